@@ -1,0 +1,186 @@
+#include "platform/foundation/Dispatch.h"
+
+#include <chrono>
+#include <cmath>
+#include <condition_variable>
+#include <deque>
+#include <thread>
+#include <vector>
+
+#include "platform/foundation/NSRunLoop.h"
+#include "platform/foundation/PlatformClock.h"
+
+namespace {
+
+class MainQueue final : public DispatchQueue {
+public:
+    MainQueue() : DispatchQueue("com.apple.main-thread") {}
+    void async(dispatch_block_t block) override { NSRunLoop::mainRunLoop()->perform(std::move(block)); }
+    void sync(dispatch_block_t block) override {
+        if (NSThread::isMainThread()) {
+            block();
+            return;
+        }
+        std::mutex m;
+        std::condition_variable cv;
+        bool done = false;
+        async([&] {
+            block();
+            std::lock_guard lock(m);
+            done = true;
+            cv.notify_all();
+        });
+        std::unique_lock lock(m);
+        cv.wait(lock, [&] { return done; });
+    }
+    bool isCurrent() const override { return NSThread::isMainThread(); }
+};
+
+// Worker threads pulling from one FIFO: one thread for a serial queue, several for a
+// concurrent one.
+class WorkerQueue final : public DispatchQueue {
+public:
+    WorkerQueue(std::string label, int threads) : DispatchQueue(std::move(label)), threadCount_(threads) {}
+    ~WorkerQueue() override {
+        {
+            std::lock_guard lock(mutex_);
+            stopping_ = true;
+        }
+        cv_.notify_all();
+        for (auto& t : threads_) {
+            // The last reference may be dropped by one of our own blocks.
+            if (t.get_id() == std::this_thread::get_id()) t.detach();
+            else if (t.joinable()) t.join();
+        }
+    }
+    void async(dispatch_block_t block) override {
+        {
+            std::lock_guard lock(mutex_);
+            blocks_.push_back(std::move(block));
+            if ((int)threads_.size() < threadCount_ && idle_ == 0) threads_.emplace_back([this] { work(); });
+        }
+        cv_.notify_one();
+    }
+    void sync(dispatch_block_t block) override {
+        if (isCurrent()) {
+            block();
+            return;
+        }
+        std::mutex m;
+        std::condition_variable cv;
+        bool done = false;
+        async([&] {
+            block();
+            std::lock_guard lock(m);
+            done = true;
+            cv.notify_all();
+        });
+        std::unique_lock lock(m);
+        cv.wait(lock, [&] { return done; });
+    }
+    bool isCurrent() const override {
+        std::lock_guard lock(mutex_);
+        for (auto& t : threads_)
+            if (t.get_id() == std::this_thread::get_id()) return true;
+        return false;
+    }
+
+private:
+    void work() {
+        std::unique_lock lock(mutex_);
+        for (;;) {
+            ++idle_;
+            cv_.wait(lock, [&] { return stopping_ || !blocks_.empty(); });
+            --idle_;
+            if (blocks_.empty()) return;  // stopping, and everything queued has run
+            auto block = std::move(blocks_.front());
+            blocks_.pop_front();
+            lock.unlock();
+            block();
+            block = nullptr;
+            lock.lock();
+        }
+    }
+
+    int threadCount_;
+    mutable std::mutex mutex_;
+    std::condition_variable cv_;
+    std::deque<dispatch_block_t> blocks_;
+    std::vector<std::thread> threads_;
+    int idle_ = 0;
+    bool stopping_ = false;
+};
+
+}  // namespace
+
+dispatch_queue_t dispatch_get_main_queue() {
+    static auto* q = new dispatch_queue_t(std::make_shared<MainQueue>());
+    return *q;
+}
+
+dispatch_queue_t dispatch_get_global_queue(long, unsigned long) {
+    static auto* q = new dispatch_queue_t(std::make_shared<WorkerQueue>("com.apple.root.default-qos", 4));
+    return *q;
+}
+
+dispatch_queue_t dispatch_queue_create(const char* label, DispatchQueueAttr attr) {
+    return std::make_shared<WorkerQueue>(label ? label : "", attr == DISPATCH_QUEUE_CONCURRENT ? 4 : 1);
+}
+
+const char* dispatch_queue_get_label(const dispatch_queue_t& queue) { return queue ? queue->label().c_str() : ""; }
+
+void dispatch_async(const dispatch_queue_t& queue, dispatch_block_t block) {
+    if (queue && block) queue->async(std::move(block));
+}
+
+void dispatch_sync(const dispatch_queue_t& queue, dispatch_block_t block) {
+    if (queue && block) queue->sync(std::move(block));
+}
+
+dispatch_time_t dispatch_time(dispatch_time_t when, int64_t delta) {
+    if (when == DISPATCH_TIME_FOREVER) return when;
+    double base = when == DISPATCH_TIME_NOW ? PlatformClock::now() * 1e9 : (double)when;
+    double t = base + (double)delta;
+    return t <= 1 ? 1 : (dispatch_time_t)t;
+}
+
+void dispatch_after(dispatch_time_t when, const dispatch_queue_t& queue, dispatch_block_t block) {
+    if (!queue || !block || when == DISPATCH_TIME_FOREVER) return;
+    double delay = when == DISPATCH_TIME_NOW ? 0 : (double)when / 1e9 - PlatformClock::now();
+    auto timer = NSTimer::timerWithTimeInterval(std::max(delay, 0.0), false,
+                                                [queue, block](const Ref<NSTimer>&) { queue->async(block); });
+    NSRunLoop::mainRunLoop()->addTimer(timer, NSRunLoopCommonModes);
+}
+
+long DispatchSemaphore::wait(dispatch_time_t timeout) {
+    std::unique_lock lock(mutex_);
+    auto ready = [&] { return value_ > 0; };
+    if (timeout == DISPATCH_TIME_FOREVER) {
+        cv_.wait(lock, ready);
+    } else {
+        double seconds = timeout == DISPATCH_TIME_NOW ? 0 : std::max(0.0, (double)timeout / 1e9 - PlatformClock::now());
+        if (!cv_.wait_for(lock, std::chrono::duration<double>(seconds), ready)) return 1;
+    }
+    --value_;
+    return 0;
+}
+
+long DispatchSemaphore::signal() {
+    {
+        std::lock_guard lock(mutex_);
+        ++value_;
+    }
+    cv_.notify_one();
+    return 0;
+}
+
+dispatch_semaphore_t dispatch_semaphore_create(long value) {
+    return value < 0 ? nullptr : std::make_shared<DispatchSemaphore>(value);
+}
+long dispatch_semaphore_wait(const dispatch_semaphore_t& s, dispatch_time_t timeout) { return s ? s->wait(timeout) : 1; }
+long dispatch_semaphore_signal(const dispatch_semaphore_t& s) { return s ? s->signal() : 0; }
+
+void dispatch_main_async_safe(dispatch_block_t block) {
+    if (NSThread::isMainThread()) block();
+    else dispatch_async(dispatch_get_main_queue(), std::move(block));
+}

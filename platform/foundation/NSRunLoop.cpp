@@ -1,0 +1,367 @@
+#include "platform/foundation/NSRunLoop.h"
+
+#include <algorithm>
+#include <chrono>
+#include <cmath>
+#include <condition_variable>
+#include <deque>
+#include <map>
+#include <mutex>
+#include <thread>
+#include <vector>
+
+#include "platform/foundation/PlatformClock.h"
+
+namespace {
+std::atomic<std::thread::id> mainThreadId{std::this_thread::get_id()};
+
+bool modeMatches(const std::set<std::string>& modes, const std::string& mode) {
+    if (modes.count(mode)) return true;
+    // Common modes cover the default and the tracking mode.
+    return modes.count(NSRunLoopCommonModes) && (mode == NSDefaultRunLoopMode || mode == UITrackingRunLoopMode);
+}
+
+struct DelayedPerform {
+    Ref<NSObject> target;
+    std::string selector;
+    Weak<NSTimer> timer;
+};
+}  // namespace
+
+struct NSRunLoop::State {
+    mutable std::recursive_mutex mutex;
+    std::condition_variable_any wake;
+    std::deque<std::function<void()>> tasks;
+    // Valid timers by (fire time, order).
+    std::map<std::pair<double, uint64_t>, Ref<NSTimer>> timers;
+    uint64_t nextOrder = 1;
+    std::vector<std::string> modeStack;
+    bool stopped = false;
+    std::vector<DelayedPerform> performs;
+};
+
+NSRunLoop::NSRunLoop() : state_(std::make_unique<State>()) {}
+NSRunLoop::~NSRunLoop() = default;
+
+Ref<NSRunLoop> NSRunLoop::mainRunLoop() {
+    static Ref<NSRunLoop>* loop = new Ref<NSRunLoop>(make<NSRunLoop>());
+    return *loop;
+}
+
+Ref<NSRunLoop> NSRunLoop::currentRunLoop() {
+    if (NSThread::isMainThread()) return mainRunLoop();
+    thread_local Ref<NSRunLoop> loop = make<NSRunLoop>();
+    return loop;
+}
+
+bool NSThread::isMainThread() { return std::this_thread::get_id() == mainThreadId.load(); }
+void NSThread::markMainThread() { mainThreadId = std::this_thread::get_id(); }
+
+void NSRunLoop::perform(std::function<void()> task) {
+    {
+        std::lock_guard lock(state_->mutex);
+        state_->tasks.push_back(std::move(task));
+    }
+    state_->wake.notify_all();
+}
+
+void NSRunLoop::addTimer(const Ref<NSTimer>& timer, const std::string& mode) {
+    if (!timer) return;
+    {
+        std::lock_guard lock(state_->mutex);
+        if (!timer->valid_) return;
+        timer->modes_.insert(mode);
+        if (timer->order_ == 0) {
+            timer->order_ = state_->nextOrder++;
+            timer->loop_ = self<NSRunLoop>();
+            state_->timers.emplace(std::make_pair(timer->fireTime_, timer->order_), timer);
+        }
+    }
+    state_->wake.notify_all();
+}
+
+std::string NSRunLoop::currentMode() const {
+    std::lock_guard lock(state_->mutex);
+    return state_->modeStack.empty() ? std::string(NSDefaultRunLoopMode) : state_->modeStack.back();
+}
+
+void NSRunLoop::pushMode(const std::string& mode) {
+    std::lock_guard lock(state_->mutex);
+    state_->modeStack.push_back(mode);
+}
+
+void NSRunLoop::popMode() {
+    {
+        std::lock_guard lock(state_->mutex);
+        if (!state_->modeStack.empty()) state_->modeStack.pop_back();
+    }
+    state_->wake.notify_all();
+}
+
+bool NSRunLoop::drainTasks() {
+    std::deque<std::function<void()>> batch;
+    {
+        std::lock_guard lock(state_->mutex);
+        batch.swap(state_->tasks);
+    }
+    for (auto& task : batch) task();
+    return !batch.empty();
+}
+
+bool NSRunLoop::fireDueTimers(const std::string& mode, double now) {
+    bool fired = false;
+    // One timer at a time, earliest first; a firing may add, remove or reschedule timers.
+    for (;;) {
+        Ref<NSTimer> timer;
+        {
+            std::lock_guard lock(state_->mutex);
+            for (auto it = state_->timers.begin(); it != state_->timers.end(); ++it) {
+                if (it->first.first > now) break;
+                if (!modeMatches(it->second->modes_, mode)) continue;
+                timer = it->second;
+                state_->timers.erase(it);
+                break;
+            }
+            if (!timer) return fired;
+            if (timer->repeats_) {
+                double next = timer->fireTime_ + timer->interval_;
+                // Missed ticks are skipped, as the platform does: fire once, then stay on schedule.
+                if (next <= now) next += std::ceil((now - next) / timer->interval_ + 1e-9) * timer->interval_;
+                if (next <= now) next = now + timer->interval_;
+                timer->fireTime_ = next;
+                state_->timers.emplace(std::make_pair(timer->fireTime_, timer->order_), timer);
+            } else {
+                timer->valid_ = false;
+            }
+        }
+        fired = true;
+        if (timer->block_) timer->block_(timer);
+        if (!timer->repeats_) timer->block_ = nullptr;
+    }
+}
+
+bool NSRunLoop::runOnce(double maxWait, const std::string& mode) {
+    pushMode(mode);
+    bool ran = drainTasks();
+    ran |= fireDueTimers(mode, PlatformClock::now());
+    ran |= drainTasks();
+    if (!ran && maxWait > 0) {
+        std::unique_lock lock(state_->mutex);
+        double wait = maxWait;
+        if (!PlatformClock::isManual()) {
+            for (auto& [key, timer] : state_->timers) {
+                if (!modeMatches(timer->modes_, mode)) continue;
+                wait = std::min(wait, std::max(0.0, key.first - PlatformClock::now()));
+                break;
+            }
+        }
+        if (state_->tasks.empty() && wait > 0 && !state_->stopped)
+            state_->wake.wait_for(lock, std::chrono::duration<double>(wait));
+    }
+    popMode();
+    return ran;
+}
+
+void NSRunLoop::runMode(const std::string& mode, NSDate beforeDate) {
+    {
+        std::lock_guard lock(state_->mutex);
+        state_->stopped = false;
+    }
+    for (;;) {
+        {
+            std::lock_guard lock(state_->mutex);
+            if (state_->stopped) return;
+        }
+        double left = beforeDate.timeIntervalSinceNow();
+        if (left <= 0 && !PlatformClock::isManual()) return;
+        runOnce(std::min(std::max(left, 0.0), 0.25), mode);
+        if (PlatformClock::isManual() && left <= 0) return;
+    }
+}
+
+void NSRunLoop::run() { runMode(NSDefaultRunLoopMode, NSDate::distantFuture()); }
+
+void NSRunLoop::stop() {
+    {
+        std::lock_guard lock(state_->mutex);
+        state_->stopped = true;
+    }
+    state_->wake.notify_all();
+}
+
+void NSRunLoop::runUntilIdle() {
+    std::string mode = currentMode();
+    while (drainTasks() | fireDueTimers(mode, PlatformClock::now())) {
+    }
+}
+
+void NSRunLoop::advance(double seconds) {
+    std::string mode = currentMode();
+    double target = PlatformClock::now() + seconds;
+    runUntilIdle();
+    for (;;) {
+        auto next = nextFireTime(mode);
+        if (!next || *next > target) break;
+        if (*next > PlatformClock::now()) PlatformClock::setManualNow(*next);
+        runUntilIdle();
+    }
+    if (target > PlatformClock::now()) PlatformClock::setManualNow(target);
+    runUntilIdle();
+}
+
+std::optional<double> NSRunLoop::nextFireTime(const std::string& mode) const {
+    std::lock_guard lock(state_->mutex);
+    for (auto& [key, timer] : state_->timers)
+        if (modeMatches(timer->modes_, mode)) return key.first;
+    return std::nullopt;
+}
+
+size_t NSRunLoop::pendingTaskCount() const {
+    std::lock_guard lock(state_->mutex);
+    return state_->tasks.size();
+}
+
+size_t NSRunLoop::timerCount() const {
+    std::lock_guard lock(state_->mutex);
+    return state_->timers.size();
+}
+
+void NSRunLoop::reset() {
+    std::deque<std::function<void()>> tasks;
+    std::map<std::pair<double, uint64_t>, Ref<NSTimer>> timers;
+    std::vector<DelayedPerform> performs;
+    {
+        std::lock_guard lock(state_->mutex);
+        tasks.swap(state_->tasks);
+        timers.swap(state_->timers);
+        performs.swap(state_->performs);
+        state_->modeStack.clear();
+        state_->stopped = false;
+        for (auto& [key, timer] : timers) timer->valid_ = false;
+    }
+    // Captured objects are destroyed here, outside the lock.
+}
+
+// ---- NSTimer
+
+NSTimer::NSTimer(double interval, bool repeats, Block block)
+    : interval_(interval > 0 ? interval : 0.0001), repeats_(repeats), block_(std::move(block)) {
+    fireTime_ = PlatformClock::now() + std::max(interval, 0.0);
+}
+
+Ref<NSTimer> NSTimer::timerWithTimeInterval(double interval, bool repeats, Block block) {
+    return make<NSTimer>(interval, repeats, std::move(block));
+}
+
+Ref<NSTimer> NSTimer::scheduledTimerWithTimeInterval(double interval, bool repeats, Block block) {
+    auto timer = timerWithTimeInterval(interval, repeats, std::move(block));
+    NSRunLoop::currentRunLoop()->addTimer(timer, NSDefaultRunLoopMode);
+    return timer;
+}
+
+void NSTimer::invalidate() {
+    Block dropped;
+    if (auto loop = loop_.lock()) {
+        std::lock_guard lock(loop->state_->mutex);
+        if (!valid_) return;
+        valid_ = false;
+        loop->state_->timers.erase({fireTime_, order_});
+        dropped.swap(block_);
+    } else {
+        valid_ = false;
+        dropped.swap(block_);
+    }
+}
+
+bool NSTimer::isValid() const {
+    if (auto loop = loop_.lock()) {
+        std::lock_guard lock(loop->state_->mutex);
+        return valid_;
+    }
+    return valid_;
+}
+
+void NSTimer::fire() {
+    if (!isValid()) return;
+    auto me = self<NSTimer>();
+    auto block = block_;
+    if (block) block(me);
+    if (!repeats_) invalidate();
+}
+
+NSDate NSTimer::fireDate() const {
+    if (auto loop = loop_.lock()) {
+        std::lock_guard lock(loop->state_->mutex);
+        return NSDate(fireTime_);
+    }
+    return NSDate(fireTime_);
+}
+
+void NSTimer::setFireDate(NSDate date) {
+    auto loop = loop_.lock();
+    if (!loop) {
+        fireTime_ = date.timeIntervalSince1970();
+        return;
+    }
+    {
+        std::lock_guard lock(loop->state_->mutex);
+        if (!valid_) return;
+        auto it = loop->state_->timers.find({fireTime_, order_});
+        Ref<NSTimer> me = it != loop->state_->timers.end() ? it->second : self<NSTimer>();
+        if (it != loop->state_->timers.end()) loop->state_->timers.erase(it);
+        fireTime_ = date.timeIntervalSince1970();
+        loop->state_->timers.emplace(std::make_pair(fireTime_, order_), me);
+    }
+    loop->state_->wake.notify_all();
+}
+
+// ---- Delayed performs
+
+void NSRunLoop::addDelayedPerform(const Ref<NSObject>& target, const std::string& selector, double delay,
+                                  std::function<void()> action) {
+    Weak<NSRunLoop> weakLoop = self<NSRunLoop>();
+    auto timer = NSTimer::timerWithTimeInterval(delay, false, [weakLoop, action](const Ref<NSTimer>& t) {
+        if (auto loop = weakLoop.lock()) {
+            std::vector<DelayedPerform> done;  // released outside the lock
+            std::lock_guard lock(loop->state_->mutex);
+            auto& list = loop->state_->performs;
+            auto it = std::partition(list.begin(), list.end(),
+                                     [&](const DelayedPerform& p) { return p.timer.lock() != t; });
+            done.assign(std::make_move_iterator(it), std::make_move_iterator(list.end()));
+            list.erase(it, list.end());
+        }
+        action();
+    });
+    {
+        std::lock_guard lock(state_->mutex);
+        state_->performs.push_back({target, selector, timer});
+    }
+    addTimer(timer, NSDefaultRunLoopMode);
+}
+
+void NSRunLoop::cancelDelayedPerforms(const NSObject* target, const std::string* selector) {
+    std::vector<DelayedPerform> cancelled;
+    {
+        std::lock_guard lock(state_->mutex);
+        auto& list = state_->performs;
+        auto it = std::partition(list.begin(), list.end(), [&](const DelayedPerform& p) {
+            return !(p.target.get() == target && (!selector || p.selector == *selector));
+        });
+        cancelled.assign(std::make_move_iterator(it), std::make_move_iterator(list.end()));
+        list.erase(it, list.end());
+    }
+    for (auto& p : cancelled)
+        if (auto t = p.timer.lock()) t->invalidate();
+}
+
+void NSObject::performSelector(const std::string& selector, double delay, std::function<void()> action) {
+    NSRunLoop::currentRunLoop()->addDelayedPerform(self(), selector, delay, std::move(action));
+}
+
+void NSObject::cancelPreviousPerformRequestsWithTarget(const NSObject* target) {
+    NSRunLoop::currentRunLoop()->cancelDelayedPerforms(target, nullptr);
+}
+
+void NSObject::cancelPreviousPerformRequestsWithTarget(const NSObject* target, const std::string& selector) {
+    NSRunLoop::currentRunLoop()->cancelDelayedPerforms(target, &selector);
+}

@@ -1,0 +1,36 @@
+#pragma once
+// Settings: one JSON file, resources/settings.json, each key overridable by an environment
+// variable named QUORVEL_<key> (dots become underscores). App ids, keys, signing constants and
+// the device facts (model name, system version, screen profile) live here, never in code.
+
+#include <optional>
+#include <string>
+
+#include "platform/foundation/Json.h"
+#include "platform/foundation/NSObject.h"
+
+class Settings : public NSObject {
+public:
+    static Ref<Settings> shared();
+
+    std::string string(const std::string& key, const std::string& fallback = "") const;
+    long integer(const std::string& key, long fallback = 0) const;
+    double number(const std::string& key, double fallback = 0) const;
+    bool boolean(const std::string& key, bool fallback = false) const;
+    // Json value (an environment override is parsed as JSON when it parses, else a text).
+    Json value(const std::string& key) const;
+    bool has(const std::string& key) const;
+
+    // Tests and tools change a setting in process; it wins over file and environment.
+    void set(const std::string& key, const Json& value);
+
+    // The folder of the files the client ships (QUORVEL_RESOURCES, else the source tree's).
+    static std::string resourcesPath();
+    static std::string environmentName(const std::string& key);
+
+    void didInit() override;
+
+private:
+    Json file_ = Json::object();
+    Json overrides_ = Json::object();
+};

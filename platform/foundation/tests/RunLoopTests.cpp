@@ -1,0 +1,181 @@
+#include <atomic>
+#include <string>
+#include <vector>
+
+#include "platform/foundation/Dispatch.h"
+#include "platform/foundation/NSOperationQueue.h"
+#include "platform/foundation/NSRunLoop.h"
+#include "platform/testing/PlatformTest.h"
+
+namespace {
+
+class RunLoopTest : public PlatformTest {
+protected:
+    std::vector<std::string> log;
+    std::function<void()> note(std::string s) {
+        return [this, s] { log.push_back(s); };
+    }
+};
+
+class Target : public NSObject {};
+
+TEST_F(RunLoopTest, TasksRunInOrderBeforeTimersAndTimersByDueTime) {
+    auto loop = NSRunLoop::mainRunLoop();
+    NSTimer::scheduledTimerWithTimeInterval(2, false, [&](auto&) { log.push_back("t2"); });
+    NSTimer::scheduledTimerWithTimeInterval(1, false, [&](auto&) {
+        log.push_back("t1");
+        dispatch_async(dispatch_get_main_queue(), note("task-from-t1"));
+    });
+    dispatch_async(dispatch_get_main_queue(), note("a"));
+    dispatch_async(dispatch_get_main_queue(), note("b"));
+    runUntilIdle();
+    EXPECT_EQ(log, (std::vector<std::string>{"a", "b"}));
+    advance(0.999);
+    EXPECT_EQ(log.size(), 2u);
+    advance(0.001);
+    EXPECT_EQ(log, (std::vector<std::string>{"a", "b", "t1", "task-from-t1"}));
+    advance(5);
+    EXPECT_EQ(log.back(), "t2");
+    EXPECT_EQ(loop->timerCount(), 0u);
+}
+
+TEST_F(RunLoopTest, RepeatingTimerFirstTicksOneIntervalAfterCreationAndSeesItsOwnTime) {
+    std::vector<double> ticks;
+    auto timer = NSTimer::scheduledTimerWithTimeInterval(1.5, true, [&](auto&) {
+        ticks.push_back(PlatformClock::now() - kStartTime);
+    });
+    advance(4.6);
+    EXPECT_EQ(ticks, (std::vector<double>{1.5, 3.0, 4.5}));
+    timer->invalidate();
+    EXPECT_FALSE(timer->isValid());
+    advance(10);
+    EXPECT_EQ(ticks.size(), 3u);
+}
+
+TEST_F(RunLoopTest, DefaultModeTimerWaitsWhileTrackingCommonModeTimerDoesNot) {
+    auto loop = NSRunLoop::mainRunLoop();
+    auto plain = NSTimer::timerWithTimeInterval(1, false, [&](auto&) { log.push_back("default"); });
+    auto common = NSTimer::timerWithTimeInterval(1, false, [&](auto&) { log.push_back("common"); });
+    loop->addTimer(plain, NSDefaultRunLoopMode);
+    loop->addTimer(common, NSRunLoopCommonModes);
+    loop->pushMode(UITrackingRunLoopMode);
+    advance(2);
+    EXPECT_EQ(log, (std::vector<std::string>{"common"}));
+    loop->popMode();
+    runUntilIdle();
+    EXPECT_EQ(log, (std::vector<std::string>{"common", "default"}));
+}
+
+TEST_F(RunLoopTest, FireDateInDistantFuturePausesAndNowResumes) {
+    int ticks = 0;
+    auto timer = NSTimer::scheduledTimerWithTimeInterval(1, true, [&](auto&) { ++ticks; });
+    advance(2);
+    EXPECT_EQ(ticks, 2);
+    timer->setFireDate(NSDate::distantFuture());
+    advance(10);
+    EXPECT_EQ(ticks, 2);
+    EXPECT_TRUE(timer->isValid());
+    timer->setFireDate(NSDate::date());
+    runUntilIdle();
+    EXPECT_EQ(ticks, 3);
+    advance(1);
+    EXPECT_EQ(ticks, 4);
+}
+
+TEST_F(RunLoopTest, DelayedPerformsCancelByTargetAndSelector) {
+    auto a = make<Target>();
+    auto b = make<Target>();
+    a->performSelector("hide", 1, note("a.hide"));
+    a->performSelector("show", 1, note("a.show"));
+    b->performSelector("hide", 1, note("b.hide"));
+    NSObject::cancelPreviousPerformRequestsWithTarget(a.get(), "hide");
+    advance(1);
+    EXPECT_EQ(log, (std::vector<std::string>{"a.show", "b.hide"}));
+
+    a->performSelector("x", 1, note("a.x"));
+    a->performSelector("y", 2, note("a.y"));
+    NSObject::cancelPreviousPerformRequestsWithTarget(a.get());
+    advance(5);
+    EXPECT_EQ(log.size(), 2u);
+}
+
+TEST_F(RunLoopTest, DelayedPerformKeepsTargetAliveUntilItRuns) {
+    Weak<Target> weak;
+    {
+        auto t = make<Target>();
+        weak = t;
+        t->performSelector("later", 1, note("ran"));
+    }
+    EXPECT_FALSE(weak.expired());
+    advance(1);
+    EXPECT_EQ(log, (std::vector<std::string>{"ran"}));
+    EXPECT_TRUE(weak.expired());
+}
+
+TEST_F(RunLoopTest, DispatchAfterFollowsThePlatformClockInEveryMode) {
+    dispatch_after(dispatch_time(DISPATCH_TIME_NOW, (int64_t)(0.5 * NSEC_PER_SEC)), dispatch_get_main_queue(),
+                   note("after"));
+    NSRunLoop::mainRunLoop()->pushMode(UITrackingRunLoopMode);
+    advance(0.4);
+    EXPECT_TRUE(log.empty());
+    advance(0.1);
+    EXPECT_EQ(log, (std::vector<std::string>{"after"}));
+    NSRunLoop::mainRunLoop()->popMode();
+}
+
+TEST_F(RunLoopTest, SerialQueueRunsInOrderOffTheMainThreadAndPostsBack) {
+    auto queue = dispatch_queue_create("LogReport", DISPATCH_QUEUE_SERIAL);
+    std::vector<int> order;
+    std::atomic<bool> offMain{true};
+    for (int i = 0; i < 50; ++i)
+        dispatch_async(queue, [&, i] {
+            if (NSThread::isMainThread()) offMain = false;
+            order.push_back(i);
+        });
+    bool back = false;
+    dispatch_async(queue, [&] { dispatch_async(dispatch_get_main_queue(), [&] { back = NSThread::isMainThread(); }); });
+    ASSERT_TRUE(runUntil([&] { return back; }));
+    EXPECT_TRUE(offMain);
+    ASSERT_EQ(order.size(), 50u);
+    for (int i = 0; i < 50; ++i) EXPECT_EQ(order[i], i);
+}
+
+TEST_F(RunLoopTest, SemaphoreTimesOutAndSignals) {
+    auto sem = dispatch_semaphore_create(0);
+    EXPECT_NE(dispatch_semaphore_wait(sem, dispatch_time(DISPATCH_TIME_NOW, 10 * NSEC_PER_MSEC)), 0);
+    dispatch_async(dispatch_get_global_queue(0, 0), [sem] { dispatch_semaphore_signal(sem); });
+    EXPECT_EQ(dispatch_semaphore_wait(sem, DISPATCH_TIME_FOREVER), 0);
+}
+
+TEST_F(RunLoopTest, OperationQueueHonoursItsConcurrencyLimit) {
+    auto queue = make<NSOperationQueue>();
+    queue->setMaxConcurrentOperationCount(2);
+    std::atomic<int> running{0}, peak{0}, done{0};
+    for (int i = 0; i < 8; ++i)
+        queue->addOperationWithBlock([&] {
+            int now = ++running;
+            int p = peak;
+            while (now > p && !peak.compare_exchange_weak(p, now)) {
+            }
+            std::this_thread::sleep_for(std::chrono::milliseconds(5));
+            --running;
+            ++done;
+        });
+    queue->waitUntilAllOperationsAreFinished();
+    EXPECT_EQ(done, 8);
+    EXPECT_LE(peak, 2);
+    EXPECT_EQ(queue->operationCount(), 0u);
+}
+
+TEST_F(RunLoopTest, CancelledOperationsDoNotRun) {
+    auto queue = make<NSOperationQueue>();
+    queue->setSuspended(true);
+    bool ran = false;
+    queue->addOperationWithBlock([&] { ran = true; });
+    queue->cancelAllOperations();
+    queue->setSuspended(false);
+    queue->waitUntilAllOperationsAreFinished();
+    EXPECT_FALSE(ran);
+}
+
+}  // namespace
