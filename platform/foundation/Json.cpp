@@ -1,5 +1,7 @@
 #include "platform/foundation/Json.h"
 
+#include "platform/foundation/NSString.h"
+
 #include <charconv>
 #include <cmath>
 #include <cstdlib>
@@ -121,4 +123,181 @@ std::string NSNumberText(const Json& number) {
     if (number.is_boolean()) return number.get<bool>() ? "1" : "0";
     if (number.is_number_float()) return NSNumberText(number.get<double>());
     return "";
+}
+
+namespace {
+// Deeper nesting is refused on reading, so that writing and copying a read value never run out
+// of stack.
+constexpr int kMaxJsonDepth = 512;
+
+bool validValue(const Json& v, int depth) {
+    if (depth > kMaxJsonDepth) return false;
+    switch (v.type()) {
+    case Json::value_t::null:
+    case Json::value_t::boolean:
+    case Json::value_t::number_integer:
+    case Json::value_t::number_unsigned:
+        return true;
+    case Json::value_t::number_float:
+        return std::isfinite(v.get<double>());
+    case Json::value_t::string:
+        return NSString_isValidUTF8(v.get_ref<const std::string&>());
+    case Json::value_t::array:
+        for (const auto& e : v)
+            if (!validValue(e, depth + 1)) return false;
+        return true;
+    case Json::value_t::object:
+        for (auto it = v.begin(); it != v.end(); ++it)
+            if (!NSString_isValidUTF8(it.key()) || !validValue(it.value(), depth + 1)) return false;
+        return true;
+    default:
+        return false;
+    }
+}
+
+void writeString(std::string& out, const std::string& s) {
+    static const char* hex = "0123456789abcdef";
+    out += '"';
+    for (char ch : s) {
+        auto c = static_cast<unsigned char>(ch);
+        switch (c) {
+        case '"': out += "\\\""; break;
+        case '\\': out += "\\\\"; break;
+        case '/': out += "\\/"; break;
+        case '\b': out += "\\b"; break;
+        case '\f': out += "\\f"; break;
+        case '\n': out += "\\n"; break;
+        case '\r': out += "\\r"; break;
+        case '\t': out += "\\t"; break;
+        default:
+            if (c < 0x20) {
+                out += "\\u00";
+                out += hex[c >> 4];
+                out += hex[c & 15];
+            } else {
+                out += ch;
+            }
+        }
+    }
+    out += '"';
+}
+
+void writeValue(std::string& out, const Json& v, bool pretty, int indent) {
+    auto newline = [&](int level) {
+        out += '\n';
+        out.append(size_t(level) * 2, ' ');
+    };
+    switch (v.type()) {
+    case Json::value_t::null: out += "null"; break;
+    case Json::value_t::boolean: out += v.get<bool>() ? "true" : "false"; break;
+    case Json::value_t::string: writeString(out, v.get_ref<const std::string&>()); break;
+    case Json::value_t::array: {
+        out += '[';
+        if (pretty) out += '\n';
+        bool first = true;
+        for (const auto& e : v) {
+            if (!first) out += ',';
+            if (pretty) {
+                if (!first) out += '\n';
+                out.append(size_t(indent + 1) * 2, ' ');
+            }
+            writeValue(out, e, pretty, indent + 1);
+            first = false;
+        }
+        if (pretty) newline(indent);
+        out += ']';
+        break;
+    }
+    case Json::value_t::object: {
+        out += '{';
+        if (pretty) out += '\n';
+        bool first = true;
+        for (auto it = v.begin(); it != v.end(); ++it) {
+            if (!first) out += ',';
+            if (pretty) {
+                if (!first) out += '\n';
+                out.append(size_t(indent + 1) * 2, ' ');
+            }
+            writeString(out, it.key());
+            out += pretty ? " : " : ":";
+            writeValue(out, it.value(), pretty, indent + 1);
+            first = false;
+        }
+        if (pretty) newline(indent);
+        out += '}';
+        break;
+    }
+    default: out += NSNumberText(v); break;
+    }
+}
+
+// How deep the text nests, counting brackets outside strings; stops counting past the limit.
+bool withinDepth(std::string_view text) {
+    int depth = 0;
+    bool inString = false, escaped = false;
+    for (char c : text) {
+        if (inString) {
+            if (escaped) escaped = false;
+            else if (c == '\\') escaped = true;
+            else if (c == '"') inString = false;
+        } else if (c == '"') {
+            inString = true;
+        } else if (c == '[' || c == '{') {
+            if (++depth > kMaxJsonDepth) return false;
+        } else if (c == ']' || c == '}') {
+            --depth;
+        }
+    }
+    return true;
+}
+}  // namespace
+
+bool NSJSONSerialization::isValidJSONObject(const Json& value) {
+    return (value.is_object() || value.is_array()) && validValue(value, 0);
+}
+
+std::optional<std::string> NSJSONSerialization::dataWithJSONObject(const Json& value, unsigned long options) {
+    if (!isValidJSONObject(value)) return std::nullopt;
+    std::string out;
+    writeValue(out, value, (options & NSJSONWritingPrettyPrinted) != 0, 0);
+    return out;
+}
+
+std::optional<Json> NSJSONSerialization::JSONObjectWithData(std::string_view data, unsigned long options,
+                                                            std::string* error) {
+    auto fail = [&](std::string why) -> std::optional<Json> {
+        if (error) *error = std::move(why);
+        return std::nullopt;
+    };
+    if (!withinDepth(data)) return fail("too many nested arrays or objects");
+    Json value;
+    try {
+        value = Json::parse(data.begin(), data.end());
+    } catch (const Json::exception& e) {
+        return fail(e.what());
+    }
+    if (!(options & NSJSONReadingAllowFragments) && !value.is_object() && !value.is_array())
+        return fail("the top-level value is not an object or an array");
+    return value;
+}
+
+std::optional<Json> NSJSONSerialization::JSONObjectWithData(const std::vector<uint8_t>& data, unsigned long options,
+                                                            std::string* error) {
+    return JSONObjectWithData(std::string_view(reinterpret_cast<const char*>(data.data()), data.size()), options,
+                              error);
+}
+
+Json jsonRemovingNulls(const Json& value) {
+    if (value.is_array()) {
+        Json out = Json::array();
+        for (const auto& e : value) out.push_back(jsonRemovingNulls(e));
+        return out;
+    }
+    if (value.is_object()) {
+        Json out = Json::object();
+        for (auto it = value.begin(); it != value.end(); ++it)
+            if (!it.value().is_null()) out[it.key()] = jsonRemovingNulls(it.value());
+        return out;
+    }
+    return value;
 }

@@ -5,6 +5,8 @@
 
 #include <optional>
 #include <string>
+#include <string_view>
+#include <vector>
 
 #include <nlohmann/json.hpp>
 
@@ -36,3 +38,33 @@ std::optional<bool> jsonAsBool(const Json& v);
 // The platform's text form of a number: "12", "4.5", "-0.25" (shortest round trip).
 std::string NSNumberText(double value);
 std::string NSNumberText(const Json& number);
+
+// Writing and reading JSON text the way the platform's JSON serialiser does.
+enum NSJSONWritingOptions : unsigned long {
+    // One member or element per line, indented by two spaces, " : " between key and value.
+    NSJSONWritingPrettyPrinted = 1 << 0,
+};
+enum NSJSONReadingOptions : unsigned long {
+    // A top-level value other than an object or an array is accepted.
+    NSJSONReadingAllowFragments = 1 << 2,
+};
+
+class NSJSONSerialization {
+public:
+    // An object or an array whose numbers are finite and whose texts are UTF-8.
+    static bool isValidJSONObject(const Json& value);
+    // UTF-8 JSON text; nothing for a value that is not valid. Texts are written as UTF-8 with
+    // "/" escaped as "\/" and control characters as short or "\u00xx" escapes. An empty object
+    // or array pretty-printed is "{\n\n}" / "[\n\n]".
+    static std::optional<std::string> dataWithJSONObject(const Json& value, unsigned long options = 0);
+    // Nothing for text that is not JSON, nested deeper than the reader allows, or (without
+    // NSJSONReadingAllowFragments) not an object or an array at the top; `error` then says why.
+    static std::optional<Json> JSONObjectWithData(std::string_view data, unsigned long options = 0,
+                                                  std::string* error = nullptr);
+    static std::optional<Json> JSONObjectWithData(const std::vector<uint8_t>& data, unsigned long options = 0,
+                                                  std::string* error = nullptr);
+};
+
+// The value with every object member whose value is null removed, at any depth (inside arrays
+// too); nulls that are array elements stay.
+Json jsonRemovingNulls(const Json& value);

@@ -1,0 +1,93 @@
+#include "platform/foundation/Crypto.h"
+
+#include <memory>
+
+#include <openssl/evp.h>
+
+namespace {
+std::string digestHex(const EVP_MD* md, const void* data, size_t size) {
+    unsigned char digest[EVP_MAX_MD_SIZE];
+    unsigned int length = 0;
+    if (EVP_Digest(data, size, digest, &length, md, nullptr) != 1) return "";
+    return hexLowercase(Bytes(digest, digest + length));
+}
+
+struct CipherFree {
+    void operator()(EVP_CIPHER_CTX* ctx) const { EVP_CIPHER_CTX_free(ctx); }
+};
+
+std::optional<Bytes> aes128ecb(const Bytes& data, const Bytes& key, bool encrypt) {
+    unsigned char keyBytes[16] = {};
+    for (size_t i = 0; i < key.size() && i < sizeof keyBytes; ++i) keyBytes[i] = key[i];
+    std::unique_ptr<EVP_CIPHER_CTX, CipherFree> ctx(EVP_CIPHER_CTX_new());
+    if (!ctx || EVP_CipherInit_ex(ctx.get(), EVP_aes_128_ecb(), nullptr, keyBytes, nullptr, encrypt ? 1 : 0) != 1)
+        return std::nullopt;
+    Bytes out(data.size() + 16);
+    int written = 0, last = 0;
+    if (EVP_CipherUpdate(ctx.get(), out.data(), &written, data.data(), static_cast<int>(data.size())) != 1)
+        return std::nullopt;
+    if (EVP_CipherFinal_ex(ctx.get(), out.data() + written, &last) != 1) return std::nullopt;
+    out.resize(size_t(written + last));
+    return out;
+}
+
+int base64Value(char c) {
+    if (c >= 'A' && c <= 'Z') return c - 'A';
+    if (c >= 'a' && c <= 'z') return c - 'a' + 26;
+    if (c >= '0' && c <= '9') return c - '0' + 52;
+    if (c == '+') return 62;
+    if (c == '/') return 63;
+    return -1;
+}
+}  // namespace
+
+std::string hexLowercase(const Bytes& data) {
+    static const char* hex = "0123456789abcdef";
+    std::string out;
+    out.reserve(data.size() * 2);
+    for (uint8_t b : data) {
+        out += hex[b >> 4];
+        out += hex[b & 15];
+    }
+    return out;
+}
+
+std::string md5Hex(std::string_view text) { return digestHex(EVP_md5(), text.data(), text.size()); }
+std::string md5Hex(const Bytes& data) { return digestHex(EVP_md5(), data.data(), data.size()); }
+std::string sha1Hex(std::string_view text) { return digestHex(EVP_sha1(), text.data(), text.size()); }
+std::string sha1Hex(const Bytes& data) { return digestHex(EVP_sha1(), data.data(), data.size()); }
+
+std::optional<Bytes> AES128ECBEncrypt(const Bytes& data, const Bytes& key) { return aes128ecb(data, key, true); }
+
+std::optional<Bytes> AES128ECBDecrypt(const Bytes& data, const Bytes& key) {
+    if (data.empty() || data.size() % 16 != 0) return std::nullopt;
+    return aes128ecb(data, key, false);
+}
+
+Bytes AES128KeyFromText(std::string_view keyText) {
+    Bytes key(16, 0);
+    for (size_t i = 0; i < keyText.size() && i < key.size(); ++i) key[i] = static_cast<uint8_t>(keyText[i]);
+    return key;
+}
+
+std::string NSData_base64EncodedString(const Bytes& data) {
+    std::string out(4 * ((data.size() + 2) / 3), '\0');
+    int written = EVP_EncodeBlock(reinterpret_cast<unsigned char*>(out.data()), data.data(), static_cast<int>(data.size()));
+    out.resize(size_t(written));
+    return out;
+}
+
+std::optional<Bytes> NSData_initWithBase64EncodedString(std::string_view text) {
+    if (text.size() % 4 != 0) return std::nullopt;
+    size_t padding = 0;
+    if (!text.empty() && text.back() == '=') padding = text.size() >= 2 && text[text.size() - 2] == '=' ? 2 : 1;
+    for (size_t i = 0; i < text.size() - padding; ++i)
+        if (base64Value(text[i]) < 0) return std::nullopt;
+    if (text.empty()) return Bytes{};
+    Bytes out(text.size() / 4 * 3);
+    int written = EVP_DecodeBlock(out.data(), reinterpret_cast<const unsigned char*>(text.data()), static_cast<int>(text.size()));
+    if (written < 0) return std::nullopt;
+    // The block decoder counts padding as zero bytes.
+    out.resize(size_t(written) - padding);
+    return out;
+}

@@ -1,0 +1,35 @@
+#pragma once
+// The main bundle: the folder of the files the client ships (Settings::resourcesPath())
+// and its information dictionary, read once from Info.json there.
+
+#include <optional>
+#include <string>
+
+#include "platform/foundation/Json.h"
+#include "platform/foundation/NSObject.h"
+
+class NSBundle : public NSObject {
+public:
+    explicit NSBundle(std::string path);
+    NSBundle();  // the main bundle
+
+    static Ref<NSBundle> mainBundle();
+
+    const std::string& bundlePath() const { return path_; }
+    const std::string& resourcePath() const { return path_; }
+    std::string bundleIdentifier() const;
+
+    // The path of name.type inside the bundle (or its subfolder) when the file exists.
+    // A name or folder that would leave the bundle ("..") finds nothing.
+    std::optional<std::string> pathForResource(const std::string& name, const std::string& type) const;
+    std::optional<std::string> pathForResource(const std::string& name, const std::string& type,
+                                               const std::string& subpath) const;
+
+    const Json& infoDictionary() const { return info_; }
+    // The Info value ("CFBundleShortVersionString", "CFBundleVersion", …); null when absent.
+    Json objectForInfoDictionaryKey(const std::string& key) const;
+
+private:
+    std::string path_;
+    Json info_ = Json::object();
+};

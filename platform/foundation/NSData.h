@@ -1,0 +1,21 @@
+#pragma once
+// Reading and writing whole files as bytes (NSData) or UTF-8 text (NSString). An atomic write
+// goes to a temporary file beside the target, is flushed, and then renamed over it, so a
+// reader sees the old file or the new one, never a part.
+
+#include <optional>
+#include <string>
+#include <sys/types.h>
+
+#include "platform/foundation/NSObject.h"
+
+std::optional<Bytes> NSDataWithContentsOfFile(const std::string& path);
+std::optional<std::string> NSStringWithContentsOfFile(const std::string& path);
+
+// writeToFile:atomically: — false when the file cannot be written (the old one stays).
+bool NSDataWriteToFile(const Bytes& data, const std::string& path, bool atomically);
+bool NSStringWriteToFile(const std::string& text, const std::string& path, bool atomically);
+
+// The one write-then-rename of the platform: the new file gets `mode` from its creation on
+// (0600 for secrets, so they are never readable by others, not even for a moment).
+bool NSWriteFileAtomically(const void* data, size_t size, const std::string& path, mode_t mode = 0644);

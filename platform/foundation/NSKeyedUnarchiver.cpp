@@ -1,0 +1,50 @@
+#include "platform/foundation/NSKeyedUnarchiver.h"
+
+#include <exception>
+#include <mutex>
+
+#include "platform/foundation/NSData.h"
+
+namespace {
+std::mutex registryMutex;
+std::map<std::string, NSKeyedUnarchiver::Factory>& registry() {
+    static auto* classes = new std::map<std::string, NSKeyedUnarchiver::Factory>;
+    return *classes;
+}
+}  // namespace
+
+void NSKeyedUnarchiver::setClass(const std::string& className, Factory factory) {
+    std::lock_guard lock(registryMutex);
+    registry()[className] = std::move(factory);
+}
+
+NSKeyedUnarchiver::Factory NSKeyedUnarchiver::factoryForClassName(const std::string& className) {
+    std::lock_guard lock(registryMutex);
+    auto it = registry().find(className);
+    return it == registry().end() ? Factory() : it->second;
+}
+
+std::optional<NSCoder> NSKeyedUnarchiver::topCoder(const Bytes& data) {
+    Json archive = Json::parse(data.begin(), data.end(), nullptr, false);
+    if (!archive.is_object() || jsonString(archive, "$archiver") != "NSKeyedArchiver") return std::nullopt;
+    const Json& top = jsonValue(archive, "$top");
+    if (!top.is_object()) return std::nullopt;
+    return NSCoder(top);
+}
+
+Ref<NSObject> NSKeyedUnarchiver::unarchiveObjectWithData(const Bytes& data) {
+    try {
+        auto top = topCoder(data);
+        if (!top) return nullptr;
+        auto object = top->decodeObjectForKey("root");
+        return top->failed() ? nullptr : object;
+    } catch (const std::exception&) {
+        // A decoding constructor that throws on odd fields rejects the archive.
+        return nullptr;
+    }
+}
+
+Ref<NSObject> NSKeyedUnarchiver::unarchiveObjectWithFile(const std::string& path) {
+    auto data = NSDataWithContentsOfFile(path);
+    return data ? unarchiveObjectWithData(*data) : nullptr;
+}

@@ -1,0 +1,127 @@
+#include "platform/foundation/NSUserDefaults.h"
+
+#include <map>
+#include <mutex>
+
+#include "platform/foundation/NSData.h"
+#include "platform/foundation/NSFileManager.h"
+#include "platform/foundation/NSLog.h"
+#include "platform/foundation/NSPathUtilities.h"
+#include "platform/foundation/NSPropertyListSerialization.h"
+#include "platform/foundation/Settings.h"
+
+struct NSUserDefaults::Store {
+    std::mutex mutex;
+    std::string path;
+    Json values = Json::object();
+    Json registered = Json::object();
+    bool lastWriteOK = true;
+
+    // Called with the mutex held.
+    void persist() {
+        std::string text = values.dump(2);
+        lastWriteOK = NSWriteFileAtomically(text.data(), text.size(), path);
+        if (!lastWriteOK) NSLog("NSUserDefaults: cannot write {}", path);
+    }
+};
+
+namespace {
+std::mutex registryMutex;
+std::map<std::string, std::weak_ptr<void>>& registry() {
+    static auto* stores = new std::map<std::string, std::weak_ptr<void>>;
+    return *stores;
+}
+
+std::string standardSuiteName() {
+    std::string name = Settings::shared()->string("bundle.identifier");
+    return name.empty() ? std::string("standard") : name;
+}
+}  // namespace
+
+NSUserDefaults::NSUserDefaults() : NSUserDefaults(std::string()) {}
+
+NSUserDefaults::NSUserDefaults(const std::string& suiteName)
+    : suiteName_(suiteName.empty() ? standardSuiteName() : suiteName) {
+    std::string path = NSHomeDirectory() + "/Library/Preferences/" + NSFileNameFromText(suiteName_) + ".json";
+    std::lock_guard lock(registryMutex);
+    auto& stores = registry();
+    if (auto existing = std::static_pointer_cast<Store>(stores[path].lock())) {
+        store_ = existing;
+        return;
+    }
+    store_ = std::make_shared<Store>();
+    store_->path = path;
+    if (auto text = NSStringWithContentsOfFile(path)) {
+        Json parsed = Json::parse(*text, nullptr, false);
+        if (parsed.is_object()) store_->values = std::move(parsed);
+        else NSLog("NSUserDefaults: {} is no JSON object, starting empty", path);
+    }
+    stores[path] = store_;
+    for (auto it = stores.begin(); it != stores.end();) it = it->second.expired() ? stores.erase(it) : std::next(it);
+}
+
+Ref<NSUserDefaults> NSUserDefaults::standardUserDefaults() { return Singletons::shared<NSUserDefaults>(); }
+
+std::string NSUserDefaults::filePath() const { return store_->path; }
+
+Json NSUserDefaults::objectForKey(const std::string& key) const {
+    std::lock_guard lock(store_->mutex);
+    if (auto it = store_->values.find(key); it != store_->values.end()) return *it;
+    if (auto it = store_->registered.find(key); it != store_->registered.end()) return *it;
+    return nullptr;
+}
+
+bool NSUserDefaults::boolForKey(const std::string& key) const { return jsonAsBool(objectForKey(key)).value_or(false); }
+long NSUserDefaults::integerForKey(const std::string& key) const { return jsonAsLong(objectForKey(key)).value_or(0); }
+double NSUserDefaults::doubleForKey(const std::string& key) const {
+    return jsonAsDouble(objectForKey(key)).value_or(0);
+}
+std::optional<std::string> NSUserDefaults::stringForKey(const std::string& key) const {
+    Json value = objectForKey(key);
+    if (value.is_boolean()) return std::nullopt;
+    return jsonAsText(value);
+}
+std::optional<Bytes> NSUserDefaults::dataForKey(const std::string& key) const {
+    return NSPropertyListSerialization::dataFromJson(objectForKey(key));
+}
+std::optional<NSDate> NSUserDefaults::dateForKey(const std::string& key) const {
+    return NSPropertyListSerialization::dateFromJson(objectForKey(key));
+}
+
+void NSUserDefaults::setObject(const Json& value, const std::string& key) {
+    std::lock_guard lock(store_->mutex);
+    if (value.is_null() || value.is_discarded()) store_->values.erase(key);
+    else store_->values[key] = value;
+    store_->persist();
+}
+
+void NSUserDefaults::setBool(bool value, const std::string& key) { setObject(value, key); }
+void NSUserDefaults::setInteger(long value, const std::string& key) { setObject(value, key); }
+void NSUserDefaults::setDouble(double value, const std::string& key) { setObject(value, key); }
+void NSUserDefaults::setString(const std::string& value, const std::string& key) { setObject(value, key); }
+void NSUserDefaults::setData(const Bytes& value, const std::string& key) {
+    setObject(NSPropertyListSerialization::jsonFromData(value), key);
+}
+void NSUserDefaults::setDate(const NSDate& value, const std::string& key) {
+    setObject(NSPropertyListSerialization::jsonFromDate(value), key);
+}
+void NSUserDefaults::removeObjectForKey(const std::string& key) { setObject(nullptr, key); }
+
+void NSUserDefaults::registerDefaults(const Json& defaults) {
+    if (!defaults.is_object()) return;
+    std::lock_guard lock(store_->mutex);
+    for (const auto& [key, value] : defaults.items()) store_->registered[key] = value;
+}
+
+Json NSUserDefaults::dictionaryRepresentation() const {
+    std::lock_guard lock(store_->mutex);
+    Json all = store_->registered;
+    for (const auto& [key, value] : store_->values.items()) all[key] = value;
+    return all;
+}
+
+bool NSUserDefaults::synchronize() {
+    std::lock_guard lock(store_->mutex);
+    if (!store_->lastWriteOK) store_->persist();
+    return store_->lastWriteOK;
+}

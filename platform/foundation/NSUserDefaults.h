@@ -1,0 +1,58 @@
+#pragma once
+// Key-value defaults: the standard suite (named by the setting "bundle.identifier") and named
+// suites. Each suite is one JSON file, Library/Preferences/<suite>.json, rewritten atomically
+// on every write; a new instance reads it. Instances of one suite that live at the same time
+// share one store. Safe to use from any thread.
+//
+// Values are Json. Data and dates are kept in the tagged forms of NSPropertyListSerialization
+// ({"$data": Base64}, {"$date": seconds since 1970}).
+
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "platform/foundation/Json.h"
+#include "platform/foundation/NSDate.h"
+#include "platform/foundation/NSObject.h"
+
+class NSUserDefaults : public NSObject {
+public:
+    NSUserDefaults();                                   // the standard suite
+    explicit NSUserDefaults(const std::string& suiteName);  // initWithSuiteName:; "" is the standard suite
+
+    static Ref<NSUserDefaults> standardUserDefaults();
+
+    // The value under the key, else the registered default, else null.
+    Json objectForKey(const std::string& key) const;
+    bool boolForKey(const std::string& key) const;        // NO when absent
+    long integerForKey(const std::string& key) const;     // 0 when absent
+    double doubleForKey(const std::string& key) const;    // 0 when absent
+    std::optional<std::string> stringForKey(const std::string& key) const;  // texts and numbers
+    std::optional<Bytes> dataForKey(const std::string& key) const;
+    std::optional<NSDate> dateForKey(const std::string& key) const;
+
+    // A null value removes the key.
+    void setObject(const Json& value, const std::string& key);
+    void setBool(bool value, const std::string& key);
+    void setInteger(long value, const std::string& key);
+    void setDouble(double value, const std::string& key);
+    void setString(const std::string& value, const std::string& key);
+    void setData(const Bytes& value, const std::string& key);
+    void setDate(const NSDate& value, const std::string& key);
+    void removeObjectForKey(const std::string& key);
+
+    // Defaults consulted for absent keys; kept in memory only, never written to the file.
+    void registerDefaults(const Json& defaults);
+    // Registered defaults overlaid with the stored values.
+    Json dictionaryRepresentation() const;
+    // Every write is already on disk; true when the last write succeeded.
+    bool synchronize();
+
+    const std::string& suiteName() const { return suiteName_; }
+    std::string filePath() const;
+
+private:
+    struct Store;
+    std::string suiteName_;
+    std::shared_ptr<Store> store_;
+};

@@ -1,0 +1,138 @@
+#include <filesystem>
+#include <fstream>
+#include <thread>
+#include <vector>
+
+#include "platform/foundation/NSData.h"
+#include "platform/foundation/NSPathUtilities.h"
+#include "platform/foundation/NSUserDefaults.h"
+#include "platform/testing/PlatformTest.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+class DefaultsTest : public PlatformTest {
+protected:
+    std::string preferences() const { return home() + "/Library/Preferences"; }
+    Json fileOf(const std::string& name) const {
+        auto text = NSStringWithContentsOfFile(preferences() + "/" + name);
+        return text ? Json::parse(*text, nullptr, false) : Json();
+    }
+};
+
+TEST_F(DefaultsTest, AbsentKeysReadAsTheTypedDefaults) {
+    auto d = NSUserDefaults::standardUserDefaults();
+    EXPECT_FALSE(d->boolForKey("missing"));
+    EXPECT_EQ(d->integerForKey("missing"), 0);
+    EXPECT_EQ(d->doubleForKey("missing"), 0);
+    EXPECT_FALSE(d->stringForKey("missing"));
+    EXPECT_FALSE(d->dataForKey("missing"));
+    EXPECT_TRUE(d->objectForKey("missing").is_null());
+}
+
+TEST_F(DefaultsTest, ValuesSurviveANewInstanceThatReadsTheFile) {
+    {
+        auto d = make<NSUserDefaults>("com.example.suite");
+        d->setBool(true, "flag");
+        d->setInteger(42, "count");
+        d->setDouble(2.5, "ratio");
+        d->setString("北京", "city");
+        d->setObject(Json{{"city_id", 110}, {"name", "北京"}}, "cityDic");
+        d->setData(Bytes{0, 1, 2, 255}, "blob");
+        d->setDate(NSDate(kStartTime + 0.25), "when");
+        d->setString("gone", "temporary");
+        d->setObject(nullptr, "temporary");  // nil removes
+    }
+    auto again = make<NSUserDefaults>("com.example.suite");
+    EXPECT_TRUE(again->boolForKey("flag"));
+    EXPECT_EQ(again->integerForKey("count"), 42);
+    EXPECT_EQ(again->doubleForKey("ratio"), 2.5);
+    EXPECT_EQ(again->stringForKey("city"), "北京");
+    EXPECT_EQ(again->stringForKey("count"), "42");  // numbers read as text too
+    EXPECT_EQ(again->objectForKey("cityDic"), (Json{{"city_id", 110}, {"name", "北京"}}));
+    EXPECT_EQ(again->dataForKey("blob"), (Bytes{0, 1, 2, 255}));
+    EXPECT_EQ(again->dateForKey("when")->timeIntervalSince1970(), kStartTime + 0.25);
+    EXPECT_FALSE(again->dictionaryRepresentation().contains("temporary"));
+
+    // The file holds the documented forms.
+    Json file = fileOf("com.example.suite.json");
+    EXPECT_EQ(file["blob"], (Json{{"$data", "AAEC/w=="}}));
+    EXPECT_FALSE(file.contains("temporary"));
+}
+
+TEST_F(DefaultsTest, StandardSuiteIsNamedByTheBundleIdentifierAndResetsWithSingletons) {
+    NSUserDefaults::standardUserDefaults()->setInteger(7, "SelectedTabBarIndex");
+    EXPECT_EQ(fileOf("com.quorvel.student.json")["SelectedTabBarIndex"], 7);
+    Singletons::resetAll();
+    EXPECT_EQ(NSUserDefaults::standardUserDefaults()->integerForKey("SelectedTabBarIndex"), 7);
+    NSUserDefaults::standardUserDefaults()->removeObjectForKey("SelectedTabBarIndex");
+    Singletons::resetAll();
+    EXPECT_EQ(NSUserDefaults::standardUserDefaults()->integerForKey("SelectedTabBarIndex"), 0);
+}
+
+TEST_F(DefaultsTest, RegisteredDefaultsFillAbsentKeysButAreNeverWritten) {
+    auto d = make<NSUserDefaults>("reg");
+    d->registerDefaults({{"cacheResolution", "标清"}, {"operatorCanCache", true}});
+    EXPECT_EQ(d->stringForKey("cacheResolution"), "标清");
+    EXPECT_TRUE(d->boolForKey("operatorCanCache"));
+    d->setString("高清", "cacheResolution");
+    EXPECT_EQ(d->stringForKey("cacheResolution"), "高清");
+    d->removeObjectForKey("cacheResolution");
+    EXPECT_EQ(d->stringForKey("cacheResolution"), "标清");
+    EXPECT_EQ(d->dictionaryRepresentation()["operatorCanCache"], true);
+
+    Json file = fileOf("reg.json");
+    EXPECT_TRUE(file.is_object());
+    EXPECT_FALSE(file.contains("operatorCanCache"));
+    EXPECT_FALSE(file.contains("cacheResolution"));
+    d.reset();
+    EXPECT_FALSE(make<NSUserDefaults>("reg")->boolForKey("operatorCanCache"));
+}
+
+TEST_F(DefaultsTest, InstancesOfOneSuiteShareTheirValuesAndSuitesAreApart) {
+    auto a = make<NSUserDefaults>("shared");
+    auto b = make<NSUserDefaults>("shared");
+    auto other = make<NSUserDefaults>("other");
+    a->setString("x", "k");
+    EXPECT_EQ(b->stringForKey("k"), "x");
+    EXPECT_FALSE(other->stringForKey("k"));
+}
+
+TEST_F(DefaultsTest, SuiteNamesCannotLeaveThePreferencesFolder) {
+    auto d = make<NSUserDefaults>("../../escape");
+    d->setBool(true, "k");
+    EXPECT_EQ(fs::path(d->filePath()).parent_path(), fs::path(preferences()));
+    EXPECT_FALSE(fs::exists(home() + "/escape.json"));
+    EXPECT_TRUE(make<NSUserDefaults>("../../escape")->boolForKey("k"));
+}
+
+TEST_F(DefaultsTest, WritesLeaveNoTemporaryFilesAndADamagedFileStartsEmpty) {
+    auto d = make<NSUserDefaults>("atomic");
+    for (int i = 0; i < 20; ++i) d->setInteger(i, "k" + std::to_string(i));
+    std::vector<std::string> names;
+    for (const auto& e : fs::directory_iterator(preferences())) names.push_back(e.path().filename().string());
+    EXPECT_EQ(names, std::vector<std::string>{"atomic.json"});
+    d.reset();
+
+    std::ofstream(preferences() + "/damaged.json") << "{\"half\": ";
+    auto damaged = make<NSUserDefaults>("damaged");
+    EXPECT_TRUE(damaged->objectForKey("half").is_null());
+    damaged->setInteger(1, "k");
+    EXPECT_EQ(fileOf("damaged.json"), (Json{{"k", 1}}));
+}
+
+TEST_F(DefaultsTest, ConcurrentWritersLoseNothing) {
+    auto d = make<NSUserDefaults>("threads");
+    std::vector<std::thread> writers;
+    for (int t = 0; t < 4; ++t) {
+        writers.emplace_back([d, t] {
+            for (int i = 0; i < 25; ++i) d->setInteger(i, "t" + std::to_string(t) + "-" + std::to_string(i));
+        });
+    }
+    for (auto& w : writers) w.join();
+    d.reset();
+    EXPECT_EQ(fileOf("threads.json").size(), 100u);
+}
+
+}  // namespace

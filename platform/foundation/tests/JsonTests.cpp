@@ -1,0 +1,95 @@
+#include <cmath>
+
+#include <gtest/gtest.h>
+
+#include "platform/foundation/Json.h"
+
+namespace {
+std::string pretty(const Json& v) { return NSJSONSerialization::dataWithJSONObject(v, NSJSONWritingPrettyPrinted).value_or("<none>"); }
+std::string compact(const Json& v) { return NSJSONSerialization::dataWithJSONObject(v).value_or("<none>"); }
+
+TEST(JsonWriter, PrettyBytesAsThePlatformWritesThem) {
+    EXPECT_EQ(pretty(Json{{"oid", "0f3a"}}), "{\n  \"oid\" : \"0f3a\"\n}");
+    Json nested = Json::object();
+    nested["a"] = Json::array({1, "x", Json::object({{"b", nullptr}})});
+    nested["c"] = Json::object({{"d", true}, {"e", 4.5}});
+    EXPECT_EQ(pretty(nested),
+              "{\n"
+              "  \"a\" : [\n"
+              "    1,\n"
+              "    \"x\",\n"
+              "    {\n"
+              "      \"b\" : null\n"
+              "    }\n"
+              "  ],\n"
+              "  \"c\" : {\n"
+              "    \"d\" : true,\n"
+              "    \"e\" : 4.5\n"
+              "  }\n"
+              "}");
+    EXPECT_EQ(pretty(Json::array({"1", "2"})), "[\n  \"1\",\n  \"2\"\n]");
+    EXPECT_EQ(pretty(Json::object()), "{\n\n}");
+    EXPECT_EQ(pretty(Json::array()), "[\n\n]");
+}
+
+TEST(JsonWriter, CompactFormAndEscapes) {
+    Json v = Json::object();
+    v["url"] = "http://a.com/x";
+    v["text"] = "中\"\\\n\t\x01";
+    v["n"] = Json::array({12, -3, 0.25, 1e20});
+    EXPECT_EQ(compact(v), R"({"url":"http:\/\/a.com\/x","text":"中\"\\\n\t\u0001","n":[12,-3,0.25,1e+20]})");
+}
+
+TEST(JsonWriter, RefusesWhatHasNoJsonForm) {
+    EXPECT_FALSE(NSJSONSerialization::dataWithJSONObject(Json("fragment")));
+    EXPECT_FALSE(NSJSONSerialization::dataWithJSONObject(Json(12)));
+    EXPECT_FALSE(NSJSONSerialization::dataWithJSONObject(Json::array({std::nan("")})));
+    EXPECT_FALSE(NSJSONSerialization::dataWithJSONObject(Json::object({{"k", "\xFF"}})));
+    EXPECT_TRUE(NSJSONSerialization::isValidJSONObject(Json::array()));
+}
+
+TEST(JsonReader, FragmentsOnlyWhenAllowed) {
+    struct Case {
+        std::string text;
+        unsigned long options;
+        bool ok;
+    } cases[] = {
+        {R"({"a":1})", 0, true},
+        {" [1,2] \n", 0, true},
+        {"\"text\"", 0, false},
+        {"\"text\"", NSJSONReadingAllowFragments, true},
+        {"12", NSJSONReadingAllowFragments, true},
+        {"null", NSJSONReadingAllowFragments, true},
+        {"", NSJSONReadingAllowFragments, false},
+        {"{\"a\":1} x", 0, false},  // trailing garbage
+        {"{'a':1}", 0, false},
+        {"[\"\xFF\"]", 0, false},  // not UTF-8
+    };
+    for (const auto& c : cases) {
+        std::string error;
+        auto v = NSJSONSerialization::JSONObjectWithData(c.text, c.options, &error);
+        EXPECT_EQ(v.has_value(), c.ok) << c.text;
+        EXPECT_EQ(error.empty(), c.ok) << c.text;
+    }
+    EXPECT_EQ(NSJSONSerialization::JSONObjectWithData(std::string("12"), NSJSONReadingAllowFragments), Json(12));
+}
+
+TEST(JsonReader, RefusesTooDeepNestingAndRoundTrips) {
+    std::string deep(100000, '[');
+    EXPECT_FALSE(NSJSONSerialization::JSONObjectWithData(deep + std::string(100000, ']')));
+    std::string fine = std::string(100, '[') + std::string(100, ']');
+    EXPECT_TRUE(NSJSONSerialization::JSONObjectWithData(fine));
+
+    std::string text = R"({"b":[1,2.5,"中\/"],"a":{"x":null}})";
+    auto v = NSJSONSerialization::JSONObjectWithData(std::vector<uint8_t>(text.begin(), text.end()));
+    ASSERT_TRUE(v);
+    EXPECT_EQ(compact(*v), text);  // member order is kept
+}
+
+TEST(JsonNulls, RemovedAtAnyDepthButNotFromArrays) {
+    auto v = NSJSONSerialization::JSONObjectWithData(
+        std::string(R"({"a":null,"b":{"c":null,"d":1},"e":[{"f":null,"g":2},null],"h":""})"));
+    ASSERT_TRUE(v);
+    EXPECT_EQ(compact(jsonRemovingNulls(*v)), R"({"b":{"d":1},"e":[{"g":2},null],"h":""})");
+}
+}  // namespace

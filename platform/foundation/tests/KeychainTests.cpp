@@ -1,0 +1,96 @@
+#include <sys/stat.h>
+
+#include <filesystem>
+#include <fstream>
+
+#include "platform/foundation/Keychain.h"
+#include "platform/foundation/NSData.h"
+#include "platform/foundation/NSPathUtilities.h"
+#include "platform/foundation/Settings.h"
+#include "platform/testing/PlatformTest.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+class KeychainTest : public PlatformTest {
+protected:
+    static unsigned mode(const std::string& path) {
+        struct stat st {};
+        return ::stat(path.c_str(), &st) == 0 ? (st.st_mode & 0777) : 0;
+    }
+    static std::optional<std::string> read(const KeychainQuery& q) {
+        KeychainItem item;
+        if (Keychain::shared()->copyMatching(q, &item) != errSecSuccess) return std::nullopt;
+        return Keychain::text(item.data);
+    }
+};
+
+TEST_F(KeychainTest, AddReadUpdateDeleteReportThePlatformStatuses) {
+    auto kc = Keychain::shared();
+    KeychainQuery token{"com.quorvel.student", "auth_token", std::nullopt};
+    EXPECT_EQ(kc->copyMatching(token, nullptr), errSecItemNotFound);
+    EXPECT_EQ(kc->updateItem(token, Keychain::bytes("x")), errSecItemNotFound);
+    EXPECT_EQ(kc->deleteItem(token), errSecItemNotFound);
+
+    EXPECT_EQ(kc->addItem({token.service, token.account, "", Keychain::bytes("t-1")}), errSecSuccess);
+    EXPECT_EQ(kc->addItem({token.service, token.account, "", Keychain::bytes("t-2")}), errSecDuplicateItem);
+    EXPECT_EQ(read(token), "t-1");
+    // The same account under another service is another item.
+    EXPECT_FALSE(read({"other.service", "auth_token", std::nullopt}));
+
+    EXPECT_EQ(kc->updateItem(token, Keychain::bytes("t-3")), errSecSuccess);
+    EXPECT_EQ(read(token), "t-3");
+    EXPECT_EQ(kc->deleteItem(token), errSecSuccess);
+    EXPECT_FALSE(read(token));
+    EXPECT_EQ(kc->deleteItem(token), errSecItemNotFound);
+}
+
+TEST_F(KeychainTest, ItemsSurviveReopenInAFileOfMode0600) {
+    mode_t saved = ::umask(0);  // a file made without an explicit mode would come out 0666
+    Keychain::shared()->addItem({"svc", "passwd", "", Keychain::bytes("秘密\x01")});
+    std::string path = home() + "/Library/Keychain.json";
+    ASSERT_TRUE(fs::exists(path));
+    EXPECT_EQ(mode(path), 0600u);
+
+    Singletons::resetAll();
+    EXPECT_EQ(read({"svc", "passwd", std::nullopt}), "秘密\x01");
+    Keychain::shared()->updateItem({"svc", "passwd", std::nullopt}, Keychain::bytes("new"));
+    EXPECT_EQ(mode(path), 0600u);  // the rewrite keeps it private
+    EXPECT_EQ(read({"svc", "passwd", std::nullopt}), "new");
+    ::umask(saved);
+}
+
+TEST_F(KeychainTest, ItemsGetTheAppGroupAndTheSharedGroupLivesInTheSharedFolder) {
+    Settings::shared()->set("keychain.bundleSeedID", "SEED42");
+    auto kc = Keychain::shared();
+    // The seed probe: add without a group, read the group back.
+    ASSERT_EQ(kc->addItem({"", "bundleSeedID", "", {}}), errSecSuccess);
+    KeychainItem probe;
+    ASSERT_EQ(kc->copyMatching({"", "bundleSeedID", std::nullopt}, &probe), errSecSuccess);
+    EXPECT_EQ(probe.accessGroup, "SEED42.com.quorvel.student");
+
+    ASSERT_EQ(kc->addItem({"family.service", "VXUUID", "SEED42.family", Keychain::bytes("UUID-1")}), errSecSuccess);
+    std::string shared = home() + "/SharedKeychain/SEED42.family.json";
+    ASSERT_TRUE(fs::exists(shared));
+    EXPECT_EQ(mode(shared), 0600u);
+    EXPECT_EQ(read({"family.service", "VXUUID", "SEED42.family"}), "UUID-1");
+    EXPECT_EQ(read({"family.service", "VXUUID", std::nullopt}), "UUID-1");  // found without naming the group
+    EXPECT_FALSE(read({"family.service", "VXUUID", "SEED42.com.quorvel.student"}));
+
+    // Another app of the maker (another home, same shared folder) sees the item.
+    PlatformHome::setPath(home() + "/other-app");
+    EXPECT_EQ(read({"family.service", "VXUUID", "SEED42.family"}), "UUID-1");
+    EXPECT_FALSE(read({"", "bundleSeedID", std::nullopt}));
+}
+
+TEST_F(KeychainTest, ADamagedFileIsReportedAndNeverOverwritten) {
+    std::string path = home() + "/Library/Keychain.json";
+    std::ofstream(path) << "{\"items\": [ {\"service\": ";
+    auto kc = Keychain::shared();
+    EXPECT_EQ(kc->copyMatching({"svc", "a", std::nullopt}, nullptr), errSecDecode);
+    EXPECT_EQ(kc->addItem({"svc", "a", "", Keychain::bytes("v")}), errSecDecode);
+    EXPECT_EQ(NSStringWithContentsOfFile(path), "{\"items\": [ {\"service\": ");
+}
+
+}  // namespace
