@@ -6,8 +6,6 @@ cmake_path(NORMAL_PATH QUORVEL_ROOT)
 add_library(quorvel_options INTERFACE)
 target_compile_options(quorvel_options INTERFACE -Wall -Wextra)
 target_include_directories(quorvel_options INTERFACE ${QUORVEL_ROOT})
-target_compile_definitions(quorvel_options INTERFACE
-  QUORVEL_SOURCE_DIR="${QUORVEL_ROOT}")
 if(QUORVEL_SANITIZE)
   target_compile_options(quorvel_options INTERFACE
     -fsanitize=address,undefined -fno-sanitize-recover=undefined -fno-omit-frame-pointer)

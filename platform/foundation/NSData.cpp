@@ -77,9 +77,11 @@ bool NSWriteFileAtomically(const void* data, size_t size, const std::string& pat
 }
 
 bool NSDataWriteToFile(const Bytes& data, const std::string& path, bool atomically) {
-    return atomically ? NSWriteFileAtomically(data.data(), data.size(), path) : writeInPlace(data.data(), data.size(), path);
+    return atomically ? NSWriteFileAtomically(data.data(), data.size(), path)
+                      : writeInPlace(data.data(), data.size(), path);
 }
 
 bool NSStringWriteToFile(const std::string& text, const std::string& path, bool atomically) {
-    return atomically ? NSWriteFileAtomically(text.data(), text.size(), path) : writeInPlace(text.data(), text.size(), path);
+    return atomically ? NSWriteFileAtomically(text.data(), text.size(), path)
+                      : writeInPlace(text.data(), text.size(), path);
 }

@@ -47,7 +47,8 @@ bool NSFileManager::createDirectoryAtPath(const std::string& path, bool withInte
     if (withIntermediateDirectories) {
         fs::create_directories(path, ec);
         if (ec) return fail(error, NSFileWriteUnknownError, "Cannot create the folder", path, ec);
-        if (!fs::is_directory(path, ec)) return fail(error, NSFileWriteFileExistsError, "A file is in the way at", path);
+        if (!fs::is_directory(path, ec))
+            return fail(error, NSFileWriteFileExistsError, "A file is in the way at", path);
         return true;
     }
     if (exists(path)) return fail(error, NSFileWriteFileExistsError, "Something already exists at", path);

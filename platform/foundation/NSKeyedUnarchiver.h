@@ -3,11 +3,13 @@
 // filled with setClass<T>(). Damaged input, an unknown class or a class that rejects its
 // fields gives nullptr (or nullopt), never a crash.
 
+#include <exception>
 #include <functional>
 #include <map>
 #include <optional>
 #include <string>
 #include <type_traits>
+#include <utility>
 #include <vector>
 
 #include "platform/foundation/NSCoder.h"
@@ -40,22 +42,27 @@ public:
     static Ref<NSObject> unarchiveObjectWithData(const Bytes& data);
     static Ref<NSObject> unarchiveObjectWithFile(const std::string& path);
     template <class T> static std::optional<std::vector<Ref<T>>> unarchiveArrayWithData(const Bytes& data) {
-        auto top = topCoder(data);
-        if (!top || !top->containsValueForKey("root")) return std::nullopt;
-        auto list = top->template decodeArrayOfObjectsOfClass<T>("root");
-        if (top->failed()) return std::nullopt;
-        return list;
+        return decodeRoot(data, [](NSCoder& top) { return top.template decodeArrayOfObjectsOfClass<T>("root"); });
     }
     template <class T>
     static std::optional<std::map<std::string, Ref<T>>> unarchiveDictionaryWithData(const Bytes& data) {
-        auto top = topCoder(data);
-        if (!top || !top->containsValueForKey("root")) return std::nullopt;
-        auto dict = top->template decodeDictionaryOfObjectsOfClass<T>("root");
-        if (top->failed()) return std::nullopt;
-        return dict;
+        return decodeRoot(data, [](NSCoder& top) { return top.template decodeDictionaryOfObjectsOfClass<T>("root"); });
     }
 
 private:
     // The coder over the archive's top level, nullopt when the bytes are no archive.
     static std::optional<NSCoder> topCoder(const Bytes& data);
+    template <class Decode>
+    static auto decodeRoot(const Bytes& data, Decode decode)
+        -> std::optional<decltype(decode(std::declval<NSCoder&>()))> {
+        try {
+            auto top = topCoder(data);
+            if (!top || !top->containsValueForKey("root")) return std::nullopt;
+            auto root = decode(*top);
+            if (top->failed()) return std::nullopt;
+            return root;
+        } catch (const std::exception&) {
+            return std::nullopt;  // a decoding constructor that throws rejects the archive
+        }
+    }
 };

@@ -4,7 +4,8 @@
 // type, so those two travel in a tagged form, used by every store of the platform:
 //   data  ⇄ {"$data": "<Base64>"}
 //   date  ⇄ {"$date": <seconds since 1970>}
-// A Json null has no property-list form: a value holding one is not written.
+// A Json null has no property-list form: a value holding one is not written. Dates in the
+// XML format keep whole seconds (the format's ISO 8601 text has no fraction).
 
 #include <optional>
 #include <string>

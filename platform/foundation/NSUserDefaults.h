@@ -17,8 +17,9 @@
 
 class NSUserDefaults : public NSObject {
 public:
-    NSUserDefaults();                                   // the standard suite
-    explicit NSUserDefaults(const std::string& suiteName);  // initWithSuiteName:; "" is the standard suite
+    NSUserDefaults();  // the standard suite
+    // initWithSuiteName: — "" is the standard suite.
+    explicit NSUserDefaults(const std::string& suiteName);
 
     static Ref<NSUserDefaults> standardUserDefaults();
 

@@ -23,7 +23,7 @@ protected:
             {"createdTime", 1772416800.125},
             {"finished", false},
             {"poster", PL::jsonFromData(Bytes{0x89, 'P', 'N', 'G', 0})},
-            {"added", PL::jsonFromDate(NSDate(1772416800.5))},
+            {"added", PL::jsonFromDate(NSDate(1772416800))},
         };
         return Json::array({task, Json::object(), Json::array()});
     }
