@@ -5,6 +5,7 @@
 #include <charconv>
 #include <cmath>
 #include <cstdlib>
+#include <limits>
 
 namespace {
 const Json& nullJson() {
@@ -70,6 +71,9 @@ std::optional<long> jsonAsLong(const Json& v) {
     if (v.is_number_integer()) return v.get<long>();
     if (auto d = jsonAsDouble(v)) {
         if (!std::isfinite(*d)) return std::nullopt;
+        // Out-of-range values saturate rather than overflow the conversion.
+        if (*d >= 9.2233720368547758e18) return std::numeric_limits<long>::max();
+        if (*d <= -9.2233720368547758e18) return std::numeric_limits<long>::min();
         return (long)*d;
     }
     return std::nullopt;

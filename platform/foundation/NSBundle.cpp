@@ -42,7 +42,7 @@ std::optional<std::string> NSBundle::pathForResource(const std::string& name, co
     std::string relative = subpath.empty() ? file : subpath + "/" + file;
     if (!staysInside(relative)) return std::nullopt;
     std::string path = path_ + "/" + relative;
-    bool isDirectory = false;
-    if (!NSFileManager::defaultManager()->fileExistsAtPath(path, &isDirectory) || isDirectory) return std::nullopt;
+    // Folders count too: a resource may be a bundle of its own ("Settings.bundle").
+    if (!NSFileManager::defaultManager()->fileExistsAtPath(path)) return std::nullopt;
     return path;
 }

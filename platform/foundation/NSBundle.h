@@ -19,7 +19,8 @@ public:
     const std::string& resourcePath() const { return path_; }
     std::string bundleIdentifier() const;
 
-    // The path of name.type inside the bundle (or its subfolder) when the file exists.
+    // The path of name.type inside the bundle (or its subfolder) when something is there: a
+    // file, or a folder such as a nested bundle.
     // A name or folder that would leave the bundle ("..") finds nothing.
     std::optional<std::string> pathForResource(const std::string& name, const std::string& type) const;
     std::optional<std::string> pathForResource(const std::string& name, const std::string& type,

@@ -3,9 +3,9 @@
 #include <plist/plist.h>
 
 #include <cmath>
-#include <cstring>
 #include <memory>
 
+#include "platform/foundation/Crypto.h"
 #include "platform/foundation/NSData.h"
 
 namespace {
@@ -13,51 +13,6 @@ namespace {
 constexpr double kPlistEpoch = 978307200.0;
 // Deeper nesting than any real list is refused rather than recursed into.
 constexpr int kMaxDepth = 256;
-
-constexpr char kBase64[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
-
-std::string base64Encode(const Bytes& data) {
-    std::string out;
-    out.reserve((data.size() + 2) / 3 * 4);
-    size_t i = 0;
-    for (; i + 2 < data.size(); i += 3) {
-        uint32_t n = (uint32_t(data[i]) << 16) | (uint32_t(data[i + 1]) << 8) | data[i + 2];
-        for (int shift : {18, 12, 6, 0}) out += kBase64[(n >> shift) & 63];
-    }
-    if (i < data.size()) {
-        uint32_t n = uint32_t(data[i]) << 16;
-        if (i + 1 < data.size()) n |= uint32_t(data[i + 1]) << 8;
-        out += kBase64[(n >> 18) & 63];
-        out += kBase64[(n >> 12) & 63];
-        out += i + 1 < data.size() ? kBase64[(n >> 6) & 63] : '=';
-        out += '=';
-    }
-    return out;
-}
-
-std::optional<Bytes> base64Decode(const std::string& text) {
-    Bytes out;
-    uint32_t buffer = 0;
-    int bits = 0;
-    size_t padding = 0;
-    for (char c : text) {
-        if (c == '=') {
-            ++padding;
-            continue;
-        }
-        if (padding) return std::nullopt;  // data after padding
-        const char* p = std::strchr(kBase64, c);
-        if (!p || c == '\0') return std::nullopt;
-        buffer = (buffer << 6) | static_cast<uint32_t>(p - kBase64);
-        bits += 6;
-        if (bits >= 8) {
-            bits -= 8;
-            out.push_back(static_cast<uint8_t>((buffer >> bits) & 0xFF));
-        }
-    }
-    if (padding > 2 || (text.size() % 4) != 0) return std::nullopt;
-    return out;
-}
 
 struct PlistFree {
     void operator()(plist_t p) const { plist_free(p); }
@@ -218,13 +173,15 @@ bool NSPropertyListSerialization::writePropertyList(const Json& plist, const std
     return data && NSDataWriteToFile(*data, path, atomically);
 }
 
-Json NSPropertyListSerialization::jsonFromData(const Bytes& data) { return Json{{"$data", base64Encode(data)}}; }
+Json NSPropertyListSerialization::jsonFromData(const Bytes& data) {
+    return Json{{"$data", NSData_base64EncodedString(data)}};
+}
 
 std::optional<Bytes> NSPropertyListSerialization::dataFromJson(const Json& value) {
     if (!value.is_object() || value.size() != 1) return std::nullopt;
     auto it = value.find("$data");
     if (it == value.end() || !it->is_string()) return std::nullopt;
-    return base64Decode(it->get<std::string>());
+    return NSData_initWithBase64EncodedString(it->get<std::string>());
 }
 
 Json NSPropertyListSerialization::jsonFromDate(const NSDate& date) {

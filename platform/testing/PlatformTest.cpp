@@ -62,6 +62,8 @@ void PlatformTest::SetUp() {
     Singletons::resetAll();
     Settings::shared()->set("device.locale", "zh_CN");
     Settings::shared()->set("device.timeZone", "Asia/Shanghai");
+    // The keychain folder the maker's apps share would otherwise outlive the test.
+    Settings::shared()->set("keychain.sharedAccessGroupFolder", home_ + "/SharedKeychain");
     TestHooks::runSetUp();
 }
 

@@ -135,7 +135,7 @@ TEST_F(FileTest, MainBundleServesResourcesAndInfoValues) {
     EXPECT_TRUE(fs::exists(*appInfo));
     EXPECT_EQ(bundle->pathForResource("AppInfo.plist", ""), appInfo);
     EXPECT_FALSE(bundle->pathForResource("NoSuchFile", "plist"));
-    EXPECT_FALSE(bundle->pathForResource("images", ""));  // a folder is no resource
+    EXPECT_TRUE(bundle->pathForResource("Settings", "bundle"));  // a bundle inside the bundle is a folder
     EXPECT_FALSE(bundle->pathForResource("../resources/settings", "json"));
     EXPECT_FALSE(bundle->pathForResource("settings", "json", ".."));
 }
