@@ -135,7 +135,9 @@ bool NSRunLoop::fireDueTimers(const std::string& mode, double now) {
             }
         }
         fired = true;
-        if (timer->block_) timer->block_(timer);
+        // A copy: the block may invalidate its own timer, which drops the stored one.
+        auto block = timer->block_;
+        if (block) block(timer);
         if (!timer->repeats_) timer->block_ = nullptr;
     }
 }

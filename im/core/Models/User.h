@@ -1,0 +1,31 @@
+#pragma once
+// An IM user as the service describes it; five fields are stored in USERS, the owner's
+// remark and relation come from IMContacts.
+
+#include <string>
+
+#include "platform/foundation/Json.h"
+#include "platform/foundation/NSObject.h"
+
+class User : public NSObject {
+public:
+    long rowid = 0;
+    long userId = 0;
+    long userRole = 0;
+    std::string name;
+    std::string avatar;
+    std::string nameHeader;
+    std::string remarkName;
+    std::string remarkHeader;
+    long originType = 0;
+    double createTime = 0;  // seconds since 1970; 0 when absent
+    long relation = 0;
+
+    User() = default;
+    User(long userId, long userRole) : userId(userId), userRole(userRole) {}
+
+    // "user_number" fills the id, "org_id" when it is absent.
+    static Ref<User> fromJson(const Json& json);
+    // Every property of `other` replaces this record's (a missing value clears).
+    void takeValuesFrom(const User& other);
+};

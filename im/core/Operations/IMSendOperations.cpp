@@ -1,0 +1,186 @@
+// Sending, retrying, confirming a send, and the start-up repairs of the store.
+#include <cstdio>
+
+#include "im/core/Engine/BaseResponse.h"
+#include "im/core/Operations/IMOperations.h"
+#include "im/core/Service/IMDefaults.h"
+#include "im/core/Service/IMEnvironment.h"
+#include "im/core/Service/VXIMService.h"
+
+namespace {
+void moveGroupMarkers(const Ref<VXIMService>& service, const Ref<IMMessage>& m, const std::string& id) {
+    if (m->chat_t != 1) return;
+    auto storage = service->imStorage();
+    if (auto g = storage->groupDao->load(m->receiver)) {
+        g->lastMessageId = id;
+        g->endMessageId = id;
+        storage->groupDao->insertOrUpdate(g);
+    }
+}
+}  // namespace
+
+void SendMsgOperation::doOperationOnBackground() {
+    auto service = imService.lock();
+    auto owner = IMEnvironment::shareInstance()->owner();
+    if (!service || !owner || !message) return;
+    auto storage = service->imStorage();
+    auto& m = *message;
+    m.read = 1;
+    m.played = 1;
+    auto c = service->getConversationUserOrGroupId(m.receiver, m.receiverRole, m.sender, m.senderRole, m.chat_t);
+    if (!c) {
+        c = make<Conversation>(owner->userId, owner->userRole, m.receiver, m.receiverRole, "", m.chat_t);
+        service->insertConversation(c);
+    }
+    c->status = 0;
+    m.conversationId = c->rowid;
+    m.msgId = storage->nextFakeMessageId();
+    c->lastMessageId = m.msgId;
+    service->getUser(m.receiver, m.receiverRole);
+    moveGroupMarkers(service, message, m.msgId);
+    // The conversation and the message land together or not at all.
+    storage->dbHelper->transaction([&] {
+        storage->conversationDao->update(c);
+        storage->messageDao->insert(message);
+    });
+    stored_ = message->rowid > 0;
+}
+
+void SendMsgOperation::doAfterOperationOnMain() {
+    auto service = imService.lock();
+    if (!service || !stored_) return;
+    service->notifyConversationChanged();
+    auto engine = service->imEngine();
+    if (message->msg_t == 1 || message->msg_t == 2) engine->postMessageAchive(message);
+    else engine->postMessage(message);
+}
+
+void RetryMessageOperation::doOperationOnBackground() {
+    auto service = imService.lock();
+    if (!service || !message) return;
+    auto storage = service->imStorage();
+    auto& m = *message;
+    auto c = service->getConversationUserOrGroupId(m.receiver, m.receiverRole, m.sender, m.senderRole, m.chat_t);
+    m.msgId = storage->nextFakeMessageId();
+    if (c) c->lastMessageId = m.msgId;
+    moveGroupMarkers(service, message, m.msgId);
+    storage->dbHelper->transaction([&] {
+        if (c) storage->conversationDao->update(c);
+        if (m.rowid > 0) storage->messageDao->update(message);
+        else storage->messageDao->insert(message);
+    });
+    ran_ = true;
+}
+
+void RetryMessageOperation::doAfterOperationOnMain() {
+    auto service = imService.lock();
+    if (!service || !ran_) return;
+    auto engine = service->imEngine();
+    std::string url;
+    if (auto img = std::dynamic_pointer_cast<IMImgMessageBody>(message->messageBody)) url = img->url;
+    if (auto audio = std::dynamic_pointer_cast<IMAudioMessageBody>(message->messageBody)) url = audio->url;
+    if ((message->msg_t == 1 || message->msg_t == 2) && url.empty()) engine->postMessageAchive(message);
+    else engine->postMessage(message);
+    service->notifyConversationChanged();
+}
+
+void HandlePostMessageSuccOperation::doOperationOnBackground() {
+    auto service = imService.lock();
+    if (!service || !message || !model || model->msgId.empty()) return;
+    auto storage = service->imStorage();
+    auto& m = *message;
+    m.status = 2;
+    if (m.chat_t == 1)
+        if (auto g = storage->groupDao->load(m.receiver)) {
+            g->lastMessageId = model->msgId;
+            g->endMessageId = model->msgId;
+            storage->groupDao->insertOrUpdate(g);
+        }
+    m.msgId = model->msgId;
+    m.createAt = model->createAt;
+    if (!model->body.empty()) {
+        auto card = make<IMCardMessageBody>();
+        Json decoded = Json::parse(model->body, nullptr, false);
+        if (!decoded.is_discarded()) card->assign(decoded);
+        if (m.messageBody) card->rowid = 0;
+        m.msg_t = 5;
+        m.messageBody = card;
+    }
+    auto c = storage->conversationDao->loadWithOwnerId(m.sender, m.senderRole, m.receiver, m.receiverRole, m.chat_t);
+    storage->dbHelper->transaction([&] {
+        // A poll may have brought the server's copy of this message first.
+        if (auto copy = storage->messageDao->loadOtherWithMessageId(m.msgId, m.rowid)) storage->messageDao->deleteMessage(copy);
+        storage->messageDao->update(message);
+        if (c) {
+            c->lastMessageId = m.msgId;
+            storage->conversationDao->update(c);
+        }
+    });
+    service->getUser(m.receiver, m.receiverRole);
+    ran_ = true;
+}
+
+void HandlePostMessageSuccOperation::doAfterOperationOnMain() {
+    auto service = imService.lock();
+    if (!service || !ran_) return;
+    service->notifyDeliverMessage(message, 0, std::nullopt);
+    service->notifyConversationChanged();
+}
+
+void HistoryDirtyDataCleanOperation::doOperationOnBackground() {
+    auto service = imService.lock();
+    if (!service) return;
+    auto storage = service->imStorage();
+    storage->deleteDirtyMessages();
+    for (auto& c : storage->conversationDao->loadAllWithLastMessageIdAttention()) {
+        c->lastMessageId = storage->messageDao->queryMaxMsgIdInConversation(c->rowid);
+        storage->conversationDao->update(c);
+    }
+    storage->conversationDao->deleteStrangerConversations();
+}
+
+void ResetMsgIdOperation::doOperationOnBackground() {
+    auto service = imService.lock();
+    if (!service) return;
+    auto storage = service->imStorage();
+    storage->checkMessageStatus();
+    if (IMDefaults::string("ResetMsgIdOperation")) return;
+    for (auto& m : storage->queryAllBugMessages()) {
+        char buf[32];
+        std::snprintf(buf, sizeof buf, "%011ld", std::strtol(m->msgId.c_str(), nullptr, 10));
+        std::string newId = buf, oldId = m->msgId;
+        storage->updateConversationWithErrorLastMessageId(oldId, newId);
+        storage->updateGroupErrorMsgId(oldId, newId);
+        bool exists = !storage->dbHelper
+                           ->query("SELECT rowid FROM IMMESSAGE WHERE msgId = ? AND rowid != ? LIMIT 1", {newId, m->rowid})
+                           .empty();
+        if (exists) storage->messageDao->deleteMessage(m);
+        else {
+            m->msgId = newId;
+            storage->messageDao->update(m);
+        }
+    }
+    IMDefaults::setString("ResetMsgIdOperation", "ResetMsgIdOperation");
+}
+
+void ResetConversationUnreadNumOperation::doOperationOnBackground() {
+    auto service = imService.lock();
+    if (!service || !conversation) return;
+    auto storage = service->imStorage();
+    unReadNum_ = conversation->unReadNum;
+    conversation->unReadNum = 0;
+    storage->conversationDao->update(conversation);
+    if (unReadNum_ > 0) {
+        allUnReadNum_ = storage->sumOfAllConversationUnReadNumOwnerId(conversation->ownerId, conversation->ownerRole);
+        auto owner = service->getUser(conversation->ownerId, conversation->ownerRole);
+        otherUnReadNum_ = storage->conversationDao->sumOfAllUnReadNumBeenHiden(owner);
+    }
+    ran_ = true;
+}
+
+void ResetConversationUnreadNumOperation::doAfterOperationOnMain() {
+    auto service = imService.lock();
+    if (!service || !ran_) return;
+    service->notifyConversationChanged();
+    if (unReadNum_ > 0) service->notifyUnReadNumChanged(allUnReadNum_, otherUnReadNum_);
+}

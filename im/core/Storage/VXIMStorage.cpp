@@ -1,0 +1,120 @@
+#include "im/core/Storage/VXIMStorage.h"
+
+#include <cstdio>
+#include <filesystem>
+
+#include "im/core/Storage/IMTables.h"
+#include "platform/foundation/NSPathUtilities.h"
+
+std::string VXIMStorage::databasePath(const std::string& name) {
+    auto docs = NSSearchPathForDirectoriesInDomains(NSDocumentDirectory, NSUserDomainMask, true);
+    std::string dir = (docs.empty() ? NSHomeDirectory() + "/Documents" : docs.front()) + "/db";
+    std::error_code ec;
+    std::filesystem::create_directories(dir, ec);
+    bool hasSuffix = name.size() >= 3 && name.compare(name.size() - 3, 3, ".db") == 0;
+    return dir + "/" + name + (hasSuffix ? "" : ".db");
+}
+
+void VXIMStorage::didInit() {
+    dbHelper = IMDatabase::open(databasePath("vexo-dovant-db"));
+    dbHelperInfo = IMDatabase::open(databasePath("vexo-dovant-info-db"));
+    dbHelperModel = IMDatabase::open(databasePath("vexo-dovant-model-db"));
+    auto me = self<VXIMStorage>();
+    userDao = make<UserDao>();
+    contactsDao = make<ContactsDao>();
+    groupDao = make<GroupDao>();
+    groupMemberDao = make<GroupMemberDao>();
+    messageDao = make<IMMessageDao>();
+    conversationDao = make<ConversationDao>();
+    userDao->setDbHelper(dbHelperInfo);
+    contactsDao->setDbHelper(dbHelperInfo);
+    groupDao->setDbHelper(dbHelperInfo);
+    groupMemberDao->setDbHelper(dbHelperInfo);
+    messageDao->setDbHelper(dbHelper);
+    messageDao->setBodyDb(dbHelperModel);
+    conversationDao->setDbHelper(dbHelper);
+    userDao->setImStroage(me);
+    contactsDao->setImStroage(me);
+    groupDao->setImStroage(me);
+    groupMemberDao->setImStroage(me);
+    messageDao->setImStroage(me);
+    conversationDao->setImStroage(me);
+    contactsDao->setUserDao(userDao);
+    groupDao->setMemberDao(groupMemberDao);
+    groupMemberDao->setGroupDao(groupDao);
+    // Tables (and columns added since an older file) exist before any raw statement runs.
+    dbHelper->ensure(IMTables::message());
+    dbHelper->ensure(IMTables::conversation());
+    dbHelperInfo->ensure(IMTables::user());
+    dbHelperInfo->ensure(IMTables::contacts());
+    dbHelperInfo->ensure(IMTables::group());
+    dbHelperInfo->ensure(IMTables::groupMember());
+}
+
+long VXIMStorage::sumOfAllConversationUnReadNumOwnerId(long ownerId, long userRole) {
+    long total = 0;
+    dbHelper->exclusive([&] {
+        auto v = dbHelper->scalar(
+            "SELECT SUM(unReadNum) FROM CONVERSATION WHERE ownerId = ? AND ownerRole = ? AND relation = 0 AND status = 0",
+            {ownerId, userRole});
+        if (std::holds_alternative<long>(v)) total = std::get<long>(v);
+    });
+    return total;
+}
+
+std::vector<Ref<User>> VXIMStorage::queryRecentContactsWithUserId(long userId, long userRole) {
+    std::vector<Ref<User>> out;
+    auto exists = dbHelper->scalar("SELECT COUNT(*) FROM sqlite_master WHERE type = 'table' AND name = 'RECENTCONTACTS'");
+    if (!std::holds_alternative<long>(exists) || std::get<long>(exists) == 0) return out;
+    auto rows = dbHelper->query(
+        "SELECT rowid, contactId, contactRole, remarkHeader, remarkName FROM RECENTCONTACTS WHERE userId = ? AND userRole = ? "
+        "ORDER BY updateTime DESC",
+        {userId, userRole});
+    for (const auto& r : rows) {
+        auto u = userDao->loadUser(r.integer(0), r.integer(1));
+        if (!u) continue;
+        u->remarkHeader = r.text(2);
+        u->remarkName = r.text(3);
+        out.push_back(u);
+    }
+    return out;
+}
+
+bool VXIMStorage::checkMessageStatus() { return dbHelper->execute("UPDATE IMMESSAGE SET status = 3 WHERE status = 1") >= 0; }
+
+std::vector<Ref<IMMessage>> VXIMStorage::queryAllBugMessages() { return messageDao->queryAllBugMessages(); }
+
+void VXIMStorage::updateConversationWithErrorLastMessageId(const std::string& oldId, const std::string& newId) {
+    dbHelper->execute("UPDATE CONVERSATION SET lastMessageId = ? WHERE lastMessageId = ?", {newId, oldId});
+}
+
+void VXIMStorage::updateGroupErrorMsgId(const std::string& oldId, const std::string& newId) {
+    // The markers live on the cached group objects only, so they are repaired there.
+    groupDao->identityScope().objectByCondition(
+        [&](const IdentityKey&, const Ref<Group>& g) {
+            if (g->lastMessageId == oldId) g->lastMessageId = newId;
+            if (g->startMessageId == oldId) g->startMessageId = newId;
+            if (g->endMessageId == oldId) g->endMessageId = newId;
+            return false;
+        },
+        true);
+}
+
+void VXIMStorage::deleteDirtyMessages() { dbHelper->execute("DELETE FROM IMMESSAGE WHERE instr(msgId, '.') > 0 AND msg_t = 4"); }
+
+std::string VXIMStorage::nextFakeMessageId() {
+    std::string max = messageDao->queryAllMessageMaxMsgId();
+    double value = max.empty() ? 0 : std::strtod(max.c_str(), nullptr);
+    char buf[64];
+    std::snprintf(buf, sizeof buf, "%015.3lf", value + 0.001);
+    return buf;
+}
+
+void VXIMStorage::clearSession() {
+    userDao->clear();
+    contactsDao->clear();
+    groupDao->clear();
+    groupMemberDao->clear();
+    messageDao->clear();
+    conversationDao->clear();
+}

@@ -1,0 +1,306 @@
+// The IM store on real SQLite files: message forms, ids, pages, counts, contacts, and the
+// separation of one user's data from the next user's.
+#include <SQLiteCpp/SQLiteCpp.h>
+
+#include "im/core/Engine/IMReplyModels.h"
+#include "im/core/Operations/IMOperations.h"
+#include "im/core/Operations/TransformContactInfoToNewDBOperation.h"
+#include "im/tests/IMTestSupport.h"
+
+namespace {
+void loginOwner(long id, long role) { IMEnvironment::shareInstance()->loginWithOauthToken("t", make<User>(id, role)); }
+
+Ref<IMMessage> textMessage(const std::string& id, long conversation, long sender = 7, const std::string& content = "hi") {
+    auto m = make<IMMessage>();
+    m->msgId = id;
+    m->sender = sender;
+    m->receiver = 1;
+    m->conversationId = conversation;
+    auto body = make<IMTxtMessageBody>();
+    body->content = content;
+    m->messageBody = body;
+    return m;
+}
+}  // namespace
+
+TEST(IMMessageJson, DecodesTheServerForm) {
+    struct Case {
+        const char* json;
+        const char* msgId;
+        const char* bodyClass;  // nullptr: no body
+    } cases[] = {
+        {R"({"msg_id":12345,"msg_t":0,"body":"{\"type\":0,\"content\":\"a\"}"})", "00000012345", "IMTxtMessageBody"},
+        {R"({"msg_id":"12345","msg_t":0,"body":"{\"content\":\"a\"}"})", "00000012345", "IMTxtMessageBody"},
+        {R"({"msg_id":123456789012,"msg_t":0,"body":"{}"})", "123456789012", "IMTxtMessageBody"},
+        {R"({"msg_id":1,"msg_t":0})", "00000000001", nullptr},
+        {R"({"msg_id":1,"msg_t":0,"body":""})", "00000000001", nullptr},
+        {R"({"msg_id":1,"msg_t":8,"body":"{\"content\":\"a\"}"})", "00000000001", nullptr},
+        {R"({"msg_id":1,"msg_t":-1,"body":"{\"content\":\"a\"}"})", "00000000001", nullptr},
+        {R"({"msg_id":1,"msg_t":1,"body":"not json"})", "00000000001", "IMImgMessageBody"},
+        {R"({"msg_id":1,"msg_t":0,"body":"{\"content\":\"a\",\"bogus\":1}"})", "00000000001", nullptr},
+    };
+    for (const auto& c : cases) {
+        auto m = IMMessage::fromJson(Json::parse(c.json));
+        ASSERT_TRUE(m) << c.json;
+        EXPECT_EQ(m->msgId, c.msgId) << c.json;
+        if (c.bodyClass) {
+            ASSERT_TRUE(m->messageBody) << c.json;
+            EXPECT_STREQ(m->messageBody->bodyClassName(), c.bodyClass) << c.json;
+        } else {
+            EXPECT_FALSE(m->messageBody) << c.json;
+        }
+    }
+    auto ext = IMMessage::fromJson(Json::parse(R"({"ext":"{\"k\":1}","read":1,"conversationId":9})"));
+    EXPECT_EQ(jsonLong(ext->ext, "k"), 1);
+    EXPECT_EQ(ext->read, 0);
+    EXPECT_EQ(ext->conversationId, 0);
+    EXPECT_TRUE(IMMessage::fromJson(Json::parse(R"({"ext":"nope"})"))->ext.is_null());
+}
+
+TEST(IMMessageJson, BodyTextWritesNullForUnsetTexts) {
+    IMAudioMessageBody voice;
+    voice.file = "/Caches/Chat/Audio/a.mp3";
+    voice.length = 7;
+    Json written = Json::parse(*voice.description());
+    EXPECT_TRUE(written["url"].is_null());
+    EXPECT_EQ(written["length"], 7);
+    EXPECT_EQ(written.size(), 3u);
+}
+
+class IMStoreTest : public IMTest {};
+
+TEST_F(IMStoreTest, SignsDifferWithinOneSecond) {
+    auto a = make<IMMessage>(), b = make<IMMessage>();
+    a->sender = b->sender = 12;
+    EXPECT_NE(a->sign(), b->sign());
+    EXPECT_EQ(a->sign(), a->sign());
+    EXPECT_EQ(a->sign().rfind("12" + std::to_string(static_cast<long>(kStartTime)), 0), 0u);
+}
+
+TEST_F(IMStoreTest, MessageAndBodySurviveAReopen) {
+    loginOwner(1, 2);
+    auto s = storage();
+    auto m = textMessage("00000000100", 3, 7, "你好");
+    m->ext = Json{{"k", "v"}};
+    auto card = make<IMCardMessageBody>();
+    card->title = "T";
+    card->type = 4;
+    auto m2 = textMessage("00000000101", 3);
+    m2->msg_t = 5;
+    m2->messageBody = card;
+    s->messageDao->insert(m);
+    s->messageDao->insert(m2);
+    std::string sign = m->sign();
+    Singletons::resetAll();
+    IMDatabase::closeAll();
+    loginOwner(1, 2);
+    auto back = storage()->messageDao->loadWithRowId(m->rowid);
+    ASSERT_TRUE(back);
+    EXPECT_EQ(back->msgId, "00000000100");
+    EXPECT_EQ(back->sign(), sign);
+    EXPECT_EQ(jsonString(back->ext, "k"), "v");
+    auto body = std::dynamic_pointer_cast<IMTxtMessageBody>(back->messageBody);
+    ASSERT_TRUE(body);
+    EXPECT_EQ(body->content, "你好");
+    auto cardBack = std::dynamic_pointer_cast<IMCardMessageBody>(storage()->messageDao->loadWithRowId(m2->rowid)->messageBody);
+    ASSERT_TRUE(cardBack);
+    EXPECT_EQ(cardBack->title, "T");
+    EXPECT_EQ(cardBack->type, 4);
+}
+
+TEST_F(IMStoreTest, FakeIdsFollowTheLargestStoredId) {
+    loginOwner(1, 2);
+    auto s = storage();
+    EXPECT_EQ(s->nextFakeMessageId(), "00000000000.001");
+    s->messageDao->insert(textMessage("00000012345", 1));
+    EXPECT_EQ(s->nextFakeMessageId(), "00000012345.001");
+    // Another user's message counts too: fake ids never repeat on the device.
+    loginOwner(9, 0);
+    storage()->messageDao->insert(textMessage("00000012345.002", 5));
+    EXPECT_EQ(storage()->nextFakeMessageId(), "00000012345.003");
+}
+
+TEST_F(IMStoreTest, PagesHoldTheThirtyNewestBelowTheBoundOldestFirst) {
+    loginOwner(1, 2);
+    auto dao = storage()->messageDao;
+    char id[32];
+    for (int i = 1; i <= 45; ++i) {
+        std::snprintf(id, sizeof id, "%011d", i * 10);
+        dao->insert(textMessage(id, 4));
+    }
+    dao->insert(textMessage("00000000100.001", 4));
+    struct Case {
+        const char* bound;
+        size_t count;
+        const char* first;
+        const char* last;
+    } cases[] = {
+        {"00000000460", 30, "00000000160", "00000000450"},
+        {"00000000130", 13, "00000000010", "00000000120"},
+        {"00000000110", 11, "00000000010", "00000000100.001"},
+        {"00000000010", 0, "", ""},
+    };
+    for (const auto& c : cases) {
+        auto page = dao->loadMoreMessageWithConversationId(4, c.bound);
+        ASSERT_EQ(page.size(), c.count) << c.bound;
+        if (c.count == 0) continue;
+        EXPECT_EQ(page.front()->msgId, c.first) << c.bound;
+        EXPECT_EQ(page.back()->msgId, c.last) << c.bound;
+    }
+}
+
+TEST_F(IMStoreTest, UnreadTotalsCountListedAndMutedApart) {
+    loginOwner(1, 2);
+    auto dao = storage()->conversationDao;
+    struct Row {
+        long relation, status, unread;
+    } rows[] = {{0, 0, 3}, {0, 1, 5}, {2, 0, 7}, {2, 1, 11}, {0, 0, 2}};
+    long to = 100;
+    for (const auto& r : rows) {
+        auto c = make<Conversation>(1, 2, to++, 0, "00000000001", 0);
+        c->relation = r.relation;
+        c->status = r.status;
+        c->unReadNum = r.unread;
+        dao->insert(c);
+    }
+    auto other = make<Conversation>(9, 2, 100, 0, "", 0);
+    other->unReadNum = 50;
+    dao->insert(other);
+    EXPECT_EQ(storage()->sumOfAllConversationUnReadNumOwnerId(1, 2), 5);
+    EXPECT_EQ(dao->sumOfAllUnReadNumBeenHiden(make<User>(1, 2)), 18);
+    EXPECT_EQ(storage()->sumOfAllConversationUnReadNumOwnerId(5, 5), 0);
+}
+
+TEST_F(IMStoreTest, ConversationsListNewestFirstAndHideRemovedOnes) {
+    loginOwner(1, 2);
+    auto dao = storage()->conversationDao;
+    auto a = make<Conversation>(1, 2, 10, 0, "00000012345.001", 0);
+    auto b = make<Conversation>(1, 2, 11, 0, "00000012346", 0);
+    auto removed = make<Conversation>(1, 2, 12, 0, "00000099999", 0);
+    removed->status = 1;
+    dao->insert(a);
+    dao->insert(b);
+    dao->insert(removed);
+    auto list = dao->loadAllWithOwnerId(1, 2);
+    ASSERT_EQ(list.size(), 2u);
+    EXPECT_EQ(list[0]->toId, 11);
+    EXPECT_EQ(list[1]->toId, 10);
+    dao->clear();
+    EXPECT_TRUE(dao->loadWithOwnerId(1, 2, 12, 0, 0));
+    // A group look-up ignores the other role.
+    auto g = make<Conversation>(1, 2, 500, 3, "", 1);
+    dao->insert(g);
+    dao->clear();
+    EXPECT_TRUE(dao->loadWithOwnerId(1, 2, 500, -1, 1));
+}
+
+TEST_F(IMStoreTest, BlackListMarksAndContactLists) {
+    auto owner = make<User>(1, 2);
+    loginOwner(1, 2);
+    auto s = storage();
+    auto teacher = make<User>(50, 0);
+    teacher->name = "T";
+    s->userDao->insertOrUpdateUser(teacher);
+    s->contactsDao->insertOrUpdateContact(teacher, owner);
+    EXPECT_EQ(s->contactsDao->loadAll(owner, 0).size(), 1u);
+    s->contactsDao->addBlack(teacher, owner);
+    EXPECT_TRUE(s->contactsDao->loadAll(owner, 0).empty());
+    EXPECT_EQ(s->contactsDao->loadAllBlack(owner).size(), 1u);
+    EXPECT_TRUE(s->contactsDao->hasContactOwner(owner, teacher));
+    s->contactsDao->removeBlack(teacher, owner);
+    EXPECT_EQ(s->contactsDao->loadAll(owner, 0).size(), 1u);
+    // Black-listing a stranger makes exactly one row, relation 2.
+    auto stranger = make<User>(60, 0);
+    s->userDao->insertOrUpdateUser(stranger);
+    s->contactsDao->addBlack(stranger, owner);
+    auto rows = s->dbHelperInfo->query("SELECT rowid, relation FROM IMContacts WHERE contactId = 60", {});
+    ASSERT_EQ(rows.size(), 1u);
+    EXPECT_EQ(rows[0].integer(0), 2);
+}
+
+TEST_F(IMStoreTest, OneUsersMessagesNeverReachTheNextUser) {
+    loginOwner(1, 2);
+    auto first = textMessage("00000000777", 3);
+    first->receiver = 1;
+    first->receiverRole = 2;
+    storage()->messageDao->insert(first);
+    EXPECT_TRUE(storage()->messageDao->loadWithMessageId("00000000777"));
+    EXPECT_EQ(storage()->messageDao->queryChatLastMsgIdOwnerId(1, 2), "00000000777");
+    storage()->clearSession();
+    loginOwner(5, 2);
+    EXPECT_FALSE(storage()->messageDao->loadWithMessageId("00000000777"));
+    EXPECT_TRUE(storage()->messageDao->queryChatExludeMessagesMaxMsgId("").empty());
+    // Both users share the two database files.
+    EXPECT_EQ(storage()->dbHelper->path(), VXIMStorage::databasePath("vexo-dovant-db"));
+}
+
+TEST_F(IMStoreTest, AnOlderFileGainsTheNewColumns) {
+    std::string path = VXIMStorage::databasePath("vexo-dovant-db");
+    {
+        SQLite::Database db(path, SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE);
+        db.exec("CREATE TABLE IMMESSAGE (msgId TEXT, sender INTEGER, receiver INTEGER, chat_t INTEGER, msg_t INTEGER, "
+                "status INTEGER, conversationId INTEGER)");
+        db.exec("INSERT INTO IMMESSAGE VALUES ('123', 7, 1, 0, 0, 1, 3)");
+        db.exec("INSERT INTO IMMESSAGE VALUES ('00000000123', 7, 1, 0, 0, 2, 3)");
+        db.exec("INSERT INTO IMMESSAGE VALUES ('45', 7, 1, 0, 0, 1, 3)");
+        db.exec("CREATE TABLE CONVERSATION (ownerId INTEGER, ownerRole INTEGER, toId INTEGER, lastMessageId TEXT)");
+        db.exec("INSERT INTO CONVERSATION VALUES (1, 2, 7, '45')");
+    }
+    loginOwner(1, 2);
+    auto op = make<ResetMsgIdOperation>();
+    op->imService = service();
+    op->doOperationOnBackground();
+    auto rows = storage()->dbHelper->query("SELECT rowid, msgId, status, signed FROM (SELECT rowid, msgId, status, sign AS "
+                                           "signed FROM IMMESSAGE) ORDER BY msgId",
+                                           {});
+    ASSERT_EQ(rows.size(), 2u);  // "123" met its padded twin and went
+    EXPECT_EQ(rows[0].text(0), "00000000045");
+    EXPECT_EQ(rows[0].integer(1), 3);  // was sending at the last stop
+    EXPECT_EQ(rows[1].text(0), "00000000123");
+    EXPECT_EQ(rows[1].text(2), "");  // a column the old file lacked reads as empty
+    auto c = storage()->dbHelper->query("SELECT rowid, lastMessageId, unReadNum FROM CONVERSATION", {});
+    EXPECT_EQ(c[0].text(0), "00000000045");
+    EXPECT_EQ(c[0].integer(1), 0);
+}
+
+TEST_F(IMStoreTest, LegacyContactTablesMoveIntoTheInfoDatabase) {
+    // A message database as an older version left it, with contacts of every owner kind.
+    std::string path = VXIMStorage::databasePath("vexo-dovant-db");
+    {
+        SQLite::Database db(path, SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE);
+        db.exec("CREATE TABLE USERS (userId INTEGER, userRole INTEGER, name TEXT, avatar TEXT, nameHeader TEXT)");
+        db.exec("INSERT INTO USERS VALUES (50, 0, 'T', 'a', 'T'), (60, 2, 'S', NULL, 'S')");
+        db.exec("CREATE TABLE INSTITUTIONCONTACTS (userId INTEGER, contactId INTEGER, contactRole INTEGER, createTime TEXT, "
+                "remarkName TEXT, remarkHeader TEXT)");
+        db.exec("INSERT INTO INSTITUTIONCONTACTS VALUES (1, 50, 0, '2016-01-02 03:04:05', NULL, NULL)");
+        db.exec("CREATE TABLE STUDENTCONTACTS (userId INTEGER, contactId INTEGER, contactRole INTEGER, createTime TEXT, "
+                "remarkName TEXT, remarkHeader TEXT)");
+        db.exec("INSERT INTO STUDENTCONTACTS VALUES (1, 60, 2, '2016-01-02 03:04:05', 'Sam', 'S')");
+        db.exec("CREATE TABLE IMGROUPS (groupId INTEGER, groupName TEXT, avatar TEXT, descript TEXT, isPublic INTEGER, "
+                "maxusers INTEGER, approval INTEGER, ownerId INTEGER, ownerRole INTEGER, memberCount INTEGER, status INTEGER, "
+                "createTime INTEGER, nameHeader TEXT, isAdmin INTEGER)");
+        db.exec("INSERT INTO IMGROUPS VALUES (30, 'G', '', '', 0, 100, 0, 50, 0, 3, 0, 0, 'G', 0)");
+    }
+    struct Case {
+        long ownerRole;
+        long contact;
+        long markedRole;
+        bool remarkNull;
+    } cases[] = {{6, 50, 6, true}, {7, 60, 2, false}};
+    for (const auto& c : cases) {
+        IMEnvironment::shareInstance()->loginWithOauthToken("t", make<User>(1, c.ownerRole));
+        storage()->dbHelperInfo->execute("DELETE FROM IMContacts");
+        auto op = make<TransformContactInfoToNewDBOperation>();
+        op->imService = service();
+        op->doOperationOnBackground();
+        auto rows = storage()->dbHelperInfo->query("SELECT rowid, contactId, userRole, remarkName FROM IMContacts", {});
+        ASSERT_EQ(rows.size(), 1u) << c.ownerRole;
+        EXPECT_EQ(rows[0].integer(0), c.contact);
+        EXPECT_EQ(rows[0].integer(1), c.markedRole);
+        EXPECT_EQ(rows[0].isNull(2), c.remarkNull);
+    }
+    // The source tables stay; a second run copies again beside the first copies.
+    EXPECT_EQ(storage()->dbHelperInfo->query("SELECT rowid FROM USERS WHERE userId = 50", {}).size(), 2u);
+    EXPECT_TRUE(storage()->groupDao->load(30));
+    EXPECT_EQ(storage()->dbHelper->query("SELECT rowid FROM STUDENTCONTACTS", {}).size(), 1u);
+}

@@ -1,0 +1,69 @@
+#include "live-engine/network/kernel/IOServicePool.h"
+
+#include <mutex>
+
+IOServicePool::IOServicePool(size_t count) {
+    for (size_t i = 0; i < count; ++i) services_.push_back(std::make_unique<boost::asio::io_context>());
+}
+
+IOServicePool::~IOServicePool() {
+    stop();
+    services_.clear();
+}
+
+void IOServicePool::run() {
+    if (!threads_.empty() || services_.empty()) return;
+    for (auto& s : services_) s->restart();
+    for (auto& s : services_) {
+        guards_.emplace_back(boost::asio::make_work_guard(*s));
+        boost::asio::io_context* ios = s.get();
+        threads_.emplace_back([ios] {
+            pthread_setname_np(pthread_self(), "KernelIOThread");
+            ios->run();
+        });
+    }
+}
+
+void IOServicePool::stop() {
+    if (threads_.empty()) return;
+    guards_.clear();
+    for (auto& s : services_) s->stop();
+    for (auto& t : threads_) t.join();
+    threads_.clear();
+}
+
+boost::asio::io_context& IOServicePool::ios(size_t index) {
+    if (index < services_.size()) return *services_[index];
+    auto& s = *services_[next_];
+    next_ = (next_ + 1) % services_.size();
+    return s;
+}
+
+std::shared_ptr<IDGenerator> IDGenerator::instance() {
+    static std::mutex creation;
+    static std::shared_ptr<IDGenerator> shared;
+    std::lock_guard<std::mutex> lock(creation);
+    if (!shared) shared = std::make_shared<IDGenerator>();
+    return shared;
+}
+
+uint32_t IDGenerator::next() {
+    std::lock_guard<std::mutex> lock(mutex_);
+    return next_++;
+}
+
+void KernelThreads::adopt(std::thread thread) {
+    if (!thread.joinable()) return;
+    std::lock_guard<std::mutex> lock(mutex_);
+    threads_.push_back(std::move(thread));
+}
+
+void KernelThreads::joinAll() {
+    std::vector<std::thread> threads;
+    {
+        std::lock_guard<std::mutex> lock(mutex_);
+        threads.swap(threads_);
+    }
+    for (auto& t : threads)
+        if (t.joinable()) t.join();
+}

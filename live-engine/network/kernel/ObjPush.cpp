@@ -1,0 +1,171 @@
+#include "live-engine/network/kernel/ObjPush.h"
+
+#include <cstring>
+
+#include "live-engine/network/kernel/IOServicePool.h"
+#include "live-engine/network/librtmp/rtmp.h"
+
+std::shared_ptr<ObjPush> ObjPush::create(const std::shared_ptr<VideoTask>& owner, const std::string& url, int32_t publishId) {
+    auto p = std::shared_ptr<ObjPush>(new ObjPush());
+    p->owner_ = owner;
+    if (owner) {
+        p->userContext_ = owner->userContext;
+        p->statisticsCallback_ = owner->callbacks.statistics;
+        p->statusCallback_ = owner->callbacks.status;
+        p->threads_ = owner->threads();
+    }
+    p->stream_ = std::make_shared<QVLVodInfo>();
+    p->stream_->url = url;
+    p->stream_->id = publishId;
+    return p;
+}
+
+ObjPush::~ObjPush() { stop(); }
+
+void ObjPush::start() {
+    if (running_) return;
+    running_ = true;
+    thread_ = std::thread([self = shared_from_this()] {
+        pthread_setname_np(pthread_self(), "RtmpPushThread");
+        self->sendingThread();
+        self->ended_ = true;
+        // Wake a producer or a stop waiting on the queue: nothing takes items any more.
+        std::lock_guard<std::mutex> lock(self->queueMutex_);
+        self->notFull_.notify_all();
+    });
+}
+
+void ObjPush::stop() {
+    if (!running_) return;
+    running_ = false;
+    put(PushItem());
+    if (thread_.joinable()) {
+        {
+            std::unique_lock<std::mutex> lock(queueMutex_);
+            notFull_.wait_for(lock, std::chrono::microseconds(1000), [this] { return ended_.load(); });
+        }
+        if (std::this_thread::get_id() == thread_.get_id()) thread_.detach();
+        else if (threads_) threads_->adopt(std::move(thread_));
+        else thread_.join();
+    }
+}
+
+void ObjPush::put(PushItem item) {
+    std::unique_lock<std::mutex> lock(queueMutex_);
+    // Once the sending thread has ended nothing takes items: they are dropped, so neither
+    // send nor stop can wait for ever.
+    if (ended_) return;
+    notFull_.wait(lock, [this] { return queue_.size() < kQueueCapacity || ended_; });
+    if (ended_) return;
+    queue_.push_back(std::move(item));
+    notEmpty_.notify_one();
+}
+
+bool ObjPush::take(PushItem* item) {
+    std::unique_lock<std::mutex> lock(queueMutex_);
+    notEmpty_.wait(lock, [this] { return !queue_.empty(); });
+    *item = std::move(queue_.front());
+    queue_.pop_front();
+    notFull_.notify_one();
+    return true;
+}
+
+size_t ObjPush::queued() {
+    std::lock_guard<std::mutex> lock(queueMutex_);
+    return queue_.size();
+}
+
+void ObjPush::send(const std::string& body, uint32_t timestamp, bool isHeader) {
+    if (!running_) return;
+    PushItem item;
+    item.kind = isHeader ? 0 : 1;
+    item.data = body;
+    item.timestamp = timestamp;
+    put(std::move(item));
+}
+
+bool ObjPush::connect(RtmpConnection* r) {
+    RTMP_InitConnection(r);
+    r->link.timeout = 12;
+    if (!RTMP_IsSafeUrl(stream_->url) || !RTMP_SetupFromUrl(r, stream_->url.c_str())) return false;
+    RTMP_SetPublishing(r);
+    if (!RTMP_Open(r)) return false;
+    if (!RTMP_WaitPlaying(r, 0)) {
+        RTMP_Shutdown(r);
+        return false;
+    }
+    return true;
+}
+
+void ObjPush::sendingThread() {
+    RtmpConnection* r = RTMP_NewConnection();
+    if (!r) return;
+    {
+        std::lock_guard<std::mutex> lock(connectionMutex_);
+        connection_ = r;
+    }
+    if (!connect(r)) {
+        {
+            std::lock_guard<std::mutex> lock(connectionMutex_);
+            connection_ = nullptr;
+            serverIp_ = 0;
+        }
+        RTMP_DeleteConnection(r);
+        if (running_ && statusCallback_) statusCallback_(stream_->id, 1, userContext_);
+        return;
+    }
+    {
+        std::lock_guard<std::mutex> lock(connectionMutex_);
+        serverIp_ = r->serverIp;
+    }
+    if (running_ && statusCallback_) statusCallback_(stream_->id, 2, userContext_);
+    while (running_) {
+        PushItem item;
+        take(&item);
+        if ((item.kind == 0 || item.kind == 1) && running_ && !item.data.empty()) {
+            if (!RTMP_IsOpen(r)) continue;  // connection lost: dropped, not counted
+            RtmpPacket packet;
+            packet.headerType = item.kind == 0 ? 0 : 1;
+            packet.messageType = RTMP_PACKET_TYPE_AUDIO;
+            packet.chunkStreamId = 4;
+            packet.timestamp = item.kind == 0 ? 0 : item.timestamp;
+            packet.messageStreamId = r->streamId;
+            packet.bodySize = uint32_t(item.data.size());
+            if (!RTMPPacket_AllocBody(&packet, packet.bodySize)) continue;
+            memcpy(packet.body, item.data.data(), item.data.size());
+            RTMP_SendPacket(r, &packet, 1);
+            RTMPPacket_FreeBody(&packet);
+            secondCounter_ += uint32_t(item.data.size());
+            audioCounter_ += uint32_t(item.data.size());
+        } else if (item.kind == 5) {
+            RTMP_HandShake(r);
+        }
+    }
+    std::lock_guard<std::mutex> lock(connectionMutex_);
+    connection_ = nullptr;
+    serverIp_ = 0;
+    RTMP_DeleteConnection(r);
+}
+
+void ObjPush::tick(int32_t n) {
+    window_.put(secondCounter_.exchange(0));
+    if (statisticsCallback_) {
+        memset(&statistics_, 0, sizeof statistics_);
+        statistics_.currentBytesPerSecond = window_.average();
+        statistics_.audioBytesPerSecond = audioCounter_.load();
+        uint32_t ip;
+        {
+            std::lock_guard<std::mutex> lock(connectionMutex_);
+            ip = serverIp_;
+        }
+        snprintf(statistics_.connectIp, sizeof statistics_.connectIp, "%s", KernelDottedIp(ip).c_str());
+        RTCStreamInfo copy = statistics_;
+        statisticsCallback_(stream_->id, &copy, userContext_);
+        audioCounter_ = 0;
+    }
+    if (n % 60 == 0) {
+        PushItem keepAlive;
+        keepAlive.kind = 5;
+        put(std::move(keepAlive));
+    }
+}

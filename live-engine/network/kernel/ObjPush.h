@@ -1,0 +1,60 @@
+#pragma once
+// Publishes the microphone's audio to one rtmp:// URL from a sending thread of its own.
+#include <atomic>
+#include <condition_variable>
+#include <cstdint>
+#include <deque>
+#include <memory>
+#include <mutex>
+#include <string>
+#include <thread>
+
+#include "live-engine/RTCEngine.h"
+#include "live-engine/network/download/ObjDownload.h"
+
+struct PushItem {
+    int32_t kind = -1;  // -1 wake-up, 0 audio configuration, 1 audio frame, 5 keep-alive
+    std::string data;
+    uint32_t timestamp = 0;
+    uint8_t keyFlag = 0;
+};
+
+class ObjPush : public std::enable_shared_from_this<ObjPush> {
+public:
+    static constexpr size_t kQueueCapacity = 1024;
+    static std::shared_ptr<ObjPush> create(const std::shared_ptr<VideoTask>& owner, const std::string& url, int32_t publishId);
+    ~ObjPush();
+
+    void start();
+    void stop();
+    void send(const std::string& body, uint32_t timestamp, bool isHeader);
+    void tick(int32_t n);
+    size_t queued();
+    bool threadEnded() const { return ended_; }
+
+private:
+    void sendingThread();
+    bool connect(RtmpConnection* r);
+    void put(PushItem item);
+    bool take(PushItem* item);
+
+    void* userContext_ = nullptr;
+    RtmpConnection* connection_ = nullptr;
+    std::mutex connectionMutex_;
+    uint32_t serverIp_ = 0;
+    std::weak_ptr<VideoTask> owner_;
+    std::shared_ptr<KernelThreads> threads_;
+    std::thread thread_;
+    std::atomic<bool> running_{false};
+    std::atomic<bool> ended_{false};
+    RTCStreamInfo statistics_{};
+    std::shared_ptr<QVLVodInfo> stream_;
+    std::deque<PushItem> queue_;
+    std::mutex queueMutex_;
+    std::condition_variable notEmpty_, notFull_;
+    std::atomic<uint32_t> secondCounter_{0};
+    RateWindow window_;
+    std::atomic<uint32_t> audioCounter_{0};
+    KernelStatisticsCallback statisticsCallback_ = nullptr;
+    KernelStatusCallback statusCallback_ = nullptr;
+};

@@ -1,0 +1,49 @@
+#include "platform/net/HTTPJSONResponseSerializer.h"
+
+#include <fmt/format.h>
+
+Json HTTPJSONResponseSerializer::removingNulls(const Json& value) {
+    if (value.is_object()) {
+        Json out = Json::object();
+        for (auto it = value.begin(); it != value.end(); ++it)
+            if (!it.value().is_null()) out[it.key()] = removingNulls(it.value());
+        return out;
+    }
+    if (value.is_array()) {
+        Json out = Json::array();
+        for (const auto& item : value) out.push_back(removingNulls(item));
+        return out;
+    }
+    return value;
+}
+
+HTTPJSONResult HTTPJSONResponseSerializer::read(const HTTPResponse& response) const {
+    HTTPJSONResult result;
+    if (response.error) {
+        result.error = response.error;
+        return result;
+    }
+    if (response.statusCode < 200 || response.statusCode > 299) {
+        result.error = NSError::errorWithDomain(NSURLErrorDomain, NSURLErrorBadServerResponse,
+                                                fmt::format("请求失败：{}", response.statusCode));
+        result.error->statusCode = response.statusCode;
+        return result;
+    }
+    bool blank = response.body.empty() || (response.body.size() == 1 && response.body[0] == ' ');
+    if (blank) return result;  // no content: a success without an object
+    if (!acceptableContentTypes.count(response.mimeType())) {
+        result.error = NSError::errorWithDomain(NSURLErrorDomain, NSURLErrorCannotDecodeContentData,
+                                                fmt::format("请求失败：不能接受的内容类型 {}", response.mimeType()));
+        result.error->statusCode = response.statusCode;
+        return result;
+    }
+    Json parsed = Json::parse(response.body.begin(), response.body.end(), nullptr, false);
+    if (parsed.is_discarded() || !(parsed.is_object() || parsed.is_array())) {
+        result.error = NSError::errorWithDomain(NSCocoaErrorDomain, NSPropertyListReadCorruptError,
+                                                "未能读取数据，因为它的格式不正确。");
+        result.error->statusCode = response.statusCode;
+        return result;
+    }
+    result.object = removesKeysWithNullValues ? removingNulls(parsed) : std::move(parsed);
+    return result;
+}

@@ -1,0 +1,107 @@
+#include "platform/net/ImageDownloader.h"
+
+void ImageLoadOperation::cancel() {
+    cancelled_ = true;
+    if (task_) task_->cancel();
+}
+
+Ref<ImageDownloader> ImageDownloader::sharedDownloader() { return Singletons::shared<ImageDownloader>(); }
+
+ImageDownloader::ImageDownloader() : queue_(make<HTTPOperationQueue>(6)) {}
+
+bool ImageDownloader::hasFailed(const std::string& url) const {
+    std::lock_guard lock(mutex_);
+    return failedURLs_.count(url) > 0;
+}
+
+Ref<ImageLoadOperation> ImageDownloader::loadImageWithURL(const std::string& url, unsigned options,
+                                                          ImageLoadCompletion completion) {
+    auto operation = make<ImageLoadOperation>();
+    auto finish = [operation, completion, url](const Bytes* data, const Ref<NSError>& error, ImageCacheType type) {
+        if (!operation->isCancelled() && completion) completion(data, error, type, url);
+    };
+    if (url.empty()) {
+        dispatch_async(dispatch_get_main_queue(), [finish] {
+            finish(nullptr, NSError::errorWithDomain(NSURLErrorDomain, NSURLErrorBadURL, "URL 错误"), ImageCacheTypeNone);
+        });
+        return operation;
+    }
+    if (!(options & ImageDownloaderRetryFailed) && hasFailed(url)) {
+        dispatch_async(dispatch_get_main_queue(), [finish] {
+            finish(nullptr, NSError::errorWithDomain(NSURLErrorDomain, NSURLErrorFileDoesNotExist, "文件不存在。"),
+                   ImageCacheTypeNone);
+        });
+        return operation;
+    }
+    auto cache = ImageCache::sharedImageCache();
+    std::string key = ImageCache::cacheKeyForURL(url);
+    if (auto hit = cache->imageDataFromMemoryCache(key)) {
+        auto data = std::make_shared<Bytes>(std::move(*hit));
+        dispatch_async(dispatch_get_main_queue(), [finish, data] { finish(data.get(), nullptr, ImageCacheTypeMemory); });
+        return operation;
+    }
+    if (cache->diskImageExistsWithKey(key)) {
+        if (auto hit = cache->imageDataFromDiskCache(key)) {
+            auto data = std::make_shared<Bytes>(std::move(*hit));
+            dispatch_async(dispatch_get_main_queue(), [finish, data] { finish(data.get(), nullptr, ImageCacheTypeDisk); });
+            return operation;
+        }
+    }
+    HTTPRequest request;
+    request.url = url;
+    request.timeout = downloadTimeout;
+    Weak<ImageDownloader> weak = self<ImageDownloader>();
+    auto validator = dataValidator;
+    bool memoryOnly = options & ImageDownloaderCacheMemoryOnly;
+    operation->task_ = queue_->start(request, [weak, finish, key, url, validator, memoryOnly](const HTTPResponse& r) {
+        auto me = weak.lock();
+        Ref<NSError> error = r.error;
+        if (!error && (r.statusCode < 200 || r.statusCode > 299 || r.body.empty() || (validator && !validator(r.body)))) {
+            error = NSError::errorWithDomain(NSURLErrorDomain, NSURLErrorBadServerResponse, "下载的图片无效");
+            error->statusCode = r.statusCode;
+        }
+        if (error) {
+            // A refused or broken image is not asked for again unless the caller insists; a
+            // cancelled or timed-out load may be retried.
+            if (me && error->code != NSURLErrorCancelled && error->code != NSURLErrorTimedOut &&
+                error->code != NSURLErrorNotConnectedToInternet) {
+                std::lock_guard lock(me->mutex_);
+                me->failedURLs_.insert(url);
+            }
+            finish(nullptr, error, ImageCacheTypeNone);
+            return;
+        }
+        if (me) {
+            std::lock_guard lock(me->mutex_);
+            me->failedURLs_.erase(url);
+        }
+        ImageCache::sharedImageCache()->storeImageData(r.body, key, !memoryOnly);
+        finish(&r.body, nullptr, ImageCacheTypeNone);
+    });
+    return operation;
+}
+
+void ImageDownloader::prefetchURLs(const std::vector<std::string>& urls) {
+    for (const auto& url : urls) loadImageWithURL(url, ImageDownloaderLowPriority, nullptr);
+}
+
+void ImageLoadSlot::load(const std::string& url, unsigned options, ImageLoadCompletion completion) {
+    cancel();
+    url_ = url;
+    uint64_t generation = ++generation_;
+    Weak<ImageLoadSlot> weak = self<ImageLoadSlot>();
+    current_ = ImageDownloader::sharedDownloader()->loadImageWithURL(
+        url, options, [weak, generation, completion](const Bytes* data, const Ref<NSError>& error, ImageCacheType type,
+                                                     const std::string& loaded) {
+            auto me = weak.lock();
+            if (!me || me->generation_ != generation) return;  // a newer load owns the view
+            me->current_ = nullptr;
+            if (completion) completion(data, error, type, loaded);
+        });
+}
+
+void ImageLoadSlot::cancel() {
+    ++generation_;
+    if (current_) current_->cancel();
+    current_ = nullptr;
+}

@@ -1,0 +1,56 @@
+#pragma once
+// The shared memory-and-disk key-value cache: Json values and archived objects (NSCoding) by
+// text key, kept in memory and in Library/Caches/KeyValueCache so they survive restarts.
+// Synchronous calls run on the caller's thread; the block forms answer on the main queue.
+#include <functional>
+#include <map>
+#include <mutex>
+#include <optional>
+#include <string>
+#include <vector>
+#include "platform/foundation/Dispatch.h"
+#include "platform/foundation/Json.h"
+#include "platform/foundation/NSKeyedArchiver.h"
+#include "platform/foundation/NSKeyedUnarchiver.h"
+
+class KeyValueCache : public NSObject {
+public:
+    static Ref<KeyValueCache> sharedCache();
+    KeyValueCache();
+
+    void setObject(const Json& object, const std::string& key);
+    // Null when absent.
+    Json objectForKey(const std::string& key);
+    void objectForKey(const std::string& key, std::function<void(const std::string& key, const Json& object)> block);
+    bool containsObjectForKey(const std::string& key);
+    // Archived objects: false when the object cannot be archived (nothing is stored then).
+    bool setArchivedObject(const Ref<NSObject>& object, const std::string& key);
+    template <class T> bool setArchivedObjects(const std::vector<Ref<T>>& objects, const std::string& key) {
+        auto data = NSKeyedArchiver::archivedDataWithRootObject(objects);
+        return data && setArchive(*data, key);
+    }
+    // Made anew from the archive; none when absent or not an archive of known classes.
+    Ref<NSObject> archivedObjectForKey(const std::string& key);
+    template <class T> std::optional<std::vector<Ref<T>>> archivedArrayForKey(const std::string& key) {
+        auto data = archiveForKey(key);
+        if (!data) return std::nullopt;
+        return NSKeyedUnarchiver::unarchiveArrayWithData<T>(*data);
+    }
+    void removeObjectForKey(const std::string& key);
+    void removeAllObjects();
+    void removeAllMemoryObjects();
+    uint64_t diskSize() const;
+    std::string diskPath() const { return folder_; }
+
+private:
+    bool setArchive(const Bytes& archive, const std::string& key);
+    std::optional<Bytes> archiveForKey(const std::string& key);
+    // The stored record {"key", "value"} or {"key", "archive"}; null when absent.
+    Json recordForKey(const std::string& key);
+    void store(const std::string& key, Json record);
+    std::string pathForKey(const std::string& key) const;
+    std::string folder_;
+    std::mutex mutex_;
+    std::map<std::string, Json> memory_;  // records
+    dispatch_queue_t queue_;
+};

@@ -1,0 +1,170 @@
+#include "platform/net/NSHTTPCookieStorage.h"
+
+#include <algorithm>
+#include <cctype>
+#include <filesystem>
+#include <fstream>
+
+#include <curl/curl.h>
+
+#include "platform/foundation/Json.h"
+#include "platform/foundation/NSPathUtilities.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+std::string lower(std::string s) {
+    std::transform(s.begin(), s.end(), s.begin(), [](unsigned char c) { return std::tolower(c); });
+    return s;
+}
+
+bool sameCookie(const NSHTTPCookie& a, const NSHTTPCookie& b) {
+    return a.name == b.name && a.path == b.path && lower(a.domain) == lower(b.domain);
+}
+
+}  // namespace
+
+std::optional<HTTPURLParts> HTTPParseURL(const std::string& url) {
+    CURLU* u = curl_url();
+    if (curl_url_set(u, CURLUPART_URL, url.c_str(), CURLU_NON_SUPPORT_SCHEME) != CURLUE_OK) {
+        curl_url_cleanup(u);
+        return std::nullopt;
+    }
+    HTTPURLParts parts;
+    auto read = [&](CURLUPart what, std::string& out, unsigned flags) {
+        char* value = nullptr;
+        if (curl_url_get(u, what, &value, flags) == CURLUE_OK && value) {
+            out = value;
+            curl_free(value);
+        }
+    };
+    std::string port;
+    read(CURLUPART_SCHEME, parts.scheme, 0);
+    read(CURLUPART_HOST, parts.host, 0);
+    read(CURLUPART_PATH, parts.path, 0);
+    read(CURLUPART_PORT, port, CURLU_DEFAULT_PORT);
+    curl_url_cleanup(u);
+    parts.scheme = lower(parts.scheme);
+    parts.host = lower(parts.host);
+    if (!parts.host.empty() && parts.host.front() == '[' && parts.host.back() == ']')
+        parts.host = parts.host.substr(1, parts.host.size() - 2);
+    parts.port = port.empty() ? 0 : std::atol(port.c_str());
+    if (parts.path.empty()) parts.path = "/";
+    return parts;
+}
+
+Ref<NSHTTPCookieStorage> NSHTTPCookieStorage::sharedHTTPCookieStorage() {
+    return Singletons::shared<NSHTTPCookieStorage>();
+}
+
+void NSHTTPCookieStorage::didInit() { load(); }
+
+std::string NSHTTPCookieStorage::storagePath() {
+    auto library = NSSearchPathForDirectoriesInDomains(NSLibraryDirectory, NSUserDomainMask, true);
+    return NSStringByAppendingPathComponent(NSStringByAppendingPathComponent(library.at(0), "Cookies"), "Cookies.json");
+}
+
+void NSHTTPCookieStorage::setCookie(const Ref<NSHTTPCookie>& cookie) {
+    if (!cookie || cookie->name.empty() || cookie->domain.empty()) return;
+    std::lock_guard lock(mutex_);
+    std::erase_if(cookies_, [&](const auto& c) { return sameCookie(*c, *cookie); });
+    if (!cookie->isExpired(NSDate::date())) {
+        auto copy = cookie->copy();
+        if (copy->path.empty()) copy->path = "/";
+        cookies_.push_back(copy);
+    }
+    save();
+}
+
+void NSHTTPCookieStorage::deleteCookie(const Ref<NSHTTPCookie>& cookie) {
+    if (!cookie) return;
+    std::lock_guard lock(mutex_);
+    std::erase_if(cookies_, [&](const auto& c) { return sameCookie(*c, *cookie); });
+    save();
+}
+
+void NSHTTPCookieStorage::removeAllCookies() {
+    std::lock_guard lock(mutex_);
+    cookies_.clear();
+    save();
+}
+
+std::vector<Ref<NSHTTPCookie>> NSHTTPCookieStorage::cookies() const {
+    std::lock_guard lock(mutex_);
+    NSDate now = NSDate::date();
+    std::vector<Ref<NSHTTPCookie>> out;
+    for (const auto& c : cookies_)
+        if (!c->isExpired(now)) out.push_back(c);
+    return out;
+}
+
+std::vector<Ref<NSHTTPCookie>> NSHTTPCookieStorage::cookiesForURL(const std::string& url) const {
+    auto parts = HTTPParseURL(url);
+    if (!parts) return {};
+    bool secure = parts->scheme == "https" || parts->scheme == "wss";
+    std::vector<Ref<NSHTTPCookie>> out;
+    for (const auto& c : cookies())
+        if (c->matches(parts->host, parts->path, secure)) out.push_back(c);
+    std::stable_sort(out.begin(), out.end(), [](const auto& a, const auto& b) { return a->path.size() > b->path.size(); });
+    return out;
+}
+
+std::string NSHTTPCookieStorage::cookieHeaderForURL(const std::string& url) const {
+    std::string header;
+    for (const auto& c : cookiesForURL(url)) {
+        if (!header.empty()) header += "; ";
+        header += c->headerPair();
+    }
+    return header;
+}
+
+void NSHTTPCookieStorage::setCookiesFromHeaders(const std::vector<std::string>& fields, const std::string& url) {
+    auto parts = HTTPParseURL(url);
+    if (!parts) return;
+    for (const auto& field : fields) {
+        auto cookie = NSHTTPCookie::fromSetCookie(field, parts->host, parts->path, NSDate::date());
+        if (cookie) setCookie(cookie);
+    }
+}
+
+void NSHTTPCookieStorage::save() const {
+    Json list = Json::array();
+    for (const auto& c : cookies_) {
+        if (c->isSessionOnly()) continue;  // session cookies end with the process
+        list.push_back({{"name", c->name}, {"value", c->value}, {"domain", c->domain}, {"path", c->path},
+                        {"expires", c->expiresDate->timeIntervalSince1970()}, {"secure", c->isSecure},
+                        {"httpOnly", c->isHTTPOnly}});
+    }
+    std::error_code ec;
+    fs::path path = storagePath();
+    fs::create_directories(path.parent_path(), ec);
+    fs::path temp = path;
+    temp += ".tmp";
+    {
+        std::ofstream out(temp, std::ios::binary | std::ios::trunc);
+        if (!out) return;
+        out << list.dump();
+        if (!out.flush()) return;
+    }
+    fs::rename(temp, path, ec);
+}
+
+void NSHTTPCookieStorage::load() {
+    std::ifstream in(storagePath(), std::ios::binary);
+    if (!in) return;
+    Json list = Json::parse(in, nullptr, false);
+    if (!list.is_array()) return;
+    NSDate now = NSDate::date();
+    for (const auto& item : list) {
+        auto c = make<NSHTTPCookie>();
+        c->name = jsonString(item, "name");
+        c->value = jsonString(item, "value");
+        c->domain = jsonString(item, "domain");
+        c->path = jsonString(item, "path", "/");
+        c->expiresDate = NSDate(jsonDouble(item, "expires"));
+        c->isSecure = jsonBool(item, "secure");
+        c->isHTTPOnly = jsonBool(item, "httpOnly");
+        if (!c->name.empty() && !c->domain.empty() && !c->isExpired(now)) cookies_.push_back(c);
+    }
+}

@@ -1,0 +1,85 @@
+#include "platform/net/image/UIImageView+WebCache.h"
+
+#include <map>
+
+namespace {
+
+struct Binding {
+    Weak<UIImageView> view;
+    Ref<ImageLoadSlot> slot;
+};
+
+// Main thread only, as every view.
+std::map<const UIImageView*, Binding>& bindings() {
+    static std::map<const UIImageView*, Binding> map;
+    return map;
+}
+
+Ref<ImageLoadSlot> slotFor(const Ref<UIImageView>& view, bool create) {
+    auto& map = bindings();
+    std::erase_if(map, [](const auto& entry) { return entry.second.view.expired(); });
+    auto it = map.find(view.get());
+    if (it != map.end()) return it->second.slot;
+    if (!create) return nullptr;
+    auto slot = make<ImageLoadSlot>();
+    map[view.get()] = {view, slot};
+    return slot;
+}
+
+Ref<UIImage> decode(const Bytes& data) { return data.empty() ? nullptr : UIImage::imageWithData(data); }
+
+}  // namespace
+
+namespace UIImageView_WebCache {
+
+void setImageWithURL(const Ref<UIImageView>& view, const std::string& url, const Ref<UIImage>& placeholder,
+                     unsigned options, Completed completed) {
+    if (!view) return;
+    auto downloader = ImageDownloader::sharedDownloader();
+    if (!downloader->dataValidator) downloader->dataValidator = [](const Bytes& data) { return decode(data) != nullptr; };
+    auto slot = slotFor(view, true);
+    slot->cancel();
+    view->setImage(placeholder);
+    if (url.empty()) {
+        if (completed)
+            completed(nullptr, NSError::errorWithDomain(NSURLErrorDomain, NSURLErrorBadURL, "URL 错误"), ImageCacheTypeNone, url);
+        return;
+    }
+    Weak<UIImageView> weak = view;
+    slot->load(url, options, [weak, completed](const Bytes* data, const Ref<NSError>& error, ImageCacheType type,
+                                               const std::string& loaded) {
+        auto view = weak.lock();
+        if (!view) return;
+        Ref<UIImage> image = data ? decode(*data) : nullptr;
+        Ref<NSError> failure = error;
+        if (!image && !failure)
+            failure = NSError::errorWithDomain(NSURLErrorDomain, NSURLErrorCannotDecodeContentData, "下载的图片无效");
+        if (image) view->setImage(image);
+        if (completed) completed(image, failure, type, loaded);
+    });
+}
+
+void cancelCurrentImageLoad(const Ref<UIImageView>& view) {
+    if (auto slot = view ? slotFor(view, false) : nullptr) slot->cancel();
+}
+
+std::string imageURL(const Ref<UIImageView>& view) {
+    auto slot = view ? slotFor(view, false) : nullptr;
+    return slot ? slot->url() : std::string();
+}
+
+}  // namespace UIImageView_WebCache
+
+namespace ImageCache_UIImage {
+
+Ref<UIImage> imageFromMemoryCacheForKey(const std::string& key) {
+    auto data = ImageCache::sharedImageCache()->imageDataFromMemoryCache(key);
+    return data ? decode(*data) : nullptr;
+}
+
+Ref<UIImage> imageFromDiskCacheForKey(const std::string& key) {
+    auto data = ImageCache::sharedImageCache()->imageDataFromDiskCache(key);
+    return data ? decode(*data) : nullptr;
+}
+
+}  // namespace ImageCache_UIImage

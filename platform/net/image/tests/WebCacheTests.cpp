@@ -1,0 +1,72 @@
+#include "platform/net/image/UIImageView+WebCache.h"
+#include "platform/net/tests/NetTest.h"
+
+namespace {
+
+std::string png(uint32_t argb, CGFloat side) {
+    Bytes data = UIImagePNGRepresentation(UIImage::imageWithSize(CGSize{side, side}, 1, argb));
+    return std::string(data.begin(), data.end());
+}
+
+}  // namespace
+
+class WebCacheTest : public NetTest {
+protected:
+    void SetUp() override {
+        NetTest::SetUp();
+        red = png(0xFFFF0000, 4);
+        blue = png(0xFF0000FF, 8);
+        sandbox.route("GET", "/red.png", [this](const SandboxRequest&) { return SandboxReply{200, "image/png", red, {}}; });
+        sandbox.route("GET", "/blue.png", [this](const SandboxRequest&) { return SandboxReply{200, "image/png", blue, {}}; });
+        sandbox.route("GET", "/text.png", [](const SandboxRequest&) { return SandboxReply{200, "image/png", "not an image", {}}; });
+    }
+    std::string red, blue;
+};
+
+TEST_F(WebCacheTest, PlaceholderFirstThenTheImageWithItsCacheType) {
+    auto view = make<UIImageView>();
+    auto placeholder = UIImage::imageWithSize(CGSize{2, 2}, 1, 0xFF00FF00);
+    std::vector<ImageCacheType> types;
+    auto completed = [&](const Ref<UIImage>& image, const Ref<NSError>& error, ImageCacheType type, const std::string&) {
+        EXPECT_TRUE(image);
+        EXPECT_FALSE(error);
+        types.push_back(type);
+    };
+    UIImageView_WebCache::setImageWithURL(view, url("/red.png"), placeholder, 0, completed);
+    EXPECT_EQ(view->image(), placeholder);
+    ASSERT_TRUE(runUntil([&] { return types.size() == 1; }));
+    ASSERT_TRUE(view->image());
+    EXPECT_EQ(view->image()->size().width, 4);
+    UIImageView_WebCache::setImageWithURL(view, url("/red.png"), nullptr, 0, completed);
+    ASSERT_TRUE(runUntil([&] { return types.size() == 2; }));
+    ImageCache::sharedImageCache()->clearMemory();
+    EXPECT_TRUE(ImageCache_UIImage::imageFromDiskCacheForKey(url("/red.png")));
+    ImageCache::sharedImageCache()->clearMemory();
+    UIImageView_WebCache::setImageWithURL(view, url("/red.png"), nullptr, 0, completed);
+    ASSERT_TRUE(runUntil([&] { return types.size() == 3; }));
+    EXPECT_EQ(types, (std::vector<ImageCacheType>{ImageCacheTypeNone, ImageCacheTypeMemory, ImageCacheTypeDisk}));
+    EXPECT_EQ(sandbox.requests("/red.png").size(), 1u);
+}
+
+TEST_F(WebCacheTest, LatestLoadOfTheViewWinsAndBadDataIsNotCached) {
+    SandboxFault slow;
+    slow.delaySeconds = 0.3;
+    sandbox.setFault("GET", "/red.png", slow);
+    auto view = make<UIImageView>();
+    int calls = 0;
+    auto completed = [&](const Ref<UIImage>&, const Ref<NSError>&, ImageCacheType, const std::string&) { ++calls; };
+    UIImageView_WebCache::setImageWithURL(view, url("/red.png"), nullptr, 0, completed);
+    UIImageView_WebCache::setImageWithURL(view, url("/blue.png"), nullptr, 0, completed);
+    ASSERT_TRUE(runUntil([&] { return calls == 1; }));
+    ASSERT_TRUE(runUntil([&] { return HTTPClient::sharedClient()->activeCount() == 0; }));
+    runUntilIdle();
+    EXPECT_EQ(calls, 1);
+    EXPECT_EQ(view->image()->size().width, 8);
+    EXPECT_EQ(UIImageView_WebCache::imageURL(view), url("/blue.png"));
+
+    Ref<NSError> error;
+    UIImageView_WebCache::setImageWithURL(view, url("/text.png"), nullptr, 0,
+                                          [&](const Ref<UIImage>&, const Ref<NSError>& e, ImageCacheType, const std::string&) { error = e; });
+    ASSERT_TRUE(runUntil([&] { return error != nullptr; }));
+    EXPECT_FALSE(ImageCache::sharedImageCache()->isCached(url("/text.png")));
+}

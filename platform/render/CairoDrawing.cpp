@@ -1,0 +1,344 @@
+#include "platform/render/CairoDrawing.h"
+
+#include <pango/pangocairo.h>
+
+#include <algorithm>
+#include <memory>
+
+#include "platform/foundation/Settings.h"
+#include "platform/uikit/NSAttributedString.h"
+#include "platform/uikit/NSLayoutManager.h"
+#include "platform/uikit/NSParagraphStyle.h"
+#include "platform/uikit/TextMeasurer.h"
+#include "platform/uikit/TextUTF16.h"
+#include "platform/uikit/UIBezierPath.h"
+#include "platform/uikit/UIColor.h"
+#include "platform/uikit/UIFont.h"
+#include "platform/uikit/UIImage.h"
+
+namespace CairoDrawing {
+namespace {
+
+// The family the pango measurer reads: the same setting and default, so drawn and measured
+// glyphs come from one face.
+std::string fontFamily() { return Settings::shared()->string("uikit.fontFamily", "Noto Sans CJK SC"); }
+
+PangoFontDescription* describe(const UIFont& font) {
+    PangoFontDescription* d = pango_font_description_new();
+    pango_font_description_set_family(d, fontFamily().c_str());
+    pango_font_description_set_weight(d, font.isBold() ? PANGO_WEIGHT_BOLD : PANGO_WEIGHT_NORMAL);
+    pango_font_description_set_style(d, font.isItalic() ? PANGO_STYLE_ITALIC : PANGO_STYLE_NORMAL);
+    pango_font_description_set_absolute_size(d, font.pointSize() * PANGO_SCALE);
+    return d;
+}
+
+NSTextAlignment resolved(NSTextAlignment a) {
+    return a == NSTextAlignmentNatural || a == NSTextAlignmentJustified ? NSTextAlignmentLeft : a;
+}
+
+CGFloat alignedX(NSTextAlignment a, CGRect box, CGFloat width) {
+    switch (resolved(a)) {
+        case NSTextAlignmentCenter: return box.origin.x + (box.size.width - width) / 2;
+        case NSTextAlignmentRight: return box.origin.x + box.size.width - width;
+        default: return box.origin.x;
+    }
+}
+
+void decorate(cairo_t* cr, const TextAttributes& a, const UIFont& font, const Ref<UIColor>& color, CGFloat x,
+              CGFloat baseline, CGFloat width) {
+    CGFloat thickness = std::max<CGFloat>(1, font.pointSize() / 14);
+    if (a.underlineStyle.value_or(0) != 0 && setSource(cr, a.underlineColor ? a.underlineColor : color)) {
+        cairo_rectangle(cr, x, baseline + thickness * 1.5, width, thickness);
+        cairo_fill(cr);
+    }
+    if (a.strikethroughStyle.value_or(0) != 0 && setSource(cr, a.strikethroughColor ? a.strikethroughColor : color)) {
+        cairo_rectangle(cr, x, baseline - font.xHeight() / 2 - thickness / 2, width, thickness);
+        cairo_fill(cr);
+    }
+}
+
+}  // namespace
+
+bool setSource(cairo_t* cr, const Ref<UIColor>& color, double alpha) {
+    if (!color) return false;
+    if (auto& pattern = color->patternImage(); pattern && pattern->bitmap()) {
+        cairo_surface_t* s = surfaceOfImage(*pattern);
+        cairo_pattern_t* p = cairo_pattern_create_for_surface(s);
+        cairo_pattern_set_extend(p, CAIRO_EXTEND_REPEAT);
+        cairo_matrix_t m;
+        cairo_matrix_init_scale(&m, pattern->scale(), pattern->scale());
+        cairo_pattern_set_matrix(p, &m);
+        cairo_set_source(cr, p);
+        cairo_pattern_destroy(p);
+        cairo_surface_destroy(s);
+        return true;
+    }
+    cairo_set_source_rgba(cr, color->red(), color->green(), color->blue(), color->alpha() * alpha);
+    return true;
+}
+
+void addPath(cairo_t* cr, const UIBezierPath& path) {
+    CGPoint current{};
+    for (auto& e : path.elements()) {
+        switch (e.op) {
+            case UIBezierPath::Op::Move: cairo_move_to(cr, e.p1.x, e.p1.y); current = e.p1; break;
+            case UIBezierPath::Op::Line: cairo_line_to(cr, e.p1.x, e.p1.y); current = e.p1; break;
+            case UIBezierPath::Op::Curve:
+                cairo_curve_to(cr, e.p1.x, e.p1.y, e.p2.x, e.p2.y, e.p3.x, e.p3.y);
+                current = e.p3;
+                break;
+            case UIBezierPath::Op::Quad: {
+                // The quadratic as its equivalent cubic.
+                CGPoint c1{current.x + 2.0 / 3 * (e.p1.x - current.x), current.y + 2.0 / 3 * (e.p1.y - current.y)};
+                CGPoint c2{e.p2.x + 2.0 / 3 * (e.p1.x - e.p2.x), e.p2.y + 2.0 / 3 * (e.p1.y - e.p2.y)};
+                cairo_curve_to(cr, c1.x, c1.y, c2.x, c2.y, e.p2.x, e.p2.y);
+                current = e.p2;
+                break;
+            }
+            case UIBezierPath::Op::Close: cairo_close_path(cr); break;
+        }
+    }
+}
+
+void addRoundedRect(cairo_t* cr, CGRect r, CGFloat radius) {
+    r = CGRectStandardize(r);
+    radius = std::clamp<CGFloat>(radius, 0, std::min(r.size.width, r.size.height) / 2);
+    if (radius <= 0) {
+        cairo_rectangle(cr, r.origin.x, r.origin.y, r.size.width, r.size.height);
+        return;
+    }
+    double x0 = r.origin.x, y0 = r.origin.y, x1 = x0 + r.size.width, y1 = y0 + r.size.height;
+    cairo_new_sub_path(cr);
+    cairo_arc(cr, x1 - radius, y0 + radius, radius, -M_PI / 2, 0);
+    cairo_arc(cr, x1 - radius, y1 - radius, radius, 0, M_PI / 2);
+    cairo_arc(cr, x0 + radius, y1 - radius, radius, M_PI / 2, M_PI);
+    cairo_arc(cr, x0 + radius, y0 + radius, radius, M_PI, 3 * M_PI / 2);
+    cairo_close_path(cr);
+}
+
+cairo_surface_t* surfaceOfImage(const UIImage& image) {
+    auto bitmap = image.bitmap();
+    if (!bitmap || bitmap->width <= 0 || bitmap->height <= 0) return cairo_image_surface_create(CAIRO_FORMAT_ARGB32, 1, 1);
+    // Cairo only reads a source surface; the bitmap stays alive as the surface's user data.
+    auto* data = reinterpret_cast<unsigned char*>(const_cast<uint32_t*>(bitmap->pixels.data()));
+    cairo_surface_t* s = cairo_image_surface_create_for_data(data, CAIRO_FORMAT_ARGB32, bitmap->width, bitmap->height,
+                                                             bitmap->width * 4);
+    static cairo_user_data_key_t key;
+    auto* keep = new std::shared_ptr<const UIImageBitmap>(bitmap);
+    cairo_surface_set_user_data(s, &key, keep, [](void* p) { delete static_cast<std::shared_ptr<const UIImageBitmap>*>(p); });
+    return s;
+}
+
+Ref<UIImage> imageOfSurface(cairo_surface_t* surface, CGFloat scale) {
+    cairo_surface_flush(surface);
+    auto bmp = std::make_shared<UIImageBitmap>();
+    bmp->width = cairo_image_surface_get_width(surface);
+    bmp->height = cairo_image_surface_get_height(surface);
+    int stride = cairo_image_surface_get_stride(surface);
+    const unsigned char* data = cairo_image_surface_get_data(surface);
+    bmp->pixels.resize(static_cast<size_t>(bmp->width) * bmp->height);
+    for (int y = 0; y < bmp->height; ++y) {
+        std::copy_n(reinterpret_cast<const uint32_t*>(data + static_cast<size_t>(y) * stride), bmp->width,
+                    bmp->pixels.begin() + static_cast<size_t>(y) * bmp->width);
+    }
+    return make<UIImage>(bmp, scale);
+}
+
+namespace {
+
+// Paints the image's pixels scaled from `src` (pixels) to `dst` (points).
+void paintPart(cairo_t* cr, cairo_surface_t* s, CGRect src, CGRect dst, const Ref<UIColor>& tint, double alpha) {
+    if (src.size.width <= 0 || src.size.height <= 0 || dst.size.width <= 0 || dst.size.height <= 0) return;
+    cairo_save(cr);
+    cairo_rectangle(cr, dst.origin.x, dst.origin.y, dst.size.width, dst.size.height);
+    cairo_clip(cr);
+    cairo_pattern_t* p = cairo_pattern_create_for_surface(s);
+    cairo_pattern_set_extend(p, CAIRO_EXTEND_PAD);
+    cairo_matrix_t m;
+    cairo_matrix_init_translate(&m, src.origin.x, src.origin.y);
+    cairo_matrix_scale(&m, src.size.width / dst.size.width, src.size.height / dst.size.height);
+    cairo_matrix_translate(&m, -dst.origin.x, -dst.origin.y);
+    cairo_pattern_set_matrix(p, &m);
+    if (tint) {
+        setSource(cr, tint, alpha);
+        cairo_mask(cr, p);
+    } else {
+        cairo_set_source(cr, p);
+        cairo_paint_with_alpha(cr, alpha);
+    }
+    cairo_pattern_destroy(p);
+    cairo_restore(cr);
+}
+
+CGRect placed(CGSize size, CGRect rect, UIViewContentMode mode) {
+    CGFloat w = size.width, h = size.height;
+    CGFloat x = rect.origin.x, y = rect.origin.y, W = rect.size.width, H = rect.size.height;
+    switch (mode) {
+        case UIViewContentModeScaleAspectFit:
+        case UIViewContentModeScaleAspectFill: {
+            if (w <= 0 || h <= 0) return rect;
+            CGFloat k = mode == UIViewContentModeScaleAspectFit ? std::min(W / w, H / h) : std::max(W / w, H / h);
+            return {{x + (W - w * k) / 2, y + (H - h * k) / 2}, {w * k, h * k}};
+        }
+        case UIViewContentModeCenter: return {{x + (W - w) / 2, y + (H - h) / 2}, size};
+        case UIViewContentModeTop: return {{x + (W - w) / 2, y}, size};
+        case UIViewContentModeBottom: return {{x + (W - w) / 2, y + H - h}, size};
+        case UIViewContentModeLeft: return {{x, y + (H - h) / 2}, size};
+        case UIViewContentModeRight: return {{x + W - w, y + (H - h) / 2}, size};
+        case UIViewContentModeTopLeft: return {{x, y}, size};
+        case UIViewContentModeTopRight: return {{x + W - w, y}, size};
+        case UIViewContentModeBottomLeft: return {{x, y + H - h}, size};
+        case UIViewContentModeBottomRight: return {{x + W - w, y + H - h}, size};
+        default: return rect;
+    }
+}
+
+}  // namespace
+
+void drawImage(cairo_t* cr, const Ref<UIImage>& image, CGRect rect, UIViewContentMode mode, const Ref<UIColor>& tint,
+               double alpha) {
+    if (!image || rect.size.width <= 0 || rect.size.height <= 0) return;
+    CGRect dst = placed(image->size(), rect, mode);
+    if (image->isPlaceholder()) {
+        // A missing picture shows as a grey box with its name, so a reviewer sees what is absent.
+        cairo_save(cr);
+        cairo_rectangle(cr, dst.origin.x, dst.origin.y, dst.size.width, dst.size.height);
+        cairo_clip_preserve(cr);
+        cairo_set_source_rgba(cr, 0.8, 0.8, 0.8, alpha);
+        cairo_fill_preserve(cr);
+        cairo_set_source_rgba(cr, 0.55, 0.55, 0.55, alpha);
+        cairo_set_line_width(cr, 1);
+        cairo_stroke(cr);
+        cairo_move_to(cr, dst.origin.x, dst.origin.y);
+        cairo_line_to(cr, dst.origin.x + dst.size.width, dst.origin.y + dst.size.height);
+        cairo_move_to(cr, dst.origin.x + dst.size.width, dst.origin.y);
+        cairo_line_to(cr, dst.origin.x, dst.origin.y + dst.size.height);
+        cairo_set_line_width(cr, 0.5);
+        cairo_stroke(cr);
+        auto font = UIFont::systemFontOfSize(std::clamp<CGFloat>(dst.size.height / 4, 4, 10));
+        TextBox box{dst, NSTextAlignmentCenter, 2, NSLineBreakByTruncatingTail, true};
+        drawText(cr, image->name(), font, UIColor::colorWithWhite(0.25, alpha), box);
+        cairo_restore(cr);
+        return;
+    }
+    auto bitmap = image->bitmap();
+    if (!bitmap || bitmap->width <= 0 || bitmap->height <= 0) return;
+    const Ref<UIColor> paint = image->renderingMode() == UIImageRenderingModeAlwaysTemplate ? tint : nullptr;
+    cairo_surface_t* s = surfaceOfImage(*image);
+    CGFloat k = image->scale() > 0 ? image->scale() : 1;
+    CGFloat pw = bitmap->width, ph = bitmap->height;
+    UIEdgeInsets c = image->capInsets();
+    if (image->isResizable() && c == UIEdgeInsetsZero && (image->leftCapWidth() > 0 || image->topCapHeight() > 0)) {
+        // The old stretchable form: one middle column and row stretch.
+        CGFloat l = image->leftCapWidth(), t = image->topCapHeight();
+        c = {t, l, t > 0 ? image->size().height - t - 1 : 0, l > 0 ? image->size().width - l - 1 : 0};
+    }
+    if (!image->isResizable() || c == UIEdgeInsetsZero) {
+        paintPart(cr, s, {{0, 0}, {pw, ph}}, dst, paint, alpha);
+    } else {
+        // Nine parts: the corners keep their size, the edges and middle stretch.
+        CGFloat xs[4] = {0, c.left * k, pw - c.right * k, pw}, ys[4] = {0, c.top * k, ph - c.bottom * k, ph};
+        CGFloat xd[4] = {dst.origin.x, dst.origin.x + c.left, dst.origin.x + dst.size.width - c.right,
+                         dst.origin.x + dst.size.width};
+        CGFloat yd[4] = {dst.origin.y, dst.origin.y + c.top, dst.origin.y + dst.size.height - c.bottom,
+                         dst.origin.y + dst.size.height};
+        for (int i = 0; i < 3; ++i) {
+            for (int j = 0; j < 3; ++j) {
+                paintPart(cr, s, {{xs[j], ys[i]}, {xs[j + 1] - xs[j], ys[i + 1] - ys[i]}},
+                          {{xd[j], yd[i]}, {xd[j + 1] - xd[j], yd[i + 1] - yd[i]}}, paint, alpha);
+            }
+        }
+    }
+    cairo_surface_destroy(s);
+}
+
+void drawTextLine(cairo_t* cr, const std::string& text, const UIFont& font, const Ref<UIColor>& color, CGFloat x,
+                  CGFloat baselineY, const TextAttributes* decoration) {
+    if (text.empty() || !color || font.pointSize() <= 0) return;
+    PangoLayout* layout = pango_cairo_create_layout(cr);
+    PangoFontDescription* d = describe(font);
+    pango_layout_set_font_description(layout, d);
+    pango_font_description_free(d);
+    if (decoration && decoration->kern) {
+        PangoAttrList* attrs = pango_attr_list_new();
+        pango_attr_list_insert(attrs, pango_attr_letter_spacing_new(static_cast<int>(*decoration->kern * PANGO_SCALE)));
+        pango_layout_set_attributes(layout, attrs);
+        pango_attr_list_unref(attrs);
+    }
+    pango_layout_set_text(layout, text.c_str(), static_cast<int>(text.size()));
+    CGFloat baseline = static_cast<CGFloat>(pango_layout_get_baseline(layout)) / PANGO_SCALE;
+    setSource(cr, color);
+    cairo_move_to(cr, x, baselineY - baseline);
+    pango_cairo_show_layout(cr, layout);
+    cairo_new_path(cr);
+    if (decoration) {
+        PangoRectangle logical;
+        pango_layout_get_extents(layout, nullptr, &logical);
+        decorate(cr, *decoration, font, color, x, baselineY, static_cast<CGFloat>(logical.width) / PANGO_SCALE);
+    }
+    g_object_unref(layout);
+}
+
+CGRect drawText(cairo_t* cr, const std::string& text, const Ref<UIFont>& font, const Ref<UIColor>& color,
+                const TextBox& box) {
+    if (text.empty() || !font || !color) return CGRectZero;
+    auto measurer = TextMeasurer::current();
+    TextLayout layout = measurer->layoutText(text, *font, box.rect.size.width, box.numberOfLines, box.lineBreakMode);
+    FontMetrics metrics = measurer->metricsOfFont(*font);
+    CGFloat lineHeight = layout.lineHeight > 0 ? layout.lineHeight : metrics.lineHeight;
+    size_t shown = layout.lines.size();
+    CGFloat height = lineHeight * static_cast<CGFloat>(shown);
+    CGFloat top = box.rect.origin.y + (box.centerVertically ? (box.rect.size.height - height) / 2 : 0);
+    CGRect used = CGRectNull;
+    for (size_t i = 0; i < shown; ++i) {
+        const TextLine& line = layout.lines[i];
+        const std::string& shownText = line.text;
+        CGFloat width = line.width;
+        CGFloat x = alignedX(box.alignment, box.rect, width);
+        CGFloat y = top + lineHeight * static_cast<CGFloat>(i);
+        drawTextLine(cr, shownText, *font, color, x, y + metrics.ascender);
+        used = CGRectUnion(used, CGRectMake(x, y, width, lineHeight));
+    }
+    return CGRectIsNull(used) ? CGRectZero : used;
+}
+
+CGRect drawAttributedText(cairo_t* cr, const Ref<NSAttributedString>& text, const TextBox& box,
+                          const Ref<UIFont>& defaultFont, const Ref<UIColor>& defaultColor) {
+    if (!text || text->length() == 0) return CGRectZero;
+    NSLayoutManager manager(text, {box.rect.size.width, 0}, box.numberOfLines);
+    const auto& lines = manager.lines();
+    if (lines.empty()) return CGRectZero;
+    CGRect used = manager.usedRect();
+    CGFloat top = box.rect.origin.y + (box.centerVertically ? (box.rect.size.height - used.size.height) / 2 : 0);
+    const std::u16string& units = text->utf16();
+    for (auto& line : lines) {
+        // The paragraph style's alignment wins over the box's.
+        NSTextAlignment alignment = box.alignment;
+        auto first = text->attributesAtIndex(line.range.location);
+        if (first.text.paragraphStyle && first.text.paragraphStyle->alignment != NSTextAlignmentNatural)
+            alignment = first.text.paragraphStyle->alignment;
+        CGFloat dx = alignedX(alignment, box.rect, line.rect.size.width) - line.rect.origin.x;
+        if (resolved(alignment) == NSTextAlignmentLeft) dx = box.rect.origin.x;
+        text->enumerateAttributesInRange(line.range, [&](const NSAttributes& a, NSRange range, bool&) {
+            unsigned long end = NSMaxRange(range);
+            while (end > range.location && (units[end - 1] == u'\n' || units[end - 1] == u'\r')) --end;
+            if (end <= range.location) return;
+            std::string run = TextUTF16::toUTF8(units.substr(range.location, end - range.location));
+            CGRect at = manager.boundingRectForCharacterAtIndex(range.location);
+            Ref<UIFont> font = a.text.font ? a.text.font : defaultFont ? defaultFont : UIFont::systemFontOfSize(12);
+            Ref<UIColor> color = a.text.foregroundColor ? a.text.foregroundColor
+                                 : defaultColor         ? defaultColor
+                                                        : UIColor::blackColor();
+            CGFloat baseline = top + line.baseline - a.text.baselineOffset.value_or(0);
+            if (a.text.backgroundColor && setSource(cr, a.text.backgroundColor)) {
+                CGRect box2 = manager.boundingRectForCharacterRange({range.location, end - range.location});
+                cairo_rectangle(cr, box2.origin.x + dx, box2.origin.y + top, box2.size.width, box2.size.height);
+                cairo_fill(cr);
+            }
+            drawTextLine(cr, run, *font, color, at.origin.x + dx, baseline, &a.text);
+        });
+    }
+    return CGRectOffset(used, box.rect.origin.x, top);
+}
+
+}  // namespace CairoDrawing

@@ -1,0 +1,72 @@
+// The screen as a whole: kept apart from the view renderer so that drawing single views
+// needs no application.
+#include <cairo.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <ctime>
+
+#include "platform/foundation/NSDate.h"
+#include "platform/foundation/NSDateFormatter.h"
+#include "platform/render/CairoDrawing.h"
+#include "platform/render/ScreenDump.h"
+#include "platform/render/ViewRenderer.h"
+#include "platform/uikit/UIApplication.h"
+#include "platform/uikit/UIFont.h"
+#include "platform/uikit/UIScreen.h"
+#include "platform/uikit/UIWindow.h"
+
+
+void ViewRenderer::drawStatusBar(cairo_t* cr, CGFloat width) {
+    auto app = UIApplication::sharedApplication();
+    if (app->isStatusBarHidden()) return;
+    CGRect bar = app->statusBarFrame();
+    if (bar.size.height <= 0) bar = CGRectMake(0, 0, width, 20);
+    bool light = app->statusBarStyle() == UIStatusBarStyleLightContent;
+    Ref<UIColor> ink = light ? UIColor::whiteColor() : UIColor::blackColor();
+    // The clock as the device shows it, in the time zone of the device.
+    auto formatter = make<NSDateFormatter>();
+    formatter->setDateFormat("H:mm");
+    std::string clock = formatter->stringFromDate(NSDate::date());
+    auto font = UIFont::boldSystemFontOfSize(12);
+    CairoDrawing::TextBox box{bar, NSTextAlignmentCenter, 1, NSLineBreakByClipping, true};
+    CairoDrawing::drawText(cr, clock, font, ink, box);
+    // Signal dots on the left, a battery on the right.
+    CairoDrawing::setSource(cr, ink);
+    for (int i = 0; i < 5; ++i) {
+        cairo_new_sub_path(cr);
+        cairo_arc(cr, bar.origin.x + 8 + i * 7, bar.origin.y + bar.size.height / 2, 2.7, 0, 2 * M_PI);
+    }
+    cairo_fill(cr);
+    CGFloat bx = bar.origin.x + bar.size.width - 32, by = bar.origin.y + (bar.size.height - 9) / 2;
+    cairo_rectangle(cr, bx + 0.5, by + 0.5, 22, 8);
+    cairo_set_line_width(cr, 1);
+    cairo_stroke(cr);
+    cairo_rectangle(cr, bx + 2, by + 2, 19, 5);
+    cairo_rectangle(cr, bx + 23, by + 3, 1.5, 3);
+    cairo_fill(cr);
+}
+
+Ref<UIImage> ViewRenderer::renderScreen(CGFloat scale) {
+    auto screen = UIScreen::mainScreen();
+    if (scale <= 0) scale = screen->scale();
+    CGRect b = screen->bounds();
+    int w = std::max(1, static_cast<int>(std::lround(b.size.width * scale)));
+    int h = std::max(1, static_cast<int>(std::lround(b.size.height * scale)));
+    cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, w, h);
+    cairo_t* cr = cairo_create(surface);
+    cairo_scale(cr, scale, scale);
+    // What no window covers is black, as on the device.
+    cairo_set_source_rgb(cr, 0, 0, 0);
+    cairo_paint(cr);
+    for (auto& window : ViewInfo::windowsByLevel()) {
+        window->layoutIfNeeded();
+        drawLayer(cr, window->layer());
+    }
+    drawStatusBar(cr, b.size.width);
+    cairo_destroy(cr);
+    Ref<UIImage> image = CairoDrawing::imageOfSurface(surface, scale);
+    cairo_surface_destroy(surface);
+    return image;
+}

@@ -1,0 +1,345 @@
+#include "platform/render/driver/ScriptDriver.h"
+
+#include <sys/stat.h>
+
+#include <cerrno>
+#include <cstdio>
+#include <cstdlib>
+#include <iostream>
+#include <sstream>
+
+#include "platform/foundation/Json.h"
+#include "platform/foundation/NSDate.h"
+#include "platform/foundation/NSRunLoop.h"
+#include "platform/foundation/PlatformClock.h"
+#include "platform/render/ScreenDump.h"
+#include "platform/render/ViewRenderer.h"
+#include "platform/uikit/UIApplication.h"
+#include "platform/uikit/UIBarButtonItem.h"
+#include "platform/uikit/UIDevice.h"
+#include "platform/uikit/UIEvent.h"
+#include "platform/uikit/UINavigationBar.h"
+#include "platform/uikit/UINavigationController.h"
+#include "platform/uikit/UINavigationItem.h"
+#include "platform/uikit/UITabBar.h"
+#include "platform/uikit/UITabBarController.h"
+#include "platform/uikit/UITextInput.h"
+#include "platform/uikit/UITouch.h"
+#include "platform/uikit/UIWindow.h"
+
+namespace {
+
+std::string trim(const std::string& s) {
+    size_t a = s.find_first_not_of(" \t\r"), b = s.find_last_not_of(" \t\r");
+    return a == std::string::npos ? "" : s.substr(a, b - a + 1);
+}
+
+// A double-quoted argument with \" and \\ escapes, nothing after it.
+bool unquote(const std::string& arg, std::string* out) {
+    if (arg.size() < 2 || arg.front() != '"') return false;
+    std::string s;
+    for (size_t i = 1; i < arg.size(); ++i) {
+        char c = arg[i];
+        if (c == '\\' && i + 1 < arg.size()) {
+            char n = arg[++i];
+            s += n == 'n' ? '\n' : n;
+        } else if (c == '"') {
+            if (i + 1 != arg.size()) return false;
+            *out = s;
+            return true;
+        } else {
+            s += c;
+        }
+    }
+    return false;
+}
+
+// The shown views of every shown window, front-most window first, each window's views in
+// tree order reversed (the front-most view first), as a finger reaches them.
+std::vector<Ref<UIView>> shownViewsFrontFirst() {
+    std::vector<Ref<UIView>> out;
+    auto windows = ViewInfo::windowsByLevel();
+    for (auto w = windows.rbegin(); w != windows.rend(); ++w) {
+        std::vector<Ref<UIView>> tree;
+        std::function<void(const Ref<UIView>&)> walk = [&](const Ref<UIView>& v) {
+            if (v->isHidden() || v->alpha() < 0.01) return;
+            tree.push_back(v);
+            for (auto& s : v->subviews()) walk(s);
+        };
+        (*w)->layoutIfNeeded();
+        walk(*w);
+        out.insert(out.end(), tree.rbegin(), tree.rend());
+    }
+    return out;
+}
+
+Ref<UIEvent> eventWith(const Ref<UITouch>& touch) {
+    auto e = make<UIEvent>();
+    e->timestamp = PlatformClock::now();
+    e->setTouches({touch});
+    return e;
+}
+
+// The first responder that takes typing, in the shown windows.
+Ref<UIResponder> typingTarget() {
+    auto responder = UIResponder::currentFirstResponder();
+    auto view = std::dynamic_pointer_cast<UIView>(responder);
+    if (!view || !dynamic_cast<UITextInput*>(view.get()) || !view->window() || !ViewInfo::isVisible(*view)) return nullptr;
+    return responder;
+}
+
+Ref<UIViewController> visibleController() {
+    auto w = UIApplication::sharedApplication()->keyWindow();
+    if (!w) return nullptr;
+    Ref<UIViewController> c = w->topPresentedController();
+    for (;;) {
+        if (auto nav = std::dynamic_pointer_cast<UINavigationController>(c); nav && nav->topViewController()) {
+            c = nav->topViewController();
+        } else if (auto tab = std::dynamic_pointer_cast<UITabBarController>(c); tab && tab->selectedViewController()) {
+            c = tab->selectedViewController();
+        } else {
+            return c;
+        }
+    }
+}
+
+bool makeFolder(const std::string& path) {
+    if (path.empty()) return true;
+    struct stat st {};
+    if (::stat(path.c_str(), &st) == 0) return S_ISDIR(st.st_mode);
+    size_t slash = path.find_last_of('/');
+    if (slash != std::string::npos && slash > 0 && !makeFolder(path.substr(0, slash))) return false;
+    return ::mkdir(path.c_str(), 0755) == 0 || errno == EEXIST;
+}
+
+// One file name ending in .png: no folders, so a script cannot write outside its folder.
+bool safePngName(const std::string& name) {
+    if (name.size() < 5 || name.find('/') != std::string::npos || name.find('\\') != std::string::npos) return false;
+    if (name.front() == '.' || name.find('\0') != std::string::npos) return false;
+    return name.compare(name.size() - 4, 4, ".png") == 0;
+}
+
+}  // namespace
+
+ScriptDriver::ScriptDriver(std::string outputFolder) : folder_(std::move(outputFolder)) {}
+
+Ref<UIView> ScriptDriver::findViewByText(const std::string& text) {
+    for (auto& v : shownViewsFrontFirst()) {
+        if (ViewInfo::text(*v) == text) return v;
+    }
+    return nullptr;
+}
+
+Ref<UIView> ScriptDriver::findViewByAccessibilityId(const std::string& id) {
+    for (auto& v : shownViewsFrontFirst()) {
+        if (v->accessibilityIdentifier == id) return v;
+    }
+    return nullptr;
+}
+
+bool ScriptDriver::fail(long line, const std::string& command, const std::string& why) {
+    error_ = "line " + std::to_string(line) + ": " + command + ": " + why;
+    return false;
+}
+
+void ScriptDriver::settle() {
+    auto loop = NSRunLoop::mainRunLoop();
+    if (PlatformClock::isManual()) loop->runUntilIdle();
+    else while (loop->runOnce(0)) {}
+}
+
+void ScriptDriver::pass(double seconds) {
+    if (seconds <= 0) return settle();
+    if (letTimePass) letTimePass(seconds);
+    else if (PlatformClock::isManual()) NSRunLoop::mainRunLoop()->advance(seconds);
+    else NSRunLoop::mainRunLoop()->runMode(NSDefaultRunLoopMode, NSDate::dateWithTimeIntervalSinceNow(seconds));
+    settle();
+}
+
+bool ScriptDriver::tapView(const Ref<UIView>& view) {
+    auto w = view ? view->window() : nullptr;
+    if (!w) return false;
+    w->layoutIfNeeded();
+    CGRect b = view->bounds();
+    CGPoint p = view->convertPointToView({CGRectGetMidX(b), CGRectGetMidY(b)}, nullptr);
+    auto touch = make<UITouch>();
+    touch->phase = UITouchPhaseBegan;
+    touch->timestamp = PlatformClock::now();
+    touch->setWindowLocation(p);
+    w->sendEvent(eventWith(touch));
+    bool taken = touch->view.lock() != nullptr;
+    settle();
+    // A finger rests a moment before it lifts.
+    pass(0.05);
+    touch->phase = UITouchPhaseEnded;
+    touch->timestamp = PlatformClock::now();
+    touch->setWindowLocation(p);
+    w->sendEvent(eventWith(touch));
+    settle();
+    // A tap on a text input begins editing (a stand-in while the inputs do not do it on touch).
+    if (auto target = touch->view.lock(); target && dynamic_cast<UITextInput*>(target.get()) &&
+                                          !target->isFirstResponder()) {
+        target->becomeFirstResponder();
+        settle();
+    }
+    return taken;
+}
+
+bool ScriptDriver::tapTabItem(const std::string& title) {
+    for (auto& v : shownViewsFrontFirst()) {
+        auto bar = std::dynamic_pointer_cast<UITabBar>(v);
+        if (!bar) continue;
+        const auto& items = bar->items();
+        for (size_t i = 0; i < items.size(); ++i) {
+            if (items[i]->title != title) continue;
+            bar->tapItemAtIndex(i);
+            settle();
+            return true;
+        }
+    }
+    return false;
+}
+
+bool ScriptDriver::run(const std::string& script) {
+    error_.clear();
+    std::istringstream in(script);
+    std::string line;
+    long number = 0;
+    while (std::getline(in, line)) {
+        ++number;
+        if (!runLine(line, number)) return false;
+    }
+    return true;
+}
+
+bool ScriptDriver::runLine(const std::string& raw, long number) {
+    error_.clear();
+    std::string line = trim(raw);
+    if (line.empty() || line[0] == '#') return true;
+    size_t space = line.find_first_of(" \t");
+    std::string command = line.substr(0, space);
+    std::string arg = space == std::string::npos ? "" : trim(line.substr(space));
+    std::string text;
+    auto app = UIApplication::sharedApplication();
+
+    if (command == "tap") {
+        Ref<UIView> view;
+        if (!arg.empty() && arg[0] == '#') {
+            if (arg.size() == 1) return fail(number, line, "no accessibility id after #");
+            view = findViewByAccessibilityId(arg.substr(1));
+            if (!view) return fail(number, line, "no shown view has accessibility id \"" + arg.substr(1) + "\"");
+        } else {
+            if (!unquote(arg, &text)) return fail(number, line, "expected tap \"text\" or tap #id");
+            view = findViewByText(text);
+            if (!view && tapTabItem(text)) return true;
+            if (!view) return fail(number, line, "no shown view shows \"" + text + "\"");
+        }
+        if (!tapView(view)) return fail(number, line, "the view is not in a window that takes touches");
+        return true;
+    }
+    if (command == "type") {
+        if (!unquote(arg, &text)) return fail(number, line, "expected type \"text\"");
+        auto target = typingTarget();
+        auto* input = target ? dynamic_cast<UITextInput*>(target.get()) : nullptr;
+        if (!input) return fail(number, line, "no text input is first responder (tap a field first)");
+        // One character at a time, as the keyboard sends them.
+        for (size_t i = 0; i < text.size();) {
+            unsigned char c = text[i];
+            size_t n = c < 0x80 ? 1 : (c >> 5) == 6 ? 2 : (c >> 4) == 14 ? 3 : (c >> 3) == 30 ? 4 : 1;
+            input->insertText(text.substr(i, n));
+            i += n;
+        }
+        settle();
+        return true;
+    }
+    if (command == "back") {
+        if (!arg.empty()) return fail(number, line, "back takes no argument");
+        auto top = visibleController();
+        auto nav = top ? top->navigationController() : nullptr;
+        auto item = nav ? top->navigationItem() : nullptr;
+        // A custom left item stands in for the back button: press it instead.
+        if (item && item->leftBarButtonItem() && !item->leftItemsSupplementBackButton) item->leftBarButtonItem()->press();
+        else if (nav && nav->viewControllers().size() > 1) nav->popViewControllerAnimated(true);
+        else return fail(number, line, "nothing to go back from (no navigation controller with a screen below)");
+        settle();
+        pass(UIViewController::kTransitionDuration);
+        return true;
+    }
+    if (command == "wait") {
+        char* end = nullptr;
+        double seconds = std::strtod(arg.c_str(), &end);
+        if (arg.empty() || *end != '\0' || !(seconds >= 0) || seconds > 86400)
+            return fail(number, line, "expected wait <seconds>");
+        pass(seconds);
+        return true;
+    }
+    if (command == "until") {
+        if (!unquote(arg, &text)) return fail(number, line, "expected until \"text\"");
+        double waited = 0;
+        settle();
+        while (!findViewByText(text)) {
+            if (waited >= untilLimit) {
+                char buf[32];
+                std::snprintf(buf, sizeof buf, "%g", untilLimit);
+                return fail(number, line, "\"" + text + "\" not shown after " + buf + " s");
+            }
+            pass(untilStep);
+            waited += untilStep;
+        }
+        return true;
+    }
+    if (command == "screenshot") {
+        if (!safePngName(arg)) return fail(number, line, "expected screenshot <name>.png (a file name, no folders)");
+        if (!makeFolder(folder_)) return fail(number, line, "cannot make the folder " + folder_);
+        settle();
+        std::string path = folder_.empty() ? arg : folder_ + "/" + arg;
+        if (!ViewRenderer::writePNG(ViewRenderer::renderScreen(), path)) return fail(number, line, "cannot write " + path);
+        screenshots_.push_back(path);
+        return true;
+    }
+    if (command == "dump") {
+        if (!arg.empty()) return fail(number, line, "dump takes no argument");
+        settle();
+        lastDump_ = ScreenDump::dumpScreen();
+        if (output) output(lastDump_);
+        else std::cout << lastDump_ << std::flush;
+        return true;
+    }
+    if (command == "open") {
+        if (!unquote(arg, &text) || text.empty()) return fail(number, line, "expected open \"url\"");
+        bool handled = app->deliverOpenURL(text);
+        settle();
+        if (!handled) return fail(number, line, "the application did not handle the URL");
+        return true;
+    }
+    if (command == "push") {
+        Json payload = Json::parse(arg, nullptr, false);
+        if (payload.is_discarded() || !payload.is_object()) return fail(number, line, "expected push {json object}");
+        app->receiveRemoteNotification(payload);
+        settle();
+        return true;
+    }
+    if (command == "background" || command == "foreground") {
+        if (!arg.empty()) return fail(number, line, command + " takes no argument");
+        if (command == "background") app->enterBackground();
+        else app->enterForeground();
+        settle();
+        return true;
+    }
+    if (command == "rotate") {
+        if (!arg.empty()) return fail(number, line, "rotate takes no argument");
+        auto device = UIDevice::currentDevice();
+        bool portrait = device->orientation() != UIDeviceOrientationLandscapeLeft &&
+                        device->orientation() != UIDeviceOrientationLandscapeRight;
+        device->setOrientation(portrait ? UIDeviceOrientationLandscapeLeft : UIDeviceOrientationPortrait);
+        // The interface follows when the top controller allows it (it turns against the device).
+        UIInterfaceOrientation io = portrait ? UIInterfaceOrientationLandscapeRight : UIInterfaceOrientationPortrait;
+        auto w = app->keyWindow();
+        auto decider = w ? w->topPresentedController() : nullptr;
+        if (decider && decider->shouldAutorotate() && (decider->supportedInterfaceOrientations() & (1u << io)))
+            app->setStatusBarOrientation(io);
+        settle();
+        return true;
+    }
+    return fail(number, line, "unknown command \"" + command + "\"");
+}

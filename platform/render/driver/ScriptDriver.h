@@ -1,0 +1,71 @@
+#pragma once
+// Walks the screens from a small line-based script, one command a line ('#' starts a
+// comment):
+//   tap "text"          tap the front-most shown view showing the text (exact), or a tab
+//   tap #id             tap the shown view with that accessibility identifier
+//   type "text"         type into the first responder, one character at a time
+//   back                press the visible navigation controller's back button
+//   wait 0.5            let the clock run that many seconds
+//   until "text"        let the clock run until the text shows (at most untilLimit seconds)
+//   screenshot a.png    render the screen into the output folder
+//   dump                the screen as indented text, to `output`
+//   open "url"          the application is asked to open the URL
+//   push {json}         a remote notification with that payload arrives
+//   background / foreground / rotate (portrait ↔ landscape)
+// A failing line stops the script; the error names the line and what was not found.
+// Everything runs on the main run loop and its clock, so it serves tests (manual clock)
+// and the client binary (real clock) alike.
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "platform/foundation/NSObject.h"
+
+class UIView;
+class UIWindow;
+
+class ScriptDriver : public NSObject {
+public:
+    // Screenshots are written into `outputFolder` (created when missing).
+    explicit ScriptDriver(std::string outputFolder);
+
+    // Runs the script; false at the first failing line (see error()).
+    bool run(const std::string& script);
+    // One command; `lineNumber` is only used in the error.
+    bool runLine(const std::string& line, long lineNumber = 1);
+
+    // "line 3: tap \"登录\": no shown view shows this text"; empty after success.
+    const std::string& error() const { return error_; }
+    // The files written by screenshot, in order.
+    const std::vector<std::string>& screenshots() const { return screenshots_; }
+    // The text of the last dump.
+    const std::string& lastDump() const { return lastDump_; }
+
+    // Where dump text goes (standard output when unset).
+    std::function<void(const std::string&)> output;
+    // How time passes: the main run loop's clock by default (advance in tests, real time in
+    // the client, where the default sleeps on the run loop).
+    std::function<void(double seconds)> letTimePass;
+    // The longest `until` waits, in clock seconds, and the step it looks in.
+    double untilLimit = 10;
+    double untilStep = 0.1;
+
+    // Shared with tests: the front-most shown view whose text is `text`, or whose
+    // accessibility identifier is `id`.
+    static Ref<UIView> findViewByText(const std::string& text);
+    static Ref<UIView> findViewByAccessibilityId(const std::string& id);
+
+private:
+    bool fail(long line, const std::string& command, const std::string& why);
+    void settle();
+    void pass(double seconds);
+    bool tapView(const Ref<UIView>& view);
+    // Tab bar items are not views: a tap on a title may mean one of them.
+    bool tapTabItem(const std::string& title);
+
+    std::string folder_;
+    std::string error_;
+    std::string lastDump_;
+    std::vector<std::string> screenshots_;
+};

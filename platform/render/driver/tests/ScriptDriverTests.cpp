@@ -1,0 +1,173 @@
+// A script walks two screens of a navigation controller and photographs each.
+#include <cairo.h>
+#include <gtest/gtest.h>
+
+#include "platform/render/driver/ScriptDriver.h"
+#include "platform/uikit/UIButton.h"
+#include "platform/uikit/UILabel.h"
+#include "platform/uikit/UINavigationController.h"
+#include "platform/uikit/UITabBarController.h"
+#include "platform/uikit/UIScreen.h"
+#include "platform/uikit/UITextField.h"
+#include "platform/uikit/testing/UIKitTest.h"
+
+namespace {
+
+// A screen of one colour with a title label and, when given, a button and a text field.
+class ColourScreen : public UIViewController {
+public:
+    ColourScreen(Ref<UIColor> colour, std::string label, std::string button)
+        : colour_(std::move(colour)), label_(std::move(label)), button_(std::move(button)) {}
+    std::function<void()> onButton;
+    Ref<UITextField> field;
+
+    void viewDidLoad() override {
+        view()->setBackgroundColor(colour_);
+        auto label = make<UILabel>(CGRectMake(20, 100, 300, 30));
+        label->setText(label_);
+        view()->addSubview(label);
+        if (!button_.empty()) {
+            auto button = UIButton::buttonWithType(UIButtonTypeCustom);
+            button->setFrame(CGRectMake(20, 200, 200, 44));
+            button->setTitle(button_, UIControlStateNormal);
+            button->accessibilityIdentifier = "next";
+            button->addBlock([this](NSObject*) { if (onButton) onButton(); }, UIControlEventTouchUpInside);
+            view()->addSubview(button);
+            field = make<UITextField>(CGRectMake(20, 300, 300, 40));
+            field->placeholder = std::string("手机号");
+            view()->addSubview(field);
+        }
+    }
+
+private:
+    Ref<UIColor> colour_;
+    std::string label_, button_;
+};
+
+struct Rgb {
+    int r, g, b;
+};
+Rgb pixelOf(const std::string& png, int x, int y) {
+    cairo_surface_t* s = cairo_image_surface_create_from_png(png.c_str());
+    Rgb out{-1, -1, -1};
+    if (cairo_surface_status(s) == CAIRO_STATUS_SUCCESS) {
+        cairo_surface_flush(s);
+        auto* row = cairo_image_surface_get_data(s) + y * cairo_image_surface_get_stride(s);
+        uint32_t v = reinterpret_cast<uint32_t*>(row)[x];
+        out = {static_cast<int>((v >> 16) & 0xFF), static_cast<int>((v >> 8) & 0xFF), static_cast<int>(v & 0xFF)};
+    }
+    cairo_surface_destroy(s);
+    return out;
+}
+
+class ScriptDriverTest : public UIKitTest {
+protected:
+    void SetUp() override {
+        UIKitTest::SetUp();
+        first = make<ColourScreen>(UIColor::redColor(), "首页", "下一步");
+        second = make<ColourScreen>(UIColor::blueColor(), "详情", "");
+        second->setTitle("课程详情");
+        first->setTitle("首页");
+        nav = make<UINavigationController>(first);
+        first->onButton = [this] { nav->pushViewController(second, true); };
+        showWindow(nav);
+        driver = make<ScriptDriver>(home() + "/shots");
+        driver->output = [this](const std::string& text) { dumped += text; };
+    }
+    Ref<ColourScreen> first, second;
+    Ref<UINavigationController> nav;
+    Ref<ScriptDriver> driver;
+    std::string dumped;
+};
+
+TEST_F(ScriptDriverTest, WalksTwoScreensWithAScreenshotOfEach) {
+    ASSERT_TRUE(driver->run(R"(# the way to the detail screen and back
+until "首页"
+tap "手机号"
+type "138"
+screenshot first.png
+tap #next
+until "详情"
+wait 0.5
+screenshot second.png
+dump
+back
+until "首页"
+)")) << driver->error();
+    EXPECT_EQ(first->field->text(), "138");
+    ASSERT_EQ(driver->screenshots().size(), 2u);
+    CGFloat scale = UIScreen::mainScreen()->scale();
+    int x = static_cast<int>(300 * scale), y = static_cast<int>(500 * scale);
+    Rgb a = pixelOf(driver->screenshots()[0], x, y), b = pixelOf(driver->screenshots()[1], x, y);
+    EXPECT_TRUE(a.r > 240 && a.g < 15 && a.b < 15) << a.r << "," << a.g << "," << a.b;
+    EXPECT_TRUE(b.r < 15 && b.g < 15 && b.b > 240) << b.r << "," << b.g << "," << b.b;
+    EXPECT_NE(dumped.find("UILabel"), std::string::npos);
+    EXPECT_NE(dumped.find("text=\"详情\""), std::string::npos);
+    EXPECT_EQ(dumped.find("text=\"首页\""), std::string::npos) << dumped;
+    EXPECT_EQ(nav->viewControllers().size(), 1u);
+}
+
+TEST_F(ScriptDriverTest, ErrorsNameTheLineAndWhatWasMissing) {
+    struct Case {
+        const char* script;
+        const char* error;
+    } cases[] = {
+        {"until \"首页\"\ntap \"不存在\"", "line 2: tap \"不存在\": no shown view shows \"不存在\""},
+        {"tap #nothing", "line 1: tap #nothing: no shown view has accessibility id \"nothing\""},
+        {"\n\nuntil \"详情\"", "line 3: until \"详情\": \"详情\" not shown after 10 s"},
+        {"type \"x\"", "line 1: type \"x\": no text input is first responder (tap a field first)"},
+        {"back", "line 1: back: nothing to go back from (no navigation controller with a screen below)"},
+        {"screenshot ../out.png", "line 1: screenshot ../out.png: expected screenshot <name>.png (a file name, no folders)"},
+        {"wait soon", "line 1: wait soon: expected wait <seconds>"},
+        {"push [1, 2]", "line 1: push [1, 2]: expected push {json object}"},
+        {"tap 登录", "line 1: tap 登录: expected tap \"text\" or tap #id"},
+        {"jump", "line 1: jump: unknown command \"jump\""},
+    };
+    for (auto& c : cases) {
+        EXPECT_FALSE(driver->run(c.script)) << c.script;
+        EXPECT_EQ(driver->error(), c.error);
+    }
+    EXPECT_TRUE(driver->screenshots().empty());
+}
+
+TEST_F(ScriptDriverTest, WaitRunsTheClockAndLifeCycleCommandsReachTheApplication) {
+    bool fired = false;
+    NSTimer::scheduledTimerWithTimeInterval(2, false, [&](const Ref<NSTimer>&) { fired = true; });
+    ASSERT_TRUE(driver->run("wait 1.5")) << driver->error();
+    EXPECT_FALSE(fired);
+    ASSERT_TRUE(driver->run("wait 0.5\nbackground")) << driver->error();
+    EXPECT_TRUE(fired);
+    EXPECT_EQ(UIApplication::sharedApplication()->applicationState(), UIApplicationStateBackground);
+    ASSERT_TRUE(driver->run("foreground\nrotate")) << driver->error();
+    EXPECT_EQ(UIApplication::sharedApplication()->applicationState(), UIApplicationStateActive);
+    EXPECT_EQ(UIDevice::currentDevice()->orientation(), UIDeviceOrientationLandscapeLeft);
+}
+
+class ScriptDriverTabsTest : public UIKitTest {};
+
+TEST_F(ScriptDriverTabsTest, TapsATabByItsTitleAndTheDumpListsTheTabs) {
+    auto lessons = make<ColourScreen>(UIColor::whiteColor(), "课程列表", "");
+    auto messages = make<ColourScreen>(UIColor::whiteColor(), "消息列表", "");
+    lessons->tabBarItem()->title = "课程";
+    lessons->tabBarItem()->image = UIImage::imageNamed("tab_lessons");
+    messages->tabBarItem()->title = "消息";
+    messages->tabBarItem()->badgeValue = std::string("3");
+    auto tabs = make<UITabBarController>();
+    tabs->setViewControllers({lessons, messages});
+    showWindow(tabs);
+    auto driver = make<ScriptDriver>(home() + "/shots");
+    std::string dumped;
+    driver->output = [&](const std::string& text) { dumped = text; };
+    ASSERT_TRUE(driver->run("tap \"消息\"\nuntil \"消息列表\"\ndump\nscreenshot tabs.png")) << driver->error();
+    EXPECT_EQ(tabs->selectedIndex(), 1u);
+    EXPECT_NE(dumped.find("UITabBarItem text=\"消息\" badge=\"3\" state=selected\n"), std::string::npos) << dumped;
+    EXPECT_NE(dumped.find("UITabBarItem text=\"课程\"\n"), std::string::npos) << dumped;
+    // The badge's red shows near the top of the second tab.
+    CGFloat scale = UIScreen::mainScreen()->scale();
+    CGRect bar = tabs->tabBar()->convertRectToView(tabs->tabBar()->frameForItemAtIndex(1), nullptr);
+    Rgb red = pixelOf(driver->screenshots().at(0), static_cast<int>((CGRectGetMidX(bar) + 8) * scale),
+                      static_cast<int>((bar.origin.y + 4) * scale));
+    EXPECT_TRUE(red.r > 200 && red.g < 120 && red.b < 120) << red.r << "," << red.g << "," << red.b;
+}
+
+}  // namespace

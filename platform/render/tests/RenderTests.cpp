@@ -1,0 +1,288 @@
+// Pixel probes on rendered views: colours where views are, nothing where they are not.
+#include <cairo.h>
+#include <gtest/gtest.h>
+
+#include <cstdio>
+
+#include "platform/render/ViewRenderer.h"
+#include "platform/testing/PlatformTest.h"
+#include "platform/uikit/CAGradientLayer.h"
+#include "platform/uikit/CAShapeLayer.h"
+#include "platform/uikit/TextMeasurer.h"
+#include "platform/uikit/UIBezierPath.h"
+#include "platform/uikit/UIFont.h"
+#include "platform/uikit/UIGraphics.h"
+#include "platform/uikit/UILabel.h"
+#include "platform/uikit/UIScrollView.h"
+#include "platform/uikit/UITextField.h"
+#include "platform/uikit/UIView.h"
+
+namespace {
+
+struct Pixel {
+    int a, r, g, b;
+};
+
+// The pixel at a point (scale 1 renders keep points and pixels equal), un-premultiplied.
+Pixel at(const Ref<UIImage>& image, CGFloat x, CGFloat y) {
+    auto& bmp = *image->bitmap();
+    int px = static_cast<int>(x * image->scale()), py = static_cast<int>(y * image->scale());
+    if (px < 0 || py < 0 || px >= bmp.width || py >= bmp.height) return {0, 0, 0, 0};
+    uint32_t v = bmp.pixels[static_cast<size_t>(py) * bmp.width + px];
+    int a = v >> 24;
+    auto un = [a](int c) { return a == 0 ? 0 : (c * 255 + a / 2) / a; };
+    return {a, un((v >> 16) & 0xFF), un((v >> 8) & 0xFF), un(v & 0xFF)};
+}
+
+::testing::AssertionResult isColor(const Pixel& p, int r, int g, int b, int a = 255, int tolerance = 3) {
+    auto near = [tolerance](int x, int y) { return std::abs(x - y) <= tolerance; };
+    if (near(p.a, a) && (a == 0 || (near(p.r, r) && near(p.g, g) && near(p.b, b))))
+        return ::testing::AssertionSuccess();
+    return ::testing::AssertionFailure() << "pixel is argb(" << p.a << "," << p.r << "," << p.g << "," << p.b
+                                         << "), expected argb(" << a << "," << r << "," << g << "," << b << ")";
+}
+
+Ref<UIView> box(CGRect frame, const Ref<UIColor>& color) {
+    auto v = make<UIView>(frame);
+    v->setBackgroundColor(color);
+    return v;
+}
+
+class RenderTest : public PlatformTest {};
+
+TEST_F(RenderTest, BackgroundsAlphaAndHiddenViews) {
+    auto root = box(CGRectMake(0, 0, 100, 100), UIColor::whiteColor());
+    root->addSubview(box(CGRectMake(10, 10, 20, 20), UIColor::redColor()));
+    auto hidden = box(CGRectMake(40, 10, 20, 20), UIColor::blueColor());
+    hidden->setHidden(true);
+    root->addSubview(hidden);
+    // Half-transparent parent: its opaque child is composited with it as one picture.
+    auto faded = box(CGRectMake(10, 50, 40, 40), UIColor::blackColor());
+    faded->setAlpha(0.5);
+    faded->addSubview(box(CGRectMake(0, 0, 20, 20), UIColor::blueColor()));
+    root->addSubview(faded);
+    auto image = ViewRenderer::renderView(root, 1);
+    ASSERT_EQ(image->bitmap()->width, 100);
+    EXPECT_TRUE(isColor(at(image, 20, 20), 255, 0, 0));
+    EXPECT_TRUE(isColor(at(image, 50, 20), 255, 255, 255)) << "a hidden view is not drawn";
+    EXPECT_TRUE(isColor(at(image, 40, 80), 128, 128, 128));
+    EXPECT_TRUE(isColor(at(image, 15, 55), 128, 128, 255)) << "the child takes its parent's opacity";
+    EXPECT_TRUE(isColor(at(image, 5, 5), 255, 255, 255));
+}
+
+TEST_F(RenderTest, RoundedCornerLeavesTheCornerTransparentAndClipsSubviews) {
+    auto card = box(CGRectMake(0, 0, 100, 60), UIColor::greenColor());
+    card->layer()->cornerRadius = 20;
+    card->setClipsToBounds(true);
+    // A child that spills over the card's right edge and over its bottom-left corner.
+    card->addSubview(box(CGRectMake(-10, 30, 140, 40), UIColor::redColor()));
+    auto outer = make<UIView>(CGRectMake(0, 0, 140, 80));
+    outer->addSubview(card);
+    auto image = ViewRenderer::renderView(outer, 1);
+    EXPECT_TRUE(isColor(at(image, 1, 1), 0, 0, 0, 0)) << "outside the rounded corner";
+    EXPECT_TRUE(isColor(at(image, 50, 10), 0, 255, 0));
+    EXPECT_TRUE(isColor(at(image, 50, 50), 255, 0, 0));
+    EXPECT_TRUE(isColor(at(image, 120, 50), 0, 0, 0, 0)) << "clipped at the card's edge";
+    EXPECT_TRUE(isColor(at(image, 1, 58), 0, 0, 0, 0)) << "clipped to the rounded corner";
+    // Without clipping the child shows outside.
+    card->setClipsToBounds(false);
+    image = ViewRenderer::renderView(outer, 1);
+    EXPECT_TRUE(isColor(at(image, 120, 50), 255, 0, 0));
+}
+
+TEST_F(RenderTest, BorderTransformAndScale) {
+    auto root = box(CGRectMake(0, 0, 100, 100), UIColor::whiteColor());
+    auto framed = box(CGRectMake(10, 10, 40, 40), UIColor::whiteColor());
+    framed->layer()->borderWidth = 4;
+    framed->layer()->borderColor = UIColor::blackColor();
+    root->addSubview(framed);
+    // A 10×10 square scaled 3× about its centre (75, 75): 60…90.
+    auto grown = box(CGRectMake(70, 70, 10, 10), UIColor::blueColor());
+    grown->setTransform(CGAffineTransformMakeScale(3, 3));
+    root->addSubview(grown);
+    auto image = ViewRenderer::renderView(root, 2);
+    ASSERT_EQ(image->bitmap()->width, 200);
+    EXPECT_TRUE(isColor(at(image, 11, 30), 0, 0, 0));
+    EXPECT_TRUE(isColor(at(image, 15, 30), 255, 255, 255)) << "the border lies inside the bounds";
+    EXPECT_TRUE(isColor(at(image, 62, 62), 0, 0, 255));
+    EXPECT_TRUE(isColor(at(image, 58, 62), 255, 255, 255));
+}
+
+TEST_F(RenderTest, ShapeAndGradientLayers) {
+    auto root = box(CGRectMake(0, 0, 100, 100), UIColor::whiteColor());
+    auto shape = CAShapeLayer::layer();
+    shape->setFrame(CGRectMake(0, 0, 50, 50));
+    shape->path = UIBezierPath::bezierPathWithOvalInRect(CGRectMake(0, 0, 50, 50));
+    shape->fillColor = UIColor::redColor();
+    root->layer()->addSublayer(shape);
+    auto gradient = CAGradientLayer::layer();
+    gradient->setFrame(CGRectMake(0, 60, 100, 40));
+    gradient->colors = {UIColor::blackColor(), UIColor::whiteColor()};
+    gradient->startPoint = {0, 0.5};
+    gradient->endPoint = {1, 0.5};
+    root->layer()->addSublayer(gradient);
+    auto image = ViewRenderer::renderView(root, 1);
+    EXPECT_TRUE(isColor(at(image, 25, 25), 255, 0, 0));
+    EXPECT_TRUE(isColor(at(image, 2, 2), 255, 255, 255)) << "outside the oval";
+    EXPECT_TRUE(isColor(at(image, 1, 80), 0, 0, 0, 255, 8));
+    EXPECT_TRUE(isColor(at(image, 50, 80), 128, 128, 128, 255, 8));
+}
+
+// A view that draws a triangle in its own coordinates.
+class TriangleView : public UIView {
+public:
+    using UIView::UIView;
+    bool drawsContent() const override { return true; }
+    void drawRect(CGRect rect) override {
+        auto path = UIBezierPath::bezierPath();
+        path->moveToPoint({0, 0});
+        path->addLineToPoint({rect.size.width, 0});
+        path->addLineToPoint({0, rect.size.height});
+        path->closePath();
+        UIGraphicsSetFillColor(UIColor::blueColor());
+        UIGraphicsFillPath(path);
+    }
+};
+
+TEST_F(RenderTest, DrawRectDrawsInTheViewsCoordinatesEveryTime) {
+    auto root = box(CGRectMake(0, 0, 100, 100), UIColor::whiteColor());
+    root->addSubview(make<TriangleView>(CGRectMake(50, 50, 40, 40)));
+    for (int pass = 0; pass < 2; ++pass) {
+        auto image = ViewRenderer::renderView(root, 1);
+        EXPECT_TRUE(isColor(at(image, 55, 55), 0, 0, 255)) << "pass " << pass;
+        EXPECT_TRUE(isColor(at(image, 85, 85), 255, 255, 255)) << "pass " << pass;
+    }
+}
+
+// Ink bounds of dark pixels inside a rectangle.
+CGRect inkBox(const Ref<UIImage>& image, CGRect area) {
+    CGRect ink = CGRectNull;
+    for (int y = static_cast<int>(area.origin.y); y < CGRectGetMaxY(area); ++y) {
+        for (int x = static_cast<int>(area.origin.x); x < CGRectGetMaxX(area); ++x) {
+            if (at(image, x, y).r < 128) ink = CGRectUnion(ink, CGRectMake(x, y, 1, 1));
+        }
+    }
+    return ink;
+}
+
+TEST_F(RenderTest, FieldTextIsDrawnWhereTheMeasurerSaysAndThePlaceholderWhenEmpty) {
+    auto field = make<UITextField>(CGRectMake(0, 0, 300, 40));
+    field->setBackgroundColor(UIColor::whiteColor());
+    field->font = UIFont::systemFontOfSize(20);
+    field->textAlignment = NSTextAlignmentCenter;
+    field->setText("Hello 你好");
+    auto image = ViewRenderer::renderView(field, 1);
+    CGFloat width = TextMeasurer::current()->widthOfText("Hello 你好", *field->font);
+    FontMetrics metrics = TextMeasurer::current()->metricsOfFont(*field->font);
+    CGRect ink = inkBox(image, CGRectMake(0, 0, 300, 40));
+    ASSERT_FALSE(CGRectIsNull(ink));
+    CGFloat left = (300 - width) / 2;
+    EXPECT_NEAR(ink.origin.x, left, 3);
+    EXPECT_NEAR(CGRectGetMaxX(ink), left + width, 3);
+    CGFloat top = (40 - metrics.lineHeight) / 2;
+    EXPECT_GE(ink.origin.y, top - 1);
+    EXPECT_LE(CGRectGetMaxY(ink), top + metrics.lineHeight + 1);
+
+    field->setText("");
+    field->placeholder = std::string("Phone");
+    image = ViewRenderer::renderView(field, 1);
+    bool grey = false, black = false;
+    for (int y = 0; y < 40; ++y) {
+        for (int x = 0; x < 300; ++x) {
+            Pixel p = at(image, x, y);
+            if (p.r < 60) black = true;
+            if (p.r > 120 && p.r < 230) grey = true;
+        }
+    }
+    EXPECT_TRUE(grey) << "the placeholder shows in grey";
+    EXPECT_FALSE(black);
+}
+
+TEST_F(RenderTest, ScrollOffsetShiftsTheContentAndTheViewClipsIt) {
+    auto root = box(CGRectMake(0, 0, 100, 150), UIColor::whiteColor());
+    auto scroll = make<UIScrollView>(CGRectMake(0, 0, 100, 100));
+    scroll->setClipsToBounds(true);
+    scroll->addSubview(box(CGRectMake(0, 0, 100, 100), UIColor::redColor()));
+    scroll->addSubview(box(CGRectMake(0, 100, 100, 100), UIColor::blueColor()));
+    root->addSubview(scroll);
+    scroll->setContentOffset(CGPointMake(0, 60));
+    auto image = ViewRenderer::renderView(root, 1);
+    EXPECT_TRUE(isColor(at(image, 50, 20), 255, 0, 0));
+    EXPECT_TRUE(isColor(at(image, 50, 60), 0, 0, 255));
+    EXPECT_TRUE(isColor(at(image, 50, 120), 255, 255, 255)) << "content below the scroll view is clipped";
+}
+
+TEST_F(RenderTest, LabelLinesStandWhereTheMeasurerPutsThem) {
+    auto label = make<UILabel>(CGRectMake(0, 0, 120, 100));
+    label->setBackgroundColor(UIColor::whiteColor());
+    label->setFont(UIFont::systemFontOfSize(20));
+    label->setNumberOfLines(0);
+    label->setText("一二三四五六七八九十");
+    auto image = ViewRenderer::renderView(label, 1);
+    auto layout = TextMeasurer::current()->layoutText(label->text(), *label->font(), 120);
+    ASSERT_EQ(layout.lines.size(), 2u);
+    CGFloat top = (100 - 2 * layout.lineHeight) / 2;
+    for (size_t i = 0; i < 2; ++i) {
+        CGRect band = CGRectMake(0, top + layout.lineHeight * i, 120, layout.lineHeight);
+        CGRect ink = inkBox(image, band);
+        ASSERT_FALSE(CGRectIsNull(ink)) << "line " << i;
+        EXPECT_LE(CGRectGetMaxX(ink), layout.lines[i].width + 2) << "line " << i;
+    }
+    EXPECT_TRUE(CGRectIsNull(inkBox(image, CGRectMake(0, 0, 120, top - 1)))) << "nothing above the text block";
+}
+
+TEST_F(RenderTest, WritesAPngThatReadsBack) {
+    auto root = box(CGRectMake(0, 0, 30, 20), UIColor::redColor());
+    std::string path = home() + "/shot.png";
+    ASSERT_TRUE(ViewRenderer::writePNG(ViewRenderer::renderView(root, 2), path));
+    cairo_surface_t* s = cairo_image_surface_create_from_png(path.c_str());
+    ASSERT_EQ(cairo_surface_status(s), CAIRO_STATUS_SUCCESS);
+    EXPECT_EQ(cairo_image_surface_get_width(s), 60);
+    EXPECT_EQ(cairo_image_surface_get_height(s), 40);
+    cairo_surface_destroy(s);
+    EXPECT_FALSE(ViewRenderer::writePNG(ViewRenderer::renderView(root, 1), home() + "/missing/dir/x.png"));
+}
+
+}  // namespace
+
+#include "platform/uikit/UIApplication.h"
+#include "platform/uikit/UIScreen.h"
+#include "platform/uikit/UIViewController.h"
+#include "platform/uikit/UIWindow.h"
+#include "platform/uikit/testing/UIKitTest.h"
+
+namespace {
+
+class ScreenRenderTest : public UIKitTest {};
+
+TEST_F(ScreenRenderTest, WindowsInLevelOrderAtTheScreensScaleWithTheStatusBarOnTop) {
+    auto root = make<UIViewController>();
+    showWindow(root);
+    root->view()->setBackgroundColor(UIColor::whiteColor());
+    // An alert-level window shown first must still cover the normal one.
+    auto alert = make<UIWindow>(CGRectMake(0, 300, 100, 100));
+    alert->windowLevel = UIWindowLevelAlert;
+    alert->setBackgroundColor(UIColor::greenColor());
+    alert->setHidden(false);
+    auto low = make<UIWindow>(CGRectMake(0, 300, 200, 100));
+    low->setBackgroundColor(UIColor::redColor());
+    low->setHidden(false);
+    runUntilIdle();
+    auto image = ViewRenderer::renderScreen();
+    CGSize size = UIScreen::mainScreen()->bounds().size;
+    CGFloat scale = UIScreen::mainScreen()->scale();
+    EXPECT_EQ(image->bitmap()->width, static_cast<int>(size.width * scale));
+    EXPECT_EQ(image->bitmap()->height, static_cast<int>(size.height * scale));
+    EXPECT_TRUE(isColor(at(image, 50, 350), 0, 255, 0));
+    EXPECT_TRUE(isColor(at(image, 150, 350), 255, 0, 0));
+    EXPECT_TRUE(isColor(at(image, 300, 500), 255, 255, 255));
+    // The status bar's battery outline in black at the top right.
+    EXPECT_TRUE(isColor(at(image, size.width - 31.5, 10), 0, 0, 0, 255, 60));
+    UIApplication::sharedApplication()->setStatusBarHidden(true);
+    image = ViewRenderer::renderScreen();
+    EXPECT_TRUE(isColor(at(image, size.width - 31.5, 10), 255, 255, 255));
+    alert->setHidden(true);
+    low->setHidden(true);
+}
+
+}  // namespace

@@ -1,0 +1,50 @@
+#pragma once
+// Lays attributed text out in a container, line by line, through the TextMeasurer: where
+// each character stands, so that a tap can be turned into the character under it (the
+// link taps of labels) and text can be measured with its own fonts, kern and attachments.
+// Lines break at spaces; CJK text between any two characters; a word wider than the line
+// by character; "\n" always breaks. A container width of 0 does not wrap.
+
+#include <vector>
+
+#include "platform/foundation/NSObject.h"
+#include "platform/foundation/NSRange.h"
+#include "platform/uikit/CGGeometry.h"
+
+class NSAttributedString;
+
+class NSLayoutManager : public NSObject {
+public:
+    struct Line {
+        NSRange range;       // UTF-16 range the line shows (its line feed included)
+        CGRect rect;         // used part of the line fragment
+        CGFloat baseline;    // y of the baseline
+    };
+
+    // maximumNumberOfLines 0: no limit. The container height, when not 0, also stops lines.
+    NSLayoutManager(Ref<NSAttributedString> text, CGSize containerSize, long maximumNumberOfLines = 0);
+
+    const std::vector<Line>& lines() const { return lines_; }
+    // The union of the lines' rectangles, from (0, 0).
+    CGRect usedRect() const { return used_; }
+    // The character whose box contains the point, or NSNotFound (between lines, past a
+    // line's end, or below the last line).
+    unsigned long characterIndexForPoint(CGPoint point) const;
+    // The box of one laid-out character (zero when it is not laid out).
+    CGRect boundingRectForCharacterAtIndex(unsigned long index) const;
+    // The union of the boxes of a range's laid-out characters.
+    CGRect boundingRectForCharacterRange(NSRange range) const;
+
+private:
+    struct Glyph {
+        unsigned long index;   // UTF-16 start
+        unsigned long length;  // 1 or 2 code units
+        CGRect rect;
+    };
+    void layout(CGSize container, long maxLines);
+
+    Ref<NSAttributedString> text_;
+    std::vector<Line> lines_;
+    std::vector<Glyph> glyphs_;
+    CGRect used_ = CGRectZero;
+};

@@ -1,0 +1,105 @@
+// Switch, slider, page control and segmented control.
+
+#include <algorithm>
+
+#include "platform/uikit/UIPageControl.h"
+#include "platform/uikit/UISegmentedControl.h"
+#include "platform/uikit/UISlider.h"
+#include "platform/uikit/UISwitch.h"
+#include "platform/uikit/UITouch.h"
+
+void UISwitch::endTrackingWithTouch(const Ref<UITouch>& touch, const Ref<UIEvent>& event) {
+    if (!pointInside(touch->locationInView(self<UIView>()), event)) return;
+    on_ = !on_;
+    sendActionsForControlEvents(UIControlEventValueChanged);
+}
+
+void UISlider::setValue(float value, bool) {
+    float lo = std::min(minimumValue, maximumValue), hi = std::max(minimumValue, maximumValue);
+    value_ = std::clamp(value, lo, hi);
+}
+void UISlider::track(const Ref<UITouch>& touch, bool send) {
+    CGFloat w = bounds().size.width;
+    if (w <= 0) return;
+    CGFloat x = std::clamp(touch->locationInView(self<UIView>()).x / w, 0.0, 1.0);
+    float old = value_;
+    setValue(minimumValue + static_cast<float>(x) * (maximumValue - minimumValue));
+    if (send && old != value_) sendActionsForControlEvents(UIControlEventValueChanged);
+}
+bool UISlider::beginTrackingWithTouch(const Ref<UITouch>& touch, const Ref<UIEvent>&) {
+    track(touch, continuous);
+    return true;
+}
+bool UISlider::continueTrackingWithTouch(const Ref<UITouch>& touch, const Ref<UIEvent>&) {
+    track(touch, continuous);
+    return true;
+}
+void UISlider::endTrackingWithTouch(const Ref<UITouch>& touch, const Ref<UIEvent>&) {
+    track(touch, continuous);
+    if (!continuous) sendActionsForControlEvents(UIControlEventValueChanged);
+}
+
+void UIPageControl::setNumberOfPages(long pages) {
+    pages_ = std::max(0L, pages);
+    current_ = std::clamp(current_, 0L, std::max(0L, pages_ - 1));
+    if (hidesForSinglePage) setHidden(pages_ <= 1);
+}
+void UIPageControl::setCurrentPage(long page) { current_ = std::clamp(page, 0L, std::max(0L, pages_ - 1)); }
+void UIPageControl::endTrackingWithTouch(const Ref<UITouch>& touch, const Ref<UIEvent>&) {
+    CGPoint p = touch->locationInView(self<UIView>());
+    long old = current_;
+    setCurrentPage(current_ + (p.x >= bounds().size.width / 2 ? 1 : -1));
+    if (old != current_) sendActionsForControlEvents(UIControlEventValueChanged);
+}
+
+UISegmentedControl::UISegmentedControl(std::vector<std::variant<std::string, Ref<UIImage>>> items) {
+    for (auto& i : items) {
+        Segment s;
+        if (auto t = std::get_if<std::string>(&i)) s.title = *t;
+        else s.image = std::get<Ref<UIImage>>(i);
+        segments_.push_back(s);
+    }
+    layer()->setFrame(CGRectMake(0, 0, 60.0 * segments_.size(), 29));
+}
+void UISegmentedControl::setSelectedSegmentIndex(long index) {
+    selected_ = index >= 0 && index < numberOfSegments() ? index : UISegmentedControlNoSegment;
+}
+std::string UISegmentedControl::titleForSegmentAtIndex(long index) const {
+    return index >= 0 && index < numberOfSegments() ? segments_[index].title : "";
+}
+void UISegmentedControl::setTitle(const std::string& title, long index) {
+    if (index >= 0 && index < numberOfSegments()) segments_[index].title = title;
+}
+void UISegmentedControl::insertSegmentWithTitle(const std::string& title, long index, bool) {
+    index = std::clamp(index, 0L, numberOfSegments());
+    segments_.insert(segments_.begin() + index, Segment{title, nullptr, true});
+    if (selected_ >= index) ++selected_;
+}
+void UISegmentedControl::removeSegmentAtIndex(long index, bool) {
+    if (index < 0 || index >= numberOfSegments()) return;
+    segments_.erase(segments_.begin() + index);
+    if (selected_ == index) selected_ = UISegmentedControlNoSegment;
+    else if (selected_ > index) --selected_;
+}
+void UISegmentedControl::removeAllSegments() {
+    segments_.clear();
+    selected_ = UISegmentedControlNoSegment;
+}
+void UISegmentedControl::setEnabled(bool enabled, long index) {
+    if (index >= 0 && index < numberOfSegments()) segments_[index].enabled = enabled;
+}
+bool UISegmentedControl::isEnabledForSegmentAtIndex(long index) const {
+    return index >= 0 && index < numberOfSegments() && segments_[index].enabled;
+}
+void UISegmentedControl::endTrackingWithTouch(const Ref<UITouch>& touch, const Ref<UIEvent>&) {
+    if (segments_.empty()) return;
+    CGPoint p = touch->locationInView(self<UIView>());
+    if (!CGRectContainsPoint(bounds(), p)) return;
+    long index = static_cast<long>(p.x / (bounds().size.width / segments_.size()));
+    index = std::clamp(index, 0L, numberOfSegments() - 1);
+    if (!segments_[index].enabled) return;
+    if (!momentary && index == selected_) return;
+    selected_ = index;
+    sendActionsForControlEvents(UIControlEventValueChanged);
+    if (momentary) selected_ = UISegmentedControlNoSegment;
+}

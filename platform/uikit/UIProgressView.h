@@ -1,0 +1,31 @@
+#pragma once
+// A progress bar from 0 to 1.
+
+#include <algorithm>
+
+#include "platform/uikit/UIImage.h"
+#include "platform/uikit/UIView.h"
+
+typedef enum {
+    UIProgressViewStyleDefault = 0,
+    UIProgressViewStyleBar = 1,
+} UIProgressViewStyle;
+
+class UIProgressView : public UIView {
+public:
+    explicit UIProgressView(UIProgressViewStyle style = UIProgressViewStyleDefault)
+        : UIView(CGRectMake(0, 0, 150, 2)), progressViewStyle(style) {}
+    UIProgressViewStyle progressViewStyle;
+    float progress() const { return progress_; }
+    void setProgress(float progress, bool animated = false) {
+        (void)animated;
+        progress_ = std::clamp(progress, 0.0f, 1.0f);
+    }
+    Ref<UIColor> progressTintColor;
+    Ref<UIColor> trackTintColor;
+    Ref<UIImage> progressImage;
+    Ref<UIImage> trackImage;
+
+private:
+    float progress_ = 0;
+};

@@ -1,0 +1,57 @@
+#include "platform/uikit/UIResponder.h"
+
+#include "platform/uikit/UIView.h"
+
+namespace {
+Weak<UIResponder>& firstSlot() {
+    static Weak<UIResponder> slot;
+    return slot;
+}
+}  // namespace
+
+Ref<UIResponder> UIResponder::currentFirstResponder() { return firstSlot().lock(); }
+void UIResponder::resetFirstResponder() { firstSlot().reset(); }
+bool UIResponder::isFirstResponder() const { return firstSlot().lock().get() == this; }
+
+bool UIResponder::becomeFirstResponder() {
+    if (isFirstResponder()) return true;
+    if (!canBecomeFirstResponder()) return false;
+    if (auto current = currentFirstResponder()) {
+        if (!current->resignFirstResponder()) return false;
+    }
+    firstSlot() = self<UIResponder>();
+    return true;
+}
+
+bool UIResponder::resignFirstResponder() {
+    if (!isFirstResponder()) return true;
+    if (!canResignFirstResponder()) return false;
+    firstSlot().reset();
+    return true;
+}
+
+void UIResponder::touchesBegan(const UITouchSet& t, const Ref<UIEvent>& e) {
+    if (auto n = nextResponder()) n->touchesBegan(t, e);
+}
+void UIResponder::touchesMoved(const UITouchSet& t, const Ref<UIEvent>& e) {
+    if (auto n = nextResponder()) n->touchesMoved(t, e);
+}
+void UIResponder::touchesEnded(const UITouchSet& t, const Ref<UIEvent>& e) {
+    if (auto n = nextResponder()) n->touchesEnded(t, e);
+}
+void UIResponder::touchesCancelled(const UITouchSet& t, const Ref<UIEvent>& e) {
+    if (auto n = nextResponder()) n->touchesCancelled(t, e);
+}
+void UIResponder::motionBegan(UIEventSubtype m, const Ref<UIEvent>& e) {
+    if (auto n = nextResponder()) n->motionBegan(m, e);
+}
+void UIResponder::motionEnded(UIEventSubtype m, const Ref<UIEvent>& e) {
+    if (auto n = nextResponder()) n->motionEnded(m, e);
+}
+void UIResponder::motionCancelled(UIEventSubtype m, const Ref<UIEvent>& e) {
+    if (auto n = nextResponder()) n->motionCancelled(m, e);
+}
+bool UIResponder::canPerformAction(const std::string& action, const Ref<NSObject>& sender) const {
+    auto n = nextResponder();
+    return n ? n->canPerformAction(action, sender) : false;
+}

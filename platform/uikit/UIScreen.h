@@ -1,0 +1,28 @@
+#pragma once
+// The screen: bounds and scale from the screen profile setting "device.screen" ("375x667@2"
+// by default; 320x480@2, 320x568@2 and 414x736@3 are the other profiles).
+
+#include "platform/foundation/NSObject.h"
+#include "platform/uikit/CGGeometry.h"
+
+class UIScreen : public NSObject {
+public:
+    static Ref<UIScreen> mainScreen();
+
+    CGRect bounds() const { return bounds_; }
+    CGRect applicationFrame() const;
+    CGFloat scale() const { return scale_; }
+    CGFloat nativeScale() const { return scale_; }
+    CGFloat brightness = 0.5;
+
+    // Re-reads the profile (tests change the setting, then call this or reset singletons).
+    void reloadProfile();
+    void didInit() override;
+
+    // Parses "WxH@S"; false for a malformed profile.
+    static bool parseProfile(const std::string& profile, CGSize* size, CGFloat* scale);
+
+private:
+    CGRect bounds_;
+    CGFloat scale_ = 2;
+};

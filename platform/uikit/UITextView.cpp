@@ -1,0 +1,170 @@
+#include "platform/uikit/UITextView.h"
+
+#include <cmath>
+
+#include "platform/foundation/NSNotificationCenter.h"
+#include "platform/uikit/NSAttributedString.h"
+#include "platform/uikit/NSLayoutManager.h"
+#include "platform/uikit/NSParagraphStyle.h"
+#include "platform/uikit/TextUTF16.h"
+#include "platform/uikit/UIFont.h"
+#include "platform/uikit/UIKeyboard.h"
+
+namespace {
+// The platform's text view font when none is set.
+constexpr CGFloat kDefaultFontSize = 12;
+}
+
+UITextView::UITextView() = default;
+UITextView::UITextView(CGRect frame) : UIScrollView(frame) {}
+
+void UITextView::setDelegate(const Weak<UITextViewDelegate>& delegate) {
+    textViewDelegate_ = delegate;
+    if (auto d = delegate.lock()) UIScrollView::setDelegate(std::static_pointer_cast<UIScrollViewDelegate>(d));
+    else UIScrollView::setDelegate(Weak<UIScrollViewDelegate>());
+}
+
+void UITextView::setDelegate(const Weak<UIScrollViewDelegate>& delegate) {
+    textViewDelegate_ = std::dynamic_pointer_cast<UITextViewDelegate>(delegate.lock());
+    UIScrollView::setDelegate(delegate);
+}
+
+unsigned long UITextView::textLength() const { return TextUTF16::length(text_); }
+
+void UITextView::setText(const std::string& text) {
+    text_ = text;
+    attributedText_ = nullptr;
+    resetEditingState();
+    updateContentSize();
+    setNeedsDisplay();
+}
+
+Ref<NSAttributedString> UITextView::attributedText() const {
+    if (attributedText_ && attributedText_->string() == text_) return attributedText_;
+    TextAttributes attributes = typingAttributes;
+    attributes.font = font();
+    if (textColor) attributes.foregroundColor = textColor;
+    if (textAlignment_ != NSTextAlignmentNatural) {
+        auto style = make<NSParagraphStyle>();
+        style->alignment = textAlignment_;
+        attributes.paragraphStyle = style;
+    }
+    return make<NSAttributedString>(text_, attributes);
+}
+
+void UITextView::setAttributedText(const Ref<NSAttributedString>& text) {
+    text_ = text ? text->string() : "";
+    attributedText_ = text;
+    resetEditingState();
+    updateContentSize();
+    setNeedsDisplay();
+}
+
+Ref<UIFont> UITextView::font() const { return font_ ? font_ : UIFont::systemFontOfSize(kDefaultFontSize); }
+
+void UITextView::setFont(const Ref<UIFont>& font) {
+    font_ = font;
+    updateContentSize();
+}
+
+void UITextView::setTextAlignment(NSTextAlignment alignment) {
+    textAlignment_ = alignment;
+    setNeedsDisplay();
+}
+
+bool UITextView::becomeFirstResponder() {
+    if (isFirstResponder()) return true;
+    if (!canBecomeFirstResponder()) return false;
+    auto d = textViewDelegate_.lock();
+    if (editable && d && !d->textViewShouldBeginEditing(selfRef())) return false;
+    auto keyboard = UIKeyboard::shared();
+    keyboard->handingOver = true;
+    bool became = UIScrollView::becomeFirstResponder();
+    keyboard->handingOver = false;
+    if (!became) return false;
+    if (!editable) return true;  // selectable only: no editing, no keyboard
+    editing_ = true;
+    selectedRange_ = {textLength(), 0};
+    if (auto d2 = textViewDelegate_.lock()) d2->textViewDidBeginEditing(selfRef());
+    NSNotificationCenter::defaultCenter()->postNotificationName(UITextViewTextDidBeginEditingNotification, selfRef());
+    keyboard->textInputDidBecomeFirstResponder(inputView_, inputAccessoryView_);
+    return true;
+}
+
+bool UITextView::resignFirstResponder() {
+    if (!isFirstResponder()) return true;
+    auto d = textViewDelegate_.lock();
+    if (editing_ && d && !d->textViewShouldEndEditing(selfRef())) return false;
+    if (!UIScrollView::resignFirstResponder()) return false;
+    if (!editing_) return true;
+    editing_ = false;
+    markedRange_.reset();
+    if (auto d2 = textViewDelegate_.lock()) d2->textViewDidEndEditing(selfRef());
+    NSNotificationCenter::defaultCenter()->postNotificationName(UITextViewTextDidEndEditingNotification, selfRef());
+    UIKeyboard::shared()->textInputDidResignFirstResponder();
+    return true;
+}
+
+void UITextView::setSelectedRange(NSRange range) {
+    UITextInput::setSelectedRange(range);
+    if (auto d = textViewDelegate_.lock()) d->textViewDidChangeSelection(selfRef());
+}
+
+bool UITextView::shouldChange(NSRange range, const std::string& text) {
+    auto d = textViewDelegate_.lock();
+    return !d || d->textView_shouldChangeTextInRange_replacementText(selfRef(), range, text);
+}
+
+void UITextView::replaceStoredText(NSRange range, const std::string& text) {
+    text_ = TextUTF16::replace(text_, range.location, range.length, text);
+    attributedText_ = nullptr;
+}
+
+void UITextView::textDidChange() {
+    updateContentSize();
+    setNeedsDisplay();
+    if (auto d = textViewDelegate_.lock()) d->textViewDidChange(selfRef());
+    NSNotificationCenter::defaultCenter()->postNotificationName(UITextViewTextDidChangeNotification, selfRef());
+}
+
+CGFloat UITextView::containerWidth(CGFloat width) const {
+    return std::max<CGFloat>(0, width - textContainerInset.left - textContainerInset.right - 2 * kLineFragmentPadding);
+}
+
+// An empty text still takes one line, as the caret does.
+static Ref<NSAttributedString> shownText(const UITextView& view) {
+    if (!view.text().empty()) return view.attributedText();
+    TextAttributes attributes;
+    attributes.font = view.font();
+    return make<NSAttributedString>(" ", attributes);
+}
+
+Ref<NSLayoutManager> UITextView::layoutManager() const {
+    CGFloat width = containerWidth(bounds().size.width);
+    return make<NSLayoutManager>(shownText(*this), CGSizeMake(width > 0 ? width : 1, 0));
+}
+
+CGSize UITextView::sizeThatFits(CGSize size) {
+    CGFloat width = size.width > 0 ? size.width : bounds().size.width;
+    CGFloat inner = containerWidth(width);
+    auto manager = make<NSLayoutManager>(shownText(*this), CGSizeMake(inner > 0 ? inner : 1, 0));
+    CGFloat height = std::ceil(manager->usedRect().size.height + textContainerInset.top + textContainerInset.bottom);
+    return {width, height};
+}
+
+void UITextView::updateContentSize() {
+    CGSize fit = sizeThatFits(CGSizeMake(bounds().size.width, 0));
+    setContentSize(CGSizeMake(bounds().size.width, fit.height));
+}
+
+void UITextView::setFrame(CGRect frame) {
+    UIScrollView::setFrame(frame);
+    updateContentSize();
+}
+
+void UITextView::scrollRangeToVisible(NSRange range) {
+    auto manager = layoutManager();
+    CGRect r = manager->boundingRectForCharacterRange(range);
+    r.origin.y += textContainerInset.top;
+    scrollRectToVisible(r, false);
+}

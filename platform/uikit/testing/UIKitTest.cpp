@@ -1,0 +1,350 @@
+#include "platform/uikit/testing/UIKitTest.h"
+
+#include <functional>
+
+#include "platform/uikit/TextMeasurer.h"
+#include "platform/uikit/UIAppearance.h"
+#include "platform/uikit/UIActionSheet.h"
+#include "platform/uikit/UIAlertController.h"
+#include "platform/uikit/UIAlertView.h"
+#include "platform/uikit/UIImage.h"
+#include "platform/uikit/UINavigationController.h"
+#include "platform/uikit/UIScreen.h"
+#include "platform/uikit/UITabBarController.h"
+#include "platform/uikit/UITouch.h"
+
+namespace {
+// UIKit state outside the singletons, reset around every test.
+void resetUIKit() {
+    UIResponder::resetFirstResponder();
+    UIAlertView::resetVisibleAlerts();
+    UIActionSheet::resetVisibleSheets();
+    UIImage::clearCache();
+    TextMeasurer::useDefault();
+    UIView::setAnimationsEnabled(true);
+    UIViewController::suppressAutomaticAppearance = 0;
+    UIAppearance::reset();
+}
+const bool registered = [] {
+    TestHooks::addSetUp(resetUIKit);
+    TestHooks::addTearDown(resetUIKit);
+    return true;
+}();
+}  // namespace
+
+void UIKitTest::SetUp() {
+    (void)registered;
+    PlatformTest::SetUp();
+}
+
+void UIKitTest::TearDown() {
+    for (auto& w : windows_) w->setRootViewController(nullptr);
+    windows_.clear();
+    PlatformTest::TearDown();
+}
+
+void UIKitTest::useFixedAdvanceText(double fraction) { TextMeasurer::setCurrent(make<FixedAdvanceTextMeasurer>(fraction)); }
+
+Ref<UIWindow> UIKitTest::showWindow(const Ref<UIViewController>& root) {
+    auto w = make<UIWindow>(UIScreen::mainScreen()->bounds());
+    w->setRootViewController(root);
+    w->makeKeyAndVisible();
+    windows_.push_back(w);
+    runUntilIdle();
+    return w;
+}
+
+// --- life cycle
+
+bool UIKitTest::launch(const Ref<UIApplicationDelegate>& delegate, const Json& options) {
+    auto app = UIApplication::sharedApplication();
+    app->adoptDelegate(delegate);
+    bool ok = app->launchWithOptions(options);
+    if (auto w = delegate ? delegate->window() : nullptr) windows_.push_back(w);
+    runUntilIdle();
+    return ok;
+}
+void UIKitTest::resignActive() {
+    UIApplication::sharedApplication()->resignActive();
+    runUntilIdle();
+}
+void UIKitTest::enterBackground() {
+    UIApplication::sharedApplication()->enterBackground();
+    runUntilIdle();
+}
+void UIKitTest::enterForeground() {
+    UIApplication::sharedApplication()->enterForeground();
+    runUntilIdle();
+}
+void UIKitTest::becomeActive() {
+    UIApplication::sharedApplication()->becomeActive();
+    runUntilIdle();
+}
+void UIKitTest::terminate() {
+    UIApplication::sharedApplication()->terminate();
+    runUntilIdle();
+}
+void UIKitTest::memoryWarning() {
+    UIApplication::sharedApplication()->receiveMemoryWarning();
+    runUntilIdle();
+}
+
+void UIKitTest::rotate(UIDeviceOrientation orientation) {
+    UIDevice::currentDevice()->setOrientation(orientation);
+    UIInterfaceOrientation io = UIInterfaceOrientationUnknown;
+    switch (orientation) {
+        case UIDeviceOrientationPortrait: io = UIInterfaceOrientationPortrait; break;
+        case UIDeviceOrientationPortraitUpsideDown: io = UIInterfaceOrientationPortraitUpsideDown; break;
+        // The interface turns the other way round from the device.
+        case UIDeviceOrientationLandscapeLeft: io = UIInterfaceOrientationLandscapeRight; break;
+        case UIDeviceOrientationLandscapeRight: io = UIInterfaceOrientationLandscapeLeft; break;
+        default: break;
+    }
+    auto top = visibleController();
+    if (io != UIInterfaceOrientationUnknown && top) {
+        Ref<UIViewController> decider = top;
+        if (auto w = keyWindow(); w && w->rootViewController()) decider = w->topPresentedController();
+        if (decider && decider->shouldAutorotate() && (decider->supportedInterfaceOrientations() & (1u << io)))
+            UIApplication::sharedApplication()->setStatusBarOrientation(io);
+    }
+    runUntilIdle();
+}
+
+// --- inspect
+
+Ref<UIWindow> UIKitTest::keyWindow() const { return UIApplication::sharedApplication()->keyWindow(); }
+
+std::vector<Ref<UIView>> UIKitTest::visibleViews(const Ref<UIView>& root) const {
+    std::vector<Ref<UIView>> out;
+    Ref<UIView> start = root ? root : std::static_pointer_cast<UIView>(keyWindow());
+    if (!start) return out;
+    std::function<void(const Ref<UIView>&)> walk = [&](const Ref<UIView>& v) {
+        if (v->isHidden() || static_cast<float>(v->alpha()) < 0.01f) return;
+        out.push_back(v);
+        for (auto& s : v->subviews()) walk(s);
+    };
+    walk(start);
+    return out;
+}
+
+Ref<UIView> UIKitTest::findViewByText(const std::string& text, const Ref<UIView>& root) const {
+    // The front-most match wins (the one a finger would reach).
+    auto all = visibleViews(root);
+    for (auto it = all.rbegin(); it != all.rend(); ++it)
+        if ((*it)->inspectableText() == text) return *it;
+    return nullptr;
+}
+Ref<UIView> UIKitTest::findViewByTag(long tag, const Ref<UIView>& root) const {
+    for (auto& v : visibleViews(root))
+        if (v->tag == tag) return v;
+    return nullptr;
+}
+Ref<UIView> UIKitTest::findViewByAccessibilityId(const std::string& id, const Ref<UIView>& root) const {
+    for (auto& v : visibleViews(root))
+        if (v->accessibilityIdentifier == id) return v;
+    return nullptr;
+}
+
+Ref<UIViewController> UIKitTest::visibleController() const {
+    auto w = keyWindow();
+    if (!w) return nullptr;
+    Ref<UIViewController> c = w->topPresentedController();
+    for (;;) {
+        if (auto nav = cast<UINavigationController>(c); nav && nav->topViewController()) {
+            c = nav->topViewController();
+        } else if (auto tab = cast<UITabBarController>(c); tab && tab->selectedViewController()) {
+            c = tab->selectedViewController();
+        } else {
+            break;
+        }
+    }
+    return c;
+}
+std::string UIKitTest::visibleControllerClassName() const {
+    auto c = visibleController();
+    return c ? c->className() : "";
+}
+Ref<UINavigationController> UIKitTest::visibleNavigationController() const {
+    auto c = visibleController();
+    return c ? c->navigationController() : nullptr;
+}
+std::vector<std::string> UIKitTest::navigationStackClassNames() const {
+    std::vector<std::string> out;
+    if (auto nav = visibleNavigationController())
+        for (auto& c : nav->viewControllers()) out.push_back(c->className());
+    return out;
+}
+std::vector<Ref<UIViewController>> UIKitTest::presentedControllers() const {
+    std::vector<Ref<UIViewController>> out;
+    auto w = keyWindow();
+    if (!w) return out;
+    for (auto c = w->rootViewController(); c;) {
+        auto p = c->presentedViewController();
+        if (!p || p == c) break;
+        out.push_back(p);
+        c = p;
+    }
+    return out;
+}
+std::vector<Ref<UIAlertView>> UIKitTest::shownAlerts() const { return UIAlertView::visibleAlerts(); }
+std::vector<Ref<UIActionSheet>> UIKitTest::shownActionSheets() const { return UIActionSheet::visibleSheets(); }
+Ref<UIAlertController> UIKitTest::shownAlertController() const {
+    auto list = presentedControllers();
+    for (auto it = list.rbegin(); it != list.rend(); ++it)
+        if (auto a = cast<UIAlertController>(*it)) return a;
+    return nullptr;
+}
+std::vector<UIKitTest::WindowInfo> UIKitTest::windows() const {
+    std::vector<WindowInfo> out;
+    auto key = keyWindow();
+    for (auto& w : UIApplication::sharedApplication()->windows()) out.push_back({w, w->windowLevel, w == key});
+    return out;
+}
+
+// --- act
+
+namespace {
+Ref<UIEvent> eventWith(const Ref<UITouch>& t) {
+    auto e = make<UIEvent>();
+    e->timestamp = PlatformClock::now();
+    e->setTouches({t});
+    return e;
+}
+// The shown window a point falls in, front-most level first.
+Ref<UIWindow> windowAt(CGPoint p) {
+    auto list = UIApplication::sharedApplication()->windows();
+    for (auto it = list.rbegin(); it != list.rend(); ++it)
+        if ((*it)->hitTest((*it)->convertPointFromView(p, nullptr), nullptr)) return *it;
+    return nullptr;
+}
+}  // namespace
+
+Ref<UIView> UIKitTest::tapAt(CGPoint p, const Ref<UIWindow>& window) {
+    auto w = window ? window : windowAt(p);
+    if (!w) return nullptr;
+    w->layoutIfNeeded();
+    auto t = make<UITouch>();
+    t->phase = UITouchPhaseBegan;
+    t->timestamp = PlatformClock::now();
+    t->setWindowLocation(p);
+    w->sendEvent(eventWith(t));
+    auto target = t->view.lock();
+    runUntilIdle();
+    advance(0.05);
+    t->phase = UITouchPhaseEnded;
+    t->timestamp = PlatformClock::now();
+    t->setWindowLocation(p);
+    w->sendEvent(eventWith(t));
+    runUntilIdle();
+    return target;
+}
+
+Ref<UIView> UIKitTest::tap(const Ref<UIView>& view) {
+    if (!view || !view->window()) return nullptr;
+    auto w = view->window();
+    w->layoutIfNeeded();
+    CGRect b = view->bounds();
+    CGPoint centre = view->convertPointToView({CGRectGetMidX(b), CGRectGetMidY(b)}, nullptr);
+    return tapAt(centre, w);
+}
+
+bool UIKitTest::tapText(const std::string& text) {
+    auto v = findViewByText(text);
+    if (!v) return false;
+    return tap(v) != nullptr;
+}
+
+void UIKitTest::longPress(const Ref<UIView>& view, double seconds) {
+    if (!view || !view->window()) return;
+    auto w = view->window();
+    CGRect b = view->bounds();
+    CGPoint p = view->convertPointToView({CGRectGetMidX(b), CGRectGetMidY(b)}, nullptr);
+    auto t = make<UITouch>();
+    t->phase = UITouchPhaseBegan;
+    t->setWindowLocation(p);
+    w->sendEvent(eventWith(t));
+    advance(seconds);
+    t->phase = UITouchPhaseEnded;
+    t->setWindowLocation(p);
+    w->sendEvent(eventWith(t));
+    runUntilIdle();
+}
+
+void UIKitTest::drag(CGPoint from, CGPoint to, int steps, double stepSeconds, const Ref<UIWindow>& window) {
+    auto w = window ? window : keyWindow();
+    if (!w) return;
+    w->layoutIfNeeded();
+    auto t = make<UITouch>();
+    t->phase = UITouchPhaseBegan;
+    t->setWindowLocation(from);
+    w->sendEvent(eventWith(t));
+    NSRunLoop::mainRunLoop()->pushMode(UITrackingRunLoopMode);
+    for (int i = 1; i <= steps; ++i) {
+        advance(stepSeconds);
+        t->phase = UITouchPhaseMoved;
+        t->setWindowLocation({from.x + (to.x - from.x) * i / steps, from.y + (to.y - from.y) * i / steps});
+        w->sendEvent(eventWith(t));
+    }
+    NSRunLoop::mainRunLoop()->popMode();
+    t->phase = UITouchPhaseEnded;
+    w->sendEvent(eventWith(t));
+    runUntilIdle();
+}
+
+void UIKitTest::swipeBack() {
+    auto w = keyWindow();
+    if (!w) return;
+    CGFloat width = w->bounds().size.width;
+    drag({5, 300}, {width * 0.8, 300}, 10, 0.02, w);
+    advance(UIViewController::kTransitionDuration);
+}
+
+void UIKitTest::pressAlertButton(long index) {
+    auto alerts = shownAlerts();
+    if (!alerts.empty()) {
+        alerts.back()->pressButtonAtIndex(index);
+    } else if (auto a = shownAlertController()) {
+        if (index >= 0 && index < static_cast<long>(a->actions().size())) a->pressAction(a->actions()[index]);
+    }
+    runUntilIdle();
+}
+
+bool UIKitTest::pressAlertButton(const std::string& title) {
+    auto alerts = shownAlerts();
+    bool pressed = false;
+    if (!alerts.empty()) {
+        auto a = alerts.back();
+        for (long i = 0; i < a->numberOfButtons(); ++i)
+            if (a->buttonTitleAtIndex(i) == title) {
+                a->pressButtonAtIndex(i);
+                pressed = true;
+                break;
+            }
+    } else if (auto a = shownAlertController()) {
+        pressed = a->pressActionWithTitle(title);
+    }
+    runUntilIdle();
+    return pressed;
+}
+
+void UIKitTest::pressActionSheetButton(long index) {
+    auto sheets = shownActionSheets();
+    if (!sheets.empty()) sheets.back()->pressButtonAtIndex(index);
+    runUntilIdle();
+}
+
+void UIKitTest::tapBack() {
+    if (auto nav = visibleNavigationController()) {
+        auto top = nav->topViewController();
+        auto item = top ? top->navigationItem() : nullptr;
+        // A custom left item replaces the back button: press it instead.
+        if (item && item->leftBarButtonItem() && !item->leftItemsSupplementBackButton) item->leftBarButtonItem()->press();
+        else if (nav->navigationBar()->showsBackButton()) nav->popViewControllerAnimated(true);
+    }
+    runUntilIdle();
+    advance(UIViewController::kTransitionDuration);
+}
+
+void UIKitTest::layout() {
+    if (auto w = keyWindow()) w->layoutIfNeeded();
+}

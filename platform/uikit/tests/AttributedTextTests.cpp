@@ -1,0 +1,110 @@
+// Attributed text: attributes over UTF-16 ranges, editing keeps them in place, measuring
+// with its own fonts, and the character under a point for link taps.
+
+#include <gtest/gtest.h>
+
+#include "platform/testing/PlatformTest.h"
+#include "platform/uikit/NSAttributedString.h"
+#include "platform/uikit/NSLayoutManager.h"
+#include "platform/uikit/NSParagraphStyle.h"
+#include "platform/uikit/NSTextAttachment.h"
+#include "platform/uikit/TextMeasurer.h"
+#include "platform/uikit/UIColor.h"
+#include "platform/uikit/UIFont.h"
+
+namespace {
+
+class AttributedTextTest : public PlatformTest {
+protected:
+    void SetUp() override {
+        PlatformTest::SetUp();
+        // 10-pt font: Latin letters 5 pt, CJK 10 pt, line height 12.
+        TextMeasurer::setCurrent(make<FixedAdvanceTextMeasurer>());
+        font = UIFont::systemFontOfSize(10);
+        base.font = font;
+    }
+    void TearDown() override {
+        TextMeasurer::useDefault();
+        PlatformTest::TearDown();
+    }
+    Ref<UIFont> font;
+    TextAttributes base;
+};
+
+TEST_F(AttributedTextTest, AttributesHoldOverUTF16RangesThroughEdits) {
+    auto text = make<NSMutableAttributedString>("a😀 @张三 go", base);
+    EXPECT_EQ(text->length(), 10u);  // the emoji is two units
+    TextAttributes red;
+    red.foregroundColor = UIColor::redColor();
+    text->addAttributes(red, NSMakeRange(4, 3));  // "@张三"
+    NSRange run;
+    EXPECT_TRUE(UIColorEqual(text->attributesAtIndex(5, &run).text.foregroundColor, UIColor::redColor()));
+    EXPECT_EQ(run, NSMakeRange(4, 3));
+    EXPECT_EQ(text->attributesAtIndex(5).text.font, font);  // added, not replaced
+
+    text->replaceCharactersInRange(NSMakeRange(0, 3), "xy");  // "a😀" → "xy": one unit fewer
+    text->attributesAtIndex(4, &run);
+    EXPECT_EQ(run, NSMakeRange(3, 3));
+    EXPECT_EQ(text->string(), "xy @张三 go");
+
+    text->removeAttribute(NSForegroundColorAttributeName, NSMakeRange(0, text->length()));
+    text->attributesAtIndex(0, &run);
+    EXPECT_EQ(run, NSMakeRange(0, text->length()));  // runs merge back into one
+
+    // Ranges past the end are clipped, never a crash.
+    text->addAttributes(red, NSMakeRange(7, 100));
+    EXPECT_EQ(text->attributedSubstringFromRange(NSMakeRange(7, 100))->string(), "go");
+    EXPECT_EQ(text->attributesAtIndex(500, &run).text.font, nullptr);
+    EXPECT_EQ(run, NSMakeRange(text->length(), 0));
+}
+
+TEST_F(AttributedTextTest, MeasuringUsesEachRunsFontKernAndAttachments) {
+    auto text = make<NSMutableAttributedString>("ab", base);
+    TextAttributes big;
+    big.font = UIFont::systemFontOfSize(20);
+    big.kern = 2;
+    text->appendAttributedString(make<NSAttributedString>("中", big));
+    auto attachment = make<NSTextAttachment>();
+    attachment->bounds = CGRectMake(0, -4, 16, 16);
+    text->appendAttributedString(NSAttributedString::attributedStringWithAttachment(attachment));
+    CGRect r = text->boundingRectWithSize(CGSizeMake(1000, 1000), NSStringDrawingUsesLineFragmentOrigin);
+    EXPECT_EQ(r.size.width, 5 + 5 + 20 + 2 + 16);
+    EXPECT_EQ(r.size.height, 20 + 4);  // the 20-pt font's ascent and descent
+
+    // Wrapping at spaces in a narrow container.
+    auto words = make<NSAttributedString>("aaaa bbbb cc", base);
+    auto manager = make<NSLayoutManager>(words, CGSizeMake(50, 0));
+    ASSERT_EQ(manager->lines().size(), 2u);
+    EXPECT_EQ(manager->lines()[0].range, NSMakeRange(0, 10));  // "aaaa bbbb "
+    EXPECT_EQ(manager->usedRect().size, CGSizeMake(45, 24));
+}
+
+TEST_F(AttributedTextTest, TheCharacterUnderAPointFindsTheLinkTapped) {
+    auto text = make<NSMutableAttributedString>("see 中文 www.a.cn now", base);
+    TextAttributes link;
+    link.link = std::string("http://www.a.cn");
+    text->addAttributes(link, NSMakeRange(7, 8));
+    auto manager = make<NSLayoutManager>(text, CGSizeMake(1000, 0));
+    struct Case {
+        CGPoint point;
+        unsigned long index;
+    };
+    // s e e ␠ = 0–20, 中 20–30, 文 30–40, ␠ 40–45, w starts at 45.
+    for (const auto& c : std::vector<Case>{{{1, 5}, 0}, {{21, 5}, 4}, {{39, 11}, 5}, {{46, 1}, 7},
+                                           {{500, 5}, NSNotFound}, {{10, 30}, NSNotFound}})
+        EXPECT_EQ(manager->characterIndexForPoint(c.point), c.index) << c.point.x << "," << c.point.y;
+    unsigned long hit = manager->characterIndexForPoint(CGPointMake(60, 6));
+    ASSERT_NE(hit, NSNotFound);
+    EXPECT_EQ(text->attributesAtIndex(hit).text.link, "http://www.a.cn");
+
+    // Centred text moves the boxes with it.
+    auto style = make<NSParagraphStyle>();
+    style->alignment = NSTextAlignmentCenter;
+    TextAttributes centred = base;
+    centred.paragraphStyle = style;
+    auto centredManager = make<NSLayoutManager>(make<NSAttributedString>("ab", centred), CGSizeMake(100, 0));
+    EXPECT_EQ(centredManager->characterIndexForPoint(CGPointMake(46, 5)), 0u);
+    EXPECT_EQ(centredManager->boundingRectForCharacterRange(NSMakeRange(0, 2)), CGRectMake(45, 0, 10, 12));
+}
+
+}  // namespace

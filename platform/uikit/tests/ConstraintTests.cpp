@@ -1,0 +1,197 @@
+// Constraint layout: the builder's relations as a table of layouts with the exact frames
+// they must give, priorities, intrinsic sizes, and removal.
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "platform/testing/PlatformTest.h"
+#include "platform/uikit/Constraints.h"
+#include "platform/uikit/LayoutSolver.h"
+#include "platform/uikit/UIView.h"
+
+namespace {
+
+using namespace Constraints;
+
+class SizedView : public UIView {
+public:
+    using UIView::UIView;
+    CGSize intrinsic{UIViewNoIntrinsicMetric, UIViewNoIntrinsicMetric};
+    CGSize intrinsicContentSize() override { return intrinsic; }
+};
+
+class ConstraintTest : public PlatformTest {
+protected:
+    void SetUp() override {
+        PlatformTest::SetUp();
+        build();
+    }
+    void build() {
+        root = make<UIView>(CGRectMake(0, 0, 320, 480));
+        a = make<SizedView>(CGRectMake(1, 2, 3, 4));
+        b = make<SizedView>(CGRectMake(5, 6, 7, 8));
+        root->addSubview(a);
+        root->addSubview(b);
+    }
+
+public:
+    Ref<UIView> root;
+    Ref<SizedView> a, b;
+};
+
+TEST_F(ConstraintTest, BuilderRelationsGiveExactFrames) {
+    struct Case {
+        const char* name;
+        std::function<void(ConstraintTest&)> build;
+        CGRect frameA;
+        CGRect frameB;
+    };
+    const CGRect untouched = CGRectMake(5, 6, 7, 8);
+    std::vector<Case> cases{
+        {"four edges with insets", [](ConstraintTest& t) { pinEdgesToSuperview(t.a, UIEdgeInsetsMake(10, 20, 30, 40)); },
+         CGRectMake(20, 10, 260, 440), untouched},
+        {"top-left pin and fixed size", [](ConstraintTest& t) {
+             pinEdgeToSuperview(t.a, NSLayoutAttributeTop, 15);
+             pinEdgeToSuperview(t.a, NSLayoutAttributeLeading, 12);
+             setSize(t.a, CGSizeMake(100, 50));
+         }, CGRectMake(12, 15, 100, 50), untouched},
+        {"bottom-right pin counts inwards", [](ConstraintTest& t) {
+             pinEdgeToSuperview(t.a, NSLayoutAttributeBottom, 10);
+             pinEdgeToSuperview(t.a, NSLayoutAttributeTrailing, 10);
+             setSize(t.a, CGSizeMake(100, 50));
+         }, CGRectMake(210, 420, 100, 50), untouched},
+        {"centred on both axes", [](ConstraintTest& t) {
+             centerInSuperview(t.a);
+             setSize(t.a, CGSizeMake(101, 51));
+         }, CGRectMake(109.5, 214.5, 101, 51), untouched},
+        {"centred with an offset", [](ConstraintTest& t) {
+             centerInSuperview(t.a, NSLayoutAttributeCenterX, -20);
+             pinEdgeToSuperview(t.a, NSLayoutAttributeTop, 0);
+             setSize(t.a, CGSizeMake(100, 10));
+         }, CGRectMake(90, 0, 100, 10), untouched},
+        {"edge to another view's edge", [](ConstraintTest& t) {
+             pinEdgesToSuperview(t.a, UIEdgeInsetsMake(0, 0, 400, 0));
+             pinEdgeToEdgeOfView(t.b, NSLayoutAttributeTop, t.a, NSLayoutAttributeBottom, 8);
+             pinEdgeToSuperview(t.b, NSLayoutAttributeLeft, 16);
+             pinEdgeToSuperview(t.b, NSLayoutAttributeRight, 16);
+             setHeight(t.b, 30);
+         }, CGRectMake(0, 0, 320, 80), CGRectMake(16, 88, 288, 30)},
+        {"side by side", [](ConstraintTest& t) {
+             pinEdgeToSuperview(t.a, NSLayoutAttributeLeft, 10);
+             pinEdgeToSuperview(t.a, NSLayoutAttributeTop, 10);
+             setSize(t.a, CGSizeMake(40, 40));
+             pinEdgeToEdgeOfView(t.b, NSLayoutAttributeLeft, t.a, NSLayoutAttributeRight, 5);
+             pinEdgeToEdgeOfView(t.b, NSLayoutAttributeTop, t.a, NSLayoutAttributeTop, 0);
+             pinEdgeToSuperview(t.b, NSLayoutAttributeRight, 10);
+             pinEdgeToEdgeOfView(t.b, NSLayoutAttributeHeight, t.a, NSLayoutAttributeHeight, 0);
+         }, CGRectMake(10, 10, 40, 40), CGRectMake(55, 10, 255, 40)},
+        {"at least an inset: free when the content is small", [](ConstraintTest& t) {
+             t.a->intrinsic = CGSizeMake(100, 20);
+             pinEdgeToSuperview(t.a, NSLayoutAttributeLeft, 10);
+             pinEdgeToSuperviewAtLeast(t.a, NSLayoutAttributeRight, 10);
+             pinEdgeToSuperview(t.a, NSLayoutAttributeTop, 0);
+         }, CGRectMake(10, 0, 100, 20), untouched},
+        {"at least an inset: the content is cut to it", [](ConstraintTest& t) {
+             t.a->intrinsic = CGSizeMake(400, 20);
+             pinEdgeToSuperview(t.a, NSLayoutAttributeLeft, 10);
+             pinEdgeToSuperviewAtLeast(t.a, NSLayoutAttributeRight, 10);
+             pinEdgeToSuperview(t.a, NSLayoutAttributeTop, 0);
+         }, CGRectMake(10, 0, 300, 20), untouched},
+        {"half the width", [](ConstraintTest& t) {
+             pinEdgesToSuperview(t.b);
+             t.a->translatesAutoresizingMaskIntoConstraints = false;
+             NSLayoutConstraint::activateConstraints({
+                 NSLayoutConstraint::constraintWithItem(t.a, NSLayoutAttributeWidth, NSLayoutRelationEqual, t.root,
+                                                        NSLayoutAttributeWidth, 0.5, 0),
+                 NSLayoutConstraint::constraintWithItem(t.a, NSLayoutAttributeHeight, NSLayoutRelationEqual, t.a,
+                                                        NSLayoutAttributeWidth, 0.25, 0),
+                 NSLayoutConstraint::constraintWithItem(t.a, NSLayoutAttributeTrailing, NSLayoutRelationEqual, t.root,
+                                                        NSLayoutAttributeTrailing, 1, 0),
+                 NSLayoutConstraint::constraintWithItem(t.a, NSLayoutAttributeBottom, NSLayoutRelationEqual, t.b,
+                                                        NSLayoutAttributeBottom, 1, 0)});
+         }, CGRectMake(160, 440, 160, 40), CGRectMake(0, 0, 320, 480)},
+    };
+    for (const auto& c : cases) {
+        build();
+        c.build(*this);
+        root->layoutIfNeeded();
+        EXPECT_EQ(a->frame(), c.frameA) << c.name << ": " << NSStringFromCGRect(a->frame());
+        EXPECT_EQ(b->frame(), c.frameB) << c.name << ": " << NSStringFromCGRect(b->frame());
+    }
+}
+
+TEST_F(ConstraintTest, TheLowerCompressionResistanceGivesWayFirst) {
+    // Two labels in a row between the edges, as list cells put a name and a time.
+    a->intrinsic = CGSizeMake(200, 20);
+    b->intrinsic = CGSizeMake(150, 20);
+    a->setContentCompressionResistancePriority(250, UILayoutConstraintAxisHorizontal);
+    b->setContentCompressionResistancePriority(1000, UILayoutConstraintAxisHorizontal);
+    pinEdgeToSuperview(a, NSLayoutAttributeLeft, 10);
+    pinEdgeToEdgeOfView(b, NSLayoutAttributeLeft, a, NSLayoutAttributeRight, 10);
+    pinEdgeToSuperview(b, NSLayoutAttributeRight, 10);
+    pinEdgeToSuperview(a, NSLayoutAttributeTop, 0);
+    pinEdgeToSuperview(b, NSLayoutAttributeTop, 0);
+    root->layoutIfNeeded();
+    EXPECT_EQ(a->frame(), CGRectMake(10, 0, 140, 20));
+    EXPECT_EQ(b->frame(), CGRectMake(160, 0, 150, 20));
+
+    // Room to spare: the lower hugging priority stretches.
+    a->intrinsic = CGSizeMake(50, 20);
+    b->intrinsic = CGSizeMake(50, 20);
+    a->setContentHuggingPriority(1000, UILayoutConstraintAxisHorizontal);
+    root->setNeedsLayout();
+    root->layoutIfNeeded();
+    EXPECT_EQ(a->frame(), CGRectMake(10, 0, 50, 20));
+    EXPECT_EQ(b->frame(), CGRectMake(70, 0, 240, 20));
+}
+
+TEST_F(ConstraintTest, ConstantsChangeInTheNextPassAndRemovingAllFreesTheViewAndItsSubviews) {
+    auto inner = make<UIView>(CGRectMake(0, 0, 1, 1));
+    a->addSubview(inner);
+    auto top = pinEdgeToSuperview(a, NSLayoutAttributeTop, 10);
+    pinEdgeToSuperview(a, NSLayoutAttributeLeft, 10);
+    setSize(a, CGSizeMake(50, 50));
+    pinEdgesToSuperview(inner, UIEdgeInsetsMake(5, 5, 5, 5));
+    root->layoutIfNeeded();
+    EXPECT_EQ(inner->frame(), CGRectMake(5, 5, 40, 40));
+    top->setConstant(30);
+    root->layoutIfNeeded();
+    EXPECT_EQ(a->frame(), CGRectMake(10, 30, 50, 50));
+
+    removeAllConstraints(a);
+    EXPECT_TRUE(root->constraints().empty());
+    EXPECT_TRUE(a->constraints().empty());
+    EXPECT_FALSE(top->isActive());
+    a->setFrame(CGRectMake(0, 0, 70, 70));
+    root->setNeedsLayout();
+    root->layoutIfNeeded();
+    EXPECT_EQ(a->frame(), CGRectMake(0, 0, 70, 70));  // the solver no longer moves it
+}
+
+TEST_F(ConstraintTest, ContradictingRequiredConstraintsAreReportedAndTheFirstWins) {
+    setWidth(a, 100);
+    auto second = setWidth(a, 120);
+    pinEdgeToSuperview(a, NSLayoutAttributeLeft, 0);
+    pinEdgeToSuperview(a, NSLayoutAttributeTop, 0);
+    setHeight(a, 10);
+    auto broken = NSLayoutConstraint::solveSubviewsOf(*root);
+    ASSERT_EQ(broken.size(), 1u);
+    EXPECT_EQ(broken[0], second);
+    EXPECT_EQ(a->frame().size.width, 100);
+}
+
+TEST(LayoutSolverTest, AnInequalityHeldEarlyYieldsToAStrongerOne) {
+    using R = LayoutSolver::Relation;
+    LayoutSolver s;
+    int x = s.addVariable(0);
+    s.add({{{x, 1}}, R::GreaterThanOrEqual, 10, 1000, "a"});
+    s.add({{{x, 1}}, R::Equal, 5, 500, "b"});
+    s.add({{{x, 1}}, R::GreaterThanOrEqual, 20, 1000, "c"});
+    EXPECT_EQ(s.solve()[0], 20);
+    EXPECT_TRUE(s.conflicts().empty());
+}
+
+}  // namespace

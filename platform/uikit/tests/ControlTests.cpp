@@ -1,0 +1,146 @@
+#include <gtest/gtest.h>
+
+#include "platform/uikit/CADisplayLink.h"
+#include "platform/uikit/UIButton.h"
+#include "platform/uikit/UILongPressGestureRecognizer.h"
+#include "platform/uikit/UISegmentedControl.h"
+#include "platform/uikit/UISlider.h"
+#include "platform/uikit/UISwitch.h"
+#include "platform/uikit/testing/UIKitTest.h"
+
+namespace {
+
+class ControlTest : public UIKitTest {
+protected:
+    void SetUp() override {
+        UIKitTest::SetUp();
+        root = make<UIViewController>();
+        showWindow(root);
+    }
+    Ref<UIViewController> root;
+};
+
+struct Counter : NSObject {
+    std::vector<std::string> events;
+    void down() { events.push_back("down"); }
+    void up() { events.push_back("up"); }
+    void changed() { events.push_back("changed"); }
+    void pressed(const Ref<UILongPressGestureRecognizer>& g) { events.push_back("press " + std::to_string(g->state())); }
+    void frame() { events.push_back("frame"); }
+};
+
+TEST_F(ControlTest, TouchSendsDownThenUpInsideAndHighlightsMeanwhile) {
+    auto target = make<Counter>();
+    auto button = UIButton::buttonWithType(UIButtonTypeCustom);
+    button->setFrame(CGRectMake(10, 100, 80, 40));
+    button->addTarget(target, &Counter::down, UIControlEventTouchDown, "down");
+    button->addTarget(target, &Counter::up, UIControlEventTouchUpInside, "up");
+    button->addTarget(target, &Counter::up, UIControlEventTouchUpInside, "up");  // same pair: once
+    root->view()->addSubview(button);
+    tap(button);
+    EXPECT_EQ(target->events, (std::vector<std::string>{"down", "up"}));
+    EXPECT_FALSE(button->isHighlighted());
+    button->removeTarget(target.get(), UIControlEventAllEvents);
+    tap(button);
+    EXPECT_EQ(target->events.size(), 2u);
+}
+
+TEST_F(ControlTest, ButtonTitlesFallBackToNormalAndSizeToFit) {
+    useFixedAdvanceText(0.5);
+    auto button = make<UIButton>();
+    button->setTitle("关注", UIControlStateNormal);
+    button->setTitle("已关注", UIControlStateSelected);
+    button->setTitleColor(UIColor::redColor(), UIControlStateNormal);
+    button->titleLabel()->setFont(UIFont::systemFontOfSize(10));
+    button->contentEdgeInsets = UIEdgeInsetsMake(5, 10, 5, 10);
+    EXPECT_EQ(button->currentTitle(), "关注");
+    button->setHighlighted(true);
+    EXPECT_EQ(button->currentTitle(), "关注") << "highlighted has none of its own";
+    button->setHighlighted(false);
+    button->setSelected(true);
+    EXPECT_EQ(button->currentTitle(), "已关注");
+    EXPECT_TRUE(UIColorEqual(button->currentTitleColor(), UIColor::redColor()));
+    button->sizeToFit();
+    EXPECT_EQ(button->frame().size, CGSizeMake(50, 22));
+    button->layoutIfNeeded();
+    EXPECT_EQ(button->titleLabel()->frame(), CGRectMake(10, 5, 30, 12));
+}
+
+TEST_F(ControlTest, SwitchSliderAndSegmentsChangeValueOnTouch) {
+    auto target = make<Counter>();
+    auto sw = make<UISwitch>(CGRectMake(10, 100, 0, 0));
+    sw->addTarget(target, &Counter::changed, UIControlEventValueChanged);
+    root->view()->addSubview(sw);
+    tap(sw);
+    EXPECT_TRUE(sw->isOn());
+
+    auto slider = make<UISlider>(CGRectMake(0, 200, 200, 30));
+    slider->maximumValue = 10;
+    root->view()->addSubview(slider);
+    tapAt({150, 215});
+    EXPECT_FLOAT_EQ(slider->value(), 7.5f);
+
+    auto seg = make<UISegmentedControl>(std::vector<std::variant<std::string, Ref<UIImage>>>{"全部", "待付款"});
+    seg->setFrame(CGRectMake(0, 300, 200, 30));
+    seg->addTarget(target, &Counter::changed, UIControlEventValueChanged);
+    root->view()->addSubview(seg);
+    tapAt({150, 315});
+    EXPECT_EQ(seg->selectedSegmentIndex(), 1);
+    tapAt({150, 315});
+    EXPECT_EQ(target->events, (std::vector<std::string>{"changed", "changed"})) << "the same segment again sends nothing";
+}
+
+TEST_F(ControlTest, LongPressBeginsAfterItsDurationOnTheClock) {
+    auto target = make<Counter>();
+    auto view = make<UIView>(CGRectMake(0, 100, 100, 100));
+    root->view()->addSubview(view);
+    auto press = make<UILongPressGestureRecognizer>(target, &Counter::pressed);
+    view->addGestureRecognizer(press);
+    longPress(view, 0.4);
+    EXPECT_TRUE(target->events.empty());
+    longPress(view, 0.6);
+    EXPECT_EQ(target->events, (std::vector<std::string>{"press 1", "press 3"}));
+}
+
+TEST_F(ControlTest, DisplayLinkTicksAt60HertzUntilItsTargetGoes) {
+    auto target = make<Counter>();
+    auto link = CADisplayLink::displayLinkWithTarget(target, &Counter::frame);
+    link->addToRunLoop(NSRunLoop::mainRunLoop(), NSRunLoopCommonModes);
+    advance(0.5 + 1e-6);
+    EXPECT_EQ(target->events.size(), 30u);
+    link->paused = true;
+    advance(0.5);
+    EXPECT_EQ(target->events.size(), 30u);
+    link->paused = false;
+    target.reset();
+    advance(0.1);  // no crash, and the link stops itself
+    link->invalidate();
+}
+
+}  // namespace
+
+#include "platform/uikit/UIAppearance.h"
+#include "platform/uikit/UIBarButtonItem.h"
+#include "platform/uikit/UINavigationBar.h"
+
+namespace {
+
+TEST_F(ControlTest, AppearanceProxiesStyleNewInstancesUnlessSetOnTheInstance) {
+    UIAppearance::configure<UINavigationBar>([](UINavigationBar& bar) { bar.barTintColor = UIColor::redColor(); });
+    auto bar = make<UINavigationBar>(CGRectMake(0, 0, 320, 44));
+    EXPECT_EQ(bar->barTintColor, nullptr) << "applied when it enters a window";
+    root->view()->addSubview(bar);
+    EXPECT_TRUE(UIColorEqual(bar->barTintColor, UIColor::redColor()));
+    bar->barTintColor = UIColor::blueColor();
+    bar->removeFromSuperview();
+    root->view()->addSubview(bar);
+    EXPECT_TRUE(UIColorEqual(bar->barTintColor, UIColor::blueColor())) << "only once per view";
+
+    TextAttributes small;
+    small.font = UIFont::systemFontOfSize(14);
+    UIBarButtonItem::appearance()->setTitleTextAttributes(small, UIControlStateNormal);
+    auto item = make<UIBarButtonItem>("完成", UIBarButtonItemStylePlain);
+    EXPECT_EQ(item->titleTextAttributesForState(UIControlStateNormal).font->pointSize(), 14);
+}
+
+}  // namespace

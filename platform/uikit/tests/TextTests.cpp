@@ -1,0 +1,109 @@
+#include <gtest/gtest.h>
+
+#include "platform/uikit/NSString+Drawing.h"
+#include "platform/uikit/TextMeasurer.h"
+#include "platform/uikit/UIFont.h"
+#include "platform/uikit/UILabel.h"
+#include "platform/uikit/testing/UIKitTest.h"
+
+namespace {
+
+using Lines = std::vector<std::string>;
+
+class TextTest : public UIKitTest {};
+
+TEST_F(TextTest, FixedAdvanceWrapsAndTruncatesByTheRules) {
+    useFixedAdvanceText(0.5);
+    auto m = TextMeasurer::current();
+    auto font = UIFont::systemFontOfSize(10);  // CJK 10 wide, others 5
+    EXPECT_EQ(m->widthOfText("中文ab", *font), 30);
+    EXPECT_EQ(font->lineHeight(), 12);
+
+    struct Case {
+        const char* text;
+        double width;
+        long lines;
+        NSLineBreakMode mode;
+        Lines expected;
+        bool truncated;
+    } cases[] = {
+        {"hello world", 0, 0, NSLineBreakByWordWrapping, {"hello world"}, false},
+        {"hello world", 30, 0, NSLineBreakByWordWrapping, {"hello", "world"}, false},
+        {"中文字符测试", 30, 0, NSLineBreakByWordWrapping, {"中文字", "符测试"}, false},
+        {"abcdefghij", 20, 0, NSLineBreakByWordWrapping, {"abcd", "efgh", "ij"}, false},
+        {"ab\n\ncd", 0, 0, NSLineBreakByWordWrapping, {"ab", "", "cd"}, false},
+        {"中文字符测试", 30, 1, NSLineBreakByTruncatingTail, {"中文…"}, true},
+        {"hello world", 30, 1, NSLineBreakByTruncatingHead, {"…world"}, true},
+        {"abcdefgh", 25, 1, NSLineBreakByTruncatingMiddle, {"ab…gh"}, true},
+        {"abcdefgh", 25, 1, NSLineBreakByClipping, {"abcde"}, true},
+        {"hello world again", 30, 2, NSLineBreakByTruncatingTail, {"hello", "world…"}, true},
+        {"hello world again", 30, 2, NSLineBreakByWordWrapping, {"hello", "world"}, true},
+        {"short", 100, 1, NSLineBreakByTruncatingTail, {"short"}, false},
+    };
+    for (const auto& c : cases) {
+        auto layout = m->layoutText(c.text, *font, c.width, c.lines, c.mode);
+        Lines got;
+        for (auto& l : layout.lines) got.push_back(l.text);
+        EXPECT_EQ(got, c.expected) << c.text << " @" << c.width;
+        EXPECT_EQ(layout.truncated, c.truncated) << c.text << " @" << c.width;
+        for (auto& l : layout.lines) {
+            if (c.width > 0) {
+                EXPECT_LE(l.width, c.width) << l.text;
+            }
+        }
+    }
+}
+
+TEST_F(TextTest, BoundingRectAndLabelSizeUseTheMeasurer) {
+    useFixedAdvanceText(0.5);
+    TextAttributes attrs;
+    attrs.font = UIFont::systemFontOfSize(10);
+    std::string text = "中文字符测试中文";  // 80 wide
+    CGRect r = NSString_Drawing::boundingRectWithSize(text, {30, 1e9}, NSStringDrawingUsesLineFragmentOrigin, attrs);
+    EXPECT_EQ(r.size, CGSizeMake(30, 36));
+    r = NSString_Drawing::boundingRectWithSize(text, {30, 25},
+                                               NSStringDrawingUsesLineFragmentOrigin | NSStringDrawingTruncatesLastVisibleLine,
+                                               attrs);
+    EXPECT_EQ(r.size.height, 24) << "stops at the lines that fit the height";
+    EXPECT_EQ(NSString_Drawing::sizeWithAttributes(text, attrs), CGSizeMake(80, 12));
+
+    auto label = make<UILabel>(CGRectMake(0, 0, 30, 100));
+    label->setFont(attrs.font);
+    label->setText(text);
+    label->setNumberOfLines(0);
+    EXPECT_EQ(label->sizeThatFits({30, 0}), CGSizeMake(30, 36));
+    EXPECT_EQ(label->visibleLines(), (Lines{"中文字", "符测试", "中文"}));
+    label->setNumberOfLines(2);
+    EXPECT_EQ(label->visibleLines(), (Lines{"中文字", "符测…"}));
+    EXPECT_TRUE(label->isTruncated());
+    label->setNumberOfLines(1);
+    label->adjustsFontSizeToFitWidth = true;
+    label->minimumScaleFactor = 0.5;
+    label->setFrame(CGRectMake(0, 0, 60, 20));
+    EXPECT_LE(label->effectiveFontSize() * 8, 60);
+    EXPECT_GE(label->effectiveFontSize(), 5);
+}
+
+TEST_F(TextTest, PangoMeasuresCJKWiderThanLatinAndWrapsToo) {
+    auto m = TextMeasurer::current();
+    auto font = UIFont::systemFontOfSize(16);
+    CGFloat cjk = m->widthOfText("中文中文", *font);
+    CGFloat latin = m->widthOfText("iiii", *font);
+    EXPECT_GT(cjk, 50);  // about a font size each
+    EXPECT_LT(cjk, 80);
+    EXPECT_LT(latin, cjk);
+    EXPECT_GT(font->lineHeight(), 16);
+    auto bold = UIFont::boldSystemFontOfSize(16);
+    EXPECT_GE(m->widthOfText("Bold words", *bold), m->widthOfText("Bold words", *font));
+
+    auto layout = m->layoutText("家教老师在线辅导数学英语", *font, cjk, 0, NSLineBreakByWordWrapping);
+    ASSERT_EQ(layout.lines.size(), 3u);
+    for (auto& l : layout.lines) EXPECT_LE(l.width, cjk + 0.01);
+    auto cut = m->layoutText("家教老师在线辅导数学英语", *font, cjk, 1, NSLineBreakByTruncatingTail);
+    ASSERT_EQ(cut.lines.size(), 1u);
+    EXPECT_TRUE(cut.truncated);
+    EXPECT_NE(cut.lines[0].text.find(TextMeasurer::kEllipsis), std::string::npos);
+    EXPECT_LE(cut.lines[0].width, cjk + 0.01);
+}
+
+}  // namespace

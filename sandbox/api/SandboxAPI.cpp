@@ -1,0 +1,59 @@
+#include "sandbox/api/SandboxAPI.h"
+
+#include <nlohmann/json.hpp>
+
+#include "platform/foundation/Crypto.h"
+
+namespace {
+
+// "/group/action" → {group, action}; other paths give two empty parts.
+std::pair<std::string, std::string> groupAndAction(const std::string& path) {
+    size_t first = path.find('/', 1);
+    if (path.empty() || path[0] != '/' || first == std::string::npos) return {};
+    size_t second = path.find('/', first + 1);
+    return {path.substr(1, first - 1),
+            path.substr(first + 1, second == std::string::npos ? std::string::npos : second - first - 1)};
+}
+
+bool hasField(const SandboxRequest& r, const std::string& name) {
+    for (const auto& [k, v] : r.fields)
+        if (k == name) return true;
+    return false;
+}
+
+}  // namespace
+
+std::string SandboxAPI::expectedSignature(const SandboxRequest& r, const std::string& signingKey) {
+    auto [group, action] = groupAndAction(r.path);
+    return md5Hex(r.field("auth_token") + group + action + r.field("timestamp") + signingKey);
+}
+
+SandboxAPI::SandboxAPI(SandboxServer& server, std::string signingKey) {
+    server.route("POST", "/*", [](const SandboxRequest&) {
+        return SandboxReply::json(R"({"code":1,"result":{},"message":""})");
+    });
+    server.route("GET", "/*", [](const SandboxRequest&) {
+        return SandboxReply::json(R"({"code":1,"result":{},"message":""})");
+    });
+    auto tokens = tokens_;
+    server.route("POST", "/auth/anonymous", [tokens](const SandboxRequest& r) {
+        if (r.field("uuid").empty())
+            return SandboxReply::json(R"({"code":0,"result":{},"message":"缺少设备标识"})");
+        int n = ++*tokens;
+        nlohmann::json reply{{"code", 1}, {"result", {{"auth_token", "anon-" + std::to_string(n)}}}, {"message", ""}};
+        return SandboxReply::json(reply.dump());
+    });
+    server.route("POST", kOfflinePath, [](const SandboxRequest& r) {
+        std::string code = r.field("code").empty() ? "1003" : r.field("code");
+        nlohmann::json reply{{"code", std::stoi(code)}, {"result", nlohmann::json::object()},
+                             {"message", "您的账号已在其他设备登录"}};
+        return SandboxReply::json(reply.dump());
+    });
+    server.use([signingKey](const SandboxRequest& r) -> std::optional<SandboxReply> {
+        if (r.method != "POST" || !hasField(r, "signature")) return std::nullopt;
+        if (r.field("signature") == expectedSignature(r, signingKey)) return std::nullopt;
+        nlohmann::json reply{{"code", kSignatureErrorCode}, {"result", nlohmann::json::object()},
+                             {"message", "签名错误"}};
+        return SandboxReply::json(reply.dump());
+    });
+}

@@ -1,0 +1,27 @@
+#pragma once
+// The marketplace API on the sandbox: "group/action" routes that answer success, the signature
+// check of signed requests, the anonymous-token route and a route answering a forced-logout
+// code. The check is written here on its own, from the rule the server applies, so a fault in
+// the client's signing shows as a refused request.
+
+#include <atomic>
+#include <string>
+
+#include "sandbox/SandboxServer.h"
+
+class SandboxAPI {
+public:
+    // Installs the routes and the check on `server`; routes added later win over these.
+    SandboxAPI(SandboxServer& server, std::string signingKey);
+
+    // The reply of a request whose signature does not match.
+    static constexpr int kSignatureErrorCode = 1006;
+    // POST /sandbox/offline answers the code of its "code" field (1003 when absent).
+    static constexpr const char* kOfflinePath = "/sandbox/offline";
+
+    static std::string expectedSignature(const SandboxRequest& request, const std::string& signingKey);
+    int anonymousTokensIssued() const { return tokens_->load(); }
+
+private:
+    std::shared_ptr<std::atomic<int>> tokens_ = std::make_shared<std::atomic<int>>(0);
+};

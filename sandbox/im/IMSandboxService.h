@@ -1,0 +1,74 @@
+#pragma once
+// The IM service of the sandbox: the HTTP paths under dovant/ and storage/, and the
+// websocket frames session_record, heart_beat, message_send_req and message_pull_req with
+// their replies and message_new, over the sandbox server's route and websocket hooks. Two
+// clients can message each other through it. Every request is checked against the token of
+// the user it claims to come from.
+
+#include <map>
+#include <set>
+#include <mutex>
+#include <string>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "sandbox/SandboxServer.h"
+
+class IMSandboxService {
+public:
+    struct Message {
+        long id = 0;
+        long sender = 0, senderRole = 0, receiver = 0, receiverRole = 0;
+        long chat_t = 0, msg_t = 0, createAt = 0;
+        std::string body, ext, sign;
+    };
+    struct Account {
+        std::string token;  // the IM token of the HTTP API ("auth_token")
+        long id = 0, role = 0;
+        std::string name, avatar;
+    };
+
+    // `loginWord` is the word the websocket login token is made with.
+    IMSandboxService(SandboxServer& server, std::string loginWord);
+
+    void addAccount(const Account& account);
+    // A contact of `ownerId`: listed in the reply of dovant/getMyContacts by its role.
+    void addContact(long ownerId, long ownerRole, long contactId, long contactRole);
+    // A message made on the server's side (a command of the system secretary, say).
+    long inject(Message message);
+    std::vector<Message> messages() const;
+    // The next `count` sends are refused with this code and message.
+    void refuseSends(int count, long code, const std::string& msg);
+    // The time the server stamps on messages (seconds since 1970).
+    void setNow(long seconds);
+
+    // The handlers themselves (also reachable without the server, for the benchmark).
+    nlohmann::json handleHTTP(const std::string& path, const SandboxRequest& request);
+    std::vector<std::string> handleFrame(const std::string& text);
+
+    static std::string md5Hex(const std::string& text);
+
+private:
+    const Account* accountByToken(const std::string& token) const;
+    const Account* account(long id, long role) const;
+    nlohmann::json reply(long code, const std::string& msg, const nlohmann::json& data = nullptr) const;
+    nlohmann::json messageJson(const Message& m) const;
+    nlohmann::json userJson(const Account& a) const;
+    nlohmann::json send(const Account& who, const std::map<std::string, std::string>& fields);
+    nlohmann::json poll(const Account& who, const std::map<std::string, std::string>& fields);
+    nlohmann::json getMsg(const Account& who, const std::map<std::string, std::string>& fields);
+
+    SandboxServer& server_;
+    std::string loginWord_;
+    mutable std::mutex mutex_;
+    std::vector<Account> accounts_;
+    std::vector<std::pair<std::pair<long, long>, std::pair<long, long>>> contacts_;
+    std::vector<Message> messages_;
+    std::set<std::pair<long, long>> sessions_;  // logged in over the websocket
+    long nextId_ = 1000;
+    long now_ = 1772416800;
+    int refuse_ = 0;
+    long refuseCode_ = 0;
+    std::string refuseMsg_;
+};

@@ -1,0 +1,65 @@
+// quorvel-sandbox: the local marketplace double as a standalone server for the demo.
+// Usage: quorvel-sandbox [--port N] [--ws-port N] [--routes routes.json] [--static PREFIX=DIR]...
+#include <csignal>
+#include <cstdlib>
+#include <cstring>
+#include <iostream>
+#include <string>
+
+#include "sandbox/SandboxServer.h"
+
+namespace {
+volatile std::sig_atomic_t quit = 0;
+void onSignal(int) { quit = 1; }
+}  // namespace
+
+int main(int argc, char** argv) {
+    int port = 0, wsPort = -1;
+    SandboxServer server;
+    for (int i = 1; i < argc; ++i) {
+        std::string arg = argv[i];
+        auto next = [&]() -> std::string { return i + 1 < argc ? argv[++i] : ""; };
+        if (arg == "--port") {
+            port = std::atoi(next().c_str());
+        } else if (arg == "--ws-port") {
+            wsPort = std::atoi(next().c_str());
+        } else if (arg == "--routes") {
+            std::string file = next();
+            int n = server.loadRoutes(file);
+            if (n < 0) {
+                std::cerr << "cannot read routes from " << file << "\n";
+                return 1;
+            }
+        } else if (arg == "--static") {
+            std::string mount = next();
+            auto eq = mount.find('=');
+            if (eq == std::string::npos) {
+                std::cerr << "--static needs PREFIX=DIR\n";
+                return 2;
+            }
+            server.serveStatic(mount.substr(0, eq), mount.substr(eq + 1));
+        } else {
+            std::cerr << "usage: quorvel-sandbox [--port N] [--ws-port N] [--routes FILE] [--static PREFIX=DIR]\n";
+            return 2;
+        }
+    }
+    if (!server.start(port)) {
+        std::cerr << "cannot listen on 127.0.0.1:" << port << "\n";
+        return 1;
+    }
+    std::cout << "http " << server.baseURL() << std::endl;
+    if (wsPort >= 0) {
+        if (!server.startWebSocket(wsPort)) {
+            std::cerr << "cannot start the websocket endpoint\n";
+            return 1;
+        }
+        std::cout << "ws " << server.webSocketURL() << std::endl;
+    }
+    std::signal(SIGINT, onSignal);
+    std::signal(SIGTERM, onSignal);
+    sigset_t none;
+    sigemptyset(&none);
+    while (!quit) sigsuspend(&none);
+    server.stop();
+    return 0;
+}

@@ -1,0 +1,119 @@
+#include <filesystem>
+#include <fstream>
+
+#include "platform/net/HTTPJSONResponseSerializer.h"
+#include "platform/net/tests/NetTest.h"
+
+namespace fs = std::filesystem;
+
+class SandboxTest : public NetTest {
+protected:
+    HTTPResponse get(const std::string& path, HTTPFields headers = {}) {
+        HTTPRequest request;
+        request.url = url(path);
+        request.headers = std::move(headers);
+        auto response = send(request);
+        EXPECT_TRUE(response);
+        return response.value_or(HTTPResponse{});
+    }
+};
+
+TEST_F(SandboxTest, FaultsTurnIntoTheFailuresTheClientMustHandle) {
+    struct Case {
+        std::string name;
+        SandboxFault fault;
+        std::string domain;
+        long code;
+    };
+    auto fault = [](auto set) {
+        SandboxFault f;
+        set(f);
+        return f;
+    };
+    const std::vector<Case> cases = {
+        {"status", fault([](SandboxFault& f) { f.status = 500; }), NSURLErrorDomain, NSURLErrorBadServerResponse},
+        {"malformed", fault([](SandboxFault& f) { f.malformedBody = true; }), NSCocoaErrorDomain, NSPropertyListReadCorruptError},
+        {"not json", fault([](SandboxFault& f) { f.nonJSONBody = true; }), NSCocoaErrorDomain, NSPropertyListReadCorruptError},
+        {"content type", fault([](SandboxFault& f) { f.contentType = "text/html"; }), NSURLErrorDomain, NSURLErrorCannotDecodeContentData},
+        {"dropped", fault([](SandboxFault& f) { f.dropConnection = true; }), NSURLErrorDomain, NSURLErrorNetworkConnectionLost},
+    };
+    sandbox.routeJSON("GET", "/api/info", R"({"code":1,"result":{"a":null}})");
+    HTTPJSONResponseSerializer reader;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        SandboxFault once = c.fault;
+        once.times = 1;
+        sandbox.setFault("GET", "/api/*", once);
+        auto failed = reader.read(get("/api/info"));
+        ASSERT_TRUE(failed.error);
+        EXPECT_EQ(failed.error->domain, c.domain);
+        EXPECT_EQ(failed.error->code, c.code);
+        auto next = reader.read(get("/api/info"));  // the fault was for one request only
+        ASSERT_TRUE(next.ok());
+        EXPECT_EQ(next.object.dump(), R"({"code":1,"result":{}})");
+    }
+}
+
+TEST_F(SandboxTest, MiddlewareRunsBeforeRoutesAndCanAnswerInstead) {
+    sandbox.routeJSON("GET", "/api/secure", R"({"code":1})");
+    sandbox.use([](const SandboxRequest& r) -> std::optional<SandboxReply> {
+        if (r.header("X-Sign") == "ok") return std::nullopt;
+        return SandboxReply::json(R"({"code":1002,"msg":"bad sign"})", 403);
+    });
+    EXPECT_EQ(get("/api/secure").statusCode, 403);
+    EXPECT_EQ(get("/api/secure", {{"X-Sign", "ok"}}).statusCode, 200);
+    EXPECT_EQ(get("/api/none", {{"X-Sign", "ok"}}).statusCode, 404);
+    EXPECT_EQ(sandbox.requests().size(), 3u);
+}
+
+TEST_F(SandboxTest, StaticFilesAnswerRangesAndStayInsideTheirFolder) {
+    fs::create_directories(home() + "/www/sub");
+    std::ofstream(home() + "/www/sub/a.txt") << "0123456789";
+    std::ofstream(home() + "/secret.txt") << "secret";
+    sandbox.serveStatic("/static", home() + "/www");
+    struct Case {
+        std::string path, range;
+        long status;
+        std::string body, contentRange;
+    };
+    const std::vector<Case> cases = {
+        {"/static/sub/a.txt", "", 200, "0123456789", ""},
+        {"/static/sub/a.txt", "bytes=2-4", 206, "234", "bytes 2-4/10"},
+        {"/static/sub/a.txt", "bytes=7-", 206, "789", "bytes 7-9/10"},
+        {"/static/sub/a.txt", "bytes=-2", 206, "89", "bytes 8-9/10"},
+        {"/static/sub/a.txt", "bytes=10-", 416, "", "bytes */10"},
+        {"/static/sub/missing.txt", "", 404, "not found", ""},
+        {"/static/%2E%2E/secret.txt", "", 404, "not found", ""},
+        {"/static/sub/%2E%2E/%2E%2E/secret.txt", "", 404, "not found", ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.path + " " + c.range);
+        HTTPFields headers;
+        if (!c.range.empty()) headers.emplace_back("Range", c.range);
+        auto r = get(c.path, headers);
+        EXPECT_EQ(r.statusCode, c.status);
+        EXPECT_EQ(r.text(), c.body);
+        EXPECT_EQ(r.header("Content-Range"), c.contentRange);
+    }
+}
+
+TEST_F(SandboxTest, RoutesLoadFromADataFile) {
+    fs::create_directories(home() + "/data");
+    std::ofstream(home() + "/data/avatar.png", std::ios::binary) << "PNG";
+    std::ofstream(home() + "/data/routes.json") << R"([
+        {"method": "POST", "path": "/api/login", "body": {"code": 1, "result": {"auth_token": "t"}}},
+        {"path": "/img/avatar.png", "contentType": "image/png", "file": "avatar.png"},
+        {"path": "/api/broken", "status": 500, "contentType": "text/plain", "body": "oops"},
+        {"method": "GET"}
+    ])";
+    EXPECT_EQ(sandbox.loadRoutes(home() + "/data/routes.json"), 3);
+    EXPECT_EQ(sandbox.loadRoutes(home() + "/data/none.json"), -1);
+    HTTPRequest login;
+    login.method = "POST";
+    login.url = url("/api/login");
+    auto r = send(login);
+    ASSERT_TRUE(r);
+    EXPECT_EQ(r->text(), R"({"code":1,"result":{"auth_token":"t"}})");
+    EXPECT_EQ(get("/img/avatar.png").text(), "PNG");
+    EXPECT_EQ(get("/api/broken").statusCode, 500);
+}
