@@ -1,0 +1,92 @@
+#include "foundation/foundation/UIDevice+VXCFIdentifier.h"
+
+#include <cstdlib>
+#include <map>
+#include <set>
+
+#include "platform/foundation/Keychain.h"
+#include "platform/foundation/NSUUID.h"
+#include "platform/foundation/Settings.h"
+
+namespace UIDevice_VXCFIdentifier {
+namespace {
+constexpr const char* kAccount = "VXUUID";
+
+std::optional<std::string> accessGroup() {
+    auto seed = vxcf_bundleSeedID();
+    if (!seed) return std::nullopt;
+    return *seed + ".family";
+}
+
+KeychainQuery uuidQuery(const std::string& group) {
+    return KeychainQuery{Settings::shared()->string("keychain.uuidService"), kAccount, group};
+}
+}  // namespace
+
+std::optional<std::string> vxcf_bundleSeedID() {
+    std::string group = Keychain::defaultAccessGroup();
+    size_t dot = group.find('.');
+    std::string seed = group.substr(0, dot);
+    if (seed.empty()) return std::nullopt;
+    return seed;
+}
+
+std::string vxcf_getUUIDFromKeyChain() {
+    auto group = accessGroup();
+    auto keychain = Keychain::shared();
+    if (group) {
+        KeychainItem found;
+        if (keychain->copyMatching(uuidQuery(*group), &found) == errSecSuccess && !found.data.empty())
+            return Keychain::text(found.data);
+    }
+    // The vendor identifier is itself a random UUID kept per install; the keychain keeps it.
+    std::string uuid = NSUUID::UUID().UUIDString();
+    if (group) {
+        KeychainQuery q = uuidQuery(*group);
+        if (keychain->updateItem(q, Keychain::bytes(uuid)) != errSecSuccess)
+            keychain->addItem(KeychainItem{q.service, q.account, *group, Keychain::bytes(uuid)});
+    }
+    return uuid;
+}
+
+std::string vxcf_uniqueGlobalDeviceIdentifier() { return vxcf_getUUIDFromKeyChain(); }
+
+void vxcf_resetUUIDFromKeyChain() {
+    if (auto group = accessGroup()) Keychain::shared()->deleteItem(uuidQuery(*group));
+}
+
+std::string vxcf_platformString() { return Settings::shared()->string("device.machine", "iPhone8,1"); }
+
+std::string vxcf_platformName(const std::string& machine) {
+    static const std::map<std::string, std::string> names = {
+        {"iPhone1,1", "iPhone 1G"},        {"iPhone1,2", "iPhone 3G"},
+        {"iPhone2,1", "iPhone 3GS"},       {"iPhone3,1", "iPhone 4"},
+        {"iPhone4,1", "iPhone 4S"},        {"iPhone5,1", "iPhone 5(AT&T)"},
+        {"iPhone5,2", "iPhone 5(GSM/CDMA)"}, {"iPhone3,2", "Verizon iPhone 4"},
+        {"iPod1,1", "iPod Touch 1G"},      {"iPod2,1", "iPod Touch 2G"},
+        {"iPod3,1", "iPod Touch 3G"},      {"iPod4,1", "iPod Touch 4G"},
+        {"iPod5,1", "iPod Touch 5G"},      {"iPad1,1", "iPad"},
+        {"iPad2,1", "iPad 2 (WiFi)"},      {"iPad2,2", "iPad 2 (GSM)"},
+        {"iPad2,3", "iPad 2 (CDMA)"},      {"iPad2,5", "iPad Mini (WiFi)"},
+        {"iPad2,6", "iPad Mini (GSM)"},    {"iPad2,7", "iPad Mini (CDMA)"},
+        {"iPad3,1", "iPad 3 (WiFi)"},      {"iPad3,2", "iPad 3 (GSM)"},
+        {"iPad3,3", "iPad 3 (CDMA)"},      {"iPad3,4", "iPad 4 (WiFi)"},
+        {"iPad3,5", "iPad 4 (GSM)"},       {"iPad3,6", "iPad 4 (CDMA)"},
+        {"i386", "Simulator"},             {"x86_64", "Simulator"},
+    };
+    auto it = names.find(machine);
+    return it == names.end() ? "unknow" : it->second;
+}
+std::string vxcf_platformName() { return vxcf_platformName(vxcf_platformString()); }
+
+bool vxcf_isLowDevice(const std::string& machine) {
+    static const std::set<std::string> low = {"iPhone1,1", "iPhone1,2", "iPhone2,1", "iPhone3,1", "iPhone3,2",
+                                              "iPod1,1",   "iPod2,1",   "iPod3,1",   "iPod4,1",   "iPad1,1",
+                                              "iPad2,1",   "iPad2,2",   "iPad2,3",   "iPad3,1",   "iPad3,2",
+                                              "iPad3,3"};
+    return low.count(machine) > 0;
+}
+bool vxcf_isLowDevice() { return vxcf_isLowDevice(vxcf_platformString()); }
+
+bool vxcf_isIos7() { return std::atof(Settings::shared()->string("device.systemVersion").c_str()) >= 7; }
+}  // namespace UIDevice_VXCFIdentifier

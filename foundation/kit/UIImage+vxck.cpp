@@ -1,0 +1,9 @@
+#include "foundation/kit/UIImage+vxck.h"
+
+namespace UIImage_vxck {
+Ref<UIImage> vxck_imageNamed(const std::string& name) {
+    auto image = UIImage::imageNamed(std::string(kKitBundleName) + "/" + name);
+    if (!image || image->isPlaceholder()) return nullptr;
+    return image;
+}
+}  // namespace UIImage_vxck

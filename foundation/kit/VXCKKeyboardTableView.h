@@ -1,0 +1,9 @@
+#pragma once
+// A table view that keeps its edited field above the keyboard.
+#include "foundation/kit/detail/KeyboardAwareView.h"
+#include "platform/uikit/UITableView.h"
+
+class VXCKKeyboardTableView : public detail::KeyboardAwareView<UITableView> {
+public:
+    using KeyboardAwareView::KeyboardAwareView;
+};

@@ -1,0 +1,78 @@
+#include <gtest/gtest.h>
+
+#include "foundation/common/VXCacheManagerTool.h"
+#include "foundation/common/VXFileManagerTool.h"
+#include "foundation/foundation/VXCFCacheManagerTool.h"
+#include "foundation/foundation/VXCFFileManagerTool.h"
+#include "platform/foundation/NSData.h"
+#include "platform/foundation/NSFileManager.h"
+#include "platform/testing/PlatformTest.h"
+
+namespace {
+
+class FileToolTest : public PlatformTest {};
+
+TEST_F(FileToolTest, CreateAndDeleteAnswerWhetherSomethingWasThere) {
+    std::string path = VXFileManagerTool::docDir() + "/a.txt";
+    EXPECT_TRUE(VXFileManagerTool::createFile("a.txt", path));
+    EXPECT_TRUE(VXFileManagerTool::isFileExisted(std::nullopt, path));
+    EXPECT_EQ(VXFileManagerTool::fileSizeAtPath(path), 0);
+    ASSERT_TRUE(NSStringWriteToFile("kept", path, true));
+    EXPECT_FALSE(VXFileManagerTool::createFile("a.txt", path));
+    EXPECT_EQ(NSStringWithContentsOfFile(path), "kept");
+    EXPECT_TRUE(VXFileManagerTool::deleteFile("a.txt", path));
+    EXPECT_FALSE(VXFileManagerTool::deleteFile("a.txt", path));
+    EXPECT_TRUE(VXCFFileManagerTool::createDirectory(std::nullopt, VXCFFileManagerTool::docDir() + "/x/y"));
+    EXPECT_FALSE(VXCFFileManagerTool::createDirectory(std::nullopt, VXCFFileManagerTool::docDir() + "/x/y"));
+}
+
+TEST_F(FileToolTest, ListingAndSizes) {
+    EXPECT_FALSE(VXFileManagerTool::filePathsWithDirPath(std::string()).has_value());
+    EXPECT_FALSE(VXFileManagerTool::filePathsWithDirPath(VXFileManagerTool::docDir() + "/missing").has_value());
+    std::string dir = VXFileManagerTool::docDir() + "/d";
+    VXFileManagerTool::createDirectory(std::nullopt, dir + "/sub");
+    EXPECT_EQ(VXFileManagerTool::filePathsWithDirPath(dir + "/sub")->size(), 0u);
+    ASSERT_TRUE(NSDataWriteToFile(Bytes(1048576, 7), dir + "/sub/big", true));
+    EXPECT_GE(VXFileManagerTool::folderSizeAtPath(dir), 1.0f);
+    EXPECT_EQ(VXFileManagerTool::folderSizeAtPath(dir + "/none"), 0.0f);
+    EXPECT_EQ(*VXFileManagerTool::filePathsWithDirPath(dir), std::vector<std::string>{dir + "/sub"});
+    EXPECT_TRUE(VXFileManagerTool::deleteFilesWithDirPath(dir));
+    EXPECT_TRUE(VXFileManagerTool::filePathsWithDirPath(dir)->empty());
+}
+
+TEST_F(FileToolTest, FolderPaths) {
+    EXPECT_TRUE(VXFileManagerTool::libPrefDir().ends_with("/Preference"));
+    auto tool = make<VXCacheManagerTool>();
+    EXPECT_FALSE(tool->getLogStatisticsWithFileName(std::string()).has_value());
+    EXPECT_FALSE(NSFileManager::defaultManager()->fileExistsAtPath(VXFileManagerTool::cachesDir() + "LogStatisticsDir"));
+    std::string dir = tool->logStatisticsDirPath();
+    EXPECT_EQ(dir, VXFileManagerTool::libraryDir() + "/CachesLogStatisticsDir");
+    EXPECT_TRUE(NSFileManager::defaultManager()->fileExistsAtPath(dir));
+    EXPECT_EQ(tool->getVideoFileSavePath("v.mp4"), VXFileManagerTool::tmpDir() + "Videos/v.mp4");
+}
+
+TEST_F(FileToolTest, ClearingRunsInTheBackgroundAndAnswersOnMain) {
+    auto tool = make<VXCacheManagerTool>();
+    ASSERT_TRUE(NSDataWriteToFile(Bytes(2048, 1), tool->getAudioFileSavePath("a.amr"), true));
+    EXPECT_GT(tool->getCacheFileSize(), 0.0);
+    bool done = false;
+    tool->clearCacheWithSuccess([&] {
+        EXPECT_TRUE(NSThread::isMainThread());
+        done = true;
+    });
+    ASSERT_TRUE(runUntil([&] { return done; }));
+    EXPECT_EQ(tool->getCacheFileSize(), 0.0);
+
+    ASSERT_TRUE(NSDataWriteToFile(Bytes(10, 1), VXCFFileManagerTool::tmpDir() + "t.bin", true));
+    auto cf = make<VXCFCacheManagerTool>();
+    double size = -1;
+    cf->getCacheFileSize([&](double s) { size = s; });
+    ASSERT_TRUE(runUntil([&] { return size >= 0; }));
+    EXPECT_GT(size, 0.0);
+    done = false;
+    cf->clearCacheWithSuccess([&] { done = true; });
+    ASSERT_TRUE(runUntil([&] { return done; }));
+    EXPECT_TRUE(VXCFFileManagerTool::filePathsWithDirPath(VXCFFileManagerTool::tmpDir())->empty());
+}
+
+}  // namespace

@@ -1,0 +1,158 @@
+#include "network/api/APIEndpoint.h"
+
+#include <fmt/format.h>
+
+#include "app/UUIDHelper.h"
+#include "app/UserDefaultTool.h"
+#include "network/api/APIClient.h"
+#include "network/core/AppConfig.h"
+#include "platform/foundation/NSDate.h"
+#include "platform/foundation/Settings.h"
+
+namespace api_detail {
+namespace {
+
+enum class Kind { List, ConditionalList, OrEmpty, Single, SingleNonEmpty, SingleNonZero };
+
+struct Entry {
+    bool query = false;
+    Kind kind = Kind::List;
+    std::string name;
+    std::optional<std::string> fixed;  // a fixed or derived value: takes no argument
+};
+
+std::vector<Entry> parse(const std::string& notation) {
+    std::vector<Entry> entries;
+    size_t start = 0;
+    while (start < notation.size()) {
+        size_t comma = notation.find(',', start);
+        std::string token = notation.substr(start, comma == std::string::npos ? std::string::npos : comma - start);
+        start = comma == std::string::npos ? notation.size() : comma + 1;
+        while (!token.empty() && token.front() == ' ') token.erase(0, 1);
+        if (token.empty()) continue;
+        Entry e;
+        if (token.front() == '?') e.query = true, token.erase(0, 1);
+        bool bracketed = token.size() > 1 && token.front() == '[' && token.back() == ']';
+        if (bracketed) token = token.substr(1, token.size() - 2);
+        if (size_t eq = token.find('='); eq != std::string::npos) {
+            e.fixed = token.substr(eq + 1);
+            token = token.substr(0, eq);
+        }
+        char mark = token.empty() ? 0 : token.back();
+        if (mark == '!' || mark == '#' || mark == '?' || mark == '*') token.pop_back();
+        e.name = token;
+        if (bracketed) e.kind = mark == '!' ? Kind::SingleNonEmpty : mark == '#' ? Kind::SingleNonZero : Kind::Single;
+        else e.kind = mark == '?' ? Kind::ConditionalList : mark == '*' ? Kind::OrEmpty : Kind::List;
+        entries.push_back(std::move(e));
+    }
+    return entries;
+}
+
+Json derived(const std::string& value) {
+    if (value.empty() || value.front() != '@') return value;
+    auto store = UserDefaultTool::shareInstance();
+    if (value == "@uuid") return UUIDHelper::getUUIDFromKeyChain();
+    if (value == "@timestamp") return fmt::format("{:f}", NSDate::date().timeIntervalSince1970());
+    if (value == "@device_account_uuid") {
+        std::string idfa = Settings::shared()->string("device.advertisingIdentifier");
+        return idfa.empty() ? Json() : Json(idfa);
+    }
+    if (value == "@deviceToken") {
+        auto t = store->getDeviceToken();
+        return t ? Json(*t) : Json();
+    }
+    if (value == "@cityId") {
+        auto city = store->getCity();
+        return city ? city->city_id : 0;
+    }
+    if (value == "@lat") return store->getLocate().first;
+    if (value == "@lng") return store->getLocate().second;
+    if (value == "@userNumber") {
+        auto user = store->getUserInfoDic();
+        return user && user->number ? Json(*user->number) : Json();
+    }
+    if (value == "@searchUserId") {
+        if (store->isAnonymous()) return "0";
+        auto user = store->getUserInfoDic();
+        return user && user->number ? Json(*user->number) : Json();
+    }
+    if (value == "@channel") return jsonText(store->appInfo(), "channel");
+    if (value == "@time") return NSDate::date().timeIntervalSince1970();
+    if (value == "@wholeSeconds") return static_cast<long long>(NSDate::date().timeIntervalSince1970());
+    if (value == "@imToken") {
+        auto t = store->getIm_token();
+        return t ? Json(*t) : Json();
+    }
+    return Json();
+}
+
+bool isEmptyValue(const Json& v) { return v.is_null() || (v.is_string() && v.get<std::string>().empty()); }
+bool isZero(const Json& v) { return v.is_null() || (v.is_number() && v.get<double>() == 0); }
+
+}  // namespace
+
+BuiltForm buildForm(const APIEndpoint& endpoint, const std::vector<Json>& args) {
+    BuiltForm built;
+    Json fields[2] = {Json::object(), Json::object()};  // the form, the query
+    bool listEnded[2] = {false, false};
+    size_t next = 0;
+    auto take = [&]() -> Json { return next < args.size() ? args[next++] : Json(); };
+    for (const Entry& e : parse(endpoint.fields)) {
+        Json value = e.fixed ? derived(*e.fixed) : take();
+        Json& out = fields[e.query];
+        bool& ended = listEnded[e.query];
+        switch (e.kind) {
+        case Kind::List:
+            if (value.is_null()) ended = true;
+            if (!ended) out[e.name] = value;
+            break;
+        case Kind::ConditionalList:
+            if (!ended && !isEmptyValue(value)) out[e.name] = value;
+            break;
+        case Kind::OrEmpty: out[e.name] = value.is_null() ? Json("") : value; break;
+        case Kind::Single:
+            if (!value.is_null()) out[e.name] = value;
+            break;
+        case Kind::SingleNonEmpty:
+            if (!isEmptyValue(value)) out[e.name] = value;
+            break;
+        case Kind::SingleNonZero:
+            if (!isZero(value)) out[e.name] = value;
+            break;
+        }
+    }
+    if (!fields[0].empty()) built.form = fields[0];
+    if (!fields[1].empty()) built.urlData = fields[1];
+    return built;
+}
+
+VXCNFailureHandler errorToast(VXCNFailureHandler failure) {
+    return [failure = std::move(failure)](const Ref<NSError>& error, const Ref<VXCNRequestParams>& request) {
+        if (failure) failure(error, request);
+        NetTool::handleAFHttpNetworkError(error);
+    };
+}
+
+Ref<VXCNNetRequestOperation> sendForm(const APIEndpoint& endpoint, const Json& formIn, const Json& urlData,
+                                      NetToolSuccess success, VXCNFailureHandler failure) {
+    Json form = formIn;
+    if (endpoint.flags & APILoginCommon) form = APIClient::addLoginCommonParameter(form);
+    auto config = UIApplication_AppConfig::appConfig();
+    std::string base = endpoint.hostSetting ? Settings::shared()->string(endpoint.hostSetting, config->analyzeUrl())
+                       : (endpoint.flags & APISecureBase)   ? config->securityBaseUrl().value_or("")
+                       : (endpoint.flags & APITrackingBase) ? config->analyzeUrl()
+                                                            : config->baseUrl().value_or("");
+    if (endpoint.flags & APIErrorToast) failure = errorToast(std::move(failure));
+    long method = (endpoint.flags & APIGet) ? 0 : 1;
+    return NetTool::vxHttpRequestMethod(method, !(endpoint.flags & APIUnsigned), base + endpoint.path,
+                                        endpoint.retryCount, form, urlData, nullptr, std::move(success),
+                                        std::move(failure));
+}
+
+Ref<VXCNNetRequestOperation> send(const APIEndpoint& endpoint, const std::vector<Json>& args, NetToolSuccess success,
+                                  VXCNFailureHandler failure) {
+    BuiltForm built = buildForm(endpoint, args);
+    return sendForm(endpoint, built.form, built.urlData, std::move(success), std::move(failure));
+}
+
+}  // namespace api_detail
