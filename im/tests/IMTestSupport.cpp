@@ -31,7 +31,9 @@ void IMTest::TearDown() {
 void IMTest::startSandbox(bool websocket) {
     server = std::make_unique<SandboxServer>();
     ASSERT_GT(server->start(), 0);
-    if (websocket) ASSERT_GT(server->startWebSocket(), 0);
+    if (websocket) {
+        ASSERT_GT(server->startWebSocket(), 0);
+    }
     im = std::make_unique<IMSandboxService>(*server, kWord);
     Settings::shared()->set("im.apiBaseURL.test", server->baseURL());
     if (websocket) Settings::shared()->set("im.socketURL.test", server->webSocketURL());

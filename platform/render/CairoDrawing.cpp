@@ -10,6 +10,7 @@
 #include "platform/uikit/NSLayoutManager.h"
 #include "platform/uikit/NSParagraphStyle.h"
 #include "platform/uikit/TextMeasurer.h"
+#include "platform/uikit/detail/CairoImage.h"
 #include "platform/uikit/TextUTF16.h"
 #include "platform/uikit/UIBezierPath.h"
 #include "platform/uikit/UIColor.h"
@@ -77,28 +78,7 @@ bool setSource(cairo_t* cr, const Ref<UIColor>& color, double alpha) {
     return true;
 }
 
-void addPath(cairo_t* cr, const UIBezierPath& path) {
-    CGPoint current{};
-    for (auto& e : path.elements()) {
-        switch (e.op) {
-            case UIBezierPath::Op::Move: cairo_move_to(cr, e.p1.x, e.p1.y); current = e.p1; break;
-            case UIBezierPath::Op::Line: cairo_line_to(cr, e.p1.x, e.p1.y); current = e.p1; break;
-            case UIBezierPath::Op::Curve:
-                cairo_curve_to(cr, e.p1.x, e.p1.y, e.p2.x, e.p2.y, e.p3.x, e.p3.y);
-                current = e.p3;
-                break;
-            case UIBezierPath::Op::Quad: {
-                // The quadratic as its equivalent cubic.
-                CGPoint c1{current.x + 2.0 / 3 * (e.p1.x - current.x), current.y + 2.0 / 3 * (e.p1.y - current.y)};
-                CGPoint c2{e.p2.x + 2.0 / 3 * (e.p1.x - e.p2.x), e.p2.y + 2.0 / 3 * (e.p1.y - e.p2.y)};
-                cairo_curve_to(cr, c1.x, c1.y, c2.x, c2.y, e.p2.x, e.p2.y);
-                current = e.p2;
-                break;
-            }
-            case UIBezierPath::Op::Close: cairo_close_path(cr); break;
-        }
-    }
-}
+void addPath(cairo_t* cr, const UIBezierPath& path) { uikit_detail::addPath(cr, path); }
 
 void addRoundedRect(cairo_t* cr, CGRect r, CGFloat radius) {
     r = CGRectStandardize(r);

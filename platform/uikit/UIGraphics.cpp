@@ -31,6 +31,11 @@ void setSource(cairo_t* cr, const Ref<UIColor>& c) {
 }
 void tracePath(cairo_t* cr, const UIBezierPath& path) {
     cairo_new_path(cr);
+    uikit_detail::addPath(cr, path);
+}
+}  // namespace
+
+void uikit_detail::addPath(cairo_t* cr, const UIBezierPath& path) {
     CGPoint current{};
     for (auto& e : path.elements()) {
         switch (e.op) {
@@ -52,7 +57,6 @@ void tracePath(cairo_t* cr, const UIBezierPath& path) {
         }
     }
 }
-}  // namespace
 
 void UIGraphicsBeginImageContextWithOptions(CGSize size, bool opaque, CGFloat scale) {
     if (scale <= 0) scale = UIScreen::mainScreen()->scale();

@@ -1,10 +1,12 @@
 #pragma once
-// Moving pixels between images and cairo surfaces (both premultiplied ARGB32).
+// Cairo helpers shared by drawing and rendering: pixels between images and surfaces (both
+// premultiplied ARGB32) and paths.
 
 #include <cairo.h>
 
 #include <memory>
 
+#include "platform/uikit/UIBezierPath.h"
 #include "platform/uikit/UIImage.h"
 
 namespace uikit_detail {
@@ -13,4 +15,6 @@ cairo_surface_t* surfaceFromBitmap(const UIImageBitmap& bitmap);
 // The surface's pixels; nil for a failed or empty surface. Opaque (RGB24) surfaces come back
 // with full alpha.
 std::shared_ptr<UIImageBitmap> bitmapFromSurface(cairo_surface_t* surface);
+// Appends the path to the cairo context's current path.
+void addPath(cairo_t* cr, const UIBezierPath& path);
 }  // namespace uikit_detail
