@@ -3,7 +3,7 @@
 set -euo pipefail
 ROOT=$(cd "$(dirname "$0")/.." && pwd)
 BUILD_DIR=${BUILD_DIR:-$ROOT/build}
-cmake --build "$BUILD_DIR"
+"$ROOT/run" build  # setup and configure when needed
 status=0
 while IFS= read -r exe; do
   echo "== $(basename "$exe")"
