@@ -5,6 +5,7 @@
 #include "platform/foundation/Dispatch.h"
 #include "platform/foundation/NSFileManager.h"
 #include "platform/foundation/NSPathUtilities.h"
+#include "platform/net/ImageCache.h"
 
 namespace {
 // Makes the folder when it is missing or something else is there; the path is returned
@@ -43,13 +44,18 @@ void VXCacheManagerTool::clearCacheWithSuccess(std::function<void()> success) {
     dispatch_async(dispatch_get_global_queue(DISPATCH_QUEUE_PRIORITY_DEFAULT, 0), [me, success] {
         me->clearVideosFiles();
         me->clearAudioFiles();
+        auto images = ImageCache::sharedImageCache();
+        images->clearMemory();
+        // Not waited for: the caller hears of the clearing before the image files are gone.
+        images->clearDiskOnCompletion([] { detail::platformLog("images清理完成"); });
         if (success) dispatch_async(dispatch_get_main_queue(), success);
     });
 }
 
 double VXCacheManagerTool::getCacheFileSize() {
     return (double)VXFileManagerTool::folderSizeAtPath(videosDir()) +
-           (double)VXFileManagerTool::folderSizeAtPath(audiosDir());
+           (double)VXFileManagerTool::folderSizeAtPath(audiosDir()) +
+           (double)ImageCache::sharedImageCache()->getSize() / 1048576.0;
 }
 
 void VXCacheManagerTool::getCacheFileSize(std::function<void(double)> result) {

@@ -6,6 +6,8 @@
 #include "foundation/foundation/VXCFFileManagerTool.h"
 #include "platform/foundation/NSData.h"
 #include "platform/foundation/NSFileManager.h"
+#include "platform/foundation/NSPathUtilities.h"
+#include "platform/net/ImageCache.h"
 #include "platform/testing/PlatformTest.h"
 
 namespace {
@@ -73,6 +75,27 @@ TEST_F(FileToolTest, ClearingRunsInTheBackgroundAndAnswersOnMain) {
     cf->clearCacheWithSuccess([&] { done = true; });
     ASSERT_TRUE(runUntil([&] { return done; }));
     EXPECT_TRUE(VXCFFileManagerTool::filePathsWithDirPath(VXCFFileManagerTool::tmpDir())->empty());
+}
+
+TEST_F(FileToolTest, TheCommonCacheToolCountsAndClearsTheImageCacheToo) {
+    auto tool = make<VXCacheManagerTool>();
+    auto images = ImageCache::sharedImageCache();
+    images->storeImageData(Bytes(1048576, 7), "k", true);
+    EXPECT_GE(tool->getCacheFileSize(), 1.0);
+    bool done = false;
+    tool->clearCacheWithSuccess([&] { done = true; });
+    ASSERT_TRUE(runUntil([&] { return done; }));
+    EXPECT_FALSE(images->imageDataFromMemoryCache("k"));
+    ASSERT_TRUE(runUntil([&] { return !images->diskImageExistsWithKey("k"); }));
+    EXPECT_LT(tool->getCacheFileSize(), 0.01);
+}
+
+TEST_F(FileToolTest, BundleResourcesByNameTypeAndFolder) {
+    VXFileManagerTool tool;
+    EXPECT_TRUE(tool.pathForBundleResource("AppInfo", "plist"));
+    EXPECT_TRUE(tool.pathForBundleResource("Root", "plist", "Settings.bundle"));
+    EXPECT_FALSE(tool.pathForBundleResource("Root", "plist"));
+    EXPECT_FALSE(tool.pathForBundleResource("settings", "json", ".."));
 }
 
 }  // namespace

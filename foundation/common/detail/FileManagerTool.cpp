@@ -1,6 +1,7 @@
 #include "foundation/common/detail/FileManagerTool.h"
 
 #include "foundation/common/detail/PlatformLog.h"
+#include "platform/foundation/NSBundle.h"
 #include "platform/foundation/NSFileManager.h"
 #include "platform/foundation/NSPathUtilities.h"
 
@@ -87,6 +88,16 @@ void FileManagerTool::removeItemLogged(const std::string& path) {
         platformLog(path + "下文件删除成功");
     else
         platformLog(path + "下文件删除失败:error:" + (error ? error->localizedDescription : std::string()));
+}
+
+std::optional<std::string> FileManagerTool::pathForBundleResource(const std::string& name,
+                                                                 const std::string& type) const {
+    return NSBundle::mainBundle()->pathForResource(name, type);
+}
+
+std::optional<std::string> FileManagerTool::pathForBundleResource(const std::string& name, const std::string& type,
+                                                                 const std::string& directory) const {
+    return NSBundle::mainBundle()->pathForResource(name, type, directory);
 }
 
 }  // namespace detail

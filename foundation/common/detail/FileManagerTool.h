@@ -29,6 +29,10 @@ public:
     static std::optional<std::vector<std::string>> filePathsWithDirPath(const std::optional<std::string>& dirPath);
     static bool deleteFilesWithDirPath(const std::optional<std::string>& dirPath);
     // Megabytes (1,048,576 bytes) of everything below the folder.
+    // The path of a resource in the application bundle (or one of its folders), absent when none.
+    std::optional<std::string> pathForBundleResource(const std::string& name, const std::string& type) const;
+    std::optional<std::string> pathForBundleResource(const std::string& name, const std::string& type,
+                                                     const std::string& directory) const;
     static float folderSizeAtPath(const std::string& path);
     static int64_t fileSizeAtPath(const std::string& path);
     // Removes the item and logs "%@下文件删除成功" or "%@下文件删除失败:error:%@".
