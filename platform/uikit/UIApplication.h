@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "platform/foundation/Json.h"
+#include "platform/foundation/NSURL.h"
 #include "platform/uikit/UIResponder.h"
 #include "platform/uikit/UIViewController.h"
 
@@ -159,6 +160,9 @@ public:
     using URLHandler = std::function<bool(const std::string& url)>;
     bool openURL(const std::string& url);
     bool canOpenURL(const std::string& url) const;
+    // The NSURL forms; a nil URL opens nothing.
+    bool openURL(const Ref<NSURL>& url) { return url && openURL(url->absoluteString()); }
+    bool canOpenURL(const Ref<NSURL>& url) const { return url && canOpenURL(url->absoluteString()); }
     void registerURLScheme(const std::string& scheme, URLHandler handler);
     void unregisterURLScheme(const std::string& scheme);
     const std::vector<std::string>& openedURLs() const { return openedURLs_; }

@@ -67,6 +67,9 @@ TEST_F(ApplicationTest, URLsAreRecordedAndSchemesAnsweredByHandlers) {
     EXPECT_FALSE(app->openURL("not a url"));
     EXPECT_EQ(handled, std::vector<std::string>{"WEIXIN://pay?x=1"});
     EXPECT_EQ(app->openedURLs().size(), 4u);
+    EXPECT_TRUE(app->openURL(NSURL::URLWithString("weixin://pay?y=2")));
+    EXPECT_FALSE(app->openURL(Ref<NSURL>()));
+    EXPECT_EQ(handled.back(), "weixin://pay?y=2");
 }
 
 TEST_F(ApplicationTest, BackgroundTaskExpiresOnlyIfNotEnded) {
