@@ -1,5 +1,7 @@
 #include "platform/uikit/UIGraphics.h"
 
+#include "platform/uikit/CGContext.h"
+
 #include <cairo.h>
 
 #include <algorithm>
@@ -18,6 +20,14 @@ struct UIGraphicsContext {
     CGFloat scale = 1;
     Ref<UIColor> fill = UIColor::blackColor();
     Ref<UIColor> stroke = UIColor::blackColor();
+    CGFloat lineWidth = 1;
+    CGFloat alpha = 1;
+    // Saved by CGContextSaveGState; cairo keeps the path, clip and transform itself.
+    struct Saved {
+        Ref<UIColor> fill, stroke;
+        CGFloat lineWidth, alpha;
+    };
+    std::vector<Saved> saved;
 };
 
 namespace {
@@ -161,4 +171,173 @@ void CADisplayLink::tick() {
     auto keep = self<CADisplayLink>();
     // A target that has gone ends the link.
     if (!action_.perform(this)) invalidate();
+}
+
+// ---- Core Graphics calls on the image context
+
+namespace {
+void setSource(CGContextRef c, const Ref<UIColor>& color) {
+    if (!color) return cairo_set_source_rgba(c->cr, 0, 0, 0, 0);
+    cairo_set_source_rgba(c->cr, color->red(), color->green(), color->blue(), color->alpha() * c->alpha);
+}
+void fillPreserving(CGContextRef c, cairo_fill_rule_t rule) {
+    cairo_set_fill_rule(c->cr, rule);
+    setSource(c, c->fill);
+    cairo_fill_preserve(c->cr);
+}
+void strokePreserving(CGContextRef c) {
+    cairo_set_line_width(c->cr, c->lineWidth);
+    setSource(c, c->stroke);
+    cairo_stroke_preserve(c->cr);
+}
+}  // namespace
+
+void CGContextSaveGState(CGContextRef c) {
+    if (!c) return;
+    c->saved.push_back({c->fill, c->stroke, c->lineWidth, c->alpha});
+    cairo_save(c->cr);
+}
+void CGContextRestoreGState(CGContextRef c) {
+    if (!c || c->saved.empty()) return;
+    auto s = c->saved.back();
+    c->saved.pop_back();
+    c->fill = s.fill;
+    c->stroke = s.stroke;
+    c->lineWidth = s.lineWidth;
+    c->alpha = s.alpha;
+    cairo_restore(c->cr);
+}
+void CGContextSetFillColorWithColor(CGContextRef c, const Ref<UIColor>& color) {
+    if (c) c->fill = color;
+}
+void CGContextSetStrokeColorWithColor(CGContextRef c, const Ref<UIColor>& color) {
+    if (c) c->stroke = color;
+}
+void CGContextSetRGBFillColor(CGContextRef c, CGFloat r, CGFloat g, CGFloat b, CGFloat a) {
+    if (c) c->fill = UIColor::colorWithRed(r, g, b, a);
+}
+void CGContextSetRGBStrokeColor(CGContextRef c, CGFloat r, CGFloat g, CGFloat b, CGFloat a) {
+    if (c) c->stroke = UIColor::colorWithRed(r, g, b, a);
+}
+void CGContextSetLineWidth(CGContextRef c, CGFloat width) {
+    if (c) c->lineWidth = std::max<CGFloat>(0, width);
+}
+void CGContextSetAlpha(CGContextRef c, CGFloat alpha) {
+    if (c) c->alpha = std::clamp<CGFloat>(alpha, 0, 1);
+}
+
+void CGContextBeginPath(CGContextRef c) {
+    if (c) cairo_new_path(c->cr);
+}
+void CGContextMoveToPoint(CGContextRef c, CGFloat x, CGFloat y) {
+    if (c) cairo_move_to(c->cr, x, y);
+}
+void CGContextAddLineToPoint(CGContextRef c, CGFloat x, CGFloat y) {
+    if (c) cairo_line_to(c->cr, x, y);
+}
+void CGContextAddCurveToPoint(CGContextRef c, CGFloat cp1x, CGFloat cp1y, CGFloat cp2x, CGFloat cp2y, CGFloat x,
+                              CGFloat y) {
+    if (c) cairo_curve_to(c->cr, cp1x, cp1y, cp2x, cp2y, x, y);
+}
+void CGContextAddQuadCurveToPoint(CGContextRef c, CGFloat cpx, CGFloat cpy, CGFloat x, CGFloat y) {
+    if (!c) return;
+    double x0 = x, y0 = y;
+    if (cairo_has_current_point(c->cr)) cairo_get_current_point(c->cr, &x0, &y0);
+    cairo_curve_to(c->cr, x0 + 2.0 / 3 * (cpx - x0), y0 + 2.0 / 3 * (cpy - y0), x + 2.0 / 3 * (cpx - x),
+                   y + 2.0 / 3 * (cpy - y), x, y);
+}
+void CGContextAddArc(CGContextRef c, CGFloat x, CGFloat y, CGFloat radius, CGFloat startAngle, CGFloat endAngle,
+                     int clockwise) {
+    if (!c || radius < 0) return;
+    // Cairo's increasing angles turn clockwise on a y-down surface, which is the platform's
+    // "counter-clockwise" in its unflipped space.
+    if (clockwise) cairo_arc_negative(c->cr, x, y, radius, startAngle, endAngle);
+    else cairo_arc(c->cr, x, y, radius, startAngle, endAngle);
+}
+void CGContextAddRect(CGContextRef c, CGRect r) {
+    if (c) cairo_rectangle(c->cr, r.origin.x, r.origin.y, r.size.width, r.size.height);
+}
+void CGContextAddEllipseInRect(CGContextRef c, CGRect r) {
+    if (!c || r.size.width <= 0 || r.size.height <= 0) return;
+    cairo_save(c->cr);
+    cairo_translate(c->cr, r.origin.x + r.size.width / 2, r.origin.y + r.size.height / 2);
+    cairo_scale(c->cr, r.size.width / 2, r.size.height / 2);
+    cairo_new_sub_path(c->cr);
+    cairo_arc(c->cr, 0, 0, 1, 0, 2 * M_PI);
+    cairo_close_path(c->cr);
+    cairo_restore(c->cr);
+}
+void CGContextAddPath(CGContextRef c, const Ref<UIBezierPath>& path) {
+    if (c && path) uikit_detail::addPath(c->cr, *path);
+}
+void CGContextClosePath(CGContextRef c) {
+    if (c) cairo_close_path(c->cr);
+}
+
+void CGContextFillPath(CGContextRef c) { CGContextDrawPath(c, kCGPathFill); }
+void CGContextEOFillPath(CGContextRef c) { CGContextDrawPath(c, kCGPathEOFill); }
+void CGContextStrokePath(CGContextRef c) { CGContextDrawPath(c, kCGPathStroke); }
+void CGContextDrawPath(CGContextRef c, CGPathDrawingMode mode) {
+    if (!c) return;
+    switch (mode) {
+        case kCGPathFill: fillPreserving(c, CAIRO_FILL_RULE_WINDING); break;
+        case kCGPathEOFill: fillPreserving(c, CAIRO_FILL_RULE_EVEN_ODD); break;
+        case kCGPathStroke: strokePreserving(c); break;
+        case kCGPathFillStroke:
+            fillPreserving(c, CAIRO_FILL_RULE_WINDING);
+            strokePreserving(c);
+            break;
+        case kCGPathEOFillStroke:
+            fillPreserving(c, CAIRO_FILL_RULE_EVEN_ODD);
+            strokePreserving(c);
+            break;
+    }
+    cairo_new_path(c->cr);
+}
+void CGContextClip(CGContextRef c) {
+    if (c) cairo_clip(c->cr);
+}
+
+void CGContextFillRect(CGContextRef c, CGRect r) {
+    if (!c) return;
+    cairo_new_path(c->cr);
+    CGContextAddRect(c, r);
+    CGContextFillPath(c);
+}
+void CGContextStrokeRect(CGContextRef c, CGRect r) {
+    if (!c) return;
+    cairo_new_path(c->cr);
+    CGContextAddRect(c, r);
+    CGContextStrokePath(c);
+}
+void CGContextClearRect(CGContextRef c, CGRect r) {
+    if (!c) return;
+    cairo_save(c->cr);
+    cairo_set_operator(c->cr, CAIRO_OPERATOR_CLEAR);
+    cairo_new_path(c->cr);
+    CGContextAddRect(c, r);
+    cairo_fill(c->cr);
+    cairo_restore(c->cr);
+}
+void CGContextFillEllipseInRect(CGContextRef c, CGRect r) {
+    if (!c) return;
+    cairo_new_path(c->cr);
+    CGContextAddEllipseInRect(c, r);
+    CGContextFillPath(c);
+}
+void CGContextClipToRect(CGContextRef c, CGRect r) {
+    if (!c) return;
+    cairo_new_path(c->cr);
+    CGContextAddRect(c, r);
+    cairo_clip(c->cr);
+}
+
+void CGContextTranslateCTM(CGContextRef c, CGFloat tx, CGFloat ty) {
+    if (c) cairo_translate(c->cr, tx, ty);
+}
+void CGContextScaleCTM(CGContextRef c, CGFloat sx, CGFloat sy) {
+    if (c && sx != 0 && sy != 0) cairo_scale(c->cr, sx, sy);
+}
+void CGContextRotateCTM(CGContextRef c, CGFloat angle) {
+    if (c) cairo_rotate(c->cr, angle);
 }

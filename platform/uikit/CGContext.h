@@ -1,0 +1,53 @@
+#pragma once
+// Core Graphics drawing on the current image context (UIGraphics.h): graphics state, colours,
+// line width, paths built point by point, filling, stroking, clipping and the transform.
+// Coordinates are UIKit's (origin top left). A null context draws nothing.
+
+#include "platform/uikit/CGGeometry.h"
+#include "platform/uikit/UIBezierPath.h"
+#include "platform/uikit/UIColor.h"
+#include "platform/uikit/UIGraphics.h"
+
+enum CGPathDrawingMode { kCGPathFill, kCGPathEOFill, kCGPathStroke, kCGPathFillStroke, kCGPathEOFillStroke };
+
+void CGContextSaveGState(CGContextRef c);
+void CGContextRestoreGState(CGContextRef c);
+
+void CGContextSetFillColorWithColor(CGContextRef c, const Ref<UIColor>& color);
+void CGContextSetStrokeColorWithColor(CGContextRef c, const Ref<UIColor>& color);
+void CGContextSetRGBFillColor(CGContextRef c, CGFloat r, CGFloat g, CGFloat b, CGFloat a);
+void CGContextSetRGBStrokeColor(CGContextRef c, CGFloat r, CGFloat g, CGFloat b, CGFloat a);
+void CGContextSetLineWidth(CGContextRef c, CGFloat width);
+void CGContextSetAlpha(CGContextRef c, CGFloat alpha);
+
+void CGContextBeginPath(CGContextRef c);
+void CGContextMoveToPoint(CGContextRef c, CGFloat x, CGFloat y);
+void CGContextAddLineToPoint(CGContextRef c, CGFloat x, CGFloat y);
+void CGContextAddCurveToPoint(CGContextRef c, CGFloat cp1x, CGFloat cp1y, CGFloat cp2x, CGFloat cp2y, CGFloat x,
+                              CGFloat y);
+void CGContextAddQuadCurveToPoint(CGContextRef c, CGFloat cpx, CGFloat cpy, CGFloat x, CGFloat y);
+// Angles in radians; clockwise as the platform counts it in its unflipped space, so 0 draws
+// clockwise on screen.
+void CGContextAddArc(CGContextRef c, CGFloat x, CGFloat y, CGFloat radius, CGFloat startAngle, CGFloat endAngle,
+                     int clockwise);
+void CGContextAddRect(CGContextRef c, CGRect rect);
+void CGContextAddEllipseInRect(CGContextRef c, CGRect rect);
+void CGContextAddPath(CGContextRef c, const Ref<UIBezierPath>& path);
+void CGContextClosePath(CGContextRef c);
+
+// Each of these uses up the current path.
+void CGContextFillPath(CGContextRef c);
+void CGContextEOFillPath(CGContextRef c);
+void CGContextStrokePath(CGContextRef c);
+void CGContextDrawPath(CGContextRef c, CGPathDrawingMode mode);
+void CGContextClip(CGContextRef c);
+
+void CGContextFillRect(CGContextRef c, CGRect rect);
+void CGContextStrokeRect(CGContextRef c, CGRect rect);
+void CGContextClearRect(CGContextRef c, CGRect rect);
+void CGContextFillEllipseInRect(CGContextRef c, CGRect rect);
+void CGContextClipToRect(CGContextRef c, CGRect rect);
+
+void CGContextTranslateCTM(CGContextRef c, CGFloat tx, CGFloat ty);
+void CGContextScaleCTM(CGContextRef c, CGFloat sx, CGFloat sy);
+void CGContextRotateCTM(CGContextRef c, CGFloat angle);
