@@ -11,7 +11,7 @@ std::string NSStringFromTypeName(const char* mangled) {
     char* demangled = abi::__cxa_demangle(mangled, nullptr, nullptr, &status);
     std::string name = (status == 0 && demangled) ? demangled : mangled;
     std::free(demangled);
-    // Drop template arguments' namespaces are rare here; strip the outer qualification.
+    // Keep the last name of the qualified name, ignoring "::" inside template arguments.
     int depth = 0;
     size_t cut = std::string::npos;
     for (size_t i = 0; i < name.size(); ++i) {
