@@ -264,7 +264,8 @@ void RTCEngine::setSwitchConfig(int32_t l1, int32_t o1, int32_t l2, int32_t o2) 
     switchConfig_[3] = o2;
 }
 
-void RTCEngine::createVideoReceiveStream(tagRTCStreamContext& s) {
+void RTCEngine::createVideoReceiveStream(const std::shared_ptr<tagRTCStreamContext>& stream) {
+    tagRTCStreamContext& s = *stream;
     s.renderer = std::make_shared<RTCVideoRenderIOS>();
     VideoReceiveStreamConfig c;
     c.payloadType = 127;
@@ -280,6 +281,17 @@ void RTCEngine::createVideoReceiveStream(tagRTCStreamContext& s) {
         if (bufferedMode_) {
             c.syncGroup = "av_sync_1";
             c.targetDelayMs = int(std::min<int64_t>(bufferTime_, 4000));
+            // The stream's audio channel is in the same group: its clock times the frames.
+            c.audioSync = [this, weak = std::weak_ptr<tagRTCStreamContext>(stream)](AudioSyncState* state) {
+                auto s = weak.lock();
+                if (!s || !voice_) return false;
+                int channel;
+                {
+                    std::lock_guard<std::mutex> lock(statsMutex_);
+                    channel = s->audioChannel;
+                }
+                return channel >= 0 && voice_->GetAudioSyncState(channel, state);
+            };
         }
     } else {
         rtmpVideoSsrc_ = randomSsrc();
@@ -288,12 +300,12 @@ void RTCEngine::createVideoReceiveStream(tagRTCStreamContext& s) {
         c.rtcpTransport = &videoTransport_;
         c.rtpClockRate = 1000;
     }
-    auto stream = std::make_shared<VideoReceiveStream>(c);
+    auto video = std::make_shared<VideoReceiveStream>(c);
     std::shared_ptr<VideoReceiveStream> old;
     {
         std::lock_guard<std::mutex> lock(statsMutex_);
         old = std::move(videoStream_);
-        videoStream_ = stream;
+        videoStream_ = video;
     }
     if (old) old->Stop();
 }
@@ -302,7 +314,10 @@ bool RTCEngine::createAudioChannel(tagRTCStreamContext& s) {
     if (!voice_) return false;
     int ch = voice_->CreateChannel(500);
     if (ch < 0) return false;
-    s.audioChannel = ch;
+    {
+        std::lock_guard<std::mutex> lock(statsMutex_);
+        s.audioChannel = ch;
+    }
     voice_->RegisterExternalTransport(ch, s.isRtp ? static_cast<Transport*>(s.transport.get()) : &audioTransport_);
     voice_->SetRTCPStatus(ch, s.isRtp);
     voice_->SetNACKStatus(ch, s.isRtp, s.isRtp ? 100 : 0);
@@ -354,7 +369,7 @@ int32_t RTCEngine::playAV(const std::string& url, int32_t flags, int32_t remoteI
     lock.unlock();
     if (flags & 2) {
         s->hasVideo = true;
-        createVideoReceiveStream(*s);
+        createVideoReceiveStream(s);
         s->videoPacketizer = std::make_unique<RTCPacketizer>();
         s->videoPacketizer->kind = 2;
         s->videoPacketizer->ssrc = rtmpVideoSsrc_;
@@ -516,6 +531,11 @@ bool RTCEngine::mediaStatistics(int32_t id, RTCEngineMediaStatistics* out) {
         out->videoFramesDecoded = v.framesDecoded;
         out->videoWidth = v.width;
         out->videoHeight = v.height;
+        out->videoFramesRendered = v.framesRendered;
+        out->videoFramesRenderedAgainstAudio = v.framesRenderedAgainstAudio;
+        out->videoFramesDroppedLate = v.framesDroppedLate;
+        out->videoPacketsRecovered = v.packets.packetsRecovered;
+        out->videoPacketsLost = v.packets.packetsLost;
     }
     VoiceChannelStatistics a;
     if (s->audioChannel >= 0 && voice_ && voice_->GetStatistics(s->audioChannel, &a)) {
@@ -523,6 +543,7 @@ bool RTCEngine::mediaStatistics(int32_t id, RTCEngineMediaStatistics* out) {
         out->audioRate = a.decoderRate;
         out->audioChannels = a.decoderChannels;
         out->audioPacketsReceived = a.packetsReceived;
+        out->audioPacketsLost = a.packetsLost;
     }
     out->micPacketsPublished = micPackets_;
     return true;

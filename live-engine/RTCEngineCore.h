@@ -94,10 +94,16 @@ struct RTCEngineMediaStatistics {
     uint64_t videoFramesDecoded = 0;
     int videoWidth = 0;
     int videoHeight = 0;
+    uint64_t videoFramesRendered = 0;
+    uint64_t videoFramesRenderedAgainstAudio = 0;
+    uint64_t videoFramesDroppedLate = 0;
+    uint64_t videoPacketsRecovered = 0;
+    uint64_t videoPacketsLost = 0;
     uint64_t audioSamplesDecoded = 0;
     int audioRate = 0;
     int audioChannels = 0;
     uint64_t audioPacketsReceived = 0;
+    uint64_t audioPacketsLost = 0;  // concealed at playout
     uint64_t micPacketsPublished = 0;
 };
 
@@ -140,7 +146,7 @@ public:
 private:
     std::shared_ptr<tagRTCStreamContext> find(int32_t id);
     void send(int32_t code, int32_t p1, int32_t p2);
-    void createVideoReceiveStream(tagRTCStreamContext& s);
+    void createVideoReceiveStream(const std::shared_ptr<tagRTCStreamContext>& stream);
     bool createAudioChannel(tagRTCStreamContext& s);
     void closeStream(const std::shared_ptr<tagRTCStreamContext>& s, bool flush);
     void packetizeAudio(int32_t id, const uint8_t* body, size_t length);

@@ -1,4 +1,5 @@
-// The RTMP chunk stream and message handling fed from a socket pair, as a server would.
+// The RTMP chunk stream and message handling fed from a socket pair, as a server would; when the
+// first byte is odd, inside HTTP tunnel replies.
 #include <sys/socket.h>
 #include <unistd.h>
 
@@ -26,11 +27,18 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         close(fds[1]);
         return 0;
     }
-    shutdown(fds[1], SHUT_WR);
+    const bool tunnel = size && (data[0] & 1);
+    // In the tunnel every read posts a request: nothing reads them, so they fail at once
+    // rather than fill the pair.
+    shutdown(fds[1], tunnel ? SHUT_RDWR : SHUT_WR);
     auto* r = RTMP_NewConnection();
     RTMP_InitConnection(r);
     r->socket.socket = fds[0];
     r->link.flags |= RTMP_LF_LIVE;
+    if (tunnel) {
+        r->link.protocol |= RTMP_FEATURE_HTTP;
+        r->clientId = "/session";
+    }
     uint8_t buffer[4096];
     // Reads messages and hands them to the client as the FLV stream does, until the input ends.
     for (int i = 0; i < 10000 && RTMP_IsOpen(r); ++i)

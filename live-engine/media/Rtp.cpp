@@ -165,3 +165,11 @@ std::vector<uint16_t> RtcpParseNack(const RtcpPacketView& p) {
     }
     return lost;
 }
+
+bool RtcpParseSenderInfo(const RtcpPacketView& p, uint32_t* ntpSeconds, uint32_t* ntpFraction, uint32_t* rtpTimestamp) {
+    if (p.type != kRtcpSr || p.length < 28) return false;
+    *ntpSeconds = be32(p.data + 8);
+    *ntpFraction = be32(p.data + 12);
+    *rtpTimestamp = be32(p.data + 16);
+    return true;
+}

@@ -62,3 +62,5 @@ struct RtcpPacketView {
 // Splits a compound packet; false when any length field runs past the datagram.
 bool RtcpSplit(const uint8_t* data, size_t length, std::vector<RtcpPacketView>* packets);
 std::vector<uint16_t> RtcpParseNack(const RtcpPacketView& packet);
+// The sender information of a sender report: NTP time stamp and the RTP timestamp taken with it.
+bool RtcpParseSenderInfo(const RtcpPacketView& packet, uint32_t* ntpSeconds, uint32_t* ntpFraction, uint32_t* rtpTimestamp);

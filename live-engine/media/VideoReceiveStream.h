@@ -1,16 +1,21 @@
 #pragma once
-// One video receive stream: RTP packets to H.264 access units, decoded on a thread of its own
-// and handed to the renderer.
+// One video receive stream: RTP packets put back in order (asking for lost ones again), made
+// into H.264 access units, decoded on a thread of their own and handed to the renderer on
+// another when they are due: with the audio of the same sync group when there is one, else
+// after the target delay.
 #include <atomic>
 #include <condition_variable>
 #include <cstdint>
 #include <deque>
+#include <functional>
 #include <mutex>
 #include <string>
 #include <thread>
 
+#include "live-engine/media/AudioVideoSync.h"
 #include "live-engine/media/H264Decoder.h"
 #include "live-engine/media/H264Depacketizer.h"
+#include "live-engine/media/RtpReorderBuffer.h"
 
 class Transport;
 class RTCVideoRender;
@@ -27,6 +32,8 @@ struct VideoReceiveStreamConfig {
     int rtpClockRate = 90000;  // the RTMP bridge stamps frames in milliseconds (1000)
     Transport* rtcpTransport = nullptr;
     RTCVideoRender* renderer = nullptr;
+    // The audio of the same sync group; false while its clock is not known.
+    std::function<bool(AudioSyncState*)> audioSync;
 };
 
 struct VideoReceiveStatistics {
@@ -34,6 +41,10 @@ struct VideoReceiveStatistics {
     uint64_t framesAssembled = 0;
     uint64_t framesDropped = 0;
     uint64_t framesDecoded = 0;
+    uint64_t framesRendered = 0;
+    uint64_t framesRenderedAgainstAudio = 0;
+    uint64_t framesDroppedLate = 0;  // decoded, but too far behind the audio to be shown
+    RtpReorderStatistics packets;
     int width = 0;
     int height = 0;
 };
@@ -41,29 +52,46 @@ struct VideoReceiveStatistics {
 class VideoReceiveStream {
 public:
     static constexpr size_t kMaxQueuedFrames = 120;
+    // Decoded frames waiting for their time: the longest target delay (4 s) at 60 frames a second.
+    static constexpr size_t kMaxHeldFrames = 240;
     explicit VideoReceiveStream(VideoReceiveStreamConfig config);
     ~VideoReceiveStream();
     void Start();
     void Stop();
     void DeliverRtp(const uint8_t* packet, size_t length);
     void DeliverRtcp(const uint8_t* packet, size_t length);
-    // Milliseconds of video waiting to be decoded.
+    // Milliseconds of video held: waiting to be decoded or, decoded, to be rendered.
     int BufferedMs();
-    void SetRtt(int ms) { rttMs_ = ms; }
+    void SetRtt(int ms);
     VideoReceiveStatistics statistics();
     const VideoReceiveStreamConfig& config() const { return config_; }
 
 private:
+    struct QueuedFrame {
+        EncodedFrame frame;
+        int64_t receiveMs = 0;
+    };
+    struct DecodedFrame {
+        I420Frame frame;
+        int64_t receiveMs = 0;
+    };
     void decodeLoop();
+    void renderLoop();
+    void updateNackWait();
 
     VideoReceiveStreamConfig config_;
+    AudioVideoSync sync_;
+    RtpReorderBuffer reorder_;
     H264Depacketizer depacketizer_;
     H264Decoder decoder_;
     std::mutex mutex_;
-    std::condition_variable wake_;
-    std::deque<EncodedFrame> queue_;
-    std::thread thread_;
+    std::condition_variable wake_, renderWake_;
+    std::deque<QueuedFrame> queue_;
+    std::deque<DecodedFrame> rendering_;
+    std::thread thread_, renderThread_;
     bool running_ = false;
+    int64_t decodingReceiveMs_ = 0;  // the decode thread's frame
+    SenderClock senderClock_;
     std::atomic<int> rttMs_{0};
     VideoReceiveStatistics stats_;
     int64_t lastPliMs_ = 0;

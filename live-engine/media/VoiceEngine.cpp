@@ -1,5 +1,6 @@
 #include "live-engine/media/VoiceEngine.h"
 
+#include <algorithm>
 #include <chrono>
 #include <cstring>
 #include <deque>
@@ -11,6 +12,7 @@ extern "C" {
 }
 
 #include "live-engine/media/AudioCodecs.h"
+#include "live-engine/media/AudioVideoSync.h"
 #include "live-engine/media/JitterBuffer.h"
 #include "live-engine/media/Rtp.h"
 #include "live-engine/media/Transport.h"
@@ -83,6 +85,12 @@ public:
     uint16_t highestSequence = 0;
     int rttMs = 0;
     bool started = false;
+    // The sender's clock from its last report, and where the playout stands: the RTP timestamp
+    // just behind the decoded samples (in the codec's RTP clock) and the last one heard.
+    SenderClock senderClock;
+    uint32_t pcmTailTimestamp = 0;
+    int pcmRtpRate = 0;
+    AudioPlayout playout;
 
     explicit VoiceChannel(size_t capacity) : jitter(16000, capacity) {}
 
@@ -129,9 +137,12 @@ public:
         std::vector<RtcpPacketView> packets;
         if (!RtcpSplit(data, length, &packets)) return;
         for (const auto& p : packets)
-            if (p.type == kRtcpSr && p.length >= 20) {
-                lastSr = uint32_t(p.data[10]) << 24 | uint32_t(p.data[11]) << 16 | uint32_t(p.data[12]) << 8 | p.data[13];
+            if (uint32_t seconds, fraction, rtp; RtcpParseSenderInfo(p, &seconds, &fraction, &rtp)) {
+                lastSr = seconds << 16 | fraction >> 16;
                 lastSrArrivalMs = nowMs();
+                senderClock.valid = true;
+                senderClock.rtpTimestamp = rtp;
+                senderClock.ntpMs = NtpToMs(seconds, fraction);
             }
     }
 
@@ -152,14 +163,25 @@ public:
             }
             int n = d->decode(packet->payload.data(), packet->payload.size(), &out);
             if (n > 0) stats.samplesDecoded += uint64_t(n);
-            else stats.samplesConcealed += uint64_t(d->conceal(1, &out));
+            else stats.samplesConcealed += uint64_t(n = d->conceal(1, &out));
             started = true;
             stats.decoderRate = d->sampleRate();
             stats.decoderChannels = d->channels();
             stats.playoutTimestamp = packet->timestamp;
             resampler.convert(out, d->sampleRate(), d->channels(), pcm);
+            if (const AudioCodecInfo* info = AudioCodecByPayloadType(packet->payloadType); info && d->sampleRate() > 0) {
+                pcmRtpRate = info->clockRate;
+                pcmTailTimestamp = packet->timestamp + uint32_t(int64_t(n > 0 ? n : 0) * info->clockRate / d->sampleRate());
+            }
         }
         if (pcm.size() >= need) {
+            if (pcmRtpRate > 0) {
+                // The first sample of this frame is what is heard now.
+                const int64_t queued = int64_t(pcm.size() / kPlayoutChannels) * pcmRtpRate / kPlayoutRate;
+                playout.valid = true;
+                playout.rtpTimestamp = pcmTailTimestamp - uint32_t(queued);
+                playout.localMs = now;
+            }
             for (size_t i = 0; i < need; ++i) {
                 int v = frame[i] + pcm.front();
                 frame[i] = int16_t(v > 32767 ? 32767 : (v < -32768 ? -32768 : v));
@@ -326,6 +348,16 @@ int VoiceEngine::GetCurrentBufferMs(int channel) {
     std::lock_guard<std::mutex> lock(c->mutex);
     int queued = int(c->pcm.size() / kPlayoutChannels * 1000 / kPlayoutRate);
     return c->jitter.currentBufferMs() + queued;
+}
+
+bool VoiceEngine::GetAudioSyncState(int channel, AudioSyncState* state) {
+    auto c = find(channel);
+    if (!c) return false;
+    std::lock_guard<std::mutex> lock(c->mutex);
+    state->sender = c->senderClock;
+    state->sender.clockRate = c->pcmRtpRate;
+    state->playout = c->playout;
+    return state->sender.valid && state->playout.valid && c->pcmRtpRate > 0;
 }
 
 bool VoiceEngine::GetStatistics(int channel, VoiceChannelStatistics* stats) {

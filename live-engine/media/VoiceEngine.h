@@ -12,6 +12,7 @@
 
 #include "live-engine/media/AudioDevice.h"
 
+struct AudioSyncState;
 class Transport;
 class VoiceChannel;
 
@@ -59,6 +60,8 @@ public:
     // The AAC configuration of the stream's sequence header.
     int SetAudioSpecificConfig(int channel, const uint8_t* config, size_t length);
     int GetCurrentBufferMs(int channel);
+    // The remote sender's clock and the playout position, for holding video against this audio.
+    bool GetAudioSyncState(int channel, AudioSyncState* state);
     bool GetStatistics(int channel, VoiceChannelStatistics* stats);
     int LastError() const { return lastError_; }
 

@@ -106,6 +106,49 @@ Bytes header0(uint8_t csid, uint32_t ts, uint32_t size, uint8_t type, uint32_t s
             uint8_t(size), type, uint8_t(stream), uint8_t(stream >> 8), uint8_t(stream >> 16), uint8_t(stream >> 24)};
 }
 
+struct TunnelReplyCase {
+    const char* what;
+    const char* clientId;  // before the reply
+    std::string reply;
+    int result;
+    const char* clientIdAfter;
+    int tunnelLeft;
+    int bufferedAfter;
+};
+
+TEST_F(ChunkStream, TunnelRepliesAreCheckedBeforeUse) {
+    const std::string ok = "HTTP/1.1 200 OK\r\n";
+    const TunnelReplyCase cases[] = {
+        {"session opened", "", ok + "Content-Length: 9\r\n\r\nsession1\n", 0, "/session1", 0, 0},
+        {"not a success", "", "HTTP/1.1 404 Not Found\r\nContent-Length: 1\r\n\r\nx", -1, "", 0, 0},
+        {"header not complete", "", ok + "Content-Le", -2, "", 0, 0},
+        {"session id not complete", "", ok + "Content-Length: 9\r\n\r\nsess", -2, "", 0, 0},
+        {"no length", "", ok + "Server: x\r\n\r\nabc", -1, "", 0, 0},
+        {"session id with a line break", "", ok + "Content-Length: 5\r\n\r\na\r\nb\n", -1, "", 0, 0},
+        {"session id beyond the buffer", "", ok + "Content-Length: 20000\r\n\r\nabc", -1, "", 0, 0},
+        {"data", "/s", ok + "content-length: 4\r\n\r\n\x01" "abc", 0, "/s", 3, 3},
+        {"data, first byte so far", "/s", ok + "Content-Length: 4\r\n\r\n\x01", 0, "/s", 3, 0},
+        {"empty body", "/s", ok + "Content-Length: 0\r\n\r\n", -1, "/s", 0, 0},
+    };
+    for (const auto& c : cases) {
+        r_.clientId = c.clientId;
+        r_.tunnelLeft = 0;
+        r_.tunnelUnacked = 1;
+        memcpy(r_.socket.buffer, c.reply.data(), c.reply.size());
+        r_.socket.start = r_.socket.buffer;
+        r_.socket.buffered = int(c.reply.size());
+        EXPECT_EQ(RTMP_TunnelRead(&r_, 0), c.result) << c.what;
+        EXPECT_EQ(r_.clientId, c.clientIdAfter) << c.what;
+        if (c.result == 0) {
+            EXPECT_EQ(r_.tunnelUnacked, 0) << c.what;
+            EXPECT_EQ(r_.tunnelLeft, c.tunnelLeft) << c.what;
+            EXPECT_EQ(r_.socket.buffered, c.bufferedAfter) << c.what;
+        }
+    }
+    r_.clientId.clear();
+    r_.socket.buffered = 0;
+}
+
 TEST_F(ChunkStream, BasicHeaderSizesAndChunkedBodies) {
     struct Case { Bytes basic; int csid; };
     const Case cases[] = {{{0x05}, 5}, {{0x00, 0x00}, 64}, {{0x00, 0xFF}, 319}, {{0x01, 0x00, 0x01}, 320}};

@@ -1,7 +1,9 @@
 #include "live-engine/network/librtmp/rtmp.h"
 
 #include <arpa/inet.h>
+#include <algorithm>
 #include <cerrno>
+#include <cstdint>
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
@@ -12,6 +14,7 @@
 #include <netinet/tcp.h>
 #include <poll.h>
 #include <strings.h>
+#include <string_view>
 #include <sys/socket.h>
 #include <sys/times.h>
 #include <unistd.h>
@@ -418,6 +421,13 @@ static int RTMPSockBuf_Fill(RtmpSocketBuffer* sb) {
     if (!sb->buffered) sb->start = sb->buffer;
     for (;;) {
         int room = int(sizeof sb->buffer) - 1 - sb->buffered - int(sb->start - sb->buffer);
+        if (room < 1 && sb->start != sb->buffer) {
+            // A partial tunnel reply sits at the end: move it to the front rather than read
+            // into no room, which would look like the peer closing.
+            memmove(sb->buffer, sb->start, size_t(sb->buffered));
+            sb->start = sb->buffer;
+            continue;
+        }
         ssize_t n = recv(sb->socket, sb->start + sb->buffered, size_t(room), 0);
         if (n >= 0) {
             sb->buffered += int(n);
@@ -434,11 +444,93 @@ static int RTMPSockBuf_Fill(RtmpSocketBuffer* sb) {
     }
 }
 
+static ssize_t sendAll(int fd, const void* data, size_t n) {
+    const uint8_t* p = static_cast<const uint8_t*>(data);
+    size_t done = 0;
+    while (done < n) {
+        ssize_t k = send(fd, p + done, n - done, MSG_NOSIGNAL);
+        if (k < 0 && errno == EINTR) continue;
+        if (k <= 0) return k;
+        done += size_t(k);
+    }
+    return ssize_t(done);
+}
+
+int RTMP_TunnelPost(RtmpConnection* r, const char* command, const uint8_t* body, int length) {
+    if (r->socket.socket < 0) return -1;
+    char header[512];
+    int n = snprintf(header, sizeof header,
+                     "POST /%s%s/%d HTTP/1.1\r\nHost: %s:%d\r\nAccept: */*\r\nUser-Agent: Shockwave Flash\r\n"
+                     "Connection: Keep-Alive\r\nCache-Control: no-cache\r\nContent-type: application/x-fcs\r\n"
+                     "Content-length: %d\r\n\r\n",
+                     command, r->clientId.c_str(), r->tunnelCounter, r->link.hostname.c_str(), r->link.port, length);
+    if (n < 0 || n >= int(sizeof header)) return -1;
+    if (sendAll(r->socket.socket, header, size_t(n)) < 0) return -1;
+    const ssize_t sent = sendAll(r->socket.socket, body, size_t(length));
+    r->tunnelCounter++;
+    r->tunnelUnacked++;
+    return int(sent);
+}
+
+int RTMP_TunnelRead(RtmpConnection* r, int fill) {
+    static const char kStatus[] = "HTTP/1.1 200 ";
+    RtmpSocketBuffer& sb = r->socket;
+    for (;; ) {
+        if (fill && RTMPSockBuf_Fill(&sb) < 1) return -1;
+        const char* text = reinterpret_cast<const char*>(sb.start);
+        const std::string_view buffered(text, size_t(sb.buffered > 0 ? sb.buffered : 0));
+        bool complete = false;
+        if (buffered.size() > 12) {
+            if (buffered.compare(0, 13, kStatus) != 0) return -1;
+            const size_t end = buffered.find("\r\n\r\n");
+            if (end == std::string_view::npos) {
+                if (buffered.size() >= sizeof sb.buffer - 1) return -1;  // a header that never ends
+            } else {
+                const size_t headerLength = end + 4;
+                long length = -1;
+                for (size_t line = buffered.find("\r\n"); line < end; line = buffered.find("\r\n", line + 2)) {
+                    const size_t at = line + 2;
+                    if (at + 15 <= end && strncasecmp(text + at, "content-length:", 15) == 0) {
+                        length = strtol(text + at + 15, nullptr, 10);
+                        break;
+                    }
+                }
+                // The session id is read whole from the buffer, and every later reply starts
+                // with the polling byte.
+                if (length < 1 || length > INT32_MAX) return -1;
+                if (r->clientId.empty() && headerLength + size_t(length) >= sizeof sb.buffer) return -1;
+                const size_t have = buffered.size() - headerLength;
+                if (r->clientId.empty() ? have >= size_t(length) : have >= 1) {
+                    sb.start += headerLength;
+                    sb.buffered -= int(headerLength);
+                    r->tunnelUnacked--;
+                    if (!r->clientId.empty()) {
+                        sb.start++;
+                        sb.buffered--;
+                        r->tunnelLeft = int(length - 1);
+                    } else {
+                        // The id goes into every request line: printable characters only.
+                        std::string id(reinterpret_cast<const char*>(sb.start), size_t(length - 1));
+                        for (unsigned char c : id)
+                            if (c <= 0x20 || c >= 0x7F || c == '/') return -1;
+                        r->clientId = "/" + id;
+                        sb.buffered = 0;
+                    }
+                    complete = true;
+                }
+            }
+        }
+        if (complete) return 0;
+        if (!fill) return -2;
+    }
+}
+
 static int WriteN(RtmpConnection* r, const uint8_t* data, int n) {
     const uint8_t* p = data;
     while (n > 0) {
         if (r->socket.socket < 0) return 0;
-        ssize_t k = send(r->socket.socket, p, size_t(n), MSG_NOSIGNAL);
+        ssize_t k = (r->link.protocol & RTMP_FEATURE_HTTP) ? RTMP_TunnelPost(r, "send", p, n)
+                                                           : send(r->socket.socket, p, size_t(n), MSG_NOSIGNAL);
         if (k < 0) {
             int err = errno;
             RTMP_Trace(RTMP_LOGERROR, "%s, RTMP send error %d (%d bytes)", "WriteN", err, n);
@@ -469,17 +561,37 @@ static int SendBytesReceived(RtmpConnection* r) {
 static int ReadN(RtmpConnection* r, uint8_t* dest, int n) {
     r->socket.timedOut = 0;
     int total = 0;
+    const bool tunnel = r->link.protocol & RTMP_FEATURE_HTTP;
+    auto fillFailed = [r] {
+        if (!r->socket.timedOut) RTMP_Close(r);
+        RTMP_Trace(RTMP_LOGERROR, "%s, failed to read RTMP packet body. r->m_sb.sb_timedout = %u", "ReadN", r->socket.timedOut);
+        return 0;
+    };
     while (n > 0) {
         if (r->socket.socket < 0) return 0;
-        if (r->socket.buffered < 1) {
-            int k = RTMPSockBuf_Fill(&r->socket);
-            if (k < 1) {
-                if (!r->socket.timedOut) RTMP_Close(r);
-                RTMP_Trace(RTMP_LOGERROR, "%s, failed to read RTMP packet body. r->m_sb.sb_timedout = %u", "ReadN", r->socket.timedOut);
-                return 0;
+        int avail;
+        if (tunnel) {
+            bool refill = false;
+            while (r->tunnelLeft == 0) {
+                if (r->socket.buffered < 13 || refill) {
+                    static const uint8_t kZero = 0;
+                    if (!r->tunnelUnacked) RTMP_TunnelPost(r, "idle", &kZero, 1);
+                    if (RTMPSockBuf_Fill(&r->socket) < 1) return fillFailed();
+                }
+                const int k = RTMP_TunnelRead(r, 0);
+                if (k == -1) {
+                    RTMP_Trace(RTMP_LOGDEBUG, "%s, No valid HTTP response found", "ReadN");
+                    RTMP_Close(r);
+                    return 0;
+                }
+                refill = k == -2;
             }
+            if (r->socket.buffered < 1 && RTMPSockBuf_Fill(&r->socket) < 1) return fillFailed();
+            avail = std::min({r->socket.buffered, r->tunnelLeft, n});
+        } else {
+            if (r->socket.buffered < 1 && RTMPSockBuf_Fill(&r->socket) < 1) return fillFailed();
+            avail = r->socket.buffered < n ? r->socket.buffered : n;
         }
-        int avail = r->socket.buffered < n ? r->socket.buffered : n;
         if (avail == 0) {
             RTMP_Trace(RTMP_LOGERROR, "%s, RTMP socket closed by peer", "ReadN");
             RTMP_Close(r);
@@ -491,6 +603,7 @@ static int ReadN(RtmpConnection* r, uint8_t* dest, int n) {
         dest += avail;
         n -= avail;
         total += avail;
+        if (tunnel) r->tunnelLeft -= avail;
         r->bytesIn += avail;
         if (r->sendCounter && r->bytesIn > r->bytesInAcked + r->clientBandwidth / 10) {
             if (!SendBytesReceived(r)) {
@@ -520,6 +633,26 @@ static bool resolve(const std::string& name, sockaddr_in* addr) {
     char text[INET_ADDRSTRLEN];
     RTMP_Trace(RTMP_LOGERROR, "accessing the DNS. (addr: %s)", inet_ntop(AF_INET, &addr->sin_addr, text, sizeof text));
     return true;
+}
+
+// SOCKS4 CONNECT to the server through the proxy the socket is connected to.
+static int SocksNegotiate(RtmpConnection* r) {
+    sockaddr_in server;
+    if (!resolve(r->link.hostname, &server)) return 0;
+    uint8_t request[9] = {4, 1, uint8_t(r->link.port >> 8), uint8_t(r->link.port), 0, 0, 0, 0, 0};
+    memcpy(request + 4, &server.sin_addr.s_addr, 4);
+    if (!WriteN(r, request, sizeof request)) return 0;
+    uint8_t answer[8];
+    size_t got = 0;
+    while (got < sizeof answer) {
+        ssize_t n = recv(r->socket.socket, answer + got, sizeof answer - got, 0);
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) return 0;
+        got += size_t(n);
+    }
+    if (answer[0] == 0 && answer[1] == 0x5A) return 1;
+    RTMP_Trace(RTMP_LOGERROR, "%s, SOCKS returned error code %d", "SocksNegotiate", answer[1]);
+    return 0;
 }
 
 static int RTMP_Connect0(RtmpConnection* r, const sockaddr_in& addr) {
@@ -557,19 +690,22 @@ static int RTMP_Connect0(RtmpConnection* r, const sockaddr_in& addr) {
         return 0;
     }
     fcntl(fd, F_SETFL, flags);
+    // Reads and writes have time-outs: a silent peer (or proxy) ends in RTMP_HasTimedOut, not a hang.
+    timeval tv{r->link.timeout > 0 ? r->link.timeout : 30, 0};
+    setsockopt(fd, SOL_SOCKET, SO_RCVTIMEO, &tv, sizeof tv);
+    setsockopt(fd, SOL_SOCKET, SO_SNDTIMEO, &tv, sizeof tv);
     if (r->link.socksPort) {
-        RTMP_Trace(RTMP_LOGERROR, "%s, SOCKS negotiation failed.", "RTMP_Connect0");
-        RTMP_Close(r);
-        return 0;
+        RTMP_Trace(RTMP_LOGDEBUG, "%s ... SOCKS negotiation", "RTMP_Connect0");
+        if (!SocksNegotiate(r)) {
+            RTMP_Trace(RTMP_LOGERROR, "%s, SOCKS negotiation failed.", "RTMP_Connect0");
+            RTMP_Close(r);
+            return 0;
+        }
     }
     int on = 1;
     setsockopt(fd, IPPROTO_TCP, TCP_NODELAY, &on, sizeof on);
     int rcvbuf = 32768;
     setsockopt(fd, SOL_SOCKET, SO_RCVBUF, &rcvbuf, sizeof rcvbuf);
-    // Reads and writes have time-outs: a silent peer ends in RTMP_HasTimedOut, not a hang.
-    timeval tv{r->link.timeout > 0 ? r->link.timeout : 30, 0};
-    setsockopt(fd, SOL_SOCKET, SO_RCVTIMEO, &tv, sizeof tv);
-    setsockopt(fd, SOL_SOCKET, SO_SNDTIMEO, &tv, sizeof tv);
     r->serverIp = addr.sin_addr.s_addr;
     r->sendCounter = 1;
     return 1;
@@ -600,15 +736,23 @@ int RTMP_Open(RtmpConnection* r, RtmpPacket* connect) {
         RTMP_Trace(RTMP_LOGERROR, "%s, no SSL/TLS support", "RTMP_Connect1");
         return 0;
     }
-    if (r->link.protocol & RTMP_FEATURE_HTTP) {
-        RTMP_Trace(RTMP_LOGERROR, "%s, no HTTP tunnel support", "RTMP_Connect1");
-        return 0;
-    }
     sockaddr_in addr;
     const bool socks = r->link.socksPort != 0;
     if (!resolve(socks ? r->link.socksHost : r->link.hostname, &addr)) return 0;
     addr.sin_port = htons(socks ? r->link.socksPort : r->link.port);
     if (!RTMP_Connect0(r, addr)) return 0;
+    if (r->link.protocol & RTMP_FEATURE_HTTP) {
+        static const uint8_t kZero = 0;
+        r->tunnelCounter = 1;
+        r->clientId.clear();
+        if (RTMP_TunnelPost(r, "open", &kZero, 1) < 1 || RTMP_TunnelRead(r, 1) != 0) {
+            RTMP_Trace(RTMP_LOGDEBUG, "%s, Could not connect for handshake", "RTMP_Connect1");
+            RTMP_Close(r);
+            return 0;
+        }
+        r->tunnelCounter = 0;
+    }
+    RTMP_Trace(RTMP_LOGDEBUG, "%s, ... connected, handshaking", "RTMP_Connect1");
     if (!HandShake(r)) {
         RTMP_Trace(RTMP_LOGERROR, "%s, handshake failed.", "RTMP_Connect1");
         RTMP_Close(r);
@@ -1392,7 +1536,13 @@ void RTMP_Shutdown(RtmpConnection* r) {
             if (r->link.protocol & RTMP_FEATURE_WRITE) simpleCommand(r, "FCUnpublish", {r->link.playpath}, 0);
             SendDeleteStream(r, id);
         }
+        if (!r->clientId.empty()) {
+            static const uint8_t kZero = 0;
+            RTMP_TunnelPost(r, "close", &kZero, 1);
+        }
     }
+    r->clientId.clear();
+    r->tunnelCounter = r->tunnelLeft = r->tunnelUnacked = 0;
     closeSocket(r);
     r->streamId = -1;
     r->bwCheckCounter = 0;

@@ -97,6 +97,9 @@ struct RtmpConnection {
     uint32_t pendingBodyBytes = 0;
     double audioCodecs = 3191.0;
     double videoCodecs = 252.0;
+    int tunnelCounter = 0;   // sequence number of the next tunnel request
+    int tunnelLeft = 0;      // body bytes of the current tunnel reply not yet consumed
+    int tunnelUnacked = 0;   // tunnel requests without reply
     uint32_t totalBytes = 0;
     uint32_t dropedBytes = 0;
     uint32_t iUpKbits = 22;
@@ -108,6 +111,7 @@ struct RtmpConnection {
     uint32_t video_dropped_bytes = 0;
     uint32_t video_in_kbits = 22;
     int closed = 0;
+    std::string clientId;  // tunnel session: "/" and the id the server's "open" answered
     RtmpReadState read;
     RtmpSocketBuffer socket;
     RtmpLink link;
@@ -137,6 +141,10 @@ int RTMP_IsOpen(const RtmpConnection* r);
 int RTMP_HasTimedOut(const RtmpConnection* r);
 int RTMP_SocketOf(const RtmpConnection* r);
 void RTMP_Shutdown(RtmpConnection* r);
+// The HTTP tunnel: one request of the session (open, send, idle, close); and the reply at the
+// buffer's start: 0 consumed, -1 not a valid reply, -2 not complete yet (only without fill).
+int RTMP_TunnelPost(RtmpConnection* r, const char* command, const uint8_t* body, int length);
+int RTMP_TunnelRead(RtmpConnection* r, int fill);
 
 void RTMPPacket_Clear(RtmpPacket* p);
 int RTMPPacket_AllocBody(RtmpPacket* p, uint32_t size);
