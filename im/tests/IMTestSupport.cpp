@@ -10,7 +10,6 @@ void IMTest::SetUp() {
     IMLog::reset();
     PrePollingOperation::pauseSeconds = 0;
     SyncContactOperation::batchPauseSeconds = 0;
-    VXIMAbstractEngine::setReachableForTesting(true);
     Settings::shared()->set("im.loginTokenWord", kWord);
 }
 
@@ -19,10 +18,12 @@ void IMTest::TearDown() {
         VXIMManager::shareInstance()->logout();
         settle(5);
     }
+    // The network client goes first: its kept-alive connections would hold the server's
+    // workers until they time out.
+    Singletons::resetAll();
     if (server) server->stop();
     im.reset();
     server.reset();
-    Singletons::resetAll();
     IMDatabase::closeAll();
     IMLog::reset();
     PlatformTest::TearDown();

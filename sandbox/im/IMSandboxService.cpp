@@ -66,19 +66,47 @@ IMSandboxService::IMSandboxService(SandboxServer& server, std::string loginWord)
     static const char* paths[] = {"dovant/syncConfig",  "dovant/sendMsg",     "dovant/getMyContacts", "dovant/polling",
                                   "dovant/getMsg",      "dovant/getUserInfo", "dovant/addBlack",      "dovant/removeBlack",
                                   "dovant/setRemarkName", "dovant/addRecentContact", "dovant/getGroupProfile",
-                                  "storage/uploadImage", "storage/uploadAudio"};
+                                  "storage/uploadImage", "storage/uploadAudio", "storage/uploadFile",
+                                  "dovant/getGroupProfile2", "dovant/getGroupMembers", "dovant/transferGroup",
+                                  "dovant/setGroupAvatar", "group/setNameAvatar", "group/setAdmin", "group/removeMember",
+                                  "dovant/quitGroup", "dovant/dissolveGroup", "dovant/setGroupName", "dovant/setMsgStatus",
+                                  "dovant/setPushStatus", "dovant/createGroupNotice", "dovant/getGroupNotice",
+                                  "dovant/removeGroupNotice", "group/listFile", "group/addFile", "group/previewFile",
+                                  "group/deleteFile"};
     for (const char* p : paths) {
         std::string path = p;
         server_.route("POST", "/" + path, [this, path](const SandboxRequest& r) {
             return SandboxReply::json(handleHTTP(path, r).dump());
         });
     }
+    server_.route("GET", "/files/*", [this](const SandboxRequest& r) { return serveFile(r); });
     server_.setWebSocketResponder([this](const std::string& frame) { return handleFrame(frame); });
 }
 
 void IMSandboxService::addAccount(const Account& a) {
     std::lock_guard<std::mutex> lock(mutex_);
     accounts_.push_back(a);
+}
+
+void IMSandboxService::addGroup(const Group& g) {
+    std::lock_guard<std::mutex> lock(mutex_);
+    groups_.push_back(g);
+    for (const auto& a : g.admins) admins_.insert({g.id, a});
+}
+
+std::optional<IMSandboxService::Group> IMSandboxService::group(long id) const {
+    std::lock_guard<std::mutex> lock(mutex_);
+    for (const auto& g : groups_)
+        if (g.id == id) return g;
+    return std::nullopt;
+}
+
+std::vector<IMSandboxService::GroupFile> IMSandboxService::groupFiles(long groupId) const {
+    std::lock_guard<std::mutex> lock(mutex_);
+    std::vector<GroupFile> out;
+    for (const auto& file : files_)
+        if (file.groupId == groupId) out.push_back(file);
+    return out;
 }
 
 void IMSandboxService::addContact(long ownerId, long ownerRole, long contactId, long contactRole) {
@@ -238,8 +266,12 @@ json IMSandboxService::handleHTTP(const std::string& path, const SandboxRequest&
             json u = a ? userJson(*a) : json{{"user_number", contact.first}, {"user_role", contact.second}};
             (contact.second == 0 ? teachers : contact.second == 6 ? orgs : students).push_back(u);
         }
+        json groups = json::array();
+        for (const auto& g : groups_)
+            if (std::find(g.members.begin(), g.members.end(), std::pair<long, long>{who->id, who->role}) != g.members.end())
+                groups.push_back(groupProfileJson(g, *who));
         return reply(0, "", {{"teacher_list", teachers}, {"student_list", students}, {"organization_list", orgs},
-                             {"group_list", json::array()}, {"black_list", json::array()}});
+                             {"group_list", groups}, {"black_list", json::array()}});
     }
     if (path == "dovant/getUserInfo") {
         const Account* a = account(num(f, "user_number"), num(f, "user_role"));
@@ -247,12 +279,10 @@ json IMSandboxService::handleHTTP(const std::string& path, const SandboxRequest&
         return reply(0, "", userJson(*a));
     }
     if (path == "dovant/setRemarkName") return reply(0, "", {{"remark_header", text(f, "remark_name").substr(0, 1)}});
-    if (path == "storage/uploadImage" || path == "storage/uploadAudio") {
-        const SandboxFile* file = request.file("attachment");
-        if (!file) return reply(400, "no attachment");
-        long id = ++nextId_;
-        return reply(0, "", {{"id", id}, {"url", server_.baseURL() + "/files/" + std::to_string(id) + "-" + file->fileName}});
-    }
+    if (path.rfind("storage/", 0) == 0) return storeUpload(request);
+    if (path.rfind("group/", 0) == 0 || path.find("Group") != std::string::npos || path == "dovant/quitGroup" ||
+        path == "dovant/setMsgStatus" || path == "dovant/setPushStatus")
+        return groupCall(path, *who, f);
     return reply(0, "");
 }
 
@@ -293,4 +323,183 @@ std::vector<std::string> IMSandboxService::handleFrame(const std::string& frameT
     }
     if (announce) server_.webSocketBroadcast(json{{"message_type", "message_new"}}.dump());
     return out;
+}
+
+// ---- Stored uploads ----
+
+json IMSandboxService::storeUpload(const SandboxRequest& request) {
+    const SandboxFile* file = request.file("attachment");
+    if (!file) return reply(400, "no attachment");
+    long id = ++nextId_;
+    stored_[id] = {file->fileName, file->content};
+    return reply(0, "", {{"id", id}, {"url", server_.baseURL() + "/files/" + std::to_string(id)}});
+}
+
+SandboxReply IMSandboxService::serveFile(const SandboxRequest& request) {
+    std::lock_guard<std::mutex> lock(mutex_);
+    long id = std::strtol(request.path.substr(std::string("/files/").size()).c_str(), nullptr, 10);
+    auto it = stored_.find(id);
+    if (it == stored_.end()) return SandboxReply{404, "text/plain", "not found", {}};
+    return SandboxReply{200, "application/octet-stream", it->second.content, {}};
+}
+
+// ---- Groups ----
+
+json IMSandboxService::groupProfileJson(const Group& g, const Account& who) {
+    std::pair<long, long> me{who.id, who.role};
+    bool owner = g.ownerId == who.id && g.ownerRole == who.role;
+    auto settings = groupSettings_[{g.id, me}];
+    return {{"group_id", g.id},       {"group_name", g.name},       {"owner_id", g.ownerId},
+            {"owner_role", g.ownerRole}, {"membercount", g.members.size()}, {"msg_status", settings.first},
+            {"push_status", settings.second}, {"can_quit", owner ? 0 : 1}, {"can_dismiss", owner ? 1 : 0},
+            {"is_admin", owner || admins_.count({g.id, me}) ? 1 : 0}, {"join_time", now_}};
+}
+
+json IMSandboxService::groupFileJson(const GroupFile& file, const Account& who) const {
+    auto it = stored_.find(file.storageId);
+    std::string name = file.filename;
+    auto dot = name.rfind('.');
+    std::string type = dot == std::string::npos ? "" : name.substr(dot + 1);
+    return {{"id", file.id},
+            {"storage_id", file.storageId},
+            {"user_id", file.userId},
+            {"user_role", file.userRole},
+            {"filesize", it == stored_.end() ? 0 : static_cast<long>(it->second.content.size())},
+            {"user_name", who.name},
+            {"file_url", server_.baseURL() + "/files/" + std::to_string(file.storageId)},
+            {"file_type", type},
+            {"filename", name},
+            {"info", ""},
+            {"create_time", ""},
+            {"show_delete", file.userId == who.id && file.userRole == who.role ? 1 : 0},
+            {"support_preview", type == "pdf" ? 1 : 0}};
+}
+
+json IMSandboxService::groupCall(const std::string& path, const Account& who, const std::map<std::string, std::string>& f) {
+    long gid = num(f, "group_id");
+    Group* g = nullptr;
+    for (auto& candidate : groups_)
+        if (candidate.id == gid) g = &candidate;
+    std::pair<long, long> me{who.id, who.role};
+    // Only members see or change a group; the owner alone hands it on, dissolves it or
+    // changes who administers it.
+    if (!g || std::find(g->members.begin(), g->members.end(), me) == g->members.end()) return reply(20404, "群组不存在");
+    bool owner = g->ownerId == who.id && g->ownerRole == who.role;
+    bool admin = owner || admins_.count({gid, me});
+    auto& settings = groupSettings_[{gid, me}];
+    auto userJsonOf = [&](std::pair<long, long> m) {
+        const Account* a = account(m.first, m.second);
+        json u = a ? userJson(*a) : json{{"user_number", m.first}, {"user_role", m.second}};
+        u["user_id"] = m.first;
+        u["is_admin"] = (g->ownerId == m.first && g->ownerRole == m.second) || admins_.count({gid, m}) ? 1 : 0;
+        u["is_major"] = g->ownerId == m.first && g->ownerRole == m.second ? 1 : 0;
+        return u;
+    };
+    if (path == "dovant/getGroupProfile") return reply(0, "", groupProfileJson(*g, who));
+    if (path == "dovant/getGroupProfile2") {
+        json members = json::array();
+        for (const auto& m : g->members) members.push_back(userJsonOf(m));
+        return reply(0, "", {{"group_id", gid}, {"group_name", g->name}, {"user_number", g->ownerId}, {"user_role", g->ownerRole},
+                             {"membercount", g->members.size()}, {"msg_status", settings.first}, {"is_admin", admin ? 1 : 0},
+                             {"member_list", members}});
+    }
+    if (path == "dovant/getGroupMembers") {
+        long page = std::max(1L, num(f, "page")), size = std::max(1L, num(f, "page_size"));
+        bool anyRole = !f.count("user_role");
+        std::vector<std::pair<long, long>> chosen;
+        for (const auto& m : g->members)
+            if (anyRole || m.second == num(f, "user_role")) chosen.push_back(m);
+        json list = json::array();
+        for (size_t i = static_cast<size_t>((page - 1) * size); i < chosen.size() && i < static_cast<size_t>(page * size); ++i)
+            list.push_back(userJsonOf(chosen[i]));
+        return reply(0, "", {{"list", list}, {"has_more", static_cast<long>(chosen.size()) > page * size},
+                             {"is_admin", admin}, {"is_major", owner}});
+    }
+    if (path == "dovant/quitGroup") {
+        if (owner) return reply(20005, "群主不能退群");
+        std::erase(g->members, me);
+        return reply(0, "");
+    }
+    if (path == "dovant/dissolveGroup" || path == "dovant/transferGroup" || path == "group/setAdmin") {
+        if (!owner) return reply(20003, "无权限");
+        if (path == "dovant/dissolveGroup") {
+            std::erase_if(groups_, [gid](const Group& x) { return x.id == gid; });
+        } else if (path == "dovant/transferGroup") {
+            g->ownerId = num(f, "transfer_number");
+            g->ownerRole = num(f, "transfer_role");
+        } else {
+            std::pair<long, long> m{num(f, "user_number"), num(f, "user_role")};
+            if (num(f, "status") == 1) admins_.insert({gid, m});
+            else admins_.erase({gid, m});
+        }
+        return reply(0, "");
+    }
+    if (path == "dovant/setMsgStatus") {
+        settings.first = num(f, "msg_status");
+        return reply(0, "");
+    }
+    if (path == "dovant/setPushStatus") {
+        settings.second = num(f, "push_status");
+        return reply(0, "");
+    }
+    if (path == "dovant/getGroupNotice") {
+        long last = num(f, "last_id"), size = std::max(1L, num(f, "page_size"));
+        json list = json::array();
+        bool more = false;
+        for (auto it = notices_.rbegin(); it != notices_.rend(); ++it) {
+            if (it->groupId != gid || (last > 0 && it->id >= last)) continue;
+            if (static_cast<long>(list.size()) == size) {
+                more = true;
+                break;
+            }
+            const Account* a = account(it->userId, it->userRole);
+            list.push_back({{"id", it->id}, {"content", it->content}, {"creator", a ? a->name : ""},
+                            {"user_id", it->userId}, {"user_role", it->userRole}, {"create_date", ""}});
+        }
+        return reply(0, "", {{"is_admin", admin}, {"notice_list", list}, {"has_more", more}});
+    }
+    if (path == "group/listFile") {
+        long last = num(f, "last_file_id");
+        json list = json::array();
+        for (const auto& file : files_)
+            if (file.groupId == gid && file.id > last && list.size() < 20) list.push_back(groupFileJson(file, who));
+        return reply(0, "", {{"page_size", 20}, {"total", list.size()}, {"list", list}});
+    }
+    if (path == "group/addFile") {
+        long storage = num(f, "storage_id");
+        if (!stored_.count(storage)) return reply(20404, "文件不存在");
+        files_.push_back({++nextId_, gid, storage, who.id, who.role, text(f, "filename")});
+        return reply(0, "", {{"file", groupFileJson(files_.back(), who)}});
+    }
+    if (path == "group/previewFile" || path == "group/deleteFile") {
+        long id = num(f, "file_id");
+        auto it = std::find_if(files_.begin(), files_.end(), [id, gid](const GroupFile& x) { return x.id == id && x.groupId == gid; });
+        if (it == files_.end()) return reply(20404, "文件不存在");
+        if (path == "group/previewFile")
+            return reply(0, "", {{"url", server_.baseURL() + "/files/" + std::to_string(it->storageId)}});
+        if (!admin && (it->userId != who.id || it->userRole != who.role)) return reply(20003, "无权限");
+        files_.erase(it);
+        return reply(0, "");
+    }
+    // The rest change the group or its notices: administrators only.
+    if (!admin) return reply(20003, "无权限");
+    if (path == "dovant/setGroupName" || path == "group/setNameAvatar") {
+        g->name = text(f, "group_name");
+        return reply(0, "", json::object());
+    }
+    if (path == "dovant/setGroupAvatar") return reply(0, "", json::object());
+    if (path == "group/removeMember") {
+        std::erase(g->members, std::pair<long, long>{num(f, "user_number"), num(f, "user_role")});
+        return reply(0, "");
+    }
+    if (path == "dovant/createGroupNotice") {
+        notices_.push_back({++nextId_, gid, who.id, who.role, text(f, "content")});
+        return reply(0, "");
+    }
+    if (path == "dovant/removeGroupNotice") {
+        long id = num(f, "notice_id");
+        std::erase_if(notices_, [id, gid](const Notice& n) { return n.id == id && n.groupId == gid; });
+        return reply(0, "");
+    }
+    return reply(404, "unknown");
 }

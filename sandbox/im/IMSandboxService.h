@@ -1,5 +1,6 @@
 #pragma once
-// The IM service of the sandbox: the HTTP paths under dovant/ and storage/, and the
+// The IM service of the sandbox: the HTTP paths under dovant/, group/ and storage/ (groups,
+// members, notices, group files, stored uploads served back under files/), and the
 // websocket frames session_record, heart_beat, message_send_req and message_pull_req with
 // their replies and message_new, over the sandbox server's route and websocket hooks. Two
 // clients can message each other through it. Every request is checked against the token of
@@ -8,6 +9,7 @@
 #include <map>
 #include <set>
 #include <mutex>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -33,6 +35,21 @@ public:
     IMSandboxService(SandboxServer& server, std::string loginWord);
 
     void addAccount(const Account& account);
+    struct Group {
+        long id = 0;
+        std::string name;
+        long ownerId = 0, ownerRole = 0;
+        std::vector<std::pair<long, long>> members;  // the owner included, in joining order
+        std::vector<std::pair<long, long>> admins;   // besides the owner
+    };
+    // A group whose members may then use it; only members see or change it.
+    void addGroup(const Group& group);
+    std::optional<Group> group(long id) const;
+    struct GroupFile {
+        long id = 0, groupId = 0, storageId = 0, userId = 0, userRole = 0;
+        std::string filename;
+    };
+    std::vector<GroupFile> groupFiles(long groupId) const;
     // A contact of `ownerId`: listed in the reply of dovant/getMyContacts by its role.
     void addContact(long ownerId, long ownerRole, long contactId, long contactRole);
     // A message made on the server's side (a command of the system secretary, say).
@@ -58,6 +75,19 @@ private:
     nlohmann::json send(const Account& who, const std::map<std::string, std::string>& fields);
     nlohmann::json poll(const Account& who, const std::map<std::string, std::string>& fields);
     nlohmann::json getMsg(const Account& who, const std::map<std::string, std::string>& fields);
+    nlohmann::json groupCall(const std::string& path, const Account& who, const std::map<std::string, std::string>& fields);
+    nlohmann::json storeUpload(const SandboxRequest& request);
+    SandboxReply serveFile(const SandboxRequest& request);
+    nlohmann::json groupFileJson(const GroupFile& file, const Account& who) const;
+    nlohmann::json groupProfileJson(const Group& group, const Account& who);
+
+    struct Notice {
+        long id = 0, groupId = 0, userId = 0, userRole = 0;
+        std::string content;
+    };
+    struct Stored {
+        std::string fileName, content;
+    };
 
     SandboxServer& server_;
     std::string loginWord_;
@@ -66,6 +96,12 @@ private:
     std::vector<std::pair<std::pair<long, long>, std::pair<long, long>>> contacts_;
     std::vector<Message> messages_;
     std::set<std::pair<long, long>> sessions_;  // logged in over the websocket
+    std::vector<Group> groups_;
+    std::vector<Notice> notices_;
+    std::vector<GroupFile> files_;
+    std::map<long, Stored> stored_;
+    std::map<std::pair<long, std::pair<long, long>>, std::pair<long, long>> groupSettings_;  // (msg, push)
+    std::set<std::pair<long, std::pair<long, long>>> admins_;
     long nextId_ = 1000;
     long now_ = 1772416800;
     int refuse_ = 0;

@@ -12,19 +12,6 @@
 namespace {
 const char* kEnvNames[] = {"test", "beta", "production"};
 
-Ref<HTTPTask> sendRequest(HTTPRequest request, NetWorkTool::Success success, NetWorkTool::Failure failure) {
-    request.headers.emplace_back("Accept-Encoding", "gzip");
-    request.timeout = 60;
-    return HTTPClient::sharedClient()->start(std::move(request), [success, failure](const HTTPResponse& r) {
-        auto result = HTTPJSONResponseSerializer().read(r);
-        if (!result.ok()) {
-            if (failure) failure(result.error);
-            return;
-        }
-        if (success) success(result.object);
-    });
-}
-
 std::string n(long v) { return std::to_string(v); }
 }  // namespace
 
@@ -34,21 +21,47 @@ std::string NetWorkTool::baseURL() {
     return Settings::shared()->string(std::string("im.apiBaseURL.") + kEnvNames[mode]);
 }
 
-Ref<HTTPTask> NetWorkTool::post(const std::string& path, Fields fields, Success success, Failure failure) {
-    auto env = IMEnvironment::shareInstance();
-    auto token = env->oAuthToken();
+std::optional<HTTPRequest> NetWorkTool::formRequest(const std::string& path, Fields fields) {
+    auto token = IMEnvironment::shareInstance()->oAuthToken();
     std::string base = baseURL();
-    if (!token || base.empty()) {
-        if (failure) failure(nullptr);
-        return nullptr;
-    }
+    if (!token || base.empty()) return std::nullopt;
     HTTPRequest request;
     request.method = "POST";
     request.url = base + "/" + path;
     request.form.emplace_back("auth_token", *token);
     for (auto& f : fields) request.form.push_back(std::move(f));
     request.form.emplace_back("im_version", IMEnvironment::getCurrentVersion());
-    return sendRequest(std::move(request), std::move(success), std::move(failure));
+    return request;
+}
+
+Ref<HTTPTask> NetWorkTool::send(HTTPRequest request, Success success, Failure failure, const Ref<HTTPOperationQueue>& queue,
+                                Progress uploadProgress) {
+    request.headers.emplace_back("Accept-Encoding", "gzip");
+    request.timeout = 60;
+    auto done = [success, failure](const HTTPResponse& r) {
+        auto result = HTTPJSONResponseSerializer().read(r);
+        if (!result.ok()) {
+            if (failure) failure(result.error);
+            return;
+        }
+        if (success) success(result.object);
+    };
+    HTTPTask::ProgressHandler up;
+    if (uploadProgress)
+        up = [uploadProgress](const HTTPProgress& p) {
+            uploadProgress(static_cast<unsigned long>(p.bytes), p.totalBytes, p.totalExpected > 0 ? p.totalExpected : -1);
+        };
+    if (queue) return queue->start(std::move(request), done, up);
+    return HTTPClient::sharedClient()->start(std::move(request), done, up);
+}
+
+Ref<HTTPTask> NetWorkTool::post(const std::string& path, Fields fields, Success success, Failure failure) {
+    auto request = formRequest(path, std::move(fields));
+    if (!request) {
+        if (failure) failure(nullptr);
+        return nullptr;
+    }
+    return send(std::move(*request), std::move(success), std::move(failure));
 }
 
 Ref<HTTPTask> NetWorkTool::dovantSyncConfig(Success s, Failure f) { return post("dovant/syncConfig", {}, s, f); }
@@ -134,10 +147,8 @@ std::optional<std::string> NetWorkTool::chatFilePath(const std::string& relative
 namespace {
 Ref<HTTPTask> upload(const Ref<IMMessage>& m, const std::string& path, const std::string& file, const std::string& ext,
                      const std::string& mime, NetWorkTool::Fields extra, NetWorkTool::Success s, NetWorkTool::Failure f) {
-    auto env = IMEnvironment::shareInstance();
-    auto token = env->oAuthToken();
-    std::string base = NetWorkTool::baseURL();
-    if (!token || base.empty()) {
+    auto request = NetWorkTool::formRequest(path, std::move(extra));
+    if (!request) {
         if (f) f(nullptr);
         return nullptr;
     }
@@ -147,16 +158,10 @@ Ref<HTTPTask> upload(const Ref<IMMessage>& m, const std::string& path, const std
         return nullptr;
     }
     (void)m;
-    HTTPRequest request;
-    request.method = "POST";
-    request.url = base + "/" + path;
-    request.form.emplace_back("auth_token", *token);
-    for (auto& e : extra) request.form.push_back(std::move(e));
-    request.form.emplace_back("im_version", IMEnvironment::getCurrentVersion());
     char name[64];
     std::snprintf(name, sizeof name, "dovant-%lf.%s", PlatformClock::now(), ext.c_str());
-    request.files.push_back({"attachment", *local, name, mime});
-    return sendRequest(std::move(request), std::move(s), std::move(f));
+    request->files.push_back({"attachment", *local, name, mime});
+    return NetWorkTool::send(std::move(*request), std::move(s), std::move(f));
 }
 }  // namespace
 

@@ -1,23 +1,22 @@
 #include "im/core/Engine/VXIMAbstractEngine.h"
 
-#include <atomic>
 
 #include "im/core/Engine/BaseResponse.h"
 #include "im/core/Engine/IMReplyModels.h"
 #include "im/core/Engine/NetWorkTool.h"
 #include "im/core/Service/IMLog.h"
 #include "platform/foundation/PlatformClock.h"
+#include "platform/net/NetworkReachabilityManager.h"
 
 namespace {
-std::atomic<int> reachableOverride{-1};
-
 Ref<NSError> transportError(const Ref<NSError>& e) {
     return NSError::errorWithDomain(e ? e->domain : "", e ? e->code : 0, "网络异常,请检查网络连接");
 }
 }  // namespace
 
-bool VXIMAbstractEngine::isReachable() { return reachableOverride.load() != 0; }
-void VXIMAbstractEngine::setReachableForTesting(std::optional<bool> r) { reachableOverride = r ? (*r ? 1 : 0) : -1; }
+bool VXIMAbstractEngine::isReachable() {
+    return NetworkReachabilityManager::sharedManager()->networkReachabilityStatus() != NetworkReachabilityStatusNotReachable;
+}
 
 long VXIMAbstractEngine::efficiencyLevel(double average, bool reachable) {
     if (!reachable) return 0;
@@ -165,25 +164,6 @@ void VXIMAbstractEngine::postGetUserInfo(long userId, long role, std::function<v
         [=](const Ref<NSError>&) {
             if (auto me = weak.lock()) me->recordHttpRequestTime(PlatformClock::now() - t0);
             if (cb) cb(nullptr);
-        });
-}
-
-void VXIMAbstractEngine::postGetGroupProfile(long groupId, std::function<void(const Ref<Group>&, const Ref<NSError>&)> cb) {
-    auto weak = weakSelf<VXIMAbstractEngine>();
-    NetWorkTool::dovantGetGroupProfile(
-        groupId,
-        [=](const Json& reply) {
-            auto envelope = BaseResponse::fromJson(reply);
-            if (!envelope || envelope->code != 0) {
-                if (auto me = weak.lock()) me->callbackErrorCode(envelope ? envelope->code : 0, envelope ? envelope->msg : "");
-                if (cb) cb(nullptr, NSError_VXIM::vxim_errorWithReason(envelope ? envelope->msg : "", envelope ? envelope->code : -3));
-                return;
-            }
-            auto g = Group::fromJson(envelope->dictionaryData());
-            if (cb) cb(g, g ? nullptr : NSError_VXIM::vxim_errorWithReason("请求失败"));
-        },
-        [=](const Ref<NSError>& e) {
-            if (cb) cb(nullptr, e ? e : NSError_VXIM::vxim_loginError());
         });
 }
 

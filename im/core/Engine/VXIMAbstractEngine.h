@@ -2,6 +2,7 @@
 // What the HTTP polling and websocket engines share: the HTTP requests both make, the reply
 // rule, the error-code registry and filter, and the record of request times.
 
+#include <cstdint>
 #include <deque>
 #include <functional>
 #include <optional>
@@ -14,6 +15,13 @@
 class User;
 class Group;
 class BaseResponse;
+class GroupMemberListData;
+class GetGroupMemberModel;
+class GroupDetail;
+class GroupDetailMember;
+class GroupFile;
+class GroupNotice;
+class HTTPTask;
 
 class LimitQueue : public NSObject {
 public:
@@ -53,6 +61,47 @@ public:
                               std::function<void(const std::string&, const std::optional<std::string>&, long, const std::string&)> cb);
     void postGetUserInfo(long userId, long role, std::function<void(const Ref<User>&)> cb);
     void postGetGroupProfile(long groupId, std::function<void(const Ref<Group>&, const Ref<NSError>&)> cb);
+
+    // Group requests of the delegate road: timed, reply errors pass the error-code filter.
+    using ErrorBlock = std::function<void(const Ref<NSError>&)>;
+    using MembersBlock = std::function<void(const Ref<GroupMemberListData>&, const Ref<NSError>&)>;
+    void postLeaveGroup(long groupId, ErrorBlock cb);
+    void postDisBandGroup(long groupId, ErrorBlock cb);
+    void postChangeGroupName(long groupId, const std::string& newName, ErrorBlock cb);
+    void postSetGroupMsg(long groupId, long msgStatus, ErrorBlock cb);
+    void postSetGroupPush(long groupId, long pushStatus, ErrorBlock cb);
+    void postGetGroupMembersWithModel(const Ref<GetGroupMemberModel>& model, MembersBlock cb);
+    void postGetGroupMembers(long groupId, long userRole, unsigned long page, MembersBlock cb);
+
+    // Group requests with completion blocks (untimed, unfiltered). A call made while nobody
+    // is logged in ends with the login error.
+    using Progress = std::function<void(unsigned long, int64_t, int64_t)>;
+    using UploadBlock = std::function<void(const Ref<NSError>&, long storageId, const std::optional<std::string>& url)>;
+    void getGroupDetail(long groupId, std::function<void(const Ref<NSError>&, const Ref<GroupDetail>&)> cb);
+    void getGroupMembers(long groupId, long page, long pageSize,
+                         std::function<void(const Ref<NSError>&, const std::optional<std::vector<Ref<GroupDetailMember>>>&,
+                                            bool hasMore, bool isAdmin, bool isMajor)> cb);
+    void transferGroup(long groupId, long transferId, long transferRole, ErrorBlock cb);
+    void setGroupAvatar(long groupId, long avatar, ErrorBlock cb);
+    void setGroupNameAvatar(long groupId, const std::string& groupName, long avatar, ErrorBlock cb);
+    void setGroupAdmin(long groupId, long userNumber, long userRole, long status, ErrorBlock cb);
+    void removeGroupMember(long groupId, long userNumber, long userRole, ErrorBlock cb);
+    void setGroupMsgStatus(long status, long groupId, ErrorBlock cb);
+    void getGroupFiles(long groupId, long lastFileId,
+                       std::function<void(const Ref<NSError>&, const std::optional<std::vector<Ref<GroupFile>>>&)> cb);
+    Ref<HTTPTask> uploadGroupFile(const std::string& fileType, const std::string& filePath, const std::string& fileName,
+                                  UploadBlock cb, Progress progress);
+    void addGroupFile(long groupId, long storageId, const std::string& fileName,
+                      std::function<void(const Ref<NSError>&, const Ref<GroupFile>&)> cb);
+    Ref<HTTPTask> downloadGroupFile(const std::string& fileURL, const std::string& filePath, ErrorBlock cb, Progress progress);
+    void previewGroupFile(long groupId, long fileId, std::function<void(const Ref<NSError>&, const std::optional<std::string>&)> cb);
+    void deleteGroupFile(long groupId, long fileId, ErrorBlock cb);
+    Ref<HTTPTask> uploadImageFile(const std::string& fileName, const std::string& filePath, UploadBlock cb);
+    void createGroupNotice(long groupId, const std::string& content, ErrorBlock cb);
+    void getGroupNotice(long groupId, long lastId, long pageSize,
+                        std::function<void(const Ref<NSError>&, bool isAdmin,
+                                           const std::optional<std::vector<Ref<GroupNotice>>>&, bool hasMore)> cb);
+    void removeGroupNotice(long noticeId, long groupId, ErrorBlock cb);
     // Black list: (error, envelope); the envelope on a completed request, nil on transport failure.
     void postAddBlacklist(long userId, long role, std::function<void(const Ref<NSError>&, const Ref<BaseResponse>&)> cb);
     void postCancelBlacklist(long userId, long role, std::function<void(const Ref<NSError>&, const Ref<BaseResponse>&)> cb);
@@ -64,9 +113,9 @@ public:
     double getAverageRequestTime();
     // Level 0 unreachable, 1 under 2 s, 2 under 10 s, 3 otherwise.
     static long efficiencyLevel(double average, bool reachable);
-    // Whether the network is reachable now (settable for tests).
+    // Whether the network is reachable now, from the shared reachability monitor; a status
+    // not yet determined does not count as down.
     static bool isReachable();
-    static void setReachableForTesting(std::optional<bool> reachable);
 
     bool isEngineActive() const { return engineActive; }
     void setEngineActive(bool active) { engineActive = active; }

@@ -176,3 +176,30 @@ public:
     // Takes the library's own commands (body type 0, from the system sender only).
     static bool processMessage(const Ref<IMMessage>& message, const Ref<VXIMService>& service);
 };
+
+// Stores a page of group members (a membership row each, the page's values on stored
+// users) and tells the group manager delegates.
+class HandleGetGroupMemberOperation : public IMBaseOperation {
+public:
+    HandleGetGroupMemberOperation(const Ref<VXIMService>& service, Ref<GroupMemberListData> listData);
+    Ref<GroupMemberListData> listData;
+    Ref<GetGroupMemberModel> model;
+    void doOperationOnBackground() override;
+    void doAfterOperationOnMain() override;
+
+private:
+    bool ran_ = false;
+};
+
+// Clears a dissolved group locally: hides its conversation and removes every membership.
+class HandleDisbandGroupOperation : public IMBaseOperation {
+public:
+    long groupId = 0;
+    bool hasConversationChanged = false;
+    bool hasContactsChanged = false;
+    void doOperationOnBackground() override;
+    void doAfterOperationOnMain() override;
+
+private:
+    bool ran_ = false;
+};

@@ -84,6 +84,23 @@ public:
     virtual void didUnReadNumChanged_otherUnReadNum(long, long) {}
 };
 
+// Results of the group calls of the delegate road; the first argument is the error, absent
+// on success.
+class IMGroupManagerResultDelegate {
+public:
+    virtual ~IMGroupManagerResultDelegate() = default;
+    virtual void onGetGroupProfileResult_groupId_group(const Ref<NSError>&, long, const Ref<Group>&) {}
+    virtual void onGetGroupMemberResult_members(const Ref<NSError>&, const Ref<GroupMemberListData>&) {}
+    virtual void onGetGroupMemberResult_members_page_groupId(const Ref<NSError>&, const Ref<GroupMemberListData>&, long, long) {}
+    virtual void onGetGroupMemberResult_members_userRole_page_groupId(const Ref<NSError>&, const Ref<GroupMemberListData>&, long,
+                                                                      long, long) {}
+    virtual void onLeaveGroupResult_groupId(const Ref<NSError>&, long) {}
+    virtual void onDisbandGroupResult_groupId(const Ref<NSError>&, long) {}
+    virtual void onChangeGroupNameResult_newName_groupId(const Ref<NSError>&, const std::string&, long) {}
+    virtual void onChangeMsgStatusResult_msgStatus_groupId(const Ref<NSError>&, long, long) {}
+    virtual void onChangePushStatusResult_pushStatus_groupId(const Ref<NSError>&, long, long) {}
+};
+
 // A set that holds its members weakly; a freed member drops out by itself. Members are
 // the delegate objects themselves (shared_ptr of the concrete object, aliased).
 template <class P> class WeakDelegateSet {

@@ -171,6 +171,13 @@ void VXIMManager::removeBlackContactId(long id, long role, std::function<void(co
     }
     imService->removeBlackContactId(id, role, env()->owner(), std::move(callback));
 }
+void VXIMManager::addRecentContactId(long id, long role, std::function<void(const Ref<BaseResponse>&)> callback) {
+    if (!env()->isLogin()) {
+        if (callback) callback(nullptr);
+        return;
+    }
+    imService->addRecentContactId(id, role, std::move(callback));
+}
 void VXIMManager::getBlackList(std::function<void(const std::optional<std::vector<Ref<User>>>&)> callback) {
     if (!env()->isLogin()) {
         if (callback) callback(std::nullopt);

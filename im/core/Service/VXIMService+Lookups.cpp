@@ -80,19 +80,7 @@ Ref<Group> VXIMService::getGroup(long groupId) {
         me->imEngine()->postGetGroupProfile(groupId, [weak, placeholder](const Ref<Group>& reply, const Ref<NSError>&) {
             auto me = weak.lock();
             if (!me || !me->bIsServiceActive() || !reply) return;
-            placeholder->mergeFrom(*reply);
-            auto storage = me->imStorage();
-            if (auto owner = IMEnvironment::shareInstance()->owner())
-                if (auto m = storage->groupMemberDao->loadMember(owner->userId, owner->userRole, placeholder->groupId)) {
-                    m->msgStatus = placeholder->msgStatus;
-                    m->canDisband = placeholder->canDisband;
-                    m->canLeave = placeholder->canLeave;
-                    m->remarkHeader = placeholder->remarkHeader;
-                    m->remarkName = placeholder->remarkName;
-                    m->pushStatus = placeholder->pushStatus;
-                    storage->groupMemberDao->insertOrUpdate(m);
-                }
-            storage->groupDao->insertOrUpdate(placeholder);
+            me->storeFetchedGroup(placeholder, *reply, IMEnvironment::shareInstance()->owner());
             me->notifyGroupProfileChanged(placeholder);
         });
     });
@@ -212,6 +200,17 @@ void VXIMService::setRemarkName(const std::string& remarkName, const Ref<User>& 
                     c && c->status == 0)
                     me->notifyConversationChanged();
             if (callback) callback(name, 0, msg);
+        });
+}
+
+void VXIMService::addRecentContactId(long contactId, long contactRole, std::function<void(const Ref<BaseResponse>&)> callback) {
+    NetWorkTool::dovantAddRecentContact(
+        contactId, contactRole,
+        [callback](const Json& reply) {
+            if (callback) callback(BaseResponse::fromJson(reply));
+        },
+        [callback](const Ref<NSError>&) {
+            if (callback) callback(nullptr);
         });
 }
 

@@ -88,6 +88,8 @@ public:
     void getAllBlackOwner(const Ref<User>& owner, std::function<void(const std::vector<Ref<User>>&)> callback);
     void setRemarkName(const std::string& remarkName, const Ref<User>& user,
                        std::function<void(const std::string&, long, const std::string&)> callback);
+    // Tells the server of a recent contact: the envelope, or nil after a transport failure.
+    void addRecentContactId(long contactId, long contactRole, std::function<void(const Ref<BaseResponse>&)> callback);
     bool hasTeacher(long teacherId, const Ref<User>& owner);
     bool hasInsitituion(long institutionId, const Ref<User>& owner);
     Ref<GroupMember> getGroupMember(long groupId, const Ref<User>& owner);
@@ -95,6 +97,33 @@ public:
     std::vector<Ref<User>> getTeacherContactsWithUser(const Ref<User>& owner);
     std::vector<Ref<User>> getStudentContactsWithUser(const Ref<User>& owner);
     std::vector<Ref<User>> getInstitutionContactsWithUser(const Ref<User>& owner);
+
+    // Groups, delegate road: results reach the group manager delegates.
+    template <class D> void addGroupManagerDelegate(const std::shared_ptr<D>& d) { groupManagerDelegates.add(d); }
+    void getGroupProfile(long groupId);
+    void leaveGroupWithGroupId(long groupId);
+    void disbandGroupWithGroupId(long groupId);
+    void getGroupMemberWithModel(const Ref<GetGroupMemberModel>& model);
+    void getGroupMemberWithGroupId(long groupId, long userRole, unsigned long page);
+    void changeGroupName(const std::string& name, long groupId);
+    void setGroupMsgStatus(long status, long groupId);
+    void setGroupPushStatus(long status, long groupId);
+
+    void notifyGetGroupProfile(long groupId, const Ref<Group>& group, const Ref<NSError>& error);
+    void notifyLeaveGroup(long groupId, const Ref<NSError>& error);
+    void notifyDisbandGroup(long groupId, const Ref<NSError>& error);
+    void notifyChangeGroupName(const std::string& name, long groupId, const Ref<NSError>& error);
+    void notifyGetGroupMembers(const Ref<GroupMemberListData>& list, const Ref<GetGroupMemberModel>& model, const Ref<NSError>& error);
+    void notifyGetGroupMembers(const Ref<GroupMemberListData>& list, long userRole, unsigned long page, long groupId,
+                               const Ref<NSError>& error);
+    void notifyChangeMsgStatus(long status, long groupId, const Ref<NSError>& error);
+    void notifyChangeGroupPushStatus(long status, long groupId, const Ref<NSError>& error);
+
+    // Groups, completion-block road: handed to the engine; only the status call stores.
+    void setGroupMsgStatus(long status, long groupId, VXIMAbstractEngine::ErrorBlock callback);
+    // A fetched profile merged into the stored record, the logged-in user's membership row
+    // and the group store brought up to date.
+    void storeFetchedGroup(const Ref<Group>& record, const Group& fetched, const Ref<User>& owner);
 
     // Registration (weak; adding twice changes nothing).
     template <class D> void addConversationChangedDelegate(const std::shared_ptr<D>& d) { conversationDelegates.add(d); }
@@ -145,6 +174,7 @@ public:
     WeakDelegateSet<IMDisconnectionDelegate> disconnectionStateDelegates;
     WeakDelegateSet<IMLoginLogoutDelegate> imLoginLogoutDelegates;
     WeakDelegateSet<IMUnReadNumChangedDelegate> imUnReadNumChangedDelegates;
+    WeakDelegateSet<IMGroupManagerResultDelegate> groupManagerDelegates;
 
 private:
     Ref<NSOperationQueue> serialQueue(Ref<NSOperationQueue>& slot);
