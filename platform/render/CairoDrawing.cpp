@@ -1,16 +1,15 @@
 #include "platform/render/CairoDrawing.h"
 
-#include <pango/pangocairo.h>
 
 #include <algorithm>
 #include <memory>
 
-#include "platform/foundation/Settings.h"
 #include "platform/uikit/NSAttributedString.h"
 #include "platform/uikit/NSLayoutManager.h"
 #include "platform/uikit/NSParagraphStyle.h"
 #include "platform/uikit/TextMeasurer.h"
 #include "platform/uikit/detail/CairoImage.h"
+#include "platform/uikit/detail/CairoText.h"
 #include "platform/uikit/TextUTF16.h"
 #include "platform/uikit/UIBezierPath.h"
 #include "platform/uikit/UIColor.h"
@@ -19,19 +18,6 @@
 
 namespace CairoDrawing {
 namespace {
-
-// The family the pango measurer reads: the same setting and default, so drawn and measured
-// glyphs come from one face.
-std::string fontFamily() { return Settings::shared()->string("uikit.fontFamily", "Noto Sans CJK SC"); }
-
-PangoFontDescription* describe(const UIFont& font) {
-    PangoFontDescription* d = pango_font_description_new();
-    pango_font_description_set_family(d, fontFamily().c_str());
-    pango_font_description_set_weight(d, font.isBold() ? PANGO_WEIGHT_BOLD : PANGO_WEIGHT_NORMAL);
-    pango_font_description_set_style(d, font.isItalic() ? PANGO_STYLE_ITALIC : PANGO_STYLE_NORMAL);
-    pango_font_description_set_absolute_size(d, font.pointSize() * PANGO_SCALE);
-    return d;
-}
 
 NSTextAlignment resolved(NSTextAlignment a) {
     return a == NSTextAlignmentNatural || a == NSTextAlignmentJustified ? NSTextAlignmentLeft : a;
@@ -42,19 +28,6 @@ CGFloat alignedX(NSTextAlignment a, CGRect box, CGFloat width) {
         case NSTextAlignmentCenter: return box.origin.x + (box.size.width - width) / 2;
         case NSTextAlignmentRight: return box.origin.x + box.size.width - width;
         default: return box.origin.x;
-    }
-}
-
-void decorate(cairo_t* cr, const TextAttributes& a, const UIFont& font, const Ref<UIColor>& color, CGFloat x,
-              CGFloat baseline, CGFloat width) {
-    CGFloat thickness = std::max<CGFloat>(1, font.pointSize() / 14);
-    if (a.underlineStyle.value_or(0) != 0 && setSource(cr, a.underlineColor ? a.underlineColor : color)) {
-        cairo_rectangle(cr, x, baseline + thickness * 1.5, width, thickness);
-        cairo_fill(cr);
-    }
-    if (a.strikethroughStyle.value_or(0) != 0 && setSource(cr, a.strikethroughColor ? a.strikethroughColor : color)) {
-        cairo_rectangle(cr, x, baseline - font.xHeight() / 2 - thickness / 2, width, thickness);
-        cairo_fill(cr);
     }
 }
 
@@ -234,29 +207,8 @@ void drawImage(cairo_t* cr, const Ref<UIImage>& image, CGRect rect, UIViewConten
 
 void drawTextLine(cairo_t* cr, const std::string& text, const UIFont& font, const Ref<UIColor>& color, CGFloat x,
                   CGFloat baselineY, const TextAttributes* decoration) {
-    if (text.empty() || !color || font.pointSize() <= 0) return;
-    PangoLayout* layout = pango_cairo_create_layout(cr);
-    PangoFontDescription* d = describe(font);
-    pango_layout_set_font_description(layout, d);
-    pango_font_description_free(d);
-    if (decoration && decoration->kern) {
-        PangoAttrList* attrs = pango_attr_list_new();
-        pango_attr_list_insert(attrs, pango_attr_letter_spacing_new(static_cast<int>(*decoration->kern * PANGO_SCALE)));
-        pango_layout_set_attributes(layout, attrs);
-        pango_attr_list_unref(attrs);
-    }
-    pango_layout_set_text(layout, text.c_str(), static_cast<int>(text.size()));
-    CGFloat baseline = static_cast<CGFloat>(pango_layout_get_baseline(layout)) / PANGO_SCALE;
-    setSource(cr, color);
-    cairo_move_to(cr, x, baselineY - baseline);
-    pango_cairo_show_layout(cr, layout);
-    cairo_new_path(cr);
-    if (decoration) {
-        PangoRectangle logical;
-        pango_layout_get_extents(layout, nullptr, &logical);
-        decorate(cr, *decoration, font, color, x, baselineY, static_cast<CGFloat>(logical.width) / PANGO_SCALE);
-    }
-    g_object_unref(layout);
+    if (text.empty() || font.pointSize() <= 0 || !setSource(cr, color)) return;
+    uikit_detail::drawTextLine(cr, text, font, color, x, baselineY, decoration, 1, true);
 }
 
 CGRect drawText(cairo_t* cr, const std::string& text, const Ref<UIFont>& font, const Ref<UIColor>& color,

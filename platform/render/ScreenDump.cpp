@@ -4,12 +4,12 @@
 #include <cmath>
 #include <cstdio>
 
+#include "platform/render/ViewContent.h"
 #include "platform/uikit/UIApplication.h"
 #include "platform/uikit/UIButton.h"
 #include "platform/uikit/UIControl.h"
 #include "platform/uikit/UIImage.h"
 #include "platform/uikit/UIImageView.h"
-#include "platform/uikit/UITabBar.h"
 #include "platform/uikit/UITextField.h"
 #include "platform/uikit/UITextView.h"
 #include "platform/uikit/UIWindow.h"
@@ -97,15 +97,6 @@ void dump(const UIView& view, int depth, std::string& out) {
     if (!view.accessibilityIdentifier.empty()) out += " id=" + quote(view.accessibilityIdentifier);
     if (auto s = ViewInfo::state(view); !s.empty()) out += " state=" + s;
     out += '\n';
-    if (auto* tabs = dynamic_cast<const UITabBar*>(&view)) {
-        // Tab items are not views; they are listed so a reader sees the tabs.
-        for (auto& item : tabs->items()) {
-            out += std::string(static_cast<size_t>(depth + 1) * 2, ' ') + "UITabBarItem text=" + quote(item->title);
-            if (item->badgeValue) out += " badge=" + quote(*item->badgeValue);
-            if (item == tabs->selectedItem()) out += " state=selected";
-            out += '\n';
-        }
-    }
     for (auto& sub : view.subviews()) dump(*sub, depth + 1, out);
 }
 
@@ -120,7 +111,7 @@ std::string dumpView(const Ref<UIView>& view) {
 std::string dumpScreen() {
     std::string out;
     for (auto& w : ViewInfo::windowsByLevel()) {
-        w->layoutIfNeeded();
+        ViewContent::prepare(*w);
         dump(*w, 0, out);
     }
     return out;

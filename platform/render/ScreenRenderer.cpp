@@ -12,6 +12,7 @@
 #include "platform/render/CairoDrawing.h"
 #include "platform/render/ScreenDump.h"
 #include "platform/render/ViewRenderer.h"
+#include "platform/render/ViewContent.h"
 #include "platform/uikit/UIApplication.h"
 #include "platform/uikit/UIFont.h"
 #include "platform/uikit/UIScreen.h"
@@ -61,7 +62,7 @@ Ref<UIImage> ViewRenderer::renderScreen(CGFloat scale) {
     cairo_set_source_rgb(cr, 0, 0, 0);
     cairo_paint(cr);
     for (auto& window : ViewInfo::windowsByLevel()) {
-        window->layoutIfNeeded();
+        ViewContent::prepare(*window);
         drawLayer(cr, window->layer());
     }
     drawStatusBar(cr, b.size.width);

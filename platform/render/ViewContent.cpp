@@ -8,14 +8,12 @@
 #include "platform/render/CairoDrawing.h"
 #include "platform/uikit/NSAttributedString.h"
 #include "platform/uikit/TextMeasurer.h"
-#include "platform/uikit/UIBarButtonItem.h"
 #include "platform/uikit/UIButton.h"
 #include "platform/uikit/UIFont.h"
 #include "platform/uikit/UIGraphics.h"
 #include "platform/uikit/UIImageView.h"
 #include "platform/uikit/UILabel.h"
 #include "platform/uikit/UINavigationBar.h"
-#include "platform/uikit/UINavigationItem.h"
 #include "platform/uikit/UITabBar.h"
 #include "platform/uikit/UITextField.h"
 #include "platform/uikit/UITextView.h"
@@ -117,23 +115,6 @@ void drawButton(cairo_t* cr, UIButton& button) {
         drawImage(cr, background, button.bounds(), UIViewContentModeScaleToFill, button.tintColor());
 }
 
-// A bar item without a custom view shows its image or its title in the tint colour.
-CGFloat drawBarItem(cairo_t* cr, const UIBarButtonItem& item, CGRect slot, bool atLeft, const Ref<UIColor>& tint) {
-    if (item.customView) return 0;
-    if (item.image) {
-        CGSize size = item.image->size();
-        CGRect r{{atLeft ? slot.origin.x : CGRectGetMaxX(slot) - size.width, slot.origin.y + (slot.size.height - size.height) / 2},
-                 size};
-        drawImage(cr, item.image, r, UIViewContentModeScaleToFill, tint);
-        return size.width;
-    }
-    if (item.title.empty()) return 0;
-    TextAttributes a = item.titleTextAttributesForState(UIControlStateNormal);
-    Ref<UIFont> font = a.font ? a.font : UIFont::systemFontOfSize(17);
-    TextBox box{slot, atLeft ? NSTextAlignmentLeft : NSTextAlignmentRight, 1, NSLineBreakByTruncatingTail, true};
-    return drawText(cr, item.title, font, a.foregroundColor ? a.foregroundColor : tint, box).size.width;
-}
-
 void drawNavigationBar(cairo_t* cr, UINavigationBar& bar) {
     CGRect b = bar.bounds();
     // A bar at the top of the screen also paints the status bar area above it.
@@ -157,41 +138,6 @@ void drawNavigationBar(cairo_t* cr, UINavigationBar& bar) {
         cairo_rectangle(cr, b.origin.x, CGRectGetMaxY(b) - 0.5, b.size.width, 0.5);
         cairo_fill(cr);
     }
-    auto top = bar.topItem();
-    if (!top) return;
-    Ref<UIColor> tint = bar.tintColor() ? bar.tintColor() : UIColor::colorWithRed(0, 0.48, 1, 1);
-    CGRect left{{b.origin.x + 8, b.origin.y}, {b.size.width / 3 - 8, b.size.height}};
-    CGRect right{{b.origin.x + b.size.width * 2 / 3, b.origin.y}, {b.size.width / 3 - 8, b.size.height}};
-    if (auto item = top->leftBarButtonItem()) {
-        drawBarItem(cr, *item, left, true, tint);
-    } else if (bar.showsBackButton()) {
-        auto previous = bar.backItem();
-        std::string title = previous && previous->backBarButtonItem ? previous->backBarButtonItem->title
-                            : previous                              ? previous->title
-                                                                    : "";
-        if (title.empty()) title = "返回";
-        cairo_set_source_rgba(cr, tint->red(), tint->green(), tint->blue(), tint->alpha());
-        cairo_set_line_width(cr, 3);
-        cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
-        CGFloat cy = b.origin.y + b.size.height / 2;
-        cairo_move_to(cr, left.origin.x + 9, cy - 10);
-        cairo_line_to(cr, left.origin.x + 1.5, cy);
-        cairo_line_to(cr, left.origin.x + 9, cy + 10);
-        cairo_stroke(cr);
-        TextBox box{{{left.origin.x + 16, left.origin.y}, {left.size.width - 16, left.size.height}}, NSTextAlignmentLeft, 1,
-                    NSLineBreakByTruncatingTail, true};
-        drawText(cr, title, UIFont::systemFontOfSize(17), tint, box);
-    }
-    if (auto item = top->rightBarButtonItem()) drawBarItem(cr, *item, right, false, tint);
-    if (!top->titleView && !top->title.empty()) {
-        const TextAttributes& a = bar.titleTextAttributes;
-        Ref<UIFont> font = a.font ? a.font : UIFont::boldSystemFontOfSize(17);
-        Ref<UIColor> ink = a.foregroundColor ? a.foregroundColor
-                           : bar.barStyle == UIBarStyleBlack ? UIColor::whiteColor()
-                                                             : UIColor::blackColor();
-        CGRect middle{{b.origin.x + b.size.width / 4, b.origin.y + bar.titleAdjustment}, {b.size.width / 2, b.size.height}};
-        drawText(cr, top->title, font, ink, {middle, NSTextAlignmentCenter, 1, NSLineBreakByTruncatingTail, true});
-    }
 }
 
 void drawTabBar(cairo_t* cr, UITabBar& bar) {
@@ -213,48 +159,13 @@ void drawTabBar(cairo_t* cr, UITabBar& bar) {
         cairo_rectangle(cr, b.origin.x, b.origin.y, b.size.width, 0.5);
         cairo_fill(cr);
     }
-    Ref<UIColor> tint = bar.selectedImageTintColor ? bar.selectedImageTintColor
-                        : bar.tintColor()          ? bar.tintColor()
-                                                   : UIColor::colorWithRed(0, 0.48, 1, 1);
-    Ref<UIColor> idle = bar.unselectedItemTintColor ? bar.unselectedItemTintColor : UIColor::colorWithWhite(0.57, 1);
-    auto selected = bar.selectedItem();
+    // The selected item's indicator lies under its item view; the items draw themselves.
+    if (!bar.selectionIndicatorImage) return;
     const auto& items = bar.items();
-    for (size_t i = 0; i < items.size(); ++i) {
-        const auto& item = items[i];
-        bool on = item == selected;
-        CGRect slot = bar.frameForItemAtIndex(i);
-        if (on && bar.selectionIndicatorImage) drawImage(cr, bar.selectionIndicatorImage, slot, UIViewContentModeScaleToFill);
-        Ref<UIColor> ink = on ? tint : idle;
-        Ref<UIImage> image = on && item->selectedImage ? item->selectedImage : item->image;
-        CGRect imageRect = CGRectZero;
-        if (image) {
-            CGSize size = image->size();
-            UIEdgeInsets in = item->imageInsets;
-            imageRect = {{CGRectGetMidX(slot) - size.width / 2 + in.left - in.right, slot.origin.y + 5 + in.top - in.bottom}, size};
-            drawImage(cr, image, imageRect, UIViewContentModeScaleToFill, ink);
-        }
-        if (!item->title.empty()) {
-            TextAttributes a = item->titleTextAttributesForState(on ? UIControlStateSelected : UIControlStateNormal);
-            Ref<UIFont> font = a.font ? a.font : UIFont::systemFontOfSize(10);
-            CGRect line{{slot.origin.x, CGRectGetMaxY(slot) - 4 - font->lineHeight()}, {slot.size.width, font->lineHeight()}};
-            drawText(cr, item->title, font, a.foregroundColor ? a.foregroundColor : ink,
-                     {line, NSTextAlignmentCenter, 1, NSLineBreakByTruncatingTail, true});
-        }
-        if (item->badgeValue) {
-            // A red badge over the image's top-right corner; an empty value is a dot.
-            auto font = UIFont::systemFontOfSize(13);
-            CGFloat w = item->badgeValue->empty() ? 10 : std::max<CGFloat>(18, TextMeasurer::current()->widthOfText(*item->badgeValue, *font) + 10);
-            CGFloat h = item->badgeValue->empty() ? 10 : 18;
-            CGFloat x = (image ? CGRectGetMaxX(imageRect) : CGRectGetMidX(slot) + 8) - w / 2, y = slot.origin.y + 2;
-            cairo_new_path(cr);
-            addRoundedRect(cr, CGRectMake(x, y, w, h), h / 2);
-            cairo_set_source_rgb(cr, 1, 0.23, 0.19);
-            cairo_fill(cr);
-            if (!item->badgeValue->empty())
-                drawText(cr, *item->badgeValue, font, UIColor::whiteColor(),
-                         {CGRectMake(x, y, w, h), NSTextAlignmentCenter, 1, NSLineBreakByTruncatingTail, true});
-        }
-    }
+    auto selected = bar.selectedItem();
+    for (size_t i = 0; i < items.size(); ++i)
+        if (items[i] == selected)
+            drawImage(cr, bar.selectionIndicatorImage, bar.frameForItemAtIndex(i), UIViewContentModeScaleToFill);
 }
 
 // drawRect draws into an image context of the view's size at the picture's scale (the
@@ -273,7 +184,18 @@ void drawCustom(cairo_t* cr, UIView& view) {
     drawImage(cr, picture, b, UIViewContentModeScaleToFill);
 }
 
+void reloadBars(UIView& view) {
+    if (auto* bar = dynamic_cast<UINavigationBar*>(&view)) bar->reloadItemViews();
+    else if (auto* tabs = dynamic_cast<UITabBar*>(&view)) tabs->reloadItemViews();
+    for (auto& sub : std::vector<Ref<UIView>>(view.subviews())) reloadBars(*sub);
+}
+
 }  // namespace
+
+void prepare(UIView& root) {
+    reloadBars(root);
+    root.layoutIfNeeded();
+}
 
 void draw(cairo_t* cr, UIView& view) {
     if (auto* label = dynamic_cast<UILabel*>(&view)) drawLabel(cr, *label);

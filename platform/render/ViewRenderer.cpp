@@ -256,7 +256,7 @@ void ViewRenderer::drawLayer(cairo_t* cr, const Ref<CALayer>& layer) {
 Ref<UIImage> ViewRenderer::renderView(const Ref<UIView>& view, CGFloat scale) {
     if (!view) return nullptr;
     if (scale <= 0) scale = UIScreen::mainScreen()->scale();
-    view->layoutIfNeeded();
+    ViewContent::prepare(*view);
     CGRect b = view->bounds();
     int w = std::max(1, static_cast<int>(std::lround(b.size.width * scale)));
     int h = std::max(1, static_cast<int>(std::lround(b.size.height * scale)));

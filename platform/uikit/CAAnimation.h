@@ -6,6 +6,7 @@
 
 #include <functional>
 #include <map>
+#include <optional>
 #include <string>
 #include <variant>
 #include <vector>
@@ -45,6 +46,18 @@ inline constexpr const char* kCATransitionFromLeft = "fromLeft";
 inline constexpr const char* kCATransitionFromTop = "fromTop";
 inline constexpr const char* kCATransitionFromBottom = "fromBottom";
 
+// A named timing curve at x in [0, 1]: linear, ease in, ease out, ease in-out and the default
+// curve, as the platform defines their control points; an unknown name is linear.
+double CAMediaTimingFunctionValue(const std::string& name, double x);
+// Any cubic Bézier timing curve from (0, 0) to (1, 1) with control points (x1, y1), (x2, y2).
+double CAMediaTimingFunctionValue(double x1, double y1, double x2, double y2, double x);
+
+// Values in between: numbers, points, sizes, rectangles, transforms (element by element) and
+// colours (channel by channel) mix at `t`; other values do not mix (a up to t = 1, then b).
+CAValue CAValueInterpolate(const CAValue& a, const CAValue& b, double t);
+// The straight-line distance between two values of one kind (0 for values that do not mix).
+double CAValueDistance(const CAValue& a, const CAValue& b);
+
 class CAAnimationDelegate {
 public:
     virtual ~CAAnimationDelegate() = default;
@@ -69,7 +82,8 @@ public:
     float speed = 1;
     bool removedOnCompletion = true;
     std::string fillMode = kCAFillModeRemoved;
-    std::string timingFunction = kCAMediaTimingFunctionDefault;
+    // A named curve; empty (no function) paces the animation linearly, as the platform does.
+    std::string timingFunction;
     // Held weakly here so an animation kept on a layer never keeps its delegate alive.
     Weak<CAAnimationDelegate> delegate;
     // Whatever the caller keeps with the animation (setValue:forKey:).
@@ -87,6 +101,12 @@ public:
     // Called when its end or removal settles (used by view animation blocks).
     std::function<void(bool finished)> onStop;
 
+    // Where in one pass the animation stands at media time `time`, its timing function
+    // applied: 0 at the start of a pass, 1 at its end (an autoreversing pass runs back). Nil
+    // while it has no effect: not added, before its begin time or after its end unless its fill
+    // mode holds it there.
+    std::optional<double> progressAtTime(double time) const;
+
 private:
     friend class CALayer;
     Weak<CALayer> layer_;
@@ -102,6 +122,14 @@ public:
     std::string keyPath;
     bool additive = false;
     bool cumulative = false;
+
+    // The value shown at `progress` of a pass, `model` being the layer's own value.
+    virtual CAValue valueAtProgress(double progress, const CAValue& model) const {
+        (void)progress;
+        return model;
+    }
+    // The value shown at media time `time` (the model value while the animation has no effect).
+    CAValue presentationValueAtTime(double time, const CAValue& model) const;
 };
 
 class CABasicAnimation : public CAPropertyAnimation {
@@ -113,6 +141,9 @@ public:
     CAValue fromValue;
     CAValue toValue;
     CAValue byValue;
+
+    // From, to and by as the platform reads them; a missing end is the model value.
+    CAValue valueAtProgress(double progress, const CAValue& model) const override;
 };
 
 class CASpringAnimation : public CABasicAnimation {
@@ -138,7 +169,17 @@ public:
     Ref<UIBezierPath> path;
     std::string calculationMode = kCAAnimationLinear;
     std::vector<std::string> timingFunctions;
+
+    // Linear: between the neighbouring values of `keyTimes` (evenly spaced when they are not
+    // one per value, or do not rise from 0 to 1), each segment through its own timing
+    // function. Discrete: each value holds until the next key time. Paced: key times by
+    // distance, so the value moves at one speed. Values on a path are not interpolated.
+    CAValue valueAtProgress(double progress, const CAValue& model) const override;
 };
+
+// The value a layer shows now for `keyPath`: its newest animation of that key path in effect
+// (on the layer or inside a group on it), else `model`.
+CAValue CAPresentationValue(const Ref<CALayer>& layer, const std::string& keyPath, const CAValue& model);
 
 class CAAnimationGroup : public CAAnimation {
 public:

@@ -8,6 +8,7 @@
 
 #include "platform/foundation/Settings.h"
 #include "platform/uikit/UIFont.h"
+#include "platform/uikit/detail/CairoText.h"
 
 namespace {
 
@@ -258,8 +259,7 @@ struct PangoTextMeasurer::State {
     std::unordered_map<std::string, FontMetrics> metrics;
 };
 
-namespace {
-PangoFontDescription* describe(const std::string& family, const UIFont& font) {
+PangoFontDescription* uikit_detail::describeFont(const std::string& family, const UIFont& font) {
     PangoFontDescription* d = pango_font_description_new();
     pango_font_description_set_family(d, family.c_str());
     pango_font_description_set_weight(d, font.isBold() ? PANGO_WEIGHT_BOLD : PANGO_WEIGHT_NORMAL);
@@ -267,6 +267,9 @@ PangoFontDescription* describe(const std::string& family, const UIFont& font) {
     pango_font_description_set_absolute_size(d, font.pointSize() * PANGO_SCALE);
     return d;
 }
+
+namespace {
+using uikit_detail::describeFont;
 std::string fontKey(const UIFont& f) {
     return std::to_string(f.pointSize()) + (f.isBold() ? "b" : "r") + (f.isItalic() ? "i" : "n");
 }
@@ -290,7 +293,7 @@ CGFloat PangoTextMeasurer::widthOfText(const std::string& text, const UIFont& fo
     std::lock_guard lock(state_->mutex);
     std::string key = fontKey(font) + '\x1f' + text;
     if (auto it = state_->widths.find(key); it != state_->widths.end()) return it->second;
-    PangoFontDescription* d = describe(state_->family, font);
+    PangoFontDescription* d = describeFont(state_->family, font);
     pango_layout_set_font_description(state_->layout, d);
     pango_font_description_free(d);
     pango_layout_set_width(state_->layout, -1);
@@ -307,7 +310,7 @@ FontMetrics PangoTextMeasurer::metricsOfFont(const UIFont& font) {
     std::lock_guard lock(state_->mutex);
     std::string key = fontKey(font);
     if (auto it = state_->metrics.find(key); it != state_->metrics.end()) return it->second;
-    PangoFontDescription* d = describe(state_->family, font);
+    PangoFontDescription* d = describeFont(state_->family, font);
     PangoContext* context = pango_layout_get_context(state_->layout);
     PangoFontMetrics* m = pango_context_get_metrics(context, d, nullptr);
     FontMetrics out;

@@ -1,13 +1,12 @@
-// Bar items, navigation bar, toolbar and tab bar.
+// Bar button items, navigation items and the toolbar (the navigation and tab bars have their
+// own files).
 
 #include <algorithm>
 
 #include "platform/uikit/UIBarButtonItem.h"
 #include "platform/uikit/UINavigationBar.h"
 #include "platform/uikit/UINavigationItem.h"
-#include "platform/uikit/UITabBar.h"
 #include "platform/uikit/UIToolbar.h"
-#include "platform/uikit/UITouch.h"
 
 void UIBarButtonItem::press() {
     if (!enabled) return;
@@ -21,90 +20,45 @@ void UIBarButtonItem::press() {
 void UINavigationItem::setLeftBarButtonItem(const Ref<UIBarButtonItem>& item, bool) {
     left_.clear();
     if (item) left_.push_back(item);
+    changed();
 }
 void UINavigationItem::setRightBarButtonItem(const Ref<UIBarButtonItem>& item, bool) {
     right_.clear();
     if (item) right_.push_back(item);
+    changed();
 }
 void UINavigationItem::setLeftBarButtonItems(std::vector<Ref<UIBarButtonItem>> items, bool) {
     items.erase(std::remove(items.begin(), items.end(), nullptr), items.end());
     left_ = std::move(items);
+    changed();
 }
 void UINavigationItem::setRightBarButtonItems(std::vector<Ref<UIBarButtonItem>> items, bool) {
     items.erase(std::remove(items.begin(), items.end(), nullptr), items.end());
     right_ = std::move(items);
+    changed();
 }
-
-// --- navigation bar
-
-void UINavigationBar::setItems(std::vector<Ref<UINavigationItem>> items, bool) {
-    items_ = std::move(items);
-    reloadItemViews();
+void UINavigationItem::setHidesBackButton(bool hides, bool) {
+    hidesBackButton = hides;
+    changed();
 }
-void UINavigationBar::pushNavigationItem(const Ref<UINavigationItem>& item, bool) {
-    if (!item) return;
-    items_.push_back(item);
-    reloadItemViews();
+void UINavigationItem::setTitle(const std::string& text) {
+    title = text;
+    changed();
 }
-void UINavigationBar::popNavigationItemAnimated(bool) {
-    if (items_.empty()) return;
-    items_.pop_back();
-    reloadItemViews();
+void UINavigationItem::setTitleView(const Ref<UIView>& view) {
+    titleView = view;
+    changed();
 }
-bool UINavigationBar::showsBackButton() const {
-    auto top = topItem();
-    return items_.size() > 1 && top && !top->hidesBackButton &&
-           (top->leftBarButtonItems().empty() || top->leftItemsSupplementBackButton);
+void UINavigationItem::setBackBarButtonItem(const Ref<UIBarButtonItem>& item) {
+    backBarButtonItem = item;
+    changed();
 }
-
-void UINavigationBar::reloadItemViews() {
-    for (auto& v : itemViews_) v->removeFromSuperview();
-    itemViews_.clear();
-    auto top = topItem();
-    if (!top) return;
-    auto put = [&](const Ref<UIView>& v) {
-        if (!v) return;
-        addSubview(v);
-        itemViews_.push_back(v);
-    };
-    for (auto& i : top->leftBarButtonItems()) put(i->customView);
-    for (auto& i : top->rightBarButtonItems()) put(i->customView);
-    put(top->titleView);
-    setNeedsLayout();
+void UINavigationItem::setLeftItemsSupplementBackButton(bool supplements) {
+    leftItemsSupplementBackButton = supplements;
+    changed();
 }
-
-void UINavigationBar::layoutSubviews() {
-    UIView::layoutSubviews();
-    auto top = topItem();
-    if (!top) return;
-    CGSize size = bounds().size;
-    // Custom views sit at the ends, 8 points in, centred vertically; the title view centred.
-    CGFloat x = showsBackButton() ? 44 : 8;
-    for (auto& i : top->leftBarButtonItems()) {
-        if (!i->customView) {
-            x += 44;
-            continue;
-        }
-        CGRect f = i->customView->frame();
-        i->customView->setFrame(CGRectMake(x, (size.height - f.size.height) / 2, f.size.width, f.size.height));
-        x += f.size.width + 8;
-    }
-    CGFloat r = size.width - 8;
-    for (auto& i : top->rightBarButtonItems()) {
-        if (!i->customView) {
-            r -= 44;
-            continue;
-        }
-        CGRect f = i->customView->frame();
-        r -= f.size.width;
-        i->customView->setFrame(CGRectMake(r, (size.height - f.size.height) / 2, f.size.width, f.size.height));
-        r -= 8;
-    }
-    if (top->titleView) {
-        CGRect f = top->titleView->frame();
-        top->titleView->setCenter({size.width / 2, size.height / 2 + titleAdjustment});
-        (void)f;
-    }
+void UINavigationItem::changed() {
+    if (auto bar = std::dynamic_pointer_cast<UINavigationBar>(bar_.lock())) bar->reloadItemViews();
 }
 
 // --- toolbar
@@ -147,33 +101,4 @@ void UIToolbar::layoutSubviews() {
         }
         x += w;
     }
-}
-
-// --- tab bar
-
-void UITabBar::setItems(std::vector<Ref<UITabBarItem>> items, bool) {
-    items_ = std::move(items);
-    auto sel = selectedItem();
-    if (sel && std::find(items_.begin(), items_.end(), sel) == items_.end()) selectedItem_.reset();
-}
-
-CGRect UITabBar::frameForItemAtIndex(size_t index) const {
-    CGSize s = bounds().size;
-    if (items_.empty() || index >= items_.size()) return CGRectZero;
-    CGFloat w = s.width / items_.size();
-    return CGRectMake(w * index, 0, w, s.height);
-}
-
-void UITabBar::tapItemAtIndex(size_t index) {
-    if (index >= items_.size() || !items_[index]->enabled) return;
-    auto item = items_[index];
-    if (auto d = delegate.lock()) d->tabBar_didSelectItem(self<UITabBar>(), item);
-    else selectedItem_ = item;
-}
-
-void UITabBar::touchesEnded(const UITouchSet& touches, const Ref<UIEvent>&) {
-    if (touches.empty() || items_.empty()) return;
-    CGPoint p = touches.front()->locationInView(self<UIView>());
-    if (!CGRectContainsPoint(bounds(), p)) return;
-    tapItemAtIndex(static_cast<size_t>(p.x / (bounds().size.width / items_.size())));
 }

@@ -12,6 +12,7 @@
 #include "platform/foundation/PlatformClock.h"
 #include "platform/uikit/CADisplayLink.h"
 #include "platform/uikit/UIScreen.h"
+#include "platform/uikit/detail/CairoText.h"
 #include "platform/uikit/detail/CairoImage.h"
 
 struct UIGraphicsContext {
@@ -79,6 +80,11 @@ void UIGraphicsBeginImageContextWithOptions(CGSize size, bool opaque, CGFloat sc
     cairo_scale(ctx->cr, scale, scale);
     stack().push_back(ctx);
 }
+uikit_detail::ContextPaint uikit_detail::paintOfContext(CGContextRef c) {
+    if (!c) return {};
+    return {c->cr, c->fill, c->alpha};
+}
+
 void UIGraphicsBeginImageContext(CGSize size) { UIGraphicsBeginImageContextWithOptions(size, false, 1); }
 CGContextRef UIGraphicsGetCurrentContext() { return stack().empty() ? nullptr : stack().back(); }
 

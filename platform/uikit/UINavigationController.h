@@ -37,7 +37,7 @@ public:
     Weak<UINavigationControllerDelegate> delegate;
 
     const std::vector<Ref<UIViewController>>& viewControllers() const { return stack_; }
-    void setViewControllers(const std::vector<Ref<UIViewController>>& controllers, bool animated = false);
+    virtual void setViewControllers(const std::vector<Ref<UIViewController>>& controllers, bool animated = false);
     Ref<UIViewController> topViewController() const { return stack_.empty() ? nullptr : stack_.back(); }
     // The top one, or what it presents.
     Ref<UIViewController> visibleViewController() const;

@@ -26,8 +26,18 @@ public:
     const std::vector<Ref<UIBarButtonItem>>& rightBarButtonItems() const { return right_; }
     void setLeftBarButtonItems(std::vector<Ref<UIBarButtonItem>> items, bool animated = false);
     void setRightBarButtonItems(std::vector<Ref<UIBarButtonItem>> items, bool animated = false);
-    void setHidesBackButton(bool hides, bool animated = false) { (void)animated, hidesBackButton = hides; }
+    void setHidesBackButton(bool hides, bool animated = false);
+    // These also refresh the bar showing this item at once; a field written directly shows
+    // at the bar's next layout pass.
+    void setTitle(const std::string& title);
+    void setTitleView(const Ref<UIView>& view);
+    void setBackBarButtonItem(const Ref<UIBarButtonItem>& item);
+    void setLeftItemsSupplementBackButton(bool supplements);
 
 private:
+    friend class UINavigationBar;
+    // Tells the bar this item is in (if any) that what it shows changed.
+    void changed();
     std::vector<Ref<UIBarButtonItem>> left_, right_;
+    Weak<UIView> bar_;
 };

@@ -33,7 +33,7 @@ public:
     void setViewControllers(const std::vector<Ref<UIViewController>>& controllers, bool animated = false);
     size_t selectedIndex() const { return selectedIndex_; }
     // Programmatic selection: no delegate calls, as the platform does.
-    void setSelectedIndex(size_t index);
+    virtual void setSelectedIndex(size_t index);
     Ref<UIViewController> selectedViewController() const;
     void setSelectedViewController(const Ref<UIViewController>& controller);
     Ref<UITabBar> tabBar();

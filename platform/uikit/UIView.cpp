@@ -8,6 +8,7 @@
 #include "platform/uikit/UIApplication.h"
 #include "platform/uikit/UIGestureRecognizer.h"
 #include "platform/uikit/UIScreen.h"
+#include "platform/uikit/UIView+HiddenObserving.h"
 #include "platform/uikit/UIViewController.h"
 #include "platform/uikit/UIWindow.h"
 
@@ -46,6 +47,7 @@ UIView::UIView() : layer_(make<CALayer>()) {}
 UIView::UIView(CGRect frame) : layer_(make<CALayer>()) { layer_->setFrame(frame); }
 
 UIView::~UIView() {
+    UIView_HiddenObserving::viewDidGo(this);
     for (auto& g : gestureRecognizers_) g->detachFromView();
     for (auto& s : subviews_) s->superview_.reset();
 }
@@ -169,9 +171,11 @@ void UIView::setAlpha(CGFloat alpha) {
 }
 bool UIView::isHidden() const { return layer_->hidden; }
 void UIView::setHidden(bool hidden) {
-    if (layer_->hidden == hidden) return;
-    layer_->hidden = hidden;
-    if (hidden) endEditing(true);
+    if (layer_->hidden != hidden) {
+        layer_->hidden = hidden;
+        if (hidden) endEditing(true);
+    }
+    UIView_HiddenObserving::hiddenDidSet(this, hidden);
 }
 bool UIView::clipsToBounds() const { return layer_->masksToBounds; }
 void UIView::setClipsToBounds(bool clips) { layer_->masksToBounds = clips; }

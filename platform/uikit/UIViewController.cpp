@@ -54,7 +54,7 @@ void UIViewController::viewLayoutDidRun() { viewDidLayoutSubviews(); }
 
 void UIViewController::setTitle(const std::string& title) {
     title_ = title;
-    navigationItem()->title = title;
+    navigationItem()->setTitle(title);
     if (tabBarItem_) tabBarItem_->title = title;
 }
 
@@ -142,11 +142,23 @@ void UIViewController::callViewWillAppear(bool animated) {
     if (shouldAutomaticallyForwardAppearanceMethods())
         for (auto& c : appearanceChildren()) c->callViewWillAppear(animated);
 }
+namespace {
+std::vector<std::function<void(UIViewController&, bool)>>& viewDidAppearInterposers() {
+    static std::vector<std::function<void(UIViewController&, bool)>> all;
+    return all;
+}
+}  // namespace
+
+void UIViewController::addViewDidAppearInterposer(std::function<void(UIViewController&, bool)> interposer) {
+    viewDidAppearInterposers().push_back(std::move(interposer));
+}
+
 void UIViewController::callViewDidAppear(bool animated) {
     if (appearance_ == Appeared) return;
     if (appearance_ != Appearing) callViewWillAppear(animated);
     auto keep = self<UIViewController>();
     appearance_ = Appeared;
+    for (auto& interposer : viewDidAppearInterposers()) interposer(*this, animated);
     viewDidAppear(animated);
     if (shouldAutomaticallyForwardAppearanceMethods())
         for (auto& c : appearanceChildren()) c->callViewDidAppear(animated);

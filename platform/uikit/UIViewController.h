@@ -198,6 +198,9 @@ public:
     // controller is already in that state), forwarding to children that are showing.
     void callViewWillAppear(bool animated);
     void callViewDidAppear(bool animated);
+    // Runs, in the order added, before every viewDidAppear that callViewDidAppear delivers:
+    // the stand-in for exchanging the method's implementation on every controller class.
+    static void addViewDidAppearInterposer(std::function<void(UIViewController& controller, bool animated)> interposer);
     void callViewWillDisappear(bool animated);
     void callViewDidDisappear(bool animated);
     void setMovingToParent(bool v) { movingToParent_ = v; }

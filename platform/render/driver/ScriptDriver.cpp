@@ -14,8 +14,10 @@
 #include "platform/foundation/PlatformClock.h"
 #include "platform/render/ScreenDump.h"
 #include "platform/render/ViewRenderer.h"
+#include "platform/render/ViewContent.h"
 #include "platform/uikit/UIApplication.h"
 #include "platform/uikit/UIBarButtonItem.h"
+#include "platform/uikit/UIButton.h"
 #include "platform/uikit/UIDevice.h"
 #include "platform/uikit/UIEvent.h"
 #include "platform/uikit/UINavigationBar.h"
@@ -66,7 +68,7 @@ std::vector<Ref<UIView>> shownViewsFrontFirst() {
             tree.push_back(v);
             for (auto& s : v->subviews()) walk(s);
         };
-        (*w)->layoutIfNeeded();
+        ViewContent::prepare(**w);
         walk(*w);
         out.insert(out.end(), tree.rbegin(), tree.rend());
     }
@@ -257,8 +259,11 @@ bool ScriptDriver::runLine(const std::string& raw, long number) {
         auto top = visibleController();
         auto nav = top ? top->navigationController() : nullptr;
         auto item = nav ? top->navigationItem() : nullptr;
-        // A custom left item stands in for the back button: press it instead.
-        if (item && item->leftBarButtonItem() && !item->leftItemsSupplementBackButton) item->leftBarButtonItem()->press();
+        auto backButton = nav && !nav->isNavigationBarHidden() ? nav->navigationBar()->backButton() : nullptr;
+        // The bar's back button is tapped like a finger would; a custom left item standing in
+        // for it is pressed.
+        if (backButton && backButton->window()) tapView(backButton);
+        else if (item && item->leftBarButtonItem() && !item->leftItemsSupplementBackButton) item->leftBarButtonItem()->press();
         else if (nav && nav->viewControllers().size() > 1) nav->popViewControllerAnimated(true);
         else return fail(number, line, "nothing to go back from (no navigation controller with a screen below)");
         settle();

@@ -247,6 +247,10 @@ TEST_F(RenderTest, WritesAPngThatReadsBack) {
 
 #include "platform/uikit/UIApplication.h"
 #include "platform/uikit/UIScreen.h"
+#include "platform/uikit/UIButton.h"
+#include "platform/uikit/UIImageView.h"
+#include "platform/uikit/UINavigationController.h"
+#include "platform/uikit/UITabBarController.h"
 #include "platform/uikit/UIViewController.h"
 #include "platform/uikit/UIWindow.h"
 #include "platform/uikit/testing/UIKitTest.h"
@@ -283,6 +287,41 @@ TEST_F(ScreenRenderTest, WindowsInLevelOrderAtTheScreensScaleWithTheStatusBarOnT
     EXPECT_TRUE(isColor(at(image, size.width - 31.5, 10), 255, 255, 255));
     alert->setHidden(true);
     low->setHidden(true);
+}
+
+// The bars draw only their background; what they show are subviews the renderer draws like
+// any other: the back arrow and title in the tint, the title in black, the tab in its colours.
+TEST_F(ScreenRenderTest, BarContentsAreTheirItemViews) {
+    auto first = make<UIViewController>(), second = make<UIViewController>();
+    first->setTitle("首页");
+    second->setTitle("详情");
+    second->view()->setBackgroundColor(UIColor::whiteColor());
+    auto nav = make<UINavigationController>(first);
+    nav->tabBarItem()->title = "学习";
+    nav->tabBarItem()->image = UIImage::imageNamed("tab_icon");
+    auto tabs = make<UITabBarController>();
+    tabs->setViewControllers({nav, make<UIViewController>()});
+    showWindow(tabs);
+    nav->pushViewController(second, false);
+    runUntilIdle();
+    auto image = ViewRenderer::renderScreen(1);
+    auto bar = nav->navigationBar();
+    auto inked = [&](const Ref<UIView>& v, bool (*wanted)(const Pixel&)) {
+        CGRect r = v->convertRectToView(v->bounds(), nullptr);
+        int hits = 0;
+        for (CGFloat y = r.origin.y; y < CGRectGetMaxY(r); y += 1)
+            for (CGFloat x = r.origin.x; x < CGRectGetMaxX(r); x += 1)
+                if (wanted(at(image, x, y))) ++hits;
+        return hits;
+    };
+    auto blue = [](const Pixel& p) { return p.b > 200 && p.r < 120; };
+    auto dark = [](const Pixel& p) { return p.r < 90 && p.g < 90 && p.b < 90; };
+    ASSERT_NE(bar->backButton(), nullptr);
+    EXPECT_GT(inked(bar->backButton()->imageView(), blue), 10);
+    EXPECT_GT(inked(bar->backButton()->titleLabel(), blue), 10);
+    EXPECT_GT(inked(bar->titleLabel(), dark), 10);
+    auto item = tabs->tabBar()->itemViews().at(0);
+    EXPECT_GT(inked(item->titleLabel(), blue), 3);
 }
 
 }  // namespace

@@ -103,7 +103,10 @@ until "首页"
     EXPECT_TRUE(b.r < 15 && b.g < 15 && b.b > 240) << b.r << "," << b.g << "," << b.b;
     EXPECT_NE(dumped.find("UILabel"), std::string::npos);
     EXPECT_NE(dumped.find("text=\"详情\""), std::string::npos);
-    EXPECT_EQ(dumped.find("text=\"首页\""), std::string::npos) << dumped;
+    // The first screen is gone; its title lives on in the back button.
+    EXPECT_EQ(dumped.find("text=\"下一步\""), std::string::npos) << dumped;
+    EXPECT_NE(dumped.find("UIButton (8, 0, "), std::string::npos) << dumped;
+    EXPECT_NE(dumped.find("text=\"首页\""), std::string::npos) << dumped;
     EXPECT_EQ(nav->viewControllers().size(), 1u);
 }
 
@@ -160,8 +163,11 @@ TEST_F(ScriptDriverTabsTest, TapsATabByItsTitleAndTheDumpListsTheTabs) {
     driver->output = [&](const std::string& text) { dumped = text; };
     ASSERT_TRUE(driver->run("tap \"消息\"\nuntil \"消息列表\"\ndump\nscreenshot tabs.png")) << driver->error();
     EXPECT_EQ(tabs->selectedIndex(), 1u);
-    EXPECT_NE(dumped.find("UITabBarItem text=\"消息\" badge=\"3\" state=selected\n"), std::string::npos) << dumped;
-    EXPECT_NE(dumped.find("UITabBarItem text=\"课程\"\n"), std::string::npos) << dumped;
+    // Each tab is a view of its own: the selected one says so, the badge is a label inside.
+    EXPECT_NE(dumped.find("UITabBarButton (187.5, 0, 187.5, 49) text=\"消息\" state=selected\n"), std::string::npos)
+        << dumped;
+    EXPECT_NE(dumped.find("UITabBarButton (0, 0, 187.5, 49) text=\"课程\"\n"), std::string::npos) << dumped;
+    EXPECT_NE(dumped.find("UILabel (0, 0, 18, 18) text=\"3\"\n"), std::string::npos) << dumped;
     // The badge's red shows near the top of the second tab.
     CGFloat scale = UIScreen::mainScreen()->scale();
     CGRect bar = tabs->tabBar()->convertRectToView(tabs->tabBar()->frameForItemAtIndex(1), nullptr);
