@@ -1,7 +1,5 @@
 // Form POST round trips per second: our client against the curl command line, on the same
 // loopback route of the sandbox. Prints both rates and their ratio.
-#include <spawn.h>
-#include <sys/wait.h>
 
 #include <chrono>
 #include <cstdio>
@@ -9,10 +7,10 @@
 #include <string>
 #include <vector>
 
+#include "bench/common/CommandLine.h"
 #include "platform/net/HTTPClient.h"
 #include "sandbox/SandboxServer.h"
 
-extern char** environ;
 
 int main(int argc, char** argv) {
     int count = argc > 1 ? std::atoi(argv[1]) : 200;
@@ -41,19 +39,14 @@ int main(int argc, char** argv) {
 
     std::vector<std::string> args = {"curl", "-s", "-o", "/dev/null", "--data-urlencode", "name=值", "--data-urlencode",
                                      "token=a+b&c", url};
-    std::vector<char*> argvCurl;
-    for (auto& a : args) argvCurl.push_back(a.data());
-    argvCurl.push_back(nullptr);
     start = std::chrono::steady_clock::now();
     for (int i = 0; i < count; ++i) {
-        pid_t pid = 0;
-        if (posix_spawnp(&pid, "curl", nullptr, nullptr, argvCurl.data(), environ) != 0) {
+        int rc = bench::runCommand(args);
+        if (rc < 0) {
             std::fprintf(stderr, "curl is not installed\n");
             return 1;
         }
-        int status = 0;
-        waitpid(pid, &status, 0);
-        if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) ++failures;
+        if (rc != 0) ++failures;
     }
     double theirs = count / std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     std::printf("requests: %d  failures: %d\nclient: %.1f req/s\ncurl command line: %.1f req/s\nratio: %.2f\n", count,

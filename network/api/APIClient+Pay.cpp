@@ -1,10 +1,40 @@
-// Pay results and notifications.
+// The personal tab's account, the wallet's bank cards and withdrawals, pay results and notifications.
 #include "network/api/APIClient.h"
 #include "network/api/APIEndpoint.h"
+#include "platform/foundation/Settings.h"
+#include "platform/net/NetworkReachabilityManager.h"
 
 namespace {
 
 using namespace api_detail;
+constexpr unsigned Toast = APIErrorToast, Secure = APISecureBase;
+
+// Student centre and account.
+const APIEndpoint kStudentInfo{"/student_center/info", "", Toast};
+const APIEndpoint kStudentAccount{"/account/student", ""};
+const APIEndpoint kCouponList{"/account/coupon", "status, next_cursor"};
+const APIEndpoint kAccountRecordList{"/account/accountRecordList", "next_cursor", Toast};
+const APIEndpoint kCountryMobile{"/resource/countryMobile", ""};
+const APIEndpoint kFeedback{"/message/feedback", "content, contact_info, [operator], net_type*", Toast};
+
+// Bank cards and withdrawal.
+const APIEndpoint kBankList{"/account/getBankList", "", Toast};
+const APIEndpoint kAddBankCard{"/account/addBankCard", "owner_name, bank_name, location, card_num, bank_no, region",
+                               Secure | Toast};
+const APIEndpoint kUnbindBank{"/account/unbindBank", "pay_password", Secure | Toast};
+const APIEndpoint kDrawCash{"/account/createDrawCash", "card_id, pay_password, money", Secure | Toast};
+
+// Pay.
+const APIEndpoint kMotoPay{"/pay/motoPay",
+                           "[purchase_id], [money], [pay_type], [unique_id], [card_name], [card_type], [exp], [cvv], "
+                           "[owner_name], [owner_id], [owner_mobile], [cash_type], [trade_code], [third_type], "
+                           "[token], [double_tunnel]",
+                           Secure | Toast};
+const APIEndpoint kCourseInfo{"/pay/getCourseInfo", "", Toast};
+const APIEndpoint kPayCoursePurchase{"/pay/PayCoursePurchase", "purchase_id, pay_type, [password], [fav_code]",
+                                     Secure | Toast};
+const APIEndpoint kPayProductPurchase{"/pay/payProductPurchase", "[purchase_id]"};
+const APIEndpoint kPurchaseDetail{"/pay/getPurchaseDetail", "purchase_id", Toast};
 
 const APIEndpoint kPaySuccessDetail{"/pay/paySuccessDetail", "purchase_id"};
 const APIEndpoint kMotoPayBankList{"/pay/getMotoPayBankList", ""};
@@ -12,7 +42,81 @@ const APIEndpoint kWechatReturn{"/pay/wechatReturn", "purchase_id", APISecureBas
 const APIEndpoint kUnionpayReturn{"/pay/unionpayReturn", "orderTime, orderNumber, tn", APISecureBase | APIErrorToast};
 const APIEndpoint kPayNotify{"/pay/payNotify", "", APIErrorToast};
 
+// The carrier of the device's SIM; none without one.
+Json carrierName() {
+    std::string name = Settings::shared()->string("device.carrierName");
+    return name.empty() ? Json() : Json(name);
+}
+
+// "2G", "3G" or "4G" on a cellular connection of a known kind; "wifi" for everything else.
+std::string netType() {
+    if (!NetworkReachabilityManager::sharedManager()->isReachableViaWWAN()) return "wifi";
+    std::string generation = Settings::shared()->string("device.cellularGeneration");
+    return generation == "2G" || generation == "3G" || generation == "4G" ? generation : "wifi";
+}
+
 }  // namespace
+
+APIOperation APIClient::networkStudent_center_infoWithSuccess(NetToolSuccess s, VXCNFailureHandler f) {
+    return send(kStudentInfo, {}, std::move(s), std::move(f));
+}
+void APIClient::networkGetStudentAccountSuccess(NetToolSuccess s, VXCNFailureHandler f) {
+    send(kStudentAccount, {}, std::move(s), std::move(f));
+}
+void APIClient::networkAccount_AccountRecordListWithStatus(APIArg status, APIArg next_cursor, NetToolSuccess s,
+                                                           VXCNFailureHandler f) {
+    send(kCouponList, {status, next_cursor}, std::move(s), std::move(f));
+}
+void APIClient::networkGetTradeRecordListWithPage(APIArg page, NetToolSuccess s, VXCNFailureHandler f) {
+    send(kAccountRecordList, {page}, std::move(s), std::move(f));
+}
+void APIClient::networkResource_countryMobileWithSucess(NetToolSuccess s, VXCNFailureHandler f) {
+    send(kCountryMobile, {}, std::move(s), std::move(f));
+}
+void APIClient::networkSendFeedbackWithcontent(APIArg content, APIArg contact_info, NetToolSuccess s,
+                                               VXCNFailureHandler f) {
+    send(kFeedback, {content, contact_info, carrierName(), netType()}, std::move(s), std::move(f));
+}
+
+void APIClient::networkGetBankListSuccess(NetToolSuccess s, VXCNFailureHandler f) {
+    send(kBankList, {}, std::move(s), std::move(f));
+}
+void APIClient::networkAddBankCardWithOwner_name(APIArg owner_name, APIArg bankName, APIArg location, APIArg cardNum,
+                                                 APIArg bankNo, APIArg region, NetToolSuccess s,
+                                                 VXCNFailureHandler f) {
+    send(kAddBankCard, {owner_name, bankName, location, cardNum, bankNo, region}, std::move(s), std::move(f));
+}
+void APIClient::networkUnBindCardWithPwd(APIArg pay_password, NetToolSuccess s, VXCNFailureHandler f) {
+    send(kUnbindBank, {pay_password}, std::move(s), std::move(f));
+}
+void APIClient::networkCreateDrawCashWithCardId(APIArg card_id, APIArg pay_password, APIArg money, NetToolSuccess s,
+                                                VXCNFailureHandler f) {
+    send(kDrawCash, {card_id, pay_password, money}, std::move(s), std::move(f));
+}
+
+void APIClient::networkMotoPayWithPurchase_id(APIArg purchase_id, APIArg money, APIArg pay_type, APIArg unique_id,
+                                              APIArg card_name, APIArg card_type, APIArg exp, APIArg cvv,
+                                              APIArg owner_name, APIArg owner_id, APIArg owner_mobile,
+                                              APIArg cash_type, APIArg trade_code, APIArg third_type, APIArg token,
+                                              APIArg double_tunnel, NetToolSuccess s, VXCNFailureHandler f) {
+    send(kMotoPay,
+         {purchase_id, money, pay_type, unique_id, card_name, card_type, exp, cvv, owner_name, owner_id, owner_mobile,
+          cash_type, trade_code, third_type, token, double_tunnel},
+         std::move(s), std::move(f));
+}
+void APIClient::networkGetCourseInfoSuccess(NetToolSuccess s, VXCNFailureHandler f) {
+    send(kCourseInfo, {}, std::move(s), std::move(f));
+}
+void APIClient::networkPayCoursePurchase(APIArg purchase_id, APIArg payType, APIArg password, APIArg fav_code,
+                                         NetToolSuccess s, VXCNFailureHandler f) {
+    send(kPayCoursePurchase, {purchase_id, payType, password, fav_code}, std::move(s), std::move(f));
+}
+void APIClient::networkPayCoursePurchaseWithPurchase_id(APIArg purchase_id, NetToolSuccess s, VXCNFailureHandler f) {
+    send(kPayProductPurchase, {purchase_id}, std::move(s), std::move(f));
+}
+void APIClient::networkkGetPurchaseDetail(APIArg purchase_id, NetToolSuccess s, VXCNFailureHandler f) {
+    send(kPurchaseDetail, {purchase_id}, std::move(s), std::move(f));
+}
 
 void APIClient::networkPayCourseResultWithPurchase_id(APIArg purchase_id, NetToolSuccess s, VXCNFailureHandler f) {
     send(kPaySuccessDetail, {purchase_id}, std::move(s), std::move(f));

@@ -86,7 +86,6 @@ Json derived(const std::string& value) {
     return Json();
 }
 
-bool isEmptyValue(const Json& v) { return v.is_null() || (v.is_string() && v.get<std::string>().empty()); }
 bool isZero(const Json& v) { return v.is_null() || (v.is_number() && v.get<double>() == 0); }
 
 }  // namespace
@@ -124,6 +123,12 @@ BuiltForm buildForm(const APIEndpoint& endpoint, const std::vector<Json>& args) 
     if (!fields[0].empty()) built.form = fields[0];
     if (!fields[1].empty()) built.urlData = fields[1];
     return built;
+}
+
+bool isEmptyValue(const Json& v) { return v.is_null() || (v.is_string() && v.get<std::string>().empty()); }
+
+Json unlessText(const Json& value, const char* text) {
+    return value.is_string() && value.get<std::string>() == text ? Json() : value;
 }
 
 VXCNFailureHandler errorToast(VXCNFailureHandler failure) {

@@ -50,4 +50,8 @@ Ref<VXCNNetRequestOperation> send(const APIEndpoint& endpoint, const std::vector
 Ref<VXCNNetRequestOperation> sendForm(const APIEndpoint& endpoint, const Json& form, const Json& urlData,
                                       NetToolSuccess success, VXCNFailureHandler failure);
 VXCNFailureHandler errorToast(VXCNFailureHandler failure);
+// Missing, or the empty text.
+bool isEmptyValue(const Json& value);
+// The value, or missing when it is the given text (a course "0" that means none).
+Json unlessText(const Json& value, const char* text);
 }  // namespace api_detail

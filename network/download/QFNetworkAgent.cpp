@@ -88,6 +88,7 @@ void QFNetworkAgent::untrack(const Ref<QFNetworkRequest>& request) {
 
 void QFNetworkAgent::addRequest(const Ref<QFNetworkRequest>& request) {
     if (!request) return;
+    if (request->customURLRequest) return startRequest(request, *request->customURLRequest);
     auto config = QFNetworkConfig::sharedInstance();
     std::string base = request->baseUrl.empty() ? config->baseUrl : request->baseUrl;
     if (base.empty()) {
@@ -119,17 +120,27 @@ void QFNetworkAgent::addRequest(const Ref<QFNetworkRequest>& request) {
     http.timeout = request->timeoutInterval;
     http.headers = textHeaders(request->requestHeaders);
     if (request->requestType == 0) http.query = textFields(parameters);
-    else if (request->serializerType == 1) {
+    else if (request->constructingBodyBlock) {
+        QFMultipartFormData body;
+        request->constructingBodyBlock(body);
+        http.form = textFields(parameters);
+        http.files = std::move(body.parts);
+    } else if (request->serializerType == 1) {
         http.body = parameters.dump();
         http.contentType = "application/json";
     } else {
         http.form = textFields(parameters);
     }
+    startRequest(request, std::move(http));
+}
+
+void QFNetworkAgent::startRequest(const Ref<QFNetworkRequest>& request, HTTPRequest http) {
     Weak<QFNetworkRequest> weak = request;
     request->operation = queue_->start(std::move(http), [agent = weakSelf<QFNetworkAgent>(), weak](const HTTPResponse& response) {
         auto r = weak.lock();
         auto self = agent.lock();
         if (!r || !self) return;
+        r->urlResponse = response;
         if (response.error) return self->handleRequestResult(r, Json(), response.error);
         if (response.statusCode < 200 || response.statusCode > 299)
             return self->handleRequestResult(r, Json(), failure(NSURLErrorBadServerResponse, "bad server response"));
@@ -165,6 +176,7 @@ void QFNetworkAgent::addDownloadRequest(const Ref<QFDownloadNetworkRequest>& req
         auto r = weak.lock();
         auto self = agent.lock();
         if (!r || !self) return;
+        r->urlResponse = response;
         if (response.error) return self->handleRequestResult(r, Json(), response.error);
         if (response.statusCode < 200 || response.statusCode > 299)
             return self->handleRequestResult(r, Json(), failure(NSURLErrorBadServerResponse, "bad server response"));

@@ -28,6 +28,7 @@ public:
     size_t runningCount() const;
 
 private:
+    void startRequest(const Ref<QFNetworkRequest>& request, HTTPRequest http);
     void addDownloadRequest(const Ref<QFDownloadNetworkRequest>& request, const std::string& fullRequestUrl);
     void track(const Ref<QFNetworkRequest>& request);
     void untrack(const Ref<QFNetworkRequest>& request);

@@ -1,12 +1,15 @@
 #include <filesystem>
 #include <fstream>
+#include <sstream>
 
 #include "app/UserDefaultTool.h"
 #include "network/core/SignatureTool.h"
 #include "network/download/NBNetworkFilter.h"
 #include "network/download/QFNetworkAgent.h"
 #include "network/download/QFNetworkConfig.h"
+#include "network/download/QFURLSessionDownloader.h"
 #include "platform/foundation/Crypto.h"
+#include "platform/foundation/NSPathUtilities.h"
 #include "platform/testing/PlatformTest.h"
 #include "sandbox/SandboxServer.h"
 
@@ -154,6 +157,109 @@ TEST_F(DownloadLayerTest, MissingBaseFailsAndCancelReportsNothing) {
     odd->startWithSuccessCallback([&](auto&) { ++calls; }, [&](auto&) { ++calls; });
     runUntilIdle();
     EXPECT_EQ(calls, 0);
+}
+
+TEST_F(DownloadLayerTest, SessionDownloaderCacheFolderIsMadeOrReportedMissing) {
+    auto downloader = make<QFURLSessionDownloader>("/t/a.mp4", "/c/a.part", true);
+    EXPECT_TRUE(downloader->shouldResume);
+    fs::path folder = fs::path(NSTemporaryDirectory()) / "Incomplete";
+    EXPECT_EQ(downloader->cacheFolder(), folder.string());
+    fs::remove_all(folder);
+    EXPECT_EQ(downloader->cacheFolder(), folder.string());  // made again on the next call
+    EXPECT_TRUE(fs::is_directory(folder));
+
+    fs::remove_all(folder);
+    std::ofstream(folder) << "a file in the way";
+    EXPECT_EQ(downloader->cacheFolder(), std::nullopt);
+    fs::remove(folder);
+    EXPECT_EQ(QFURLSessionDownloader::md5StringForString("视频"), md5Hex("视频"));
+    EXPECT_EQ(QFURLSessionDownloader::md5StringForString("abc"), "900150983cd24fb0d6963f7d28e17f72");
+}
+
+// The body builder: one part per request (the last call's), every kind named as the server sees it.
+TEST_F(DownloadLayerTest, PostBodyBuilderAddsThePartOfTheLastCall) {
+    server.routeJSON("POST", "/upload/part", R"({"ok":1})");
+    std::string file = home() + "/tmp/photo.png";
+    fs::create_directories(home() + "/tmp");
+    std::ofstream(file, std::ios::binary) << std::string("\x89PNG\0data", 9);
+    struct Case {
+        const char* what;
+        std::function<void(QFNetworkRequest&)> build;
+        std::string name, fileName, contentType, content;
+        bool field = false;  // a plain form field rather than a file part
+    } cases[] = {
+        {"a file by its address", [&](QFNetworkRequest& r) { r.appendPartWithFileURL(file, "pic"); }, "pic",
+         "photo.png", "", std::string("\x89PNG\0data", 9)},
+        {"the last of two calls",
+         [&](QFNetworkRequest& r) {
+             r.appendPartWithFileURL(file, "pic", "a.png", "image/png");
+             r.appendPartWithFileData("bytes", "doc", "d.bin", "application/x-doc");
+         },
+         "doc", "d.bin", "application/x-doc", "bytes"},
+        {"length bytes of a stream",
+         [&](QFNetworkRequest& r) {
+             r.appendPartWithInputStream(std::make_shared<std::istringstream>("0123456789"), "s", "s.txt", 4,
+                                         "text/plain");
+         },
+         "s", "s.txt", "text/plain", "0123"},
+        {"form data is a plain field", [&](QFNetworkRequest& r) { r.appendPartWithFormData("值", "note"); }, "note",
+         "", "", "值", true},
+        {"a part from its headers",
+         [&](QFNetworkRequest& r) {
+             r.appendPartWithHeaders(Json{{"Content-Disposition", R"(form-data; name="h"; filename="h.txt")"},
+                                          {"Content-Type", "text/csv"}},
+                                     "a,b");
+         },
+         "h", "h.txt", "text/csv", "a,b"},
+    };
+    for (const auto& c : cases) {
+        server.clearRequests();
+        auto r = make<QFNetworkRequest>(Weak<NSObject>(), server.baseURL(), "/upload/part", Json{{"k", "v"}});
+        r->requestType = 1;
+        c.build(*r);
+        ASSERT_TRUE(run(r)) << c.what;
+        auto sent = server.requests("/upload/part");
+        ASSERT_EQ(sent.size(), 1u) << c.what;
+        EXPECT_EQ(sent[0].field("k"), "v") << c.what;
+        if (c.field) {
+            EXPECT_TRUE(sent[0].files.empty()) << c.what;
+            EXPECT_EQ(sent[0].field(c.name), c.content) << c.what;
+            continue;
+        }
+        ASSERT_EQ(sent[0].files.size(), 1u) << c.what;
+        const SandboxFile& part = sent[0].files[0];
+        EXPECT_EQ(part.name, c.name) << c.what;
+        EXPECT_EQ(part.fileName, c.fileName) << c.what;
+        if (!c.contentType.empty()) {
+            EXPECT_EQ(part.contentType, c.contentType) << c.what;
+        }
+        EXPECT_EQ(part.content, c.content) << c.what;
+    }
+
+    // A file that cannot be read fails the request.
+    auto missing = make<QFNetworkRequest>(Weak<NSObject>(), server.baseURL(), "/upload/part", Json::object());
+    missing->requestType = 1;
+    missing->appendPartWithFileURL(home() + "/tmp/none.png", "pic");
+    EXPECT_FALSE(run(missing));
+    EXPECT_EQ(missing->error->code, NSURLErrorFileDoesNotExist);
+}
+
+TEST_F(DownloadLayerTest, ACustomRequestIsSentUnchanged) {
+    server.routeJSON("PUT", "/raw/as-is", R"({"raw":true})");
+    auto r = make<QFNetworkRequest>(Weak<NSObject>(), "http://unused.invalid", "/not/this", Json{{"k", "v"}});
+    HTTPRequest custom;
+    custom.method = "PUT";
+    custom.url = server.baseURL() + "/raw/as-is";
+    custom.body = "exact body";
+    r->customURLRequest = custom;
+    ASSERT_TRUE(run(r));
+    auto sent = server.requests("/raw/as-is");
+    ASSERT_EQ(sent.size(), 1u);
+    EXPECT_EQ(sent[0].body, "exact body");
+    EXPECT_TRUE(sent[0].query.empty());  // no filter parameters
+    EXPECT_EQ(r->responseJSONObject, Json({{"raw", true}}));
+    ASSERT_TRUE(r->urlResponse.has_value());
+    EXPECT_EQ(r->urlResponse->statusCode, 200);
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include "network/api/APIEndpoint.h"
 #include "network/core/NetTool.h"
 #include "network/core/SignatureTool.h"
+#include "network/tests/NetworkSandboxTest.h"
 #include "platform/foundation/NSNotificationCenter.h"
 #include "platform/foundation/NSUserDefaults.h"
 #include "platform/foundation/Settings.h"
@@ -17,67 +18,6 @@
 namespace fs = std::filesystem;
 
 namespace {
-
-class RecordingHost : public NetToolHost {
-public:
-    std::vector<std::string> offline, coupons, credits, toasts;
-    int hudHides = 0;
-    void VXServerHandleOffLineEvent(const std::string& message) override { offline.push_back(message); }
-    void showCouponPopup(const std::string& title, const std::string&, const std::string&) override {
-        coupons.push_back(title);
-    }
-    void showCreditPopup(const std::string& prompt, const std::string&) override { credits.push_back(prompt); }
-    void hideAllHUDsOnKeyWindow() override { ++hudHides; }
-    void showMessage(const std::string& text) override { toasts.push_back(text); }
-};
-
-// The client against the sandbox's API in the custom environment.
-class NetToolTest : public PlatformTest {
-protected:
-    void SetUp() override {
-        PlatformTest::SetUp();
-        ASSERT_GT(server.start(), 0);
-        api = std::make_unique<SandboxAPI>(server, SignatureTool::applicationSigningKey());
-        auto defaults = NSUserDefaults::standardUserDefaults();
-        defaults->setInteger(3, "TestSegment");
-        defaults->setString(server.baseURL(), "baseUrl");
-        defaults->setString(server.baseURL(), "securityBaseUrl");
-        NetTool::setHost(host);
-    }
-    void TearDown() override {
-        Singletons::resetAll();
-        server.stop();
-        PlatformTest::TearDown();
-    }
-    Ref<UserDefaultTool> store() { return UserDefaultTool::shareInstance(); }
-    std::string url(const std::string& path) { return server.baseURL() + path; }
-
-    // Sends and waits for the end of the request; the reply, or null on failure.
-    Ref<Response> post(const std::string& path, const Json& form, long method = 1) {
-        Ref<Response> reply;
-        bool done = false;
-        NetTool::vxHttpRequestMethod(
-            method, url(path), form,
-            [&](const Ref<Response>& r, const Json&, const Ref<VXCNRequestParams>&) { reply = r, done = true; },
-            [&](const Ref<NSError>&, const Ref<VXCNRequestParams>&) { done = true; });
-        EXPECT_TRUE(runUntil([&] { return done; }));
-        return reply;
-    }
-    SandboxRequest last(const std::string& path) {
-        auto list = server.requests(path);
-        EXPECT_FALSE(list.empty()) << path;
-        return list.empty() ? SandboxRequest{} : list.back();
-    }
-    static bool has(const SandboxRequest& r, const std::string& name) {
-        for (auto& [k, v] : r.fields)
-            if (k == name) return true;
-        return false;
-    }
-
-    SandboxServer server;
-    std::unique_ptr<SandboxAPI> api;
-    std::shared_ptr<RecordingHost> host = std::make_shared<RecordingHost>();
-};
 
 TEST_F(NetToolTest, CommonFieldsOfPostAndGet) {
     store()->setAuth_token("tok");

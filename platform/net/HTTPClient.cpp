@@ -360,15 +360,17 @@ void HTTPClient::launch(const Ref<HTTPTask>& task) {
         }
         for (const auto& f : r.files) {
             std::error_code ec;
-            if (!fs::is_regular_file(f.filePath, ec)) {
+            if (!f.data && !fs::is_regular_file(f.filePath, ec)) {
                 setupError = urlError(NSURLErrorFileDoesNotExist, "文件不存在。");
                 break;
             }
             curl_mimepart* part = curl_mime_addpart(t->mime);
             curl_mime_name(part, f.name.c_str());
-            curl_mime_filedata(part, f.filePath.c_str());
+            if (f.data) curl_mime_data(part, f.data->data(), f.data->size());
+            else curl_mime_filedata(part, f.filePath.c_str());
             if (!f.fileName.empty()) curl_mime_filename(part, f.fileName.c_str());
-            curl_mime_type(part, f.mimeType.empty() ? "application/octet-stream" : f.mimeType.c_str());
+            bool plainField = f.data && f.fileName.empty() && f.mimeType.empty();
+            if (!plainField) curl_mime_type(part, f.mimeType.empty() ? "application/octet-stream" : f.mimeType.c_str());
         }
         curl_easy_setopt(e, CURLOPT_MIMEPOST, t->mime);
         if (method != "POST") curl_easy_setopt(e, CURLOPT_CUSTOMREQUEST, method.c_str());

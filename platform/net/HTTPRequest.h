@@ -18,6 +18,8 @@ struct HTTPFilePart {
     std::string filePath;  // the file sent
     std::string fileName;  // the name given to the server
     std::string mimeType;
+    // Sent in place of the file when set; without a file name and type it is a plain field.
+    std::optional<std::string> data = std::nullopt;
 };
 
 struct HTTPRequest {
