@@ -1,0 +1,15 @@
+#pragma once
+// The client's navigation stacks: safe transitions, and a return to the root screen when the
+// user is logged out.
+#include "ui/base/APBaseNavigationController.h"
+
+inline constexpr const char* kAppLoginOutNotification = "kAppLoginOutNotification";
+
+class BaseNavigationController : public APBaseNavigationController {
+public:
+    using APBaseNavigationController::APBaseNavigationController;
+    ~BaseNavigationController() override;
+
+    void viewDidLoad() override;
+    void handleLoginOutEvent();
+};

@@ -1,0 +1,8 @@
+#pragma once
+// The table of the table screens; it adds nothing to the platform's table.
+#include "platform/uikit/UITableView.h"
+
+class BaseTableView : public UITableView {
+public:
+    using UITableView::UITableView;
+};

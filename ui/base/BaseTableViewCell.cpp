@@ -1,0 +1,6 @@
+#include "ui/base/BaseTableViewCell.h"
+
+void BaseTableViewCell::didInit() {
+    UITableViewCell::didInit();
+    setUpView();
+}

@@ -1,0 +1,36 @@
+#include "ui/base/UIViewController+Appearance.h"
+
+#include "platform/uikit/UINavigationController.h"
+#include "platform/uikit/UINavigationItem.h"
+#include "ui/base/UINavigationBar+Appearance.h"
+#include "ui/base/detail/BasePalette.h"
+
+namespace UIViewController_Appearance {
+
+void configureCommonChannelNavigationBar(const Ref<UIViewController>& vc) {
+    auto nav = vc ? vc->navigationController() : nullptr;
+    if (!nav) return;
+    auto bar = nav->navigationBar();
+    bar->barTintColor = UIColor::whiteColor();
+    bar->setTintColor(detail::BasePalette::vx_grey_600());
+    UINavigationBar_Appearance::setBottomLineColor(bar, detail::BasePalette::vx_grey_300());
+    UINavigationBar_Appearance::setBottomLineHidden(bar, true);
+}
+
+void setCommonChannelNavigationTitle(const Ref<UIViewController>& vc, const std::string& title) {
+    setNavigationTitle(vc, title, UIFont::systemFontOfSize(18), detail::BasePalette::titleText());
+}
+
+void setNavigationTitle(const Ref<UIViewController>& vc, const std::string& title, const Ref<UIFont>& titleFont,
+                        const Ref<UIColor>& titleColor) {
+    if (!vc) return;
+    if (auto nav = vc->navigationController()) {
+        TextAttributes attributes;
+        attributes.font = titleFont;
+        attributes.foregroundColor = titleColor;
+        nav->navigationBar()->titleTextAttributes = attributes;
+    }
+    vc->navigationItem()->title = title;
+}
+
+}  // namespace UIViewController_Appearance

@@ -1,0 +1,54 @@
+#pragma once
+// The few widget-kit services the base screens' lists, HUDs and pop-ups lean on: the palette
+// colours the base palette lacks, the width factor of the larger phones, and text heights.
+
+#include <string>
+#include <vector>
+
+#include "platform/foundation/NSObject.h"
+#include "platform/uikit/CGGeometry.h"
+#include "platform/uikit/UIView.h"
+
+class UIColor;
+class UIFont;
+class UIImage;
+class UILabel;
+class UIWindow;
+
+namespace WidgetKit {
+// vx_orange, vx_grey_100, vx_grey_300 and vx_grey_600 are in detail/BasePalette.h.
+Ref<UIColor> vx_blue();
+Ref<UIColor> vx_blue_200();
+Ref<UIColor> vx_grey_50();
+Ref<UIColor> vx_grey_400();
+Ref<UIColor> vx_grey_500();
+
+// Main screen width ÷ 320 on a scale-3 screen or a scale-2 screen 667 pt high, else 1.
+double widthFactor();
+
+// The height of a text in a font wrapped at `width`, plus 1, rounded up to a whole point.
+CGFloat stringHeight(const std::string& text, const Ref<UIFont>& font, CGFloat width);
+// The bounding size of a text in a font within `constraint` (several lines).
+CGSize stringSize(const std::string& text, const Ref<UIFont>& font, CGSize constraint);
+// A label's text height at the label's width, as stringHeight gives it.
+CGFloat labelHeight(const Ref<UILabel>& label);
+
+// A rounded rectangle of the colour with a triangle arrow pointing out of one edge (1 top,
+// 2 left, 4 bottom, 8 right) whose middle is the edge's middle moved by `offset`; at the
+// screen's scale. Any other edge gives an empty image.
+Ref<UIImage> arrowPopBgImage(CGSize size, const Ref<UIColor>& color, CGFloat cornerRadius, CGSize arrowSize, unsigned long edge,
+                             CGFloat offset);
+
+// The direct subviews of the view that are of the class, in subview order (none for nil).
+template <class T> std::vector<Ref<T>> directSubviewsOfClass(const Ref<UIView>& view) {
+    std::vector<Ref<T>> found;
+    if (!view) return found;
+    for (const auto& sub : view->subviews())
+        if (auto t = std::dynamic_pointer_cast<T>(sub)) found.push_back(t);
+    return found;
+}
+
+// The application delegate's window when it has one, else the key window.
+Ref<UIWindow> applicationWindow();
+Ref<UIWindow> keyWindow();
+}  // namespace WidgetKit

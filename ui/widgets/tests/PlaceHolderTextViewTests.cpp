@@ -1,0 +1,155 @@
+// The placeholder text view typed into through the keyboard's operations: the placeholder
+// shown exactly while the text is empty, the limit and its counter, composing text.
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "platform/foundation/NSString.h"
+#include "platform/uikit/UIKeyboard.h"
+#include "platform/uikit/testing/UIKitTest.h"
+#include "ui/widgets/UIPlaceHolderTextView.h"
+
+namespace {
+
+class Forwarded : public NSObject, public UITextViewDelegate {
+public:
+    int changes = 0;
+    bool allow = true;
+    Ref<UITextView> last;
+    void textViewDidChange(const Ref<UITextView>& tv) override {
+        ++changes;
+        last = tv;
+    }
+    bool textView_shouldChangeTextInRange_replacementText(const Ref<UITextView>&, NSRange, const std::string&) override {
+        return allow;
+    }
+};
+
+class PlaceHolderTextViewTest : public UIKitTest {
+protected:
+    void SetUp() override {
+        UIKitTest::SetUp();
+        useFixedAdvanceText();
+        root = make<UIViewController>();
+        showWindow(root);
+        view = make<UIPlaceHolderTextView>(CGRectMake(0, 0, 300, 120));
+        root->view()->addSubview(view);
+    }
+    void typeIn(const std::string& text) {
+        view->textView()->becomeFirstResponder();
+        view->textView()->insertText(text);
+    }
+    Ref<UIViewController> root;
+    Ref<UIPlaceHolderTextView> view;
+};
+
+TEST_F(PlaceHolderTextViewTest, FreshViewShowsThePlaceholderAndTheLimitBelowTheCorner) {
+    view->setPlaceholder(std::string("说点什么吧"));
+    view->showCharacterLimit = true;
+    view->layoutIfNeeded();
+    auto tv = view->textView();
+    EXPECT_EQ(tv->frame(), CGRectMake(10, 10, 280, 100));
+    EXPECT_EQ(tv->returnKeyType, UIReturnKeyDone);
+    EXPECT_EQ(view->placeHolderLabel()->alpha(), 1);
+    EXPECT_EQ(view->placeHolderLabel()->text(), "说点什么吧");
+    EXPECT_EQ(view->placeHolderLabel()->superview(), tv);
+    auto counter = view->lastWordLable();
+    EXPECT_FALSE(counter->isHidden());
+    EXPECT_EQ(counter->text(), "100字");
+    EXPECT_EQ(counter->frame().origin.y, 110);
+    EXPECT_DOUBLE_EQ(CGRectGetMaxX(counter->frame()), 290) << "ends at the text view's right edge";
+
+    view->setPlaceholder(std::nullopt);
+    EXPECT_EQ(view->placeholder(), "说点什么吧");
+
+    // A placeholder wider than the view less 26 wraps.
+    view->setPlaceholder(std::string(60, 'x'));
+    view->layoutIfNeeded();
+    EXPECT_GT(view->placeHolderLabel()->frame().size.height, 14);
+}
+
+TEST_F(PlaceHolderTextViewTest, LimitCutsTheTextAndReportsWhatIsLeft) {
+    struct Case {
+        const char* name;
+        bool counterShown;
+        bool withBlock;
+        std::string format;
+        unsigned long limit;
+        std::string typed;
+        std::string kept;
+        std::string counter;  // empty: not updated
+        std::vector<long> told;
+    };
+    const std::string hundred(100, 'a');
+    const std::vector<Case> cases{
+        {"within the limit", true, false, "%@字", 100, "abc", "abc", "97字", {}},
+        {"101st character cut back", true, true, "%@字", 100, hundred + "b", hundred, "0字", {0}},
+        {"bare number format", true, false, "%@", 10, "abcd", "abcd", "6", {}},
+        {"closure alone limits", false, true, "%@字", 3, "abcdef", "abc", "", {0}},
+        {"neither: no limit", false, false, "%@字", 3, "abcdef", "abcdef", "", {}},
+        {"a pair of code units is never split", true, false, "%@字", 3, "ab\xF0\x9F\x98\x80", "ab", "0字", {}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        view = make<UIPlaceHolderTextView>(CGRectMake(0, 0, 300, 120));
+        root->view()->addSubview(view);
+        view->showCharacterLimit = c.counterShown;
+        view->limitNumber = c.limit;
+        view->limitNumberFormateStr = c.format;
+        std::vector<long> told;
+        if (c.withBlock) view->limitNumberBlock = [&](long left) { told.push_back(left); };
+        view->layoutIfNeeded();
+        typeIn(c.typed);
+        EXPECT_EQ(view->text(), c.kept);
+        if (!c.counter.empty()) {
+            EXPECT_EQ(view->lastWordLable()->text(), c.counter);
+        }
+        EXPECT_EQ(told, c.told);
+        EXPECT_TRUE(view->textView()->isFirstResponder()) << "the keyboard stays up";
+        view->removeFromSuperview();
+    }
+}
+
+TEST_F(PlaceHolderTextViewTest, PlaceholderFollowsTheTextAndCallsArePassedOn) {
+    auto forwarded = make<Forwarded>();
+    view->delegate = forwarded;
+    view->setPlaceholder(std::string("写点什么"));
+    view->layoutIfNeeded();
+    typeIn("hi");
+    EXPECT_EQ(view->placeHolderLabel()->alpha(), 0);
+    EXPECT_EQ(forwarded->changes, 1);
+    EXPECT_EQ(forwarded->last, view->textView());
+    view->textView()->deleteBackward();
+    view->textView()->deleteBackward();
+    EXPECT_EQ(view->placeHolderLabel()->alpha(), 1);
+
+    forwarded->allow = false;
+    view->textView()->insertText("no");
+    EXPECT_EQ(view->text(), "") << "the delegate's refusal holds";
+
+    // The stored text goes in at the next layout and is not put back over typed text later.
+    view->setText("起始");
+    view->layoutIfNeeded();
+    EXPECT_EQ(view->text(), "起始");
+    forwarded->allow = true;
+    view->textView()->insertText("!");
+    view->setNeedsLayout();
+    view->layoutIfNeeded();
+    EXPECT_EQ(view->text(), "起始!");
+}
+
+TEST_F(PlaceHolderTextViewTest, PinyinCompositionIsCountedOnlyWhenCommitted) {
+    UITextInputMode::setCurrentPrimaryLanguage("zh-Hans");
+    view->showCharacterLimit = true;
+    view->limitNumber = 4;
+    view->layoutIfNeeded();
+    view->textView()->becomeFirstResponder();
+    view->textView()->setMarkedText("nihaoma");
+    EXPECT_EQ(view->text(), "nihaoma");
+    EXPECT_EQ(view->lastWordLable()->text(), "4字");
+    view->textView()->commitMarkedText("你好吗");
+    EXPECT_EQ(view->lastWordLable()->text(), "1字");
+}
+
+}  // namespace

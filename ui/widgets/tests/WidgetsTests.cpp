@@ -1,0 +1,48 @@
+#include <gtest/gtest.h>
+
+#include "platform/uikit/UIFont.h"
+#include "platform/uikit/testing/UIKitTest.h"
+#include "ui/widgets/UIButton+UIButtonExt.h"
+#include "ui/widgets/UIImage+utils.h"
+
+namespace {
+class WidgetsTest : public UIKitTest {};
+
+TEST_F(WidgetsTest, CenterImageAndTitleStacksTheImageAboveTheTitle) {
+    useFixedAdvanceText();
+    struct Case {
+        CGSize buttonSize;
+        std::string title;
+        CGFloat spacing;
+    };
+    for (const Case& c : {Case{{94, 44}, "首页", 2}, Case{{120, 60}, "Discover", 6}}) {
+        SCOPED_TRACE(c.title);
+        auto button = UIButton::buttonWithType(UIButtonTypeCustom);
+        button->setFrame(CGRectMake(0, 0, c.buttonSize.width, c.buttonSize.height));
+        button->setImage(UIImage::imageNamed("icon_for_stacking"), UIControlStateNormal);
+        button->setTitle(c.title, UIControlStateNormal);
+        button->titleLabel()->setFont(UIFont::systemFontOfSize(11));
+        UIButton_UIButtonExt::centerImageAndTitle(button, c.spacing);
+        button->layoutIfNeeded();
+        CGRect image = button->imageView()->frame(), title = button->titleLabel()->frame();
+        CGSize imageSize = button->currentImage()->size();
+        EXPECT_DOUBLE_EQ(image.size.width, imageSize.width);
+        EXPECT_DOUBLE_EQ(image.size.height, imageSize.height);
+        EXPECT_DOUBLE_EQ(CGRectGetMidX(image), c.buttonSize.width / 2);
+        EXPECT_DOUBLE_EQ(CGRectGetMidX(title), c.buttonSize.width / 2);
+        EXPECT_DOUBLE_EQ(CGRectGetMinY(title) - CGRectGetMaxY(image), c.spacing);
+        // The pair as a whole sits in the middle.
+        EXPECT_DOUBLE_EQ(CGRectGetMinY(image) + CGRectGetMaxY(title), c.buttonSize.height);
+    }
+}
+
+TEST_F(WidgetsTest, ButtonImageFromColorHasTheFrameSize) {
+    auto image = UIImage_utils::buttonImageFromColor(UIColor::whiteColor(), CGRectMake(3, 4, 40, 40));
+    ASSERT_TRUE(image);
+    EXPECT_DOUBLE_EQ(image->size().width, 40);
+    EXPECT_DOUBLE_EQ(image->size().height, 40);
+    ASSERT_FALSE(image->bitmap()->pixels.empty());
+    EXPECT_EQ(image->bitmap()->pixels.front(), 0xFFFFFFFFu);
+    EXPECT_FALSE(UIImage_utils::buttonImageFromColor(UIColor::whiteColor(), CGRectMake(0, 0, 0, 10)));
+}
+}  // namespace
