@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include <cmath>
 #include <cstdlib>
 
 #include "platform/foundation/Keychain.h"
@@ -154,13 +155,17 @@ std::pair<double, double> UserDefaultTool::coordinate(const std::string& key) co
     if (!text) return {0, 0};
     size_t comma = text->find(',');
     if (comma == std::string::npos) return {0, 0};
-    // A malformed part reads as 0, like the platform's lenient number reading.
-    auto number = [](const std::string& s) {
+    // Both parts must be whole finite numbers; anything else is no stored coordinate.
+    auto number = [](const std::string& s) -> std::optional<double> {
+        if (s.empty()) return std::nullopt;
         char* end = nullptr;
         double v = std::strtod(s.c_str(), &end);
-        return end == s.c_str() ? 0.0 : v;
+        if (end != s.c_str() + s.size() || !std::isfinite(v)) return std::nullopt;
+        return v;
     };
-    return {number(text->substr(0, comma)), number(text->substr(comma + 1))};
+    auto lat = number(text->substr(0, comma)), lng = number(text->substr(comma + 1));
+    if (!lat || !lng) return {0, 0};
+    return {*lat, *lng};
 }
 
 void UserDefaultTool::setLocate(double lat, double lng) { setCoordinate("locate", lat, lng); }
@@ -226,6 +231,7 @@ void UserDefaultTool::setHfVideos(const Json& v) { setDictionary("hfVideos", v);
 Json UserDefaultTool::hfVideos() const { return defaults()->objectForKey("hfVideos"); }
 void UserDefaultTool::setOnLineParam(const Json& v) { setDictionary("OnLineParam", v); }
 Json UserDefaultTool::getOnLineParam() const { return defaults()->objectForKey("OnLineParam"); }
+Ref<OnLineParam> UserDefaultTool::onlineParamObj() const { return OnLineParam::initWithDic(getOnLineParam()); }
 void UserDefaultTool::setCustomAdParam(const Json& v) { setDictionary("customAdParam", v); }
 Json UserDefaultTool::customAdParam() const { return defaults()->objectForKey("customAdParam"); }
 

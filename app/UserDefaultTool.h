@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "app/Model/CityModel.h"
+#include "app/Model/OnLineParam.h"
 #include "app/Model/UserModel.h"
 #include "platform/foundation/Json.h"
 #include "platform/foundation/NSObject.h"
@@ -83,6 +84,8 @@ public:
     Json hfVideos() const;
     void setOnLineParam(const Json& v);
     Json getOnLineParam() const;
+    // The stored online parameters as a model; nil before the first successful fetch.
+    Ref<OnLineParam> onlineParamObj() const;
     void setCustomAdParam(const Json& v);
     Json customAdParam() const;
 

@@ -1,5 +1,7 @@
 // quorvel-sandbox: the local marketplace double as a standalone server for the demo.
-// Usage: quorvel-sandbox [--port N] [--ws-port N] [--routes routes.json] [--static PREFIX=DIR]...
+// Usage: quorvel-sandbox [--port N] [--ws-port N] [--api] [--routes routes.json] [--static PREFIX=DIR]...
+// --api answers the marketplace API ("group/action" routes, the anonymous token, the signature
+// check with the client's signing key setting); routes from files win over its answers.
 #include <csignal>
 #include <cstdlib>
 #include <cstring>
@@ -7,6 +9,12 @@
 #include <string>
 
 #include "sandbox/SandboxServer.h"
+#ifdef QUORVEL_SANDBOX_API
+#include <memory>
+
+#include "platform/foundation/Settings.h"
+#include "sandbox/api/SandboxAPI.h"
+#endif
 
 namespace {
 volatile std::sig_atomic_t quit = 0;
@@ -16,6 +24,13 @@ void onSignal(int) { quit = 1; }
 int main(int argc, char** argv) {
     int port = 0, wsPort = -1;
     SandboxServer server;
+#ifdef QUORVEL_SANDBOX_API
+    std::unique_ptr<SandboxAPI> api;
+    // Installed before any data file is read, so the file's routes win.
+    for (int i = 1; i < argc; ++i)
+        if (std::strcmp(argv[i], "--api") == 0 && !api)
+            api = std::make_unique<SandboxAPI>(server, Settings::shared()->string("network.signatureKey"));
+#endif
     for (int i = 1; i < argc; ++i) {
         std::string arg = argv[i];
         auto next = [&]() -> std::string { return i + 1 < argc ? argv[++i] : ""; };
@@ -23,6 +38,10 @@ int main(int argc, char** argv) {
             port = std::atoi(next().c_str());
         } else if (arg == "--ws-port") {
             wsPort = std::atoi(next().c_str());
+#ifdef QUORVEL_SANDBOX_API
+        } else if (arg == "--api") {
+            continue;
+#endif
         } else if (arg == "--routes") {
             std::string file = next();
             int n = server.loadRoutes(file);
@@ -39,7 +58,7 @@ int main(int argc, char** argv) {
             }
             server.serveStatic(mount.substr(0, eq), mount.substr(eq + 1));
         } else {
-            std::cerr << "usage: quorvel-sandbox [--port N] [--ws-port N] [--routes FILE] [--static PREFIX=DIR]\n";
+            std::cerr << "usage: quorvel-sandbox [--port N] [--ws-port N] [--api] [--routes FILE] [--static PREFIX=DIR]\n";
             return 2;
         }
     }

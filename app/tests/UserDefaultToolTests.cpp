@@ -88,7 +88,7 @@ TEST_F(UserDefaultToolTest, CoordinatesAndTheirMalformedForms) {
     s->setLocate(39.9, 0);
     EXPECT_TRUE(stored("locate").is_null());
     EXPECT_EQ(s->getLocate(), (std::pair<double, double>{0, 0}));
-    for (const char* bad : {"garbage", "", ",", "abc,def", "12.5"}) {
+    for (const char* bad : {"garbage", "", ",", "abc,def", "12.5", "abc,116.4", "39.9,x", "39.9,116.4,7", "1e999,2"}) {
         NSUserDefaults::standardUserDefaults()->setString(bad, "locate");
         EXPECT_EQ(s->getLocate(), (std::pair<double, double>{0, 0})) << bad;
     }

@@ -14,14 +14,16 @@ constexpr long kWiFi = 2;
 
 Ref<VXLogReportManager> VXLogReportManager::shareInstance() { return Singletons::shared<VXLogReportManager>(); }
 
+// The queue and its lock live for the whole process: a report block may still be running on the queue while
+// static objects are destroyed at exit, so neither may be destroyed before it.
 dispatch_queue_t VXLogReportManager::reportQueue() {
-    static dispatch_queue_t queue = dispatch_queue_create("LogReport", DISPATCH_QUEUE_SERIAL);
-    return queue;
+    static const auto* queue = new dispatch_queue_t(dispatch_queue_create("LogReport", DISPATCH_QUEUE_SERIAL));
+    return *queue;
 }
 
 dispatch_semaphore_t VXLogReportManager::uploadLock() {
-    static dispatch_semaphore_t lock = dispatch_semaphore_create(1);
-    return lock;
+    static const auto* lock = new dispatch_semaphore_t(dispatch_semaphore_create(1));
+    return *lock;
 }
 
 std::string VXLogReportManager::endpointURL() {

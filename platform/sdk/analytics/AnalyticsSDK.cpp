@@ -2,6 +2,7 @@
 
 #include "platform/foundation/Dispatch.h"
 #include "platform/foundation/NSUUID.h"
+#include "platform/sdk/journal/SDKJournal.h"
 
 Ref<AnalyticsSDK> AnalyticsSDK::shared() { return Singletons::shared<AnalyticsSDK>(); }
 
@@ -58,4 +59,9 @@ void AnalyticsSDK::setServiceParam(const std::string& key, std::optional<std::st
         serviceParams_[key] = *value;
     else
         serviceParams_.erase(key);
+}
+
+void AnalyticsSDK::record(const std::string& call) {
+    calls_.push_back(call);
+    SDKJournal::shared()->record("analytics", call);
 }

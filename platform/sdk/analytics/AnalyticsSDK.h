@@ -60,7 +60,7 @@ public:
     void setUpdateAnswer(std::optional<Json> answer) { updateAnswer_ = std::move(answer); }
 
 private:
-    void record(const std::string& call) { calls_.push_back(call); }
+    void record(const std::string& call);
 
     bool started_ = false;
     std::string appKey_, channel_, appVersion_, deviceId_;

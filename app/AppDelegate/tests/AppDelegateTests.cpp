@@ -1,0 +1,379 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include "app/AppDelegate/AppDelegate.h"
+#include "app/LaunchAd/HomeAdView.h"
+#include "app/TabBar/MainTabBarViewController.h"
+#include "app/UserDefaultTool.h"
+#include "app/onboarding/personalCustomizationViewController.h"
+#include "foundation/statistics/VXLogReportManager.h"
+#include "foundation/statistics/VXLogStat.h"
+#include "platform/foundation/Dispatch.h"
+#include "app/UUIDHelper.h"
+#include "location/LocationServer.h"
+#include "network/lib/VXCNOptimizeManager.h"
+#include "platform/sdk/accel/AccelerationSDK.h"
+#include "platform/sdk/objectstore/ObjectStore.h"
+#include "network/core/SignatureTool.h"
+#include "network/download/QFNetworkConfig.h"
+#include "platform/foundation/NSNotificationCenter.h"
+#include "platform/foundation/NSPropertyListSerialization.h"
+#include "platform/foundation/NSUserDefaults.h"
+#include "platform/net/ImageCache.h"
+#include "platform/net/NetworkReachabilityManager.h"
+#include "platform/sdk/alertview/AlertViewAppearance.h"
+#include "platform/sdk/crash/CrashReportSDK.h"
+#include "platform/sdk/journal/SDKJournal.h"
+#include "platform/sdk/push/PushSDK.h"
+#include "platform/sdk/rating/RatingPrompt.h"
+#include "platform/sdk/share/ShareSDK.h"
+#include "platform/uikit/UIWindow.h"
+#include "platform/uikit/testing/UIKitTest.h"
+#include "routing/BaseWebViewController.h"
+#include "sandbox/api/SandboxAPI.h"
+#include "video/VXPDownloadManager.h"
+
+namespace {
+
+// The delegate with the first-start pages and the push router observed.
+class ObservedAppDelegate : public AppDelegate {
+public:
+    int introductions = 0;
+    int launchAds = 0;
+    std::vector<Json> routedPushes;
+    void enterIntroductionVC() override { ++introductions; }
+    void showHomeADViewHandleNotification(const std::function<void()>& completion) override {
+        ++launchAds;
+        AppDelegate::showHomeADViewHandleNotification(completion);
+    }
+    void VXApplication_didReceiveRemoteNotification_launchingWithOptions_analysis(const Ref<UIApplication>&,
+                                                                                  const Json& userInfo, const Json&,
+                                                                                  bool) override {
+        routedPushes.push_back(userInfo);
+    }
+};
+
+const Json kPush = Json{{"s", "open"}, {"cc", "CT_9"}};
+const char* const kVersionSeenKey = "springFirstLoginStr5.6.0";
+
+// The client in the custom environment against the sandbox's API.
+class AppDelegateTest : public UIKitTest {
+protected:
+    void SetUp() override {
+        UIKitTest::SetUp();
+        ASSERT_GT(server.start(), 0);
+        api = std::make_unique<SandboxAPI>(server, SignatureTool::applicationSigningKey());
+        server.routeJSON("POST", "/student_center/syncConfig",
+                         R"({"code":1,"message":"","result":{"show_app_grade":1,"start_page_list":[]}})");
+        auto d = defaults();
+        d->setInteger(3, "TestSegment");
+        d->setString(server.baseURL(), "baseUrl");
+        d->setString(server.baseURL(), "securityBaseUrl");
+        NetworkReachabilityManager::sharedManager()->setStatus(NetworkReachabilityStatusReachableViaWiFi);
+    }
+    void TearDown() override {
+        delegate.reset();
+        drainStatistics();
+        Singletons::resetAll();
+        drainStatistics();
+        server.stop();
+        UIKitTest::TearDown();
+    }
+    // The statistics uploader's queue outlives the test otherwise, and its blocks would run
+    // while the process ends.
+    static void drainStatistics() { dispatch_sync(VXLogReportManager::reportQueue(), [] {}); }
+    static Ref<NSUserDefaults> defaults() { return NSUserDefaults::standardUserDefaults(); }
+    static Ref<UserDefaultTool> store() { return UserDefaultTool::shareInstance(); }
+
+    // A returning user of this version in this environment.
+    void returningUser(bool loggedIn) {
+        defaults()->setBool(true, kVersionSeenKey);
+        defaults()->setBool(true, "HasShowPreferIntroduction");
+        store()->setHost(server.baseURL());
+        if (loggedIn) store()->fillInfoToken("tok", std::nullopt, false, Json{{"number", "1001"}, {"name", "小明"}});
+        else store()->fillInfoToken(std::nullopt, std::nullopt, true, Json());
+    }
+    bool start(const Json& options = Json::object()) {
+        delegate = make<ObservedAppDelegate>();
+        return launch(delegate, options);
+    }
+    size_t syncRequests() const { return server.requests("/student_center/syncConfig").size(); }
+
+    SandboxServer server;
+    std::unique_ptr<SandboxAPI> api;
+    Ref<ObservedAppDelegate> delegate;
+};
+
+TEST_F(AppDelegateTest, SDKsAndModulesStartInTheirOrder) {
+    returningUser(true);
+    ASSERT_TRUE(start());
+
+    // One row per start-up step that reaches an SDK, in the required order.
+    const std::vector<std::string> order = {
+        "crash.setLogEnabled",        "crash.installWithAppId", "crash.setBlockMonitorEnabled",
+        "crash.setChannel",           "crash.setUserId",        "accel.startWithDeviceIdentifier",
+        "objectstore.setup",          "push.registerWithOptions", "rating.setAppId",
+        "rating.setDaysUntilPrompt",  "rating.setUsesUntilPrompt", "analytics.startWithAppKey",
+        "analytics.checkUpdate",      "share.registerApp",      "share.connectPlatform",
+        "maps.start",                 "alertview.setButtonTitleColor",
+    };
+    auto journal = SDKJournal::shared();
+    long previous = -1;
+    for (const auto& entry : order) {
+        long at = journal->indexOf(entry);
+        EXPECT_GT(at, previous) << entry << " out of order";
+        previous = std::max(previous, at);
+    }
+
+    auto crash = CrashReportSDK::shared();
+    EXPECT_EQ(crash->userId, "1001");
+    EXPECT_EQ(crash->channel, "AppStore");
+    auto push = PushSDK::shared();
+    EXPECT_EQ(push->apiKey.size(), 24u);
+    EXPECT_EQ(push->pushMode, 1);
+    EXPECT_FALSE(push->debug);
+    EXPECT_EQ(RatingPrompt::shared()->daysUntilPrompt, 1);
+    EXPECT_EQ(RatingPrompt::shared()->usesUntilPrompt, 5);
+    EXPECT_EQ(AlertViewAppearance::appearance()->buttonTitleColors[2], 0xff9100u);
+    EXPECT_EQ(LocationServer::shareInstance()->bmkMapManager.lock(), delegate->mapManager);
+
+    // The steps around the SDKs: the download layer, the window, the notification types.
+    EXPECT_EQ(QFNetworkConfig::sharedInstance()->baseUrl, server.baseURL());
+    EXPECT_TRUE(QFNetworkConfig::sharedInstance()->networkFilter);
+    EXPECT_TRUE(VXPDownloadManager::sharedManager()->isSetUp());
+    EXPECT_TRUE(VXDownLoadNetworkChangedObserver::sharedManager()->isObserving());
+    EXPECT_EQ(keyWindow(), delegate->window());
+    EXPECT_EQ(delegate->window()->rootViewController(), delegate->mainNavgationController);
+    EXPECT_EQ(jsonLong(UIApplication::sharedApplication()->notificationSettings, "types"), 7);
+    EXPECT_TRUE(UIApplication::sharedApplication()->isRegisteredForRemoteNotifications());
+    EXPECT_EQ(AppDelegate::sharedAppDelegate(), delegate);
+    EXPECT_EQ(delegate->userId(), "1001");
+
+    // The acceleration SDK starts once, with the device UUID; the object store opens its file.
+    VXCNOptimizeManager::sharedInstance()->enableOptimizeWithConfiguration(make<VXCNOptimizeConfiguration>("other"));
+    ASSERT_EQ(AccelerationSDK::shared()->starts.size(), 1u);
+    EXPECT_EQ(AccelerationSDK::shared()->starts[0], UUIDHelper::getUUIDFromKeyChain());
+    ASSERT_TRUE(ObjectStore::shared()->storePath());
+    EXPECT_NE(ObjectStore::shared()->storePath()->find("ContactModel.sqlite"), std::string::npos);
+    terminate();
+    EXPECT_FALSE(ObjectStore::shared()->isOpen());
+}
+
+TEST_F(AppDelegateTest, EnvironmentSwitchWipesTheLoginBeforeAnySDKSeesTheUser) {
+    struct Case {
+        const char* name;
+        std::optional<std::string> storedHost;  // nullopt: the sandbox's own base
+        bool loginKept;
+    };
+    const Case cases[] = {
+        {"same environment", std::nullopt, true},
+        {"other environment", "http://old-api.example", false},
+        {"first start", "", false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        returningUser(true);
+        if (c.storedHost) store()->setHost(c.storedHost->empty() ? std::nullopt : c.storedHost);
+        ASSERT_TRUE(start());
+        EXPECT_EQ(store()->getUserInfoDic() != nullptr, c.loginKept);
+        EXPECT_EQ(store()->getAuth_token().has_value(), c.loginKept);
+        EXPECT_EQ(store()->getHost(), server.baseURL());
+        EXPECT_EQ(CrashReportSDK::shared()->userId, c.loginKept ? std::optional<std::string>("1001") : std::nullopt);
+        delegate.reset();
+        Singletons::resetAll();
+    }
+}
+
+TEST_F(AppDelegateTest, FirstStartFlowByLaunchKind) {
+    struct Case {
+        const char* name;
+        bool versionSeen;
+        bool loggedIn;
+        Json options;
+        int introductions, launchAds;
+        bool pushRouted;
+    };
+    const Json byURL = Json{{UIApplicationLaunchOptionsURLKey, "quorvel://teacher?id=3"}};
+    const Json byPush = Json{{UIApplicationLaunchOptionsRemoteNotificationKey, kPush}};
+    const Case cases[] = {
+        {"first start of a version", false, true, byPush, 1, 0, false},
+        {"launch by URL", true, true, byURL, 0, 0, false},
+        {"launch by push, logged out", true, false, byPush, 0, 1, false},
+        {"launch by push, logged in, no cached ad", true, true, byPush, 0, 1, true},
+        {"plain start", true, true, Json::object(), 0, 1, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        returningUser(c.loggedIn);
+        if (!c.versionSeen) defaults()->removeObjectForKey(kVersionSeenKey);
+        ASSERT_TRUE(start(c.options));
+        // Everything of the first-start block runs inside the launch call.
+        EXPECT_EQ(delegate->introductions, c.introductions);
+        EXPECT_EQ(delegate->launchAds, c.launchAds);
+        EXPECT_EQ(delegate->routedPushes.size(), c.pushRouted ? 1u : 0u);
+        if (c.pushRouted && !delegate->routedPushes.empty()) {
+            EXPECT_EQ(delegate->routedPushes[0], kPush);
+        }
+        EXPECT_TRUE(delegate->vxLiveCourseFloatView || c.introductions == 0);
+        delegate.reset();
+        Singletons::resetAll();
+        NetworkReachabilityManager::sharedManager()->setStatus(NetworkReachabilityStatusReachableViaWiFi);
+    }
+}
+
+TEST_F(AppDelegateTest, InterestPickerOnlyWithNetworkAndNotYetShown) {
+    struct Case {
+        const char* name;
+        bool shownBefore;
+        NetworkReachabilityStatus network;
+        bool presented;
+    };
+    const Case cases[] = {
+        {"not shown, online", false, NetworkReachabilityStatusReachableViaWiFi, true},
+        {"not shown, offline", false, NetworkReachabilityStatusNotReachable, false},
+        {"shown before", true, NetworkReachabilityStatusReachableViaWiFi, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        returningUser(false);
+        if (!c.shownBefore) defaults()->removeObjectForKey("HasShowPreferIntroduction");
+        NetworkReachabilityManager::sharedManager()->setStatus(c.network);
+        ASSERT_TRUE(start());
+        advance(0.2);
+        auto picker =
+            std::dynamic_pointer_cast<personalCustomizationViewController>(delegate->mainController->presentedViewController());
+        EXPECT_EQ(picker != nullptr, c.presented);
+        if (picker) {
+            EXPECT_EQ(picker->type, 0);
+        }
+        delegate.reset();
+        Singletons::resetAll();
+        NetworkReachabilityManager::sharedManager()->setStatus(NetworkReachabilityStatusReachableViaWiFi);
+    }
+}
+
+TEST_F(AppDelegateTest, AdTapOpensItsPageOnlyWithBalanceOnAndThePushIsRoutedEither) {
+    struct Case {
+        const char* name;
+        Json appReview;  // null: no app-review part
+        bool pageOpened;
+    };
+    const Case cases[] = {
+        {"no app-review part", Json(), true},
+        {"balance on", Json{{"banlance", 1}}, true},
+        {"balance off", Json::object(), false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        returningUser(true);
+        double now = NSDate::date().timeIntervalSince1970();
+        Json page{{"thumb", "http://127.0.0.1/ad"}, {"url", "http://127.0.0.1/promo"}, {"title", "春季课程"},
+                  {"seconds", 3}, {"start_time", now - 10}, {"end_time", now + 3600}};
+        Json params{{"start_page_list", Json::array({page})}};
+        if (!c.appReview.is_null()) params["app_review"] = c.appReview;
+        store()->setOnLineParam(params);
+        ImageCache::sharedImageCache()->storeImageData(Bytes{1, 2, 3},
+                                                       ImageCache::cacheKeyForURL(HomeAdView::imageURLForItem(page)));
+
+        ASSERT_TRUE(start(Json{{UIApplicationLaunchOptionsRemoteNotificationKey, kPush}}));
+        auto ad = HomeAdView::currentAd();
+        ASSERT_TRUE(ad);
+        EXPECT_TRUE(ad->backgroundImage);
+        EXPECT_TRUE(delegate->routedPushes.empty());  // not before the ad is gone
+        ad->finish(true);
+        EXPECT_EQ(delegate->routedPushes.size(), 1u);
+        advance(0.2);
+        auto web = std::dynamic_pointer_cast<BaseWebViewController>(delegate->mainNavgationController->topViewController());
+        EXPECT_EQ(web != nullptr, c.pageOpened);
+        if (web) {
+            EXPECT_EQ(web->url(), "http://127.0.0.1/promo");
+            EXPECT_EQ(web->name(), "春季课程");
+        }
+        delegate.reset();
+        Singletons::resetAll();
+    }
+}
+
+TEST_F(AppDelegateTest, OnlineParametersStoredWholeOnEveryActivationAndKeptOnFailure) {
+    returningUser(false);
+    defaults()->setString("md5-of-news", "discoverNewsClassDate");
+    ASSERT_TRUE(start());
+    advance(0.2);  // the fetch waits 0.1 s after the activation
+    ASSERT_TRUE(runUntil([&] { return !store()->getOnLineParam().is_null(); }));
+    Json first = store()->getOnLineParam();
+    EXPECT_EQ(first, Json::parse(R"({"show_app_grade":1,"start_page_list":[]})"));
+    auto request = server.requests("/student_center/syncConfig").back();
+    EXPECT_EQ(request.field("user_type"), "2");
+    EXPECT_EQ(request.field("article_tips_md5"), "md5-of-news");
+    EXPECT_FALSE(request.field("uuid").empty());
+
+    // The next activation brings a different dictionary: it replaces the stored one whole.
+    server.routeJSON("POST", "/student_center/syncConfig",
+                     R"({"code":1,"message":"","result":{"im_update":1,"hot_words":{"list":["数学"]}}})");
+    resignActive();
+    becomeActive();
+    advance(0.2);
+    ASSERT_TRUE(runUntil([&] { return jsonLong(store()->getOnLineParam(), "im_update") == 1; }));
+    EXPECT_EQ(store()->getOnLineParam(), Json::parse(R"({"im_update":1,"hot_words":{"list":["数学"]}})"));
+
+    // A refused reply and a failed request keep what is stored.
+    for (const char* failing : {R"({"code":0,"message":"busy","result":{"x":1}})", "not json"}) {
+        SCOPED_TRACE(failing);
+        size_t before = syncRequests();
+        server.routeJSON("POST", "/student_center/syncConfig", failing);
+        resignActive();
+        becomeActive();
+        advance(0.2);
+        ASSERT_TRUE(runUntil([&] { return syncRequests() > before; }));
+        runUntilIdle();
+        EXPECT_EQ(store()->getOnLineParam(), Json::parse(R"({"im_update":1,"hot_words":{"list":["数学"]}})"));
+    }
+}
+
+TEST_F(AppDelegateTest, LifeCycleHandlers) {
+    returningUser(false);
+    store()->setOnLineParam(Json{{"show_app_grade", 1}});
+    ASSERT_TRUE(start());
+    int backgroundPosts = 0;
+    auto token = NSNotificationCenter::defaultCenter()->addObserverForName(
+        kAppEnterBackgroundNotification, nullptr, nullptr, [&](const NSNotification&) { ++backgroundPosts; });
+    RatingPrompt::shared()->conditionsMet = true;
+    long fixes = LocationServer::shareInstance()->fixesRequested;
+
+    resignActive();
+    enterBackground();
+    EXPECT_EQ(backgroundPosts, 1);
+    enterForeground();
+    EXPECT_EQ(RatingPrompt::shared()->promptsShown, 1);
+    EXPECT_EQ(LocationServer::shareInstance()->fixesRequested, fixes + 1);
+
+    // A web page that started a payment is told of its end when the app returns.
+    auto page = make<BaseWebViewController>();
+    page->purchaseId = "p1";
+    page->timeStamp = "t1";
+    auto nav = std::dynamic_pointer_cast<UINavigationController>(delegate->mainController->selectedViewController());
+    ASSERT_TRUE(nav);
+    nav->pushViewController(page, false);
+    ASSERT_EQ(nav->visibleViewController(), page);
+    resignActive();
+    becomeActive();
+    ASSERT_EQ(page->sentScriptEvents().size(), 1u);
+    EXPECT_EQ(page->sentScriptEvents()[0].name, "payComplete");
+    EXPECT_EQ(page->sentScriptEvents()[0].data, (Json{{"purchaseId", "p1"}, {"timeStamp", "t1"}}));
+    NSNotificationCenter::defaultCenter()->removeObserver(token.get());
+}
+
+TEST_F(AppDelegateTest, ShareAccountListUpdatesByPlatform) {
+    returningUser(false);
+    ASSERT_TRUE(start());
+    auto sdk = ShareSDK::shared();
+    sdk->deliverUserInfoUpdate(22, Json{{"nickname", "小红"}});
+    sdk->deliverUserInfoUpdate(1, Json::object());
+    sdk->deliverUserInfoUpdate(22, Json{{"nickname", "小红红"}});
+    auto list = NSPropertyListSerialization::propertyListWithContentsOfFile(AppDelegate::authListCachePath());
+    ASSERT_TRUE(list && list->is_array());
+    EXPECT_EQ(*list, Json::parse(R"([{"title":"微信好友","type":22,"username":"小红红"},{"title":"","type":1}])"));
+}
+
+}  // namespace

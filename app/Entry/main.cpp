@@ -1,0 +1,168 @@
+// quorvel: the student client, headless. It launches the application delegate as the phone
+// would and, given a driver script, walks the screens with it and exits when the script ends.
+//
+// Usage: quorvel [--env production|test|beta|custom|dev] [--base-url URL] [--security-base-url URL]
+//                [--mobile-url URL] [--home DIR] [--script FILE] [--shots DIR]
+// --base-url alone chooses the custom environment. A `dump` line of the script writes the
+// screen tree beside the screenshot taken just before it (<name>.txt), else to standard output.
+#include <csignal>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iostream>
+#include <optional>
+#include <sstream>
+#include <string>
+
+#include "app/AppDelegate/AppDelegate.h"
+#include "app/Entry/ClientEnvironment.h"
+#include "foundation/statistics/VXLogReportManager.h"
+#include "platform/foundation/NSData.h"
+#include "platform/foundation/NSRunLoop.h"
+#include "platform/render/driver/ScriptDriver.h"
+
+namespace {
+constexpr const char* kUsage =
+    "usage: quorvel [--env production|test|beta|custom|dev] [--base-url URL] [--security-base-url URL]\n"
+    "               [--mobile-url URL] [--home DIR] [--script FILE] [--shots DIR]\n";
+
+struct Options {
+    std::optional<ClientEnvironment> environment;
+    std::string home, script, shots = ".";
+};
+
+volatile std::sig_atomic_t quitRequested = 0;
+void onSignal(int) { quitRequested = 1; }
+
+// Returns an error text, empty when the arguments are good.
+std::string parse(int argc, char** argv, Options& options) {
+    std::optional<long> mode;
+    ClientEnvironment environment;
+    for (int i = 1; i < argc; ++i) {
+        std::string arg = argv[i];
+        if (arg == "--help" || arg == "-h") return "help";
+        if (i + 1 >= argc) return arg + " needs a value";
+        std::string value = argv[++i];
+        if (arg == "--env") {
+            mode = ClientEnvironment::testModeNamed(value);
+            if (!mode) return "unknown environment " + value;
+        } else if (arg == "--base-url") {
+            environment.baseUrl = value;
+        } else if (arg == "--security-base-url") {
+            environment.securityBaseUrl = value;
+        } else if (arg == "--mobile-url") {
+            environment.mobileUrl = value;
+        } else if (arg == "--home") {
+            options.home = value;
+        } else if (arg == "--script") {
+            options.script = value;
+        } else if (arg == "--shots") {
+            options.shots = value;
+        } else {
+            return "unknown option " + arg;
+        }
+    }
+    bool customBases = !environment.baseUrl.empty() || !environment.securityBaseUrl.empty() ||
+                       !environment.mobileUrl.empty();
+    if (!mode && customBases) mode = 3;
+    if (mode) {
+        environment.testMode = *mode;
+        if (*mode == 3 && environment.baseUrl.empty()) return "the custom environment needs --base-url";
+        if (*mode != 3 && customBases) return "base URLs belong to the custom environment";
+        options.environment = environment;
+    }
+    return "";
+}
+
+std::optional<std::string> readFile(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    if (!in) return std::nullopt;
+    std::ostringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+// Screen dumps go beside the screenshot taken just before them.
+class DumpWriter {
+public:
+    explicit DumpWriter(const ScriptDriver& driver) : driver_(driver) {}
+    void operator()(const std::string& text) {
+        const auto& shots = driver_.screenshots();
+        if (shots.size() == dumped_) {
+            std::cout << text << std::flush;
+            return;
+        }
+        dumped_ = shots.size();
+        std::string path = shots.back();
+        if (auto dot = path.rfind('.'); dot != std::string::npos) path.resize(dot);
+        path += ".txt";
+        if (!NSWriteFileAtomically(text.data(), text.size(), path)) std::cerr << "cannot write " << path << "\n";
+    }
+
+private:
+    const ScriptDriver& driver_;
+    size_t dumped_ = 0;
+};
+}  // namespace
+
+int main(int argc, char** argv) {
+    Options options;
+    if (std::string error = parse(argc, argv, options); !error.empty()) {
+        if (error != "help") std::cerr << "quorvel: " << error << "\n";
+        std::cerr << kUsage;
+        return error == "help" ? 0 : 2;
+    }
+    // The home must be chosen before anything asks for a path under it.
+    if (!options.home.empty()) {
+        std::error_code error;
+        std::filesystem::create_directories(options.home, error);
+        if (error) {
+            std::cerr << "quorvel: cannot create the home " << options.home << "\n";
+            return 1;
+        }
+        setenv("QUORVEL_HOME", options.home.c_str(), 1);
+    }
+    std::optional<std::string> script;
+    if (!options.script.empty()) {
+        script = readFile(options.script);
+        if (!script) {
+            std::cerr << "quorvel: cannot read the script " << options.script << "\n";
+            return 1;
+        }
+    }
+    if (options.environment && !options.environment->apply()) {
+        std::cerr << "quorvel: cannot store the environment\n";
+        return 1;
+    }
+
+    std::signal(SIGINT, onSignal);
+    std::signal(SIGTERM, onSignal);
+    auto loop = NSRunLoop::mainRunLoop();
+    // A signal only sets a flag; the loop notices it here and ends.
+    auto watch = NSTimer::scheduledTimerWithTimeInterval(0.2, true, [loop](const Ref<NSTimer>&) {
+        if (quitRequested) loop->stop();
+    });
+
+    bool scriptFailed = false;
+    if (script) {
+        // Runs once the launch is done, on the main loop, which it keeps turning while it waits.
+        loop->perform([&options, &script, &scriptFailed, loop] {
+            auto driver = make<ScriptDriver>(options.shots);
+            driver->output = DumpWriter(*driver);
+            if (!driver->run(*script)) {
+                std::cerr << "quorvel: " << options.script << ": " << driver->error() << "\n";
+                scriptFailed = true;
+            }
+            for (const auto& shot : driver->screenshots()) std::cout << "screenshot " << shot << "\n";
+            std::cout << std::flush;
+            loop->stop();
+        });
+    }
+    int result = UIApplicationMain(argc, argv, [] {
+        return std::static_pointer_cast<UIApplicationDelegate>(make<AppDelegate>());
+    });
+    watch->invalidate();
+    // Statistics records are stored on their own queue: let the last ones land before exit.
+    dispatch_sync(VXLogReportManager::reportQueue(), [] {});
+    return scriptFailed ? 1 : result;
+}

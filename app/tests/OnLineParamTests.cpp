@@ -1,0 +1,137 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <set>
+
+#include "app/UUIDHelper.h"
+#include "app/UserDefaultTool.h"
+#include "platform/foundation/NSUserDefaults.h"
+#include "platform/foundation/Settings.h"
+#include "platform/testing/PlatformTest.h"
+
+namespace {
+
+class OnLineParamTest : public PlatformTest {
+protected:
+    Ref<UserDefaultTool> store() { return UserDefaultTool::shareInstance(); }
+};
+
+TEST_F(OnLineParamTest, SwitchesFollowTheirAbsenceRules) {
+    struct Case {
+        const char* name;
+        const char* stored;  // nullptr: nothing stored yet
+        bool balance, liveToday, payNormal, imUpdate;
+    };
+    const Case cases[] = {
+        {"nothing fetched yet", nullptr, true, true, false, false},
+        {"no app_review", R"({"im_update":1})", true, true, false, true},
+        {"empty app_review", R"({"app_review":{}})", false, false, false, false},
+        {"all on", R"({"app_review":{"banlance":1,"live_today":"1","pay_normal":true}})", true, true, true, false},
+        {"app_review not a dictionary", R"({"app_review":"x"})", true, true, false, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        store()->setOnLineParam(c.stored ? Json::parse(c.stored) : Json());
+        auto param = store()->onlineParamObj();
+        ASSERT_EQ(param == nullptr, c.stored == nullptr);
+        bool balance = !param || param->balanceEnabled();
+        bool live = !param || param->liveTodaySwitchEnabled();
+        bool pay = param && param->payNormal();
+        EXPECT_EQ(balance, c.balance);
+        EXPECT_EQ(live, c.liveToday);
+        EXPECT_EQ(pay, c.payNormal);
+        EXPECT_EQ(param && param->im_update, c.imUpdate);
+    }
+}
+
+TEST_F(OnLineParamTest, ModelRoundTrip) {
+    Json reply = Json::parse(R"({
+        "start_page_list":[{"thumb":"http://127.0.0.1/a","url":"http://127.0.0.1/p","title":"t"}],
+        "show_app_grade":1,"share_dict":{"title":"分享"},"hot_words":{"list":["数学","英语"]},
+        "order":{"base_detail_url":"http://127.0.0.1/order"},
+        "app_review":{"banlance":0,"live_today":1,"tourist":{"title":"游客"}}})");
+    auto model = OnLineParam::initWithDic(reply);
+    ASSERT_TRUE(model);
+    auto rebuilt = OnLineParam::initWithDic(model->toDictionary());
+    ASSERT_TRUE(rebuilt);
+    EXPECT_EQ(rebuilt->toDictionary(), model->toDictionary());
+    EXPECT_EQ(rebuilt->start_page_list, reply["start_page_list"]);
+    EXPECT_TRUE(rebuilt->show_app_grade);
+    EXPECT_EQ(jsonString(rebuilt->share_dict, "title"), "分享");
+    ASSERT_TRUE(rebuilt->app_review);
+    EXPECT_FALSE(rebuilt->app_review->banlance);
+    EXPECT_TRUE(rebuilt->app_review->live_today);
+    EXPECT_EQ(jsonString(rebuilt->app_review->tourist, "title"), "游客");
+    EXPECT_TRUE(rebuilt->kefu.is_null());
+}
+
+TEST_F(OnLineParamTest, AnEqualReplyIsNotWrittenAgain) {
+    Json reply{{"show_app_grade", 1}};
+    store()->setOnLineParam(reply);
+    auto defaults = NSUserDefaults::standardUserDefaults();
+    // The defaults file is written on every write: gone, it shows whether a write happened.
+    std::filesystem::remove(defaults->filePath());
+    store()->setOnLineParam(reply);
+    EXPECT_FALSE(std::filesystem::exists(defaults->filePath()));
+    store()->setOnLineParam(Json{{"show_app_grade", 0}});
+    EXPECT_TRUE(std::filesystem::exists(defaults->filePath()));
+}
+
+TEST_F(OnLineParamTest, ClearRemovesExactlyTheLoginStateKeys) {
+    auto s = store();
+    // Every key the store names, each with a value.
+    const std::vector<std::string> plain = {
+        "anonymous", "anonymousUser", "deviceToken", "userInfoDic", "historyAccount", "isHavePayPwd",
+        "locate", "searchLocate", "cityDic", "placehold", "hfVideos", "host",
+        "accountType", "historyAccounts", "cancleCityDic", "street", "OnLineParam", "baidu_uid", "baidu_cid",
+        "customAdUrl", "customAdParam", "operatorCanCache", "cacheResolution", "usedMap", "usedSchoolTimetable",
+        "SchduleHasTeacherUsed", "SchduleHasLessonUsed", "isUsedHelpHomePage1"};
+    auto defaults = NSUserDefaults::standardUserDefaults();
+    for (const auto& key : plain) defaults->setObject(Json("v"), key);
+    s->setAuth_token("a");
+    s->setIm_token("i");
+    s->setAnonymous_im_token("n");
+    s->saveHistoryAccounts(Json{{"account", "138"}, {"passwd", "secret-pw"}});
+
+    s->clear();
+
+    const auto keys = s->allKey();
+    std::set<std::string> removed(keys.begin(), keys.end());
+    for (const auto& key : plain) {
+        SCOPED_TRACE(key);
+        EXPECT_EQ(defaults->objectForKey(key).is_null(), removed.count(key) == 1);
+    }
+    EXPECT_EQ(s->getAuth_token(), std::nullopt);
+    EXPECT_EQ(s->getIm_token(), std::nullopt);
+    EXPECT_EQ(s->getAnonymous_im_token(), std::nullopt);
+    // The login history and its keychain password survive.
+    EXPECT_EQ(jsonString(s->getHistoryAccounts(), "passwd"), "secret-pw");
+}
+
+TEST_F(OnLineParamTest, RememberedPasswordIsOnlyInTheKeychain) {
+    store()->saveHistoryAccounts(Json{{"account", "138"}, {"passwd", "secret-pw"}, {"countryValue", ""}});
+    std::ifstream in(NSUserDefaults::standardUserDefaults()->filePath());
+    std::string all((std::istreambuf_iterator<char>(in)), {});
+    EXPECT_EQ(all.find("secret-pw"), std::string::npos);
+    EXPECT_EQ(jsonString(store()->getHistoryAccounts(), "passwd"), "secret-pw");
+    store()->saveHistoryAccounts(Json());
+    EXPECT_TRUE(store()->getHistoryAccounts().is_null());
+}
+
+TEST_F(OnLineParamTest, DeviceIdStaysOneIdWithAndWithoutTheSharedGroup) {
+    for (const char* seed : {"QV7K2M9X3P", ""}) {
+        SCOPED_TRACE(seed);
+        Settings::shared()->set("keychain.bundleSeedID", seed);
+        UUIDHelper::resetUUIDFromKeyChain();
+        std::string first = UUIDHelper::getUUIDFromKeyChain();
+        EXPECT_EQ(first.size(), 36u);
+        EXPECT_EQ(UUIDHelper::getUUIDFromKeyChain(), first);
+        UUIDHelper::resetUUIDFromKeyChain();
+        EXPECT_NE(UUIDHelper::getUUIDFromKeyChain(), first);
+    }
+    Settings::shared()->set("keychain.bundleSeedID", "QV7K2M9X3P");
+    EXPECT_EQ(UUIDHelper::getAccessGroup(), "QV7K2M9X3P.family");
+}
+
+}  // namespace

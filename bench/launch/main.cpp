@@ -1,0 +1,113 @@
+// Launch time: a fresh process that launches the application delegate until the root
+// tab bar is laid out in the key window, next to a bare process of this same binary (the same
+// libraries loaded, nothing run). Prints both times and their ratio.
+// Usage: bench_launch [count]   (the child modes are internal)
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "app/AppDelegate/AppDelegate.h"
+#include "app/Entry/ClientEnvironment.h"
+#include "app/TabBar/RQCustomTabBar.h"
+#include "platform/foundation/NSBundle.h"
+#include "platform/foundation/NSRunLoop.h"
+#include "platform/foundation/NSUserDefaults.h"
+#include "platform/foundation/Settings.h"
+#include "platform/uikit/UIWindow.h"
+#include "sandbox/api/SandboxAPI.h"
+#include "sandbox/api/SandboxHosts.h"
+
+extern char** environ;
+
+namespace {
+constexpr const char* kLaunch = "--child-launch";
+constexpr const char* kBare = "--child-bare";
+
+// The launch as quorvel does it, for a user who has seen this version's intro pages.
+int launchChild(const std::string& baseUrl, const std::string& webSocketUrl) {
+    SandboxHosts::pointSettingsAt(baseUrl, webSocketUrl);
+    ClientEnvironment environment;
+    environment.testMode = 3;
+    environment.baseUrl = baseUrl;
+    if (!environment.apply()) return 3;
+    auto defaults = NSUserDefaults::standardUserDefaults();
+    auto version = NSBundle::mainBundle()->objectForInfoDictionaryKey("CFBundleShortVersionString");
+    defaults->setBool(true, "springFirstLoginStr" + jsonAsText(version).value_or(""));
+    defaults->setBool(true, "HasShowPreferIntroduction");
+
+    NSThread::markMainThread();
+    auto app = UIApplication::sharedApplication();
+    app->adoptDelegate(make<AppDelegate>());
+    app->launchWithOptions(Json::object());
+    auto delegate = AppDelegate::sharedAppDelegate();
+    auto window = delegate ? delegate->window() : nullptr;
+    if (!window) return 4;
+    window->layoutIfNeeded();
+    bool laidOut = delegate->customTabBar && delegate->customTabBar->customTabBar &&
+                   delegate->customTabBar->customTabBar->window() == window;
+    std::fflush(nullptr);
+    std::_Exit(laidOut ? 0 : 5);
+}
+
+// Seconds per run of `count` child processes in the given mode, each with a fresh home.
+double timeChildren(const char* mode, const std::string& baseUrl, const std::string& webSocketUrl, int count,
+                    const std::string& homes, int* failures) {
+    double total = 0;
+    for (int i = 0; i < count; ++i) {
+        std::string home = homes + "/" + std::string(mode).substr(2) + "-" + std::to_string(i);
+        std::filesystem::create_directories(home);
+        setenv("QUORVEL_HOME", home.c_str(), 1);
+        std::vector<std::string> args = {"bench_launch", mode, baseUrl, webSocketUrl};
+        std::vector<char*> argv;
+        for (auto& a : args) argv.push_back(a.data());
+        argv.push_back(nullptr);
+        auto start = std::chrono::steady_clock::now();
+        pid_t pid = 0;
+        if (posix_spawn(&pid, "/proc/self/exe", nullptr, nullptr, argv.data(), environ) != 0) {
+            ++*failures;
+            continue;
+        }
+        int status = 0;
+        waitpid(pid, &status, 0);
+        total += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+        if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) ++*failures;
+    }
+    return total / count;
+}
+}  // namespace
+
+int main(int argc, char** argv) {
+    if (argc > 1 && std::strcmp(argv[1], kBare) == 0) std::_Exit(0);
+    if (argc > 3 && std::strcmp(argv[1], kLaunch) == 0) return launchChild(argv[2], argv[3]);
+
+    int count = argc > 1 ? std::atoi(argv[1]) : 10;
+    if (count <= 0) count = 10;
+    SandboxServer server;
+    SandboxAPI api(server, Settings::shared()->string("network.signatureKey"));
+    server.loadRoutes(Settings::resourcesPath() + "/../sandbox/data/demo-routes.json");
+    if (!server.start() || !server.startWebSocket()) {
+        std::fprintf(stderr, "cannot start the sandbox\n");
+        return 1;
+    }
+    std::string homes = std::filesystem::temp_directory_path() / ("bench_launch." + std::to_string(getpid()));
+    setenv("ASAN_OPTIONS", "detect_leaks=0", 0);
+
+    int failures = 0;
+    std::string http = server.baseURL(), ws = server.webSocketURL();
+    double launch = timeChildren(kLaunch, http, ws, count, homes, &failures);
+    double bare = timeChildren(kBare, http, ws, count, homes, &failures);
+    std::error_code ignored;
+    std::filesystem::remove_all(homes, ignored);
+    server.stop();
+    std::printf("processes: %d each  failures: %d\nlaunch to the tab bar: %.1f ms\nbare process: %.1f ms\nratio: %.2f\n",
+                count, failures, launch * 1000, bare * 1000, launch / bare);
+    return failures == 0 ? 0 : 1;
+}

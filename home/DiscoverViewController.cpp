@@ -1,0 +1,6 @@
+#include "home/DiscoverViewController.h"
+
+void DiscoverViewController::viewDidLoad() {
+    BaseViewController::viewDidLoad();
+    setTitle("发现");
+}

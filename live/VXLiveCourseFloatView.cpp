@@ -1,0 +1,5 @@
+#include "live/VXLiveCourseFloatView.h"
+
+Ref<VXLiveCourseFloatView> VXLiveCourseFloatView::shareInstance() {
+    return Singletons::shared<VXLiveCourseFloatView>();
+}

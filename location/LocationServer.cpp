@@ -1,0 +1,3 @@
+#include "location/LocationServer.h"
+
+Ref<LocationServer> LocationServer::shareInstance() { return Singletons::shared<LocationServer>(); }

@@ -1,0 +1,8 @@
+#pragma once
+// The root screen of the "my" tab.
+#include "ui/base/BaseViewController.h"
+
+class NewMyprofileViewController : public BaseViewController {
+public:
+    void viewDidLoad() override;
+};

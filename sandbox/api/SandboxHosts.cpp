@@ -1,0 +1,25 @@
+#include "sandbox/api/SandboxHosts.h"
+
+#include <fstream>
+
+#include "platform/foundation/Settings.h"
+
+namespace SandboxHosts {
+int pointSettingsAt(const std::string& httpBase, const std::string& webSocketBase) {
+    std::ifstream in(Settings::resourcesPath() + "/settings.json");
+    Json settings = Json::parse(in, nullptr, false);
+    if (!settings.is_object()) return 0;
+    auto starts = [](const std::string& text, const char* prefix) { return text.rfind(prefix, 0) == 0; };
+    int changed = 0;
+    for (const auto& [key, value] : settings.items()) {
+        if (!value.is_string()) continue;
+        const std::string& text = value.get_ref<const std::string&>();
+        bool socket = starts(text, "ws://") || starts(text, "wss://");
+        bool web = starts(text, "http://") || starts(text, "https://");
+        if (!socket && !web) continue;
+        Settings::shared()->set(key, socket && !webSocketBase.empty() ? webSocketBase : httpBase);
+        ++changed;
+    }
+    return changed;
+}
+}  // namespace SandboxHosts

@@ -1,0 +1,69 @@
+#!/usr/bin/env bash
+# ./run demo: builds what is missing, starts the local sandbox with its sample data, runs the
+# client against it as a returning user through the tour script (the four tabs in turn) and
+# leaves a PNG and a screen-tree dump per step in demo-out/.
+set -euo pipefail
+ROOT=$(cd "$(dirname "$0")/.." && pwd)
+BUILD_DIR=${BUILD_DIR:-$ROOT/build}
+OUT=${DEMO_OUT:-$ROOT/demo-out}
+TOUR=${DEMO_TOUR:-$ROOT/scripts/demo-tour.txt}
+
+BUILD_DIR="$BUILD_DIR" "$ROOT/run" build --target quorvel quorvel-sandbox
+
+export ASAN_OPTIONS=${ASAN_OPTIONS:-detect_leaks=0}
+rm -rf "$OUT"
+mkdir -p "$OUT/shots"
+HOME_DIR="$OUT/home"
+
+# The sandbox on a free loopback port; it prints its addresses first.
+"$BUILD_DIR/sandbox/quorvel-sandbox" --api --ws-port 0 --routes "$ROOT/sandbox/data/demo-routes.json" \
+  >"$OUT/sandbox.log" 2>&1 &
+SANDBOX_PID=$!
+trap 'kill "$SANDBOX_PID" 2>/dev/null || true; wait "$SANDBOX_PID" 2>/dev/null || true' EXIT
+API=""
+WS=""
+for _ in $(seq 1 100); do
+  API=$(sed -n 's/^http \(.*\)$/\1/p' "$OUT/sandbox.log")
+  WS=$(sed -n 's/^ws \(.*\)$/\1/p' "$OUT/sandbox.log")
+  [ -n "$API" ] && [ -n "$WS" ] && break
+  kill -0 "$SANDBOX_PID" 2>/dev/null || break
+  sleep 0.1
+done
+if [ -z "$API" ] || [ -z "$WS" ]; then
+  echo "demo: the sandbox did not start:" >&2
+  cat "$OUT/sandbox.log" >&2
+  exit 1
+fi
+
+# Every host the client knows points at the sandbox, so nothing leaves the machine.
+while IFS=' ' read -r key scheme; do
+  case "$scheme" in
+    ws | wss) value=$WS ;;
+    *) value=$API ;;
+  esac
+  export "QUORVEL_${key//./_}=$value"
+done < <(sed -n 's/^ *"\([^"]*\)": *"\(https\?\|wss\?\):\/\/[^"]*".*/\1 \2/p' "$ROOT/resources/settings.json")
+
+# A returning user: the intro pages of this version and the interest picker were seen.
+bundle_id=$(sed -n 's/^ *"bundle.identifier": *"\([^"]*\)".*/\1/p' "$ROOT/resources/settings.json")
+version=$(sed -n 's/^ *"CFBundleShortVersionString": *"\([^"]*\)".*/\1/p' "$ROOT/resources/Info.json")
+mkdir -p "$HOME_DIR/Library/Preferences"
+printf '{"springFirstLoginStr%s": true, "HasShowPreferIntroduction": true}\n' "$version" \
+  >"$HOME_DIR/Library/Preferences/${bundle_id:-standard}.json"
+
+status=0
+"$BUILD_DIR/app/quorvel" --env custom --base-url "$API" --home "$HOME_DIR" --script "$TOUR" \
+  --shots "$OUT/shots" >"$OUT/quorvel.log" 2>&1 || status=$?
+
+kill "$SANDBOX_PID" 2>/dev/null || true
+wait "$SANDBOX_PID" 2>/dev/null || true
+trap - EXIT
+
+if [ "$status" -ne 0 ]; then
+  echo "demo: the client failed (exit $status); its log:" >&2
+  tail -n 40 "$OUT/quorvel.log" >&2
+  exit "$status"
+fi
+echo "demo: screenshots and screen dumps in $OUT/shots:"
+ls -1 "$OUT/shots" | sed 's/^/  /'
+echo "demo: client log $OUT/quorvel.log, sandbox log $OUT/sandbox.log, client home $OUT/home"

@@ -1,0 +1,5 @@
+#include "video/VideoPlayHistoryManager.h"
+
+Ref<VideoPlayHistoryManager> VideoPlayHistoryManager::shareInstance() {
+    return Singletons::shared<VideoPlayHistoryManager>();
+}
