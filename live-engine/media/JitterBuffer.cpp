@@ -1,5 +1,7 @@
 #include "live-engine/media/JitterBuffer.h"
 
+#include "live-engine/media/Rtp.h"
+
 JitterBuffer::JitterBuffer(int clockRate, size_t capacity) : clockRate_(clockRate > 0 ? clockRate : 8000), capacity_(capacity) {}
 
 int64_t JitterBuffer::unwrap(uint16_t s) {
@@ -8,9 +10,7 @@ int64_t JitterBuffer::unwrap(uint16_t s) {
         highest_ = s;
         return s;
     }
-    int64_t candidate = (highest_ & ~int64_t(0xFFFF)) | s;
-    if (candidate - highest_ > 32768) candidate -= 65536;
-    else if (highest_ - candidate > 32768) candidate += 65536;
+    const int64_t candidate = rtpUnwrapSequence(highest_, s);
     if (candidate > highest_) highest_ = candidate;
     return candidate;
 }

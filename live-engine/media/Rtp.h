@@ -5,6 +5,14 @@
 #include <cstdint>
 #include <vector>
 
+// A 16-bit sequence number placed on the extended line nearest to `highest`, so a wrap counts forward.
+inline int64_t rtpUnwrapSequence(int64_t highest, uint16_t s) {
+    int64_t candidate = (highest & ~int64_t(0xFFFF)) | s;
+    if (candidate - highest > 32768) candidate -= 65536;
+    else if (highest - candidate > 32768) candidate += 65536;
+    return candidate;
+}
+
 struct RtpHeader {
     uint8_t payloadType = 0;
     bool marker = false;

@@ -2,12 +2,9 @@
 
 #include <algorithm>
 
-int64_t RtpReorderBuffer::unwrap(uint16_t s) {
-    int64_t candidate = (highest_ & ~int64_t(0xFFFF)) | s;
-    if (candidate - highest_ > 32768) candidate -= 65536;
-    else if (highest_ - candidate > 32768) candidate += 65536;
-    return candidate;
-}
+#include "live-engine/media/Rtp.h"
+
+int64_t RtpReorderBuffer::unwrap(uint16_t s) { return rtpUnwrapSequence(highest_, s); }
 
 void RtpReorderBuffer::insert(Packet p, int64_t nowMs, std::vector<Packet>* ready, std::vector<uint16_t>* nack) {
     const size_t asked = nack->size();

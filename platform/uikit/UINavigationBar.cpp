@@ -13,6 +13,7 @@
 #include "platform/uikit/UIImageView.h"
 #include "platform/uikit/UILabel.h"
 #include "platform/uikit/UINavigationController.h"
+#include "platform/uikit/detail/SameFont.h"
 
 namespace {
 
@@ -52,10 +53,7 @@ const char* systemItemTitle(UIBarButtonSystemItem item) {
 
 bool isSpace(const UIBarButtonItem& item, UIBarButtonSystemItem which) { return item.isSystemItem && item.systemItem == which; }
 
-bool sameFont(const Ref<UIFont>& a, const Ref<UIFont>& b) {
-    return a == b || (a && b && a->pointSize() == b->pointSize() && a->isBold() == b->isBold() &&
-                      a->isItalic() == b->isItalic() && a->fontName() == b->fontName());
-}
+using uikit_detail::sameFont;
 
 // Setters that leave an unchanged view alone: every real change asks for a layout pass, so
 // setting the same values on each pass would never let the run loop go idle.

@@ -11,6 +11,7 @@
 #include "platform/uikit/UIImageView.h"
 #include "platform/uikit/UILabel.h"
 #include "platform/uikit/UITouch.h"
+#include "platform/uikit/detail/SameFont.h"
 
 namespace {
 
@@ -21,10 +22,7 @@ constexpr CGFloat kBadgeDot = 10;
 
 Ref<UIColor> badgeRed() { return UIColor::colorWithRed(1, 0.23, 0.19, 1); }
 
-bool sameFont(const Ref<UIFont>& a, const Ref<UIFont>& b) {
-    return a == b || (a && b && a->pointSize() == b->pointSize() && a->isBold() == b->isBold() &&
-                      a->isItalic() == b->isItalic() && a->fontName() == b->fontName());
-}
+using uikit_detail::sameFont;
 
 }  // namespace
 

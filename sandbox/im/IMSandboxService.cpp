@@ -101,14 +101,6 @@ std::optional<IMSandboxService::Group> IMSandboxService::group(long id) const {
     return std::nullopt;
 }
 
-std::vector<IMSandboxService::GroupFile> IMSandboxService::groupFiles(long groupId) const {
-    std::lock_guard<std::mutex> lock(mutex_);
-    std::vector<GroupFile> out;
-    for (const auto& file : files_)
-        if (file.groupId == groupId) out.push_back(file);
-    return out;
-}
-
 void IMSandboxService::addContact(long ownerId, long ownerRole, long contactId, long contactRole) {
     std::lock_guard<std::mutex> lock(mutex_);
     contacts_.push_back({{ownerId, ownerRole}, {contactId, contactRole}});
@@ -331,7 +323,7 @@ json IMSandboxService::storeUpload(const SandboxRequest& request) {
     const SandboxFile* file = request.file("attachment");
     if (!file) return reply(400, "no attachment");
     long id = ++nextId_;
-    stored_[id] = {file->fileName, file->content};
+    stored_[id] = {file->content};
     return reply(0, "", {{"id", id}, {"url", server_.baseURL() + "/files/" + std::to_string(id)}});
 }
 

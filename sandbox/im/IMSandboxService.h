@@ -49,7 +49,6 @@ public:
         long id = 0, groupId = 0, storageId = 0, userId = 0, userRole = 0;
         std::string filename;
     };
-    std::vector<GroupFile> groupFiles(long groupId) const;
     // A contact of `ownerId`: listed in the reply of dovant/getMyContacts by its role.
     void addContact(long ownerId, long ownerRole, long contactId, long contactRole);
     // A message made on the server's side (a command of the system secretary, say).
@@ -86,7 +85,7 @@ private:
         std::string content;
     };
     struct Stored {
-        std::string fileName, content;
+        std::string content;
     };
 
     SandboxServer& server_;

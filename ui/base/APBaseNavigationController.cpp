@@ -7,7 +7,8 @@
 
 namespace {
 // Every controller's viewDidAppear first tells a safe-transition navigation controller that
-// its transition has ended. Installed once, when the first such controller is made.
+// its transition has ended. Installed once, when the first controller that queues is made; the
+// others never start a queued transition, so every other screen's appearance skips the hook.
 void installTransitionEndInterposer() {
     static bool installed = false;
     if (installed) return;
@@ -26,7 +27,7 @@ APBaseNavigationController::APBaseNavigationController(Ref<UIViewController> roo
 void APBaseNavigationController::didInit() {
     peddingBlocks_.reserve(2);
     systemVersion_ = std::strtod(UIDevice::currentDevice()->systemVersion().c_str(), nullptr);
-    installTransitionEndInterposer();
+    if (queues()) installTransitionEndInterposer();
     UINavigationController::didInit();
 }
 

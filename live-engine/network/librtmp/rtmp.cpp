@@ -641,7 +641,8 @@ static int SocksNegotiate(RtmpConnection* r) {
     if (!resolve(r->link.hostname, &server)) return 0;
     uint8_t request[9] = {4, 1, uint8_t(r->link.port >> 8), uint8_t(r->link.port), 0, 0, 0, 0, 0};
     memcpy(request + 4, &server.sin_addr.s_addr, 4);
-    if (!WriteN(r, request, sizeof request)) return 0;
+    // Straight to the proxy: the request precedes any tunnel framing.
+    if (sendAll(r->socket.socket, request, sizeof request) != ssize_t(sizeof request)) return 0;
     uint8_t answer[8];
     size_t got = 0;
     while (got < sizeof answer) {

@@ -16,11 +16,6 @@
 #include "ui/base/detail/BasePalette.h"
 
 namespace WidgetKit {
-Ref<UIColor> vx_blue() { return detail::BasePalette::hex("#37a4f5"); }
-Ref<UIColor> vx_blue_200() { return detail::BasePalette::hex("#8cc8fd"); }
-Ref<UIColor> vx_grey_50() { return detail::BasePalette::hex("#f7f9fa"); }
-Ref<UIColor> vx_grey_400() { return detail::BasePalette::hex("#9d9e9e"); }
-Ref<UIColor> vx_grey_500() { return detail::BasePalette::hex("#6d6d6e"); }
 
 double widthFactor() {
     auto screen = UIScreen::mainScreen();

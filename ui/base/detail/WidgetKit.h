@@ -1,6 +1,6 @@
 #pragma once
-// The few widget-kit services the base screens' lists, HUDs and pop-ups lean on: the palette
-// colours the base palette lacks, the width factor of the larger phones, and text heights.
+// The few widget-kit services the base screens' lists, HUDs and pop-ups lean on: palette
+// colours, the width factor of the larger phones, and text heights.
 
 #include <string>
 #include <vector>
@@ -8,6 +8,7 @@
 #include "platform/foundation/NSObject.h"
 #include "platform/uikit/CGGeometry.h"
 #include "platform/uikit/UIView.h"
+#include "ui/base/detail/BasePalette.h"
 
 class UIColor;
 class UIFont;
@@ -16,12 +17,12 @@ class UILabel;
 class UIWindow;
 
 namespace WidgetKit {
-// vx_orange, vx_grey_100, vx_grey_300 and vx_grey_600 are in detail/BasePalette.h.
-Ref<UIColor> vx_blue();
-Ref<UIColor> vx_blue_200();
-Ref<UIColor> vx_grey_50();
-Ref<UIColor> vx_grey_400();
-Ref<UIColor> vx_grey_500();
+// The palette is one table, detail/BasePalette.h; these are its colours the lists and pop-ups use.
+using detail::BasePalette::vx_blue;
+using detail::BasePalette::vx_blue_200;
+using detail::BasePalette::vx_grey_400;
+using detail::BasePalette::vx_grey_50;
+using detail::BasePalette::vx_grey_500;
 
 // Main screen width ÷ 320 on a scale-3 screen or a scale-2 screen 667 pt high, else 1.
 double widthFactor();
