@@ -2,16 +2,8 @@
 
 #include "foundation/foundation/UIDevice+VXCFIdentifier.h"
 #include "platform/foundation/Json.h"
-#include "platform/foundation/Keychain.h"
 #include "platform/foundation/NSUUID.h"
 #include "platform/foundation/Settings.h"
-
-namespace {
-// The app's own item, used only when the shared group is unknown.
-KeychainQuery privateQuery() {
-    return KeychainQuery{Settings::shared()->string("keychain.uuidService"), "VXUUID", std::nullopt};
-}
-}  // namespace
 
 std::optional<std::string> UUIDHelper::getBundleSeedID() { return UIDevice_VXCFIdentifier::vxcf_bundleSeedID(); }
 
@@ -23,23 +15,11 @@ std::optional<std::string> UUIDHelper::getAccessGroup() {
 
 std::string UUIDHelper::gen_uuid() { return NSUUID::UUID().UUIDString(); }
 
-std::string UUIDHelper::getUUIDFromKeyChain() {
-    if (getAccessGroup()) return UIDevice_VXCFIdentifier::vxcf_getUUIDFromKeyChain();
-    auto keychain = Keychain::shared();
-    KeychainItem found;
-    if (keychain->copyMatching(privateQuery(), &found) == errSecSuccess && !found.data.empty())
-        return Keychain::text(found.data);
-    std::string uuid = gen_uuid();
-    KeychainQuery q = privateQuery();
-    keychain->deleteItem(q);
-    keychain->addItem(KeychainItem{q.service, q.account, "", Keychain::bytes(uuid)});
-    return uuid;
-}
+// One id for the whole client: the foundation library keeps it (in the shared group, or the app's own
+// item when the group is unknown), so the request log and the requests name the same device.
+std::string UUIDHelper::getUUIDFromKeyChain() { return UIDevice_VXCFIdentifier::vxcf_getUUIDFromKeyChain(); }
 
-void UUIDHelper::resetUUIDFromKeyChain() {
-    UIDevice_VXCFIdentifier::vxcf_resetUUIDFromKeyChain();
-    Keychain::shared()->deleteItem(privateQuery());
-}
+void UUIDHelper::resetUUIDFromKeyChain() { UIDevice_VXCFIdentifier::vxcf_resetUUIDFromKeyChain(); }
 
 std::optional<std::string> UUIDHelper::getAnalyticsUDID() {
     std::string oid = Settings::shared()->string("analytics.openUDID");

@@ -6,6 +6,7 @@
 
 #include "app/UUIDHelper.h"
 #include "app/UserDefaultTool.h"
+#include "foundation/foundation/UIDevice+VXCFIdentifier.h"
 #include "platform/foundation/NSUserDefaults.h"
 #include "platform/foundation/Settings.h"
 #include "platform/testing/PlatformTest.h"
@@ -127,6 +128,8 @@ TEST_F(OnLineParamTest, DeviceIdStaysOneIdWithAndWithoutTheSharedGroup) {
         std::string first = UUIDHelper::getUUIDFromKeyChain();
         EXPECT_EQ(first.size(), 36u);
         EXPECT_EQ(UUIDHelper::getUUIDFromKeyChain(), first);
+        // The request log names the device through the foundation library: the same id.
+        EXPECT_EQ(UIDevice_VXCFIdentifier::vxcf_uniqueGlobalDeviceIdentifier(), first);
         UUIDHelper::resetUUIDFromKeyChain();
         EXPECT_NE(UUIDHelper::getUUIDFromKeyChain(), first);
     }

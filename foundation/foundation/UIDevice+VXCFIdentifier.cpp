@@ -18,7 +18,8 @@ std::optional<std::string> accessGroup() {
     return *seed + ".family";
 }
 
-KeychainQuery uuidQuery(const std::string& group) {
+// In the shared group when it is known, else in the app's own item: one id per install either way.
+KeychainQuery uuidQuery(const std::optional<std::string>& group) {
     return KeychainQuery{Settings::shared()->string("keychain.uuidService"), kAccount, group};
 }
 }  // namespace
@@ -32,28 +33,20 @@ std::optional<std::string> vxcf_bundleSeedID() {
 }
 
 std::string vxcf_getUUIDFromKeyChain() {
-    auto group = accessGroup();
+    const KeychainQuery q = uuidQuery(accessGroup());
     auto keychain = Keychain::shared();
-    if (group) {
-        KeychainItem found;
-        if (keychain->copyMatching(uuidQuery(*group), &found) == errSecSuccess && !found.data.empty())
-            return Keychain::text(found.data);
-    }
+    KeychainItem found;
+    if (keychain->copyMatching(q, &found) == errSecSuccess && !found.data.empty()) return Keychain::text(found.data);
     // The vendor identifier is itself a random UUID kept per install; the keychain keeps it.
     std::string uuid = NSUUID::UUID().UUIDString();
-    if (group) {
-        KeychainQuery q = uuidQuery(*group);
-        if (keychain->updateItem(q, Keychain::bytes(uuid)) != errSecSuccess)
-            keychain->addItem(KeychainItem{q.service, q.account, *group, Keychain::bytes(uuid)});
-    }
+    if (keychain->updateItem(q, Keychain::bytes(uuid)) != errSecSuccess)
+        keychain->addItem(KeychainItem{q.service, q.account, q.accessGroup.value_or(""), Keychain::bytes(uuid)});
     return uuid;
 }
 
 std::string vxcf_uniqueGlobalDeviceIdentifier() { return vxcf_getUUIDFromKeyChain(); }
 
-void vxcf_resetUUIDFromKeyChain() {
-    if (auto group = accessGroup()) Keychain::shared()->deleteItem(uuidQuery(*group));
-}
+void vxcf_resetUUIDFromKeyChain() { Keychain::shared()->deleteItem(uuidQuery(accessGroup())); }
 
 std::string vxcf_platformString() { return Settings::shared()->string("device.machine", "iPhone8,1"); }
 
