@@ -220,6 +220,7 @@ TEST_F(IMGroupTest, DelegateRoadKeepsGroupAndMemberRecordsInStep) {
     auto c = groupConversation();
     rec->log.clear();
     m->setGroupMsgStatus(2, kGroup);
+    expectLog(1);  // the two replies may otherwise cross
     m->setGroupPushStatus(1, kGroup);
     expectLog(3);
     EXPECT_EQ(rec->log, (std::vector<std::string>{"msg:ok:2:50", "push:ok:1:50", "conversation"}));
