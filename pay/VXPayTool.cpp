@@ -1,6 +1,6 @@
 #include "pay/VXPayTool.h"
 
-#include "app/UserDefaultTool.h"
+#include "app/Base/UserDefaultTool.h"
 #include "network/core/AppConfig.h"
 #include "platform/foundation/Settings.h"
 

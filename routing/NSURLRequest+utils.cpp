@@ -2,8 +2,8 @@
 
 #include <fmt/format.h>
 
-#include "app/UUIDHelper.h"
-#include "app/UserDefaultTool.h"
+#include "app/Base/UUIDHelper.h"
+#include "app/Base/UserDefaultTool.h"
 #include "platform/foundation/NSBundle.h"
 #include "platform/foundation/NSCharacterSet.h"
 #include "platform/foundation/NSDate.h"

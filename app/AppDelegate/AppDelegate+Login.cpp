@@ -1,6 +1,6 @@
 // Login events and the server's forced logout.
 #include "app/AppDelegate/AppDelegate.h"
-#include "app/UserDefaultTool.h"
+#include "app/Base/UserDefaultTool.h"
 #include "foundation/statistics/VXLogStat.h"
 #include "platform/foundation/NSNotificationCenter.h"
 #include "platform/uikit/UIAlertView.h"

@@ -3,7 +3,7 @@
 #include <fmt/format.h>
 
 #include "app/AppDelegate/AppDelegate.h"
-#include "app/UserDefaultTool.h"
+#include "app/Base/UserDefaultTool.h"
 #include "foundation/analytics/VXAnalysisTool.h"
 #include "platform/foundation/NSNotificationCenter.h"
 #include "platform/foundation/NSURL.h"

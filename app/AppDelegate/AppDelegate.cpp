@@ -4,21 +4,22 @@
 
 #include "account/ShareTool.h"
 #include "app/LaunchAd/HomeAdView.h"
-#include "app/Model/OnLineParam.h"
+#include "app/Base/Model/OnLineParam.h"
 #include "app/TabBar/MainTabBarViewController.h"
-#include "app/UUIDHelper.h"
-#include "app/UserDefaultTool.h"
-#include "app/onboarding/personalCustomizationViewController.h"
+#include "app/Base/UUIDHelper.h"
+#include "app/Base/UserDefaultTool.h"
 #include "foundation/analytics/AnalyticsTool.h"
 #include "foundation/analytics/VXAnalysisTool.h"
 #include "foundation/statistics/VXLogStat.h"
+#include "home/HomeScreens.h"
 #include "home/HomeViewController.h"
 #include "im/core/Service/VXIMManager.h"
 #include "live/VXLiveCourseFloatView.h"
 #include "location/BaiduMapTool.h"
 #include "location/LocationServer.h"
-#include "me/FeedBackViewController.h"
-#include "network/api/APIClient.h"
+#include "me/MeScreens.h"
+#include "network/api/APIClient+Account.h"
+#include "network/api/APIClient+Statistics.h"
 #include "network/core/AppConfig.h"
 #include "network/core/NetTool.h"
 #include "network/download/NBNetworkFilter.h"
@@ -45,6 +46,7 @@
 #include "routing/BaseWebViewController.h"
 #include "routing/NSURLRequest+utils.h"
 #include "routing/VXSURLScheme.h"
+#include "ui/base/ScreenRegistry.h"
 #include "video/VXPDownloadManager.h"
 #include "video/VideoPlayHistoryManager.h"
 
@@ -89,6 +91,9 @@ Ref<AppDelegate> AppDelegate::sharedAppDelegate() {
 // --- launch ------------------------------------------------------------------------------
 
 bool AppDelegate::application_didFinishLaunchingWithOptions(const Ref<UIApplication>& app, const Json& options) {
+    // Screens that libraries open by name: the owner of each registers its makers.
+    registerHomeScreens();
+    registerMeScreens();
     app->setStatusBarOrientation(UIInterfaceOrientationPortrait);
     window_ = make<UIWindow>(UIScreen::mainScreen()->bounds());
     window_->setBackgroundColor(UIColor::whiteColor());
@@ -228,7 +233,8 @@ void AppDelegate::initThirdLibs(const Json& launchOptions) {
         auto d = weak.lock();
         if (!d || !d->mainController) return;
         if (auto nav = std::dynamic_pointer_cast<UINavigationController>(d->mainController->selectedViewController()))
-            nav->pushViewController(make<FeedBackViewController>(), true);
+            if (auto feedback = ScreenRegistry::makeScreen("FeedBackViewController"))
+                nav->pushViewController(feedback, true);
     };
 
     // 9. web requests
@@ -312,9 +318,8 @@ void AppDelegate::showHomeADViewHandleNotification(const std::function<void()>& 
 
 void AppDelegate::presentPreferViewController() {
     if (!mainController) return;
-    auto picker = make<personalCustomizationViewController>();
-    picker->type = 0;
-    mainController->presentViewController(picker, true, nullptr);
+    if (auto picker = ScreenRegistry::makeScreen<long>("personalCustomizationViewController", 0))
+        mainController->presentViewController(picker, true, nullptr);
 }
 
 void AppDelegate::getOnlineParam() {
@@ -415,5 +420,5 @@ void AppDelegate::userInfoUpdateHandler(const NSNotification& notification) {
         if (nickname) entry["username"] = *nickname;
         list.push_back(entry);
     }
-    NSPropertyListSerialization::writePropertyList(list, path, true);
+    if (!NSPropertyListSerialization::writePropertyList(list, path, true)) NSLog("history accounts not saved to {}", path);
 }

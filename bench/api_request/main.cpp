@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "app/UserDefaultTool.h"
+#include "app/Base/UserDefaultTool.h"
 #include "bench/common/CommandLine.h"
 #include "network/core/NetTool.h"
 #include "network/core/SignatureTool.h"

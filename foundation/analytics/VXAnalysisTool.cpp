@@ -2,6 +2,7 @@
 
 #include "foundation/common/VXFileManagerTool.h"
 #include "platform/foundation/NSFileManager.h"
+#include "platform/foundation/NSLog.h"
 #include "platform/foundation/NSPropertyListSerialization.h"
 #include "platform/uikit/UIApplication.h"
 
@@ -49,7 +50,8 @@ void VXAnalysisTool::pushAnalysis(const std::optional<std::string>& pushId) {
             if (std::find(ids.begin(), ids.end(), Json(id)) == ids.end()) ids.push_back(id);
             plist[kPushKey] = ids;
             NSFileManager::defaultManager()->createDirectoryAtPath(VXFileManagerTool::cachesDir() + "/analysis", true);
-            NSPropertyListSerialization::writePropertyList(plist, plistPath(), true);
+            if (!NSPropertyListSerialization::writePropertyList(plist, plistPath(), true))
+                NSLog("push open id not saved to {}", plistPath());
         });
     }
 }
@@ -59,7 +61,8 @@ void VXAnalysisTool::saveDataToFileWithKey(const std::string& key, const Json& v
         Json plist = readPlist();
         plist[key] = value;
         NSFileManager::defaultManager()->createDirectoryAtPath(VXFileManagerTool::cachesDir() + "/analysis", true);
-        NSPropertyListSerialization::writePropertyList(plist, plistPath(), true);
+        if (!NSPropertyListSerialization::writePropertyList(plist, plistPath(), true))
+            NSLog("{} not saved to {}", key, plistPath());
     });
 }
 

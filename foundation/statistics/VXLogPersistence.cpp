@@ -157,6 +157,7 @@ bool VXLogPersistence::removeMessages(const std::vector<Ref<VXLogMessage>>& mess
         }
         tx.commit();
     } catch (const SQLite::Exception&) {
+        return false;  // the transaction rolled back: every row is still there
     }
     return true;
 }

@@ -22,12 +22,12 @@ public:
 
     // Refuses a record whose dictionary form cannot be serialised: stored, it would stall
     // every later batch.
-    bool addLogMessage(const Ref<VXLogMessage>& message);
+    [[nodiscard]] bool addLogMessage(const Ref<VXLogMessage>& message);
     std::vector<Ref<VXLogMessage>> allMessages();
     unsigned long countForMessages();
     // The first n rows, oldest first, each with its row id.
     std::vector<Ref<VXLogMessage>> getMessages(unsigned long n);
-    bool removeMessages(const std::vector<Ref<VXLogMessage>>& messages);
+    [[nodiscard]] bool removeMessages(const std::vector<Ref<VXLogMessage>>& messages);
 
     // Crash logs are not kept in this system.
     bool addCrashLog(const Ref<VXCrashLog>&) { return true; }

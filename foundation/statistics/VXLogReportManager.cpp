@@ -5,6 +5,7 @@
 #include "foundation/statistics/detail/PlatformServices.h"
 #include "platform/foundation/NSRunLoop.h"
 #include "platform/foundation/Crypto.h"
+#include "platform/foundation/NSLog.h"
 #include "platform/foundation/Settings.h"
 #include "platform/uikit/UIApplication.h"
 
@@ -74,7 +75,7 @@ void VXLogReportManager::reportMessage(const Ref<VXLogMessage>& message) {
     auto me = self<VXLogReportManager>();
     dispatch_async(reportQueue(), [me, message] {
         dispatch_semaphore_wait(uploadLock(), DISPATCH_TIME_FOREVER);
-        VXLogPersistence::shareInstance()->addLogMessage(message);
+        if (!VXLogPersistence::shareInstance()->addLogMessage(message)) NSLog("statistics: a record was not stored");
         me->triggerNextReport(false);
         dispatch_semaphore_signal(uploadLock());
     });
@@ -132,9 +133,14 @@ void VXLogReportManager::sendLogMsg(const std::vector<Ref<VXLogMessage>>& batch)
                 return;
             }
             dispatch_semaphore_wait(uploadLock(), DISPATCH_TIME_FOREVER);
-            VXLogPersistence::shareInstance()->removeMessages(batch);
-            me->isReporting = false;
-            me->triggerNextReport(true);
+            if (VXLogPersistence::shareInstance()->removeMessages(batch)) {
+                me->isReporting = false;
+                me->triggerNextReport(true);
+            } else {
+                // Sending the same rows again at once would loop: wait for the next trigger.
+                NSLog("statistics: the store kept rows that were sent");
+                me->stop();
+            }
             dispatch_semaphore_signal(uploadLock());
         });
     });

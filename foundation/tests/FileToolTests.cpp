@@ -22,6 +22,8 @@ TEST_F(FileToolTest, CreateAndDeleteAnswerWhetherSomethingWasThere) {
     ASSERT_TRUE(NSStringWriteToFile("kept", path, true));
     EXPECT_FALSE(VXFileManagerTool::createFile("a.txt", path));
     EXPECT_EQ(NSStringWithContentsOfFile(path), "kept");
+    // A file that cannot be made is not reported as made.
+    EXPECT_FALSE(VXFileManagerTool::createFile("b.txt", VXFileManagerTool::docDir() + "/no/such/folder/b.txt"));
     EXPECT_TRUE(VXFileManagerTool::deleteFile("a.txt", path));
     EXPECT_FALSE(VXFileManagerTool::deleteFile("a.txt", path));
     EXPECT_TRUE(VXCFFileManagerTool::createDirectory(std::nullopt, VXCFFileManagerTool::docDir() + "/x/y"));

@@ -206,7 +206,7 @@ TEST_F(StatisticsTest, StoreKeepsRowsInOrderToTheWholeSecond) {
     EXPECT_EQ(first[0]->event_time->timeIntervalSince1970(), kStartTime);  // 12:00:00.700 keeps 12:00:00
     EXPECT_EQ(first[0]->toDictionary()["event_time"], kStartTime * 1000);
     EXPECT_EQ(first[1]->user_id, "u");
-    store->removeMessages(first);
+    ASSERT_TRUE(store->removeMessages(first));
     EXPECT_EQ(store->countForMessages(), 1u);
     EXPECT_EQ(store->allMessages()[0]->event_attr->at("text"), "O'Brien; DROP TABLE VXLogMessage");
 

@@ -1,5 +1,5 @@
 // Sign-in, accounts, the student centre and the area lists.
-#include "network/api/APIClient.h"
+#include "network/api/APIClient+Account.h"
 #include "network/api/APIEndpoint.h"
 
 namespace {
@@ -8,57 +8,52 @@ using namespace api_detail;
 constexpr unsigned Toast = APIErrorToast, Secure = APISecureBase, Login = APILoginCommon;
 
 // Sign-in, registration and passwords.
-const APIEndpoint kLogin{"/auth/login", "value, password, usertype=2, uuid=@uuid", Secure | Login | Toast};
-const APIEndpoint kSignupStudent{"/auth/signupStudent",
-                                 "mobile, verifycode, uuid=@uuid, [password], [code], [email], [auto_gen_pwd], "
-                                 "[device_account_uuid=@device_account_uuid], [app_type=2]",
-                                 Secure | Login | Toast};
-const APIEndpoint kRegisterVisitor{"/device_account/bind", "device_account_uuid=@device_account_uuid, app_type=2"};
-const APIEndpoint kAnonymousToken{"/auth/anonymous", "", APIUnsigned};
-const APIEndpoint kAnonymousImToken{"/auth/getAnonymousImToken", "[app_type=2], [user_type=2]"};
-const APIEndpoint kRegisterSMSCode{"/user/getRegisterSMSCode", "mobile, voice, [code]", Toast};
-const APIEndpoint kSendSmsCode{"/auth/sendSmsCode", "[mobile!], [type!], [voice!], [captcha!]", Toast};
-const APIEndpoint kCheckSMSCode{"/account/checkSMSCode", "smscode", Toast};
-const APIEndpoint kPasswordSMSCode{"/user/sendPassWordSMSCode", "", Toast};
-const APIEndpoint kForgetPasswordSMSCode{"/auth/sendNormalSMSCode", "mobile, voice, [is_reg#]", Toast};
-const APIEndpoint kSetPassword{"/user/setPassword", "password, verify_code", Secure | Toast};
-const APIEndpoint kSetPasswordByMobile{"/user/setPasswordByMobile", "mobile, password, verify_code", Secure | Toast};
-const APIEndpoint kResetPayPwdSMSCode{"/auth/sendResetPayPwdSMSCode", "", Toast};
-const APIEndpoint kSetPayPwd{"/account/setPayPwd", "pay_password, code", Secure | Toast};
-const APIEndpoint kSetPushInfo{"/user/setPushInfo", "[app_type=2], [device_token]", Login | Toast};
-const APIEndpoint kLogout{"/auth/logout", "uuid=@uuid, timestamp=@timestamp, [im_token=@imToken]", Toast};
+constexpr auto kLogin = endpoint<"value, password, usertype=2, uuid=@uuid">("/auth/login", Secure | Login | Toast);
+constexpr auto kSignupStudent = endpoint<"mobile, verifycode, uuid=@uuid, [password], [code], [email], [auto_gen_pwd], "
+                                 "[device_account_uuid=@device_account_uuid], [app_type=2]">("/auth/signupStudent",
+                                 Secure | Login | Toast);
+constexpr auto kRegisterVisitor = endpoint<"device_account_uuid=@device_account_uuid, app_type=2">("/device_account/bind");
+constexpr auto kAnonymousToken = endpoint<"">("/auth/anonymous", APIUnsigned);
+constexpr auto kAnonymousImToken = endpoint<"[app_type=2], [user_type=2]">("/auth/getAnonymousImToken");
+constexpr auto kRegisterSMSCode = endpoint<"mobile, voice, [code]">("/user/getRegisterSMSCode", Toast);
+constexpr auto kSendSmsCode = endpoint<"[mobile!], [type!], [voice!], [captcha!]">("/auth/sendSmsCode", Toast);
+constexpr auto kCheckSMSCode = endpoint<"smscode">("/account/checkSMSCode", Toast);
+constexpr auto kPasswordSMSCode = endpoint<"">("/user/sendPassWordSMSCode", Toast);
+constexpr auto kForgetPasswordSMSCode = endpoint<"mobile, voice, [is_reg#]">("/auth/sendNormalSMSCode", Toast);
+constexpr auto kSetPassword = endpoint<"password, verify_code">("/user/setPassword", Secure | Toast);
+constexpr auto kSetPasswordByMobile = endpoint<"mobile, password, verify_code">("/user/setPasswordByMobile", Secure | Toast);
+constexpr auto kResetPayPwdSMSCode = endpoint<"">("/auth/sendResetPayPwdSMSCode", Toast);
+constexpr auto kSetPayPwd = endpoint<"pay_password, code">("/account/setPayPwd", Secure | Toast);
+constexpr auto kSetPushInfo = endpoint<"[app_type=2], [device_token]">("/user/setPushInfo", Login | Toast);
+constexpr auto kLogout = endpoint<"uuid=@uuid, timestamp=@timestamp, [im_token=@imToken]">("/auth/logout", Toast);
 
 // Social sign-in and binding.
-const APIEndpoint kSnsLogin{"/sns/login", "openid, access_token, unionid?, expires_in, sns_type, usertype",
-                            Login | Toast};
-const APIEndpoint kSnsSignup{"/sns/signup",
-                             "openid, access_token, unionid?, expires_in, mobile, sns_type, usertype, verifycode, "
-                             "code, password, [device_account_uuid=@device_account_uuid], [app_type=2]",
-                             Secure | Login | Toast};
-const APIEndpoint kSnsBinding{"/sns/binding",
-                              "openid, access_token, unionid?, expires_in, mobile, sns_type, usertype, verifycode",
-                              Login | Toast};
-const APIEndpoint kSnsAddBind{"/sns/addBind", "openid, access_token, unionid?, sns_type, expires_in", Toast};
-const APIEndpoint kSnsDestroy{"/sns/destroyBind", "sns_type", Toast};
-const APIEndpoint kSnsGetCode{"/sns/getCode", "mobile, sns_type, code, voice", Toast};
+constexpr auto kSnsLogin = endpoint<"openid, access_token, unionid?, expires_in, sns_type, usertype">("/sns/login",
+                            Login | Toast);
+constexpr auto kSnsSignup = endpoint<"openid, access_token, unionid?, expires_in, mobile, sns_type, usertype, verifycode, "
+                             "code, password, [device_account_uuid=@device_account_uuid], [app_type=2]">("/sns/signup",
+                             Secure | Login | Toast);
+constexpr auto kSnsBinding = endpoint<"openid, access_token, unionid?, expires_in, mobile, sns_type, usertype, verifycode">("/sns/binding",
+                              Login | Toast);
+constexpr auto kSnsAddBind = endpoint<"openid, access_token, unionid?, sns_type, expires_in">("/sns/addBind", Toast);
+constexpr auto kSnsDestroy = endpoint<"sns_type">("/sns/destroyBind", Toast);
+constexpr auto kSnsGetCode = endpoint<"mobile, sns_type, code, voice">("/sns/getCode", Toast);
 
 // Student centre and areas.
-const APIEndpoint kSyncConfig{"/student_center/syncConfig",
-                              "uuid=@uuid, timestamp=@timestamp, user_type=2, [device_token=@deviceToken], "
-                              "[article_tips_md5]"};
-const APIEndpoint kUpdateInfo{"/student_center/updateInfo",
-                              "[realname], [nickname], [birthday], [sex], [location_addr], [avatar_id]", Toast};
-const APIEndpoint kSetConfig{"/student_center/setConfig", "[nodisturb!], [traj_open!]", Toast};
-const APIEndpoint kUseInviteCode{"/student_center/useInviteCode", "code", Toast};
-const APIEndpoint kFutureCourses{"/student_center/getFutureAndProcessingCourses", ""};
-const APIEndpoint kFutureCoursesList{"/student_center/getFutureAndProcessingCoursesList", ""};
-const APIEndpoint kIndex2{"/student_center/index2", "city_id, lng, lat", Toast};
-const APIEndpoint kIndex4{"/student_center/index4", "?city_id, lng, lat"};
-const APIEndpoint kVideoClass{"/student_center/videoClass", "?city_id, lng, lat"};
-const APIEndpoint kCurrentCity{"/area/getCurrentCity", "lat, lng", Toast};
-const APIEndpoint kCityList{"/area/getCityListV2", ""};
-const APIEndpoint kProvinceList{"/area/getProvinceList", ""};
-const APIEndpoint kAreaList{"/area/getList", "p_id, level", Toast};
+constexpr auto kSyncConfig = endpoint<"uuid=@uuid, timestamp=@timestamp, user_type=2, [device_token=@deviceToken], "
+                              "[article_tips_md5]">("/student_center/syncConfig");
+constexpr auto kUpdateInfo = endpoint<"[realname], [nickname], [birthday], [sex], [location_addr], [avatar_id]">("/student_center/updateInfo", Toast);
+constexpr auto kSetConfig = endpoint<"[nodisturb!], [traj_open!]">("/student_center/setConfig", Toast);
+constexpr auto kUseInviteCode = endpoint<"code">("/student_center/useInviteCode", Toast);
+constexpr auto kFutureCourses = endpoint<"">("/student_center/getFutureAndProcessingCourses");
+constexpr auto kFutureCoursesList = endpoint<"">("/student_center/getFutureAndProcessingCoursesList");
+constexpr auto kIndex2 = endpoint<"city_id, lng, lat">("/student_center/index2", Toast);
+constexpr auto kIndex4 = endpoint<"?city_id, lng, lat">("/student_center/index4");
+constexpr auto kVideoClass = endpoint<"?city_id, lng, lat">("/student_center/videoClass");
+constexpr auto kCurrentCity = endpoint<"lat, lng">("/area/getCurrentCity", Toast);
+constexpr auto kCityList = endpoint<"">("/area/getCityListV2");
+constexpr auto kProvinceList = endpoint<"">("/area/getProvinceList");
+constexpr auto kAreaList = endpoint<"p_id, level">("/area/getList", Toast);
 
 }  // namespace
 
@@ -77,13 +72,13 @@ void APIClient::networkSignupStudent(APIArg mobile, APIArg email, APIArg passwor
          std::move(f));
 }
 void APIClient::networkRegisterVisitorSuccess(NetToolSuccess s, VXCNFailureHandler f) {
-    send(kRegisterVisitor, {}, std::move(s), std::move(f));
+    send(kRegisterVisitor, NoArguments{}, std::move(s), std::move(f));
 }
 void APIClient::networkgetAuthTokenAnonymousSuccess(NetToolSuccess s, VXCNFailureHandler f) {
     sendForm(kAnonymousToken, NetTool::getAnonymousAuthForm(), Json(), std::move(s), std::move(f));
 }
 APIOperation APIClient::networkAuthGetAnonymousImTokenWithSuccess(NetToolSuccess s, VXCNFailureHandler f) {
-    return send(kAnonymousImToken, {}, std::move(s), std::move(f));
+    return send(kAnonymousImToken, NoArguments{}, std::move(s), std::move(f));
 }
 void APIClient::networkGetRegisterSMSCode(APIArg mobile, APIArg inviteCode, APIArg voice, NetToolSuccess s,
                                           VXCNFailureHandler f) {
@@ -97,7 +92,7 @@ void APIClient::networkValidateSMSCodeWithCode(APIArg smscode, NetToolSuccess s,
     send(kCheckSMSCode, {smscode}, std::move(s), std::move(f));
 }
 void APIClient::networkGetPasswordSMSCodeSuccess(NetToolSuccess s, VXCNFailureHandler f) {
-    send(kPasswordSMSCode, {}, std::move(s), std::move(f));
+    send(kPasswordSMSCode, NoArguments{}, std::move(s), std::move(f));
 }
 void APIClient::networkGetForgetPasswordSMSCodeWithMobile(APIArg mobile, APIArg voice, APIArg is_reg,
                                                           NetToolSuccess s, VXCNFailureHandler f) {
@@ -111,7 +106,7 @@ void APIClient::networkSetPasswordWithMobile(APIArg mobile, APIArg password, API
     send(kSetPasswordByMobile, {mobile, password, code}, std::move(s), std::move(f));
 }
 void APIClient::networkGetResetPayPwdSMSCodeSuccess(NetToolSuccess s, VXCNFailureHandler f) {
-    send(kResetPayPwdSMSCode, {}, std::move(s), std::move(f));
+    send(kResetPayPwdSMSCode, NoArguments{}, std::move(s), std::move(f));
 }
 void APIClient::networkSetPayPwdWithPwd(APIArg pay_password, APIArg code, NetToolSuccess s, VXCNFailureHandler f) {
     send(kSetPayPwd, {pay_password, code}, std::move(s), std::move(f));
@@ -122,7 +117,7 @@ void APIClient::networkUserSetPushInfoWithBaidu_cid(APIArg cid, APIArg uid, APIA
     send(kSetPushInfo, {deviceToken}, std::move(s), std::move(f));
 }
 void APIClient::networkAuthLogoutSuccess(NetToolSuccess s, VXCNFailureHandler f) {
-    send(kLogout, {}, std::move(s), std::move(f));
+    send(kLogout, NoArguments{}, std::move(s), std::move(f));
 }
 
 void APIClient::networkSnsLoginWithOpenid(APIArg openid, APIArg access_token, APIArg unionid, APIArg expires_in,
@@ -170,10 +165,10 @@ void APIClient::networkValidationInvitationCode(APIArg code, NetToolSuccess s, V
     send(kUseInviteCode, {code}, std::move(s), std::move(f));
 }
 APIOperation APIClient::networkStudentCenterCourseswithSuccess(NetToolSuccess s, VXCNFailureHandler f) {
-    return send(kFutureCourses, {}, std::move(s), std::move(f));
+    return send(kFutureCourses, NoArguments{}, std::move(s), std::move(f));
 }
 APIOperation APIClient::networkStudentCenterCoursesListwithSuccess(NetToolSuccess s, VXCNFailureHandler f) {
-    return send(kFutureCoursesList, {}, std::move(s), std::move(f));
+    return send(kFutureCoursesList, NoArguments{}, std::move(s), std::move(f));
 }
 void APIClient::networkStudent_center_index2WithArea(APIArg area, APIArg lng, APIArg lat, NetToolSuccess s,
                                                      VXCNFailureHandler f) {
@@ -191,10 +186,10 @@ void APIClient::networkAreaGetCurrentCityWithLat(APIArg lat, APIArg lng, NetTool
     send(kCurrentCity, {lat, lng}, std::move(s), std::move(f));
 }
 void APIClient::networkAreaGetOrderCityListSuccess(NetToolSuccess s, VXCNFailureHandler f) {
-    send(kCityList, {}, std::move(s), std::move(f));
+    send(kCityList, NoArguments{}, std::move(s), std::move(f));
 }
 void APIClient::networkAreaGetProvinceAndCityListSuccess(NetToolSuccess s, VXCNFailureHandler f) {
-    send(kProvinceList, {}, std::move(s), std::move(f));
+    send(kProvinceList, NoArguments{}, std::move(s), std::move(f));
 }
 void APIClient::networkAreaGetAreaListWithp_id(APIArg p_id, APIArg level, NetToolSuccess s, VXCNFailureHandler f) {
     send(kAreaList, {p_id, level}, std::move(s), std::move(f));

@@ -1,6 +1,6 @@
 // Card payment, recharge and bank cards; recent contacts, IM groups, chat services and follows.
-#include "app/UserDefaultTool.h"
-#include "network/api/APIClient.h"
+#include "app/Base/UserDefaultTool.h"
+#include "network/api/APIClient+Contacts.h"
 #include "network/api/APIEndpoint.h"
 
 namespace {
@@ -9,47 +9,43 @@ using namespace api_detail;
 constexpr unsigned Toast = APIErrorToast, Secure = APISecureBase;
 
 // Pay, bank cards and recharge: whatever carries card or holder data goes to the secure base.
-const APIEndpoint kThirdPartPay{"/pay/thirdPartPay", "purchase_id, money, pay_type", Secure | Toast};
-const APIEndpoint kCardVerify{"/pay/cardVerify",
-                              "[purchase_id], [money], [pay_type], [unique_id], [card_name], [card_type], [exp], "
-                              "[cvv], [owner_name], [owner_id], [owner_mobile], [cash_type], [double_tunnel]",
-                              Secure | Toast};
-const APIEndpoint kAccountBankList{"/account/bankList", "", Secure};
-const APIEndpoint kSendBankSmsVerify{"/account/sendBankSmsVerify",
-                                     "owner_name, mobile, id_number, card_num, bank_no, region", Secure};
-const APIEndpoint kAddBank{"/account/addBank",
-                           "[owner_name!], [mobile!], [id_number!], [card_num!], [bank_no!], [region!], [sms_code!], "
-                           "[id!]",
-                           Secure};
-const APIEndpoint kMotoCardList{"/pay/getMotoCardList", "card_type"};
-const APIEndpoint kCreateRecharge{"/recharge_pay/createRecharge", "money"};
-const APIEndpoint kRechargeMotoPay{"/recharge_pay/rechargeMotoPay",
-                                   "[purchase_id!], [money!], [unique_id!], [card_name!], [owner_name!], [owner_id!], "
+constexpr auto kThirdPartPay = endpoint<"purchase_id, money, pay_type">("/pay/thirdPartPay", Secure | Toast);
+constexpr auto kCardVerify = endpoint<"[purchase_id], [money], [pay_type], [unique_id], [card_name], [card_type], [exp], "
+                              "[cvv], [owner_name], [owner_id], [owner_mobile], [cash_type], [double_tunnel]">("/pay/cardVerify",
+                              Secure | Toast);
+constexpr auto kAccountBankList = endpoint<"">("/account/bankList", Secure);
+constexpr auto kSendBankSmsVerify = endpoint<"owner_name, mobile, id_number, card_num, bank_no, region">("/account/sendBankSmsVerify", Secure);
+constexpr auto kAddBank = endpoint<"[owner_name!], [mobile!], [id_number!], [card_num!], [bank_no!], [region!], [sms_code!], "
+                           "[id!]">("/account/addBank",
+                           Secure);
+constexpr auto kMotoCardList = endpoint<"card_type">("/pay/getMotoCardList");
+constexpr auto kCreateRecharge = endpoint<"money">("/recharge_pay/createRecharge");
+constexpr auto kRechargeMotoPay = endpoint<"[purchase_id!], [money!], [unique_id!], [card_name!], [owner_name!], [owner_id!], "
                                    "[owner_mobile!], [trade_code!], [cash_type!], [third_type], [token], "
-                                   "[double_tunnel]",
-                                   Secure};
-const APIEndpoint kReceiveCoupon{"/teacher_activity/receiveCoupon", "serial_num"};
-const APIEndpoint kReviewVersion{"/resource/iosReviewVersion", ""};
+                                   "[double_tunnel]">("/recharge_pay/rechargeMotoPay",
+                                   Secure);
+constexpr auto kReceiveCoupon = endpoint<"serial_num">("/teacher_activity/receiveCoupon");
+constexpr auto kReviewVersion = endpoint<"">("/resource/iosReviewVersion");
 
 // Recent contacts, IM groups and chat services.
-const APIEndpoint kRecentContacts{"/im/getRecentContacts", "[auth_token]", Toast};
-const APIEndpoint kRemoveRecentContact{"/im/removeRecentContact", "contact_id, contact_role", Toast};
-const APIEndpoint kGetNotify{"/im/getNotify", "eid"};
-const APIEndpoint kGroupDetail{"/im/getGroupDetail", "im_group_id"};
-const APIEndpoint kMricoGroupDetail{"/im/getMricoGroupDetail", "im_group_id", Toast};
-const APIEndpoint kQuitGroup{"/im/quitGroup", "im_group_id"};
-const APIEndpoint kGroupMessageStatus{"/im/setGroupMessageStatus", "im_group_id, msg_status"};
-const APIEndpoint kPermitChat{"/im/permitChat", "user_number, user_role"};
-const APIEndpoint kKefuGreet{"/im/getKefuGreet", ""};
-const APIEndpoint kBellCall{"/bell_system/call", "[to_number], [green_channel!], [call_type]", Toast};
-const APIEndpoint kCallMeBack{"/bell_system/callMeBack", "to_number", Toast};
-const APIEndpoint kCallMeBackCheck{"/bell_system/callMeBackCheck", "to_number", Toast};
+constexpr auto kRecentContacts = endpoint<"[auth_token]">("/im/getRecentContacts", Toast);
+constexpr auto kRemoveRecentContact = endpoint<"contact_id, contact_role">("/im/removeRecentContact", Toast);
+constexpr auto kGetNotify = endpoint<"eid">("/im/getNotify");
+constexpr auto kGroupDetail = endpoint<"im_group_id">("/im/getGroupDetail");
+constexpr auto kMricoGroupDetail = endpoint<"im_group_id">("/im/getMricoGroupDetail", Toast);
+constexpr auto kQuitGroup = endpoint<"im_group_id">("/im/quitGroup");
+constexpr auto kGroupMessageStatus = endpoint<"im_group_id, msg_status">("/im/setGroupMessageStatus");
+constexpr auto kPermitChat = endpoint<"user_number, user_role">("/im/permitChat");
+constexpr auto kKefuGreet = endpoint<"">("/im/getKefuGreet");
+constexpr auto kBellCall = endpoint<"[to_number], [green_channel!], [call_type]">("/bell_system/call", Toast);
+constexpr auto kCallMeBack = endpoint<"to_number">("/bell_system/callMeBack", Toast);
+constexpr auto kCallMeBackCheck = endpoint<"to_number">("/bell_system/callMeBackCheck", Toast);
 
 // Follows.
-const APIEndpoint kAddFocus{"/focus/addFocus", "user_number, user_role"};
-const APIEndpoint kRemoveFocus{"/focus/removeFocus", "user_number, user_role"};
-const APIEndpoint kFocusList{"/focus/getFocusList", "user_number, user_role, page"};
-const APIEndpoint kFansList{"/focus/getFansList", "user_number, user_role, page"};
+constexpr auto kAddFocus = endpoint<"user_number, user_role">("/focus/addFocus");
+constexpr auto kRemoveFocus = endpoint<"user_number, user_role">("/focus/removeFocus");
+constexpr auto kFocusList = endpoint<"user_number, user_role, page">("/focus/getFocusList");
+constexpr auto kFansList = endpoint<"user_number, user_role, page">("/focus/getFansList");
 
 }  // namespace
 
@@ -68,7 +64,7 @@ void APIClient::networkCardVerifyWithPurchase_id(APIArg purchase_id, APIArg mone
          std::move(s), std::move(f));
 }
 void APIClient::networkAccountBankListWithSuccess(NetToolSuccess s, VXCNFailureHandler f) {
-    send(kAccountBankList, {}, std::move(s), std::move(f));
+    send(kAccountBankList, NoArguments{}, std::move(s), std::move(f));
 }
 void APIClient::networkAccountSendBankSmsVerifyWithOwner_name(APIArg owner_name, APIArg mobile, APIArg id_number,
                                                               APIArg card_num, APIArg bank_no, APIArg region,
@@ -101,7 +97,7 @@ void APIClient::networkReceiveTeacherCouponWithSerial_num(APIArg serial_num, Net
     send(kReceiveCoupon, {serial_num}, std::move(s), std::move(f));
 }
 void APIClient::networkGetNewestVerisonWithSuccess(NetToolSuccess s, VXCNFailureHandler f) {
-    send(kReviewVersion, {}, std::move(s), std::move(f));
+    send(kReviewVersion, NoArguments{}, std::move(s), std::move(f));
 }
 
 APIOperation APIClient::networkGetRecentContactsWithSuccess(NetToolSuccess s, VXCNFailureHandler f) {
@@ -130,12 +126,12 @@ void APIClient::networkIMSetGroupMessageStatusWithGroup_id(APIArg group_id, APIA
 }
 void APIClient::networkIMPermitchatWithUser_number(APIArg user_number, APIArg user_role, unsigned long retryCount,
                                                    NetToolSuccess s, VXCNFailureHandler f) {
-    APIEndpoint row = kPermitChat;
+    auto row = kPermitChat;
     row.retryCount = retryCount;
     send(row, {user_number, user_role}, std::move(s), std::move(f));
 }
 void APIClient::networkIMGetKefuGreetWithSuccess(NetToolSuccess s, VXCNFailureHandler f) {
-    send(kKefuGreet, {}, std::move(s), std::move(f));
+    send(kKefuGreet, NoArguments{}, std::move(s), std::move(f));
 }
 APIOperation APIClient::networkTreeSideCallWithNumber(APIArg to_number, APIArg call_type, APIArg green_channel,
                                                       NetToolSuccess s, VXCNFailureHandler f) {

@@ -1,5 +1,5 @@
 // Class courses and trial lessons, orders, lessons and the timetable, evaluations.
-#include "network/api/APIClient.h"
+#include "network/api/APIClient+Course.h"
 #include "network/api/APIEndpoint.h"
 #include "platform/foundation/NSDateFormatter.h"
 
@@ -9,51 +9,46 @@ using namespace api_detail;
 constexpr unsigned Toast = APIErrorToast;
 
 // Courses and trial lessons.
-const APIEndpoint kClassCourseDetail{"/student/classCourseDetail", "course_id, [course_type!]", Toast};
-const APIEndpoint kTrialCourse{"/student/trialCourse", "course_number", Toast};
-const APIEndpoint kAdvisoryCheck{"/student_advisory/check", "object_number, [content_type]", Toast};
-const APIEndpoint kAdvisoryCreate{"/student_advisory/create", "object_number, [words!], [content_type]", Toast};
+constexpr auto kClassCourseDetail = endpoint<"course_id, [course_type!]">("/student/classCourseDetail", Toast);
+constexpr auto kTrialCourse = endpoint<"course_number">("/student/trialCourse", Toast);
+constexpr auto kAdvisoryCheck = endpoint<"object_number, [content_type]">("/student_advisory/check", Toast);
+constexpr auto kAdvisoryCreate = endpoint<"object_number, [words!], [content_type]">("/student_advisory/create", Toast);
 
 // Orders.
-const APIEndpoint kStudentCourse{"/order/studentCourse2", "ctype, group, next_cursor"};
-const APIEndpoint kStudentOrderList{"/order/studentOrderList3", "status, next_cursor"};
-const APIEndpoint kOrderDetail{"/order/studentOrderDetail", "purchase_id, next_cursor", Toast};
-const APIEndpoint kCancelOrder{"/order/studentCancelOrder", "purchase_id, reason, [reason_text]", Toast};
-const APIEndpoint kAppealOrder{"/order/studentAppealOrder", "purchase_id, reason", Toast};
-const APIEndpoint kReserveNotice2{"/lesson/qreserveNotice2", "purchase_id", Toast};
+constexpr auto kStudentCourse = endpoint<"ctype, group, next_cursor">("/order/studentCourse2");
+constexpr auto kStudentOrderList = endpoint<"status, next_cursor">("/order/studentOrderList3");
+constexpr auto kOrderDetail = endpoint<"purchase_id, next_cursor">("/order/studentOrderDetail", Toast);
+constexpr auto kCancelOrder = endpoint<"purchase_id, reason, [reason_text]">("/order/studentCancelOrder", Toast);
+constexpr auto kAppealOrder = endpoint<"purchase_id, reason">("/order/studentAppealOrder", Toast);
+constexpr auto kReserveNotice2 = endpoint<"purchase_id">("/lesson/qreserveNotice2", Toast);
 
 // Lessons and the timetable.
-const APIEndpoint kStudentSchedule{"/lesson/studentSchedule", "start_time, end_time", Toast};
-const APIEndpoint kLessonDetail{"/lesson/getDetail", "number"};
-const APIEndpoint kReserveLesson{"/lesson/setStudentReserveLesson",
-                                 "purchase_id, start_time, end_time, interval, [note!], [repeat_times]", Toast};
-const APIEndpoint kUpdateReserveTime{"/lesson/updateReserveTime", "lesson_id, start_time, end_time, max_hours, force",
-                                     Toast};
-const APIEndpoint kCancelLesson{"/lesson/setStudentCancelLesson", "lesson_id, reason, reason_text", Toast};
-const APIEndpoint kAppealLesson{"/lesson/studentAppeal", "serial_number, reason, reason_text"};
-const APIEndpoint kConfirmReserve{"/lesson/setStudentConfirmReserve", "lesson_id", Toast};
-const APIEndpoint kPayLesson{"/lesson/setPayLesson", "serial_number", Toast};
+constexpr auto kStudentSchedule = endpoint<"start_time, end_time">("/lesson/studentSchedule", Toast);
+constexpr auto kLessonDetail = endpoint<"number">("/lesson/getDetail");
+constexpr auto kReserveLesson = endpoint<"purchase_id, start_time, end_time, interval, [note!], [repeat_times]">("/lesson/setStudentReserveLesson", Toast);
+constexpr auto kUpdateReserveTime = endpoint<"lesson_id, start_time, end_time, max_hours, force">("/lesson/updateReserveTime",
+                                     Toast);
+constexpr auto kCancelLesson = endpoint<"lesson_id, reason, reason_text">("/lesson/setStudentCancelLesson", Toast);
+constexpr auto kAppealLesson = endpoint<"serial_number, reason, reason_text">("/lesson/studentAppeal");
+constexpr auto kConfirmReserve = endpoint<"lesson_id">("/lesson/setStudentConfirmReserve", Toast);
+constexpr auto kPayLesson = endpoint<"serial_number">("/lesson/setPayLesson", Toast);
 
 // Evaluations.
-const APIEndpoint kTeacherComments{"/comment/teacherComment2",
-                                   "next_cursor, teacher_number, comment_type, [comment_tag], [course_number]"};
-const APIEndpoint kCanCommentOrders{"/comment/getCanCommentOrderList", "teacher_number"};
-const APIEndpoint kAddTeacherCommentList{"/comment/addTeacherCommentList", "purchase_id"};
-const APIEndpoint kPostComment{"/teacher/postComment",
-                               "teacher_number, teacher_course_id, teach_hours, face_type, desc_match, teach_result, "
-                               "service_attitude, lesson_way, info, photo_list",
-                               Toast};
-const APIEndpoint kAddComment{"/comment/addComment",
-                              "purchase_id, info, score, photo_list, anonymous, [serial_number], [teacher_number]",
-                              Toast};
-const APIEndpoint kAddVideoComment{"/comment/addComment", "info, score, course_number, anonymous, [purchase_id]",
-                                   Toast};
-const APIEndpoint kModifyComment{"/comment/modifyComment", "comment_id, info, score, anonymous, photo_list", Toast};
-const APIEndpoint kAddTeacherComment{"/comment/addTeacherComment",
-                                     "purchase_id, info, desc_math, teach_result, service_attitude, face_type, "
-                                     "photo_list, teacher_number",
-                                     Toast};
-const APIEndpoint kStudentComment{"/comment/studentComment", "next_cursor, [face_type]"};
+constexpr auto kTeacherComments = endpoint<"next_cursor, teacher_number, comment_type, [comment_tag], [course_number]">("/comment/teacherComment2");
+constexpr auto kCanCommentOrders = endpoint<"teacher_number">("/comment/getCanCommentOrderList");
+constexpr auto kAddTeacherCommentList = endpoint<"purchase_id">("/comment/addTeacherCommentList");
+constexpr auto kPostComment = endpoint<"teacher_number, teacher_course_id, teach_hours, face_type, desc_match, teach_result, "
+                               "service_attitude, lesson_way, info, photo_list">("/teacher/postComment",
+                               Toast);
+constexpr auto kAddComment = endpoint<"purchase_id, info, score, photo_list, anonymous, [serial_number], [teacher_number]">("/comment/addComment",
+                              Toast);
+constexpr auto kAddVideoComment = endpoint<"info, score, course_number, anonymous, [purchase_id]">("/comment/addComment",
+                                   Toast);
+constexpr auto kModifyComment = endpoint<"comment_id, info, score, anonymous, photo_list">("/comment/modifyComment", Toast);
+constexpr auto kAddTeacherComment = endpoint<"purchase_id, info, desc_math, teach_result, service_attitude, face_type, "
+                                     "photo_list, teacher_number">("/comment/addTeacherComment",
+                                     Toast);
+constexpr auto kStudentComment = endpoint<"next_cursor, [face_type]">("/comment/studentComment");
 
 Json contentType(unsigned long courseType) {
     if (courseType == 4) return "cdb.org_course";

@@ -1,6 +1,6 @@
 // Maps and location, questions and study coins, teacher pages and bookings, find-a-teacher,
 // interests, discover, news and the sign-in by SMS code.
-#include "network/api/APIClient.h"
+#include "network/api/APIClient+Map.h"
 #include "network/api/APIEndpoint.h"
 #include "platform/foundation/NSBundle.h"
 
@@ -10,65 +10,60 @@ using namespace api_detail;
 constexpr unsigned Toast = APIErrorToast;
 
 // Maps and location.
-const APIEndpoint kAroundTeacher{"/lbs/aroundTeacher",
-                                 "lng, lat, radius, is_map, [next_cursor], [approach!], [date!], [sex!], [course!], "
-                                 "[video!], [has_class!], [teacher_type!]"};
-const APIEndpoint kAroundSubject{"/lbs/aroundSubject", "[lng], [lat], [radius]"};
-const APIEndpoint kGeoInfo{"/lbs/geoInfo", "[lng], [lat]", Toast};
-const APIEndpoint kGeocoder{"/lbs/geocoder", "[address]", 0, 0, "network.mainSiteUrl"};
-const APIEndpoint kAroundSearch{"/teacher/aroundSearch",
-                                "[lng], [lat], [radius], [source=ios], [version], [course], [sex], [has_class], "
-                                "[date], [approach], [video], [price_start], [price_end], [teacher_type!]",
-                                Toast};
+constexpr auto kAroundTeacher = endpoint<"lng, lat, radius, is_map, [next_cursor], [approach!], [date!], [sex!], [course!], "
+                                 "[video!], [has_class!], [teacher_type!]">("/lbs/aroundTeacher");
+constexpr auto kAroundSubject = endpoint<"[lng], [lat], [radius]">("/lbs/aroundSubject");
+constexpr auto kGeoInfo = endpoint<"[lng], [lat]">("/lbs/geoInfo", Toast);
+constexpr auto kGeocoder = endpoint<"[address]">("/lbs/geocoder", 0, 0, "network.mainSiteUrl");
+constexpr auto kAroundSearch = endpoint<"[lng], [lat], [radius], [source=ios], [version], [course], [sex], [has_class], "
+                                "[date], [approach], [video], [price_start], [price_end], [teacher_type!]">("/teacher/aroundSearch",
+                                Toast);
 
 // Questions, study coins and the QR check.
-const APIEndpoint kAllSubject{"/wenda/allSubject", "", Toast};
-const APIEndpoint kAskQuestion{"/wenda/askQuestion", "subject_id, content, integral, [pic!]"};
-const APIEndpoint kQuestionList{"/wenda/studentQuestionList", "next_cursor"};
-const APIEndpoint kAnswer{"/wenda/answer",
-                          "question_number, teacher_number, [pic!], [content!], [audio!], [audio_length]"};
-const APIEndpoint kFaq{"/wenda_faq/getFaq", "[faq_id]", Toast};
-const APIEndpoint kIntegralList{"/wenda/integralList", "next_cursor"};
-const APIEndpoint kSignin{"/wenda/signin", ""};
-const APIEndpoint kQRCodeCheck{"/student_center/QRcodeCheck", "content", Toast};
+constexpr auto kAllSubject = endpoint<"">("/wenda/allSubject", Toast);
+constexpr auto kAskQuestion = endpoint<"subject_id, content, integral, [pic!]">("/wenda/askQuestion");
+constexpr auto kQuestionList = endpoint<"next_cursor">("/wenda/studentQuestionList");
+constexpr auto kAnswer = endpoint<"question_number, teacher_number, [pic!], [content!], [audio!], [audio_length]">("/wenda/answer");
+constexpr auto kFaq = endpoint<"[faq_id]">("/wenda_faq/getFaq", Toast);
+constexpr auto kIntegralList = endpoint<"next_cursor">("/wenda/integralList");
+constexpr auto kSignin = endpoint<"">("/wenda/signin");
+constexpr auto kQRCodeCheck = endpoint<"content">("/student_center/QRcodeCheck", Toast);
 
 // Teachers, lessons and orders.
-const APIEndpoint kCourseList{"/teacher/courseList", "user_id"};
-const APIEndpoint kUsableTime{"/teacher/usableTime", "user_id"};
-const APIEndpoint kHistoryCourseList{"/teacher/historyCourseList", "user_id, next_cursor"};
-const APIEndpoint kVideoCourseList{"/teacher/videoCourseList", "number, next_cursor"};
-const APIEndpoint kQreserveLesson{"/lesson/qreserveLesson", "qreserve_sign, teacher_number"};
-const APIEndpoint kQreserveNotice{"/lesson/qreserveNotice", "purchase_id"};
-const APIEndpoint kStudentOrderDetail{"/order/studentOrderDetail", "purchase_id"};
-const APIEndpoint kGetRecommend{"/recommend/getRecommend", "[city_id], [type#]"};
+constexpr auto kCourseList = endpoint<"user_id">("/teacher/courseList");
+constexpr auto kUsableTime = endpoint<"user_id">("/teacher/usableTime");
+constexpr auto kHistoryCourseList = endpoint<"user_id, next_cursor">("/teacher/historyCourseList");
+constexpr auto kVideoCourseList = endpoint<"number, next_cursor">("/teacher/videoCourseList");
+constexpr auto kQreserveLesson = endpoint<"qreserve_sign, teacher_number">("/lesson/qreserveLesson");
+constexpr auto kQreserveNotice = endpoint<"purchase_id">("/lesson/qreserveNotice");
+constexpr auto kStudentOrderDetail = endpoint<"purchase_id">("/order/studentOrderDetail");
+constexpr auto kGetRecommend = endpoint<"[city_id], [type#]">("/recommend/getRecommend");
 
 // Find a teacher.
-const APIEndpoint kSeekSubjectList{"/seek_teacher/subjectList", "", Toast};
-const APIEndpoint kSeekNewOrder{"/seek_teacher/newOrder",
-                                "subject_id, teacher_sex, lesson_type, audition, [location], [lng#], [lat#], "
+constexpr auto kSeekSubjectList = endpoint<"">("/seek_teacher/subjectList", Toast);
+constexpr auto kSeekNewOrder = endpoint<"subject_id, teacher_sex, lesson_type, audition, [location], [lng#], [lat#], "
                                 "[message_txt], [message_audio], [audio_length#], [pay_low_bound#], "
-                                "[pay_up_bound#], [a_city_id#]",
-                                Toast};
-const APIEndpoint kSeekOrderList{"/seek_teacher/orderList", "[page]", Toast};
-const APIEndpoint kSeekTeacherList{"/seek_teacher/teacherList", "[order_number!], [teacher_numbers!]", Toast};
-const APIEndpoint kSeekConfirmTeacher{"/seek_teacher/confirmTeacher", "[order_number], [apply_id]", Toast};
+                                "[pay_up_bound#], [a_city_id#]">("/seek_teacher/newOrder",
+                                Toast);
+constexpr auto kSeekOrderList = endpoint<"[page]">("/seek_teacher/orderList", Toast);
+constexpr auto kSeekTeacherList = endpoint<"[order_number!], [teacher_numbers!]">("/seek_teacher/teacherList", Toast);
+constexpr auto kSeekConfirmTeacher = endpoint<"[order_number], [apply_id]">("/seek_teacher/confirmTeacher", Toast);
 
 // Interests, discover, news and sign-in by SMS code.
-const APIEndpoint kGetPrefer{"/student_center/getPrefer", "", Toast};
-const APIEndpoint kSetPrefer{"/student_center/setPrefer", "[common], [more]", Toast};
-const APIEndpoint kCoursePrefer{"/teacher/coursePrefer", "city_id, next_cursor", Toast};
-const APIEndpoint kRecommendCoursePrefer{"/recommend/coursePrefer", "[city_id], [next_cursor]"};
-const APIEndpoint kBootGetPrefer{"/boot/getprefer", ""};
-const APIEndpoint kBootSetPrefer{"/boot/setprefer", "[user_role], [common], [more]"};
-const APIEndpoint kDiscover{"/student_center/discover", "article_tips_md5"};
-const APIEndpoint kNewsHeader{"/news/header", ""};
-const APIEndpoint kNewsBody{"/news/body", "[channel_id], [next_cursor]"};
-const APIEndpoint kCustomChannel{"/news/customChannel", "[channel_ids]"};
-const APIEndpoint kStartPage{"/ad/startPage", "[content]"};
-const APIEndpoint kLoginSMSCode{"/user/getLoginSMSCode", "mobile, voice"};
-const APIEndpoint kLoginBySMS{"/auth/loginBySMS",
-                              "mobile, code, usertype, app_type=2, device_account_uuid=@device_account_uuid",
-                              APILoginCommon | Toast};
+constexpr auto kGetPrefer = endpoint<"">("/student_center/getPrefer", Toast);
+constexpr auto kSetPrefer = endpoint<"[common], [more]">("/student_center/setPrefer", Toast);
+constexpr auto kCoursePrefer = endpoint<"city_id, next_cursor">("/teacher/coursePrefer", Toast);
+constexpr auto kRecommendCoursePrefer = endpoint<"[city_id], [next_cursor]">("/recommend/coursePrefer");
+constexpr auto kBootGetPrefer = endpoint<"">("/boot/getprefer");
+constexpr auto kBootSetPrefer = endpoint<"[user_role], [common], [more]">("/boot/setprefer");
+constexpr auto kDiscover = endpoint<"article_tips_md5">("/student_center/discover");
+constexpr auto kNewsHeader = endpoint<"">("/news/header");
+constexpr auto kNewsBody = endpoint<"[channel_id], [next_cursor]">("/news/body");
+constexpr auto kCustomChannel = endpoint<"[channel_ids]">("/news/customChannel");
+constexpr auto kStartPage = endpoint<"[content]">("/ad/startPage");
+constexpr auto kLoginSMSCode = endpoint<"mobile, voice">("/user/getLoginSMSCode");
+constexpr auto kLoginBySMS = endpoint<"mobile, code, usertype, app_type=2, device_account_uuid=@device_account_uuid">("/auth/loginBySMS",
+                              APILoginCommon | Toast);
 
 // The ids joined with "," in their order; a missing list is the empty text.
 std::string joined(const Json& ids) {
@@ -114,7 +109,7 @@ void APIClient::networkLbsSearchTeacherWithLng(APIArg lng, APIArg lat, APIArg ra
 }
 
 void APIClient::networkWenDaGetAllSubjectSuccess(NetToolSuccess s, VXCNFailureHandler f) {
-    send(kAllSubject, {}, std::move(s), std::move(f));
+    send(kAllSubject, NoArguments{}, std::move(s), std::move(f));
 }
 void APIClient::networkWenDaAskQuestionWithSubject_id(APIArg subject_id, APIArg content, APIArg pic,
                                                       APIArg integral, NetToolSuccess s, VXCNFailureHandler f) {
@@ -137,7 +132,7 @@ void APIClient::networkIntegralListWithNext_cursor(APIArg next_cursor, NetToolSu
     send(kIntegralList, {next_cursor}, std::move(s), std::move(f));
 }
 void APIClient::networkSigninWithSuccess(NetToolSuccess s, VXCNFailureHandler f) {
-    send(kSignin, {}, std::move(s), std::move(f));
+    send(kSignin, NoArguments{}, std::move(s), std::move(f));
 }
 void APIClient::networkQRVerificationWithContent(APIArg content, NetToolSuccess s, VXCNFailureHandler f) {
     send(kQRCodeCheck, {content}, std::move(s), std::move(f));
@@ -176,7 +171,7 @@ APIOperation APIClient::networkCourseGetRecommendWithCityID(APIArg city_id, long
 }
 
 void APIClient::networkFindTeacherSubjeceListWithSuccess(NetToolSuccess s, VXCNFailureHandler f) {
-    send(kSeekSubjectList, {}, std::move(s), std::move(f));
+    send(kSeekSubjectList, NoArguments{}, std::move(s), std::move(f));
 }
 void APIClient::networkFindTeacherOrderWithSubject_id(long subject_id, long teacher_sex, long lesson_type,
                                                       APIArg a_city_id, APIArg location, double lng, double lat,
@@ -201,7 +196,7 @@ void APIClient::networkFindTeacherConfirmTeacherWithOrderNumber(APIArg order_num
 }
 
 APIOperation APIClient::networkGetPreferSubjectWithSuccess(NetToolSuccess s, VXCNFailureHandler f) {
-    return send(kGetPrefer, {}, std::move(s), std::move(f));
+    return send(kGetPrefer, NoArguments{}, std::move(s), std::move(f));
 }
 APIOperation APIClient::networkSetPreferSubjectWithPreferIds(APIArg preferIds, APIArg morePreferSubjecIds,
                                                              NetToolSuccess s, VXCNFailureHandler f) {
@@ -215,7 +210,7 @@ void APIClient::networkGetPreferListWith(APIArg city_id, APIArg page, NetToolSuc
     send(kRecommendCoursePrefer, {city_id, page}, std::move(s), std::move(f));
 }
 void APIClient::networkGetPreferListWithSuccess(NetToolSuccess s, VXCNFailureHandler f) {
-    send(kBootGetPrefer, {}, std::move(s), std::move(f));
+    send(kBootGetPrefer, NoArguments{}, std::move(s), std::move(f));
 }
 void APIClient::networkSetPreferWithUserRole(APIArg user_role, APIArg common, APIArg more, NetToolSuccess s,
                                              VXCNFailureHandler f) {
@@ -226,7 +221,7 @@ APIOperation APIClient::networkStudentDiscoverWitharticle_tips_md5(APIArg articl
     return send(kDiscover, {article_tips_md5}, std::move(s), std::move(f));
 }
 APIOperation APIClient::networkNewsHeaderSuccess(NetToolSuccess s, VXCNFailureHandler f) {
-    return send(kNewsHeader, {}, std::move(s), std::move(f));
+    return send(kNewsHeader, NoArguments{}, std::move(s), std::move(f));
 }
 APIOperation APIClient::networkNewsIndexWithChannelId(APIArg channel_id, APIArg page, NetToolSuccess s,
                                                       VXCNFailureHandler f) {

@@ -1,5 +1,5 @@
 // The personal tab's account, the wallet's bank cards and withdrawals, pay results and notifications.
-#include "network/api/APIClient.h"
+#include "network/api/APIClient+Pay.h"
 #include "network/api/APIEndpoint.h"
 #include "platform/foundation/Settings.h"
 #include "platform/net/NetworkReachabilityManager.h"
@@ -10,37 +10,36 @@ using namespace api_detail;
 constexpr unsigned Toast = APIErrorToast, Secure = APISecureBase;
 
 // Student centre and account.
-const APIEndpoint kStudentInfo{"/student_center/info", "", Toast};
-const APIEndpoint kStudentAccount{"/account/student", ""};
-const APIEndpoint kCouponList{"/account/coupon", "status, next_cursor"};
-const APIEndpoint kAccountRecordList{"/account/accountRecordList", "next_cursor", Toast};
-const APIEndpoint kCountryMobile{"/resource/countryMobile", ""};
-const APIEndpoint kFeedback{"/message/feedback", "content, contact_info, [operator], net_type*", Toast};
+constexpr auto kStudentInfo = endpoint<"">("/student_center/info", Toast);
+constexpr auto kStudentAccount = endpoint<"">("/account/student");
+constexpr auto kCouponList = endpoint<"status, next_cursor">("/account/coupon");
+constexpr auto kAccountRecordList = endpoint<"next_cursor">("/account/accountRecordList", Toast);
+constexpr auto kCountryMobile = endpoint<"">("/resource/countryMobile");
+constexpr auto kFeedback = endpoint<"content, contact_info, [operator], net_type*">("/message/feedback", Toast);
 
 // Bank cards and withdrawal.
-const APIEndpoint kBankList{"/account/getBankList", "", Toast};
-const APIEndpoint kAddBankCard{"/account/addBankCard", "owner_name, bank_name, location, card_num, bank_no, region",
-                               Secure | Toast};
-const APIEndpoint kUnbindBank{"/account/unbindBank", "pay_password", Secure | Toast};
-const APIEndpoint kDrawCash{"/account/createDrawCash", "card_id, pay_password, money", Secure | Toast};
+constexpr auto kBankList = endpoint<"">("/account/getBankList", Toast);
+constexpr auto kAddBankCard = endpoint<"owner_name, bank_name, location, card_num, bank_no, region">("/account/addBankCard",
+                               Secure | Toast);
+constexpr auto kUnbindBank = endpoint<"pay_password">("/account/unbindBank", Secure | Toast);
+constexpr auto kDrawCash = endpoint<"card_id, pay_password, money">("/account/createDrawCash", Secure | Toast);
 
 // Pay.
-const APIEndpoint kMotoPay{"/pay/motoPay",
-                           "[purchase_id], [money], [pay_type], [unique_id], [card_name], [card_type], [exp], [cvv], "
+constexpr auto kMotoPay = endpoint<"[purchase_id], [money], [pay_type], [unique_id], [card_name], [card_type], [exp], [cvv], "
                            "[owner_name], [owner_id], [owner_mobile], [cash_type], [trade_code], [third_type], "
-                           "[token], [double_tunnel]",
-                           Secure | Toast};
-const APIEndpoint kCourseInfo{"/pay/getCourseInfo", "", Toast};
-const APIEndpoint kPayCoursePurchase{"/pay/PayCoursePurchase", "purchase_id, pay_type, [password], [fav_code]",
-                                     Secure | Toast};
-const APIEndpoint kPayProductPurchase{"/pay/payProductPurchase", "[purchase_id]"};
-const APIEndpoint kPurchaseDetail{"/pay/getPurchaseDetail", "purchase_id", Toast};
+                           "[token], [double_tunnel]">("/pay/motoPay",
+                           Secure | Toast);
+constexpr auto kCourseInfo = endpoint<"">("/pay/getCourseInfo", Toast);
+constexpr auto kPayCoursePurchase = endpoint<"purchase_id, pay_type, [password], [fav_code]">("/pay/PayCoursePurchase",
+                                     Secure | Toast);
+constexpr auto kPayProductPurchase = endpoint<"[purchase_id]">("/pay/payProductPurchase");
+constexpr auto kPurchaseDetail = endpoint<"purchase_id">("/pay/getPurchaseDetail", Toast);
 
-const APIEndpoint kPaySuccessDetail{"/pay/paySuccessDetail", "purchase_id"};
-const APIEndpoint kMotoPayBankList{"/pay/getMotoPayBankList", ""};
-const APIEndpoint kWechatReturn{"/pay/wechatReturn", "purchase_id", APISecureBase | APIErrorToast};
-const APIEndpoint kUnionpayReturn{"/pay/unionpayReturn", "orderTime, orderNumber, tn", APISecureBase | APIErrorToast};
-const APIEndpoint kPayNotify{"/pay/payNotify", "", APIErrorToast};
+constexpr auto kPaySuccessDetail = endpoint<"purchase_id">("/pay/paySuccessDetail");
+constexpr auto kMotoPayBankList = endpoint<"">("/pay/getMotoPayBankList");
+constexpr auto kWechatReturn = endpoint<"purchase_id">("/pay/wechatReturn", APISecureBase | APIErrorToast);
+constexpr auto kUnionpayReturn = endpoint<"orderTime, orderNumber, tn">("/pay/unionpayReturn", APISecureBase | APIErrorToast);
+constexpr auto kPayNotify = endpoint<"">("/pay/payNotify", APIErrorToast);
 
 // The carrier of the device's SIM; none without one.
 Json carrierName() {
@@ -58,10 +57,10 @@ std::string netType() {
 }  // namespace
 
 APIOperation APIClient::networkStudent_center_infoWithSuccess(NetToolSuccess s, VXCNFailureHandler f) {
-    return send(kStudentInfo, {}, std::move(s), std::move(f));
+    return send(kStudentInfo, NoArguments{}, std::move(s), std::move(f));
 }
 void APIClient::networkGetStudentAccountSuccess(NetToolSuccess s, VXCNFailureHandler f) {
-    send(kStudentAccount, {}, std::move(s), std::move(f));
+    send(kStudentAccount, NoArguments{}, std::move(s), std::move(f));
 }
 void APIClient::networkAccount_AccountRecordListWithStatus(APIArg status, APIArg next_cursor, NetToolSuccess s,
                                                            VXCNFailureHandler f) {
@@ -71,7 +70,7 @@ void APIClient::networkGetTradeRecordListWithPage(APIArg page, NetToolSuccess s,
     send(kAccountRecordList, {page}, std::move(s), std::move(f));
 }
 void APIClient::networkResource_countryMobileWithSucess(NetToolSuccess s, VXCNFailureHandler f) {
-    send(kCountryMobile, {}, std::move(s), std::move(f));
+    send(kCountryMobile, NoArguments{}, std::move(s), std::move(f));
 }
 void APIClient::networkSendFeedbackWithcontent(APIArg content, APIArg contact_info, NetToolSuccess s,
                                                VXCNFailureHandler f) {
@@ -79,7 +78,7 @@ void APIClient::networkSendFeedbackWithcontent(APIArg content, APIArg contact_in
 }
 
 void APIClient::networkGetBankListSuccess(NetToolSuccess s, VXCNFailureHandler f) {
-    send(kBankList, {}, std::move(s), std::move(f));
+    send(kBankList, NoArguments{}, std::move(s), std::move(f));
 }
 void APIClient::networkAddBankCardWithOwner_name(APIArg owner_name, APIArg bankName, APIArg location, APIArg cardNum,
                                                  APIArg bankNo, APIArg region, NetToolSuccess s,
@@ -105,7 +104,7 @@ void APIClient::networkMotoPayWithPurchase_id(APIArg purchase_id, APIArg money, 
          std::move(s), std::move(f));
 }
 void APIClient::networkGetCourseInfoSuccess(NetToolSuccess s, VXCNFailureHandler f) {
-    send(kCourseInfo, {}, std::move(s), std::move(f));
+    send(kCourseInfo, NoArguments{}, std::move(s), std::move(f));
 }
 void APIClient::networkPayCoursePurchase(APIArg purchase_id, APIArg payType, APIArg password, APIArg fav_code,
                                          NetToolSuccess s, VXCNFailureHandler f) {
@@ -122,7 +121,7 @@ void APIClient::networkPayCourseResultWithPurchase_id(APIArg purchase_id, NetToo
     send(kPaySuccessDetail, {purchase_id}, std::move(s), std::move(f));
 }
 void APIClient::networkGetMotoPayBankListSuccess(NetToolSuccess s, VXCNFailureHandler f) {
-    send(kMotoPayBankList, {}, std::move(s), std::move(f));
+    send(kMotoPayBankList, NoArguments{}, std::move(s), std::move(f));
 }
 void APIClient::networkPayWechatReturnPurchase_id(APIArg purchase_id, NetToolSuccess s, VXCNFailureHandler f) {
     send(kWechatReturn, {purchase_id}, std::move(s), std::move(f));

@@ -1,8 +1,8 @@
 // Today's live lessons, video rankings, subjects and the searches.
 #include <cstdlib>
 
-#include "app/UserDefaultTool.h"
-#include "network/api/APIClient.h"
+#include "app/Base/UserDefaultTool.h"
+#include "network/api/APIClient+Search.h"
 #include "network/api/APIEndpoint.h"
 
 namespace {
@@ -11,36 +11,35 @@ using namespace api_detail;
 constexpr unsigned Toast = APIErrorToast;
 
 // Live lessons and videos.
-const APIEndpoint kLiveToday{"/student_center/liveToday", "price_type, next_cursor, beg_time"};
-const APIEndpoint kLiveHouse{"/student_center/liveHouse", "next_cursor, beg_time, [date_time]"};
-const APIEndpoint kVideoRank{"/video/videorank", "type"};
+constexpr auto kLiveToday = endpoint<"price_type, next_cursor, beg_time">("/student_center/liveToday");
+constexpr auto kLiveHouse = endpoint<"next_cursor, beg_time, [date_time]">("/student_center/liveHouse");
+constexpr auto kVideoRank = endpoint<"type">("/video/videorank");
 
 // Subjects and categories.
-const APIEndpoint kSubjectAllList{"/subject/getAllList", ""};
-const APIEndpoint kSubjectList{"/subject/getAllList", "p_id"};
-const APIEndpoint kSubjectFilterList{"/subject/getFilterList", "filter_id"};
-const APIEndpoint kSearchCategory{"/search/category", ""};
-const APIEndpoint kCategoryBanner{"/search/getcategorybanner", "subjectid"};
+constexpr auto kSubjectAllList = endpoint<"">("/subject/getAllList");
+constexpr auto kSubjectList = endpoint<"p_id">("/subject/getAllList");
+constexpr auto kSubjectFilterList = endpoint<"filter_id">("/subject/getFilterList");
+constexpr auto kSearchCategory = endpoint<"">("/search/category");
+constexpr auto kCategoryBanner = endpoint<"subjectid">("/search/getcategorybanner");
 
 // Search. The four result searches share one assembly; their rows give only the list.
-const APIEndpoint kSearchTeacher2{"/search/teacher2", "q, next_cursor, lng, lat, city_id, [source]"};
-const APIEndpoint kSearchCourse2{"/search/course2", "q, next_cursor, source=ios, lng, lat, city_id"};
-const APIEndpoint kSearchCourse3{"/search/course3", "q, next_cursor, lng, lat, city_id, [source]"};
-const APIEndpoint kSearchOrganization{"/search/organization", "q, next_cursor, lng, lat, city_id, [source]"};
-const APIEndpoint kSearchTeacher{"/search/teacher",
-                                 "q*, sort, next_cursor, source=ios, lng, lat, [approach!], [date!], [area!], "
+constexpr auto kSearchTeacher2 = endpoint<"q, next_cursor, lng, lat, city_id, [source]">("/search/teacher2");
+constexpr auto kSearchCourse2 = endpoint<"q, next_cursor, source=ios, lng, lat, city_id">("/search/course2");
+constexpr auto kSearchCourse3 = endpoint<"q, next_cursor, lng, lat, city_id, [source]">("/search/course3");
+constexpr auto kSearchOrganization = endpoint<"q, next_cursor, lng, lat, city_id, [source]">("/search/organization");
+constexpr auto kSearchTeacher = endpoint<"q*, sort, next_cursor, source=ios, lng, lat, [approach!], [date!], [area!], "
                                  "[sex!], [course!], [video!], [city_id!], [local!], [has_class!], [price_start], "
                                  "[price_end], [teacher_type!], [precise_match!], [dst_lng#], [dst_lat#], "
-                                 "[source!]"};
-const APIEndpoint kRelatedTeachers{"/search/teacher", "next_cursor", Toast};
-const APIEndpoint kCourseSubjects{"/search/courseSubjects", "lng, lat, city_id, [q!], [course_type]"};
-const APIEndpoint kTeacherSubjects{"/search/teacherSubjects", "lng, lat, city_id, [q!], [course_type]"};
-const APIEndpoint kCourseNearby{"/search/courseNearby", "lng, lat, city_id, [q!], [course_type]"};
-const APIEndpoint kTeacherNearby{"/search/teacherNearby", "lng, lat, city_id, [q!], [course_type]"};
-const APIEndpoint kSearchSubjectList{"/search/getSearchSubjectList", "q"};
-const APIEndpoint kSearchBusinessList{"/search/getSearchBusinessList", "q"};
-const APIEndpoint kCourseSearchSubject{"/teacher/courseSearchSubject", ""};
-const APIEndpoint kSearchSuggest{"/app", "?key, ?city", APIGet | APIUnsigned, 0, "network.searchSuggestHost"};
+                                 "[source!]">("/search/teacher");
+constexpr auto kRelatedTeachers = endpoint<"next_cursor">("/search/teacher", Toast);
+constexpr auto kCourseSubjects = endpoint<"lng, lat, city_id, [q!], [course_type]">("/search/courseSubjects");
+constexpr auto kTeacherSubjects = endpoint<"lng, lat, city_id, [q!], [course_type]">("/search/teacherSubjects");
+constexpr auto kCourseNearby = endpoint<"lng, lat, city_id, [q!], [course_type]">("/search/courseNearby");
+constexpr auto kTeacherNearby = endpoint<"lng, lat, city_id, [q!], [course_type]">("/search/teacherNearby");
+constexpr auto kSearchSubjectList = endpoint<"q">("/search/getSearchSubjectList");
+constexpr auto kSearchBusinessList = endpoint<"q">("/search/getSearchBusinessList");
+constexpr auto kCourseSearchSubject = endpoint<"">("/teacher/courseSearchSubject");
+constexpr auto kSearchSuggest = endpoint<"?key, ?city">("/app", APIGet | APIUnsigned, 0, "network.searchSuggestHost");
 
 bool isZeroNumber(const Json& v) { return v.is_number() && v.get<double>() == 0; }
 bool bothZero(const Json& lng, const Json& lat) { return isZeroNumber(lng) && isZeroNumber(lat); }
@@ -96,7 +95,7 @@ APIOperation APIClient::networkRequestVideoRankDataWithType(APIArg type, NetTool
 }
 
 void APIClient::networkSubjectGetAllListSuccess(NetToolSuccess s, VXCNFailureHandler f) {
-    send(kSubjectAllList, {}, std::move(s), std::move(f));
+    send(kSubjectAllList, NoArguments{}, std::move(s), std::move(f));
 }
 void APIClient::networkSubjectGetListWithPid(APIArg p_id, NetToolSuccess s, VXCNFailureHandler f) {
     send(kSubjectList, {p_id}, std::move(s), std::move(f));
@@ -105,7 +104,7 @@ void APIClient::networkSubjectgetFilterListWithFilterId(APIArg filter_id, NetToo
     send(kSubjectFilterList, {filter_id}, std::move(s), std::move(f));
 }
 void APIClient::networkGetSubjectCategoriesWithSuccess(NetToolSuccess s, VXCNFailureHandler f) {
-    send(kSearchCategory, {}, std::move(s), std::move(f));
+    send(kSearchCategory, NoArguments{}, std::move(s), std::move(f));
 }
 void APIClient::networkGetCategoryBannerWithSubjectid(APIArg subjectid, NetToolSuccess s, VXCNFailureHandler f) {
     send(kCategoryBanner, {subjectid}, std::move(s), std::move(f));

@@ -1,5 +1,5 @@
 // Shares, opened pushes and the click records sent to the tracking hosts.
-#include "network/api/APIClient.h"
+#include "network/api/APIClient+Statistics.h"
 #include "network/api/APIEndpoint.h"
 
 namespace {
@@ -7,26 +7,22 @@ namespace {
 using namespace api_detail;
 constexpr unsigned Tracking = APITrackingBase | APIGet | APIUnsigned;
 
-const APIEndpoint kShare{"/stat/share", "[url], [share_channel]"};
-const APIEndpoint kPushOpen{"/push/open", "[type], [cc]", APIErrorToast};
-const APIEndpoint kArticle{"/article",
-                           "?[qid], ?[article_number], ?[channel_id], ?[rank], ?[content_type], ?[search_form], "
-                           "?client_plat=iOS, ?city_id=@cityId, ?role=2, ?time=@time, ?[user_number=@userNumber]",
-                           Tracking};
-const APIEndpoint kCourse{"/app.gif",
-                          "?[type], ?[sub_type], ?[detail_id], ?[qid], ?[user_id=@userNumber], ?user_role=2, "
+constexpr auto kShare = endpoint<"[url], [share_channel]">("/stat/share");
+constexpr auto kPushOpen = endpoint<"[type], [cc]">("/push/open", APIErrorToast);
+constexpr auto kArticle = endpoint<"?[qid], ?[article_number], ?[channel_id], ?[rank], ?[content_type], ?[search_form], "
+                           "?client_plat=iOS, ?city_id=@cityId, ?role=2, ?time=@time, ?[user_number=@userNumber]">("/article",
+                           Tracking);
+constexpr auto kCourse = endpoint<"?[type], ?[sub_type], ?[detail_id], ?[qid], ?[user_id=@userNumber], ?user_role=2, "
                           "?[device_no=@uuid], ?app_platform=iOS, ?city_id=@cityId, ?lon=@lng, ?lat=@lat, "
-                          "?channel=@channel, ?time=@time",
-                          Tracking};
-const APIEndpoint kSku{"/sku.gif",
-                       "?[page_type], ?[class], ?[rpage_type], ?[rclass], ?[sku_id], ?[device_id=@uuid], "
-                       "?terminal=iphone, ?[user_id=@userNumber], ?user_role=2, ?city_id=@cityId, ?channel=@channel",
-                       APIGet | APIUnsigned, 0, "network.skuStatisticsHost"};
-const APIEndpoint kSearch{"/w.gif",
-                          "?q*, ?t=@wholeSeconds, ?[qid!], ?[tid!], ?[rank!], ?[c_rank!], ?user_id*=@searchUserId, "
-                          "?[location], ?type=mobile, ?stype*, ?item_id*, ?[uuid=@uuid]",
-                          APIGet | APIUnsigned | APIErrorToast, 0, "network.searchClickHost"};
-const APIEndpoint kClickUrl{"", "", APIGet | APIUnsigned};
+                          "?channel=@channel, ?time=@time">("/app.gif",
+                          Tracking);
+constexpr auto kSku = endpoint<"?[page_type], ?[class], ?[rpage_type], ?[rclass], ?[sku_id], ?[device_id=@uuid], "
+                       "?terminal=iphone, ?[user_id=@userNumber], ?user_role=2, ?city_id=@cityId, ?channel=@channel">("/sku.gif",
+                       APIGet | APIUnsigned, 0, "network.skuStatisticsHost");
+constexpr auto kSearch = endpoint<"?q*, ?t=@wholeSeconds, ?[qid!], ?[tid!], ?[rank!], ?[c_rank!], ?user_id*=@searchUserId, "
+                          "?[location], ?type=mobile, ?stype*, ?item_id*, ?[uuid=@uuid]">("/w.gif",
+                          APIGet | APIUnsigned | APIErrorToast, 0, "network.searchClickHost");
+constexpr auto kClickUrl = endpoint<"">("", APIGet | APIUnsigned);
 
 }  // namespace
 

@@ -1,7 +1,7 @@
 // Teacher pages, favourites and the student's own teachers.
 #include <map>
 
-#include "network/api/APIClient.h"
+#include "network/api/APIClient+Teacher.h"
 #include "network/api/APIEndpoint.h"
 
 namespace {
@@ -9,29 +9,29 @@ namespace {
 using namespace api_detail;
 constexpr unsigned Toast = APIErrorToast;
 
-const APIEndpoint kShowDetail3{"/teacher/showDetail3", "[user_id], [category_id], device_width, basic"};
-const APIEndpoint kShowDetail2{"/teacher/showDetail2", "[user_id], device_width"};
-const APIEndpoint kShowPhotos{"/teacher/showPhotos", "user_id"};
-const APIEndpoint kMediaList{"/teacher/mediaList", "user_id"};
-const APIEndpoint kClassCourseList{"/teacher/getClassCourseList", "number, type, next_cursor"};
-const APIEndpoint kWeekWork{"/teacher/weekWork", "teacher_id, week", Toast};
-const APIEndpoint kArticlesList{"/teacher/articlesList", "teacher_number, next_cursor", Toast};
-const APIEndpoint kDetailUrl{"/teacher/getDetailUrl", "user_number"};
-const APIEndpoint kRecommend{"/teacher/recommend", "user_name, mobile, course_name, lesson_way"};
-const APIEndpoint kDailyMasterList{"/student_center/getDailyMasterList", "next_cursor, city_id"};
+constexpr auto kShowDetail3 = endpoint<"[user_id], [category_id], device_width, basic">("/teacher/showDetail3");
+constexpr auto kShowDetail2 = endpoint<"[user_id], device_width">("/teacher/showDetail2");
+constexpr auto kShowPhotos = endpoint<"user_id">("/teacher/showPhotos");
+constexpr auto kMediaList = endpoint<"user_id">("/teacher/mediaList");
+constexpr auto kClassCourseList = endpoint<"number, type, next_cursor">("/teacher/getClassCourseList");
+constexpr auto kWeekWork = endpoint<"teacher_id, week">("/teacher/weekWork", Toast);
+constexpr auto kArticlesList = endpoint<"teacher_number, next_cursor">("/teacher/articlesList", Toast);
+constexpr auto kDetailUrl = endpoint<"user_number">("/teacher/getDetailUrl");
+constexpr auto kRecommend = endpoint<"user_name, mobile, course_name, lesson_way">("/teacher/recommend");
+constexpr auto kDailyMasterList = endpoint<"next_cursor, city_id">("/student_center/getDailyMasterList");
 
-const APIEndpoint kAddFavouriteTeacher{"/teacher/addFavouriteTeacher", "teacher_number", Toast};
-const APIEndpoint kDelFavouriteTeacher{"/teacher/delFavouriteTeacher", "teacher_number", Toast};
-const APIEndpoint kAddFavouriteCourse{"/student/addFavouriteCourse", "course_number", Toast};
-const APIEndpoint kDelFavouriteCourse{"/student/delFavouriteCourse", "course_number", Toast};
-const APIEndpoint kNewFavoriteList{"/student_center/getFavoriteList", "next_cursor, [type!]"};
-const APIEndpoint kFavouriteList{"/student_center/getFavoriteList", "next_cursor", Toast};
-const APIEndpoint kAddFavorite{"/student_center/addFavorite", "", Toast};
-const APIEndpoint kDelFavorite{"/student_center/delFavorite", "number, type", Toast};
+constexpr auto kAddFavouriteTeacher = endpoint<"teacher_number">("/teacher/addFavouriteTeacher", Toast);
+constexpr auto kDelFavouriteTeacher = endpoint<"teacher_number">("/teacher/delFavouriteTeacher", Toast);
+constexpr auto kAddFavouriteCourse = endpoint<"course_number">("/student/addFavouriteCourse", Toast);
+constexpr auto kDelFavouriteCourse = endpoint<"course_number">("/student/delFavouriteCourse", Toast);
+constexpr auto kNewFavoriteList = endpoint<"next_cursor, [type!]">("/student_center/getFavoriteList");
+constexpr auto kFavouriteList = endpoint<"next_cursor">("/student_center/getFavoriteList", Toast);
+constexpr auto kAddFavorite = endpoint<"">("/student_center/addFavorite", Toast);
+constexpr auto kDelFavorite = endpoint<"number, type">("/student_center/delFavorite", Toast);
 
-const APIEndpoint kMyTeacherList{"/order/myTeacherList", ""};
-const APIEndpoint kMyTeacherInfo{"/order/myTeacherInfo", "teacher_id", Toast};
-const APIEndpoint kMyTeacherDetail{"/order/myTeacherDetail", "teacher_number, next_cursor"};
+constexpr auto kMyTeacherList = endpoint<"">("/order/myTeacherList");
+constexpr auto kMyTeacherInfo = endpoint<"teacher_id">("/order/myTeacherInfo", Toast);
+constexpr auto kMyTeacherDetail = endpoint<"teacher_number, next_cursor">("/order/myTeacherDetail");
 
 Json lessonWayCode(const Json& text) {
     static const std::map<std::string, std::string> codes{
@@ -113,7 +113,7 @@ void APIClient::networkPostStudentCenterNewDelFavoriteWithNumber(APIArg number, 
 }
 
 void APIClient::networkOrder_myTeacherListWithSuccess(NetToolSuccess s, VXCNFailureHandler f) {
-    send(kMyTeacherList, {}, std::move(s), std::move(f));
+    send(kMyTeacherList, NoArguments{}, std::move(s), std::move(f));
 }
 void APIClient::networkOrder_myTeacherInfoWithTeacher_id(APIArg teacher_id, NetToolSuccess s, VXCNFailureHandler f) {
     send(kMyTeacherInfo, {teacher_id}, std::move(s), std::move(f));

@@ -1,6 +1,6 @@
 // Video courses and their play information, the play history on the server, live lessons and
 // replays, evaluations given and received.
-#include "network/api/APIClient.h"
+#include "network/api/APIClient+VideoCourse.h"
 #include "network/api/APIEndpoint.h"
 
 namespace {
@@ -9,35 +9,35 @@ using namespace api_detail;
 constexpr unsigned Toast = APIErrorToast;
 
 // Video courses and play history.
-const APIEndpoint kVideoCourseDetail{"/video_course/detail", "number"};
-const APIEndpoint kVideoItemList{"/video_course/videoItemList", "number"};
-const APIEndpoint kAddFree{"/video_course/addFree", "number"};
-const APIEndpoint kVideoItems{"/video_course/getVideoItems", "number"};
-const APIEndpoint kFetchInfo{"/video/fetchInfo", "section_id, number, video_type, index"};
-const APIEndpoint kDecodeInfo{"/video/decodeInfo", "playinfo"};
-const APIEndpoint kVideoRecommend{"/video/recommend", "[city_id]"};
-const APIEndpoint kVideoLessons{"/student_center/videoLessons", "next_cursor"};
-const APIEndpoint kStudentVideoCourse{"/order/studentVideoCourse", "next_cursor"};
-const APIEndpoint kGetHistory{"/video_history/getHistory", ""};
-const APIEndpoint kSetHistory{"/video_history/setHistory", "data"};
-const APIEndpoint kDelHistory{"/video_history/delHistory", "data"};
+constexpr auto kVideoCourseDetail = endpoint<"number">("/video_course/detail");
+constexpr auto kVideoItemList = endpoint<"number">("/video_course/videoItemList");
+constexpr auto kAddFree = endpoint<"number">("/video_course/addFree");
+constexpr auto kVideoItems = endpoint<"number">("/video_course/getVideoItems");
+constexpr auto kFetchInfo = endpoint<"section_id, number, video_type, index">("/video/fetchInfo");
+constexpr auto kDecodeInfo = endpoint<"playinfo">("/video/decodeInfo");
+constexpr auto kVideoRecommend = endpoint<"[city_id]">("/video/recommend");
+constexpr auto kVideoLessons = endpoint<"next_cursor">("/student_center/videoLessons");
+constexpr auto kStudentVideoCourse = endpoint<"next_cursor">("/order/studentVideoCourse");
+constexpr auto kGetHistory = endpoint<"">("/video_history/getHistory");
+constexpr auto kSetHistory = endpoint<"data">("/video_history/setHistory");
+constexpr auto kDelHistory = endpoint<"data">("/video_history/delHistory");
 
 // Live lessons.
-const APIEndpoint kBannerList{"/live/bannerList", "[date_time]"};
-const APIEndpoint kLiveCategory{"/live/category", "[page_type]"};
-const APIEndpoint kLiveDaily{"/live/liveDaily", "next_cursor, date_time, price_type, [begin_time]"};
-const APIEndpoint kLiveRecommend{"/live/recommend", "[city_id]"};
-const APIEndpoint kLiveReplay{"/live/getLiveReplay", "[course_number]"};
-const APIEndpoint kLiveReplayInfo{"/live/getLiveReplayInfo", "[course_number], [media_id], [video_type]"};
+constexpr auto kBannerList = endpoint<"[date_time]">("/live/bannerList");
+constexpr auto kLiveCategory = endpoint<"[page_type]">("/live/category");
+constexpr auto kLiveDaily = endpoint<"next_cursor, date_time, price_type, [begin_time]">("/live/liveDaily");
+constexpr auto kLiveRecommend = endpoint<"[city_id]">("/live/recommend");
+constexpr auto kLiveReplay = endpoint<"[course_number]">("/live/getLiveReplay");
+constexpr auto kLiveReplayInfo = endpoint<"[course_number], [media_id], [video_type]">("/live/getLiveReplayInfo");
 
 // Evaluations.
-const APIEndpoint kPurchaseInfo{"/comment/getPurchaseInfo", "[purchase_id]", Toast};
-const APIEndpoint kSupportComment{"/comment/supportComment", "[comment_id]", Toast};
-const APIEndpoint kCommentAddition{"/comment/addCommentAddition", "comment_id, info", Toast};
-const APIEndpoint kMyCommentList{"/comment/myCommentList", "next_cursor"};
-const APIEndpoint kMoreComment{"/comment/getMoreComment", "next_cursor, [user_id], [course_number], [anonymous]"};
-const APIEndpoint kCommentByCourse{"/comment/getTeacherCommentByCourse", "next_cursor, course_number, [comment_tag]"};
-const APIEndpoint kMyTeacherComments{"/comment/getMyTeacherCommentList", "next_cursor, teacher_number"};
+constexpr auto kPurchaseInfo = endpoint<"[purchase_id]">("/comment/getPurchaseInfo", Toast);
+constexpr auto kSupportComment = endpoint<"[comment_id]">("/comment/supportComment", Toast);
+constexpr auto kCommentAddition = endpoint<"comment_id, info">("/comment/addCommentAddition", Toast);
+constexpr auto kMyCommentList = endpoint<"next_cursor">("/comment/myCommentList");
+constexpr auto kMoreComment = endpoint<"next_cursor, [user_id], [course_number], [anonymous]">("/comment/getMoreComment");
+constexpr auto kCommentByCourse = endpoint<"next_cursor, course_number, [comment_tag]">("/comment/getTeacherCommentByCourse");
+constexpr auto kMyTeacherComments = endpoint<"next_cursor, teacher_number">("/comment/getMyTeacherCommentList");
 
 // The list as pretty-printed JSON text; a list that cannot be written (invalid UTF-8) goes as none.
 Json historyData(const Json& list) {
@@ -87,7 +87,7 @@ void APIClient::networkStudentVideoClassListWithNext_cursor(APIArg next_cursor, 
     send(kStudentVideoCourse, {next_cursor}, std::move(s), std::move(f));
 }
 APIOperation APIClient::networkGetVideoPlayHistorySuccess(NetToolSuccess s, VXCNFailureHandler f) {
-    return send(kGetHistory, {}, std::move(s), std::move(f));
+    return send(kGetHistory, NoArguments{}, std::move(s), std::move(f));
 }
 APIOperation APIClient::networkUploadVideoPlayHistory_courseNumbers(APIArg list, NetToolSuccess s,
                                                                    VXCNFailureHandler f) {

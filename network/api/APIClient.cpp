@@ -1,6 +1,6 @@
 #include "network/api/APIClient.h"
 
-#include "app/UserDefaultTool.h"
+#include "app/Base/UserDefaultTool.h"
 #include "network/api/APIEndpoint.h"
 #include "network/core/AppConfig.h"
 

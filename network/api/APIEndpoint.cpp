@@ -2,14 +2,20 @@
 
 #include <fmt/format.h>
 
-#include "app/UUIDHelper.h"
-#include "app/UserDefaultTool.h"
+#include <stdexcept>
+
+#include "app/Base/UUIDHelper.h"
+#include "app/Base/UserDefaultTool.h"
 #include "network/api/APIClient.h"
 #include "network/core/AppConfig.h"
 #include "platform/foundation/NSDate.h"
+#include "platform/foundation/NSLog.h"
 #include "platform/foundation/Settings.h"
 
 namespace api_detail {
+
+void badEndpointRow(const char* why) { throw std::logic_error(why); }
+
 namespace {
 
 enum class Kind { List, ConditionalList, OrEmpty, Single, SingleNonEmpty, SingleNonZero };
@@ -48,41 +54,50 @@ std::vector<Entry> parse(const std::string& notation) {
     return entries;
 }
 
+Json optionalText(const std::optional<std::string>& text) { return text ? Json(*text) : Json(); }
+
+Json userNumber() {
+    auto user = UserDefaultTool::shareInstance()->getUserInfoDic();
+    return user && user->number ? Json(*user->number) : Json();
+}
+
+// One entry per name of kDerivedValues, in its order.
+using Deriver = Json (*)();
+constexpr std::pair<const char*, Deriver> kDerivers[] = {
+    {"@uuid", [] { return Json(UUIDHelper::getUUIDFromKeyChain()); }},
+    {"@timestamp", [] { return Json(fmt::format("{:f}", NSDate::date().timeIntervalSince1970())); }},
+    {"@device_account_uuid",
+     [] {
+         std::string idfa = Settings::shared()->string("device.advertisingIdentifier");
+         return idfa.empty() ? Json() : Json(idfa);
+     }},
+    {"@deviceToken", [] { return optionalText(UserDefaultTool::shareInstance()->getDeviceToken()); }},
+    {"@imToken", [] { return optionalText(UserDefaultTool::shareInstance()->getIm_token()); }},
+    {"@cityId",
+     [] {
+         auto city = UserDefaultTool::shareInstance()->getCity();
+         return city ? Json(city->city_id) : Json(0);
+     }},
+    {"@lat", [] { return Json(UserDefaultTool::shareInstance()->getLocate().first); }},
+    {"@lng", [] { return Json(UserDefaultTool::shareInstance()->getLocate().second); }},
+    {"@userNumber", userNumber},
+    {"@searchUserId", [] { return UserDefaultTool::shareInstance()->isAnonymous() ? Json("0") : userNumber(); }},
+    {"@channel", [] { return Json(jsonText(UserDefaultTool::shareInstance()->appInfo(), "channel")); }},
+    {"@time", [] { return Json(NSDate::date().timeIntervalSince1970()); }},
+    {"@wholeSeconds", [] { return Json(static_cast<long long>(NSDate::date().timeIntervalSince1970())); }},
+};
+consteval bool derivesEveryValue() {
+    if (std::size(kDerivers) != std::size(kDerivedValues)) return false;
+    for (size_t i = 0; i < std::size(kDerivers); ++i)
+        if (std::string_view(kDerivers[i].first) != kDerivedValues[i]) return false;
+    return true;
+}
+static_assert(derivesEveryValue(), "every derived value has its deriver, in the same order");
+
 Json derived(const std::string& value) {
     if (value.empty() || value.front() != '@') return value;
-    auto store = UserDefaultTool::shareInstance();
-    if (value == "@uuid") return UUIDHelper::getUUIDFromKeyChain();
-    if (value == "@timestamp") return fmt::format("{:f}", NSDate::date().timeIntervalSince1970());
-    if (value == "@device_account_uuid") {
-        std::string idfa = Settings::shared()->string("device.advertisingIdentifier");
-        return idfa.empty() ? Json() : Json(idfa);
-    }
-    if (value == "@deviceToken") {
-        auto t = store->getDeviceToken();
-        return t ? Json(*t) : Json();
-    }
-    if (value == "@cityId") {
-        auto city = store->getCity();
-        return city ? city->city_id : 0;
-    }
-    if (value == "@lat") return store->getLocate().first;
-    if (value == "@lng") return store->getLocate().second;
-    if (value == "@userNumber") {
-        auto user = store->getUserInfoDic();
-        return user && user->number ? Json(*user->number) : Json();
-    }
-    if (value == "@searchUserId") {
-        if (store->isAnonymous()) return "0";
-        auto user = store->getUserInfoDic();
-        return user && user->number ? Json(*user->number) : Json();
-    }
-    if (value == "@channel") return jsonText(store->appInfo(), "channel");
-    if (value == "@time") return NSDate::date().timeIntervalSince1970();
-    if (value == "@wholeSeconds") return static_cast<long long>(NSDate::date().timeIntervalSince1970());
-    if (value == "@imToken") {
-        auto t = store->getIm_token();
-        return t ? Json(*t) : Json();
-    }
+    for (const auto& [name, derive] : kDerivers)
+        if (value == name) return derive();
     return Json();
 }
 
@@ -91,6 +106,8 @@ bool isZero(const Json& v) { return v.is_null() || (v.is_number() && v.get<doubl
 }  // namespace
 
 BuiltForm buildForm(const APIEndpoint& endpoint, const std::vector<Json>& args) {
+    if (args.size() != endpoint.arguments)
+        NSLog("endpoint {} takes {} arguments, {} given", endpoint.path, endpoint.arguments, args.size());
     BuiltForm built;
     Json fields[2] = {Json::object(), Json::object()};  // the form, the query
     bool listEnded[2] = {false, false};
@@ -154,8 +171,8 @@ Ref<VXCNNetRequestOperation> sendForm(const APIEndpoint& endpoint, const Json& f
                                         std::move(failure));
 }
 
-Ref<VXCNNetRequestOperation> send(const APIEndpoint& endpoint, const std::vector<Json>& args, NetToolSuccess success,
-                                  VXCNFailureHandler failure) {
+Ref<VXCNNetRequestOperation> sendArguments(const APIEndpoint& endpoint, const std::vector<Json>& args,
+                                           NetToolSuccess success, VXCNFailureHandler failure) {
     BuiltForm built = buildForm(endpoint, args);
     return sendForm(endpoint, built.form, built.urlData, std::move(success), std::move(failure));
 }

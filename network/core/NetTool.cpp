@@ -2,8 +2,8 @@
 
 #include <fmt/format.h>
 
-#include "app/UUIDHelper.h"
-#include "app/UserDefaultTool.h"
+#include "app/Base/UUIDHelper.h"
+#include "app/Base/UserDefaultTool.h"
 #include "network/core/AppConfig.h"
 #include "network/core/SignatureTool.h"
 #include "platform/foundation/Dispatch.h"

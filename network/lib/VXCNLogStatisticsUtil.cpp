@@ -80,7 +80,7 @@ bool VXCNLogStatisticsUtil::writeLogWithModel(const Ref<VXCNLogStatisticsModel>&
     std::string path = currentWritePath();
     auto fm = NSFileManager::defaultManager();
     if (!fm->fileExistsAtPath(path)) {
-        fm->createFileAtPath(path, Bytes());
+        if (!fm->createFileAtPath(path, Bytes())) NSLog("request log {} cannot be created", path);
         date = NSDate::date();
     }
     {

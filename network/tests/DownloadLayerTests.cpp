@@ -2,7 +2,7 @@
 #include <fstream>
 #include <sstream>
 
-#include "app/UserDefaultTool.h"
+#include "app/Base/UserDefaultTool.h"
 #include "network/core/SignatureTool.h"
 #include "network/download/NBNetworkFilter.h"
 #include "network/download/QFNetworkAgent.h"

@@ -4,6 +4,12 @@
 #include <sstream>
 
 #include "network/api/APIClient.h"
+#include "network/api/APIClient+Contacts.h"
+#include "network/api/APIClient+Course.h"
+#include "network/api/APIClient+Map.h"
+#include "network/api/APIClient+Pay.h"
+#include "network/api/APIClient+Search.h"
+#include "network/api/APIClient+VideoCourse.h"
 #include "network/lib/VXCNLogStatisticsUtil.h"
 #include "network/lib/VXCNOptimizeManager.h"
 #include "network/tests/NetworkSandboxTest.h"

@@ -1,8 +1,12 @@
 #include <filesystem>
 #include <fstream>
 
-#include "app/UserDefaultTool.h"
+#include "app/Base/UserDefaultTool.h"
 #include "network/api/APIClient.h"
+#include "network/api/APIClient+Account.h"
+#include "network/api/APIClient+Pay.h"
+#include "network/api/APIClient+Statistics.h"
+#include "network/api/APIClient+Teacher.h"
 #include "network/api/APIEndpoint.h"
 #include "network/core/NetTool.h"
 #include "network/core/SignatureTool.h"

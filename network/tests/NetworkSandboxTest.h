@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "app/UserDefaultTool.h"
+#include "app/Base/UserDefaultTool.h"
 #include "network/core/NetTool.h"
 #include "network/core/SignatureTool.h"
 #include "platform/foundation/NSUserDefaults.h"

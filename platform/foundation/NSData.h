@@ -13,9 +13,9 @@ std::optional<Bytes> NSDataWithContentsOfFile(const std::string& path);
 std::optional<std::string> NSStringWithContentsOfFile(const std::string& path);
 
 // writeToFile:atomically: — false when the file cannot be written (the old one stays).
-bool NSDataWriteToFile(const Bytes& data, const std::string& path, bool atomically);
-bool NSStringWriteToFile(const std::string& text, const std::string& path, bool atomically);
+[[nodiscard]] bool NSDataWriteToFile(const Bytes& data, const std::string& path, bool atomically);
+[[nodiscard]] bool NSStringWriteToFile(const std::string& text, const std::string& path, bool atomically);
 
 // The one write-then-rename of the platform: the new file gets `mode` from its creation on
 // (0600 for secrets, so they are never readable by others, not even for a moment).
-bool NSWriteFileAtomically(const void* data, size_t size, const std::string& path, mode_t mode = 0644);
+[[nodiscard]] bool NSWriteFileAtomically(const void* data, size_t size, const std::string& path, mode_t mode = 0644);

@@ -43,12 +43,12 @@ public:
     bool createDirectoryAtPath(const std::string& path, bool withIntermediateDirectories,
                                Ref<NSError>* error = nullptr) const;
     // Writes `contents` atomically, replacing an existing file.
-    bool createFileAtPath(const std::string& path, const Bytes& contents = {}) const;
+    [[nodiscard]] bool createFileAtPath(const std::string& path, const Bytes& contents = {}) const;
     // Removes a file or a whole folder. A missing item is an error.
     bool removeItemAtPath(const std::string& path, Ref<NSError>* error = nullptr) const;
     // Both fail when something already exists at the destination.
-    bool moveItemAtPath(const std::string& source, const std::string& destination, Ref<NSError>* error = nullptr) const;
-    bool copyItemAtPath(const std::string& source, const std::string& destination, Ref<NSError>* error = nullptr) const;
+    [[nodiscard]] bool moveItemAtPath(const std::string& source, const std::string& destination, Ref<NSError>* error = nullptr) const;
+    [[nodiscard]] bool copyItemAtPath(const std::string& source, const std::string& destination, Ref<NSError>* error = nullptr) const;
 
     // The names of the folder's direct entries, in the order the file system lists them.
     std::optional<std::vector<std::string>> contentsOfDirectoryAtPath(const std::string& path,

@@ -40,5 +40,5 @@ public:
 
 private:
     static std::optional<Bytes> finish(const NSCoder& coder);
-    static bool writeFile(const Bytes& data, const std::string& path);
+    [[nodiscard]] static bool writeFile(const Bytes& data, const std::string& path);
 };

@@ -28,7 +28,7 @@ public:
 
     // arrayWithContentsOfFile: / dictionaryWithContentsOfFile: and writeToFile:atomically:.
     static std::optional<Json> propertyListWithContentsOfFile(const std::string& path);
-    static bool writePropertyList(const Json& plist, const std::string& path, bool atomically = true);
+    [[nodiscard]] static bool writePropertyList(const Json& plist, const std::string& path, bool atomically = true);
 
     // The tagged forms above.
     static Json jsonFromData(const Bytes& data);

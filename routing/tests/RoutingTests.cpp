@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "app/UserDefaultTool.h"
+#include "app/Base/UserDefaultTool.h"
 #include "foundation/common/VXAction.h"
 #include "platform/foundation/NSDate.h"
 #include "platform/foundation/Settings.h"

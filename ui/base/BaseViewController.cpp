@@ -9,18 +9,10 @@
 #include "platform/uikit/UINavigationController.h"
 #include "platform/uikit/UINavigationItem.h"
 #include "ui/base/BaseNavigationController.h"
+#include "ui/base/ScreenRegistry.h"
 #include "ui/base/detail/BasePalette.h"
 
-namespace {
-BaseViewController::LoginScreenMaker& loginScreenMaker() {
-    static BaseViewController::LoginScreenMaker maker;
-    return maker;
-}
-}  // namespace
-
 BaseViewController::BaseViewController() : backButtonItemImage(UIImage::imageNamed("ic_arrow_back_orange_n")) {}
-
-void BaseViewController::setLoginScreenMaker(LoginScreenMaker maker) { loginScreenMaker() = std::move(maker); }
 
 bool BaseViewController::isFirstOfNavigationStack() const {
     auto nav = navigationController();
@@ -250,9 +242,7 @@ void BaseViewController::canceTextEdit() {
 }
 
 void BaseViewController::loginAction(std::function<void()> handler) {
-    auto& maker = loginScreenMaker();
-    if (!maker) return;
-    auto login = maker();
+    auto login = ScreenRegistry::makeScreenAs<BaseViewController>(kLoginScreenName);
     if (!login) return;
     login->dismissBlock = std::move(handler);
     auto nav = make<BaseNavigationController>(std::static_pointer_cast<UIViewController>(login));

@@ -69,10 +69,10 @@ public:
     void loginAction(std::function<void()> handler);
     bool isConstainTagOfObject(const std::vector<Ref<UIView>>& objects, long tag) const;
 
-    // The login screen lives above this library; the account module registers how to make
-    // it (the screen made must run its dismissBlock after a login).
-    using LoginScreenMaker = std::function<Ref<BaseViewController>()>;
-    static void setLoginScreenMaker(LoginScreenMaker maker);
+    // The login screen lives above this library: the account module registers its maker
+    // (no arguments) under this name in the screen registry; the screen made must run its
+    // dismissBlock after a login.
+    static constexpr const char* kLoginScreenName = "NewLoginViewController";
 
     // --- hooks for subclasses
     virtual void setUpView() {}

@@ -32,8 +32,7 @@ bool FileManagerTool::isFileExisted(const std::optional<std::string>&, const std
 bool FileManagerTool::createFile(const std::optional<std::string>&, const std::string& path) {
     auto fm = NSFileManager::defaultManager();
     if (fm->fileExistsAtPath(path)) return false;
-    fm->createFileAtPath(path);
-    return true;
+    return fm->createFileAtPath(path);
 }
 
 bool FileManagerTool::createDirectory(const std::optional<std::string>&, const std::string& path) {

@@ -51,8 +51,8 @@ TEST_F(FileTest, FoldersAreCreatedWithOrWithoutIntermediates) {
 
 TEST_F(FileTest, MoveCopyRemoveAndList) {
     fm->createDirectoryAtPath(path("src/inner"), true);
-    fm->createFileAtPath(path("src/inner/x.txt"), Bytes{'x'});
-    fm->createFileAtPath(path("src/y.txt"), Bytes{'y'});
+    ASSERT_TRUE(fm->createFileAtPath(path("src/inner/x.txt"), Bytes{'x'}));
+    ASSERT_TRUE(fm->createFileAtPath(path("src/y.txt"), Bytes{'y'}));
     EXPECT_EQ(listing(path("src")), (std::vector<std::string>{"inner", "y.txt"}));
 
     EXPECT_TRUE(fm->copyItemAtPath(path("src"), path("copy")));
@@ -81,8 +81,8 @@ TEST_F(FileTest, MoveCopyRemoveAndList) {
 
 TEST_F(FileTest, AttributesAndRecursiveSize) {
     fm->createDirectoryAtPath(path("tree/sub"), true);
-    fm->createFileAtPath(path("tree/sub/big"), Bytes(1048576, 7));
-    fm->createFileAtPath(path("tree/small"), Bytes(10, 7));
+    ASSERT_TRUE(fm->createFileAtPath(path("tree/sub/big"), Bytes(1048576, 7)));
+    ASSERT_TRUE(fm->createFileAtPath(path("tree/small"), Bytes(10, 7)));
 
     auto file = fm->attributesOfItemAtPath(path("tree/sub/big"));
     ASSERT_TRUE(file);

@@ -12,6 +12,7 @@
 #include "ui/base/tests/ScreenTest.h"
 #include "ui/base/BaseNavigationController.h"
 #include "ui/base/BaseViewController.h"
+#include "ui/base/ScreenRegistry.h"
 #include "ui/base/UIViewController+Navgation.h"
 
 namespace {
@@ -235,7 +236,8 @@ TEST_F(BaseScreenTest, PageViewsEndWithAccessTypeByHowTheScreenLeaves) {
 TEST_F(BaseScreenTest, LoginActionPresentsTheRegisteredLoginScreenInItsOwnStack) {
     auto home = make<HomeScreen>();
     showStack(home);
-    BaseViewController::setLoginScreenMaker([] { return make<NewLoginViewController>(); });
+    ScreenRegistry::registerMaker(BaseViewController::kLoginScreenName,
+                                  ScreenRegistry::Maker<>([] { return make<NewLoginViewController>(); }));
     int loggedIn = 0;
     home->loginAction([&] { ++loggedIn; });
     advance(1);
@@ -248,7 +250,15 @@ TEST_F(BaseScreenTest, LoginActionPresentsTheRegisteredLoginScreenInItsOwnStack)
     ASSERT_TRUE(login->dismissBlock);
     login->dismissBlock();
     EXPECT_EQ(loggedIn, 1);
-    BaseViewController::setLoginScreenMaker(nullptr);
+}
+
+TEST_F(BaseScreenTest, LoginActionWithoutALoginScreenPresentsNothing) {
+    auto home = make<HomeScreen>();
+    showStack(home);
+    home->loginAction([] { FAIL() << "no login screen, no login"; });
+    advance(1);
+    runUntilIdle();
+    EXPECT_FALSE(home->presentedViewController());
 }
 
 TEST_F(BaseScreenTest, HelpersAndPortraitOnlyStack) {

@@ -1,4 +1,4 @@
-#include "app/UIDevice+IdentifierAddition.h"
+#include "app/Base/UIDevice+IdentifierAddition.h"
 
 #include <fmt/format.h>
 #include <net/if.h>
@@ -8,8 +8,8 @@
 
 #include <cstring>
 
-#include "app/CommonUtil.h"
-#include "app/UUIDHelper.h"
+#include "app/Base/CommonUtil.h"
+#include "app/Base/UUIDHelper.h"
 #include "foundation/foundation/UIDevice+VXCFIdentifier.h"
 #include "platform/foundation/NSLog.h"
 #include "platform/foundation/Settings.h"

@@ -1,4 +1,4 @@
-#include "app/CommonUtil.h"
+#include "app/Base/CommonUtil.h"
 
 #include <arpa/inet.h>
 #include <ifaddrs.h>

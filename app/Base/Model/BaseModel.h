@@ -15,7 +15,7 @@
 #include <string>
 #include <vector>
 
-#include "app/Model/ModelSchema.h"
+#include "app/Base/Model/ModelSchema.h"
 
 class BaseModel : public NSObject {
 public:

@@ -1,4 +1,4 @@
-#include "app/UserDefaultTool.h"
+#include "app/Base/UserDefaultTool.h"
 
 #include <fmt/format.h>
 

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "app/CommonUtil.h"
-#include "app/UIDevice+IdentifierAddition.h"
+#include "app/Base/CommonUtil.h"
+#include "app/Base/UIDevice+IdentifierAddition.h"
 #include "platform/foundation/Crypto.h"
 #include "platform/foundation/Settings.h"
 #include "platform/testing/PlatformTest.h"

@@ -5,7 +5,7 @@
 #include <optional>
 #include <string>
 
-#include "app/Model/BaseModel.h"
+#include "app/Base/Model/BaseModel.h"
 
 class AppReviewModel : public ServerModel<AppReviewModel> {
 public:

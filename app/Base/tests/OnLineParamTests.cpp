@@ -4,8 +4,8 @@
 #include <fstream>
 #include <set>
 
-#include "app/UUIDHelper.h"
-#include "app/UserDefaultTool.h"
+#include "app/Base/UUIDHelper.h"
+#include "app/Base/UserDefaultTool.h"
 #include "foundation/foundation/UIDevice+VXCFIdentifier.h"
 #include "platform/foundation/NSUserDefaults.h"
 #include "platform/foundation/Settings.h"

@@ -2,8 +2,8 @@
 
 #include <fstream>
 
-#include "app/UUIDHelper.h"
-#include "app/UserDefaultTool.h"
+#include "app/Base/UUIDHelper.h"
+#include "app/Base/UserDefaultTool.h"
 #include "platform/foundation/Keychain.h"
 #include "platform/foundation/NSUserDefaults.h"
 #include "platform/foundation/Settings.h"

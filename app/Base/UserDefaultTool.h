@@ -9,9 +9,9 @@
 #include <utility>
 #include <vector>
 
-#include "app/Model/CityModel.h"
-#include "app/Model/OnLineParam.h"
-#include "app/Model/UserModel.h"
+#include "app/Base/Model/CityModel.h"
+#include "app/Base/Model/OnLineParam.h"
+#include "app/Base/Model/UserModel.h"
 #include "platform/foundation/Json.h"
 #include "platform/foundation/NSObject.h"
 

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "app/Model/BaseModel.h"
+#include "app/Base/Model/BaseModel.h"
 
 namespace {
 

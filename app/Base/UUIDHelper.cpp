@@ -1,4 +1,4 @@
-#include "app/UUIDHelper.h"
+#include "app/Base/UUIDHelper.h"
 
 #include "foundation/foundation/UIDevice+VXCFIdentifier.h"
 #include "platform/foundation/Json.h"

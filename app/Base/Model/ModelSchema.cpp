@@ -1,10 +1,10 @@
-#include "app/Model/ModelSchema.h"
+#include "app/Base/Model/ModelSchema.h"
 
 #include <cctype>
 #include <cmath>
 #include <cstdlib>
 
-#include "app/Model/BaseModel.h"
+#include "app/Base/Model/BaseModel.h"
 
 namespace model_detail {
 

@@ -1,0 +1,99 @@
+#include "tests/IncludeLayers.h"
+
+#include <algorithm>
+#include <fstream>
+#include <map>
+#include <regex>
+#include <set>
+#include <sstream>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+struct Table {
+    std::map<std::string, std::set<std::string>> allowed;  // folder -> folders it may include
+};
+
+Table readTable(const fs::path& path, std::vector<LayerViolation>& out) {
+    Table table;
+    std::ifstream in(path);
+    if (!in) out.push_back({path.string(), 0, "the layer table cannot be read"});
+    std::string line;
+    for (int number = 1; std::getline(in, line); ++number) {
+        line = line.substr(0, line.find('#'));
+        if (line.find_first_not_of(" \t") == std::string::npos) continue;
+        auto colon = line.find(':');
+        std::istringstream head(line.substr(0, colon));
+        std::string folder;
+        head >> folder;
+        if (colon == std::string::npos || folder.empty()) {
+            out.push_back({path.string(), number, "a row is `folder: folders...`"});
+            continue;
+        }
+        auto& deps = table.allowed[folder];
+        std::istringstream rest(line.substr(colon + 1));
+        for (std::string dep; rest >> dep;) deps.insert(dep);
+    }
+    return table;
+}
+
+// The longest row folder holding `path` ("" for none).
+std::string rowOf(const Table& table, const std::string& path) {
+    std::string best;
+    for (const auto& [folder, deps] : table.allowed)
+        if ((path == folder || path.starts_with(folder + "/")) && folder.size() > best.size()) best = folder;
+    return best;
+}
+
+bool isSource(const fs::path& p) {
+    static const std::set<std::string> kinds = {".h", ".hpp", ".cpp", ".cc"};
+    return kinds.contains(p.extension().string());
+}
+
+bool skipped(const std::string& relative) {
+    return relative.starts_with("build") || relative.starts_with(".") || relative.find("/corpus/") != std::string::npos;
+}
+
+}  // namespace
+
+std::vector<LayerViolation> checkIncludeLayers(const fs::path& root, const fs::path& tablePath) {
+    std::vector<LayerViolation> out;
+    const Table table = readTable(tablePath, out);
+    static const std::regex include(R"re(^\s*#\s*include\s*"([^"]+)")re");
+    std::vector<fs::path> files;
+    for (auto it = fs::recursive_directory_iterator(root); it != fs::recursive_directory_iterator(); ++it) {
+        const std::string relative = fs::relative(it->path(), root).generic_string();
+        if (it->is_directory() && skipped(relative)) {
+            it.disable_recursion_pending();
+            continue;
+        }
+        if (it->is_regular_file() && isSource(it->path())) files.push_back(it->path());
+    }
+    std::sort(files.begin(), files.end());
+    for (const auto& file : files) {
+        const std::string relative = fs::relative(file, root).generic_string();
+        const std::string from = rowOf(table, relative);
+        if (from.empty()) {
+            out.push_back({relative, 0, "its folder has no row in the layer table"});
+            continue;
+        }
+        const auto& deps = table.allowed.at(from);
+        const bool isTest = relative.find("/tests/") != std::string::npos || relative.starts_with("tests/");
+        std::ifstream in(file);
+        std::string line;
+        std::smatch m;
+        for (int number = 1; std::getline(in, line); ++number) {
+            if (!std::regex_search(line, m, include)) continue;
+            const std::string target = m[1];
+            // Only paths from the root into a folder of ours are checked ("sqlite3.h" is not).
+            const auto slash = target.find('/');
+            if (slash == std::string::npos || !fs::is_directory(root / target.substr(0, slash))) continue;
+            const std::string to = rowOf(table, target);
+            if (to.empty() || to == from || deps.contains("*") || deps.contains(to)) continue;
+            if (isTest && to == "sandbox") continue;
+            out.push_back({relative, number, from + " may not include " + target + " (" + to + ")"});
+        }
+    }
+    return out;
+}
