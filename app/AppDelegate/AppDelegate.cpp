@@ -328,7 +328,7 @@ void AppDelegate::getOnlineParam() {
         APIClient::netWorkgetStudent_centerSyncConfigWithArticle_tips_md5(
             stamp,
             [](const Ref<Response>& reply, const Json&, const Ref<VXCNRequestParams>&) {
-                if (!reply || reply->code != 1 || !reply->result.is_object()) return;
+                if (!reply || reply->code != ResponseCodeSuccess || !reply->result.is_object()) return;
                 UserDefaultTool::shareInstance()->setOnLineParam(reply->result);
                 HomeAdView::cacheImages(jsonValue(reply->result, "start_page_list"));
             },

@@ -165,7 +165,7 @@ Ref<VXCNNetRequestOperation> sendForm(const APIEndpoint& endpoint, const Json& f
                        : (endpoint.flags & APITrackingBase) ? config->analyzeUrl()
                                                             : config->baseUrl().value_or("");
     if (endpoint.flags & APIErrorToast) failure = errorToast(std::move(failure));
-    long method = (endpoint.flags & APIGet) ? 0 : 1;
+    long method = (endpoint.flags & APIGet) ? VXCNHttpMethodGET : VXCNHttpMethodPOST;
     return NetTool::vxHttpRequestMethod(method, !(endpoint.flags & APIUnsigned), base + endpoint.path,
                                         endpoint.retryCount, form, urlData, nullptr, std::move(success),
                                         std::move(failure));

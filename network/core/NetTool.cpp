@@ -125,7 +125,7 @@ Ref<VXCNNetRequestOperation> NetTool::httpRequestMethod(long method, bool sign, 
                                                         NetToolSuccess success, VXCNFailureHandler failure) {
     auto params = make<VXCNRequestParams>(url, method);
     params->maxRetryCount = retryCount;
-    if (method == 1) params->appendPostParams(setCommonPostParams(formdata, url, sign));
+    if (method == VXCNHttpMethodPOST) params->appendPostParams(setCommonPostParams(formdata, url, sign));
     if (urlData.is_object()) params->appendGetParams(urlData);
     VXCNRetryHandler retryWrapper = [retry](const Ref<NSError>& e, const Ref<VXCNRequestParams>& p,
                                             const Ref<VXCNNetRequestOperation>& op) {
@@ -148,7 +148,7 @@ Ref<VXCNNetRequestOperation> NetTool::vxHttpRequestMethod(long method, bool sign
 
     std::string tokenUrl = UIApplication_AppConfig::appConfig()->baseUrl().value_or("") + "/auth/anonymous";
     NetToolSuccess onToken = [=](const Ref<Response>& reply, const Json&, const Ref<VXCNRequestParams>&) {
-        if (reply->code == 1) {
+        if (reply->code == ResponseCodeSuccess) {
             UserDefaultTool::shareInstance()->fillInfoToken(jsonAsText(jsonValue(reply->result, "auth_token")),
                                                             std::nullopt, true, Json());
             httpRequestMethod(method, sign, url, retryCount, formdata, urlData, retry, success, failure);
@@ -156,7 +156,7 @@ Ref<VXCNNetRequestOperation> NetTool::vxHttpRequestMethod(long method, bool sign
             success(reply, Json(), nullptr);
         }
     };
-    return httpRequestMethod(1, false, tokenUrl, retryCount, getAnonymousAuthForm(), Json(), retry, onToken,
+    return httpRequestMethod(VXCNHttpMethodPOST, false, tokenUrl, retryCount, getAnonymousAuthForm(), Json(), retry, onToken,
                              failure);
 }
 
@@ -184,7 +184,7 @@ Ref<VXCNNetRequestOperation> NetTool::vxHttpRequestMethod(long method, const std
 // --- reply checks --------------------------------------------------------------------------
 
 void NetTool::handleServeLoginOutTime(const Ref<Response>& response) {
-    if (!response || (response->code != 1003 && response->code != 1004)) return;
+    if (!response || (response->code != ResponseCodeLoginExpired && response->code != ResponseCodeLoginKicked)) return;
     if (auto h = host()) h->VXServerHandleOffLineEvent(response->message);
 }
 

@@ -21,13 +21,16 @@ inline constexpr const char* QVLNetworkingReachabilityNotificationKeyStatus =
 using NetToolSuccess =
     std::function<void(const Ref<Response>&, const Json& headers, const Ref<VXCNRequestParams>& request)>;
 
+// The method argument of the request entries.
+enum VXCNHttpMethod : long { VXCNHttpMethodGET = 0, VXCNHttpMethodPOST = 1 };
+
 class NetTool {
 public:
     // The application shell registers itself; unset, the logout, pop-ups and toasts go nowhere.
     static void setHost(const Weak<NetToolHost>& host);
     static std::shared_ptr<NetToolHost> host();
 
-    // method: 0 GET, 1 POST. `form` and `urlData` are JSON objects (null for none).
+    // method: VXCNHttpMethodGET or VXCNHttpMethodPOST. `form` and `urlData` are JSON objects (null for none).
     static Ref<VXCNNetRequestOperation> vxHttpRequestMethod(long method, bool sign, const std::string& url,
                                                             unsigned long retryCount, const Json& formdata,
                                                             const Json& urlData, VXCNRetryHandler retry,

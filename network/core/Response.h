@@ -8,6 +8,13 @@
 #include "platform/foundation/Json.h"
 #include "platform/foundation/NSObject.h"
 
+// The codes screens compare a reply's code with.
+enum ResponseCode : int32_t {
+    ResponseCodeSuccess = 1,
+    ResponseCodeLoginExpired = 1003,
+    ResponseCodeLoginKicked = 1004,
+};
+
 class Response : public NSObject {
 public:
     // initWithDictionary: — a null or non-object reply gives the defaults.
@@ -17,7 +24,7 @@ public:
 
     std::string description() const;
 
-    int32_t code = 1;
+    int32_t code = ResponseCodeSuccess;
     Json result = Json::object();
     Json common;  // null for none
     std::string message;

@@ -112,20 +112,20 @@ void QFNetworkAgent::addRequest(const Ref<QFNetworkRequest>& request) {
     }
     // This layer keeps no reply cache: "cached reply only" has nothing to report.
     if (request->cachePolicy == 3) return;
-    if (request->requestType != 0 && request->requestType != 1) return;
+    if (request->requestType != QFRequestTypeGET && request->requestType != QFRequestTypePOST) return;
 
     HTTPRequest http;
-    http.method = request->requestType == 1 ? "POST" : "GET";
+    http.method = request->requestType == QFRequestTypePOST ? "POST" : "GET";
     http.url = addressA;
     http.timeout = request->timeoutInterval;
     http.headers = textHeaders(request->requestHeaders);
-    if (request->requestType == 0) http.query = textFields(parameters);
+    if (request->requestType == QFRequestTypeGET) http.query = textFields(parameters);
     else if (request->constructingBodyBlock) {
         QFMultipartFormData body;
         request->constructingBodyBlock(body);
         http.form = textFields(parameters);
         http.files = std::move(body.parts);
-    } else if (request->serializerType == 1) {
+    } else if (request->serializerType == QFSerializerTypeJSON) {
         http.body = parameters.dump();
         http.contentType = "application/json";
     } else {

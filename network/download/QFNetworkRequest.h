@@ -32,6 +32,10 @@ public:
     std::vector<HTTPFilePart> parts;
 };
 
+// Values of requestType and serializerType; both stay integers, so other values can be told apart.
+enum QFRequestType : long { QFRequestTypeGET = 0, QFRequestTypePOST = 1 };
+enum QFSerializerType : long { QFSerializerTypeForm = 0, QFSerializerTypeJSON = 1 };
+
 class QFNetworkRequest : public NSObject {
 public:
     using Callback = std::function<void(const Ref<QFNetworkRequest>&)>;
@@ -45,7 +49,7 @@ public:
         : QFNetworkRequest(std::move(owner), "", std::move(urlPath), std::move(parameters)) {}
 
     Weak<NSObject> owner;
-    long requestType = 0;  // 0 GET, 1 POST; any other value sends nothing
+    long requestType = QFRequestTypeGET;  // any other value than the two sends nothing
     std::string baseUrl;
     std::string urlPath;
     Json parameters = Json::object();
@@ -53,7 +57,7 @@ public:
     // go to the network and 3 reports nothing.
     unsigned long cachePolicy = 0;
     Json requestHeaders = Json::object();  // only text keys with text values are applied
-    long serializerType = 0;               // 0 form-encoded, 1 JSON body
+    long serializerType = QFSerializerTypeForm;
     double timeoutInterval = 20;
 
     // A ready request, sent unchanged: base, path, parameters, filter, cache policy and
