@@ -47,13 +47,12 @@
 #include "routing/NSURLRequest+utils.h"
 #include "routing/VXSURLScheme.h"
 #include "ui/base/ScreenRegistry.h"
+#include "ui/widgets/UIColor+VXCommon.h"
 #include "video/VXPDownloadManager.h"
 #include "video/VideoPlayHistoryManager.h"
 
 namespace {
 
-// The palette's main orange (vx_orange) as 0xRRGGBB.
-constexpr unsigned kVXOrange = 0xff9100;
 // badge, sound, alert
 constexpr long kNotificationTypes = 7;
 
@@ -265,7 +264,7 @@ void AppDelegate::initThirdLibs(const Json& launchOptions) {
     VXAnalysisTool::startWithAppkey(settings->string("appstore.identifier"), 0);
 
     // 14. alert styling
-    AlertViewAppearance::appearance()->setButtonTitleColor(kVXOrange, 2);
+    AlertViewAppearance::appearance()->setButtonTitleColor(UIColor_VXCommon::rgbValue(UIColor_VXCommon::vx_orange()), 2);
 
     // 15. URL router
     VXSURLScheme::shareInstance();

@@ -1,7 +1,7 @@
 #include "ui/base/BaseSwitchTableViewCell.h"
 
 #include "platform/uikit/UIFont.h"
-#include "ui/base/detail/BasePalette.h"
+#include "ui/widgets/UIColor+VXCommon.h"
 
 namespace {
 constexpr CGFloat kSwitchWidth = 50;
@@ -29,7 +29,7 @@ void BaseSwitchTableViewCell::setUpView() {
     titleLabel = make<UILabel>(CGRect{kInset, 0, switchView->frame().origin.x, size.height});
     titleLabel->setFont(UIFont::systemFontOfSize(16));
     titleLabel->setBackgroundColor(UIColor::clearColor());
-    titleLabel->textColor = detail::BasePalette::vx_grey_600();
+    titleLabel->textColor = UIColor_VXCommon::vx_grey_600();
     contentView()->addSubview(titleLabel);
 }
 

@@ -10,7 +10,8 @@
 #include "platform/uikit/UINavigationItem.h"
 #include "ui/base/BaseNavigationController.h"
 #include "ui/base/ScreenRegistry.h"
-#include "ui/base/detail/BasePalette.h"
+#include "ui/widgets/UIColor+VXCommon.h"
+#include "ui/base/detail/BarTitleColor.h"
 
 BaseViewController::BaseViewController() : backButtonItemImage(UIImage::imageNamed("ic_arrow_back_orange_n")) {}
 
@@ -26,7 +27,7 @@ bool BaseViewController::isFirstOfNavigationStack() const {
 void BaseViewController::viewDidLoad() {
     UIViewController::viewDidLoad();
     UIApplication::sharedApplication()->setStatusBarStyle(UIStatusBarStyleDefault, false);
-    view()->setBackgroundColor(detail::BasePalette::vx_grey_100());
+    view()->setBackgroundColor(UIColor_VXCommon::vx_grey_100());
     customNavigationBar();
     automaticallyAdjustsScrollViewInsets = false;
     edgesForExtendedLayout = UIRectEdgeNone;
@@ -52,7 +53,7 @@ void BaseViewController::customNavigationBar() {
     bar->pushNavigationItem(customNavItem_, false);
     view()->addSubview(bar);
     bar->barTintColor = UIColor::whiteColor();
-    bar->setTintColor(detail::BasePalette::vx_grey_600());
+    bar->setTintColor(UIColor_VXCommon::vx_grey_600());
 }
 
 void BaseViewController::viewWillAppear(bool animated) {
@@ -116,7 +117,7 @@ void BaseViewController::setTitle(const std::string& title) {
     auto label = make<UILabel>(CGRect{0, 0, 44, 44});
     label->setBackgroundColor(UIColor::clearColor());
     label->textAlignment = NSTextAlignmentCenter;
-    label->textColor = detail::BasePalette::titleText();
+    label->textColor = detail::barTitleColor();
     label->setFont(UIFont::systemFontOfSize(18));
     label->setText(title);
     titleLabel = label;
@@ -155,7 +156,7 @@ void BaseViewController::setEnableSaveButton(bool enable) {
         enableSaveButton_ = true;
         editBtnItem_ = make<UIBarButtonItem>(std::string("保存"), UIBarButtonItemStylePlain, self<BaseViewController>(),
                                              &BaseViewController::saveBtnAction);
-        editBtnItem_->tintColor = detail::BasePalette::vx_orange();
+        editBtnItem_->tintColor = UIColor_VXCommon::vx_orange();
         addRightBarButtonItem(editBtnItem_);
     } else {
         addRightBarButtonItem(nullptr);

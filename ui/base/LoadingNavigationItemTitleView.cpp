@@ -2,8 +2,8 @@
 
 #include <cmath>
 
-#include "ui/base/detail/BasePalette.h"
 #include "ui/base/detail/TextWidths.h"
+#include "ui/base/detail/BarTitleColor.h"
 
 namespace {
 constexpr CGFloat kSpinnerGap = 6;
@@ -13,12 +13,12 @@ void LoadingNavigationItemTitleView::didInit() {
     UIView::didInit();
     const CGSize size = bounds().size;
     indicator_ = make<UIActivityIndicatorView>(UIActivityIndicatorViewStyleWhite);
-    indicator_->color = detail::BasePalette::titleText();
+    indicator_->color = detail::barTitleColor();
     indicator_->setHidden(true);
     addSubview(indicator_);
     const CGFloat right = indicator_->frame().origin.x + indicator_->frame().size.width;
     titleLabel_ = make<UILabel>(CGRect{right, 0, size.width - right, size.height});
-    titleLabel_->textColor = detail::BasePalette::titleText();
+    titleLabel_->textColor = detail::barTitleColor();
     titleLabel_->setFont(UIFont::systemFontOfSize(18));
     titleLabel_->setBackgroundColor(UIColor::clearColor());
     addSubview(titleLabel_);

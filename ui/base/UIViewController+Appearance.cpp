@@ -3,7 +3,8 @@
 #include "platform/uikit/UINavigationController.h"
 #include "platform/uikit/UINavigationItem.h"
 #include "ui/base/UINavigationBar+Appearance.h"
-#include "ui/base/detail/BasePalette.h"
+#include "ui/widgets/UIColor+VXCommon.h"
+#include "ui/base/detail/BarTitleColor.h"
 
 namespace UIViewController_Appearance {
 
@@ -12,13 +13,13 @@ void configureCommonChannelNavigationBar(const Ref<UIViewController>& vc) {
     if (!nav) return;
     auto bar = nav->navigationBar();
     bar->barTintColor = UIColor::whiteColor();
-    bar->setTintColor(detail::BasePalette::vx_grey_600());
-    UINavigationBar_Appearance::setBottomLineColor(bar, detail::BasePalette::vx_grey_300());
+    bar->setTintColor(UIColor_VXCommon::vx_grey_600());
+    UINavigationBar_Appearance::setBottomLineColor(bar, UIColor_VXCommon::vx_grey_300());
     UINavigationBar_Appearance::setBottomLineHidden(bar, true);
 }
 
 void setCommonChannelNavigationTitle(const Ref<UIViewController>& vc, const std::string& title) {
-    setNavigationTitle(vc, title, UIFont::systemFontOfSize(18), detail::BasePalette::titleText());
+    setNavigationTitle(vc, title, UIFont::systemFontOfSize(18), detail::barTitleColor());
 }
 
 void setNavigationTitle(const Ref<UIViewController>& vc, const std::string& title, const Ref<UIFont>& titleFont,

@@ -8,9 +8,9 @@
 #include "platform/uikit/UIDevice.h"
 #include "platform/uikit/UIFont.h"
 #include "platform/uikit/UIScreen.h"
-#include "ui/base/detail/BasePalette.h"
 #include "ui/base/detail/PageScrollContentView.h"
 #include "ui/base/detail/TextWidths.h"
+#include "ui/widgets/UIColor+VXCommon.h"
 
 namespace {
 constexpr CGFloat kTabFontSize = 15;
@@ -21,7 +21,7 @@ constexpr CGFloat kHeaderTrailing = 19;
 }  // namespace
 
 VXPageViewController::VXPageViewController()
-    : tabItemNormalColor(detail::BasePalette::vx_grey_600()), tabItemSelectedColor(detail::BasePalette::vx_orange_600()) {}
+    : tabItemNormalColor(UIColor_VXCommon::vx_grey_600()), tabItemSelectedColor(UIColor_VXCommon::vx_orange_600()) {}
 
 VXPageViewController::~VXPageViewController() { NSNotificationCenter::defaultCenter()->removeObserver(this); }
 
@@ -70,10 +70,10 @@ void VXPageViewController::setUpView() {
     const CGFloat bottom = top + kHeaderHeight;
     const CGFloat scale = UIScreen::mainScreen()->scale();
     pageView->addSubview(
-        UIView_VXCKline::vxck_lineWithColor(detail::BasePalette::vx_grey_300(), CGRect{0, bottom - 0.5 / scale, w, 1 / scale}));
+        UIView_VXCKline::vxck_lineWithColor(UIColor_VXCommon::vx_grey_300(), CGRect{0, bottom - 0.5 / scale, w, 1 / scale}));
 
     underline_ = make<UIView>(CGRect{0, kHeaderHeight - 2, 2, 2});
-    underline_->setBackgroundColor(detail::BasePalette::vx_orange());
+    underline_->setBackgroundColor(UIColor_VXCommon::vx_orange());
     headScrollView->addSubview(underline_);
 
     initItem();

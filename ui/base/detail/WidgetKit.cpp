@@ -13,7 +13,6 @@
 #include "platform/uikit/UIImage.h"
 #include "platform/uikit/UIScreen.h"
 #include "platform/uikit/UIWindow.h"
-#include "ui/base/detail/BasePalette.h"
 
 namespace WidgetKit {
 

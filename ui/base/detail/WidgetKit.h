@@ -1,6 +1,6 @@
 #pragma once
-// The few widget-kit services the base screens' lists, HUDs and pop-ups lean on: palette
-// colours, the width factor of the larger phones, and text heights.
+// The few widget-kit services the base screens' lists, HUDs and pop-ups lean on: the width
+// factor of the larger phones, and text heights.
 
 #include <string>
 #include <vector>
@@ -8,7 +8,6 @@
 #include "platform/foundation/NSObject.h"
 #include "platform/uikit/CGGeometry.h"
 #include "platform/uikit/UIView.h"
-#include "ui/base/detail/BasePalette.h"
 
 class UIColor;
 class UIFont;
@@ -17,13 +16,6 @@ class UILabel;
 class UIWindow;
 
 namespace WidgetKit {
-// The palette is one table, detail/BasePalette.h; these are its colours the lists and pop-ups use.
-using detail::BasePalette::vx_blue;
-using detail::BasePalette::vx_blue_200;
-using detail::BasePalette::vx_grey_400;
-using detail::BasePalette::vx_grey_50;
-using detail::BasePalette::vx_grey_500;
-
 // Main screen width ÷ 320 on a scale-3 screen or a scale-2 screen 667 pt high, else 1.
 double widthFactor();
 

@@ -3,8 +3,8 @@
 #include <cmath>
 
 #include "platform/uikit/UIFont.h"
-#include "ui/base/detail/BasePalette.h"
 #include "ui/base/detail/WidgetKit.h"
+#include "ui/widgets/UIColor+VXCommon.h"
 
 namespace {
 CGFloat bottom(const Ref<UIView>& v) { return v->frame().origin.y + v->frame().size.height; }
@@ -26,14 +26,14 @@ void LoadFailedView::didInit() {
     firstLabel_ = make<UILabel>(CGRect{0, bottom(imageView_) + 25 * k, w, 20});
     firstLabel_->setText("您的手机网络不流畅哦");
     firstLabel_->textAlignment = NSTextAlignmentCenter;
-    firstLabel_->textColor = detail::BasePalette::vx_grey_600();
+    firstLabel_->textColor = UIColor_VXCommon::vx_grey_600();
     firstLabel_->setFont(UIFont::systemFontOfSize(16));
     addSubview(firstLabel_);
 
     secondLabel_ = make<UILabel>(CGRect{0, bottom(firstLabel_) + 10 * k, w, 16});
     secondLabel_->setText("请检查手机是否联网");
     secondLabel_->textAlignment = NSTextAlignmentCenter;
-    secondLabel_->textColor = WidgetKit::vx_grey_400();
+    secondLabel_->textColor = UIColor_VXCommon::vx_grey_400();
     secondLabel_->setFont(UIFont::systemFontOfSize(14));
     addSubview(secondLabel_);
 
@@ -41,10 +41,10 @@ void LoadFailedView::didInit() {
     reloadButton_->setFrame({w / 2 - 52.5 * k, bottom(secondLabel_) + 40 * k, 105 * k, 40 * k});
     reloadButton_->setTitle("重新加载", UIControlStateNormal);
     reloadButton_->titleLabel()->setFont(UIFont::systemFontOfSize(15));
-    reloadButton_->setTitleColor(WidgetKit::vx_grey_500(), UIControlStateNormal);
+    reloadButton_->setTitleColor(UIColor_VXCommon::vx_grey_500(), UIControlStateNormal);
     reloadButton_->contentHorizontalAlignment = UIControlContentHorizontalAlignmentCenter;
     reloadButton_->setClipsToBounds(true);
-    reloadButton_->layer()->borderColor = detail::BasePalette::vx_grey_300();
+    reloadButton_->layer()->borderColor = UIColor_VXCommon::vx_grey_300();
     reloadButton_->layer()->borderWidth = 0.5;
     reloadButton_->layer()->cornerRadius = 3;
     addSubview(reloadButton_);

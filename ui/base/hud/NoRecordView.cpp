@@ -4,8 +4,8 @@
 #include <cmath>
 
 #include "platform/uikit/UIFont.h"
-#include "ui/base/detail/BasePalette.h"
 #include "ui/base/detail/WidgetKit.h"
+#include "ui/widgets/UIColor+VXCommon.h"
 
 NoRecordView::NoRecordView(CGRect frame, std::string tipImage, std::optional<std::string> message,
                            Ref<NSAttributedString> attributStr, std::optional<std::string> infoMessage, bool)
@@ -14,7 +14,7 @@ NoRecordView::NoRecordView(CGRect frame, std::string tipImage, std::optional<std
 
 void NoRecordView::didInit() {
     UIView::didInit();
-    setBackgroundColor(detail::BasePalette::vx_grey_100());
+    setBackgroundColor(UIColor_VXCommon::vx_grey_100());
     CGFloat W = bounds().size.width, H = bounds().size.height;
     // A tip image that cannot be loaded lays out as an empty image view of size zero.
     auto image = tipImage_.empty() ? nullptr : UIImage::imageNamed(tipImage_);
@@ -29,7 +29,7 @@ void NoRecordView::didInit() {
     textLabel->setNumberOfLines(0);
     textLabel->setBackgroundColor(UIColor::clearColor());
     textLabel->textAlignment = NSTextAlignmentCenter;
-    textLabel->textColor = WidgetKit::vx_grey_400();
+    textLabel->textColor = UIColor_VXCommon::vx_grey_400();
     textLabel->setFont(UIFont::systemFontOfSize(14));
     addSubview(textLabel);
     if (message_) textLabel->setText(*message_);
@@ -47,13 +47,13 @@ void NoRecordView::didInit() {
     f.origin.y = 174;
     imageView_->setFrame(f);
     textLabel->setFrame({0, imageBottom() + 13 * k, W, r});
-    textLabel->textColor = WidgetKit::vx_grey_500();
+    textLabel->textColor = UIColor_VXCommon::vx_grey_500();
 
     infoLabel = make<UILabel>(CGRect{20, H - 91, W - 40, 20});
     infoLabel->setFont(UIFont::systemFontOfSize(13));
     infoLabel->setText(*infoMessage_);
     infoLabel->setNumberOfLines(0);
-    infoLabel->textColor = WidgetKit::vx_grey_400();
+    infoLabel->textColor = UIColor_VXCommon::vx_grey_400();
     CGFloat infoHeight = WidgetKit::stringSize(*infoMessage_, infoLabel->font(), {W - 40, FLT_MAX}).height;
     infoLabel->setFrame({20, H - 91 * k - infoHeight, W - 40, infoHeight});
     addSubview(infoLabel);

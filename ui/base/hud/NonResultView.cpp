@@ -3,6 +3,7 @@
 #include "platform/uikit/Constraints.h"
 #include "platform/uikit/UIFont.h"
 #include "ui/base/detail/WidgetKit.h"
+#include "ui/widgets/UIColor+VXCommon.h"
 
 using namespace Constraints;
 
@@ -21,7 +22,7 @@ Ref<UILabel> NonResultView::textLabel() {
         textLabel_->setBackgroundColor(UIColor::clearColor());
         textLabel_->textAlignment = NSTextAlignmentCenter;
         textLabel_->setNumberOfLines(0);
-        textLabel_->textColor = WidgetKit::vx_grey_400();
+        textLabel_->textColor = UIColor_VXCommon::vx_grey_400();
         textLabel_->setFont(UIFont::systemFontOfSize(14));
         textLabel_->sizeToFit();
     }

@@ -5,8 +5,8 @@
 #include "platform/uikit/UIImageView.h"
 #include "platform/uikit/UILabel.h"
 #include "platform/uikit/UIScreen.h"
-#include "ui/base/detail/BasePalette.h"
 #include "ui/base/detail/WidgetKit.h"
+#include "ui/widgets/UIColor+VXCommon.h"
 
 using namespace Constraints;
 
@@ -31,7 +31,7 @@ void QVLDataTipView::didInit() {
     if (!title_.empty()) {
         titleLabel = make<UILabel>();
         titleLabel->setBackgroundColor(UIColor::clearColor());
-        titleLabel->textColor = detail::BasePalette::vx_grey_600();
+        titleLabel->textColor = UIColor_VXCommon::vx_grey_600();
         titleLabel->textAlignment = NSTextAlignmentCenter;
         titleLabel->setFont(UIFont::systemFontOfSize(20));
         titleLabel->setText(title_);
@@ -40,7 +40,7 @@ void QVLDataTipView::didInit() {
     if (!subTitle_.empty()) {
         subTitleLabel = make<UILabel>();
         subTitleLabel->setBackgroundColor(UIColor::clearColor());
-        subTitleLabel->textColor = WidgetKit::vx_grey_400();
+        subTitleLabel->textColor = UIColor_VXCommon::vx_grey_400();
         subTitleLabel->textAlignment = NSTextAlignmentCenter;
         subTitleLabel->setFont(UIFont::systemFontOfSize(14));
         subTitleLabel->setText(subTitle_);
@@ -56,8 +56,8 @@ void QVLDataTipView::didInit() {
     reloadButton_->exclusiveTouch = true;
     reloadButton_->setTitle(kReloadTitle, UIControlStateNormal);
     reloadButton_->titleLabel()->setFont(UIFont::systemFontOfSize(15));
-    reloadButton_->setTitleColor(WidgetKit::vx_grey_500(), UIControlStateNormal);
-    reloadButton_->layer()->borderColor = detail::BasePalette::vx_grey_300();
+    reloadButton_->setTitleColor(UIColor_VXCommon::vx_grey_500(), UIControlStateNormal);
+    reloadButton_->layer()->borderColor = UIColor_VXCommon::vx_grey_300();
     reloadButton_->layer()->borderWidth = UIScreen::mainScreen()->scale() < 1.99999 ? 1 : 0.5;
     reloadButton_->layer()->cornerRadius = 3;
     addSubview(reloadButton_);

@@ -3,6 +3,7 @@
 #include "platform/uikit/Constraints.h"
 #include "platform/uikit/UIFont.h"
 #include "ui/base/detail/WidgetKit.h"
+#include "ui/widgets/UIColor+VXCommon.h"
 
 using namespace Constraints;
 
@@ -14,7 +15,7 @@ BarAnimatonControl::BarAnimatonControl(CGRect frame, long contentAlignment) : UI
 
 void BarAnimatonControl::didInit() {
     UIControl::didInit();
-    setBackgroundColor(WidgetKit::vx_blue_200());
+    setBackgroundColor(UIColor_VXCommon::vx_blue_200());
     addSubview(contentView());
     addSubview(arrawImageView());
     contentView()->addSubview(contentLabel());

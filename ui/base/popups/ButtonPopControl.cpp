@@ -4,6 +4,7 @@
 
 #include "platform/uikit/UIFont.h"
 #include "ui/base/detail/WidgetKit.h"
+#include "ui/widgets/UIColor+VXCommon.h"
 
 namespace {
 constexpr const char* kHideSelector = "hideAnimation";
@@ -85,7 +86,7 @@ void ButtonPopControl::reSetSize(const Ref<UIView>& button) {
         arrowShift_ = -ox;
     }
     offset_.x = ox;
-    backgroudView()->setImage(WidgetKit::arrowPopBgImage(frame().size, WidgetKit::vx_blue()->colorWithAlphaComponent(0.8), 2,
+    backgroudView()->setImage(WidgetKit::arrowPopBgImage(frame().size, UIColor_VXCommon::vx_blue()->colorWithAlphaComponent(0.8), 2,
                                                          {16, 8}, 4, arrowShift_));
 }
 

@@ -3,17 +3,17 @@
 #include "foundation/kit/UIView+VXCKBorders.h"
 #include "platform/uikit/UIBezierPath.h"
 #include "platform/uikit/UIScreen.h"
-#include "ui/base/detail/BasePalette.h"
 #include "ui/base/detail/WidgetKit.h"
+#include "ui/widgets/UIColor+VXCommon.h"
 
-using namespace detail::BasePalette;
+using namespace UIColor_VXCommon;
 
 EditingTextPopView::EditingTextPopView(CGRect frame) : UIView(frame) {}
 
 void EditingTextPopView::didInit() {
     UIView::didInit();
     const CGFloat w = frame().size.width, h = frame().size.height;
-    setBackgroundColor(WidgetKit::vx_grey_50());
+    setBackgroundColor(UIColor_VXCommon::vx_grey_50());
     UIView_VXCKBorders::vxck_addTopBorderWithHeight(self<UIView>(), 0.5, vx_grey_300());
     layer()->shadowColor = UIColor::blackColor()->colorWithAlphaComponent(0.5);
     layer()->shadowOpacity = 0.5;
@@ -39,7 +39,7 @@ void EditingTextPopView::didInit() {
     sendButton->setFrame({CGRectGetMaxX(field) + 10, field.origin.y, 43, h - 15});
     sendButton->setTitle(std::string("发送"), UIControlStateNormal);
     sendButton->titleLabel()->setFont(UIFont::systemFontOfSize(17));
-    sendButton->setTitleColor(WidgetKit::vx_grey_400(), UIControlStateNormal);
+    sendButton->setTitleColor(UIColor_VXCommon::vx_grey_400(), UIControlStateNormal);
     sendButton->setTitleColor(vx_orange(), UIControlStateSelected);
     addSubview(sendButton);
 

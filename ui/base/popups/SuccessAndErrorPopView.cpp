@@ -2,6 +2,7 @@
 
 #include "platform/uikit/UIFont.h"
 #include "ui/base/detail/WidgetKit.h"
+#include "ui/widgets/UIColor+VXCommon.h"
 
 namespace {
 constexpr CGSize kContentSize{270, 200};
@@ -66,7 +67,7 @@ Ref<UILabel> SuccessAndErrorPopView::desctiptionLabel() {
         desctiptionLabel_ = make<UILabel>(CGRect{20, 35, 230, 60});
         desctiptionLabel_->setBackgroundColor(UIColor::clearColor());
         desctiptionLabel_->textAlignment = NSTextAlignmentLeft;
-        desctiptionLabel_->textColor = WidgetKit::vx_grey_400();
+        desctiptionLabel_->textColor = UIColor_VXCommon::vx_grey_400();
         desctiptionLabel_->setFont(UIFont::systemFontOfSize(10));
         desctiptionLabel_->setNumberOfLines(0);
         desctiptionLabel_->adjustsFontSizeToFitWidth = true;

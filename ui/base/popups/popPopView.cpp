@@ -2,6 +2,7 @@
 
 #include "platform/uikit/UIGraphics.h"
 #include "ui/base/detail/WidgetKit.h"
+#include "ui/widgets/UIColor+VXCommon.h"
 
 namespace {
 constexpr CGFloat kArrow = 8;
@@ -45,6 +46,6 @@ Ref<UIBezierPath> popPopView::outlinePath() const {
 }
 
 void popPopView::drawRect(CGRect) {
-    UIGraphicsSetStrokeColor(WidgetKit::vx_grey_400());
+    UIGraphicsSetStrokeColor(UIColor_VXCommon::vx_grey_400());
     UIGraphicsStrokePath(outlinePath());
 }
