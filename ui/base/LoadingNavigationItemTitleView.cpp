@@ -2,8 +2,8 @@
 
 #include <cmath>
 
-#include "ui/base/detail/TextWidths.h"
 #include "ui/base/detail/BarTitleColor.h"
+#include "ui/widgets/UILabel+utils.h"
 
 namespace {
 constexpr CGFloat kSpinnerGap = 6;
@@ -25,7 +25,7 @@ void LoadingNavigationItemTitleView::didInit() {
 }
 
 void LoadingNavigationItemTitleView::centreTitle() {
-    const CGFloat length = std::floor(detail::labelLength(titleLabel_));
+    const CGFloat length = std::floor(UILabel_utils::labelLength(titleLabel_, titleLabel_->text()));
     CGRect frame = titleLabel_->frame();
     frame.origin.x = std::floor((bounds().size.width - length) / 2);
     frame.size.width = length;
@@ -42,7 +42,7 @@ void LoadingNavigationItemTitleView::startAnimating() {
     if (indicator_->isAnimating()) return;
     titleLabel_->setText(kLoadingNavigationReceivingText);
     const CGSize size = bounds().size;
-    const CGFloat length = std::floor(detail::labelLength(titleLabel_) + 10);
+    const CGFloat length = std::floor(UILabel_utils::labelLength(titleLabel_, titleLabel_->text()) + 10);
     const CGFloat w = indicator_->frame().size.width;
     indicator_->setCenter(CGPoint{std::floor((size.width - length - w - kSpinnerGap) / 2) + w / 2, size.height / 2});
     CGRect frame = titleLabel_->frame();

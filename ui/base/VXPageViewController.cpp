@@ -9,8 +9,8 @@
 #include "platform/uikit/UIFont.h"
 #include "platform/uikit/UIScreen.h"
 #include "ui/base/detail/PageScrollContentView.h"
-#include "ui/base/detail/TextWidths.h"
 #include "ui/widgets/UIColor+VXCommon.h"
+#include "app/Base/NSString+utils.h"
 
 namespace {
 constexpr CGFloat kTabFontSize = 15;
@@ -123,9 +123,9 @@ void VXPageViewController::initItem() {
         tab->setTitleColor(tabItemSelectedColor, UIControlStateSelected);
         tab->tag = kTabTagBase + i;
         tab->addTarget(me, &VXPageViewController::selectNameButton, UIControlEventTouchUpInside);
-        CGFloat w = detail::stringLengthWithFont(title, UIFont::systemFontOfSize(kTabFontSize));
+        CGFloat w = NSString_utils::stringLengthWithFont(title, UIFont::systemFontOfSize(kTabFontSize));
         if (i == 0) {
-            w = detail::stringLengthWithFont(title, UIFont::systemFontOfSize(kSelectedTabFontSize));
+            w = NSString_utils::stringLengthWithFont(title, UIFont::systemFontOfSize(kSelectedTabFontSize));
             tab->titleLabel()->setFont(UIFont::systemFontOfSize(kSelectedTabFontSize));
             tab->setSelected(true);
             underline_->setFrame(CGRect{static_cast<CGFloat>(margin), height - 2, w, 2});
@@ -181,7 +181,7 @@ void VXPageViewController::styleTab(const Ref<UIButton>& tab, bool selected, CGF
     auto font = UIFont::systemFontOfSize(fontSize);
     tab->titleLabel()->setFont(font);
     CGRect frame = tab->frame();
-    frame.size.width = detail::stringLengthWithFont(tab->titleForState(UIControlStateNormal).value_or(""), font);
+    frame.size.width = NSString_utils::stringLengthWithFont(tab->titleForState(UIControlStateNormal).value_or(""), font);
     tab->setFrame(frame);
 }
 

@@ -34,15 +34,6 @@ CGSize stringSize(const std::string& text, const Ref<UIFont>& font, CGSize const
     return r.size;
 }
 
-CGFloat stringHeight(const std::string& text, const Ref<UIFont>& font, CGFloat width) {
-    return std::ceil(stringSize(text, font, {width, FLT_MAX}).height + 1);
-}
-
-CGFloat labelHeight(const Ref<UILabel>& label) {
-    if (!label) return 0;
-    return stringHeight(label->text(), label->font(), label->bounds().size.width);
-}
-
 Ref<UIImage> arrowPopBgImage(CGSize size, const Ref<UIColor>& color, CGFloat cornerRadius, CGSize arrowSize, unsigned long edge,
                              CGFloat offset) {
     UIGraphicsBeginImageContextWithOptions(size, false, UIScreen::mainScreen()->scale());

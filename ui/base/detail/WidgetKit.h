@@ -19,12 +19,8 @@ namespace WidgetKit {
 // Main screen width ÷ 320 on a scale-3 screen or a scale-2 screen 667 pt high, else 1.
 double widthFactor();
 
-// The height of a text in a font wrapped at `width`, plus 1, rounded up to a whole point.
-CGFloat stringHeight(const std::string& text, const Ref<UIFont>& font, CGFloat width);
 // The bounding size of a text in a font within `constraint` (several lines).
 CGSize stringSize(const std::string& text, const Ref<UIFont>& font, CGSize constraint);
-// A label's text height at the label's width, as stringHeight gives it.
-CGFloat labelHeight(const Ref<UILabel>& label);
 
 // A rounded rectangle of the colour with a triangle arrow pointing out of one edge (1 top,
 // 2 left, 4 bottom, 8 right) whose middle is the edge's middle moved by `offset`; at the

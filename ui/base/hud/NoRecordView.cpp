@@ -6,6 +6,7 @@
 #include "platform/uikit/UIFont.h"
 #include "ui/base/detail/WidgetKit.h"
 #include "ui/widgets/UIColor+VXCommon.h"
+#include "ui/widgets/UILabel+utils.h"
 
 NoRecordView::NoRecordView(CGRect frame, std::string tipImage, std::optional<std::string> message,
                            Ref<NSAttributedString> attributStr, std::optional<std::string> infoMessage, bool)
@@ -35,7 +36,7 @@ void NoRecordView::didInit() {
     if (message_) textLabel->setText(*message_);
     if (attributStr_) textLabel->setAttributedText(attributStr_);
 
-    CGFloat r = std::trunc(WidgetKit::labelHeight(textLabel));
+    CGFloat r = std::trunc(UILabel_utils::labelHeight(textLabel));
     CGRect f = imageView_->frame();
     f.origin.y = std::trunc((H - s.height - 20 - r) / 2);
     imageView_->setFrame(f);

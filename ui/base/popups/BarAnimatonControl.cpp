@@ -4,6 +4,7 @@
 #include "platform/uikit/UIFont.h"
 #include "ui/base/detail/WidgetKit.h"
 #include "ui/widgets/UIColor+VXCommon.h"
+#include "app/Base/NSString+utils.h"
 
 using namespace Constraints;
 
@@ -120,7 +121,7 @@ void BarAnimatonControl::layoutHeight() {
     if (contentAlignment_ == kAlignLeft) available = width - 25 - 16 - (icon ? 25 : 0);
     if (contentAlignment_ == kAlignCentre) available = width - 60 - (icon ? 25 : 0);
     if (contentAlignment_ == kAlignLeft || contentAlignment_ == kAlignCentre)
-        textHeight = WidgetKit::stringHeight(contentLabel()->text(), contentLabel()->font(), available);
+        textHeight = NSString_utils::stringHeightWithFont(contentLabel()->text(), contentLabel()->font(), {available, 0});
     if (textHeight + 10 > frame().size.height) {
         // The frame is read and set without the parking translation.
         CGAffineTransform parked = transform();

@@ -3,6 +3,7 @@
 #include "platform/uikit/UIFont.h"
 #include "ui/base/detail/WidgetKit.h"
 #include "ui/widgets/UIColor+VXCommon.h"
+#include "ui/widgets/UILabel+utils.h"
 
 namespace {
 constexpr CGSize kContentSize{270, 200};
@@ -92,10 +93,10 @@ void SuccessAndErrorPopView::setDescMsg(const std::string& text) {
     card_->addSubview(desc);
     desc->setText(text);
     CGRect m = messageLabel_->frame();
-    m.size.height = WidgetKit::labelHeight(messageLabel_);
+    m.size.height = UILabel_utils::labelHeight(messageLabel_);
     messageLabel_->setFrame(m);
     CGRect d = desc->frame();
-    d.size.height = WidgetKit::labelHeight(desc);
+    d.size.height = UILabel_utils::labelHeight(desc);
     d.origin.y = firstBtn_->frame().origin.y - d.size.height - 10;
     desc->setFrame(d);
 }

@@ -1,0 +1,13 @@
+#include "app/Base/NSTimer+YYFounction.h"
+
+namespace NSTimer_YYFounction {
+
+void pauseTimer(const Ref<NSTimer>& timer) {
+    if (timer && timer->isValid()) timer->setFireDate(NSDate::distantFuture());
+}
+
+void resumeTimerAfterTimeInterval(const Ref<NSTimer>& timer, double interval) {
+    if (timer && timer->isValid()) timer->setFireDate(NSDate::dateWithTimeIntervalSinceNow(interval));
+}
+
+}  // namespace NSTimer_YYFounction
