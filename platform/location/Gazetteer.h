@@ -42,10 +42,11 @@ public:
     std::vector<GazetteerEntry> search(const std::string& keyword, const std::string& city, size_t limit,
                                        bool placesOnly = false) const;
 
+    // The gazetteer city a city text names ("北京", "北京市", "北京市朝阳区"), or "".
+    std::string cityNamedIn(const std::string& text) const;
+
     void didInit() override;
 
 private:
-    // The gazetteer city a city text names ("北京", "北京市", "北京市朝阳区"), or "".
-    std::string cityNamedIn(const std::string& text) const;
     std::vector<GazetteerEntry> entries_;
 };
