@@ -53,7 +53,7 @@ void LocationDevice::forEachRunning(const std::function<void(const Ref<LocationS
 void LocationDevice::moveTo(CLLocationCoordinate2D position) {
     moved_ = position;
     if (!authorised()) return;
-    forEachRunning([](const Ref<LocationSession>& s) { s->later([](LocationSession& me) { me.deliverPosition(); }); });
+    forEachRunning([](const Ref<LocationSession>& s) { s->schedulePosition(); });
 }
 
 void LocationDevice::turnTo(double degrees) {
@@ -84,6 +84,7 @@ void LocationSession::start() {
         registeredWith_ = device;
     }
     running_ = true;
+    positionPending_ = false;
     ++generation_;
     auto provider = PermissionProvider::forKind(PermissionKindLocation);
     if (provider->status == PlatformAuthorizationNotDetermined) {
@@ -101,10 +102,8 @@ void LocationSession::start() {
         return;
     }
     if (LocationDevice::authorised()) {
-        later([](LocationSession& me) {
-            me.deliverPosition();
-            me.deliverHeading();
-        });
+        schedulePosition();
+        later([](LocationSession& me) { me.deliverHeading(); });
     } else {
         later([](LocationSession& me) { me.deliverFailure(kCLErrorDenied); });
     }
@@ -112,7 +111,19 @@ void LocationSession::start() {
 
 void LocationSession::stop() {
     running_ = false;
+    positionPending_ = false;
     ++generation_;
+}
+
+// One delivery on its way at a time, reading the position when it runs: a start and a move
+// in the same turn give one fix, of the newest position.
+void LocationSession::schedulePosition() {
+    if (positionPending_) return;
+    positionPending_ = true;
+    later([](LocationSession& me) {
+        me.positionPending_ = false;
+        me.deliverPosition();
+    });
 }
 
 void LocationSession::deliverPosition() {

@@ -61,12 +61,14 @@ private:
     friend class LocationDevice;
     // Runs `action` on the main queue if this start is still the running one.
     void later(std::function<void(LocationSession&)> action);
+    void schedulePosition();
     void deliverPosition();
     void deliverHeading();
     void deliverFailure(long code);
 
     Handlers handlers_;
     bool running_ = false;
+    bool positionPending_ = false;
     Weak<LocationDevice> registeredWith_;
     long generation_ = 0;
     Ref<CLLocation> last_;
