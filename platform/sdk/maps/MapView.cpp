@@ -6,7 +6,10 @@
 #include "platform/foundation/Dispatch.h"
 #include "platform/sdk/journal/SDKJournal.h"
 #include "platform/uikit/CGContext.h"
+#include "platform/uikit/UIColor.h"
+#include "platform/uikit/UIFont.h"
 #include "platform/uikit/UIGraphics.h"
+#include "platform/uikit/UILabel.h"
 #include "platform/uikit/UILongPressGestureRecognizer.h"
 #include "platform/uikit/UITapGestureRecognizer.h"
 
@@ -216,6 +219,7 @@ void MapView::selectAnnotation(const Ref<MapAnnotation>& annotation, bool animat
     auto view = viewForAnnotation(annotation);
     if (!view) return;
     view->setSelected(true, animated);
+    showCallout(view);
     if (isSelectedAnnotationViewFront) bringSubviewToFront(view);
     if (auto d = delegate.lock()) d->mapView_didSelectAnnotationView(self<MapView>(), view);
 }
@@ -223,6 +227,7 @@ void MapView::selectAnnotation(const Ref<MapAnnotation>& annotation, bool animat
 void MapView::deselectAnnotation(const Ref<MapAnnotation>& annotation, bool animated) {
     if (!annotation || annotation != selected_) return;
     selected_ = nullptr;
+    if (callout_) callout_->removeFromSuperview();
     auto view = viewForAnnotation(annotation);
     if (!view) return;
     view->setSelected(false, animated);
@@ -231,6 +236,26 @@ void MapView::deselectAnnotation(const Ref<MapAnnotation>& annotation, bool anim
 
 std::vector<Ref<MapAnnotation>> MapView::selectedAnnotations() const {
     return selected_ ? std::vector<Ref<MapAnnotation>>{selected_} : std::vector<Ref<MapAnnotation>>{};
+}
+
+void MapView::showCallout(const Ref<AnnotationView>& view) {
+    std::string title = view->annotation() ? view->annotation()->title() : "";
+    if (!view->canShowCallout || title.empty()) return;
+    if (!callout_) {
+        callout_ = make<UILabel>(CGRectZero);
+        callout_->setFont(UIFont::systemFontOfSize(14));
+        callout_->textAlignment = NSTextAlignmentCenter;
+        callout_->setBackgroundColor(UIColor::whiteColor());
+        callout_->layer()->cornerRadius = 6;
+        callout_->layer()->masksToBounds = true;
+    }
+    callout_->setText(title);
+    callout_->sizeToFit();
+    CGSize size{callout_->bounds().size.width + 16, callout_->bounds().size.height + 10};
+    // Centred over the view, its bottom a little above the view's top.
+    CGRect b = view->bounds();
+    callout_->setFrame(CGRectMake(CGRectGetMidX(b) - size.width / 2, b.origin.y - size.height - 4, size.width, size.height));
+    view->addSubview(callout_);
 }
 
 void MapView::annotationTapped(const Ref<UIGestureRecognizer>& recognizer) {

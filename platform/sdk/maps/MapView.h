@@ -5,7 +5,8 @@
 // delegate at once that they begin and, on the main queue, that they ended (one report for
 // the changes of one turn of the run loop). Annotation views are asked of the delegate at
 // layout (a red pin when it gives none), reused by identifier, placed with their centre
-// offset from the coordinate's point, and selected by a tap. The view draws a plain grid
+// offset from the coordinate's point, and selected by a tap; a selected view that may show a
+// callout shows its annotation's title in a bubble above it. The view draws a plain grid
 // background, so a picture of it shows where the pins stand.
 
 #include <map>
@@ -18,6 +19,7 @@
 
 class MapView;
 class UIGestureRecognizer;
+class UILabel;
 
 class MapViewDelegate {
 public:
@@ -114,6 +116,7 @@ private:
     Ref<AnnotationView> makeViewFor(const Ref<MapAnnotation>& annotation);
     void annotationTapped(const Ref<UIGestureRecognizer>& recognizer);
     void longPressed(const Ref<UIGestureRecognizer>& recognizer);
+    void showCallout(const Ref<AnnotationView>& view);
 
     CLLocationCoordinate2D center_;
     double zoom_ = 12;
@@ -126,4 +129,5 @@ private:
     std::map<const MapAnnotation*, Ref<AnnotationView>> views_;
     std::map<std::string, std::vector<Ref<AnnotationView>>> reusable_;
     Ref<MapAnnotation> selected_;
+    Ref<UILabel> callout_;
 };

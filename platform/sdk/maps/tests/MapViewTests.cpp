@@ -182,13 +182,21 @@ TEST_F(MapViewTest, AnnotationViewsAreMadeReusedPlacedAndSelectedByATap) {
     EXPECT_EQ(delegate->made, 2);
     EXPECT_EQ(map->viewForAnnotation(third)->annotation(), third);
 
-    // Without a view of the delegate's the map shows its red pin.
+    // Without a view of the delegate's the map shows its red pin; selected, its callout
+    // shows the title above it until it is deselected.
     map->delegate.reset();
+    plain->setTitle(" 北京西站   ");
     map->addAnnotation(plain);
     layout();
     auto pinView = std::dynamic_pointer_cast<PinAnnotationView>(map->viewForAnnotation(plain));
     ASSERT_NE(pinView, nullptr);
     EXPECT_EQ(pinView->pinColor, PinAnnotationColorRed);
+    map->selectAnnotation(plain, false);
+    auto callout = findViewByText(" 北京西站   ");
+    ASSERT_NE(callout, nullptr);
+    EXPECT_LT(CGRectGetMaxY(callout->convertRectToView(callout->bounds(), map)), CGRectGetMinY(pinView->frame()));
+    map->deselectAnnotation(plain, false);
+    EXPECT_EQ(findViewByText(" 北京西站   "), nullptr);
 }
 
 TEST_F(MapViewTest, TheUserLocationShowsOnceAFixArrivesAndIsNotAnAnnotation) {
