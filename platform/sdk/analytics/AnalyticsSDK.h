@@ -43,7 +43,8 @@ public:
     // Events and page views.
     void event(const std::string& eventId, const Json& attributes = Json::object());
     void event(const std::string& eventId, const std::string& label);
-    void event(const std::string& eventId, const char* label) { event(eventId, std::string(label)); }
+    // A null label is no label.
+    void event(const std::string& eventId, const char* label) { label ? event(eventId, std::string(label)) : event(eventId); }
     void beginEvent(const std::string& eventId) { beginTimed(eventId, std::nullopt); }
     void beginEvent(const std::string& eventId, const std::string& label) { beginTimed(eventId, label); }
     void endEvent(const std::string& eventId) { endTimed(eventId, std::nullopt); }

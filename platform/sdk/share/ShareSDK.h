@@ -33,8 +33,8 @@ enum SharePlatformType : long {
     SharePlatformTypeMail = 18,
     SharePlatformTypeSMS = 19,
     SharePlatformTypeCopy = 21,
-    SharePlatformTypeWechatSession = 22,
-    SharePlatformTypeWechatTimeline = 23,
+    SharePlatformTypeWechatFriend = 22,
+    SharePlatformTypeWechatMoments = 23,
     SharePlatformTypeQQFriend = 24,
 };
 

@@ -216,7 +216,7 @@ TEST_F(ScriptDriverTest, LocateShareAndPushDeliverTheServicesAnswers) {
     std::vector<ShareResponseState> outcomes;
     auto share = ShareSDK::shared();
     for (int i = 0; i < 2; ++i)
-        share->shareContent(SharePlatformTypeWechatSession, nullptr, false, nullptr, Json::object(),
+        share->shareContent(SharePlatformTypeWechatFriend, nullptr, false, nullptr, Json::object(),
                             [&](long, ShareResponseState s, const Json&, const Ref<NSError>&, bool) { outcomes.push_back(s); });
     ASSERT_TRUE(driver->run("share cancel\nshare succeed")) << driver->error();
     EXPECT_EQ(outcomes, (std::vector<ShareResponseState>{ShareResponseStateCancel, ShareResponseStateSuccess}));

@@ -28,21 +28,21 @@ TEST_F(ShareSDKTest, AuthorisationWaitsForItsOutcomeStoresTheCredentialAndCancel
     scripted->uid = "o-123";
     scripted->token = "tk";
     scripted->extInfo = Json{{"unionid", "u-9"}};
-    sdk->setNextCredential(SharePlatformTypeWechatSession, scripted);
+    sdk->setNextCredential(SharePlatformTypeWechatFriend, scripted);
 
     ShareResponseState got = ShareResponseStateBegin;
-    sdk->authorize(SharePlatformTypeWechatSession, make<ShareAuthOptions>(),
+    sdk->authorize(SharePlatformTypeWechatFriend, make<ShareAuthOptions>(),
                    [&](ShareResponseState s, const Ref<NSError>& e) {
                        got = s;
                        EXPECT_EQ(e, nullptr);
                    });
     runUntilIdle();
     EXPECT_EQ(got, ShareResponseStateBegin);  // the other app has not answered yet
-    EXPECT_FALSE(sdk->hasAuthorized(SharePlatformTypeWechatSession));
+    EXPECT_FALSE(sdk->hasAuthorized(SharePlatformTypeWechatFriend));
     sdk->deliverOutcome(ShareResponseStateSuccess);
     runUntilIdle();
     EXPECT_EQ(got, ShareResponseStateSuccess);
-    auto credential = sdk->getCredential(SharePlatformTypeWechatSession);
+    auto credential = sdk->getCredential(SharePlatformTypeWechatFriend);
     ASSERT_NE(credential, nullptr);
     EXPECT_EQ(credential->uid, "o-123");
     EXPECT_EQ(jsonString(credential->extInfo, "unionid"), "u-9");
@@ -56,8 +56,8 @@ TEST_F(ShareSDKTest, AuthorisationWaitsForItsOutcomeStoresTheCredentialAndCancel
     EXPECT_FALSE(weibo->uid.empty());
     EXPECT_GT(weibo->expired.timeIntervalSinceNow(), 0);
 
-    sdk->cancelAuthorize(SharePlatformTypeWechatSession);
-    EXPECT_FALSE(sdk->hasAuthorized(SharePlatformTypeWechatSession));
+    sdk->cancelAuthorize(SharePlatformTypeWechatFriend);
+    EXPECT_FALSE(sdk->hasAuthorized(SharePlatformTypeWechatFriend));
     EXPECT_TRUE(sdk->hasAuthorized(SharePlatformTypeSinaWeibo));
 
     auto journal = SDKJournal::shared();
@@ -128,8 +128,8 @@ TEST_F(ShareSDKTest, ShareFlowsAnswerOncePerOutcomeInOrderAndACopyFillsThePasteb
 }
 
 TEST_F(ShareSDKTest, AppInstalledChecksAreScripted) {
-    EXPECT_FALSE(sdk->isClientInstalled(SharePlatformTypeWechatSession));
-    sdk->setClientInstalled(SharePlatformTypeWechatSession, true);
-    EXPECT_TRUE(sdk->isClientInstalled(SharePlatformTypeWechatSession));
+    EXPECT_FALSE(sdk->isClientInstalled(SharePlatformTypeWechatFriend));
+    sdk->setClientInstalled(SharePlatformTypeWechatFriend, true);
+    EXPECT_TRUE(sdk->isClientInstalled(SharePlatformTypeWechatFriend));
     EXPECT_FALSE(sdk->isClientInstalled(SharePlatformTypeQZone));
 }
