@@ -12,9 +12,11 @@
 #include "platform/foundation/NSDate.h"
 #include "platform/foundation/NSRunLoop.h"
 #include "platform/foundation/PlatformClock.h"
+#include "platform/location/LocationDevice.h"
 #include "platform/render/ScreenDump.h"
 #include "platform/render/ViewRenderer.h"
 #include "platform/render/ViewContent.h"
+#include "platform/sdk/share/ShareSDK.h"
 #include "platform/uikit/UIApplication.h"
 #include "platform/uikit/UIBarButtonItem.h"
 #include "platform/uikit/UIButton.h"
@@ -323,6 +325,32 @@ bool ScriptDriver::runLine(const std::string& raw, long number) {
         app->receiveRemoteNotification(payload);
         settle();
         return true;
+    }
+    if (command == "locate") {
+        if (arg == "fail") {
+            LocationDevice::shared()->failToLocate(kCLErrorLocationUnknown);
+            settle();
+            return true;
+        }
+        double latitude = 0, longitude = 0;
+        char rest = 0;
+        if (std::sscanf(arg.c_str(), "%lf %lf %c", &latitude, &longitude, &rest) != 2 ||
+            !CLLocationCoordinate2DIsValid({latitude, longitude}))
+            return fail(number, line, "expected locate <latitude> <longitude> or locate fail");
+        LocationDevice::shared()->moveTo({latitude, longitude});
+        settle();
+        return true;
+    }
+    if (command == "share") {
+        static const std::pair<const char*, ShareResponseState> outcomes[] = {
+            {"succeed", ShareResponseStateSuccess}, {"fail", ShareResponseStateFail}, {"cancel", ShareResponseStateCancel}};
+        for (const auto& [word, state] : outcomes) {
+            if (arg != word) continue;
+            ShareSDK::shared()->deliverOutcome(state);
+            settle();
+            return true;
+        }
+        return fail(number, line, "expected share succeed, share fail or share cancel");
     }
     if (command == "background" || command == "foreground") {
         if (!arg.empty()) return fail(number, line, command + " takes no argument");

@@ -11,6 +11,10 @@
 //   dump                the screen as indented text, to `output`
 //   open "url"          the application is asked to open the URL
 //   push {json}         a remote notification with that payload arrives
+//   locate 39.9042 116.4074   the device is now at that latitude and longitude (running
+//                       location services hear it); `locate fail`: it cannot find its position
+//   share succeed       the share or sign-in that waits on another app ends: succeed, fail
+//                       or cancel (with none waiting, the next one ends so)
 //   background / foreground / rotate (portrait ↔ landscape)
 // A failing line stops the script; the error names the line and what was not found.
 // Everything runs on the main run loop and its clock, so it serves tests (manual clock)

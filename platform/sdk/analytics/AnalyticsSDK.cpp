@@ -2,6 +2,7 @@
 
 #include "platform/foundation/Dispatch.h"
 #include "platform/foundation/NSUUID.h"
+#include "platform/foundation/PlatformClock.h"
 #include "platform/sdk/journal/SDKJournal.h"
 
 Ref<AnalyticsSDK> AnalyticsSDK::shared() { return Singletons::shared<AnalyticsSDK>(); }
@@ -35,8 +36,29 @@ void AnalyticsSDK::checkUpdate(const Weak<NSObject>& receiver, UpdateCallback ca
 }
 
 void AnalyticsSDK::event(const std::string& eventId, const Json& attributes) {
-    events_.push_back({eventId, attributes});
+    events_.push_back({eventId, attributes, std::nullopt, false, std::nullopt});
     record("event");
+}
+
+void AnalyticsSDK::event(const std::string& eventId, const std::string& label) {
+    events_.push_back({eventId, Json::object(), label, false, std::nullopt});
+    record("event");
+}
+
+void AnalyticsSDK::beginTimed(const std::string& eventId, const std::optional<std::string>& label) {
+    // A second begin restarts the measure, as a stopwatch would.
+    timedStarts_[{eventId, label}] = PlatformClock::now();
+    record("beginEvent");
+}
+
+void AnalyticsSDK::endTimed(const std::string& eventId, const std::optional<std::string>& label) {
+    Event e{eventId, Json::object(), label, true, std::nullopt};
+    if (auto it = timedStarts_.find({eventId, label}); it != timedStarts_.end()) {
+        e.duration = PlatformClock::now() - it->second;
+        timedStarts_.erase(it);
+    }
+    events_.push_back(std::move(e));
+    record("endEvent");
 }
 
 void AnalyticsSDK::beginLogPageView(const std::string& page) {

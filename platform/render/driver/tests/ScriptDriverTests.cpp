@@ -2,7 +2,11 @@
 #include <cairo.h>
 #include <gtest/gtest.h>
 
+#include "platform/location/CLLocationManager.h"
+#include "platform/location/LocationDevice.h"
+#include "platform/permissions/PermissionProvider.h"
 #include "platform/render/driver/ScriptDriver.h"
+#include "platform/sdk/share/ShareSDK.h"
 #include "platform/uikit/UIButton.h"
 #include "platform/uikit/UILabel.h"
 #include "platform/uikit/UINavigationController.h"
@@ -177,3 +181,63 @@ TEST_F(ScriptDriverTabsTest, TapsATabByItsTitleAndTheDumpListsTheTabs) {
 }
 
 }  // namespace
+
+namespace {
+struct FixRecorder : CLLocationManagerDelegate {
+    std::vector<CLLocationCoordinate2D> fixes;
+    std::vector<long> errors;
+    void locationManager_didUpdateLocations(const Ref<CLLocationManager>&, const std::vector<Ref<CLLocation>>& l) override {
+        fixes.push_back(l.back()->coordinate);
+    }
+    void locationManager_didFailWithError(const Ref<CLLocationManager>&, const Ref<NSError>& e) override {
+        errors.push_back(e->code);
+    }
+};
+struct PushReceiver : UIApplicationDelegate {
+    Json received;
+    bool application_didReceiveRemoteNotification(const Ref<UIApplication>&, const Json& info) override {
+        received = info;
+        return true;
+    }
+};
+}  // namespace
+
+TEST_F(ScriptDriverTest, LocateShareAndPushDeliverTheServicesAnswers) {
+    PermissionProvider::forKind(PermissionKindLocation)->status = PlatformAuthorizationAuthorizedWhenInUse;
+    auto manager = make<CLLocationManager>();
+    auto fixes = std::make_shared<FixRecorder>();
+    manager->delegate = fixes;
+    manager->startUpdatingLocation();
+    ASSERT_TRUE(driver->run("locate 39.9042 116.4074\nlocate fail")) << driver->error();
+    ASSERT_EQ(fixes->fixes.size(), 1u);
+    EXPECT_DOUBLE_EQ(fixes->fixes[0].longitude, 116.4074);
+    EXPECT_EQ(fixes->errors, std::vector<long>{kCLErrorLocationUnknown});
+
+    std::vector<ShareResponseState> outcomes;
+    auto share = ShareSDK::shared();
+    for (int i = 0; i < 2; ++i)
+        share->shareContent(SharePlatformTypeWechatFriend, nullptr, false, nullptr, Json::object(),
+                            [&](long, ShareResponseState s, const Json&, const Ref<NSError>&, bool) { outcomes.push_back(s); });
+    ASSERT_TRUE(driver->run("share cancel\nshare succeed")) << driver->error();
+    EXPECT_EQ(outcomes, (std::vector<ShareResponseState>{ShareResponseStateCancel, ShareResponseStateSuccess}));
+
+    auto receiver = std::make_shared<PushReceiver>();
+    UIApplication::sharedApplication()->delegate = receiver;
+    ASSERT_TRUE(driver->run(R"(push {"aps": {"alert": "新消息"}, "type": 3})")) << driver->error();
+    EXPECT_EQ(jsonLong(receiver->received, "type"), 3);
+
+    struct Case {
+        const char* script;
+        const char* error;
+    } cases[] = {
+        {"locate 39.9", "line 1: locate 39.9: expected locate <latitude> <longitude> or locate fail"},
+        {"locate 95 10", "line 1: locate 95 10: expected locate <latitude> <longitude> or locate fail"},
+        {"locate 1 2 3", "line 1: locate 1 2 3: expected locate <latitude> <longitude> or locate fail"},
+        {"share maybe", "line 1: share maybe: expected share succeed, share fail or share cancel"},
+    };
+    for (auto& c : cases) {
+        EXPECT_FALSE(driver->run(c.script)) << c.script;
+        EXPECT_EQ(driver->error(), c.error);
+    }
+    EXPECT_EQ(fixes->fixes.size(), 1u);
+}

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/sdk/analytics/AnalyticsSDK.h"
+#include "platform/sdk/journal/SDKJournal.h"
 #include "platform/testing/PlatformTest.h"
 
 class AnalyticsSDKTest : public PlatformTest {};
@@ -49,4 +50,38 @@ TEST_F(AnalyticsSDKTest, RecordsStartEventsAndKeepsOneDeviceId) {
     std::string id = sdk->deviceId();
     EXPECT_EQ(id.size(), 36u);
     EXPECT_EQ(sdk->deviceId(), id);
+}
+
+TEST_F(AnalyticsSDKTest, LabelledAndTimedEventsAreRecordedWithTheirDurations) {
+    auto sdk = AnalyticsSDK::shared();
+    std::string label = "发现";
+    sdk->event("PageTabClick", label);
+    sdk->beginEvent("CoursePage_UseTest", "试听");
+    sdk->beginEvent("CoursePage_UseTest");  // another label: measured on its own
+    advance(2.5);
+    sdk->endEvent("CoursePage_UseTest", "试听");
+    advance(1);
+    sdk->endEvent("CoursePage_UseTest");
+    sdk->endEvent("commentClick", "订单列表页");  // an end with no begin
+
+    const auto& e = sdk->events();
+    ASSERT_EQ(e.size(), 4u);
+    EXPECT_EQ(e[0].label, "发现");
+    EXPECT_FALSE(e[0].timed);
+    EXPECT_TRUE(e[0].attributes.empty());
+    EXPECT_TRUE(e[1].timed);
+    EXPECT_EQ(e[1].label, "试听");
+    EXPECT_EQ(e[1].duration, 2.5);
+    EXPECT_EQ(e[2].label, std::nullopt);
+    EXPECT_EQ(e[2].duration, 3.5);
+    EXPECT_EQ(e[3].eventId, "commentClick");
+    EXPECT_EQ(e[3].duration, std::nullopt);
+    // A finished measure does not serve a later end.
+    sdk->endEvent("CoursePage_UseTest", "试听");
+    EXPECT_EQ(sdk->events().back().duration, std::nullopt);
+
+    auto journal = SDKJournal::shared();
+    EXPECT_EQ(journal->indexOf("analytics.event"), 0);
+    EXPECT_EQ(journal->indexOf("analytics.beginEvent"), 1);
+    EXPECT_EQ(journal->indexOf("analytics.endEvent"), 3);
 }
