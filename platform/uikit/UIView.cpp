@@ -514,6 +514,8 @@ Ref<UIResponder> UIView::nextResponder() const {
 }
 
 bool UIView::endEditing(bool force) {
+    // A view still being made (a window hides itself in its constructor) holds no first responder.
+    if (weak_from_this().expired()) return true;
     auto first = std::dynamic_pointer_cast<UIView>(UIResponder::currentFirstResponder());
     if (!first || !first->isDescendantOfView(selfRef(this))) return true;
     if (first->resignFirstResponder()) return true;

@@ -16,8 +16,10 @@ constexpr unsigned kOrigin = NSStringDrawingUsesLineFragmentOrigin;
 constexpr unsigned kOriginLeading = NSStringDrawingUsesLineFragmentOrigin | NSStringDrawingUsesFontLeading;
 constexpr unsigned kOriginLeadingTruncating = kOriginLeading | NSStringDrawingTruncatesLastVisibleLine;
 
+// An empty text measures as nothing, not as one empty line.
 CGRect measure(const std::string& text, const Ref<UIFont>& font, CGSize constraint, unsigned options,
                const Ref<NSParagraphStyle>& style = nullptr) {
+    if (text.empty()) return {};
     TextAttributes attributes;
     attributes.font = font;
     attributes.paragraphStyle = style;

@@ -12,6 +12,7 @@
 #include "platform/uikit/TextUTF16.h"
 #include "platform/uikit/UIFont.h"
 #include "platform/uikit/UIKeyboard.h"
+#include "platform/uikit/UIWindow.h"
 #include "platform/uikit/UIScreen.h"
 #include "platform/uikit/UITextField.h"
 #include "platform/uikit/UITextView.h"
@@ -246,3 +247,11 @@ TEST_F(TextInputTest, ATextViewTakesTypingThroughItsDelegateAndGrowsWithItsText)
 }
 
 }  // namespace
+
+// A window hides itself as it is made; that must not reach the editing field of another one.
+TEST_F(TextInputTest, ANewWindowLeavesTheEditingFieldAlone) {
+    ASSERT_TRUE(field->becomeFirstResponder());
+    auto other = make<UIWindow>(CGRect{0, 0, 100, 100});
+    EXPECT_TRUE(other->isHidden());
+    EXPECT_TRUE(field->isFirstResponder());
+}

@@ -91,7 +91,7 @@ TEST_F(TextMeasureTest, LimitsCutInUTF16AndWaitForAChineseComposition) {
         {"one over", "en-US", "123456789", nullptr, "12345678", -1, 1, false},
         {"room left", "en-US", "1234", nullptr, "1234", 4, 0, true},
         {"pinyin waits", "zh-Hans", "1234567", "nihao", "1234567nihao", -1, 0, true},
-        {"other keyboards cut at once", "ja-JP", "1234567", "nihao", "12345678", -1, 1, false},
+        {"other keyboards cut at once", "ja-JP", "1234567", "nihao", "1234567n", -1, 1, false},
         {"pair left out whole", "en-US", "1234567😀", nullptr, "1234567", -1, 1, false},
     };
     for (const auto& c : cases) {
