@@ -394,6 +394,9 @@ struct SandboxServer::Impl {
 
 SandboxServer::SandboxServer() : impl_(std::make_unique<Impl>()) {
     impl_->http.set_keep_alive_max_count(1000);
+    // An idle kept-alive connection (the web engine keeps some, even unused ones) holds stop()
+    // for this long; clients open a new one when it is gone.
+    impl_->http.set_keep_alive_timeout(1);
     impl_->http.set_tcp_nodelay(true);  // replies go out whole, not held back for an ACK
     auto handler = [this](const httplib::Request& req, httplib::Response& res) { impl_->handle(req, res); };
     impl_->http.Get(".*", handler);

@@ -335,8 +335,6 @@ std::string UIWebView::pageTitle() const {
     return title ? title : "";
 }
 
-std::string UIWebView::inspectableText() const { return pageTitle(); }
-
 Ref<UIImage> UIWebView::pageSnapshot() {
     if (!impl_->view) return nullptr;
     sizeEngine();

@@ -84,7 +84,6 @@ public:
     struct Impl;
     void setFrame(CGRect frame) override;
     void setBounds(CGRect bounds) override;
-    std::string inspectableText() const override;
 
 private:
     void sizeEngine();

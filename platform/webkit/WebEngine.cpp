@@ -107,6 +107,7 @@ bool WebEngine::waitFor(const std::function<bool()>& done, double seconds) {
 
 void WebEngine::pushCookies() {
     if (!available_) return;
+    ++generation_;
     std::map<std::string, std::string> wanted;
     std::vector<SoupCookie*> adds, deletes;
     double platformNow = PlatformClock::now(), engineNow = realNow();
@@ -132,9 +133,11 @@ void WebEngine::pushCookies() {
     }
     for (const auto& [key, signature] : mirror_) {
         if (wanted.count(key)) continue;
+        // The jar finds a cookie to delete by its name, value, domain and path.
         auto first = key.find('\n'), second = key.find('\n', first + 1);
-        deletes.push_back(soup_cookie_new(key.substr(0, first).c_str(), "", key.substr(first + 1, second - first - 1).c_str(),
-                                          key.substr(second + 1).c_str(), -1));
+        std::string value = signature.substr(0, signature.find('\n'));
+        deletes.push_back(soup_cookie_new(key.substr(0, first).c_str(), value.c_str(),
+                                          key.substr(first + 1, second - first - 1).c_str(), key.substr(second + 1).c_str(), -1));
     }
     mirror_ = wanted;
     auto pending = std::make_shared<Pending>();
@@ -155,17 +158,32 @@ void WebEngine::onCookiesChanged(WebKitCookieManager*, gpointer self) { static_c
 
 // Cookies that pages and servers set in the engine reach the shared store.
 void WebEngine::pullCookies() {
-    if (pulling_) return;
+    if (pulling_) {
+        pullAgain_ = true;
+        return;
+    }
     pulling_ = true;
+    unsigned long generation = generation_;
+    struct Read {
+        WebEngine* engine;
+        unsigned long generation;
+    };
     webkit_cookie_manager_get_all_cookies(
         cookies_, nullptr,
         [](GObject* source, GAsyncResult* result, gpointer data) {
-            auto* engine = static_cast<WebEngine*>(data);
+            std::unique_ptr<Read> read(static_cast<Read*>(data));
+            auto* engine = read->engine;
             engine->pulling_ = false;
             GError* error = nullptr;
             GList* list = webkit_cookie_manager_get_all_cookies_finish(WEBKIT_COOKIE_MANAGER(source), result, &error);
             if (error) {
                 g_error_free(error);
+                return;
+            }
+            if (engine->pullAgain_ || read->generation != engine->generation_) {
+                g_list_free_full(list, reinterpret_cast<GDestroyNotify>(soup_cookie_free));
+                engine->pullAgain_ = false;
+                engine->pullCookies();
                 return;
             }
             auto store = NSHTTPCookieStorage::sharedHTTPCookieStorage();
@@ -195,7 +213,7 @@ void WebEngine::pullCookies() {
             }
             g_list_free(list);
         },
-        this);
+        new Read{this, generation});
 }
 
 }  // namespace webkit_detail

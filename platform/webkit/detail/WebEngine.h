@@ -42,7 +42,10 @@ private:
     WebKitCookieManager* cookies_ = nullptr;
     // What the jar holds as far as this side knows: key (name, domain, path) -> signature.
     std::map<std::string, std::string> mirror_;
+    // One read of the jar at a time; a change meanwhile, or a push, reads it again.
     bool pulling_ = false;
+    bool pullAgain_ = false;
+    unsigned long generation_ = 0;  // grows with every push: older reads are stale
 };
 
 }  // namespace webkit_detail
