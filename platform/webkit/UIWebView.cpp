@@ -4,11 +4,13 @@
 
 #include <algorithm>
 #include <memory>
+#include <set>
 
 #include "platform/foundation/NSLog.h"
 #include "platform/foundation/NSRunLoop.h"
 #include "platform/foundation/NSUserDefaults.h"
 #include "platform/uikit/UIApplication.h"
+#include "platform/uikit/UIScreen.h"
 #include "platform/uikit/detail/CairoImage.h"
 #include "platform/webkit/detail/WebEngine.h"
 
@@ -63,6 +65,14 @@ bool engineLoads(const std::string& scheme) {
     return std::any_of(std::begin(schemes), std::end(schemes), [&](const char* s) { return lower == s; });
 }
 
+// Engine signals become main run-loop tasks, so delegates see them in order and never inside
+// the engine's own dispatch; a view gone by then hears nothing.
+void postTo(const Weak<UIWebView>& owner, std::function<void(const Ref<UIWebView>&)> task) {
+    NSRunLoop::mainRunLoop()->perform([owner, task = std::move(task)] {
+        if (auto web = owner.lock()) task(web);
+    });
+}
+
 std::string schemeOf(const std::string& url) {
     auto colon = url.find(':');
     return colon == std::string::npos ? "" : url.substr(0, colon);
@@ -79,19 +89,23 @@ struct UIWebView::Impl {
     // The load reported as started and not yet finished or failed.
     bool loadReported = false;
     bool loadFailed = false;
+    // Navigations let through and not yet started: one that starts as a resource other than
+    // the main document is a frame's load.
+    std::multiset<std::string> letThrough;
+
+    // A frame's document load, reported from its resource's signals (it outlives nothing: the
+    // tasks it posts hold the web view weakly).
+    struct FrameLoad {
+        Weak<UIWebView> owner;
+        bool failed = false;
+    };
 
     ~Impl() {
         if (view) g_signal_handlers_disconnect_by_data(view, this);
         if (window) gtk_widget_destroy(window);
     }
 
-    // Engine signals become main run-loop tasks, so delegates see them in order and never
-    // inside the engine's own dispatch.
-    void post(std::function<void(const Ref<UIWebView>&)> task) {
-        NSRunLoop::mainRunLoop()->perform([weak = owner, task = std::move(task)] {
-            if (auto web = weak.lock()) task(web);
-        });
-    }
+    void post(std::function<void(const Ref<UIWebView>&)> task) { postTo(owner, std::move(task)); }
 
     Ref<UIWebViewDelegate> delegate() const {
         auto web = owner.lock();
@@ -142,9 +156,47 @@ struct UIWebView::Impl {
                 if (web->impl_->view) webkit_web_view_load_uri(web->impl_->view, url.c_str());
                 return;
             }
+            web->impl_->letThrough.insert(url);
             webkit_policy_decision_use(answer.get());
         });
         return TRUE;
+    }
+
+    static void onResourceLoadStarted(WebKitWebView* view, WebKitWebResource* resource, WebKitURIRequest* request, gpointer data) {
+        auto* self = static_cast<Impl*>(data);
+        auto found = self->letThrough.find(webkit_uri_request_get_uri(request));
+        if (found == self->letThrough.end()) return;  // a picture, a script: no navigation
+        self->letThrough.erase(found);
+        if (resource == webkit_web_view_get_main_resource(view)) return;  // the page's own load
+        auto* load = new FrameLoad{self->owner};
+        self->post([](const Ref<UIWebView>& web) {
+            if (auto d = web->delegate.lock()) d->webViewDidStartLoad(web);
+        });
+        g_signal_connect(resource, "failed", G_CALLBACK(onFrameFailed), load);
+        g_signal_connect_data(resource, "finished", G_CALLBACK(onFrameFinished), load,
+                              [](gpointer data, GClosure*) { delete static_cast<FrameLoad*>(data); }, GConnectFlags(0));
+    }
+
+    static void onFrameFailed(WebKitWebResource*, GError* error, gpointer data) {
+        auto& load = *static_cast<FrameLoad*>(data);
+        load.failed = true;
+        long code = urlErrorCode(error);
+        std::string text = error->message;
+        postTo(load.owner, [code, text](const Ref<UIWebView>& web) {
+            if (auto d = web->delegate.lock()) d->webView_didFailLoadWithError(web, NSError::errorWithDomain(NSURLErrorDomain, code, text));
+        });
+    }
+
+    // Comes after a failure too; only a load that did not fail finishes.
+    static void onFrameFinished(WebKitWebResource* resource, gpointer data) {
+        auto& load = *static_cast<FrameLoad*>(data);
+        bool failed = load.failed;
+        Weak<UIWebView> owner = load.owner;
+        g_signal_handlers_disconnect_by_data(resource, data);  // frees the load
+        if (failed) return;
+        postTo(owner, [](const Ref<UIWebView>& web) {
+            if (auto d = web->delegate.lock()) d->webViewDidFinishLoad(web);
+        });
     }
 
     static void onLoadChanged(WebKitWebView* view, WebKitLoadEvent event, gpointer data) {
@@ -212,6 +264,7 @@ void UIWebView::didInit() {
     g_signal_connect(impl_->view, "load-changed", G_CALLBACK(Impl::onLoadChanged), impl_.get());
     g_signal_connect(impl_->view, "load-failed", G_CALLBACK(Impl::onLoadFailed), impl_.get());
     g_signal_connect(impl_->view, "create", G_CALLBACK(Impl::onCreate), impl_.get());
+    g_signal_connect(impl_->view, "resource-load-started", G_CALLBACK(Impl::onResourceLoadStarted), impl_.get());
     sizeEngine();
     gtk_widget_show_all(impl_->window);
 }
@@ -228,10 +281,14 @@ void UIWebView::setBounds(CGRect bounds) {
     sizeEngine();
 }
 
+// The engine draws in the screen's pixels: its window is the view's size times the screen's
+// scale, zoomed by the scale, so the page still lays out in the view's points.
 void UIWebView::sizeEngine() {
     if (!impl_ || !impl_->view) return;
-    int width = std::max(1, static_cast<int>(bounds().size.width));
-    int height = std::max(1, static_cast<int>(bounds().size.height));
+    double scale = std::max(1.0, UIScreen::mainScreen()->scale());
+    if (webkit_web_view_get_zoom_level(impl_->view) != scale) webkit_web_view_set_zoom_level(impl_->view, scale);
+    int width = std::max(1, static_cast<int>(bounds().size.width * scale));
+    int height = std::max(1, static_cast<int>(bounds().size.height * scale));
     gtk_widget_set_size_request(GTK_WIDGET(impl_->view), width, height);
     gtk_window_resize(GTK_WINDOW(impl_->window), width, height);
 }

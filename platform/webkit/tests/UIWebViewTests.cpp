@@ -16,9 +16,14 @@ TEST_F(WebViewTest, ALoadReportsOneStartAndOneFinishAndTheDocument) {
     page("/page", "<html><head><title>课程详情</title></head><body style='margin:0'>"
                   "<iframe src='/frame'></iframe><div style='height:1500px'>内容</div></body></html>");
     page("/frame", "<html><body>frame</body></html>");
-    ASSERT_TRUE(loadAndWait("/page"));
-    runUntilIdle();
-    EXPECT_EQ(delegate->events, (std::vector<std::string>{"start", "finish"}));
+    load("/page");
+    // The page and its frame each start once and finish once; the counts never cross.
+    ASSERT_TRUE(runUntil([&] { return delegate->count("finish") == 2; }));
+    runUntil([&] { return delegate->events.size() > 4; }, 0.5);
+    ASSERT_EQ(delegate->events.size(), 4u);
+    EXPECT_EQ(delegate->events.front(), "start");
+    long open = 0;
+    for (auto& e : delegate->events) EXPECT_GE(open += e == "start" ? 1 : -1, 0);
     EXPECT_EQ(web->pageTitle(), "课程详情");
     EXPECT_EQ(js("document.title"), "课程详情");
     EXPECT_EQ(js("1 + 2"), "3");
