@@ -258,6 +258,8 @@ void UIWebView::didInit() {
     auto* settings = webkit_web_view_get_settings(impl_->view);
     webkit_settings_set_allow_file_access_from_file_urls(settings, TRUE);
     webkit_settings_set_javascript_can_open_windows_automatically(settings, FALSE);
+    // Bundle pages and replies that name no charset are the client's own UTF-8 text.
+    webkit_settings_set_default_charset(settings, "utf-8");
     impl_->window = gtk_offscreen_window_new();
     gtk_container_add(GTK_CONTAINER(impl_->window), GTK_WIDGET(impl_->view));
     g_signal_connect(impl_->view, "decide-policy", G_CALLBACK(Impl::onDecidePolicy), impl_.get());

@@ -1,4 +1,5 @@
 #include <cstdlib>
+#include <fstream>
 
 #include "platform/foundation/NSUserDefaults.h"
 #include "platform/net/NSHTTPCookieStorage.h"
@@ -6,7 +7,7 @@
 #include "platform/render/ViewRenderer.h"
 #include "platform/uikit/UIColor.h"
 #include "platform/uikit/UIViewController.h"
-#include "platform/webkit/tests/WebViewTest.h"
+#include "platform/webkit/testing/WebViewTest.h"
 
 namespace {
 bool sawRequest(const SandboxServer& server, const std::string& path) { return !server.requests(path).empty(); }
@@ -37,7 +38,7 @@ TEST_F(WebViewTest, ALoadReportsOneStartAndOneFinishAndTheDocument) {
     EXPECT_EQ(delegate->asked[1]->mainDocumentURL->absoluteString(), url("/page"));
 }
 
-TEST_F(WebViewTest, RequestHeadersAndHTMLStringsWithABaseURL) {
+TEST_F(WebViewTest, RequestHeadersHTMLStringsWithABaseURLAndFileURLs) {
     page("/headers", "<html><body>ok</body></html>");
     auto request = NSURLRequest::requestWithURL(NSURL::URLWithString(url("/headers")));
     request->setValue("student", "X-Quorvel-Client");
@@ -55,6 +56,13 @@ TEST_F(WebViewTest, RequestHeadersAndHTMLStringsWithABaseURL) {
     EXPECT_EQ(web->pageTitle(), "本地");
     // Relative addresses resolve against the base URL.
     EXPECT_TRUE(runUntil([&] { return sawRequest(server, "/pic.png"); }));
+
+    std::ofstream(home() + "/关于.html") << "<html><head><title>关于我们</title></head><body></body></html>";
+    before = delegate->events.size();
+    web->loadRequest(NSURLRequest::requestWithURL(NSURL::fileURLWithPath(home() + "/关于.html")));
+    ASSERT_TRUE(waitForLoadEnd(before));
+    EXPECT_EQ(delegate->events.back(), "finish");
+    EXPECT_EQ(web->pageTitle(), "关于我们");  // undeclared text is read as UTF-8
 }
 
 TEST_F(WebViewTest, ARefusedNavigationIsNeverLoaded) {

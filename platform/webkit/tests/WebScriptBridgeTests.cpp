@@ -1,4 +1,4 @@
-#include "platform/webkit/tests/WebViewTest.h"
+#include "platform/webkit/testing/WebViewTest.h"
 
 namespace {
 // A page that records what the bridge brings it in window.log, and the page-side entries.

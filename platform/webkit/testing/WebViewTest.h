@@ -1,14 +1,12 @@
 #pragma once
-// Web views against pages the sandbox serves (with the page bridge injected, as the product's
+// The web view fixture: web views against pages the sandbox serves (with the page bridge injected, as the product's
 // pages carry it), a delegate that records what the engine reports, and bounded waits.
 
-#include <fstream>
+#include <algorithm>
 #include <functional>
-#include <iterator>
 #include <string>
 #include <vector>
 
-#include "platform/foundation/Settings.h"
 #include "platform/uikit/testing/UIKitTest.h"
 #include "platform/webkit/UIWebView.h"
 #include "platform/webkit/WebScriptBridge.h"
@@ -42,44 +40,20 @@ public:
 
 class WebViewTest : public UIKitTest {
 protected:
-    void SetUp() override {
-        UIKitTest::SetUp();
-        ASSERT_GT(server.start(), 0);
-        std::ifstream script(Settings::resourcesPath() + "/web/page-bridge.js");
-        server.injectPageScript(std::string(std::istreambuf_iterator<char>(script), {}));
-        ASSERT_TRUE(UIWebView::engineAvailable()) << "the web engine needs an X display (./run test starts Xvfb)";
-        web = make<UIWebView>(CGRectMake(0, 0, 375, 600));
-        web->delegate = delegate;
-    }
-    void TearDown() override {
-        web.reset();
-        server.stop();
-        UIKitTest::TearDown();
-    }
+    void SetUp() override;
+    void TearDown() override;
 
     std::string url(const std::string& path) const { return server.baseURL() + path; }
-    void page(const std::string& path, const std::string& html) {
-        server.route("GET", path, [html](const SandboxRequest&) { return SandboxReply{200, "text/html; charset=utf-8", html, {}}; });
-    }
-    void load(const std::string& path) { web->loadRequest(NSURLRequest::requestWithURL(NSURL::URLWithString(url(path)))); }
-    // Loads and waits for the load's end (finish or failure).
-    bool loadAndWait(const std::string& path) {
-        size_t before = delegate->events.size();
-        load(path);
-        return waitForLoadEnd(before);
-    }
-    bool waitForLoadEnd(size_t before) {
-        return runUntil([&] {
-            for (size_t i = before; i < delegate->events.size(); ++i)
-                if (delegate->events[i] != "start") return true;
-            return false;
-        });
-    }
+    // An HTML page the sandbox serves at `path` (with the page bridge in its head).
+    void page(const std::string& path, const std::string& html);
+    void load(const std::string& path);
+    // Loads and runs the loop until the load ends (finish or failure); whether it did in time.
+    bool loadAndWait(const std::string& path);
+    // Until an event other than a start comes after the first `before` events.
+    bool waitForLoadEnd(size_t before);
     std::string js(const std::string& script) { return web->stringByEvaluatingJavaScriptFromString(script); }
     // Runs the loop until the script answers `expected` (the page works on its own time).
-    bool waitForScript(const std::string& script, const std::string& expected) {
-        return runUntil([&] { return js(script) == expected; });
-    }
+    bool waitForScript(const std::string& script, const std::string& expected);
 
     SandboxServer server;
     std::shared_ptr<RecordingWebDelegate> delegate = std::make_shared<RecordingWebDelegate>();
