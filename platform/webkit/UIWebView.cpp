@@ -65,6 +65,36 @@ bool engineLoads(const std::string& scheme) {
     return std::any_of(std::begin(schemes), std::end(schemes), [&](const char* s) { return lower == s; });
 }
 
+// The script's result as text, waiting on the engine with a bound.
+std::string evaluate(WebKitWebView* view, const std::string& script) {
+    struct Answer {
+        bool done = false;
+        std::string text;
+    };
+    auto answer = std::make_shared<Answer>();
+    webkit_web_view_evaluate_javascript(
+        view, script.c_str(), static_cast<gssize>(script.size()), nullptr, nullptr, nullptr,
+        [](GObject* source, GAsyncResult* result, gpointer data) {
+            std::unique_ptr<std::shared_ptr<Answer>> holder(static_cast<std::shared_ptr<Answer>*>(data));
+            GError* error = nullptr;
+            JSCValue* value = webkit_web_view_evaluate_javascript_finish(WEBKIT_WEB_VIEW(source), result, &error);
+            if (value) {
+                if (!jsc_value_is_undefined(value) && !jsc_value_is_null(value)) {
+                    char* text = jsc_value_to_string(value);
+                    (*holder)->text = text ? text : "";
+                    g_free(text);
+                }
+                g_object_unref(value);
+            }
+            if (error) g_error_free(error);
+            (*holder)->done = true;
+        },
+        new std::shared_ptr<Answer>(answer));
+    if (!WebEngine::shared().waitFor([&] { return answer->done; }, kEngineAnswerSeconds))
+        NSLog("web view: no script result within {} s", kEngineAnswerSeconds);
+    return answer->text;
+}
+
 // Engine signals become main run-loop tasks, so delegates see them in order and never inside
 // the engine's own dispatch; a view gone by then hears nothing.
 void postTo(const Weak<UIWebView>& owner, std::function<void(const Ref<UIWebView>&)> task) {
@@ -330,33 +360,7 @@ void UIWebView::loadHTMLString(const std::string& string, const Ref<NSURL>& base
 }
 
 std::string UIWebView::stringByEvaluatingJavaScriptFromString(const std::string& script) {
-    if (!impl_->view) return "";
-    struct Answer {
-        bool done = false;
-        std::string text;
-    };
-    auto answer = std::make_shared<Answer>();
-    webkit_web_view_evaluate_javascript(
-        impl_->view, script.c_str(), static_cast<gssize>(script.size()), nullptr, nullptr, nullptr,
-        [](GObject* source, GAsyncResult* result, gpointer data) {
-            std::unique_ptr<std::shared_ptr<Answer>> holder(static_cast<std::shared_ptr<Answer>*>(data));
-            GError* error = nullptr;
-            JSCValue* value = webkit_web_view_evaluate_javascript_finish(WEBKIT_WEB_VIEW(source), result, &error);
-            if (value) {
-                if (!jsc_value_is_undefined(value) && !jsc_value_is_null(value)) {
-                    char* text = jsc_value_to_string(value);
-                    (*holder)->text = text ? text : "";
-                    g_free(text);
-                }
-                g_object_unref(value);
-            }
-            if (error) g_error_free(error);
-            (*holder)->done = true;
-        },
-        new std::shared_ptr<Answer>(answer));
-    if (!WebEngine::shared().waitFor([&] { return answer->done; }, kEngineAnswerSeconds))
-        NSLog("web view: no script result within {} s", kEngineAnswerSeconds);
-    return answer->text;
+    return impl_->view ? evaluate(impl_->view, script) : "";
 }
 
 bool UIWebView::canGoBack() const { return impl_->view && webkit_web_view_can_go_back(impl_->view); }
@@ -389,10 +393,8 @@ std::string UIWebView::pageURL() const {
     return uri ? uri : "";
 }
 
-std::string UIWebView::pageTitle() const {
-    const char* title = impl_->view ? webkit_web_view_get_title(impl_->view) : nullptr;
-    return title ? title : "";
-}
+// Read from the document: the engine's own title property may come in after the load's end.
+std::string UIWebView::pageTitle() const { return impl_->view ? evaluate(impl_->view, "document.title") : ""; }
 
 Ref<UIImage> UIWebView::pageSnapshot() {
     if (!impl_->view) return nullptr;
