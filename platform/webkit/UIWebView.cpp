@@ -18,7 +18,7 @@ using webkit_detail::WebEngine;
 
 namespace {
 // How long a synchronous answer (a script result, a snapshot) may take the engine.
-constexpr double kEngineAnswerSeconds = 5;
+constexpr double kEngineAnswerSeconds = 10;
 
 UIWebViewNavigationType navigationType(WebKitNavigationType type) {
     switch (type) {

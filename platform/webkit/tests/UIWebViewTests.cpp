@@ -93,6 +93,14 @@ TEST_F(WebViewTest, ANewLoadCancelsARunningOneWithMinus999) {
     ASSERT_TRUE(runUntil([&] { return delegate->count("finish") == 1; }));
     EXPECT_EQ(delegate->events, (std::vector<std::string>{"start", "fail -999", "start", "finish"}));
     EXPECT_EQ(web->pageURL(), url("/fast"));
+
+    // Stopping a running load cancels it the same way.
+    load("/slow");
+    ASSERT_TRUE(runUntil([&] { return delegate->count("start") == 3; }));
+    web->stopLoading();
+    ASSERT_TRUE(runUntil([&] { return delegate->count("fail -999") == 2; }));
+    EXPECT_FALSE(web->isLoading());
+    EXPECT_EQ(delegate->events.back(), "fail -999");
 }
 
 TEST_F(WebViewTest, HistoryGoesBackAndReloadLoadsAgain) {
