@@ -137,11 +137,6 @@ struct UIWebView::Impl {
 
     void post(std::function<void(const Ref<UIWebView>&)> task) { postTo(owner, std::move(task)); }
 
-    Ref<UIWebViewDelegate> delegate() const {
-        auto web = owner.lock();
-        return web ? web->delegate.lock() : nullptr;
-    }
-
     void applyUserAgent() {
         auto agent = NSUserDefaults::standardUserDefaults()->stringForKey("UserAgent");
         if (agent && !agent->empty()) webkit_settings_set_user_agent(webkit_web_view_get_settings(view), agent->c_str());
@@ -241,6 +236,8 @@ struct UIWebView::Impl {
                 break;
             case WEBKIT_LOAD_COMMITTED:
                 if (const char* uri = webkit_web_view_get_uri(view)) self->committedURL = uri;
+                // What the old page let through and never started (a jump within it) is forgotten.
+                self->letThrough.clear();
                 break;
             case WEBKIT_LOAD_FINISHED:
                 self->post([](const Ref<UIWebView>& web) {
