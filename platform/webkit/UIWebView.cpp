@@ -396,6 +396,13 @@ std::string UIWebView::pageTitle() const { return impl_->view ? evaluate(impl_->
 Ref<UIImage> UIWebView::pageSnapshot() {
     if (!impl_->view) return nullptr;
     sizeEngine();
+    // A new size takes effect on the toolkit's next turns; the picture waits for it (bounded).
+    GtkWidget* widget = GTK_WIDGET(impl_->view);
+    int wantWidth = 0, wantHeight = 0;
+    gtk_widget_get_size_request(widget, &wantWidth, &wantHeight);
+    WebEngine::shared().waitFor([&] {
+        return gtk_widget_get_allocated_width(widget) == wantWidth && gtk_widget_get_allocated_height(widget) == wantHeight;
+    }, kEngineAnswerSeconds);
     struct Answer {
         bool done = false;
         cairo_surface_t* surface = nullptr;

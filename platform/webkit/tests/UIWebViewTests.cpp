@@ -181,7 +181,7 @@ TEST_F(WebViewTest, AScreenWithAWebViewRendersThePage) {
                    "</body></html>");
     auto controller = make<UIViewController>();
     controller->view()->setBackgroundColor(UIColor::whiteColor());
-    web->setFrame(CGRectMake(0, 64, 375, 600));
+    web->setFrame(CGRectMake(0, 64, 375, 603));  // a new size, which the engine takes on its own time
     controller->view()->addSubview(web);
     showWindow(controller);
     ASSERT_TRUE(loadAndWait("/block"));
@@ -195,8 +195,10 @@ TEST_F(WebViewTest, AScreenWithAWebViewRendersThePage) {
     EXPECT_EQ(pixel(100, 64 + 140), 0xff0000u);  // inside the block, below the web view's top
     EXPECT_EQ(pixel(20, 64 + 140), 0xffffffu);   // the page left of it
     EXPECT_EQ(pixel(100, 64 + 40), 0xffffffu);   // the page above it
+    // Drawn in the screen's pixels, laid out in the view's points.
+    EXPECT_EQ(js("innerWidth + 'x' + innerHeight"), "375x603");
     std::string dump = ScreenDump::dumpView(keyWindow());
-    EXPECT_NE(dump.find("UIWebView (0, 64, 375, 600) url=\"" + url("/block") + "\" title=\"色块\""), std::string::npos) << dump;
+    EXPECT_NE(dump.find("UIWebView (0, 64, 375, 603) url=\"" + url("/block") + "\" title=\"色块\""), std::string::npos) << dump;
 }
 
 // No engine is started by its set-up, so the death test's fresh process starts without a display.
