@@ -139,6 +139,23 @@ SandboxReply SandboxReply::json(const std::string& jsonText, int status) {
     return reply;
 }
 
+// Puts the script right after the opening <head> tag (or at the very start when the page has
+// none), so it runs before the page's own scripts.
+static void injectScript(std::string& html, const std::string& script) {
+    std::string tag = "<script>\n" + script + "\n</script>";
+    std::string lower(html.size(), ' ');
+    std::transform(html.begin(), html.end(), lower.begin(), [](unsigned char c) { return std::tolower(c); });
+    size_t at = 0;
+    for (size_t pos = lower.find("<head"); pos != std::string::npos; pos = lower.find("<head", pos + 1)) {
+        char next = pos + 5 < lower.size() ? lower[pos + 5] : '\0';
+        if (next != '>' && !std::isspace(static_cast<unsigned char>(next))) continue;  // <header> is no head
+        auto close = lower.find('>', pos);
+        if (close != std::string::npos) at = close + 1;
+        break;
+    }
+    html.insert(at, tag);
+}
+
 struct SandboxServer::Impl {
     httplib::Server http;
     std::thread httpThread;
@@ -150,6 +167,7 @@ struct SandboxServer::Impl {
     std::vector<FaultEntry> faults;
     std::vector<std::pair<std::string, std::string>> statics;
     std::vector<SandboxRequest> log;
+    std::string pageScript;
 
     // Websocket side.
     lws_context* ws = nullptr;
@@ -221,9 +239,11 @@ struct SandboxServer::Impl {
         std::vector<SandboxMiddleware> chain;
         SandboxHandler handler;
         std::optional<SandboxFault> fault;
+        std::string script;
         {
             std::lock_guard lock(mutex);
             chain = middleware;
+            script = pageScript;
             for (auto it = routes.rbegin(); it != routes.rend(); ++it)
                 if ((it->method == r.method || it->method == "*") && pathMatches(it->path, r.path)) {
                     handler = it->handler;
@@ -251,6 +271,8 @@ struct SandboxServer::Impl {
             if (fault->nonJSONBody) reply->body = "<html><body>Bad Gateway</body></html>";
             if (!fault->contentType.empty()) reply->contentType = fault->contentType;
         }
+        if (!script.empty() && reply->status != 206 && reply->contentType.rfind("text/html", 0) == 0)
+            injectScript(reply->body, script);
         res.status = reply->status;
         for (const auto& [n, v] : reply->headers) res.set_header(n.c_str(), v);
         if (fault && fault->dropConnection) {
@@ -372,6 +394,9 @@ struct SandboxServer::Impl {
 
 SandboxServer::SandboxServer() : impl_(std::make_unique<Impl>()) {
     impl_->http.set_keep_alive_max_count(1000);
+    // An idle kept-alive connection (the web engine keeps some, even unused ones) holds stop()
+    // for this long; clients open a new one when it is gone.
+    impl_->http.set_keep_alive_timeout(1);
     impl_->http.set_tcp_nodelay(true);  // replies go out whole, not held back for an ACK
     auto handler = [this](const httplib::Request& req, httplib::Response& res) { impl_->handle(req, res); };
     impl_->http.Get(".*", handler);
@@ -441,6 +466,11 @@ void SandboxServer::setFault(const std::string& method, const std::string& path,
 void SandboxServer::clearFaults() {
     std::lock_guard lock(impl_->mutex);
     impl_->faults.clear();
+}
+
+void SandboxServer::injectPageScript(std::string script) {
+    std::lock_guard lock(impl_->mutex);
+    impl_->pageScript = std::move(script);
 }
 
 void SandboxServer::serveStatic(const std::string& prefix, const std::string& directory) {

@@ -75,6 +75,9 @@ public:
     void clearFaults();
     // Files under `directory` answer GET `prefix`/<relative path>, with Range support.
     void serveStatic(const std::string& prefix, const std::string& directory);
+    // HTML replies (routes and static files alike) carry this script inline at the start of
+    // their head, as the product's pages carry the client's page bridge. Empty: none.
+    void injectPageScript(std::string script);
     // Routes from a data file: [{"method","path","status","contentType","body" (text or JSON),
     // "file" (served as the body)}]. Returns how many were loaded; -1 for an unreadable file.
     int loadRoutes(const std::string& jsonFile);

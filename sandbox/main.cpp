@@ -1,7 +1,8 @@
 // quorvel-sandbox: the local marketplace double as a standalone server for the demo.
 // Usage: quorvel-sandbox [--port N] [--ws-port N] [--api] [--routes routes.json] [--static PREFIX=DIR]...
 // --api answers the marketplace API ("group/action" routes, the anonymous token, the signature
-// check with the client's signing key setting); routes from files win over its answers.
+// check with the client's signing key setting, the client's page bridge in the HTML it serves);
+// routes from files win over its answers.
 #include <csignal>
 #include <cstdlib>
 #include <cstring>
@@ -10,6 +11,8 @@
 
 #include "sandbox/SandboxServer.h"
 #ifdef QUORVEL_SANDBOX_API
+#include <fstream>
+#include <iterator>
 #include <memory>
 
 #include "platform/foundation/Settings.h"
@@ -28,8 +31,12 @@ int main(int argc, char** argv) {
     std::unique_ptr<SandboxAPI> api;
     // Installed before any data file is read, so the file's routes win.
     for (int i = 1; i < argc; ++i)
-        if (std::strcmp(argv[i], "--api") == 0 && !api)
+        if (std::strcmp(argv[i], "--api") == 0 && !api) {
             api = std::make_unique<SandboxAPI>(server, Settings::shared()->string("network.signatureKey"));
+            // The marketplace's pages carry the client's page bridge.
+            std::ifstream bridge(Settings::resourcesPath() + "/web/page-bridge.js");
+            if (bridge) server.injectPageScript(std::string(std::istreambuf_iterator<char>(bridge), {}));
+        }
 #endif
     for (int i = 1; i < argc; ++i) {
         std::string arg = argv[i];

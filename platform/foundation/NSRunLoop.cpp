@@ -38,6 +38,8 @@ struct NSRunLoop::State {
     std::vector<std::string> modeStack;
     bool stopped = false;
     std::vector<DelayedPerform> performs;
+    std::vector<std::pair<int, NSRunLoop::Source>> sources;
+    int nextSource = 1;
 };
 
 NSRunLoop::NSRunLoop() : state_(std::make_unique<State>()) {}
@@ -147,6 +149,7 @@ bool NSRunLoop::runOnce(double maxWait, const std::string& mode) {
     bool ran = drainTasks();
     ran |= fireDueTimers(mode, PlatformClock::now());
     ran |= drainTasks();
+    ran |= pollSources(0);
     if (!ran && maxWait > 0) {
         std::unique_lock lock(state_->mutex);
         double wait = maxWait;
@@ -157,8 +160,18 @@ bool NSRunLoop::runOnce(double maxWait, const std::string& mode) {
                 break;
             }
         }
-        if (state_->tasks.empty() && wait > 0 && !state_->stopped)
+        if (!state_->sources.empty()) {
+            // The sources wait on their own descriptors: wait on them in short slices, so a
+            // task posted meanwhile is not held up long.
+            lock.unlock();
+            auto end = std::chrono::steady_clock::now() + std::chrono::duration<double>(wait);
+            for (;;) {
+                double left = std::chrono::duration<double>(end - std::chrono::steady_clock::now()).count();
+                if (left <= 0 || pendingTaskCount() > 0 || pollSources(std::min(left, 0.01))) break;
+            }
+        } else if (state_->tasks.empty() && wait > 0 && !state_->stopped) {
             state_->wake.wait_for(lock, std::chrono::duration<double>(wait));
+        }
     }
     popMode();
     return ran;
@@ -226,6 +239,29 @@ size_t NSRunLoop::pendingTaskCount() const {
 size_t NSRunLoop::timerCount() const {
     std::lock_guard lock(state_->mutex);
     return state_->timers.size();
+}
+
+int NSRunLoop::addSource(Source poll) {
+    std::lock_guard lock(state_->mutex);
+    int id = state_->nextSource++;
+    state_->sources.emplace_back(id, std::move(poll));
+    return id;
+}
+
+void NSRunLoop::removeSource(int id) {
+    std::lock_guard lock(state_->mutex);
+    std::erase_if(state_->sources, [id](const auto& s) { return s.first == id; });
+}
+
+bool NSRunLoop::pollSources(double maxWait) {
+    std::vector<std::pair<int, Source>> sources;
+    {
+        std::lock_guard lock(state_->mutex);
+        sources = state_->sources;
+    }
+    bool ran = false;
+    for (auto& [id, poll] : sources) ran |= poll(maxWait / static_cast<double>(sources.size()));
+    return ran;
 }
 
 void NSRunLoop::reset() {

@@ -100,6 +100,13 @@ public:
                            std::function<void()> action);
     void cancelDelayedPerforms(const NSObject* target, const std::string* selector);
 
+    // An outside event loop turned by this one (a library's own main context), so its
+    // callbacks run on this thread. `poll` dispatches what is ready, waiting at most the given
+    // real seconds, and answers whether anything ran. Sources stay across reset().
+    using Source = std::function<bool(double maxWait)>;
+    int addSource(Source poll);
+    void removeSource(int id);
+
     // Drops every task and timer (between tests).
     void reset();
 
@@ -111,6 +118,7 @@ private:
     friend class NSTimer;
     bool fireDueTimers(const std::string& mode, double now);
     bool drainTasks();
+    bool pollSources(double maxWait);
     std::unique_ptr<State> state_;
 };
 

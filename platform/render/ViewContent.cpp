@@ -18,6 +18,7 @@
 #include "platform/uikit/UITextField.h"
 #include "platform/uikit/UITextView.h"
 #include "platform/uikit/UIView.h"
+#include "platform/webkit/UIWebView.h"
 
 namespace ViewContent {
 namespace {
@@ -107,6 +108,11 @@ void drawLabel(cairo_t* cr, UILabel& label) {
 
 void drawImageView(cairo_t* cr, UIImageView& view) {
     drawImage(cr, view.displayedImage(), view.bounds(), view.contentMode, view.tintColor());
+}
+
+// The page as the engine last drew it, at the view's size.
+void drawWebView(cairo_t* cr, UIWebView& view) {
+    if (auto page = view.pageSnapshot()) drawImage(cr, page, view.bounds(), UIViewContentModeScaleToFill);
 }
 
 // The title and image are subviews; the background image is the button's own.
@@ -205,6 +211,7 @@ void draw(cairo_t* cr, UIView& view) {
     else if (auto* tabs = dynamic_cast<UITabBar*>(&view)) drawTabBar(cr, *tabs);
     else if (auto* field = dynamic_cast<UITextField*>(&view)) drawTextField(cr, *field);
     else if (auto* textView = dynamic_cast<UITextView*>(&view)) drawTextView(cr, *textView);
+    else if (auto* web = dynamic_cast<UIWebView*>(&view)) drawWebView(cr, *web);
     if (view.drawsContent()) drawCustom(cr, view);
 }
 

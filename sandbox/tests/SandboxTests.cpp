@@ -117,3 +117,27 @@ TEST_F(SandboxTest, RoutesLoadFromADataFile) {
     EXPECT_EQ(get("/img/avatar.png").text(), "PNG");
     EXPECT_EQ(get("/api/broken").statusCode, 500);
 }
+
+TEST_F(SandboxTest, HTMLRepliesCarryTheInjectedPageScriptAtTheStartOfTheirHead) {
+    fs::create_directories(home() + "/www");
+    std::ofstream(home() + "/www/page.html") << "<html><HEAD lang='zh'><title>t</title></HEAD><body></body></html>";
+    sandbox.serveStatic("/static", home() + "/www");
+    auto html = [&](const std::string& path, const std::string& type, const std::string& body) {
+        sandbox.route("GET", path, [type, body](const SandboxRequest&) { return SandboxReply{200, type, body, {}}; });
+    };
+    html("/header", "text/html; charset=utf-8", "<header>top</header><p>x</p>");
+    html("/json", "application/json", R"({"html":"<head>"})");
+    sandbox.injectPageScript("window.injected = 1;");
+    const std::string tag = "<script>\nwindow.injected = 1;\n</script>";
+    struct Case {
+        std::string path, body;
+    };
+    const std::vector<Case> cases = {
+        {"/static/page.html", "<html><HEAD lang='zh'>" + tag + "<title>t</title></HEAD><body></body></html>"},
+        {"/header", tag + "<header>top</header><p>x</p>"},  // no head: first thing of the page
+        {"/json", R"({"html":"<head>"})"},                   // not HTML: untouched
+    };
+    for (const auto& c : cases) EXPECT_EQ(get(c.path).text(), c.body) << c.path;
+    // A range of an HTML file is cut from the file as it is.
+    EXPECT_EQ(get("/static/page.html", {{"Range", "bytes=0-5"}}).text(), "<html>");
+}

@@ -1,5 +1,7 @@
 #include <atomic>
+#include <chrono>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "platform/foundation/Dispatch.h"
@@ -179,3 +181,31 @@ TEST_F(RunLoopTest, CancelledOperationsDoNotRun) {
 }
 
 }  // namespace
+
+// An outside loop (a library's main context) turns with this one, and a task posted from
+// another thread still ends its wait.
+TEST_F(RunLoopTest, SourcesArePolledAsTheLoopTurnsAndTasksStillWakeIt) {
+    auto loop = NSRunLoop::mainRunLoop();
+    std::atomic<int> ready{1};
+    int polls = 0, dispatched = 0;
+    int id = loop->addSource([&](double maxWait) {
+        ++polls;
+        EXPECT_LE(maxWait, 10.0);
+        if (ready.load() == 0) return false;
+        --ready;
+        ++dispatched;
+        return true;
+    });
+    EXPECT_TRUE(loop->runOnce(0));
+    EXPECT_EQ(dispatched, 1);
+    bool ran = false;
+    std::thread poster([&] { loop->perform([&] { ran = true; }); });
+    auto start = std::chrono::steady_clock::now();
+    while (!ran && std::chrono::steady_clock::now() - start < std::chrono::seconds(10)) loop->runOnce(10);
+    poster.join();
+    EXPECT_TRUE(ran);
+    loop->removeSource(id);
+    int before = polls;
+    loop->runOnce(0);
+    EXPECT_EQ(polls, before);
+}

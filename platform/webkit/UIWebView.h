@@ -1,0 +1,93 @@
+#pragma once
+// The platform web view: pages are loaded, scripted, laid out and drawn by a real browser
+// engine running in an offscreen window. The engine's callbacks reach the delegate on the main
+// run loop, in the engine's order. Engine types stay in the .cpp, so including this costs no
+// toolkit headers.
+
+#include <memory>
+#include <string>
+
+#include "platform/foundation/NSError.h"
+#include "platform/foundation/NSURL.h"
+#include "platform/foundation/NSURLRequest.h"
+#include "platform/uikit/UIImage.h"
+#include "platform/uikit/UIScrollView.h"
+#include "platform/uikit/UIView.h"
+
+class UIWebView;
+
+typedef enum {
+    UIWebViewNavigationTypeLinkClicked = 0,
+    UIWebViewNavigationTypeFormSubmitted = 1,
+    UIWebViewNavigationTypeBackForward = 2,
+    UIWebViewNavigationTypeReload = 3,
+    UIWebViewNavigationTypeFormResubmitted = 4,
+    UIWebViewNavigationTypeOther = 5,
+} UIWebViewNavigationType;
+
+class UIWebViewDelegate {
+public:
+    virtual ~UIWebViewDelegate() = default;
+    // Asked for every navigation, of the page and of its frames; the request carries the URL
+    // and the main document URL. Refused navigations are never loaded.
+    virtual bool webView_shouldStartLoadWithRequest_navigationType(const Ref<UIWebView>& webView,
+                                                                   const Ref<NSURLRequest>& request,
+                                                                   UIWebViewNavigationType navigationType) {
+        (void)webView, (void)request, (void)navigationType;
+        return true;
+    }
+    // Once per load: a start, then a finish or a failure (-999 when a new load replaced it).
+    virtual void webViewDidStartLoad(const Ref<UIWebView>& webView) { (void)webView; }
+    virtual void webViewDidFinishLoad(const Ref<UIWebView>& webView) { (void)webView; }
+    virtual void webView_didFailLoadWithError(const Ref<UIWebView>& webView, const Ref<NSError>& error) {
+        (void)webView, (void)error;
+    }
+};
+
+class UIWebView : public UIView {
+public:
+    UIWebView();
+    explicit UIWebView(CGRect frame);
+    ~UIWebView() override;
+    void didInit() override;
+
+    Weak<UIWebViewDelegate> delegate;
+    // Stored for the pages' layout; the engine lays out at the view's width either way.
+    bool scalesPageToFit = false;
+    // Its content size follows the page's document height after each load.
+    const Ref<UIScrollView>& scrollView() const { return scrollView_; }
+
+    // The request's header fields go out with the main document. Cookies of the shared store
+    // and the user agent of the "UserAgent" user default go with every request.
+    void loadRequest(const Ref<NSURLRequest>& request);
+    void loadHTMLString(const std::string& string, const Ref<NSURL>& baseURL);
+    // The result as text ("" for none, an error or no answer within the engine's time bound).
+    std::string stringByEvaluatingJavaScriptFromString(const std::string& script);
+
+    bool canGoBack() const;
+    void goBack();
+    void reload();
+    void stopLoading();
+    bool isLoading() const;
+    // The request of the page shown (or being loaded); none before the first load.
+    Ref<NSURLRequest> request() const;
+
+    // For drawing and inspection: the page as the engine draws it at the view's size (none
+    // when the engine cannot draw), the shown URL and the document's title.
+    Ref<UIImage> pageSnapshot();
+    std::string pageURL() const;
+    std::string pageTitle() const;
+
+    // Whether the engine runs here (it needs an X display); when not, loads fail at once.
+    static bool engineAvailable();
+
+    struct Impl;
+    void setFrame(CGRect frame) override;
+    void setBounds(CGRect bounds) override;
+
+private:
+    void sizeEngine();
+    void updateContentSize();
+    Ref<UIScrollView> scrollView_;
+    std::unique_ptr<Impl> impl_;
+};

@@ -1,0 +1,117 @@
+#include "platform/webkit/WebScriptBridge.h"
+
+#include <algorithm>
+#include <cctype>
+#include <memory>
+
+#include "platform/foundation/NSLog.h"
+#include "platform/foundation/NSString.h"
+#include "platform/webkit/UIWebView.h"
+
+namespace {
+// Names the page script defines (resources/web/page-bridge.js).
+constexpr const char* kPageEventEntry = "QuorvelBridge._event";
+constexpr const char* kPageCallbackEntry = "QuorvelBridge._callback";
+
+struct BridgeURL {
+    std::string host, path, query;
+};
+
+std::optional<BridgeURL> parseBridgeURL(const std::string& url) {
+    std::string prefix = std::string(WebScriptBridge::kScheme) + "://";
+    if (url.size() < prefix.size()) return std::nullopt;
+    for (size_t i = 0; i < prefix.size(); ++i)
+        if (std::tolower(static_cast<unsigned char>(url[i])) != prefix[i]) return std::nullopt;
+    BridgeURL parts;
+    std::string rest = url.substr(prefix.size());
+    if (auto hash = rest.find('#'); hash != std::string::npos) rest.resize(hash);
+    auto question = rest.find('?');
+    if (question != std::string::npos) {
+        parts.query = rest.substr(question + 1);
+        rest.resize(question);
+    }
+    auto slash = rest.find('/');
+    parts.host = rest.substr(0, slash);
+    if (slash != std::string::npos) parts.path = rest.substr(slash);
+    std::transform(parts.host.begin(), parts.host.end(), parts.host.begin(), [](unsigned char c) { return std::tolower(c); });
+    return parts;
+}
+}  // namespace
+
+bool WebScriptBridge::isBridgeURL(const std::string& url) { return parseBridgeURL(url).has_value(); }
+
+void WebScriptBridge::registerHandler(const std::string& type, Handler handler) {
+    registerAsyncHandler(type, [handler = std::move(handler)](const Ref<UIWebView>& webView, const Json& payload, Completion done) {
+        if (handler) handler(webView, payload);
+        done();
+    });
+}
+
+void WebScriptBridge::registerAsyncHandler(const std::string& type, AsyncHandler handler) {
+    if (handler) handlers_[type].push_back(std::move(handler));
+}
+
+void WebScriptBridge::unregisterHandler(const std::string& type) { handlers_.erase(type); }
+
+void WebScriptBridge::sendEvent(const std::string& type, const Json& payload, const Ref<UIWebView>& webView,
+                                Completion completion) {
+    long id = messageCounter_++;
+    if (completion) pending_[std::to_string(id)] = std::move(completion);
+    if (!webView) return;
+    std::string body = payload.is_null() ? "{}" : payload.dump(2, ' ', false, Json::error_handler_t::replace);
+    // The type goes in as a JSON string, so no text of it can end the call early.
+    webView->stringByEvaluatingJavaScriptFromString(std::string(kPageEventEntry) + "(" + Json(type).dump() + ", " +
+                                                    std::to_string(id) + ", " + body + ")");
+}
+
+bool WebScriptBridge::offerNavigation(const std::string& url, const Ref<UIWebView>& webView) {
+    auto parts = parseBridgeURL(url);
+    if (!parts) return true;
+    if (parts->host == "event")
+        handleEvent(parts->query, webView);
+    else if (parts->host == "callback")
+        handleCallback(parts->path);
+    else
+        NSLog("script bridge: unknown message {} dropped", url);
+    return false;
+}
+
+void WebScriptBridge::handleEvent(const std::string& query, const Ref<UIWebView>& webView) {
+    auto text = NSString_stringByRemovingPercentEncoding(query);
+    Json message = text ? Json::parse(*text, nullptr, false) : Json();
+    if (!message.is_object()) {
+        NSLog("script bridge: an event whose query is no JSON object was dropped");
+        return;
+    }
+    std::string type = jsonText(message, "type");
+    auto found = handlers_.find(type);
+    if (found == handlers_.end() || found->second.empty()) return;
+    // A copy: a handler may register or unregister while the others run.
+    auto list = found->second;
+    std::string id = jsonText(message, "id");
+    const Json& payload = jsonValue(message, "payload");
+    auto left = std::make_shared<size_t>(list.size());
+    Weak<UIWebView> weakView = webView;
+    for (auto& handler : list) {
+        auto signalled = std::make_shared<bool>(false);
+        handler(webView, payload, [left, signalled, id, weakView] {
+            if (*signalled) return;  // a handler signalling twice counts once
+            *signalled = true;
+            if (--*left > 0) return;
+            if (auto view = weakView.lock())
+                view->stringByEvaluatingJavaScriptFromString(std::string(kPageCallbackEntry) + "(" + Json(id).dump() + ")");
+        });
+    }
+}
+
+void WebScriptBridge::handleCallback(const std::string& path) {
+    std::string id = path.empty() ? path : path.substr(1);
+    auto found = pending_.find(id);
+    if (found == pending_.end()) {
+        NSLog("script bridge: callback {} has no pending event", id);
+        return;
+    }
+    auto completion = std::move(found->second);
+    pending_.erase(found);
+    completion();
+}

@@ -1,0 +1,54 @@
+// The page side of the client's script bridge. Pages call
+//   QuorvelBridge.send(type, payload, callback)  — a message to the client; the callback runs
+//                                                  once the client's handlers have all finished;
+//   QuorvelBridge.on(type, handler)              — handler(payload) for events the client sends.
+// Messages travel as navigations to the reserved scheme, each in a frame of its own, so
+// messages sent one after another never replace each other.
+(function () {
+  'use strict';
+  if (window.QuorvelBridge) return;
+  var scheme = 'qvlbridge://';
+  var nextId = 0;
+  var callbacks = {};
+  var handlers = {};
+
+  function navigate(url) {
+    var frame = document.createElement('iframe');
+    frame.style.display = 'none';
+    frame.src = url;
+    (document.body || document.documentElement).appendChild(frame);
+    setTimeout(function () {
+      if (frame.parentNode) frame.parentNode.removeChild(frame);
+    }, 0);
+  }
+
+  window.QuorvelBridge = {
+    send: function (type, payload, callback) {
+      var id = String(nextId++);
+      if (typeof callback === 'function') callbacks[id] = callback;
+      var message = JSON.stringify({ id: id, type: type, payload: payload === undefined ? null : payload });
+      navigate(scheme + 'event/' + id + '?' + encodeURIComponent(message));
+    },
+    on: function (type, handler) {
+      (handlers[type] = handlers[type] || []).push(handler);
+    },
+    // Called by the client with an event; acknowledged once the page's handlers have run.
+    _event: function (type, id, payload) {
+      var list = (handlers[type] || []).slice();
+      for (var i = 0; i < list.length; i++) {
+        try {
+          list[i](payload);
+        } catch (e) {
+          if (window.console) console.error(e);
+        }
+      }
+      navigate(scheme + 'callback/' + id);
+    },
+    // Called by the client once every handler of a message has finished.
+    _callback: function (id) {
+      var callback = callbacks[id];
+      delete callbacks[id];
+      if (callback) callback();
+    }
+  };
+})();
