@@ -308,9 +308,10 @@ TEST(ImageNamesTest, EveryNameTheCodeLoadsHasARow) {
                                        for (auto& u : unread) s += u + "\n  ";
                                        return s;
                                    }();
-    std::set<std::string> seen;
+    std::set<std::string> seen, reported;
     for (const NamedAt& n : names) {
         seen.insert(ImageTable::fileStem(n.name));
+        if (!reported.insert(n.name + " " + n.where).second) continue;
         EXPECT_NE(table.find(n.name), nullptr) << n.where << " loads \"" << n.name << "\", which has no row in "
                                                << IMAGES_TABLE;
     }
