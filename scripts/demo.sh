@@ -66,4 +66,6 @@ if [ "$status" -ne 0 ]; then
 fi
 echo "demo: screenshots and screen dumps in $OUT/shots:"
 ls -1 "$OUT/shots" | sed 's/^/  /'
+# Images with no row in resources/images/images.txt show as placeholders: say how many.
+echo "demo: placeholders drawn in the screenshots: $(sed -n 's/^placeholders //p' "$OUT/quorvel.log")"
 echo "demo: client log $OUT/quorvel.log, sandbox log $OUT/sandbox.log, client home $OUT/home"

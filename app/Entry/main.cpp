@@ -154,6 +154,13 @@ int main(int argc, char** argv) {
                 scriptFailed = true;
             }
             for (const auto& shot : driver->screenshots()) std::cout << "screenshot " << shot << "\n";
+            long placeholders = 0;
+            std::string names;
+            for (const auto& [name, count] : driver->placeholders()) {
+                placeholders += count;
+                names += " " + name;
+            }
+            std::cout << "placeholders " << placeholders << names << "\n";
             std::cout << std::flush;
             loop->stop();
         });

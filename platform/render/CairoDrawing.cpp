@@ -2,7 +2,9 @@
 
 
 #include <algorithm>
+#include <map>
 #include <memory>
+#include <mutex>
 
 #include "platform/uikit/NSAttributedString.h"
 #include "platform/uikit/NSLayoutManager.h"
@@ -18,6 +20,15 @@
 
 namespace CairoDrawing {
 namespace {
+
+struct PlaceholderTally {
+    std::mutex mutex;
+    std::map<std::string, long> drawn;
+};
+PlaceholderTally& placeholderTally() {
+    static PlaceholderTally* tally = new PlaceholderTally;
+    return *tally;
+}
 
 NSTextAlignment resolved(NSTextAlignment a) {
     return a == NSTextAlignmentNatural || a == NSTextAlignmentJustified ? NSTextAlignmentLeft : a;
@@ -153,24 +164,30 @@ void drawImage(cairo_t* cr, const Ref<UIImage>& image, CGRect rect, UIViewConten
     if (!image || rect.size.width <= 0 || rect.size.height <= 0) return;
     CGRect dst = placed(image->size(), rect, mode);
     if (image->isPlaceholder()) {
-        // A missing picture shows as a grey box with its name, so a reviewer sees what is absent.
+        // A missing picture shows as a light crossed box with its name: a reviewer sees what
+        // is absent, and the screen around it still reads.
+        {
+            std::lock_guard lock(placeholderTally().mutex);
+            ++placeholderTally().drawn[image->name()];
+        }
         cairo_save(cr);
         cairo_rectangle(cr, dst.origin.x, dst.origin.y, dst.size.width, dst.size.height);
         cairo_clip_preserve(cr);
-        cairo_set_source_rgba(cr, 0.8, 0.8, 0.8, alpha);
+        cairo_set_source_rgba(cr, 0.85, 0.85, 0.85, 0.25 * alpha);
         cairo_fill_preserve(cr);
-        cairo_set_source_rgba(cr, 0.55, 0.55, 0.55, alpha);
-        cairo_set_line_width(cr, 1);
+        cairo_set_source_rgba(cr, 0.6, 0.6, 0.6, 0.5 * alpha);
+        cairo_set_line_width(cr, 0.5);
         cairo_stroke(cr);
         cairo_move_to(cr, dst.origin.x, dst.origin.y);
         cairo_line_to(cr, dst.origin.x + dst.size.width, dst.origin.y + dst.size.height);
         cairo_move_to(cr, dst.origin.x + dst.size.width, dst.origin.y);
         cairo_line_to(cr, dst.origin.x, dst.origin.y + dst.size.height);
+        cairo_set_source_rgba(cr, 0.6, 0.6, 0.6, 0.3 * alpha);
         cairo_set_line_width(cr, 0.5);
         cairo_stroke(cr);
-        auto font = UIFont::systemFontOfSize(std::clamp<CGFloat>(dst.size.height / 4, 4, 10));
+        auto font = UIFont::systemFontOfSize(std::clamp<CGFloat>(dst.size.height / 4, 4, 9));
         TextBox box{dst, NSTextAlignmentCenter, 2, NSLineBreakByTruncatingTail, true};
-        drawText(cr, image->name(), font, UIColor::colorWithWhite(0.25, alpha), box);
+        drawText(cr, image->name(), font, UIColor::colorWithWhite(0.55, 0.7 * alpha), box);
         cairo_restore(cr);
         return;
     }
@@ -203,6 +220,11 @@ void drawImage(cairo_t* cr, const Ref<UIImage>& image, CGRect rect, UIViewConten
         }
     }
     cairo_surface_destroy(s);
+}
+
+std::map<std::string, long> placeholdersDrawn() {
+    std::lock_guard lock(placeholderTally().mutex);
+    return placeholderTally().drawn;
 }
 
 void drawTextLine(cairo_t* cr, const std::string& text, const UIFont& font, const Ref<UIColor>& color, CGFloat x,

@@ -3,6 +3,7 @@
 // images and text, in points (the caller's cairo matrix carries the pixel scale). Text goes
 // through pango with the font family the TextMeasurer measures with.
 
+#include <map>
 #include <string>
 
 #include "platform/uikit/CGGeometry.h"
@@ -34,6 +35,9 @@ Ref<UIImage> imageOfSurface(cairo_surface_t* surface, CGFloat scale);
 // keep their size; a template image is painted in `tint`; a placeholder is a labelled box.
 void drawImage(cairo_t* cr, const Ref<UIImage>& image, CGRect rect, UIViewContentMode mode,
                const Ref<UIColor>& tint = nullptr, double alpha = 1);
+// How many placeholders drawImage drew since the process started, by image name, so a
+// screenshot that shows one is noticed.
+std::map<std::string, long> placeholdersDrawn();
 
 // One line of text with its baseline at `baselineY`, starting at x.
 void drawTextLine(cairo_t* cr, const std::string& text, const UIFont& font, const Ref<UIColor>& color, CGFloat x,

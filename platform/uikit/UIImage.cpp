@@ -8,6 +8,7 @@
 #include <fstream>
 #include <map>
 #include <mutex>
+#include <optional>
 
 #include "platform/foundation/Settings.h"
 #include "platform/uikit/UIScreen.h"
@@ -112,6 +113,38 @@ NamedCache& namedCache() {
     return *c;
 }
 
+// The file an image name loads: the shipped images first, then the ones the build draws
+// (PNG only, so a GIF name finds the still picture drawn for it); the file of the screen's
+// scale first. Names may be relative paths below the images folders, but never leave them.
+std::optional<std::filesystem::path> namedFile(const std::string& name) {
+    namespace fs = std::filesystem;
+    fs::path given(name);
+    if (given.is_absolute() || name.find("..") != std::string::npos) return std::nullopt;
+    std::string stem = given.has_extension() ? given.stem().string() : given.filename().string();
+    std::vector<std::string> shippedExts;
+    if (given.has_extension()) shippedExts.push_back(given.extension().string());
+    else shippedExts = {".png", ".jpg", ".jpeg"};
+    const std::pair<fs::path, std::vector<std::string>> folders[] = {
+        {fs::path(Settings::resourcesPath()) / "images", shippedExts},
+        {fs::path(QUORVEL_BUILT_IMAGES), {".png"}},
+    };
+    long screenScale = std::lround(UIScreen::mainScreen()->scale());
+    std::vector<std::string> suffixes;
+    if (screenScale >= 3) suffixes = {"@3x", "@2x", ""};
+    else if (screenScale == 2) suffixes = {"@2x", "@3x", ""};
+    else suffixes = {"", "@2x", "@3x"};
+    for (auto& [dir, exts] : folders) {
+        for (auto& suffix : suffixes) {
+            for (auto& ext : exts) {
+                fs::path p = dir / given.parent_path() / (stem + suffix + ext);
+                std::error_code ec;
+                if (fs::is_regular_file(p, ec)) return p;
+            }
+        }
+    }
+    return std::nullopt;
+}
+
 }  // namespace
 
 namespace uikit_detail {
@@ -185,30 +218,8 @@ Ref<UIImage> UIImage::imageNamed(const std::string& name) {
         std::lock_guard lock(namedCache().mutex);
         if (auto it = namedCache().images.find(name); it != namedCache().images.end()) return it->second;
     }
-    namespace fs = std::filesystem;
-    fs::path dir = fs::path(Settings::resourcesPath()) / "images";
-    fs::path given(name);
-    std::string stem = given.has_extension() ? given.stem().string() : name;
-    std::vector<std::string> exts;
-    if (given.has_extension()) exts.push_back(given.extension().string());
-    else exts = {".png", ".jpg", ".jpeg"};
-    long screenScale = std::lround(UIScreen::mainScreen()->scale());
-    std::vector<std::string> suffixes;
-    if (screenScale >= 3) suffixes = {"@3x", "@2x", ""};
-    else if (screenScale == 2) suffixes = {"@2x", "@3x", ""};
-    else suffixes = {"", "@2x", "@3x"};
-    // Names may be relative paths below the images folder, but never leave it.
-    if (given.is_absolute() || name.find("..") != std::string::npos) suffixes.clear();
     Ref<UIImage> image;
-    for (auto& suffix : suffixes) {
-        for (auto& ext : exts) {
-            fs::path p = dir / given.parent_path() / (fs::path(stem).filename().string() + suffix + ext);
-            std::error_code ec;
-            if (fs::is_regular_file(p, ec)) image = imageWithContentsOfFile(p.string());
-            if (image) break;
-        }
-        if (image) break;
-    }
+    if (auto path = namedFile(name)) image = imageWithContentsOfFile(path->string());
     if (!image) {
         image = imageWithSize({kPlaceholderSide, kPlaceholderSide}, UIScreen::mainScreen()->scale(), 0xFFCCCCCC);
         image->placeholder_ = true;

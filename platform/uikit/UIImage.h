@@ -1,8 +1,9 @@
 #pragma once
 // Images: decoded pixels (premultiplied ARGB, 32 bits a pixel, as cairo keeps them) with a
-// point size and a scale. imageNamed() loads from the resources' images folder, preferring
-// the file of the screen's scale (@2x/@3x); a name with no file gives a named placeholder of
-// a fixed size, so layout and tests still see an image.
+// point size and a scale. imageNamed() loads from the resources' images folder, then from the
+// images the build draws from resources/images/images.txt, preferring the file of the
+// screen's scale (@2x/@3x); a name with no file gives a named placeholder of a fixed size, so
+// layout and tests still see an image.
 
 #include <memory>
 #include <optional>

@@ -92,6 +92,21 @@ TEST_F(TabBarLaunchTest, LaunchEndsOnTheHomeTabUnderTheDrawnBar) {
     CGRect subjectsInWindow = subjects->convertRect(subjects->bounds(), nullptr);
     CGPoint corner{subjectsInWindow.origin.x + 3, subjectsInWindow.origin.y + 3};
     EXPECT_TRUE(near(pixelAt(picture, corner), 0xFFFFFFFF)) << std::hex << pixelAt(picture, corner);
+    // The four icons are drawn ones: the selected tab's orange, the others grey.
+    for (size_t i = 0; i < bar->tabbarItems.size(); ++i) {
+        auto icon = bar->tabbarItems[i]->imageView();
+        ASSERT_TRUE(icon && icon->image());
+        EXPECT_FALSE(icon->image()->isPlaceholder()) << icon->image()->name();
+        CGRect r = icon->convertRect(icon->bounds(), nullptr);
+        int orange = 0, grey = 0;
+        for (CGFloat y = r.origin.y; y < CGRectGetMaxY(r); y += 0.5)
+            for (CGFloat x = r.origin.x; x < CGRectGetMaxX(r); x += 0.5) {
+                orange += near(pixelAt(picture, {x, y}), 0xFFFF9100);
+                grey += near(pixelAt(picture, {x, y}), 0xFF6D6D6E);
+            }
+        EXPECT_GT(i == 0 ? orange : grey, 50) << "tab " << i;
+        EXPECT_EQ(i == 0 ? grey : orange, 0) << "tab " << i;
+    }
 
     NSNotificationCenter::defaultCenter()->postNotificationName(kCustomTabBarDiscoverDissmissbadgeNotification,
                                                                 nullptr, Json{{"index", "2"}});

@@ -13,6 +13,7 @@
 #include "platform/foundation/NSRunLoop.h"
 #include "platform/foundation/PlatformClock.h"
 #include "platform/location/LocationDevice.h"
+#include "platform/render/CairoDrawing.h"
 #include "platform/render/ScreenDump.h"
 #include "platform/render/ViewRenderer.h"
 #include "platform/render/ViewContent.h"
@@ -300,7 +301,10 @@ bool ScriptDriver::runLine(const std::string& raw, long number) {
         if (!makeFolder(folder_)) return fail(number, line, "cannot make the folder " + folder_);
         settle();
         std::string path = folder_.empty() ? arg : folder_ + "/" + arg;
+        auto before = CairoDrawing::placeholdersDrawn();
         if (!ViewRenderer::writePNG(ViewRenderer::renderScreen(), path)) return fail(number, line, "cannot write " + path);
+        for (auto& [name, count] : CairoDrawing::placeholdersDrawn())
+            if (long added = count - before[name]; added > 0) placeholders_[name] += added;
         screenshots_.push_back(path);
         return true;
     }

@@ -21,6 +21,7 @@
 // and the client binary (real clock) alike.
 
 #include <functional>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -43,6 +44,8 @@ public:
     const std::string& error() const { return error_; }
     // The files written by screenshot, in order.
     const std::vector<std::string>& screenshots() const { return screenshots_; }
+    // The placeholders (images with no file) drawn in those screenshots, by image name.
+    const std::map<std::string, long>& placeholders() const { return placeholders_; }
     // The text of the last dump.
     const std::string& lastDump() const { return lastDump_; }
 
@@ -72,4 +75,5 @@ private:
     std::string error_;
     std::string lastDump_;
     std::vector<std::string> screenshots_;
+    std::map<std::string, long> placeholders_;
 };

@@ -4,6 +4,7 @@
 
 #include <cstdio>
 
+#include "platform/render/CairoDrawing.h"
 #include "platform/render/ViewRenderer.h"
 #include "platform/testing/PlatformTest.h"
 #include "platform/uikit/CAGradientLayer.h"
@@ -11,6 +12,7 @@
 #include "platform/uikit/TextMeasurer.h"
 #include "platform/uikit/UIBezierPath.h"
 #include "platform/uikit/UIFont.h"
+#include "platform/uikit/UIImageView.h"
 #include "platform/uikit/UIGraphics.h"
 #include "platform/uikit/UILabel.h"
 #include "platform/uikit/UIScrollView.h"
@@ -49,6 +51,25 @@ Ref<UIView> box(CGRect frame, const Ref<UIColor>& color) {
 }
 
 class RenderTest : public PlatformTest {};
+
+TEST_F(RenderTest, PlaceholdersAreDrawnLightAndCountedByName) {
+    auto root = box(CGRectMake(0, 0, 100, 60), UIColor::whiteColor());
+    auto missing = make<UIImageView>(UIImage::imageNamed("ic_no_such_picture"));
+    missing->setFrame(CGRectMake(10, 10, 40, 40));
+    root->addSubview(missing);
+    auto real = make<UIImageView>(UIImage::imageWithSize({20, 20}, 1, 0xFF0000FF));
+    real->setFrame(CGRectMake(60, 10, 20, 20));
+    root->addSubview(real);
+    auto expected = CairoDrawing::placeholdersDrawn();
+    ++expected["ic_no_such_picture"];
+    auto image = ViewRenderer::renderView(root, 1);
+    EXPECT_EQ(CairoDrawing::placeholdersDrawn(), expected) << "the missing one once, the real one not at all";
+    EXPECT_TRUE(isColor(at(image, 70, 20), 0, 0, 255));
+    // Light: the box barely greys the white under it, so the screen around it still reads.
+    Pixel inside = at(image, 20, 35);
+    EXPECT_GE(std::min({inside.r, inside.g, inside.b}), 225) << inside.r;
+    EXPECT_LT(inside.r, 255) << "still seen";
+}
 
 TEST_F(RenderTest, BackgroundsAlphaAndHiddenViews) {
     auto root = box(CGRectMake(0, 0, 100, 100), UIColor::whiteColor());

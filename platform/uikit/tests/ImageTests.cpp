@@ -65,10 +65,17 @@ TEST_F(ImageTest, NamedImagesPreferTheScreenScaleAndElseGiveAPlaceholder) {
     EXPECT_EQ(star->size(), CGSizeMake(10, 10));
     EXPECT_EQ(UIImage::imageNamed("ic_star"), star) << "cached";
 
-    auto missing = UIImage::imageNamed("ic_arrow_back_orange_n");
+    // A shipped file wins over the one the build draws for the same name.
+    write("ic_home_pressed_n@2x.png", {10, 10}, 2);
+    auto shipped = UIImage::imageNamed("ic_home_pressed_n.png");
+    EXPECT_EQ(shipped->size(), CGSizeMake(10, 10));
+    EXPECT_EQ(shipped->pixelAt(5, 5), 0xFF0000FFu);
+    EXPECT_FALSE(UIImage::imageNamed("ic_my_pressed_n.png")->isPlaceholder()) << "drawn by the build";
+
+    auto missing = UIImage::imageNamed("ic_no_such_picture");
     ASSERT_NE(missing, nullptr);
     EXPECT_TRUE(missing->isPlaceholder());
-    EXPECT_EQ(missing->name(), "ic_arrow_back_orange_n");
+    EXPECT_EQ(missing->name(), "ic_no_such_picture");
     EXPECT_EQ(missing->size(), CGSizeMake(UIImage::kPlaceholderSide, UIImage::kPlaceholderSide));
     EXPECT_TRUE(UIImage::imageNamed("../settings")->isPlaceholder()) << "names never leave the images folder";
 }

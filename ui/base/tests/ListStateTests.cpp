@@ -97,7 +97,7 @@ TEST_F(ListStateTest, OneLoadFailedViewPerViewAndItsButtonRunsTheReload) {
 }
 
 TEST_F(ListStateTest, NoRecordViewCentresPictureAndMessageOnBothProfiles) {
-    // Placeholder picture 20 × 20; a one-line 14-pt message is 18 pt high.
+    // Numbers for a 20 × 20 picture (the placeholder); a one-line 14-pt message is 18 pt high.
     struct Case {
         const char* profile;
         bool info;
@@ -115,9 +115,13 @@ TEST_F(ListStateTest, NoRecordViewCentresPictureAndMessageOnBothProfiles) {
         view()->addSubview(list);
         auto record = c.info ? NoRecordView::showRecordViewAddedTo(list, "ic_no_such_picture", "暂无相关结果", nullptr, "小字说明", false)
                              : NoRecordView::showRecordViewAddedTo(list, "暂无相关结果");
-        EXPECT_EQ(record->imageView()->frame().origin.x, screen.width / 2 - 10);
-        EXPECT_EQ(record->imageView()->frame().origin.y, c.imageY);
-        EXPECT_NEAR(record->textLabel->frame().origin.y, c.labelY, 1e-9);
+        // The default picture is the drawn one; against a 20-pt picture it stands higher by
+        // half the difference and pushes the message down by as much.
+        CGSize picture = record->imageView()->image()->size();
+        CGFloat shift = c.info ? 0 : (picture.height - 20) / 2;
+        EXPECT_EQ(record->imageView()->frame().origin.x, screen.width / 2 - picture.width / 2);
+        EXPECT_EQ(record->imageView()->frame().origin.y, c.imageY - shift);
+        EXPECT_NEAR(record->textLabel->frame().origin.y, c.labelY + shift, 1e-9);
         EXPECT_EQ(record->textLabel->frame().size.height, 18);
         EXPECT_TRUE(UIColorEqual(record->backgroundColor(), rgbColor(0xf2f4f5)));
         EXPECT_TRUE(UIColorEqual(record->textLabel->textColor, rgbColor(c.info ? 0x6d6d6e : 0x9d9e9e)));

@@ -8,6 +8,7 @@
 #include "platform/render/driver/ScriptDriver.h"
 #include "platform/sdk/share/ShareSDK.h"
 #include "platform/uikit/UIButton.h"
+#include "platform/uikit/UIImageView.h"
 #include "platform/uikit/UILabel.h"
 #include "platform/uikit/UINavigationController.h"
 #include "platform/uikit/UITabBarController.h"
@@ -85,6 +86,9 @@ protected:
 };
 
 TEST_F(ScriptDriverTest, WalksTwoScreensWithAScreenshotOfEach) {
+    auto missing = make<UIImageView>(UIImage::imageNamed("ic_no_such_picture"));
+    missing->setFrame(CGRectMake(20, 400, 40, 40));
+    second->view()->addSubview(missing);
     ASSERT_TRUE(driver->run(R"(# the way to the detail screen and back
 until "首页"
 tap "手机号"
@@ -112,6 +116,8 @@ until "首页"
     EXPECT_NE(dumped.find("UIButton (8, 0, "), std::string::npos) << dumped;
     EXPECT_NE(dumped.find("text=\"首页\""), std::string::npos) << dumped;
     EXPECT_EQ(nav->viewControllers().size(), 1u);
+    EXPECT_EQ(driver->placeholders(), (std::map<std::string, long>{{"ic_no_such_picture", 1}}))
+        << "the second screenshot drew the one missing picture";
 }
 
 TEST_F(ScriptDriverTest, ErrorsNameTheLineAndWhatWasMissing) {

@@ -1,0 +1,186 @@
+// quorvel-images: draws every row of the image table at @2x and @3x into a folder, where
+// UIImage::imageNamed finds them. Run by the build; the folder is rebuilt from nothing each
+// time, so a row taken out of the table takes its files with it.
+//
+//   quorvel-images --table T --palette P --codepoints CSS --font TTF --out DIR
+
+#include <cairo.h>
+#include <fontconfig/fontconfig.h>
+#include <pango/pangocairo.h>
+
+#include <algorithm>
+#include <cmath>
+#include <filesystem>
+#include <iostream>
+#include <map>
+#include <string>
+
+#include "resources/images/ImageTable.h"
+
+namespace {
+
+constexpr const char* kIconFamily = "Material Icons";
+constexpr int kScales[] = {2, 3};
+
+void setColor(cairo_t* cr, const ImageColor& c) { cairo_set_source_rgba(cr, c.red, c.green, c.blue, c.alpha); }
+
+void addShape(cairo_t* cr, const ImageRow& row, double inset) {
+    double x = inset, y = inset, w = row.width - 2 * inset, h = row.height - 2 * inset;
+    switch (row.shape) {
+        case ImageRow::Shape::Rect: cairo_rectangle(cr, x, y, w, h); break;
+        case ImageRow::Shape::Circle: {
+            cairo_new_sub_path(cr);
+            cairo_arc(cr, x + w / 2, y + h / 2, std::min(w, h) / 2, 0, 2 * M_PI);
+            cairo_close_path(cr);
+            break;
+        }
+        case ImageRow::Shape::Round: {
+            double r = std::min({row.radius, w / 2, h / 2});
+            cairo_new_sub_path(cr);
+            cairo_arc(cr, x + w - r, y + r, r, -M_PI / 2, 0);
+            cairo_arc(cr, x + w - r, y + h - r, r, 0, M_PI / 2);
+            cairo_arc(cr, x + r, y + h - r, r, M_PI / 2, M_PI);
+            cairo_arc(cr, x + r, y + r, r, M_PI, 3 * M_PI / 2);
+            cairo_close_path(cr);
+            break;
+        }
+    }
+}
+
+std::string utf8(char32_t c) {
+    std::string s;
+    if (c < 0x80) s += static_cast<char>(c);
+    else if (c < 0x800) s += {static_cast<char>(0xC0 | (c >> 6)), static_cast<char>(0x80 | (c & 0x3F))};
+    else if (c < 0x10000)
+        s += {static_cast<char>(0xE0 | (c >> 12)), static_cast<char>(0x80 | ((c >> 6) & 0x3F)),
+              static_cast<char>(0x80 | (c & 0x3F))};
+    else
+        s += {static_cast<char>(0xF0 | (c >> 18)), static_cast<char>(0x80 | ((c >> 12) & 0x3F)),
+              static_cast<char>(0x80 | ((c >> 6) & 0x3F)), static_cast<char>(0x80 | (c & 0x3F))};
+    return s;
+}
+
+// The glyph, its ink centred in the image, em × the shorter side high; false when the icon
+// font does not have it (a fallback font would draw some other picture).
+bool drawGlyph(cairo_t* cr, const ImageRow& row) {
+    PangoLayout* layout = pango_cairo_create_layout(cr);
+    PangoFontDescription* font = pango_font_description_new();
+    pango_font_description_set_family(font, kIconFamily);
+    pango_font_description_set_absolute_size(font, row.em * std::min(row.width, row.height) * PANGO_SCALE);
+    pango_layout_set_font_description(layout, font);
+    pango_font_description_free(font);
+    pango_layout_set_text(layout, utf8(row.codepoint).c_str(), -1);
+    bool known = pango_layout_get_unknown_glyphs_count(layout) == 0;
+    // The font pango chose for the glyph must be the icon font itself.
+    PangoLayoutLine* first = pango_layout_get_line_readonly(layout, 0);
+    if (known && first && first->runs) {
+        auto* run = static_cast<PangoGlyphItem*>(first->runs->data);
+        PangoFontDescription* got = pango_font_describe(run->item->analysis.font);
+        const char* family = pango_font_description_get_family(got);
+        known = family && std::string(family) == kIconFamily;
+        pango_font_description_free(got);
+    } else {
+        known = false;
+    }
+    PangoRectangle ink;
+    pango_layout_get_extents(layout, &ink, nullptr);
+    double cx = (ink.x + ink.width / 2.0) / PANGO_SCALE, cy = (ink.y + ink.height / 2.0) / PANGO_SCALE;
+    cairo_save(cr);
+    cairo_translate(cr, row.width / 2, row.height / 2);
+    cairo_rotate(cr, row.rotate * M_PI / 180);
+    cairo_translate(cr, -cx, -cy);
+    setColor(cr, row.glyphColor);
+    pango_cairo_show_layout(cr, layout);
+    cairo_restore(cr);
+    g_object_unref(layout);
+    return known;
+}
+
+bool drawRow(const ImageRow& row, int scale, const std::filesystem::path& file, std::string* error) {
+    int w = static_cast<int>(std::lround(row.width * scale)), h = static_cast<int>(std::lround(row.height * scale));
+    cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, w, h);
+    cairo_t* cr = cairo_create(surface);
+    cairo_scale(cr, scale, scale);
+    if (!row.fill.empty()) {
+        addShape(cr, row, 0);
+        if (row.fill.size() == 1) {
+            setColor(cr, row.fill[0]);
+        } else {
+            cairo_pattern_t* gradient = cairo_pattern_create_linear(0, 0, 0, row.height);
+            for (size_t i = 0; i < row.fill.size(); ++i) {
+                const ImageColor& c = row.fill[i];
+                cairo_pattern_add_color_stop_rgba(gradient, static_cast<double>(i) / (row.fill.size() - 1), c.red,
+                                                  c.green, c.blue, c.alpha);
+            }
+            cairo_set_source(cr, gradient);
+            cairo_pattern_destroy(gradient);
+        }
+        cairo_fill(cr);
+    }
+    if (row.stroke) {
+        addShape(cr, row, 0.5);
+        setColor(cr, *row.stroke);
+        cairo_set_line_width(cr, 1);
+        cairo_stroke(cr);
+    }
+    bool ok = row.glyph.empty() || drawGlyph(cr, row);
+    if (!ok) *error = row.name + ": the icon font \"" + kIconFamily + "\" does not draw " + row.glyph;
+    cairo_destroy(cr);
+    std::filesystem::path temporary = file;
+    temporary += ".tmp";
+    if (ok && cairo_surface_write_to_png(surface, temporary.c_str()) != CAIRO_STATUS_SUCCESS) {
+        *error = "cannot write " + temporary.string();
+        ok = false;
+    }
+    cairo_surface_destroy(surface);
+    std::error_code ec;
+    if (ok) std::filesystem::rename(temporary, file, ec);
+    if (ok && ec) {
+        *error = "cannot write " + file.string();
+        ok = false;
+    }
+    return ok;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    std::map<std::string, std::string> args;
+    for (int i = 1; i + 1 < argc; i += 2) args[argv[i]] = argv[i + 1];
+    for (const char* key : {"--table", "--palette", "--codepoints", "--font", "--out"}) {
+        if (!args.count(key)) {
+            std::cerr << "usage: quorvel-images --table T --palette P --codepoints CSS --font TTF --out DIR\n";
+            return 2;
+        }
+    }
+    std::string error;
+    ImageTable table = ImageTable::read(args["--table"], args["--palette"], args["--codepoints"], &error);
+    if (!error.empty()) {
+        std::cerr << "quorvel-images: " << error << "\n";
+        return 1;
+    }
+    // The font file is added to the process's fonts, so the build does not rely on the
+    // font cache having seen it.
+    if (!FcConfigAppFontAddFile(nullptr, reinterpret_cast<const FcChar8*>(args["--font"].c_str()))) {
+        std::cerr << "quorvel-images: cannot load the icon font " << args["--font"] << "\n";
+        return 1;
+    }
+    namespace fs = std::filesystem;
+    fs::path out(args["--out"]);
+    std::error_code ec;
+    fs::remove_all(out, ec);
+    for (const ImageRow& row : table.rows) {
+        fs::path stem = out / ImageTable::fileStem(row.name);
+        fs::create_directories(stem.parent_path(), ec);
+        for (int scale : kScales) {
+            fs::path file = stem;
+            file += "@" + std::to_string(scale) + "x.png";
+            if (!drawRow(row, scale, file, &error)) {
+                std::cerr << "quorvel-images: " << error << "\n";
+                return 1;
+            }
+        }
+    }
+    std::cout << "quorvel-images: " << table.rows.size() << " images in " << out.string() << "\n";
+    return 0;
+}
