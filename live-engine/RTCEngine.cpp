@@ -41,10 +41,10 @@ std::vector<uint8_t> buildPacket(RTCPacketizer& p, const uint8_t* payload, size_
 
 int RTCPayloadTypeForFlvCodec(int id) {
     switch (id) {
-    case 7: return 127;
-    case 10: return 121;
-    case 11: return 84;
-    default: return 0;
+    case FlvCodecAvc: return kRtpPayloadH264;
+    case FlvCodecAac: return kRtpPayloadAac;
+    case FlvCodecSpeex: return kRtpPayloadSpeex;
+    default: return kRtpPayloadNone;
     }
 }
 
@@ -53,10 +53,12 @@ std::vector<uint8_t> RTCPacketizeAudioTag(RTCPacketizer& p, const uint8_t* body,
     p.payloadType = RTCPayloadTypeForFlvCodec(body[0] >> 4);
     const uint8_t* rest = body + 1;
     size_t n = length - 1;
-    if (p.payloadType == 84) {
+    if (p.payloadType == kRtpPayloadSpeex) {
         p.timestamp += 320;
-    } else if (p.payloadType == 121) {
-        if (n < 4) return {};
+    } else if (p.payloadType == kRtpPayloadAac) {
+        // Packet type 0 is the sequence header (an AudioSpecificConfig of any length, 2 bytes
+        // from most encoders, 5 from ffmpeg's): it configures the decoder and is never audio.
+        if (n < 1 || rest[0] == kAacSequenceHeader) return {};
         p.timestamp += 2048;
         rest += 1;
         n -= 1;
@@ -71,7 +73,7 @@ std::vector<uint8_t> RTCPacketizeAudioTag(RTCPacketizer& p, const uint8_t* body,
 std::vector<uint8_t> RTCPacketizeVideoTag(RTCPacketizer& p, const uint8_t* body, size_t length, uint32_t timestamp) {
     if (!body || length < 1) return {};
     p.payloadType = RTCPayloadTypeForFlvCodec(body[0] & 0x0F);
-    if (p.payloadType != 127 || length < 5) return {};
+    if (p.payloadType != kRtpPayloadH264 || length < 5) return {};
     p.timestamp = timestamp;
     const uint8_t type = body[1];
     if (type == 0) {
@@ -268,7 +270,7 @@ void RTCEngine::createVideoReceiveStream(const std::shared_ptr<tagRTCStreamConte
     tagRTCStreamContext& s = *stream;
     s.renderer = std::make_shared<RTCVideoRenderIOS>();
     VideoReceiveStreamConfig c;
-    c.payloadType = 127;
+    c.payloadType = kRtpPayloadH264;
     c.renderDelayMs = 10;
     c.renderer = s.renderer.get();
     if (s.isRtp) {
@@ -322,7 +324,7 @@ bool RTCEngine::createAudioChannel(tagRTCStreamContext& s) {
     voice_->SetRTCPStatus(ch, s.isRtp);
     voice_->SetNACKStatus(ch, s.isRtp, s.isRtp ? 100 : 0);
     s.audioPacketizer = std::make_unique<RTCPacketizer>();
-    s.audioPacketizer->kind = 1;
+    s.audioPacketizer->kind = kMediaAudio;
     s.audioPacketizer->channel = ch;
     s.audioPacketizer->ssrc = randomSsrc();
     s.audioPacketizer->rtp.resize(1512);
@@ -371,7 +373,7 @@ int32_t RTCEngine::playAV(const std::string& url, int32_t flags, int32_t remoteI
         s->hasVideo = true;
         createVideoReceiveStream(s);
         s->videoPacketizer = std::make_unique<RTCPacketizer>();
-        s->videoPacketizer->kind = 2;
+        s->videoPacketizer->kind = kMediaVideo;
         s->videoPacketizer->ssrc = rtmpVideoSsrc_;
     }
     if (flags & 1) createAudioChannel(*s);
@@ -489,7 +491,7 @@ void RTCEngine::microphonePublish(const uint8_t* packet, size_t length) {
     const int pt = packet[1] & 0x7F;
     const uint32_t ts = uint32_t(packet[4]) << 24 | uint32_t(packet[5]) << 16 | uint32_t(packet[6]) << 8 | packet[7];
     if (firstPublishTimestamp_ < 0) firstPublishTimestamp_ = ts;
-    if (pt != 84) return;
+    if (pt != kRtpPayloadSpeex) return;
     std::vector<uint8_t> body(length - 11);
     body[0] = 0xB2;
     memcpy(body.data() + 1, packet + 12, length - 12);
@@ -553,7 +555,7 @@ bool RTCEngine::mediaStatistics(int32_t id, RTCEngineMediaStatistics* out) {
 void RTCEngine::DeliverAudioRtp(int32_t id, const uint8_t* p, size_t n, const char*, uint16_t) {
     auto s = find(id);
     if (!s || !s->playing) return;
-    if (!bufferedMode_ && !s->playbackSent.exchange(true)) send(200, id, 0);
+    if (!bufferedMode_ && !s->playbackSent.exchange(true)) send(RTCEngineMessagePlaybackStarted, id, 0);
     if (s->audioChannel >= 0) voice_->ReceivedRTPPacket(s->audioChannel, p, n);
 }
 
@@ -565,7 +567,7 @@ void RTCEngine::DeliverAudioRtcp(int32_t id, const uint8_t* p, size_t n, const c
 void RTCEngine::DeliverVideoRtp(int32_t id, const uint8_t* p, size_t n, const char*, uint16_t) {
     auto s = find(id);
     if (!s || !s->playing) return;
-    if (!bufferedMode_ && !s->playbackSent.exchange(true)) send(200, id, 0);
+    if (!bufferedMode_ && !s->playbackSent.exchange(true)) send(RTCEngineMessagePlaybackStarted, id, 0);
     std::shared_ptr<VideoReceiveStream> video;
     {
         std::lock_guard<std::mutex> lock(statsMutex_);
@@ -590,20 +592,20 @@ void RTCEngine::onTransportEvent(void* user, int32_t event, int32_t id, int32_t 
     auto s = e->find(id);
     if (!s) return;
     switch (event) {
-    case 1: s->connected = false; e->send(101, id, 0); break;
-    case 2: s->connected = true; e->send(100, id, 0); break;
-    case 3:
+    case UdpTransportSubscribeFailed: s->connected = false; e->send(RTCEngineMessageConnectFailed, id, 0); break;
+    case UdpTransportSubscribed: s->connected = true; e->send(RTCEngineMessageConnected, id, 0); break;
+    case UdpTransportAudioDelay:
         if (s->audioChannel >= 0) e->voice_->SetRtt(s->audioChannel, value);
-        e->send(0, id, 0);
+        e->send(RTCEngineMessageDelayMeasured, id, 0);
         break;
-    case 4: {
+    case UdpTransportVideoDelay: {
         std::shared_ptr<VideoReceiveStream> video;
         {
             std::lock_guard<std::mutex> lock(e->statsMutex_);
             video = e->videoStream_;
         }
         if (video) video->SetRtt(value);
-        e->send(0, id, 0);
+        e->send(RTCEngineMessageDelayMeasured, id, 0);
         break;
     }
     default: break;
@@ -613,15 +615,15 @@ void RTCEngine::onTransportEvent(void* user, int32_t event, int32_t id, int32_t 
 // Kernel callbacks.
 void RTCEngine::onKernelMedia(int32_t id, int32_t, int32_t kind, const uint8_t* body, int32_t length, uint32_t ts, void* user) {
     auto* e = static_cast<RTCEngine*>(user);
-    if (length <= 0 || (kind != 0 && kind != 1)) return;
+    if (length <= 0 || (kind != KernelMediaVideo && kind != KernelMediaAudio)) return;
     auto s = e->find(id);
     if (!s || !s->playing) return;
     if (!e->bufferedMode_) {
-        if (!s->playbackSent.exchange(true)) e->send(200, id, 0);
-        if (kind == 1) e->packetizeAudio(id, body, size_t(length));
+        if (!s->playbackSent.exchange(true)) e->send(RTCEngineMessagePlaybackStarted, id, 0);
+        if (kind == KernelMediaAudio) e->packetizeAudio(id, body, size_t(length));
         else e->packetizeVideo(id, body, size_t(length), ts);
     } else {
-        e->enqueue(id, kind == 1 ? 1 : 2, body, size_t(length), ts);
+        e->enqueue(id, kind == KernelMediaAudio ? kMediaAudio : kMediaVideo, body, size_t(length), ts);
     }
 }
 
@@ -636,14 +638,14 @@ void RTCEngine::onKernelStatistics(int32_t id, const RTCStreamInfo* info, void* 
 void RTCEngine::onKernelStatus(int32_t id, int32_t status, void* user) {
     auto* e = static_cast<RTCEngine*>(user);
     auto s = e->find(id);
-    if (status == 1) {
+    if (status == KernelStatusConnectFailed) {
         if (s) s->connected = false;
-        e->send(101, id, 0);
-    } else if (status == 2) {
+        e->send(RTCEngineMessageConnectFailed, id, 0);
+    } else if (status == KernelStatusConnected) {
         if (s) s->connected = true;
-        e->send(100, id, 0);
+        e->send(RTCEngineMessageConnected, id, 0);
     } else {
-        e->send(201, id, 0);
+        e->send(RTCEngineMessageNotPlaying, id, 0);
     }
 }
 
@@ -654,7 +656,7 @@ void RTCEngine::packetizeAudio(int32_t id, const uint8_t* body, size_t length) {
     {
         std::lock_guard<std::mutex> lock(s->audioPacketizer->mutex);
         // The stream's own AAC sequence header configures the decoder.
-        if ((body[0] >> 4) == 10 && length >= 4 && body[1] == 0)
+        if ((body[0] >> 4) == FlvCodecAac && length >= 4 && body[1] == kAacSequenceHeader)
             voice_->SetAudioSpecificConfig(s->audioChannel, body + 2, length - 2);
         packet = RTCPacketizeAudioTag(*s->audioPacketizer, body, length);
     }
@@ -669,7 +671,7 @@ void RTCEngine::packetizeVideo(int32_t id, const uint8_t* body, size_t length, u
         std::lock_guard<std::mutex> lock(s->videoPacketizer->mutex);
         packet = RTCPacketizeVideoTag(*s->videoPacketizer, body, length, timestamp);
     }
-    if (!firstVideoTagSent_.exchange(true)) send(17, 0, 0);
+    if (!firstVideoTagSent_.exchange(true)) send(RTCEngineMessageFirstVideoTag, 0, 0);
     if (packet.empty()) return;
     std::shared_ptr<VideoReceiveStream> video;
     {
@@ -693,23 +695,23 @@ int RTCEngine::enqueue(int32_t id, int medium, const uint8_t* body, size_t lengt
         }
         item.timestamp = ts;
         item.streamId = id;
-        std::mutex& m = medium == 1 ? audioQueueMutex_ : videoQueueMutex_;
+        std::mutex& m = medium == kMediaAudio ? audioQueueMutex_ : videoQueueMutex_;
         std::lock_guard<std::mutex> l(m);
-        (medium == 1 ? audioQueue_ : videoQueue_).push_back(std::move(item));
+        (medium == kMediaAudio ? audioQueue_ : videoQueue_).push_back(std::move(item));
     }
     if (bufferFill() == 100 && !started_.exchange(true)) {
         mediaSeenSnapshot_ = mediaSeen_;
         if (auto s = find(id)) s->playbackSent = true;
         start = true;
     }
-    if (start) send(200, id, 0);
+    if (start) send(RTCEngineMessagePlaybackStarted, id, 0);
     return 1;
 }
 
 int RTCEngine::bufferFill() {
     const int64_t b = bufferTime_;
     int audio = 0, video = 0;
-    if (mediaSeen_ & 1) {
+    if (mediaSeen_ & kMediaAudio) {
         std::lock_guard<std::mutex> l(audioQueueMutex_);
         if (!audioQueue_.empty()) {
             const int32_t sid = audioQueue_.front().streamId;
@@ -719,7 +721,7 @@ int RTCEngine::bufferFill() {
             if (newest > 0) audio = int(std::max<int64_t>(0, newest - int64_t(audioQueue_.front().timestamp)));
         }
     }
-    if (mediaSeen_ & 2) {
+    if (mediaSeen_ & kMediaVideo) {
         std::lock_guard<std::mutex> l(videoQueueMutex_);
         if (!videoQueue_.empty() && videoQueue_.back().timestamp > 0)
             video = int(std::max<int64_t>(0, int64_t(videoQueue_.back().timestamp) - int64_t(videoQueue_.front().timestamp)));
@@ -768,7 +770,7 @@ void RTCEngine::audioReader() {
         }
         int64_t now = wallMs();
         const int64_t b = bufferTime_;
-        if (mediaSeenSnapshot_ == 2 && audioAnchorTs_ < 0 && item.timestamp >= 1) {
+        if (mediaSeenSnapshot_ == kMediaVideo && audioAnchorTs_ < 0 && item.timestamp >= 1) {
             audioAnchorTs_ = item.timestamp;
             audioAnchorWall_ = now;
             audioAnchorStream_ = item.streamId;
@@ -816,7 +818,7 @@ void RTCEngine::videoReader() {
             continue;
         }
         const int64_t b = bufferTime_;
-        if (mediaSeenSnapshot_ == 1 && videoAnchorTs_ < 0 && item.timestamp >= 1) {
+        if (mediaSeenSnapshot_ == kMediaAudio && videoAnchorTs_ < 0 && item.timestamp >= 1) {
             videoAnchorTs_ = item.timestamp;
             videoAnchorWall_ = wallMs();
             waitStop(int(std::min<int64_t>(queuedAudioMs_, b)));
@@ -852,11 +854,11 @@ void RTCEngine::statisticsLoop() {
             bufferLengths(*s, &audio, &video);
             const int held = std::max(audio, video);
             const int threshold = b > 4000 ? 2666 : int(double(2 * b) / 3.0);
-            if (s->isRtp && !s->playbackSent && held > threshold && !s->playbackSent.exchange(true)) send(200, s->id, 0);
+            if (s->isRtp && !s->playbackSent && held > threshold && !s->playbackSent.exchange(true)) send(RTCEngineMessagePlaybackStarted, s->id, 0);
             if (!s->connected || s->playbackSent) {
                 s->noDataTicks = 0;
             } else if (++s->noDataTicks % i1 == 0) {
-                send(201, s->id, 0);
+                send(RTCEngineMessageNotPlaying, s->id, 0);
             }
             if (s->playbackSent) {
                 if (held > 0) {
@@ -864,8 +866,8 @@ void RTCEngine::statisticsLoop() {
                 } else {
                     ++s->stallTicks;
                     if (s->stallTicks == 2) ++stallCount_;
-                    if (s->stallTicks % 2 == 0) send(202, s->id, stallCount_);
-                    if (s->stallTicks % i2 == 0) send(203, s->id, 0);
+                    if (s->stallTicks % 2 == 0) send(RTCEngineMessageStalled, s->id, stallCount_);
+                    if (s->stallTicks % i2 == 0) send(RTCEngineMessageStallSwitch, s->id, 0);
                 }
             }
         }

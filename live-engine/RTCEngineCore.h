@@ -21,10 +21,15 @@ class RTCVideoRenderIOS;
 class VideoReceiveStream;
 class VoiceEngine;
 
+// The media of a buffered-mode queue item, as bits of the media seen.
+enum RTCMedium : int { kMediaAudio = 1, kMediaVideo = 2 };
+// AAC packet type (byte 1 of an AAC tag body) of the sequence header.
+inline constexpr uint8_t kAacSequenceHeader = 0;
+
 // FLV tags of one medium into RTP packets.
 struct RTCPacketizer {
     int32_t channel = 0;
-    int32_t kind = 0;  // 1 audio, 2 video
+    int32_t kind = 0;  // an RTCMedium
     int32_t payloadType = 0;
     std::vector<uint8_t> rtp;
     std::vector<uint8_t> frame;

@@ -6,6 +6,8 @@
 
 #include <speex/speex.h>
 
+#include "live-engine/media/Rtp.h"
+
 extern "C" {
 #include <libavcodec/avcodec.h>
 #include <libavutil/channel_layout.h>
@@ -15,9 +17,9 @@ extern "C" {
 
 const std::vector<AudioCodecInfo>& AudioCodecTable() {
     static const std::vector<AudioCodecInfo> table = {
-        {83, "speex", 8000, 160, 1, 11000, 27},
-        {84, "speex", 16000, 320, 1, 22000, 28},
-        {121, "aac", 48000, 2048, 2, 32000, 29},
+        {kRtpPayloadSpeexNarrow, "speex", 8000, 160, 1, 11000, 27},
+        {kRtpPayloadSpeex, "speex", 16000, 320, 1, 22000, 28},
+        {kRtpPayloadAac, "aac", 48000, 2048, 2, 32000, 29},
     };
     return table;
 }

@@ -14,6 +14,7 @@
 
 #include "live-engine/media/AudioVideoSync.h"
 #include "live-engine/media/H264Decoder.h"
+#include "live-engine/media/Rtp.h"
 #include "live-engine/media/H264Depacketizer.h"
 #include "live-engine/media/RtpReorderBuffer.h"
 
@@ -23,7 +24,7 @@ class RTCVideoRender;
 struct VideoReceiveStreamConfig {
     uint32_t remoteSsrc = 0;
     uint32_t localSsrc = 1;
-    int payloadType = 127;
+    int payloadType = kRtpPayloadH264;
     bool nack = false;
     int nackHistoryMs = 0;
     int renderDelayMs = 10;

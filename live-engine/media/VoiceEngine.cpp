@@ -277,7 +277,7 @@ int VoiceEngine::SetRtt(int channel, int ms) { WITH_CHANNEL(c->rttMs = ms) }
 int VoiceEngine::SetAudioSpecificConfig(int channel, const uint8_t* config, size_t length) {
     WITH_CHANNEL(if (length <= 64 && (c->aacConfig.size() != length || memcmp(c->aacConfig.data(), config, length))) {
         c->aacConfig.assign(config, config + length);
-        c->decoders.erase(121);
+        c->decoders.erase(kRtpPayloadAac);
     })
 }
 

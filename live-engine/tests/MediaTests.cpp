@@ -128,8 +128,11 @@ TEST(RtmpBridge, AudioTagsToRtp) {
     EXPECT_EQ(out.size(), 54u);
     EXPECT_EQ(out[1], 0x80 | 84);
     EXPECT_EQ(p.timestamp, 320u);
-    Bytes aacHeader = {0xAF, 0x00, 0x12, 0x10};
-    EXPECT_TRUE(RTCPacketizeAudioTag(p, aacHeader.data(), aacHeader.size()).empty());
+    // Sequence headers are never audio, whatever the length of their configuration: the usual
+    // 2 bytes, and the 5 that ffmpeg writes.
+    for (const Bytes& header : {Bytes{0xAF, 0x00, 0x12, 0x10}, Bytes{0xAF, 0x00, 0x12, 0x10, 0x56, 0xE5, 0x00}, Bytes{0xAF}})
+        EXPECT_TRUE(RTCPacketizeAudioTag(p, header.data(), header.size()).empty());
+    EXPECT_EQ(p.timestamp, 320u);
     Bytes aac(100, 0x21);
     aac[0] = 0xAF;
     aac[1] = 0x01;

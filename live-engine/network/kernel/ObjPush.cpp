@@ -14,6 +14,7 @@ std::shared_ptr<ObjPush> ObjPush::create(const std::shared_ptr<VideoTask>& owner
         p->statusCallback_ = owner->callbacks.status;
         p->threads_ = owner->threads();
     }
+    p->cancel_ = std::make_shared<RtmpCancel>();
     p->stream_ = std::make_shared<QVLVodInfo>();
     p->stream_->url = url;
     p->stream_->id = publishId;
@@ -25,8 +26,7 @@ ObjPush::~ObjPush() { stop(); }
 void ObjPush::start() {
     if (running_) return;
     running_ = true;
-    thread_ = std::thread([self = shared_from_this()] {
-        pthread_setname_np(pthread_self(), "RtmpPushThread");
+    thread_.start("RtmpPushThread", [self = shared_from_this()] {
         self->sendingThread();
         self->ended_ = true;
         // Wake a producer or a stop waiting on the queue: nothing takes items any more.
@@ -38,16 +38,9 @@ void ObjPush::start() {
 void ObjPush::stop() {
     if (!running_) return;
     running_ = false;
-    put(PushItem());
-    if (thread_.joinable()) {
-        {
-            std::unique_lock<std::mutex> lock(queueMutex_);
-            notFull_.wait_for(lock, std::chrono::microseconds(1000), [this] { return ended_.load(); });
-        }
-        if (std::this_thread::get_id() == thread_.get_id()) thread_.detach();
-        else if (threads_) threads_->adopt(std::move(thread_));
-        else thread_.join();
-    }
+    cancel_->cancel();  // a connect in progress ends at once
+    put(PushItem());    // a sending thread waiting for items wakes
+    thread_.release(threads_.get());
 }
 
 void ObjPush::put(PushItem item) {
@@ -86,6 +79,7 @@ void ObjPush::send(const std::string& body, uint32_t timestamp, bool isHeader) {
 
 bool ObjPush::connect(RtmpConnection* r) {
     RTMP_InitConnection(r);
+    r->cancel = cancel_;
     r->link.timeout = 12;
     if (!RTMP_IsSafeUrl(stream_->url) || !RTMP_SetupFromUrl(r, stream_->url.c_str())) return false;
     RTMP_SetPublishing(r);
@@ -100,25 +94,13 @@ bool ObjPush::connect(RtmpConnection* r) {
 void ObjPush::sendingThread() {
     RtmpConnection* r = RTMP_NewConnection();
     if (!r) return;
-    {
-        std::lock_guard<std::mutex> lock(connectionMutex_);
-        connection_ = r;
-    }
     if (!connect(r)) {
-        {
-            std::lock_guard<std::mutex> lock(connectionMutex_);
-            connection_ = nullptr;
-            serverIp_ = 0;
-        }
         RTMP_DeleteConnection(r);
-        if (running_ && statusCallback_) statusCallback_(stream_->id, 1, userContext_);
+        if (running_ && statusCallback_) statusCallback_(stream_->id, KernelStatusConnectFailed, userContext_);
         return;
     }
-    {
-        std::lock_guard<std::mutex> lock(connectionMutex_);
-        serverIp_ = r->serverIp;
-    }
-    if (running_ && statusCallback_) statusCallback_(stream_->id, 2, userContext_);
+    serverIp_ = r->serverIp;
+    if (running_ && statusCallback_) statusCallback_(stream_->id, KernelStatusConnected, userContext_);
     while (running_) {
         PushItem item;
         take(&item);
@@ -141,8 +123,6 @@ void ObjPush::sendingThread() {
             RTMP_HandShake(r);
         }
     }
-    std::lock_guard<std::mutex> lock(connectionMutex_);
-    connection_ = nullptr;
     serverIp_ = 0;
     RTMP_DeleteConnection(r);
 }
@@ -153,12 +133,7 @@ void ObjPush::tick(int32_t n) {
         memset(&statistics_, 0, sizeof statistics_);
         statistics_.currentBytesPerSecond = window_.average();
         statistics_.audioBytesPerSecond = audioCounter_.load();
-        uint32_t ip;
-        {
-            std::lock_guard<std::mutex> lock(connectionMutex_);
-            ip = serverIp_;
-        }
-        snprintf(statistics_.connectIp, sizeof statistics_.connectIp, "%s", KernelDottedIp(ip).c_str());
+        snprintf(statistics_.connectIp, sizeof statistics_.connectIp, "%s", KernelDottedIp(serverIp_).c_str());
         RTCStreamInfo copy = statistics_;
         statisticsCallback_(stream_->id, &copy, userContext_);
         audioCounter_ = 0;

@@ -299,8 +299,8 @@ void UdpChannelTransport::incoming(const uint8_t* d, size_t n, const char* ip, u
     }
     RtpHeader h;
     if (n < 12 || (d[0] >> 6) != 2 || !RtpParse(d, n, &h)) return;
-    const bool video = h.payloadType == 126 || h.payloadType == 127;
-    const bool audio = h.payloadType == 84 || h.payloadType == 121;
+    const bool video = h.payloadType == kRtpPayloadH264Ingest || h.payloadType == kRtpPayloadH264;
+    const bool audio = h.payloadType == kRtpPayloadSpeex || h.payloadType == kRtpPayloadAac;
     if (!video && !audio) return;
     if (video) receiver_->DeliverVideoRtp(id_, d, n, ip, port);
     else receiver_->DeliverAudioRtp(id_, d, n, ip, port);
@@ -330,9 +330,9 @@ void UdpChannelTransport::answer(const uint8_t* d, size_t n) {
                 std::lock_guard<std::mutex> lock(statsMutex_);
                 stats_.connectStatus = 2;
             }
-            event(2, 0);
+            event(UdpTransportSubscribed, 0);
         } else if (app.name == 1 || app.name == 3) {
-            event(1, 0);
+            event(UdpTransportSubscribeFailed, 0);
         }
     } else if (app.subtype == 7 && app.dataLength >= 4) {
         const uint32_t ssrc = get32(app.data);
@@ -344,13 +344,13 @@ void UdpChannelTransport::answer(const uint8_t* d, size_t n) {
                 uint32_t d = int32_t(t - audioProbeTime_) > 0 ? t - audioProbeTime_ : 0;
                 audioDelaySum_ += d;
                 audioDelayCount_++;
-                e = 3;
+                e = UdpTransportAudioDelay;
                 value = int32_t(std::max<uint64_t>(audioDelaySum_ / audioDelayCount_, 64));
             } else if (ssrc == remoteVideoSsrc_) {
                 uint32_t d = int32_t(t - videoProbeTime_) > 0 ? t - videoProbeTime_ : 0;
                 videoDelaySum_ += d;
                 videoDelayCount_++;
-                e = 4;
+                e = UdpTransportVideoDelay;
                 value = int32_t(std::max<uint64_t>(videoDelaySum_ / videoDelayCount_, 64));
             }
         }

@@ -23,7 +23,13 @@ public:
     virtual void DeliverVideoRtcp(int32_t id, const uint8_t* packet, size_t length, const char* ip, uint16_t port) = 0;
 };
 
-// Events: 1 subscription failed, 2 subscribed, 3 audio delay (ms), 4 video delay (ms).
+// Events of a transport, with the value that goes with them.
+enum UdpTransportEvent : int32_t {
+    UdpTransportSubscribeFailed = 1,
+    UdpTransportSubscribed = 2,
+    UdpTransportAudioDelay = 3,  // value: the measured delay in ms
+    UdpTransportVideoDelay = 4,
+};
 typedef void (*UdpTransportEventHandler)(void* user, int32_t event, int32_t streamId, int32_t value);
 
 struct RTCPAppReq {
