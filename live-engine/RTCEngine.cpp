@@ -542,6 +542,7 @@ bool RTCEngine::mediaStatistics(int32_t id, RTCEngineMediaStatistics* out) {
     VoiceChannelStatistics a;
     if (s->audioChannel >= 0 && voice_ && voice_->GetStatistics(s->audioChannel, &a)) {
         out->audioSamplesDecoded = a.samplesDecoded;
+        out->audioDecodeErrors = a.decodeErrors;
         out->audioRate = a.decoderRate;
         out->audioChannels = a.decoderChannels;
         out->audioPacketsReceived = a.packetsReceived;

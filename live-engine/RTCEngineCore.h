@@ -105,6 +105,7 @@ struct RTCEngineMediaStatistics {
     uint64_t videoPacketsRecovered = 0;
     uint64_t videoPacketsLost = 0;
     uint64_t audioSamplesDecoded = 0;
+    uint64_t audioDecodeErrors = 0;
     int audioRate = 0;
     int audioChannels = 0;
     uint64_t audioPacketsReceived = 0;

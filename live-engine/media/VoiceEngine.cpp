@@ -162,6 +162,7 @@ public:
                 stats.packetsLost += uint64_t(missing);
             }
             int n = d->decode(packet->payload.data(), packet->payload.size(), &out);
+            if (n < 0) stats.decodeErrors++;
             if (n > 0) stats.samplesDecoded += uint64_t(n);
             else stats.samplesConcealed += uint64_t(n = d->conceal(1, &out));
             started = true;

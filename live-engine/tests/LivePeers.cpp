@@ -66,6 +66,18 @@ std::string LivePeerTest::probeAudioCodec(const std::string& path, int* rate) {
     return codec;
 }
 
+bool LivePeerTest::probeAudioSamples(const std::string& path, uint64_t* samples, int* rate) {
+    std::string out = RunAndCapture({"ffprobe", "-v", "error", "-select_streams", "a:0", "-show_entries", "frame=nb_samples",
+                                     "-of", "csv=p=0", path});
+    std::istringstream in(out);
+    std::string line;
+    *samples = 0;
+    while (std::getline(in, line)) *samples += uint64_t(atol(line.c_str()));
+    *rate = 0;
+    probeAudioCodec(path, rate);
+    return *samples > 0 && *rate > 0;
+}
+
 void LivePeerTest::TearDown() {
     nginx_.stop();
     if (!dir_.empty()) std::filesystem::remove_all(dir_);

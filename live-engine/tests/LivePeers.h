@@ -22,6 +22,8 @@ protected:
     // ffprobe's count and size of the video frames of a file.
     bool probeVideo(const std::string& path, int* frames, int* width, int* height);
     std::string probeAudioCodec(const std::string& path, int* rate);
+    // ffprobe's decoded samples (per channel) and the sample rate of a file's audio.
+    bool probeAudioSamples(const std::string& path, uint64_t* samples, int* rate);
     std::string tempDir();
 
     NginxRtmpServer nginx_;
