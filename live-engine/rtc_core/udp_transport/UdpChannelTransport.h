@@ -63,12 +63,14 @@ public:
     // Loss of one second from the extended sequence numbers received: 0 to 100.
     static uint32_t LossPercent(const std::set<int64_t>& sequences);
     static int64_t ExtendSequence(const std::set<int64_t>& sequences, uint16_t s);
+    // One datagram from the subscribed server, as the socket thread hands it over: RTP to the
+    // receiver, sender reports to it, APP answers and delay echoes to the subscription.
+    void incoming(const uint8_t* data, size_t length, const char* ip, uint16_t port);
 
 private:
     void socketLoop();
     void timerLoop();
     void tick();
-    void incoming(const uint8_t* data, size_t length, const char* ip, uint16_t port);
     void answer(const uint8_t* data, size_t length);
     void queueRequest(const RTCPAppReq& request);
     void sendRequest(RTCPAppReq& request, uint32_t now);
