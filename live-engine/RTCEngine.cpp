@@ -240,6 +240,16 @@ void RTCEngine::send(int32_t code, int32_t p1, int32_t p2) {
     if (cb) cb(user, code, p1, p2);
 }
 
+std::shared_ptr<VideoReceiveStream> RTCEngine::currentVideo() {
+    std::lock_guard<std::mutex> lock(statsMutex_);
+    return videoStream_;
+}
+
+int RTCEngine::audioChannelOf(const tagRTCStreamContext& s) {
+    std::lock_guard<std::mutex> lock(statsMutex_);
+    return s.audioChannel;
+}
+
 std::shared_ptr<tagRTCStreamContext> RTCEngine::find(int32_t id) {
     if (id == 0) return nullptr;
     std::lock_guard<std::mutex> lock(streamsMutex_);
@@ -287,11 +297,7 @@ void RTCEngine::createVideoReceiveStream(const std::shared_ptr<tagRTCStreamConte
             c.audioSync = [this, weak = std::weak_ptr<tagRTCStreamContext>(stream)](AudioSyncState* state) {
                 auto s = weak.lock();
                 if (!s || !voice_) return false;
-                int channel;
-                {
-                    std::lock_guard<std::mutex> lock(statsMutex_);
-                    channel = s->audioChannel;
-                }
+                const int channel = audioChannelOf(*s);
                 return channel >= 0 && voice_->GetAudioSyncState(channel, state);
             };
         }
@@ -353,9 +359,15 @@ int32_t RTCEngine::playAV(const std::string& url, int32_t flags, int32_t remoteI
         s->id = ++streamCounter_;
         s->transport = std::make_unique<UdpChannelTransport>(this, onTransportEvent, this, s->id);
     }
+    s->remoteId = remoteId;
     streams_.push_back(s);
+    // The id is set under the lock: the kernel's callbacks look the stream up by it.
+    if (!s->isRtp) {
+        int32_t id = NetworkKernel_Play(kernel_, url.c_str(), (flags >> 1) & 1);
+        if (id > 0) s->id = id;
+    }
+    lock.unlock();
     if (s->isRtp) {
-        s->remoteId = remoteId;
         const std::string rest = url.substr(6);
         const size_t hostEnd = rest.find_first_of("/:");
         const std::string host = rest.substr(0, hostEnd);
@@ -364,11 +376,7 @@ int32_t RTCEngine::playAV(const std::string& url, int32_t flags, int32_t remoteI
         if (port >= 1 && port <= 65535 && !host.empty())
             s->transport->Subscribe(publishIp ? publishIp : "", publishPort, host.c_str(), int(port), uint32_t(userId_.load()),
                                     uint32_t(remoteId), 2, 0, nullptr);
-    } else {
-        int32_t id = NetworkKernel_Play(kernel_, url.c_str(), (flags >> 1) & 1);
-        if (id > 0) s->id = id;
     }
-    lock.unlock();
     if (flags & 2) {
         s->hasVideo = true;
         createVideoReceiveStream(s);
@@ -380,11 +388,7 @@ int32_t RTCEngine::playAV(const std::string& url, int32_t flags, int32_t remoteI
     if (!voice_) return 0;
     const int ch = s->audioChannel >= 0 ? s->audioChannel : 0;
     if (voice_->StartPlayout(ch) != 0 || voice_->StartReceive(ch) != 0) return 0;
-    std::shared_ptr<VideoReceiveStream> video;
-    {
-        std::lock_guard<std::mutex> l(statsMutex_);
-        video = videoStream_;
-    }
+    std::shared_ptr<VideoReceiveStream> video = currentVideo();
     if (video && s->hasVideo) video->Start();
     s->playing = true;
     return s->id;
@@ -501,9 +505,10 @@ void RTCEngine::microphonePublish(const uint8_t* packet, size_t length) {
 }
 
 void RTCEngine::bufferLengths(tagRTCStreamContext& s, int* audio, int* video) {
-    std::lock_guard<std::mutex> lock(statsMutex_);
-    *audio = s.audioChannel >= 0 && voice_ ? voice_->GetCurrentBufferMs(s.audioChannel) : 0;
-    *video = s.hasVideo && videoStream_ ? videoStream_->BufferedMs() : 0;
+    const int channel = audioChannelOf(s);
+    const std::shared_ptr<VideoReceiveStream> stream = s.hasVideo ? currentVideo() : nullptr;
+    *audio = channel >= 0 && voice_ ? voice_->GetCurrentBufferMs(channel) : 0;
+    *video = stream ? stream->BufferedMs() : 0;
     if (!s.isRtp && bufferedMode_) {
         *audio += queuedAudioMs_;
         *video = queuedVideoMs_;
@@ -515,8 +520,10 @@ void RTCEngine::getStreamInfo(int32_t id, RTCStreamInfo* info) {
     if (!s || !info) return;
     int audio = 0, video = 0;
     bufferLengths(*s, &audio, &video);
+    const bool fromTransport = s->isRtp && s->transport;
+    const RTCStreamInfo transport = fromTransport ? s->transport->statistics() : RTCStreamInfo{};
     std::lock_guard<std::mutex> lock(statsMutex_);
-    if (s->isRtp && s->transport) s->info = s->transport->statistics();
+    if (fromTransport) s->info = transport;
     s->info.bufferTimeMax = bufferedMode_ ? uint32_t(bufferTime_) : 200;
     s->info.audioBufferLength = audio;
     s->info.videoBufferLength = video;
@@ -527,9 +534,10 @@ bool RTCEngine::mediaStatistics(int32_t id, RTCEngineMediaStatistics* out) {
     auto s = find(id);
     if (!s) return false;
     *out = RTCEngineMediaStatistics();
-    std::lock_guard<std::mutex> lock(statsMutex_);
-    if (s->hasVideo && videoStream_) {
-        auto v = videoStream_->statistics();
+    const std::shared_ptr<VideoReceiveStream> stream = s->hasVideo ? currentVideo() : nullptr;
+    const int channel = audioChannelOf(*s);
+    if (stream) {
+        auto v = stream->statistics();
         out->videoFramesDecoded = v.framesDecoded;
         out->videoWidth = v.width;
         out->videoHeight = v.height;
@@ -540,7 +548,7 @@ bool RTCEngine::mediaStatistics(int32_t id, RTCEngineMediaStatistics* out) {
         out->videoPacketsLost = v.packets.packetsLost;
     }
     VoiceChannelStatistics a;
-    if (s->audioChannel >= 0 && voice_ && voice_->GetStatistics(s->audioChannel, &a)) {
+    if (channel >= 0 && voice_ && voice_->GetStatistics(channel, &a)) {
         out->audioSamplesDecoded = a.samplesDecoded;
         out->audioDecodeErrors = a.decodeErrors;
         out->audioRate = a.decoderRate;
@@ -569,23 +577,13 @@ void RTCEngine::DeliverVideoRtp(int32_t id, const uint8_t* p, size_t n, const ch
     auto s = find(id);
     if (!s || !s->playing) return;
     if (!bufferedMode_ && !s->playbackSent.exchange(true)) send(RTCEngineMessagePlaybackStarted, id, 0);
-    std::shared_ptr<VideoReceiveStream> video;
-    {
-        std::lock_guard<std::mutex> lock(statsMutex_);
-        video = videoStream_;
-    }
-    if (video) video->DeliverRtp(p, n);
+    if (auto video = currentVideo()) video->DeliverRtp(p, n);
 }
 
 void RTCEngine::DeliverVideoRtcp(int32_t id, const uint8_t* p, size_t n, const char*, uint16_t) {
     auto s = find(id);
     if (!s || !s->playing) return;
-    std::shared_ptr<VideoReceiveStream> video;
-    {
-        std::lock_guard<std::mutex> lock(statsMutex_);
-        video = videoStream_;
-    }
-    if (video) video->DeliverRtcp(p, n);
+    if (auto video = currentVideo()) video->DeliverRtcp(p, n);
 }
 
 void RTCEngine::onTransportEvent(void* user, int32_t event, int32_t id, int32_t value) {
@@ -600,12 +598,7 @@ void RTCEngine::onTransportEvent(void* user, int32_t event, int32_t id, int32_t 
         e->send(RTCEngineMessageDelayMeasured, id, 0);
         break;
     case UdpTransportVideoDelay: {
-        std::shared_ptr<VideoReceiveStream> video;
-        {
-            std::lock_guard<std::mutex> lock(e->statsMutex_);
-            video = e->videoStream_;
-        }
-        if (video) video->SetRtt(value);
+        if (auto video = e->currentVideo()) video->SetRtt(value);
         e->send(RTCEngineMessageDelayMeasured, id, 0);
         break;
     }
@@ -653,15 +646,16 @@ void RTCEngine::onKernelStatus(int32_t id, int32_t status, void* user) {
 void RTCEngine::packetizeAudio(int32_t id, const uint8_t* body, size_t length) {
     auto s = find(id);
     if (!s || !s->audioPacketizer || length < 1) return;
+    const int channel = audioChannelOf(*s);
+    // The stream's own AAC sequence header configures the decoder, before the audio behind it.
+    if ((body[0] >> 4) == FlvCodecAac && length >= 4 && body[1] == kAacSequenceHeader)
+        voice_->SetAudioSpecificConfig(channel, body + 2, length - 2);
     std::vector<uint8_t> packet;
     {
         std::lock_guard<std::mutex> lock(s->audioPacketizer->mutex);
-        // The stream's own AAC sequence header configures the decoder.
-        if ((body[0] >> 4) == FlvCodecAac && length >= 4 && body[1] == kAacSequenceHeader)
-            voice_->SetAudioSpecificConfig(s->audioChannel, body + 2, length - 2);
         packet = RTCPacketizeAudioTag(*s->audioPacketizer, body, length);
     }
-    if (!packet.empty()) voice_->ReceivedRTPPacket(s->audioChannel, packet.data(), packet.size());
+    if (!packet.empty()) voice_->ReceivedRTPPacket(channel, packet.data(), packet.size());
 }
 
 void RTCEngine::packetizeVideo(int32_t id, const uint8_t* body, size_t length, uint32_t timestamp) {
@@ -674,12 +668,7 @@ void RTCEngine::packetizeVideo(int32_t id, const uint8_t* body, size_t length, u
     }
     if (!firstVideoTagSent_.exchange(true)) send(RTCEngineMessageFirstVideoTag, 0, 0);
     if (packet.empty()) return;
-    std::shared_ptr<VideoReceiveStream> video;
-    {
-        std::lock_guard<std::mutex> lock(statsMutex_);
-        video = videoStream_;
-    }
-    if (video) video->DeliverRtp(packet.data(), packet.size());
+    if (auto video = currentVideo()) video->DeliverRtp(packet.data(), packet.size());
 }
 
 // Buffered mode.
@@ -701,7 +690,7 @@ int RTCEngine::enqueue(int32_t id, int medium, const uint8_t* body, size_t lengt
         (medium == kMediaAudio ? audioQueue_ : videoQueue_).push_back(std::move(item));
     }
     if (bufferFill() == 100 && !started_.exchange(true)) {
-        mediaSeenSnapshot_ = mediaSeen_;
+        mediaSeenSnapshot_ = mediaSeen_.load();
         if (auto s = find(id)) s->playbackSent = true;
         start = true;
     }

@@ -85,6 +85,9 @@ private:
     RtpReorderBuffer reorder_;
     H264Depacketizer depacketizer_;
     H264Decoder decoder_;
+    // Guards the queues, running_, the statistics and the sender clock: taken by the delivering
+    // thread (kernel, reader or UDP socket thread), the decode and render threads and the
+    // engine's queries; released around decoding, the audio clock and drawing; taken alone.
     std::mutex mutex_;
     std::condition_variable wake_, renderWake_;
     std::deque<QueuedFrame> queue_;

@@ -60,6 +60,9 @@ private:
 
 class VoiceChannel {
 public:
+    // Guards everything of the channel: taken by the engine's calls, the playout thread (pull),
+    // the capture thread (encode and send) and the receiving threads; under it the channel's
+    // transport sends (NACKs, reports, media).
     std::mutex mutex;
     bool receiving = false, playing = false, sending = false;
     bool rtcp = false, nack = false;

@@ -72,6 +72,9 @@ private:
     void capture(const int16_t* samples, size_t count);
     void updateCapture();
 
+    // Guards channels_ and nextChannel_: taken by every call that looks a channel up, by the
+    // playout and capture threads to copy the channel list, and around each channel's lock
+    // (updateCapture).
     std::mutex mutex_;
     std::map<int, std::shared_ptr<VoiceChannel>> channels_;
     int nextChannel_ = 0;

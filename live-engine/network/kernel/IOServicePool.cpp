@@ -40,7 +40,7 @@ boost::asio::io_context& IOServicePool::ios(size_t index) {
 }
 
 std::shared_ptr<IDGenerator> IDGenerator::instance() {
-    static std::mutex creation;
+    static std::mutex creation;  // guards the creation of the one instance; taken alone
     static std::shared_ptr<IDGenerator> shared;
     std::lock_guard<std::mutex> lock(creation);
     if (!shared) shared = std::make_shared<IDGenerator>();

@@ -35,6 +35,8 @@ public:
 
 private:
     uint32_t next_ = 719;
+    // Guards next_: taken by the kernel's play and publish on the caller's thread, under
+    // RTCEngine::streamsMutex_.
     std::mutex mutex_;
 };
 

@@ -86,25 +86,36 @@ private:
     uint32_t remoteId_ = 0, remoteAudioSsrc_ = 0, remoteVideoSsrc_ = 0;
     int32_t mode_ = 0;
     std::thread timerThread_, socketThread_;
+    // With timerEvent_: the timer thread sleeps on it between ticks so that Stop wakes it.
     std::mutex timerMutex_;
     std::condition_variable timerEvent_;
+    // Guards requests_: taken by Subscribe, Stop, the timer thread (re-sends) and the socket
+    // thread (answers); the first request is sent under it.
     std::mutex queueMutex_;
     std::deque<RTCPAppReq> requests_;
     std::atomic<bool> running_{false};
     std::atomic<bool> socketRunning_{false};
+    // Guards stats_: written by the timer and socket threads, read by statistics(); alone.
     mutable std::mutex statsMutex_;
     RTCStreamInfo stats_{};
     std::atomic<uint32_t> audioTotal_{0}, videoTotal_{0};
     uint32_t audioTotalTick_ = 0, videoTotalTick_ = 0;
+    // Guards the delay sums and probe times: the timer thread (probes) and the socket thread
+    // (echoes); alone.
     std::mutex delayMutex_;
     uint64_t audioDelaySum_ = 0, videoDelaySum_ = 0;
     uint32_t audioDelayCount_ = 0, videoDelayCount_ = 0;
     uint32_t audioProbeTime_ = 0, videoProbeTime_ = 0;
+    // Each guards its sequence set: the socket thread inserts, the timer thread and Stop empty
+    // it; alone.
     std::mutex audioSetMutex_, videoSetMutex_;
     std::set<int64_t> audioSequences_, videoSequences_;
     UdpMediaTransport* receiver_;
     int rtpSocket_ = -1, rtcpSocket_ = -1, wakeFd_ = -1;
     uint16_t localPort_ = 0;
+    // Guards the server's address and the sending socket's use: taken by every send (any
+    // thread, under queueMutex_ or a voice channel's lock) and by the socket thread's sender
+    // check; nothing is taken under it.
     std::mutex sendMutex_;
     uint32_t serverAddress_ = 0;  // network order
     uint16_t serverPort_ = 0;     // host order
