@@ -46,10 +46,12 @@ void sendRaw(int client, std::vector<uint8_t> bytes, size_t extra) {
 struct StallCase {
     const char* what;
     void (*script)(ScriptedTcpPeer& peer, int client);
+    bool publish = false;  // the microphone's publisher rather than a play
 };
 
 const StallCase kStalls[] = {
     {"silent after accepting", [](ScriptedTcpPeer&, int) {}},
+    {"silent after accepting a publisher", [](ScriptedTcpPeer&, int) {}, true},
     {"stops in the middle of the handshake",
      [](ScriptedTcpPeer& peer, int client) {
          std::vector<uint8_t> c0c1(1537);
@@ -81,7 +83,8 @@ TEST(KernelStop, DestroyReturnsWithinASecondWhereverThePeerStalls) {
         const int threadsBefore = ProcessThreadCount();
         void* engine = RTCEngine_Create();
         ASSERT_NE(engine, nullptr);
-        ASSERT_GE(RTCEngine_PlayAV(engine, playUrl(peer.port).c_str(), 3, 0, "", 0), 719);
+        if (c.publish) ASSERT_GE(RTCEngine_AttachAudio(engine, playUrl(peer.port).c_str(), 1), 719);
+        else ASSERT_GE(RTCEngine_PlayAV(engine, playUrl(peer.port).c_str(), 3, 0, "", 0), 719);
         ASSERT_TRUE(waitFor([&] { return stalled.load(); }, 10));
         std::this_thread::sleep_for(std::chrono::milliseconds(50));  // the client is blocked on the peer by now
         const auto start = Clock::now();

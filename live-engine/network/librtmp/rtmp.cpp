@@ -1280,6 +1280,13 @@ struct InvokeRow {
 
 int ignoreInvoke(const Invoke&) { return 0; }
 
+// The handler of that name in a table; a name without one is ignored (result 0).
+template <size_t N> int dispatch(const InvokeRow (&table)[N], std::string_view name, const Invoke& in) {
+    for (const auto& row : table)
+        if (row.name == name) return row.handler(in);
+    return 0;
+}
+
 int resultOfConnect(const Invoke& in) {
     RtmpConnection* r = in.r;
     if (!r->link.token.empty())
@@ -1355,9 +1362,7 @@ int onResult(const Invoke& in) {
     const std::string call = it->name;
     r->pendingCalls.erase(it);
     RTMP_Trace(RTMP_LOGDEBUG, "%s, received result for method call <%s>", "HandleInvoke", call.c_str());
-    for (const auto& row : kResultHandlers)
-        if (row.name == call) return row.handler(in);
-    return 0;
+    return dispatch(kResultHandlers, call, in);
 }
 
 int onBWDone(const Invoke& in) {
@@ -1489,9 +1494,7 @@ int HandleInvoke(RtmpConnection* r, const uint8_t* body, uint32_t size) {
     const std::string method = AMF_PropertyAt(obj, "", 0).string;
     RTMP_Trace(RTMP_LOGDEBUG, "%s, server invoking <%s>", "HandleInvoke", method.c_str());
     const Invoke in{r, obj, method, AMF_PropertyAt(obj, "", 1).number};
-    for (const auto& row : kInvokeHandlers)
-        if (row.name == method) return row.handler(in);
-    return 0;
+    return dispatch(kInvokeHandlers, method, in);
 }
 
 // ---------------------------------------------------------------- metadata
