@@ -200,8 +200,9 @@ TEST(SecureToken, ConnectResultIsAnsweredWithTheDecryptedToken) {
         });
         RtmpConnection* r = RTMP_NewConnection();
         RTMP_InitConnection(r);
-        std::string url = playUrl(peer.port);
-        if (*c.option) url += std::string(" token=") + c.option;
+        // A name rather than an address for once, so the resolver's path is taken as well.
+        std::string url = *c.option ? playUrl(peer.port) + " token=" + c.option
+                                    : "rtmp://localhost:" + std::to_string(peer.port) + "/zazuveru/lesson";
         ASSERT_EQ(RTMP_SetupFromUrl(r, url.c_str()), 1);
         ASSERT_EQ(RTMP_Open(r), 1);
         EXPECT_TRUE(waitFor([&] {

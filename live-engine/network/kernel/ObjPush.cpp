@@ -71,7 +71,7 @@ size_t ObjPush::queued() {
 void ObjPush::send(const std::string& body, uint32_t timestamp, bool isHeader) {
     if (!running_) return;
     PushItem item;
-    item.kind = isHeader ? 0 : 1;
+    item.kind = isHeader ? PushAudioConfiguration : PushAudioFrame;
     item.data = body;
     item.timestamp = timestamp;
     put(std::move(item));
@@ -104,13 +104,13 @@ void ObjPush::sendingThread() {
     while (running_) {
         PushItem item;
         take(&item);
-        if ((item.kind == 0 || item.kind == 1) && running_ && !item.data.empty()) {
+        if ((item.kind == PushAudioConfiguration || item.kind == PushAudioFrame) && running_ && !item.data.empty()) {
             if (!RTMP_IsOpen(r)) continue;  // connection lost: dropped, not counted
             RtmpPacket packet;
-            packet.headerType = item.kind == 0 ? 0 : 1;
+            packet.headerType = item.kind == PushAudioConfiguration ? 0 : 1;
             packet.messageType = RTMP_PACKET_TYPE_AUDIO;
             packet.chunkStreamId = 4;
-            packet.timestamp = item.kind == 0 ? 0 : item.timestamp;
+            packet.timestamp = item.kind == PushAudioConfiguration ? 0 : item.timestamp;
             packet.messageStreamId = r->streamId;
             packet.bodySize = uint32_t(item.data.size());
             if (!RTMPPacket_AllocBody(&packet, packet.bodySize)) continue;
@@ -119,7 +119,7 @@ void ObjPush::sendingThread() {
             RTMPPacket_FreeBody(&packet);
             secondCounter_ += uint32_t(item.data.size());
             audioCounter_ += uint32_t(item.data.size());
-        } else if (item.kind == 5) {
+        } else if (item.kind == PushKeepAlive) {
             RTMP_HandShake(r);
         }
     }
@@ -140,7 +140,7 @@ void ObjPush::tick(int32_t n) {
     }
     if (n % 60 == 0) {
         PushItem keepAlive;
-        keepAlive.kind = 5;
+        keepAlive.kind = PushKeepAlive;
         put(std::move(keepAlive));
     }
 }

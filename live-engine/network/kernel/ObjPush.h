@@ -11,8 +11,10 @@
 #include "live-engine/RTCEngine.h"
 #include "live-engine/network/download/ObjDownload.h"
 
+enum PushItemKind : int32_t { PushWakeUp = -1, PushAudioConfiguration = 0, PushAudioFrame = 1, PushKeepAlive = 5 };
+
 struct PushItem {
-    int32_t kind = -1;  // -1 wake-up, 0 audio configuration, 1 audio frame, 5 keep-alive
+    int32_t kind = PushWakeUp;
     std::string data;
     uint32_t timestamp = 0;
     uint8_t keyFlag = 0;

@@ -1059,10 +1059,10 @@ int RTMP_SendUserControl(RtmpConnection* r, int16_t event, uint32_t first, uint3
     packet.headerType = 1;
     packet.messageType = RTMP_PACKET_TYPE_CONTROL;
     packet.body = buf + kRtmpMaxHeaderSize;
-    packet.bodySize = event == 3 ? 10 : 6;
+    packet.bodySize = event == RTMP_CTRL_SET_BUFFER_LENGTH ? 10 : 6;
     putBE(packet.body, uint16_t(event), 2);
     putBE(packet.body + 2, first, 4);
-    if (event == 3) putBE(packet.body + 6, second, 4);
+    if (event == RTMP_CTRL_SET_BUFFER_LENGTH) putBE(packet.body + 6, second, 4);
     return RTMP_SendPacket(r, &packet, 0);
 }
 
@@ -1303,7 +1303,7 @@ int resultOfConnect(const Invoke& in) {
         simpleCommand(r, "FCPublish", {r->link.playpath}, 0);
     } else {
         SendServerBW(r);
-        RTMP_SendUserControl(r, 3, 0, 300);
+        RTMP_SendUserControl(r, RTMP_CTRL_SET_BUFFER_LENGTH, 0, 300);
     }
     Command c;
     c.string("createStream");
@@ -1333,7 +1333,7 @@ int resultOfCreateStream(const Invoke& in) {
     } else {
         if (r->link.flags & RTMP_LF_PLST) SendPlaylist(r);
         SendPlay(r);
-        RTMP_SendUserControl(r, 3, uint32_t(r->streamId), uint32_t(r->bufferTime));
+        RTMP_SendUserControl(r, RTMP_CTRL_SET_BUFFER_LENGTH, uint32_t(r->streamId), uint32_t(r->bufferTime));
     }
     return 0;
 }
@@ -1564,12 +1564,12 @@ static void HandleCtrl(RtmpConnection* r, const RtmpPacket* p) {
     RTMP_Trace(RTMP_LOGDEBUG, "%s, received ctrl. type: %d, len: %d", "HandleCtrl", type, p->bodySize);
     if (p->bodySize >= 6) {
         uint32_t value = AMF_GetInt32(p->body + 2);
-        if (type == 6) {
+        if (type == RTMP_CTRL_PING_REQUEST) {
             RTMP_Trace(RTMP_LOGDEBUG, "%s, Ping %d", "HandleCtrl", value);
-            RTMP_SendUserControl(r, 7, value, 0);
+            RTMP_SendUserControl(r, RTMP_CTRL_PING_RESPONSE, value, 0);
         }
     }
-    if (type == 26) {
+    if (type == RTMP_CTRL_SWF_VERIFY_REQUEST) {
         RTMP_Trace(RTMP_LOGDEBUG, "%s, SWFVerification ping received: ", "HandleCtrl");
         if (p->bodySize > 2 && p->body[2] > 1)
             RTMP_Trace(RTMP_LOGERROR, "%s: SWFVerification Type %d request not supported! Patches welcome...", "HandleCtrl", p->body[2]);

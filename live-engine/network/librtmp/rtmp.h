@@ -21,6 +21,14 @@ enum RtmpMessageType : uint8_t {
     RTMP_PACKET_TYPE_INVOKE = 20, RTMP_PACKET_TYPE_FLASH_VIDEO = 22
 };
 
+// User Control events the client sends or answers.
+enum RtmpUserControlEvent : int16_t {
+    RTMP_CTRL_SET_BUFFER_LENGTH = 3,
+    RTMP_CTRL_PING_REQUEST = 6,
+    RTMP_CTRL_PING_RESPONSE = 7,
+    RTMP_CTRL_SWF_VERIFY_REQUEST = 26,
+};
+
 inline constexpr int kRtmpMaxHeaderSize = 18;
 inline constexpr int kRtmpUrlBufferSize = 512;
 // Limits on what a peer can make the client hold: one message body, and all partly
