@@ -94,6 +94,31 @@ TEST(KernelStop, DestroyReturnsWithinASecondWhereverThePeerStalls) {
     }
 }
 
+TEST(KernelStop, FreeReturnsWhileAPublisherCannotSend) {
+    // The server takes the publish and then reads nothing more: the publisher's writes block,
+    // its queue fills and the kernel's thread waits to queue more audio.
+    ScriptedTcpPeer peer([](ScriptedTcpPeer& p, int client) {
+        RtmpServerSide server(p, client);
+        if (!server.handshake() || !server.acceptPublish()) return;
+        while (p.running()) std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    });
+    std::atomic<int> connected{0};
+    KernelCallbacks callbacks{};
+    callbacks.status = [](int32_t, int32_t code, void* user) {
+        if (code == KernelStatusConnected) ++*static_cast<std::atomic<int>*>(user);
+    };
+    KernelConfig config{};
+    NetworkKernel* kernel = NetworkKernel_Create(&connected, &config, &callbacks);
+    const int32_t id = NetworkKernel_Publish(kernel, playUrl(peer.port).c_str());
+    ASSERT_TRUE(waitFor([&] { return connected == 1; }, 10));
+    const std::vector<uint8_t> frame(16384, 0xB2);
+    for (int i = 0; i < 4000; ++i) NetworkKernel_Send(kernel, id, frame.data(), uint32_t(frame.size()), i * 20, 0);
+    std::this_thread::sleep_for(std::chrono::milliseconds(500));  // the queue is full by now
+    const auto start = Clock::now();
+    NetworkKernel_Free(kernel);
+    EXPECT_LT(Clock::now() - start, std::chrono::seconds(1));
+}
+
 TEST(KernelStop, ReconnectsDoNotPileUpThreads) {
     // Every play is accepted and then ended by the server, so the task reconnects at once.
     ScriptedTcpPeer peer([](ScriptedTcpPeer& p, int client) {

@@ -194,7 +194,11 @@ bool RtmpServerSide::send(const std::vector<AmfProperty>& values, int chunkStrea
     return RTMP_SendPacket(connection_, &p, 0) == 1;
 }
 
-bool RtmpServerSide::acceptPlay() {
+bool RtmpServerSide::acceptPlay() { return accept("play", "NetStream.Play.Start"); }
+
+bool RtmpServerSide::acceptPublish() { return accept("publish", "NetStream.Publish.Start"); }
+
+bool RtmpServerSide::accept(const char* command, const char* status) {
     AmfObject values;
     if (!readUntil("connect", &values)) return false;
     if (!send({AmfStringValue("_result"), AmfNumberValue(AMF_PropertyAt(values, "", 1).number), AmfNullValue(),
@@ -203,9 +207,9 @@ bool RtmpServerSide::acceptPlay() {
     if (!readUntil("createStream", &values)) return false;
     if (!send({AmfStringValue("_result"), AmfNumberValue(AMF_PropertyAt(values, "", 1).number), AmfNullValue(), AmfNumberValue(1)}))
         return false;
-    if (!readUntil("play", &values)) return false;
+    if (!readUntil(command, &values)) return false;
     return send({AmfStringValue("onStatus"), AmfNumberValue(0), AmfNullValue(),
-                 AmfObjectValue({AmfStringValue("status", "level"), AmfStringValue("NetStream.Play.Start", "code")})},
+                 AmfObjectValue({AmfStringValue("status", "level"), AmfStringValue(status, "code")})},
                 5, 1);
 }
 

@@ -45,6 +45,7 @@ public:
     std::atomic<int> sessions{0};  // clients accepted so far
     // Reads and drops what the client sends until it goes away or the peer is destroyed.
     void holdUntilClosed(int client);
+    bool running() const { return running_; }
     // Reads exactly n bytes; false when the client went away first.
     bool readFull(int client, uint8_t* p, size_t n);
 
@@ -71,8 +72,11 @@ public:
     bool send(const std::vector<AmfProperty>& values, int chunkStream = 3, int32_t messageStream = 0);
     // The answers a play needs: connect result, stream 1, "NetStream.Play.Start".
     bool acceptPlay();
+    // The answers a publisher needs: connect result, stream 1, "NetStream.Publish.Start".
+    bool acceptPublish();
 
 private:
+    bool accept(const char* command, const char* status);
     ScriptedTcpPeer& peer_;
     int client_;
     struct RtmpConnection* connection_;

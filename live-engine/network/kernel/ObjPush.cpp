@@ -13,6 +13,7 @@ std::shared_ptr<ObjPush> ObjPush::create(const std::shared_ptr<VideoTask>& owner
         p->statisticsCallback_ = owner->callbacks.statistics;
         p->statusCallback_ = owner->callbacks.status;
         p->threads_ = owner->threads();
+        p->closing_ = owner->closing();
     }
     p->cancel_ = std::make_shared<RtmpCancel>();
     p->stream_ = std::make_shared<QVLVodInfo>();
@@ -48,7 +49,13 @@ void ObjPush::put(PushItem item) {
     // Once the sending thread has ended nothing takes items: they are dropped, so neither
     // send nor stop can wait for ever.
     if (ended_) return;
-    notFull_.wait(lock, [this] { return queue_.size() < kQueueCapacity || ended_; });
+    // The kernel's thread waits for room, but not once the kernel is being freed: the stop of
+    // this publisher is queued behind it, and a sending thread blocked on a peer that reads
+    // nothing would hold the free for the length of its write time-out.
+    while (queue_.size() >= kQueueCapacity && !ended_) {
+        if (closing_ && *closing_) return;
+        notFull_.wait_for(lock, std::chrono::milliseconds(20));
+    }
     if (ended_) return;
     queue_.push_back(std::move(item));
     notEmpty_.notify_one();

@@ -47,6 +47,7 @@ private:
     std::shared_ptr<RtmpCancel> cancel_;
     std::weak_ptr<VideoTask> owner_;
     std::shared_ptr<KernelThreads> threads_;
+    std::shared_ptr<std::atomic<bool>> closing_;  // the owner's: set when the kernel is freed
     KernelThread thread_;
     std::atomic<bool> running_{false};
     std::atomic<bool> ended_{false};
