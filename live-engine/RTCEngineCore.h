@@ -12,6 +12,7 @@
 //   RTCEngine::streamsMutex_ -> IDGenerator::mutex_
 //   RTCEngine::queueMutex_ -> RTCEngine::audioQueueMutex_ | RTCEngine::videoQueueMutex_
 //   VoiceEngine::mutex_ -> VoiceChannel::mutex -> UdpChannelTransport::sendMutex_
+//   VideoReceiveStream::mutex_ -> UdpChannelTransport::sendMutex_
 //   UdpChannelTransport::queueMutex_ -> UdpChannelTransport::sendMutex_
 #include <atomic>
 #include <condition_variable>

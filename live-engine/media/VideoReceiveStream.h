@@ -87,7 +87,8 @@ private:
     H264Decoder decoder_;
     // Guards the queues, running_, the statistics and the sender clock: taken by the delivering
     // thread (kernel, reader or UDP socket thread), the decode and render threads and the
-    // engine's queries; released around decoding, the audio clock and drawing; taken alone.
+    // engine's queries; released around decoding, the audio clock, drawing and NACKs; a
+    // picture-loss request goes out under it (the transport's send lock).
     std::mutex mutex_;
     std::condition_variable wake_, renderWake_;
     std::deque<QueuedFrame> queue_;

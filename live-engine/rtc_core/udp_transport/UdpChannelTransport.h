@@ -114,8 +114,8 @@ private:
     int rtpSocket_ = -1, rtcpSocket_ = -1, wakeFd_ = -1;
     uint16_t localPort_ = 0;
     // Guards the server's address and the sending socket's use: taken by every send (any
-    // thread, under queueMutex_ or a voice channel's lock) and by the socket thread's sender
-    // check; nothing is taken under it.
+    // thread, under queueMutex_, a voice channel's or a video stream's lock) and by the socket
+    // thread's sender check; nothing is taken under it.
     std::mutex sendMutex_;
     uint32_t serverAddress_ = 0;  // network order
     uint16_t serverPort_ = 0;     // host order
