@@ -19,9 +19,9 @@ extern "C" {
 
 const std::vector<AudioCodecInfo>& AudioCodecTable() {
     static const std::vector<AudioCodecInfo> table = {
-        {kRtpPayloadSpeexNarrow, "speex", 8000, 160, 1, 11000, 27},
-        {kRtpPayloadSpeex, "speex", 16000, 320, 1, 22000, 28},
-        {kRtpPayloadAac, "aac", 48000, 2048, 2, 32000, 29},
+        {kRtpPayloadSpeexNarrow, "speex", 8000, 160, 1, 11000, kDecoderSpeexNarrow},
+        {kRtpPayloadSpeex, "speex", 16000, 320, 1, 22000, kDecoderSpeexWide},
+        {kRtpPayloadAac, "aac", 48000, 2048, 2, 32000, kDecoderAac},
     };
     return table;
 }
@@ -40,9 +40,9 @@ const AudioCodecInfo* AudioCodecByName(const std::string& name, int rate) {
 
 int AudioDecoderSampleRate(int type) {
     switch (type) {
-    case 27: return 8000;
-    case 28: return 16000;
-    case 29: return 48000;
+    case kDecoderSpeexNarrow: return 8000;
+    case kDecoderSpeexWide: return 16000;
+    case kDecoderAac: return 48000;
     default: return -1;
     }
 }
@@ -339,9 +339,9 @@ std::unique_ptr<AudioDecoder> CreateAacDecoder(const uint8_t* asc, size_t length
 
 std::unique_ptr<AudioDecoder> CreateAudioDecoder(int type) {
     switch (type) {
-    case 27: return CreateSpeexDecoder(8000);
-    case 28: return CreateSpeexDecoder(16000);
-    case 29: return CreateAacDecoder(nullptr, 0);
+    case kDecoderSpeexNarrow: return CreateSpeexDecoder(8000);
+    case kDecoderSpeexWide: return CreateSpeexDecoder(16000);
+    case kDecoderAac: return CreateAacDecoder(nullptr, 0);
     default: return nullptr;
     }
 }

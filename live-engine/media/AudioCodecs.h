@@ -6,6 +6,9 @@
 #include <string>
 #include <vector>
 
+// The decoder types the engine adds to the jitter buffer's decoder table.
+enum AudioDecoderType : int { kDecoderSpeexNarrow = 27, kDecoderSpeexWide = 28, kDecoderAac = 29 };
+
 struct AudioCodecInfo {
     int payloadType;
     const char* name;

@@ -102,7 +102,7 @@ public:
         if (it != decoders.end()) return it->second.get();
         const AudioCodecInfo* info = AudioCodecByPayloadType(pt);
         if (!info) return nullptr;
-        std::unique_ptr<AudioDecoder> d = info->decoderType == 29 ? CreateAacDecoder(aacConfig.data(), aacConfig.size())
+        std::unique_ptr<AudioDecoder> d = info->decoderType == kDecoderAac ? CreateAacDecoder(aacConfig.data(), aacConfig.size())
                                                                  : CreateAudioDecoder(info->decoderType);
         if (!d) return nullptr;
         AudioDecoder* raw = d.get();

@@ -32,6 +32,17 @@ enum UdpTransportEvent : int32_t {
 };
 typedef void (*UdpTransportEventHandler)(void* user, int32_t event, int32_t streamId, int32_t value);
 
+// RTCP APP subtypes of the media server's signalling, and the names of its answers.
+enum RtcpAppSubtype : uint8_t { RtcpAppSubscribe = 2, RtcpAppAnswer = 3, RtcpAppDelayProbe = 6, RtcpAppDelayEcho = 7 };
+enum RtcpAppAnswerName : uint32_t {
+    RtcpAnswerAudioSubscribed = 0,
+    RtcpAnswerAudioRefused = 1,
+    RtcpAnswerVideoSubscribed = 2,
+    RtcpAnswerVideoRefused = 3,
+};
+// connectStatus of a transport's statistics.
+enum UdpConnectStatus : uint32_t { UdpConnectPending = 1, UdpConnectAnswered = 2 };
+
 struct RTCPAppReq {
     uint32_t ssrc = 0;
     uint8_t subtype = 0;
