@@ -644,17 +644,18 @@ bool RtmpCancel::cancelled() const {
 namespace {
 // Look-ups given up by a cancel while the resolver still worked on them: freed once it is done.
 std::mutex g_abandonedMutex;  // guards g_abandoned; taken by any connection's thread, alone
-std::vector<std::unique_ptr<gaicb>> g_abandoned;
+// Never destroyed: the resolver may still write into a request while the process exits.
+auto* const g_abandoned = new std::vector<std::unique_ptr<gaicb>>();
 
 void reapAbandonedLookups() {
     std::lock_guard<std::mutex> lock(g_abandonedMutex);
-    for (auto it = g_abandoned.begin(); it != g_abandoned.end();) {
+    for (auto it = g_abandoned->begin(); it != g_abandoned->end();) {
         if (gai_error(it->get()) == EAI_INPROGRESS) {
             ++it;
         } else {
             if ((*it)->ar_result) freeaddrinfo((*it)->ar_result);
             free(const_cast<char*>((*it)->ar_name));
-            it = g_abandoned.erase(it);
+            it = g_abandoned->erase(it);
         }
     }
 }
@@ -686,7 +687,7 @@ int lookUp(const std::string& name, const RtmpCancel* cancel, sockaddr_in* addr)
         if (cancel && cancel->cancelled()) {
             if (gai_cancel(request.get()) == EAI_CANCELED) break;
             std::lock_guard<std::mutex> lock(g_abandonedMutex);
-            g_abandoned.push_back(std::move(request));
+            g_abandoned->push_back(std::move(request));
             return EAI_CANCELED;
         }
     }
