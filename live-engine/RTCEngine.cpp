@@ -41,10 +41,10 @@ std::vector<uint8_t> buildPacket(RTCPacketizer& p, const uint8_t* payload, size_
 
 int RTCPayloadTypeForFlvCodec(int id) {
     switch (id) {
-    case 7: return 127;
-    case 10: return 121;
-    case 11: return 84;
-    default: return 0;
+    case FlvCodecAvc: return kRtpPayloadH264;
+    case FlvCodecAac: return kRtpPayloadAac;
+    case FlvCodecSpeex: return kRtpPayloadSpeex;
+    default: return kRtpPayloadNone;
     }
 }
 
@@ -53,10 +53,12 @@ std::vector<uint8_t> RTCPacketizeAudioTag(RTCPacketizer& p, const uint8_t* body,
     p.payloadType = RTCPayloadTypeForFlvCodec(body[0] >> 4);
     const uint8_t* rest = body + 1;
     size_t n = length - 1;
-    if (p.payloadType == 84) {
+    if (p.payloadType == kRtpPayloadSpeex) {
         p.timestamp += 320;
-    } else if (p.payloadType == 121) {
-        if (n < 4) return {};
+    } else if (p.payloadType == kRtpPayloadAac) {
+        // Packet type 0 is the sequence header (an AudioSpecificConfig of any length, 2 bytes
+        // from most encoders, 5 from ffmpeg's): it configures the decoder and is never audio.
+        if (n < 1 || rest[0] == kAacSequenceHeader) return {};
         p.timestamp += 2048;
         rest += 1;
         n -= 1;
@@ -71,7 +73,7 @@ std::vector<uint8_t> RTCPacketizeAudioTag(RTCPacketizer& p, const uint8_t* body,
 std::vector<uint8_t> RTCPacketizeVideoTag(RTCPacketizer& p, const uint8_t* body, size_t length, uint32_t timestamp) {
     if (!body || length < 1) return {};
     p.payloadType = RTCPayloadTypeForFlvCodec(body[0] & 0x0F);
-    if (p.payloadType != 127 || length < 5) return {};
+    if (p.payloadType != kRtpPayloadH264 || length < 5) return {};
     p.timestamp = timestamp;
     const uint8_t type = body[1];
     if (type == 0) {
@@ -238,6 +240,16 @@ void RTCEngine::send(int32_t code, int32_t p1, int32_t p2) {
     if (cb) cb(user, code, p1, p2);
 }
 
+std::shared_ptr<VideoReceiveStream> RTCEngine::currentVideo() {
+    std::lock_guard<std::mutex> lock(statsMutex_);
+    return videoStream_;
+}
+
+int RTCEngine::audioChannelOf(const tagRTCStreamContext& s) {
+    std::lock_guard<std::mutex> lock(statsMutex_);
+    return s.audioChannel;
+}
+
 std::shared_ptr<tagRTCStreamContext> RTCEngine::find(int32_t id) {
     if (id == 0) return nullptr;
     std::lock_guard<std::mutex> lock(streamsMutex_);
@@ -268,7 +280,7 @@ void RTCEngine::createVideoReceiveStream(const std::shared_ptr<tagRTCStreamConte
     tagRTCStreamContext& s = *stream;
     s.renderer = std::make_shared<RTCVideoRenderIOS>();
     VideoReceiveStreamConfig c;
-    c.payloadType = 127;
+    c.payloadType = kRtpPayloadH264;
     c.renderDelayMs = 10;
     c.renderer = s.renderer.get();
     if (s.isRtp) {
@@ -285,11 +297,7 @@ void RTCEngine::createVideoReceiveStream(const std::shared_ptr<tagRTCStreamConte
             c.audioSync = [this, weak = std::weak_ptr<tagRTCStreamContext>(stream)](AudioSyncState* state) {
                 auto s = weak.lock();
                 if (!s || !voice_) return false;
-                int channel;
-                {
-                    std::lock_guard<std::mutex> lock(statsMutex_);
-                    channel = s->audioChannel;
-                }
+                const int channel = audioChannelOf(*s);
                 return channel >= 0 && voice_->GetAudioSyncState(channel, state);
             };
         }
@@ -322,7 +330,7 @@ bool RTCEngine::createAudioChannel(tagRTCStreamContext& s) {
     voice_->SetRTCPStatus(ch, s.isRtp);
     voice_->SetNACKStatus(ch, s.isRtp, s.isRtp ? 100 : 0);
     s.audioPacketizer = std::make_unique<RTCPacketizer>();
-    s.audioPacketizer->kind = 1;
+    s.audioPacketizer->kind = kMediaAudio;
     s.audioPacketizer->channel = ch;
     s.audioPacketizer->ssrc = randomSsrc();
     s.audioPacketizer->rtp.resize(1512);
@@ -351,9 +359,15 @@ int32_t RTCEngine::playAV(const std::string& url, int32_t flags, int32_t remoteI
         s->id = ++streamCounter_;
         s->transport = std::make_unique<UdpChannelTransport>(this, onTransportEvent, this, s->id);
     }
+    s->remoteId = remoteId;
     streams_.push_back(s);
+    // The id is set under the lock: the kernel's callbacks look the stream up by it.
+    if (!s->isRtp) {
+        int32_t id = NetworkKernel_Play(kernel_, url.c_str(), (flags >> 1) & 1);
+        if (id > 0) s->id = id;
+    }
+    lock.unlock();
     if (s->isRtp) {
-        s->remoteId = remoteId;
         const std::string rest = url.substr(6);
         const size_t hostEnd = rest.find_first_of("/:");
         const std::string host = rest.substr(0, hostEnd);
@@ -362,27 +376,19 @@ int32_t RTCEngine::playAV(const std::string& url, int32_t flags, int32_t remoteI
         if (port >= 1 && port <= 65535 && !host.empty())
             s->transport->Subscribe(publishIp ? publishIp : "", publishPort, host.c_str(), int(port), uint32_t(userId_.load()),
                                     uint32_t(remoteId), 2, 0, nullptr);
-    } else {
-        int32_t id = NetworkKernel_Play(kernel_, url.c_str(), (flags >> 1) & 1);
-        if (id > 0) s->id = id;
     }
-    lock.unlock();
     if (flags & 2) {
         s->hasVideo = true;
         createVideoReceiveStream(s);
         s->videoPacketizer = std::make_unique<RTCPacketizer>();
-        s->videoPacketizer->kind = 2;
+        s->videoPacketizer->kind = kMediaVideo;
         s->videoPacketizer->ssrc = rtmpVideoSsrc_;
     }
     if (flags & 1) createAudioChannel(*s);
     if (!voice_) return 0;
     const int ch = s->audioChannel >= 0 ? s->audioChannel : 0;
     if (voice_->StartPlayout(ch) != 0 || voice_->StartReceive(ch) != 0) return 0;
-    std::shared_ptr<VideoReceiveStream> video;
-    {
-        std::lock_guard<std::mutex> l(statsMutex_);
-        video = videoStream_;
-    }
+    std::shared_ptr<VideoReceiveStream> video = currentVideo();
     if (video && s->hasVideo) video->Start();
     s->playing = true;
     return s->id;
@@ -489,7 +495,7 @@ void RTCEngine::microphonePublish(const uint8_t* packet, size_t length) {
     const int pt = packet[1] & 0x7F;
     const uint32_t ts = uint32_t(packet[4]) << 24 | uint32_t(packet[5]) << 16 | uint32_t(packet[6]) << 8 | packet[7];
     if (firstPublishTimestamp_ < 0) firstPublishTimestamp_ = ts;
-    if (pt != 84) return;
+    if (pt != kRtpPayloadSpeex) return;
     std::vector<uint8_t> body(length - 11);
     body[0] = 0xB2;
     memcpy(body.data() + 1, packet + 12, length - 12);
@@ -499,9 +505,10 @@ void RTCEngine::microphonePublish(const uint8_t* packet, size_t length) {
 }
 
 void RTCEngine::bufferLengths(tagRTCStreamContext& s, int* audio, int* video) {
-    std::lock_guard<std::mutex> lock(statsMutex_);
-    *audio = s.audioChannel >= 0 && voice_ ? voice_->GetCurrentBufferMs(s.audioChannel) : 0;
-    *video = s.hasVideo && videoStream_ ? videoStream_->BufferedMs() : 0;
+    const int channel = audioChannelOf(s);
+    const std::shared_ptr<VideoReceiveStream> stream = s.hasVideo ? currentVideo() : nullptr;
+    *audio = channel >= 0 && voice_ ? voice_->GetCurrentBufferMs(channel) : 0;
+    *video = stream ? stream->BufferedMs() : 0;
     if (!s.isRtp && bufferedMode_) {
         *audio += queuedAudioMs_;
         *video = queuedVideoMs_;
@@ -513,8 +520,10 @@ void RTCEngine::getStreamInfo(int32_t id, RTCStreamInfo* info) {
     if (!s || !info) return;
     int audio = 0, video = 0;
     bufferLengths(*s, &audio, &video);
+    const bool fromTransport = s->isRtp && s->transport;
+    const RTCStreamInfo transport = fromTransport ? s->transport->statistics() : RTCStreamInfo{};
     std::lock_guard<std::mutex> lock(statsMutex_);
-    if (s->isRtp && s->transport) s->info = s->transport->statistics();
+    if (fromTransport) s->info = transport;
     s->info.bufferTimeMax = bufferedMode_ ? uint32_t(bufferTime_) : 200;
     s->info.audioBufferLength = audio;
     s->info.videoBufferLength = video;
@@ -525,9 +534,10 @@ bool RTCEngine::mediaStatistics(int32_t id, RTCEngineMediaStatistics* out) {
     auto s = find(id);
     if (!s) return false;
     *out = RTCEngineMediaStatistics();
-    std::lock_guard<std::mutex> lock(statsMutex_);
-    if (s->hasVideo && videoStream_) {
-        auto v = videoStream_->statistics();
+    const std::shared_ptr<VideoReceiveStream> stream = s->hasVideo ? currentVideo() : nullptr;
+    const int channel = audioChannelOf(*s);
+    if (stream) {
+        auto v = stream->statistics();
         out->videoFramesDecoded = v.framesDecoded;
         out->videoWidth = v.width;
         out->videoHeight = v.height;
@@ -538,8 +548,9 @@ bool RTCEngine::mediaStatistics(int32_t id, RTCEngineMediaStatistics* out) {
         out->videoPacketsLost = v.packets.packetsLost;
     }
     VoiceChannelStatistics a;
-    if (s->audioChannel >= 0 && voice_ && voice_->GetStatistics(s->audioChannel, &a)) {
+    if (channel >= 0 && voice_ && voice_->GetStatistics(channel, &a)) {
         out->audioSamplesDecoded = a.samplesDecoded;
+        out->audioDecodeErrors = a.decodeErrors;
         out->audioRate = a.decoderRate;
         out->audioChannels = a.decoderChannels;
         out->audioPacketsReceived = a.packetsReceived;
@@ -553,7 +564,7 @@ bool RTCEngine::mediaStatistics(int32_t id, RTCEngineMediaStatistics* out) {
 void RTCEngine::DeliverAudioRtp(int32_t id, const uint8_t* p, size_t n, const char*, uint16_t) {
     auto s = find(id);
     if (!s || !s->playing) return;
-    if (!bufferedMode_ && !s->playbackSent.exchange(true)) send(200, id, 0);
+    if (!bufferedMode_ && !s->playbackSent.exchange(true)) send(RTCEngineMessagePlaybackStarted, id, 0);
     if (s->audioChannel >= 0) voice_->ReceivedRTPPacket(s->audioChannel, p, n);
 }
 
@@ -565,24 +576,14 @@ void RTCEngine::DeliverAudioRtcp(int32_t id, const uint8_t* p, size_t n, const c
 void RTCEngine::DeliverVideoRtp(int32_t id, const uint8_t* p, size_t n, const char*, uint16_t) {
     auto s = find(id);
     if (!s || !s->playing) return;
-    if (!bufferedMode_ && !s->playbackSent.exchange(true)) send(200, id, 0);
-    std::shared_ptr<VideoReceiveStream> video;
-    {
-        std::lock_guard<std::mutex> lock(statsMutex_);
-        video = videoStream_;
-    }
-    if (video) video->DeliverRtp(p, n);
+    if (!bufferedMode_ && !s->playbackSent.exchange(true)) send(RTCEngineMessagePlaybackStarted, id, 0);
+    if (auto video = currentVideo()) video->DeliverRtp(p, n);
 }
 
 void RTCEngine::DeliverVideoRtcp(int32_t id, const uint8_t* p, size_t n, const char*, uint16_t) {
     auto s = find(id);
     if (!s || !s->playing) return;
-    std::shared_ptr<VideoReceiveStream> video;
-    {
-        std::lock_guard<std::mutex> lock(statsMutex_);
-        video = videoStream_;
-    }
-    if (video) video->DeliverRtcp(p, n);
+    if (auto video = currentVideo()) video->DeliverRtcp(p, n);
 }
 
 void RTCEngine::onTransportEvent(void* user, int32_t event, int32_t id, int32_t value) {
@@ -590,20 +591,15 @@ void RTCEngine::onTransportEvent(void* user, int32_t event, int32_t id, int32_t 
     auto s = e->find(id);
     if (!s) return;
     switch (event) {
-    case 1: s->connected = false; e->send(101, id, 0); break;
-    case 2: s->connected = true; e->send(100, id, 0); break;
-    case 3:
+    case UdpTransportSubscribeFailed: s->connected = false; e->send(RTCEngineMessageConnectFailed, id, 0); break;
+    case UdpTransportSubscribed: s->connected = true; e->send(RTCEngineMessageConnected, id, 0); break;
+    case UdpTransportAudioDelay:
         if (s->audioChannel >= 0) e->voice_->SetRtt(s->audioChannel, value);
-        e->send(0, id, 0);
+        e->send(RTCEngineMessageDelayMeasured, id, 0);
         break;
-    case 4: {
-        std::shared_ptr<VideoReceiveStream> video;
-        {
-            std::lock_guard<std::mutex> lock(e->statsMutex_);
-            video = e->videoStream_;
-        }
-        if (video) video->SetRtt(value);
-        e->send(0, id, 0);
+    case UdpTransportVideoDelay: {
+        if (auto video = e->currentVideo()) video->SetRtt(value);
+        e->send(RTCEngineMessageDelayMeasured, id, 0);
         break;
     }
     default: break;
@@ -613,15 +609,15 @@ void RTCEngine::onTransportEvent(void* user, int32_t event, int32_t id, int32_t 
 // Kernel callbacks.
 void RTCEngine::onKernelMedia(int32_t id, int32_t, int32_t kind, const uint8_t* body, int32_t length, uint32_t ts, void* user) {
     auto* e = static_cast<RTCEngine*>(user);
-    if (length <= 0 || (kind != 0 && kind != 1)) return;
+    if (length <= 0 || (kind != KernelMediaVideo && kind != KernelMediaAudio)) return;
     auto s = e->find(id);
     if (!s || !s->playing) return;
     if (!e->bufferedMode_) {
-        if (!s->playbackSent.exchange(true)) e->send(200, id, 0);
-        if (kind == 1) e->packetizeAudio(id, body, size_t(length));
+        if (!s->playbackSent.exchange(true)) e->send(RTCEngineMessagePlaybackStarted, id, 0);
+        if (kind == KernelMediaAudio) e->packetizeAudio(id, body, size_t(length));
         else e->packetizeVideo(id, body, size_t(length), ts);
     } else {
-        e->enqueue(id, kind == 1 ? 1 : 2, body, size_t(length), ts);
+        e->enqueue(id, kind == KernelMediaAudio ? kMediaAudio : kMediaVideo, body, size_t(length), ts);
     }
 }
 
@@ -636,29 +632,30 @@ void RTCEngine::onKernelStatistics(int32_t id, const RTCStreamInfo* info, void* 
 void RTCEngine::onKernelStatus(int32_t id, int32_t status, void* user) {
     auto* e = static_cast<RTCEngine*>(user);
     auto s = e->find(id);
-    if (status == 1) {
+    if (status == KernelStatusConnectFailed) {
         if (s) s->connected = false;
-        e->send(101, id, 0);
-    } else if (status == 2) {
+        e->send(RTCEngineMessageConnectFailed, id, 0);
+    } else if (status == KernelStatusConnected) {
         if (s) s->connected = true;
-        e->send(100, id, 0);
+        e->send(RTCEngineMessageConnected, id, 0);
     } else {
-        e->send(201, id, 0);
+        e->send(RTCEngineMessageNotPlaying, id, 0);
     }
 }
 
 void RTCEngine::packetizeAudio(int32_t id, const uint8_t* body, size_t length) {
     auto s = find(id);
     if (!s || !s->audioPacketizer || length < 1) return;
+    const int channel = audioChannelOf(*s);
+    // The stream's own AAC sequence header configures the decoder, before the audio behind it.
+    if ((body[0] >> 4) == FlvCodecAac && length >= 4 && body[1] == kAacSequenceHeader)
+        voice_->SetAudioSpecificConfig(channel, body + 2, length - 2);
     std::vector<uint8_t> packet;
     {
         std::lock_guard<std::mutex> lock(s->audioPacketizer->mutex);
-        // The stream's own AAC sequence header configures the decoder.
-        if ((body[0] >> 4) == 10 && length >= 4 && body[1] == 0)
-            voice_->SetAudioSpecificConfig(s->audioChannel, body + 2, length - 2);
         packet = RTCPacketizeAudioTag(*s->audioPacketizer, body, length);
     }
-    if (!packet.empty()) voice_->ReceivedRTPPacket(s->audioChannel, packet.data(), packet.size());
+    if (!packet.empty()) voice_->ReceivedRTPPacket(channel, packet.data(), packet.size());
 }
 
 void RTCEngine::packetizeVideo(int32_t id, const uint8_t* body, size_t length, uint32_t timestamp) {
@@ -669,14 +666,9 @@ void RTCEngine::packetizeVideo(int32_t id, const uint8_t* body, size_t length, u
         std::lock_guard<std::mutex> lock(s->videoPacketizer->mutex);
         packet = RTCPacketizeVideoTag(*s->videoPacketizer, body, length, timestamp);
     }
-    if (!firstVideoTagSent_.exchange(true)) send(17, 0, 0);
+    if (!firstVideoTagSent_.exchange(true)) send(RTCEngineMessageFirstVideoTag, 0, 0);
     if (packet.empty()) return;
-    std::shared_ptr<VideoReceiveStream> video;
-    {
-        std::lock_guard<std::mutex> lock(statsMutex_);
-        video = videoStream_;
-    }
-    if (video) video->DeliverRtp(packet.data(), packet.size());
+    if (auto video = currentVideo()) video->DeliverRtp(packet.data(), packet.size());
 }
 
 // Buffered mode.
@@ -693,23 +685,23 @@ int RTCEngine::enqueue(int32_t id, int medium, const uint8_t* body, size_t lengt
         }
         item.timestamp = ts;
         item.streamId = id;
-        std::mutex& m = medium == 1 ? audioQueueMutex_ : videoQueueMutex_;
+        std::mutex& m = medium == kMediaAudio ? audioQueueMutex_ : videoQueueMutex_;
         std::lock_guard<std::mutex> l(m);
-        (medium == 1 ? audioQueue_ : videoQueue_).push_back(std::move(item));
+        (medium == kMediaAudio ? audioQueue_ : videoQueue_).push_back(std::move(item));
     }
     if (bufferFill() == 100 && !started_.exchange(true)) {
-        mediaSeenSnapshot_ = mediaSeen_;
+        mediaSeenSnapshot_ = mediaSeen_.load();
         if (auto s = find(id)) s->playbackSent = true;
         start = true;
     }
-    if (start) send(200, id, 0);
+    if (start) send(RTCEngineMessagePlaybackStarted, id, 0);
     return 1;
 }
 
 int RTCEngine::bufferFill() {
     const int64_t b = bufferTime_;
     int audio = 0, video = 0;
-    if (mediaSeen_ & 1) {
+    if (mediaSeen_ & kMediaAudio) {
         std::lock_guard<std::mutex> l(audioQueueMutex_);
         if (!audioQueue_.empty()) {
             const int32_t sid = audioQueue_.front().streamId;
@@ -719,7 +711,7 @@ int RTCEngine::bufferFill() {
             if (newest > 0) audio = int(std::max<int64_t>(0, newest - int64_t(audioQueue_.front().timestamp)));
         }
     }
-    if (mediaSeen_ & 2) {
+    if (mediaSeen_ & kMediaVideo) {
         std::lock_guard<std::mutex> l(videoQueueMutex_);
         if (!videoQueue_.empty() && videoQueue_.back().timestamp > 0)
             video = int(std::max<int64_t>(0, int64_t(videoQueue_.back().timestamp) - int64_t(videoQueue_.front().timestamp)));
@@ -768,7 +760,7 @@ void RTCEngine::audioReader() {
         }
         int64_t now = wallMs();
         const int64_t b = bufferTime_;
-        if (mediaSeenSnapshot_ == 2 && audioAnchorTs_ < 0 && item.timestamp >= 1) {
+        if (mediaSeenSnapshot_ == kMediaVideo && audioAnchorTs_ < 0 && item.timestamp >= 1) {
             audioAnchorTs_ = item.timestamp;
             audioAnchorWall_ = now;
             audioAnchorStream_ = item.streamId;
@@ -816,7 +808,7 @@ void RTCEngine::videoReader() {
             continue;
         }
         const int64_t b = bufferTime_;
-        if (mediaSeenSnapshot_ == 1 && videoAnchorTs_ < 0 && item.timestamp >= 1) {
+        if (mediaSeenSnapshot_ == kMediaAudio && videoAnchorTs_ < 0 && item.timestamp >= 1) {
             videoAnchorTs_ = item.timestamp;
             videoAnchorWall_ = wallMs();
             waitStop(int(std::min<int64_t>(queuedAudioMs_, b)));
@@ -852,11 +844,11 @@ void RTCEngine::statisticsLoop() {
             bufferLengths(*s, &audio, &video);
             const int held = std::max(audio, video);
             const int threshold = b > 4000 ? 2666 : int(double(2 * b) / 3.0);
-            if (s->isRtp && !s->playbackSent && held > threshold && !s->playbackSent.exchange(true)) send(200, s->id, 0);
+            if (s->isRtp && !s->playbackSent && held > threshold && !s->playbackSent.exchange(true)) send(RTCEngineMessagePlaybackStarted, s->id, 0);
             if (!s->connected || s->playbackSent) {
                 s->noDataTicks = 0;
             } else if (++s->noDataTicks % i1 == 0) {
-                send(201, s->id, 0);
+                send(RTCEngineMessageNotPlaying, s->id, 0);
             }
             if (s->playbackSent) {
                 if (held > 0) {
@@ -864,8 +856,8 @@ void RTCEngine::statisticsLoop() {
                 } else {
                     ++s->stallTicks;
                     if (s->stallTicks == 2) ++stallCount_;
-                    if (s->stallTicks % 2 == 0) send(202, s->id, stallCount_);
-                    if (s->stallTicks % i2 == 0) send(203, s->id, 0);
+                    if (s->stallTicks % 2 == 0) send(RTCEngineMessageStalled, s->id, stallCount_);
+                    if (s->stallTicks % i2 == 0) send(RTCEngineMessageStallSwitch, s->id, 0);
                 }
             }
         }

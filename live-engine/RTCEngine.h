@@ -4,6 +4,19 @@
 
 extern "C" {
 
+// Codes of the message callback (values are what the bridge receives).
+enum RTCEngineMessageCode : int32_t {
+    RTCEngineMessageDelayMeasured = 0,
+    RTCEngineMessageFirstVideoTag = 17,
+    RTCEngineMessageConnected = 100,
+    RTCEngineMessageConnectFailed = 101,
+    RTCEngineMessagePlaybackStarted = 200,
+    RTCEngineMessageNotPlaying = 201,   // connected but nothing plays; also any other kernel status
+    RTCEngineMessageStalled = 202,      // second parameter: the engine's stall count
+    RTCEngineMessageStallSwitch = 203,  // a stall lasted a whole play-switch interval
+    RTCEngineMessageFrameDrawn = 65297,
+};
+
 typedef void (*RTCEngineMessageCallback)(void* userData, int32_t code, int32_t param1, int32_t param2);
 
 struct RTCStreamInfo {

@@ -1,6 +1,19 @@
 #pragma once
 // The engine object behind the flat interface: streams, the media pipeline, the RTMP bridge
 // and the playback messages.
+//
+// Threads: the caller's (the flat interface, one call at a time), the statistics thread, the
+// two buffered-mode readers, the kernel's I/O thread and its read and sending threads, each
+// UDP transport's socket and timer threads, the voice engine's capture and playout threads and
+// each video stream's decode and render threads.
+//
+// Lock order (a lock is only ever taken while holding the ones to its left; every lock not
+// named here is taken alone, with nothing else held and nothing else taken under it):
+//   RTCEngine::streamsMutex_ -> IDGenerator::mutex_
+//   RTCEngine::queueMutex_ -> RTCEngine::audioQueueMutex_ | RTCEngine::videoQueueMutex_
+//   VoiceEngine::mutex_ -> VoiceChannel::mutex -> UdpChannelTransport::sendMutex_
+//   VideoReceiveStream::mutex_ -> UdpChannelTransport::sendMutex_
+//   UdpChannelTransport::queueMutex_ -> UdpChannelTransport::sendMutex_
 #include <atomic>
 #include <condition_variable>
 #include <cstdint>
@@ -21,10 +34,15 @@ class RTCVideoRenderIOS;
 class VideoReceiveStream;
 class VoiceEngine;
 
+// The media of a buffered-mode queue item, as bits of the media seen.
+enum RTCMedium : int { kMediaAudio = 1, kMediaVideo = 2 };
+// AAC packet type (byte 1 of an AAC tag body) of the sequence header.
+inline constexpr uint8_t kAacSequenceHeader = 0;
+
 // FLV tags of one medium into RTP packets.
 struct RTCPacketizer {
     int32_t channel = 0;
-    int32_t kind = 0;  // 1 audio, 2 video
+    int32_t kind = 0;  // an RTCMedium
     int32_t payloadType = 0;
     std::vector<uint8_t> rtp;
     std::vector<uint8_t> frame;
@@ -35,6 +53,8 @@ struct RTCPacketizer {
     int nalLengthSize = 4;
     std::vector<uint8_t> parameterSets;
     int64_t lastTimestamp = -1;
+    // Guards the packetizer's state: the kernel's I/O thread (real-time mode) and a reader
+    // thread (buffered mode) may packetize for the same stream; taken alone.
     std::mutex mutex;
 };
 
@@ -100,6 +120,7 @@ struct RTCEngineMediaStatistics {
     uint64_t videoPacketsRecovered = 0;
     uint64_t videoPacketsLost = 0;
     uint64_t audioSamplesDecoded = 0;
+    uint64_t audioDecodeErrors = 0;
     int audioRate = 0;
     int audioChannels = 0;
     uint64_t audioPacketsReceived = 0;
@@ -145,6 +166,8 @@ public:
 
 private:
     std::shared_ptr<tagRTCStreamContext> find(int32_t id);
+    std::shared_ptr<VideoReceiveStream> currentVideo();
+    int audioChannelOf(const tagRTCStreamContext& s);
     void send(int32_t code, int32_t p1, int32_t p2);
     void createVideoReceiveStream(const std::shared_ptr<tagRTCStreamContext>& stream);
     bool createAudioChannel(tagRTCStreamContext& s);
@@ -161,6 +184,8 @@ private:
     bool waitStop(int ms);
     static int64_t wallMs();
 
+    // Guards streams_ and the ids of the streams in it: taken by every thread that looks a
+    // stream up (find), by playAV and attachAudio (around the kernel's id draw) and closeStream.
     std::mutex streamsMutex_;
     std::vector<std::shared_ptr<tagRTCStreamContext>> streams_;
     NetworkKernel* kernel_ = nullptr;
@@ -168,7 +193,15 @@ private:
     RTCVideoTransport videoTransport_;
     int captureChannel_ = -1;
     std::unique_ptr<VoiceEngine> voice_;
-    std::mutex statsMutex_, queueMutex_, callbackMutex_;
+    // Guards videoStream_, each stream's audioChannel, audioReceiveStream and info: taken by the
+    // caller's thread, the statistics thread, the kernel's thread (statistics), the readers and
+    // the video render thread (the audio clock); taken alone: what it guards is copied out.
+    std::mutex statsMutex_;
+    // Serialises enqueue (kernel's I/O thread) against flush (caller's thread, destruction).
+    std::mutex queueMutex_;
+    // Guards callback_ and callbackUser_: taken by setMessageCallback and by send on any engine
+    // thread; the callback itself runs without it.
+    std::mutex callbackMutex_;
     bool initialised_ = false;
     std::atomic<bool> micAttached_{false};
     int64_t firstPublishTimestamp_ = -1;
@@ -180,15 +213,19 @@ private:
     std::atomic<bool> started_{false};
     std::atomic<int64_t> bufferTime_{3000};
     std::atomic<int> mediaSeen_{0};
-    int mediaSeenSnapshot_ = 0;
+    std::atomic<int> mediaSeenSnapshot_{0};  // set by enqueue, read by the readers
     std::deque<RTCQueueItem> videoQueue_, audioQueue_;
+    // Each guards its queue against the reader that pops it; taken by enqueue and flush (under
+    // queueMutex_), by the reader and by bufferFill, never both at once.
     std::mutex videoQueueMutex_, audioQueueMutex_;
     std::thread audioThread_, videoThread_, statsThread_;
     std::atomic<bool> stop_{false};
+    // With stopCv_: the engine's threads sleep on it (waitStop) so that destruction wakes them.
     std::mutex stopMutex_;
     std::condition_variable stopCv_;
-    int64_t audioAnchorTs_ = -1, audioAnchorWall_ = -1, audioAnchorStream_ = -1;
-    int64_t videoAnchorTs_ = -1, videoAnchorWall_ = -1;
+    // Written by the readers and reset by flush from the caller's thread.
+    std::atomic<int64_t> audioAnchorTs_{-1}, audioAnchorWall_{-1}, audioAnchorStream_{-1};
+    std::atomic<int64_t> videoAnchorTs_{-1}, videoAnchorWall_{-1};
     std::atomic<bool> noPacing_{false};
     std::atomic<int> queuedAudioMs_{0}, queuedVideoMs_{0};
     uint32_t rtmpVideoSsrc_ = 0;

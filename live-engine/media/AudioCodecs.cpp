@@ -1,10 +1,14 @@
 #include "live-engine/media/AudioCodecs.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <cstring>
+#include <deque>
 #include <strings.h>
 
 #include <speex/speex.h>
+
+#include "live-engine/media/Rtp.h"
 
 extern "C" {
 #include <libavcodec/avcodec.h>
@@ -15,9 +19,9 @@ extern "C" {
 
 const std::vector<AudioCodecInfo>& AudioCodecTable() {
     static const std::vector<AudioCodecInfo> table = {
-        {83, "speex", 8000, 160, 1, 11000, 27},
-        {84, "speex", 16000, 320, 1, 22000, 28},
-        {121, "aac", 48000, 2048, 2, 32000, 29},
+        {kRtpPayloadSpeexNarrow, "speex", 8000, 160, 1, 11000, kDecoderSpeexNarrow},
+        {kRtpPayloadSpeex, "speex", 16000, 320, 1, 22000, kDecoderSpeexWide},
+        {kRtpPayloadAac, "aac", 48000, 2048, 2, 32000, kDecoderAac},
     };
     return table;
 }
@@ -36,9 +40,9 @@ const AudioCodecInfo* AudioCodecByName(const std::string& name, int rate) {
 
 int AudioDecoderSampleRate(int type) {
     switch (type) {
-    case 27: return 8000;
-    case 28: return 16000;
-    case 29: return 48000;
+    case kDecoderSpeexNarrow: return 8000;
+    case kDecoderSpeexWide: return 16000;
+    case kDecoderAac: return 48000;
     default: return -1;
     }
 }
@@ -148,6 +152,82 @@ private:
     std::vector<float> output_;
 };
 
+class AacEncoder : public AudioEncoder {
+public:
+    static constexpr size_t kMaxFrameBytes = 4096;
+
+    explicit AacEncoder(const AudioCodecInfo& info) : info_(info), rate_(std::min(info.clockRate, 48000)) {}
+    ~AacEncoder() override {
+        avcodec_free_context(&ctx_);
+        av_frame_free(&frame_);
+        av_packet_free(&packet_);
+    }
+    bool open() {
+        if (info_.channels != 2) return false;  // the encoder is configured for stereo only
+        const AVCodec* codec = avcodec_find_encoder_by_name("aac");
+        if (!codec || !(ctx_ = avcodec_alloc_context3(codec))) return false;
+        ctx_->sample_fmt = AV_SAMPLE_FMT_FLTP;
+        ctx_->sample_rate = rate_;
+        av_channel_layout_default(&ctx_->ch_layout, 2);
+        ctx_->bit_rate = info_.bitrate;
+        ctx_->profile = FF_PROFILE_AAC_LOW;
+        if (avcodec_open2(ctx_, codec, nullptr) < 0 || ctx_->frame_size <= 0) return false;
+        frame_ = av_frame_alloc();
+        packet_ = av_packet_alloc();
+        if (!frame_ || !packet_) return false;
+        frame_->format = AV_SAMPLE_FMT_FLTP;
+        frame_->sample_rate = rate_;
+        frame_->nb_samples = ctx_->frame_size;
+        if (av_channel_layout_copy(&frame_->ch_layout, &ctx_->ch_layout) < 0) return false;
+        return av_frame_get_buffer(frame_, 0) >= 0;
+    }
+    Result encode(uint32_t, const int16_t* samples, size_t count) override {
+        Result r;
+        input_.insert(input_.end(), samples, samples + count);
+        const size_t frameSamples = size_t(ctx_->frame_size) * 2;
+        while (input_.size() >= frameSamples) {
+            if (av_frame_make_writable(frame_) < 0) return r;
+            auto* left = reinterpret_cast<float*>(frame_->data[0]);
+            auto* right = reinterpret_cast<float*>(frame_->data[1]);
+            for (int i = 0; i < ctx_->frame_size; ++i) {
+                left[i] = float(input_[size_t(2 * i)]) / 32768.f;
+                right[i] = float(input_[size_t(2 * i + 1)]) / 32768.f;
+            }
+            input_.erase(input_.begin(), input_.begin() + std::ptrdiff_t(frameSamples));  // the surplus waits
+            if (avcodec_send_frame(ctx_, frame_) < 0) return r;
+            while (avcodec_receive_packet(ctx_, packet_) == 0) {
+                if (packet_->size > 0 && size_t(packet_->size) <= kMaxFrameBytes)
+                    ready_.emplace_back(packet_->data, packet_->data + packet_->size);
+                av_packet_unref(packet_);
+            }
+        }
+        if (ready_.empty()) return r;
+        r.bytes = std::move(ready_.front());
+        ready_.pop_front();
+        r.timestamp = timestamp_;
+        timestamp_ += uint32_t(ctx_->frame_size);
+        r.payloadType = info_.payloadType;
+        r.speech = true;
+        return r;
+    }
+    int sampleRate() const override { return rate_; }
+    int channels() const override { return 2; }
+    size_t maxEncodedBytes() const override {
+        if (rate_ < 1000) return 0;
+        return size_t((info_.bitrate / 8000 + 1) * (info_.packetSize / (rate_ / 1000)) * 2);
+    }
+
+private:
+    AudioCodecInfo info_;
+    int rate_;
+    AVCodecContext* ctx_ = nullptr;
+    AVFrame* frame_ = nullptr;
+    AVPacket* packet_ = nullptr;
+    std::vector<int16_t> input_;  // interleaved, not yet encoded
+    std::deque<std::vector<uint8_t>> ready_;
+    uint32_t timestamp_ = 0;
+};
+
 class AacDecoder : public AudioDecoder {
 public:
     bool open(const uint8_t* asc, size_t length) {
@@ -235,13 +315,18 @@ private:
 
 }  // namespace
 
+std::unique_ptr<AudioEncoder> CreateAacEncoder(const AudioCodecInfo& info) {
+    auto e = std::make_unique<AacEncoder>(info);
+    if (!e->open()) return nullptr;
+    return e;
+}
+
 std::unique_ptr<AudioEncoder> CreateSpeechEncoder(const std::string& name, int clockRate) {
     const AudioCodecInfo* info = AudioCodecByName(name, clockRate);
-    if (!info || strcasecmp(info->name, "speex") != 0) {
-        fprintf(stderr, "%s: Could not create encoder of type %s\n", "CreateSpeechEncoder", name.c_str());
-        return nullptr;
-    }
-    return std::make_unique<SpeexEncoder>(*info);
+    if (info && strcasecmp(info->name, "speex") == 0) return std::make_unique<SpeexEncoder>(*info);
+    if (info && strcasecmp(info->name, "aac") == 0) return CreateAacEncoder(*info);
+    fprintf(stderr, "%s: Could not create encoder of type %s\n", "CreateSpeechEncoder", name.c_str());
+    return nullptr;
 }
 
 std::unique_ptr<AudioDecoder> CreateSpeexDecoder(int clockRate) { return std::make_unique<SpeexDecoder>(clockRate); }
@@ -254,9 +339,9 @@ std::unique_ptr<AudioDecoder> CreateAacDecoder(const uint8_t* asc, size_t length
 
 std::unique_ptr<AudioDecoder> CreateAudioDecoder(int type) {
     switch (type) {
-    case 27: return CreateSpeexDecoder(8000);
-    case 28: return CreateSpeexDecoder(16000);
-    case 29: return CreateAacDecoder(nullptr, 0);
+    case kDecoderSpeexNarrow: return CreateSpeexDecoder(8000);
+    case kDecoderSpeexWide: return CreateSpeexDecoder(16000);
+    case kDecoderAac: return CreateAacDecoder(nullptr, 0);
     default: return nullptr;
     }
 }

@@ -6,6 +6,9 @@
 #include <string>
 #include <vector>
 
+// The decoder types the engine adds to the jitter buffer's decoder table.
+enum AudioDecoderType : int { kDecoderSpeexNarrow = 27, kDecoderSpeexWide = 28, kDecoderAac = 29 };
+
 struct AudioCodecInfo {
     int payloadType;
     const char* name;
@@ -52,8 +55,13 @@ public:
     virtual int frameSize() const = 0;
 };
 
-// "speex" at 8000 or 16000 Hz; nullptr for other names (logged).
+// "speex" at 8000 or 16000 Hz, "aac" at 48000 Hz (names in any case); nullptr for other names
+// (logged).
 std::unique_ptr<AudioEncoder> CreateSpeechEncoder(const std::string& name, int clockRate);
+// AAC-LC on libavcodec's encoder for a codec row: stereo only (nullptr for other channel
+// counts), rate capped at 48000 Hz. One access unit per result, stamped with the running
+// sample count; the first comes once 2048 samples per channel are in (the encoder's delay).
+std::unique_ptr<AudioEncoder> CreateAacEncoder(const AudioCodecInfo& info);
 // By decoder type: 27 Speex narrowband, 28 Speex wideband, 29 AAC.
 std::unique_ptr<AudioDecoder> CreateAudioDecoder(int decoderType);
 

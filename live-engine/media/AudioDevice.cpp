@@ -5,7 +5,7 @@
 #include <cstring>
 
 namespace {
-std::mutex g_filesMutex;
+std::mutex g_filesMutex;  // guards the two file names: set by tests, read when a device starts; alone
 std::string g_recording, g_playout;
 
 void putLE(std::vector<uint8_t>& v, uint32_t x, int n) {

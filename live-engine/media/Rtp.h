@@ -5,6 +5,16 @@
 #include <cstdint>
 #include <vector>
 
+// RTP payload types of the engine's media (values are on the wire).
+enum RtpPayloadType : int {
+    kRtpPayloadNone = 0,  // a tag of another codec: dropped
+    kRtpPayloadSpeexNarrow = 83,
+    kRtpPayloadSpeex = 84,
+    kRtpPayloadAac = 121,
+    kRtpPayloadH264Ingest = 126,
+    kRtpPayloadH264 = 127,
+};
+
 // A 16-bit sequence number placed on the extended line nearest to `highest`, so a wrap counts forward.
 inline int64_t rtpUnwrapSequence(int64_t highest, uint16_t s) {
     int64_t candidate = (highest & ~int64_t(0xFFFF)) | s;

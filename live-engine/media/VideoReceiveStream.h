@@ -14,6 +14,7 @@
 
 #include "live-engine/media/AudioVideoSync.h"
 #include "live-engine/media/H264Decoder.h"
+#include "live-engine/media/Rtp.h"
 #include "live-engine/media/H264Depacketizer.h"
 #include "live-engine/media/RtpReorderBuffer.h"
 
@@ -23,7 +24,7 @@ class RTCVideoRender;
 struct VideoReceiveStreamConfig {
     uint32_t remoteSsrc = 0;
     uint32_t localSsrc = 1;
-    int payloadType = 127;
+    int payloadType = kRtpPayloadH264;
     bool nack = false;
     int nackHistoryMs = 0;
     int renderDelayMs = 10;
@@ -84,6 +85,10 @@ private:
     RtpReorderBuffer reorder_;
     H264Depacketizer depacketizer_;
     H264Decoder decoder_;
+    // Guards the queues, running_, the statistics and the sender clock: taken by the delivering
+    // thread (kernel, reader or UDP socket thread), the decode and render threads and the
+    // engine's queries; released around decoding, the audio clock, drawing and NACKs; a
+    // picture-loss request goes out under it (the transport's send lock).
     std::mutex mutex_;
     std::condition_variable wake_, renderWake_;
     std::deque<QueuedFrame> queue_;

@@ -60,6 +60,9 @@ private:
 
 class VoiceChannel {
 public:
+    // Guards everything of the channel: taken by the engine's calls, the playout thread (pull),
+    // the capture thread (encode and send) and the receiving threads; under it the channel's
+    // transport sends (NACKs, reports, media).
     std::mutex mutex;
     bool receiving = false, playing = false, sending = false;
     bool rtcp = false, nack = false;
@@ -99,7 +102,7 @@ public:
         if (it != decoders.end()) return it->second.get();
         const AudioCodecInfo* info = AudioCodecByPayloadType(pt);
         if (!info) return nullptr;
-        std::unique_ptr<AudioDecoder> d = info->decoderType == 29 ? CreateAacDecoder(aacConfig.data(), aacConfig.size())
+        std::unique_ptr<AudioDecoder> d = info->decoderType == kDecoderAac ? CreateAacDecoder(aacConfig.data(), aacConfig.size())
                                                                  : CreateAudioDecoder(info->decoderType);
         if (!d) return nullptr;
         AudioDecoder* raw = d.get();
@@ -162,6 +165,7 @@ public:
                 stats.packetsLost += uint64_t(missing);
             }
             int n = d->decode(packet->payload.data(), packet->payload.size(), &out);
+            if (n < 0) stats.decodeErrors++;
             if (n > 0) stats.samplesDecoded += uint64_t(n);
             else stats.samplesConcealed += uint64_t(n = d->conceal(1, &out));
             started = true;
@@ -277,7 +281,7 @@ int VoiceEngine::SetRtt(int channel, int ms) { WITH_CHANNEL(c->rttMs = ms) }
 int VoiceEngine::SetAudioSpecificConfig(int channel, const uint8_t* config, size_t length) {
     WITH_CHANNEL(if (length <= 64 && (c->aacConfig.size() != length || memcmp(c->aacConfig.data(), config, length))) {
         c->aacConfig.assign(config, config + length);
-        c->decoders.erase(121);
+        c->decoders.erase(kRtpPayloadAac);
     })
 }
 

@@ -21,6 +21,7 @@ struct VoiceChannelStatistics {
     uint64_t packetsLost = 0;
     uint64_t samplesDecoded = 0;     // per channel of the decoder's own rate
     uint64_t samplesConcealed = 0;
+    uint64_t decodeErrors = 0;       // packets the decoder refused
     uint64_t framesPlayed = 0;       // 10 ms frames mixed into the playout
     uint64_t packetsSent = 0;
     int decoderRate = 0;
@@ -71,6 +72,9 @@ private:
     void capture(const int16_t* samples, size_t count);
     void updateCapture();
 
+    // Guards channels_ and nextChannel_: taken by every call that looks a channel up, by the
+    // playout and capture threads to copy the channel list, and around each channel's lock
+    // (updateCapture).
     std::mutex mutex_;
     std::map<int, std::shared_ptr<VoiceChannel>> channels_;
     int nextChannel_ = 0;

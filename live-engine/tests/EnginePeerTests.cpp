@@ -14,6 +14,10 @@
 #include <mutex>
 #include <thread>
 
+extern "C" {
+#include <libavutil/log.h>
+}
+
 #include "live-engine/RTCEngine.h"
 #include "live-engine/RTCEngineCore.h"
 #include "live-engine/media/AudioDevice.h"
@@ -46,6 +50,40 @@ RTCEngineMediaStatistics media(void* engine, int32_t id) {
     return s;
 }
 
+// The error lines libavcodec logs while it lives.
+class DecoderErrorLog {
+public:
+    DecoderErrorLog() {
+        {
+            std::lock_guard<std::mutex> lock(mutex());
+            lines_().clear();
+        }
+        av_log_set_callback(record);
+    }
+    ~DecoderErrorLog() { av_log_set_callback(av_log_default_callback); }
+    std::vector<std::string> lines() {
+        std::lock_guard<std::mutex> lock(mutex());
+        return lines_();
+    }
+
+private:
+    static std::mutex& mutex() {
+        static std::mutex m;
+        return m;
+    }
+    static std::vector<std::string>& lines_() {
+        static std::vector<std::string> l;
+        return l;
+    }
+    static void record(void*, int level, const char* format, va_list args) {
+        if (level > AV_LOG_ERROR) return;
+        char line[512];
+        vsnprintf(line, sizeof line, format, args);
+        std::lock_guard<std::mutex> lock(mutex());
+        lines_().push_back(line);
+    }
+};
+
 struct PlayCase {
     const char* audioCodec;
     int audioRate;
@@ -63,6 +101,10 @@ TEST_P(RtmpPlayTest, DecodesEveryFrameFfprobeCountsAndRendersThem) {
     ASSERT_FALSE(file.empty());
     int frames = 0, width = 0, height = 0;
     ASSERT_TRUE(probeVideo(file, &frames, &width, &height));
+    uint64_t audioSamples = 0;
+    int audioRate = 0;
+    ASSERT_TRUE(probeAudioSamples(file, &audioSamples, &audioRate));
+    DecoderErrorLog decoderErrors;
 
     Messages messages;
     void* engine = RTCEngine_Create();
@@ -81,11 +123,19 @@ TEST_P(RtmpPlayTest, DecodesEveryFrameFfprobeCountsAndRendersThem) {
     ASSERT_TRUE(publisher.start({"ffmpeg", "-v", "error", "-re", "-i", file, "-c", "copy", "-f", "flv", rtmpUrl("lesson")}));
     EXPECT_TRUE(runUntil([&] { return media(engine, id).videoFramesDecoded >= uint64_t(frames); }, 20));
     runUntil([&] { return publisher.exited(); }, 10);
+    // Audio still in the jitter buffer plays out within its delay.
+    runUntil([&] { return media(engine, id).audioSamplesDecoded >= audioSamples * 95 / 100; }, 5);
     const RTCEngineMediaStatistics s = media(engine, id);
     EXPECT_EQ(s.videoFramesDecoded, uint64_t(frames));
     EXPECT_EQ(s.videoWidth, width);
     EXPECT_EQ(s.videoHeight, height);
-    EXPECT_GT(s.audioSamplesDecoded, 0u);
+    // Every audio frame ffprobe decodes, give or take the last few still held, and no packet
+    // the decoder refused (an AAC sequence header decoded as audio is refused).
+    EXPECT_GE(s.audioSamplesDecoded, audioSamples * 95 / 100);
+    EXPECT_LE(s.audioSamplesDecoded, audioSamples);
+    EXPECT_EQ(s.audioDecodeErrors, 0u);
+    EXPECT_EQ(decoderErrors.lines(), std::vector<std::string>{});
+    EXPECT_EQ(s.audioRate, audioRate);
     EXPECT_EQ(s.audioRate, c.audioRate);
     EXPECT_EQ(s.audioChannels, c.audioChannels);
     EXPECT_EQ(messages.count(17), 1);

@@ -1,17 +1,21 @@
 // RTP / RTCP packets, H.264 depacketizing, the RTMP bridge's tag conversions, loss figures,
-// the jitter buffer, Speex rates and the renderer's geometry and colour formula.
+// the jitter buffer, Speex rates, the AAC encoder read back by ffprobe and the renderer's geometry and colour formula.
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <fstream>
 #include <set>
 #include <vector>
 
 #include "live-engine/RTCEngineCore.h"
 #include "live-engine/media/AudioCodecs.h"
+#include "live-engine/media/AudioDevice.h"
 #include "live-engine/media/H264Depacketizer.h"
 #include "live-engine/media/JitterBuffer.h"
 #include "live-engine/media/Rtp.h"
 #include "live-engine/platforms/ios/QvlVideoRenderIosView.h"
 #include "live-engine/platforms/ios/RTCVideoRender.h"
+#include "live-engine/tests/LivePeers.h"
 
 namespace {
 using Bytes = std::vector<uint8_t>;
@@ -128,8 +132,11 @@ TEST(RtmpBridge, AudioTagsToRtp) {
     EXPECT_EQ(out.size(), 54u);
     EXPECT_EQ(out[1], 0x80 | 84);
     EXPECT_EQ(p.timestamp, 320u);
-    Bytes aacHeader = {0xAF, 0x00, 0x12, 0x10};
-    EXPECT_TRUE(RTCPacketizeAudioTag(p, aacHeader.data(), aacHeader.size()).empty());
+    // Sequence headers are never audio, whatever the length of their configuration: the usual
+    // 2 bytes, and the 5 that ffmpeg writes.
+    for (const Bytes& header : {Bytes{0xAF, 0x00, 0x12, 0x10}, Bytes{0xAF, 0x00, 0x12, 0x10, 0x56, 0xE5, 0x00}, Bytes{0xAF}})
+        EXPECT_TRUE(RTCPacketizeAudioTag(p, header.data(), header.size()).empty());
+    EXPECT_EQ(p.timestamp, 320u);
     Bytes aac(100, 0x21);
     aac[0] = 0xAF;
     aac[1] = 0x01;
@@ -250,6 +257,82 @@ TEST(AudioCodecs, TableFactoryAndSpeexRates) {
     std::vector<int16_t> pcm;
     const uint8_t garbage[5] = {0xFF, 0xFF, 0xFF, 0xFF, 0xFF};
     EXPECT_EQ(aac->decode(garbage, 5, &pcm), -1);
+}
+
+class AacEncoderTest : public LivePeerTest {};
+
+// The encoder's access units in ADTS frames (AAC-LC, 48000 Hz, stereo), a file ffprobe reads.
+std::string adtsFile(const std::vector<Bytes>& units) {
+    std::string out;
+    for (const Bytes& u : units) {
+        const size_t length = u.size() + 7;
+        const uint8_t header[7] = {0xFF, 0xF1, uint8_t(1 << 6 | 3 << 2), uint8_t(2 << 6 | length >> 11),
+                                   uint8_t(length >> 3), uint8_t((length & 7) << 5 | 0x1F), 0xFC};
+        out.append(reinterpret_cast<const char*>(header), sizeof header);
+        out.append(u.begin(), u.end());
+    }
+    return out;
+}
+
+TEST_F(AacEncoderTest, SineFromWavIsReadBackByFfprobe) {
+    const AudioCodecInfo* row = AudioCodecByName("aac", 48000);
+    ASSERT_NE(row, nullptr);
+    AudioCodecInfo mono = *row;
+    mono.channels = 1;
+    EXPECT_EQ(CreateAacEncoder(mono), nullptr);
+
+    std::vector<int16_t> tone(48000 * 2);
+    for (size_t i = 0; i < tone.size(); ++i) tone[i] = int16_t(8000 * std::sin(2 * M_PI * 440 * double(i / 2) / 48000));
+    const std::string wav = tempDir() + "/sine.wav";
+    ASSERT_TRUE(WriteWavFile(wav, tone, 48000, 2));
+    std::vector<int16_t> samples;
+    int rate = 0, channels = 0;
+    ASSERT_TRUE(ReadWavFile(wav, &samples, &rate, &channels));
+
+    auto encoder = CreateSpeechEncoder("AAC", 48000);
+    ASSERT_NE(encoder, nullptr);
+    EXPECT_EQ(encoder->sampleRate(), 48000);
+    EXPECT_EQ(encoder->channels(), 2);
+    EXPECT_EQ(encoder->maxEncodedBytes(), 420u);
+    std::vector<Bytes> units;
+    std::vector<uint32_t> stamps;
+    size_t fedBeforeFirst = 0;  // samples per channel in when the first frame came out
+    const size_t block = 480 * 2;  // 10 ms of stereo
+    for (size_t at = 0; at + block <= samples.size(); at += block) {
+        AudioEncoder::Result r = encoder->encode(uint32_t(at / 2), samples.data() + at, block);
+        if (r.bytes.empty()) continue;
+        if (units.empty()) fedBeforeFirst = (at + block) / 2;
+        EXPECT_EQ(r.payloadType, 121);
+        EXPECT_LE(r.bytes.size(), encoder->maxEncodedBytes());
+        units.push_back(r.bytes);
+        stamps.push_back(r.timestamp);
+    }
+    EXPECT_GE(fedBeforeFirst, 2048u);
+    EXPECT_LT(fedBeforeFirst, 2048u + 480);
+    ASSERT_GE(stamps.size(), 2u);
+    EXPECT_EQ(stamps[0], 0u);
+    EXPECT_EQ(stamps[1], 1024u);
+
+    const std::string aac = tempDir() + "/sine.aac";
+    {
+        std::ofstream f(aac, std::ios::binary);
+        f << adtsFile(units);
+    }
+    uint64_t decoded = 0;
+    int probedRate = 0;
+    ASSERT_TRUE(probeAudioSamples(aac, &decoded, &probedRate));
+    EXPECT_EQ(probedRate, 48000);
+    EXPECT_EQ(decoded, units.size() * 1024);
+    EXPECT_EQ(probeAudioCodec(aac, &probedRate), "aac");
+    // What ffmpeg decodes is the tone, not silence or noise: its level is the input's (8000
+    // peak, about 5657 RMS), within the codec's loss.
+    const std::string pcm = RunAndCapture({"ffmpeg", "-v", "error", "-i", aac, "-f", "s16le", "-ac", "1", "-"});
+    ASSERT_GT(pcm.size(), 48000u);
+    double sum = 0;
+    const auto* v = reinterpret_cast<const int16_t*>(pcm.data());
+    const size_t n = pcm.size() / 2;
+    for (size_t i = n / 4; i < n * 3 / 4; ++i) sum += double(v[i]) * v[i];
+    EXPECT_NEAR(std::sqrt(sum / double(n / 2)), 5657, 1000);
 }
 
 TEST(Render, OutputRectangleAndCoordinates) {

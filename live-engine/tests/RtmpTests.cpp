@@ -8,7 +8,9 @@
 #include <string>
 #include <vector>
 
+#include "live-engine/network/librtmp/log.h"
 #include "live-engine/network/librtmp/rtmp.h"
+#include "live-engine/tests/LivePeers.h"
 
 namespace {
 using Bytes = std::vector<uint8_t>;
@@ -273,7 +275,65 @@ Bytes amfNumber(double d) {
     return b;
 }
 
+// The client's log lines of every level while it lives, as "LEVEL: text".
+class LogLines {
+public:
+    LogLines() {
+        lines().clear();
+        RTMP_TraceSetOutput(record);
+    }
+    ~LogLines() { RTMP_TraceSetOutput(nullptr); }
+    static std::vector<std::string>& lines() {
+        static std::vector<std::string> l;
+        return l;
+    }
+    bool has(const std::string& line) const {
+        return std::find(lines().begin(), lines().end(), line) != lines().end();
+    }
+
+private:
+    static void record(int level, const char* format, va_list args) {
+        static const char* const kNames[] = {"CRIT", "ERROR", "WARNING", "INFO", "DEBUG", "DEBUG2"};
+        char text[1024];
+        vsnprintf(text, sizeof text, format, args);
+        lines().push_back(std::string(kNames[level]) + ": " + text);
+    }
+};
+
+Bytes encoded(const std::vector<AmfProperty>& values) {
+    Bytes out(8192);
+    uint8_t* pos = out.data();
+    for (const auto& v : values) pos = AMFProp_Encode(v, pos, out.data() + out.size());
+    out.resize(pos ? size_t(pos - out.data()) : 0);
+    return out;
+}
+
+TEST_F(ChunkStream, MetadataIsDumpedLineByLine) {
+    LogLines log;
+    AmfProperty flag;
+    flag.name = "stereo";
+    flag.type = AMF_BOOLEAN;
+    flag.number = 1;
+    const Bytes body = encoded({AmfStringValue("onMetaData"),
+                                AmfObjectValue({AmfNumberValue(320, "width"), AmfStringValue("Lavf59\n", "encoder"), flag,
+                                                AmfStringValue("", "title"),
+                                                AmfObjectValue({AmfNumberValue(10, "videocodecid")}, "trackinfo")})});
+    EXPECT_EQ(HandleMetadata(&r_, body.data(), uint32_t(body.size())), 1);
+    EXPECT_EQ(r_.read.dataType, 0x01);  // "videocodecid", nested, counts; no audio property
+    const std::vector<std::string> expected = {"INFO: Metadata:",
+                                               "INFO:   width                 320.00",
+                                               "INFO:   encoder               Lavf59",
+                                               "INFO:   stereo                TRUE",
+                                               "INFO: trackinfo:",
+                                               "INFO:   videocodecid          10.00"};
+    std::vector<std::string> info;
+    for (const auto& l : LogLines::lines())
+        if (l.rfind("INFO", 0) == 0) info.push_back(l);
+    EXPECT_EQ(info, expected);  // the empty title prints nothing
+}
+
 TEST_F(ChunkStream, ServerStatisticsCallsSaturateAndDefault) {
+    LogLines log;
     EXPECT_EQ(r_.iUpKbits, 22u);
     Bytes body = amfString("_453");
     for (const Bytes& v : {amfNumber(0), Bytes{0x05}, amfNumber(1000), amfNumber(7.9)}) body.insert(body.end(), v.begin(), v.end());
@@ -289,6 +349,8 @@ TEST_F(ChunkStream, ServerStatisticsCallsSaturateAndDefault) {
     EXPECT_EQ(r_.audio_total_bytes, 0u);
     EXPECT_EQ(r_.audio_dropped_bytes, 4294967295u);
     EXPECT_EQ(r_.video_in_kbits, 6u);
+    EXPECT_TRUE(log.has("DEBUG: HandleInvoke, audio_total_bytes = 0,audio_dropped_bytes = -1 ,audio_in_kbits = 3 , server invoking <stream_stat>"));
+    EXPECT_TRUE(log.has("DEBUG: HandleInvoke, video_total_bytes = 4,video_dropped_bytes = 5 ,video_in_kbits = 6 , server invoking <stream_stat>"));
     RTMP_Shutdown(&r_);
     EXPECT_EQ(r_.iUpKbits, 22u);
     EXPECT_EQ(r_.video_in_kbits, 22u);

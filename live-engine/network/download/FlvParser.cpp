@@ -64,14 +64,14 @@ void FlvParser::push(const IOBuffer& chunk) {
     incoming_.clear();
     for (;;) {
         if (!tagParser_) {
-            if (auto owner = owner_.lock()) owner->report(4);
+            if (auto owner = owner_.lock()) owner->report(PlayReportParserRejected);
             break;
         }
         uint32_t consumed = 0;
         int r = tagParser_->parse(current_, consumed, stream_, readOffset_);
         if (r == 2) break;
         if (r == 0) {
-            if (auto owner = owner_.lock()) owner->report(4);
+            if (auto owner = owner_.lock()) owner->report(PlayReportParserRejected);
             break;
         }
         readOffset_ += consumed;

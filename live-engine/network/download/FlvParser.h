@@ -7,6 +7,23 @@
 #include <vector>
 
 #include "live-engine/network/base/iobuffer.h"
+#include "live-engine/network/kernel/qvl_kernel.h"
+
+// FLV tag types and the codec ids of audio (high nibble) and video (low nibble) tags.
+enum FlvTagType : uint8_t { FlvTagAudio = 8, FlvTagVideo = 9, FlvTagScript = 18 };
+enum FlvCodecId : int { FlvCodecAvc = 7, FlvCodecAac = 10, FlvCodecSpeex = 11 };
+
+// Why a play object gives up its connection: 1 to 3 are the kernel's statuses and reach the
+// engine; the others restart the stream.
+enum PlayReport : int {
+    PlayReportConnectFailed = KernelStatusConnectFailed,
+    PlayReportConnected = KernelStatusConnected,
+    PlayReportTimedOut = KernelStatusTimedOut,
+    PlayReportParserRejected = 4,
+    PlayReportBadScriptTag = 5,
+    PlayReportServerEnded = 6,
+    PlayReportConnectionEnded = 7,
+};
 
 struct FlvTag {
     uint8_t type = 0;

@@ -45,6 +45,7 @@ std::shared_ptr<ObjDownload> ObjDownload::create(const std::shared_ptr<VideoTask
     d->stream_->id = playId;
     d->stream_->videoWanted = videoWanted;
     d->owner_ = owner;
+    d->cancel_ = std::make_shared<RtmpCancel>();
     d->lastKeepAlive_ = KernelWallClockMs();
     if (owner) {
         d->userContext_ = owner->userContext;
@@ -61,13 +62,7 @@ void ObjDownload::start() {
     running_ = true;
     parser_ = FlvParser::create(std::weak_ptr<FlvParserOwner>(shared_from_this()));
     parser_->start();
-    thread_ = std::thread([self = shared_from_this()] {
-        pthread_setname_np(pthread_self(), "RtmpReadThread");
-        self->readThread();
-        std::lock_guard<std::mutex> lock(self->finishMutex_);
-        self->finished_ = true;
-        self->finishCv_.notify_all();
-    });
+    thread_.start("RtmpReadThread", [self = shared_from_this()] { self->readThread(); });
     statisticsTimer_ = AsyncWaitTimer::create(ios_);
     statisticsTimer_->repeat = -1;
     statisticsTimer_->interval = 1000;
@@ -81,19 +76,10 @@ void ObjDownload::stop() {
         parser_->stop();
         parser_.reset();
     }
-    {
-        std::lock_guard<std::mutex> lock(connectionMutex_);
-        int fd = socket_.exchange(-1);
-        if (fd >= 0) shutdown(fd, SHUT_RDWR);  // wakes a read thread blocked in RTMP_Read
-    }
-    if (thread_.joinable()) {
-        std::unique_lock<std::mutex> lock(finishMutex_);
-        finishCv_.wait_for(lock, std::chrono::microseconds(1000), [this] { return finished_; });
-        lock.unlock();
-        if (std::this_thread::get_id() == thread_.get_id()) thread_.detach();
-        else if (threads_) threads_->adopt(std::move(thread_));  // joined before the I/O service goes
-        else thread_.join();
-    }
+    // Wakes the read thread wherever it waits: resolving, connecting, handshaking, in the
+    // command exchange or in RTMP_Read. It then ends by itself and is joined later.
+    cancel_->cancel();
+    thread_.release(threads_.get());
     if (statisticsTimer_) {
         statisticsTimer_->stop();
         statisticsTimer_.reset();
@@ -101,7 +87,7 @@ void ObjDownload::stop() {
 }
 
 void ObjDownload::publishCounters() {
-    std::lock_guard<std::mutex> lock(connectionMutex_);
+    std::lock_guard<std::mutex> lock(countersMutex_);
     const RtmpConnection* r = connection_;
     if (!r) {
         counters_.connected = false;
@@ -120,6 +106,7 @@ bool ObjDownload::connect() {
     RtmpConnection* r = RTMP_NewConnection();
     if (!r) return false;
     RTMP_InitConnection(r);
+    r->cancel = cancel_;
     r->link.timeout = 60;
     r->link.seekTime = 0;
     r->link.stopTime = 36000;
@@ -130,22 +117,11 @@ bool ObjDownload::connect() {
     }
     r->link.flags |= RTMP_LF_LIVE;
     RTMP_SetBufferTime(r, 36000000);
-    {
-        std::lock_guard<std::mutex> lock(connectionMutex_);
-        connection_ = r;
-    }
-    bool ok = RTMP_Open(r) && RTMP_WaitPlaying(r, 0);
-    if (!ok) {
-        std::lock_guard<std::mutex> lock(connectionMutex_);
-        connection_ = nullptr;
+    if (!RTMP_Open(r) || !RTMP_WaitPlaying(r, 0)) {
         RTMP_DeleteConnection(r);
         return false;
     }
-    {
-        std::lock_guard<std::mutex> lock(connectionMutex_);
-        if (running_) socket_ = RTMP_SocketOf(r);
-        else shutdown(RTMP_SocketOf(r), SHUT_RDWR);
-    }
+    connection_ = r;
     publishCounters();
     return true;
 }
@@ -154,10 +130,10 @@ void ObjDownload::readThread() {
     if (!running_) return;
     state_ = 1;
     if (!connect()) {
-        report(1);
+        report(PlayReportConnectFailed);
         return;
     }
-    report(2);
+    report(PlayReportConnected);
     state_ = 2;
     RtmpConnection* r = connection_;
     bool reportEnd = true;
@@ -183,15 +159,13 @@ void ObjDownload::readThread() {
         }
     }
     if (reportEnd && running_) {
-        if (r->read.status == -3) report(6);
-        else if (RTMP_HasTimedOut(r)) report(3);
-        else report(7);
+        if (r->read.status == -3) report(PlayReportServerEnded);
+        else if (RTMP_HasTimedOut(r)) report(PlayReportTimedOut);
+        else report(PlayReportConnectionEnded);
     }
-    std::lock_guard<std::mutex> lock(connectionMutex_);
-    socket_ = -1;
     connection_ = nullptr;
     RTMP_DeleteConnection(r);
-    counters_.connected = false;
+    publishCounters();
 }
 
 void ObjDownload::onData(const std::string& chunk) {
@@ -215,19 +189,19 @@ void ObjDownload::onFlvTag(const FlvTag& tag) {
     if (!running_ || !tag.body || tag.body->empty()) return;
     int32_t kind;
     switch (tag.type) {
-    case 8: audioBytes_ += tag.dataSize; kind = 1; break;
-    case 9: videoBytes_ += tag.dataSize; kind = 0; break;
-    case 18: {
+    case FlvTagAudio: audioBytes_ += tag.dataSize; kind = KernelMediaAudio; break;
+    case FlvTagVideo: videoBytes_ += tag.dataSize; kind = KernelMediaVideo; break;
+    case FlvTagScript: {
         const uint8_t flags = flvHeader_.size() > 4 ? uint8_t(flvHeader_[4]) : 0;
         FlvMetaInfo meta;
         if ((flags & 0x05) && ParserMetainfo(tag, &meta)) {
             if (callbacks_.metaData) callbacks_.metaData(stream_->id, flags & 1, (flags >> 2) & 1, &meta, userContext_);
         } else {
-            report(5);
+            report(PlayReportBadScriptTag);
         }
         return;
     }
-    default: kind = 4; break;
+    default: kind = KernelMediaOther; break;
     }
     if (callbacks_.media)
         callbacks_.media(stream_->id, 0, kind, tag.body->data(), int32_t(tag.body->size()), tag.timestamp, userContext_);
@@ -235,7 +209,7 @@ void ObjDownload::onFlvTag(const FlvTag& tag) {
 
 void ObjDownload::report(int code) {
     if (!running_) return;
-    if (code >= 1 && code <= 3) {
+    if (code >= PlayReportConnectFailed && code <= PlayReportTimedOut) {
         if (callbacks_.status) callbacks_.status(stream_->id, code, userContext_);
         return;
     }
@@ -255,7 +229,7 @@ void ObjDownload::statisticsTick() {
     statistics_.connectStatus = uint32_t(state_.load());
     ConnectionCounters c;
     {
-        std::lock_guard<std::mutex> lock(connectionMutex_);
+        std::lock_guard<std::mutex> lock(countersMutex_);
         c = counters_;
     }
     if (c.connected) {

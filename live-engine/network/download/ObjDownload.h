@@ -2,21 +2,21 @@
 // Plays one rtmp:// stream: a read thread connects and reads FLV bytes; the I/O thread parses
 // them into tags for the engine.
 #include <atomic>
-#include <condition_variable>
 #include <cstdint>
 #include <memory>
 #include <mutex>
 #include <string>
-#include <thread>
 #include <vector>
 
 #include <boost/asio/io_context.hpp>
 
 #include "live-engine/RTCEngine.h"
 #include "live-engine/network/download/FlvParser.h"
+#include "live-engine/network/kernel/IOServicePool.h"
 #include "live-engine/network/kernel/VideoTask.h"
 
 class AsyncWaitTimer;
+class RtmpCancel;
 struct RtmpConnection;
 
 // Byte counts of one second, two seconds deep.
@@ -59,10 +59,13 @@ private:
     void publishCounters();
 
     void* userContext_ = nullptr;
-    RtmpConnection* connection_ = nullptr;
-    std::mutex connectionMutex_;
+    RtmpConnection* connection_ = nullptr;  // the read thread's alone
+    // Guards counters_: the read thread writes them, the statistics tick on the I/O thread reads
+    // them; never held while taking another lock.
+    std::mutex countersMutex_;
     ConnectionCounters counters_;
-    std::atomic<int> socket_{-1};
+    // Stop ends whatever the read thread is blocked in, at any stage of the connection.
+    std::shared_ptr<RtmpCancel> cancel_;
     std::atomic<bool> running_{false};
     bool headerSeen_ = false;
     std::atomic<int> state_{0};
@@ -78,10 +81,7 @@ private:
     std::shared_ptr<FlvParser> parser_;
     std::weak_ptr<VideoTask> owner_;
     std::shared_ptr<KernelThreads> threads_;
-    std::thread thread_;
-    std::mutex finishMutex_;
-    std::condition_variable finishCv_;
-    bool finished_ = false;
+    KernelThread thread_;
     std::shared_ptr<AsyncWaitTimer> statisticsTimer_;
     KernelCallbacks callbacks_{};
 };

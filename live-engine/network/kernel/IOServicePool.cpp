@@ -40,7 +40,7 @@ boost::asio::io_context& IOServicePool::ios(size_t index) {
 }
 
 std::shared_ptr<IDGenerator> IDGenerator::instance() {
-    static std::mutex creation;
+    static std::mutex creation;  // guards the creation of the one instance; taken alone
     static std::shared_ptr<IDGenerator> shared;
     std::lock_guard<std::mutex> lock(creation);
     if (!shared) shared = std::make_shared<IDGenerator>();
@@ -52,18 +52,50 @@ uint32_t IDGenerator::next() {
     return next_++;
 }
 
-void KernelThreads::adopt(std::thread thread) {
+void KernelThreads::adopt(std::thread thread, std::shared_ptr<std::atomic<bool>> finished) {
+    reapFinished();
     if (!thread.joinable()) return;
     std::lock_guard<std::mutex> lock(mutex_);
-    threads_.push_back(std::move(thread));
+    threads_.push_back({std::move(thread), std::move(finished)});
+}
+
+void KernelThreads::reapFinished() {
+    std::vector<Entry> done;
+    {
+        std::lock_guard<std::mutex> lock(mutex_);
+        for (auto it = threads_.begin(); it != threads_.end();) {
+            if (it->finished && it->finished->load()) {
+                done.push_back(std::move(*it));
+                it = threads_.erase(it);
+            } else {
+                ++it;
+            }
+        }
+    }
+    for (auto& e : done) e.thread.join();  // at its last statement already: returns at once
 }
 
 void KernelThreads::joinAll() {
-    std::vector<std::thread> threads;
+    std::vector<Entry> threads;
     {
         std::lock_guard<std::mutex> lock(mutex_);
         threads.swap(threads_);
     }
-    for (auto& t : threads)
-        if (t.joinable()) t.join();
+    for (auto& e : threads)
+        if (e.thread.joinable()) e.thread.join();
+}
+
+size_t KernelThreads::size() {
+    std::lock_guard<std::mutex> lock(mutex_);
+    return threads_.size();
+}
+
+KernelThread::~KernelThread() { release(nullptr); }
+
+void KernelThread::release(KernelThreads* threads) {
+    if (!thread_.joinable()) return;
+    if (std::this_thread::get_id() == thread_.get_id()) thread_.detach();
+    else if (finished_->load() || !threads) thread_.join();
+    else threads->adopt(std::move(thread_), finished_);
+    finished_.reset();
 }

@@ -13,7 +13,9 @@ std::shared_ptr<ObjPush> ObjPush::create(const std::shared_ptr<VideoTask>& owner
         p->statisticsCallback_ = owner->callbacks.statistics;
         p->statusCallback_ = owner->callbacks.status;
         p->threads_ = owner->threads();
+        p->closing_ = owner->closing();
     }
+    p->cancel_ = std::make_shared<RtmpCancel>();
     p->stream_ = std::make_shared<QVLVodInfo>();
     p->stream_->url = url;
     p->stream_->id = publishId;
@@ -25,8 +27,7 @@ ObjPush::~ObjPush() { stop(); }
 void ObjPush::start() {
     if (running_) return;
     running_ = true;
-    thread_ = std::thread([self = shared_from_this()] {
-        pthread_setname_np(pthread_self(), "RtmpPushThread");
+    thread_.start("RtmpPushThread", [self = shared_from_this()] {
         self->sendingThread();
         self->ended_ = true;
         // Wake a producer or a stop waiting on the queue: nothing takes items any more.
@@ -38,16 +39,9 @@ void ObjPush::start() {
 void ObjPush::stop() {
     if (!running_) return;
     running_ = false;
-    put(PushItem());
-    if (thread_.joinable()) {
-        {
-            std::unique_lock<std::mutex> lock(queueMutex_);
-            notFull_.wait_for(lock, std::chrono::microseconds(1000), [this] { return ended_.load(); });
-        }
-        if (std::this_thread::get_id() == thread_.get_id()) thread_.detach();
-        else if (threads_) threads_->adopt(std::move(thread_));
-        else thread_.join();
-    }
+    cancel_->cancel();  // a connect in progress ends at once
+    put(PushItem());    // a sending thread waiting for items wakes
+    thread_.release(threads_.get());
 }
 
 void ObjPush::put(PushItem item) {
@@ -55,7 +49,13 @@ void ObjPush::put(PushItem item) {
     // Once the sending thread has ended nothing takes items: they are dropped, so neither
     // send nor stop can wait for ever.
     if (ended_) return;
-    notFull_.wait(lock, [this] { return queue_.size() < kQueueCapacity || ended_; });
+    // The kernel's thread waits for room, but not once the kernel is being freed: the stop of
+    // this publisher is queued behind it, and a sending thread blocked on a peer that reads
+    // nothing would hold the free for the length of its write time-out.
+    while (queue_.size() >= kQueueCapacity && !ended_) {
+        if (closing_ && *closing_) return;
+        notFull_.wait_for(lock, std::chrono::milliseconds(20));
+    }
     if (ended_) return;
     queue_.push_back(std::move(item));
     notEmpty_.notify_one();
@@ -78,7 +78,7 @@ size_t ObjPush::queued() {
 void ObjPush::send(const std::string& body, uint32_t timestamp, bool isHeader) {
     if (!running_) return;
     PushItem item;
-    item.kind = isHeader ? 0 : 1;
+    item.kind = isHeader ? PushAudioConfiguration : PushAudioFrame;
     item.data = body;
     item.timestamp = timestamp;
     put(std::move(item));
@@ -86,6 +86,7 @@ void ObjPush::send(const std::string& body, uint32_t timestamp, bool isHeader) {
 
 bool ObjPush::connect(RtmpConnection* r) {
     RTMP_InitConnection(r);
+    r->cancel = cancel_;
     r->link.timeout = 12;
     if (!RTMP_IsSafeUrl(stream_->url) || !RTMP_SetupFromUrl(r, stream_->url.c_str())) return false;
     RTMP_SetPublishing(r);
@@ -100,35 +101,23 @@ bool ObjPush::connect(RtmpConnection* r) {
 void ObjPush::sendingThread() {
     RtmpConnection* r = RTMP_NewConnection();
     if (!r) return;
-    {
-        std::lock_guard<std::mutex> lock(connectionMutex_);
-        connection_ = r;
-    }
     if (!connect(r)) {
-        {
-            std::lock_guard<std::mutex> lock(connectionMutex_);
-            connection_ = nullptr;
-            serverIp_ = 0;
-        }
         RTMP_DeleteConnection(r);
-        if (running_ && statusCallback_) statusCallback_(stream_->id, 1, userContext_);
+        if (running_ && statusCallback_) statusCallback_(stream_->id, KernelStatusConnectFailed, userContext_);
         return;
     }
-    {
-        std::lock_guard<std::mutex> lock(connectionMutex_);
-        serverIp_ = r->serverIp;
-    }
-    if (running_ && statusCallback_) statusCallback_(stream_->id, 2, userContext_);
+    serverIp_ = r->serverIp;
+    if (running_ && statusCallback_) statusCallback_(stream_->id, KernelStatusConnected, userContext_);
     while (running_) {
         PushItem item;
         take(&item);
-        if ((item.kind == 0 || item.kind == 1) && running_ && !item.data.empty()) {
+        if ((item.kind == PushAudioConfiguration || item.kind == PushAudioFrame) && running_ && !item.data.empty()) {
             if (!RTMP_IsOpen(r)) continue;  // connection lost: dropped, not counted
             RtmpPacket packet;
-            packet.headerType = item.kind == 0 ? 0 : 1;
+            packet.headerType = item.kind == PushAudioConfiguration ? 0 : 1;
             packet.messageType = RTMP_PACKET_TYPE_AUDIO;
             packet.chunkStreamId = 4;
-            packet.timestamp = item.kind == 0 ? 0 : item.timestamp;
+            packet.timestamp = item.kind == PushAudioConfiguration ? 0 : item.timestamp;
             packet.messageStreamId = r->streamId;
             packet.bodySize = uint32_t(item.data.size());
             if (!RTMPPacket_AllocBody(&packet, packet.bodySize)) continue;
@@ -137,12 +126,10 @@ void ObjPush::sendingThread() {
             RTMPPacket_FreeBody(&packet);
             secondCounter_ += uint32_t(item.data.size());
             audioCounter_ += uint32_t(item.data.size());
-        } else if (item.kind == 5) {
+        } else if (item.kind == PushKeepAlive) {
             RTMP_HandShake(r);
         }
     }
-    std::lock_guard<std::mutex> lock(connectionMutex_);
-    connection_ = nullptr;
     serverIp_ = 0;
     RTMP_DeleteConnection(r);
 }
@@ -153,19 +140,14 @@ void ObjPush::tick(int32_t n) {
         memset(&statistics_, 0, sizeof statistics_);
         statistics_.currentBytesPerSecond = window_.average();
         statistics_.audioBytesPerSecond = audioCounter_.load();
-        uint32_t ip;
-        {
-            std::lock_guard<std::mutex> lock(connectionMutex_);
-            ip = serverIp_;
-        }
-        snprintf(statistics_.connectIp, sizeof statistics_.connectIp, "%s", KernelDottedIp(ip).c_str());
+        snprintf(statistics_.connectIp, sizeof statistics_.connectIp, "%s", KernelDottedIp(serverIp_).c_str());
         RTCStreamInfo copy = statistics_;
         statisticsCallback_(stream_->id, &copy, userContext_);
         audioCounter_ = 0;
     }
     if (n % 60 == 0) {
         PushItem keepAlive;
-        keepAlive.kind = 5;
+        keepAlive.kind = PushKeepAlive;
         put(std::move(keepAlive));
     }
 }

@@ -7,13 +7,14 @@
 #include <memory>
 #include <mutex>
 #include <string>
-#include <thread>
 
 #include "live-engine/RTCEngine.h"
 #include "live-engine/network/download/ObjDownload.h"
 
+enum PushItemKind : int32_t { PushWakeUp = -1, PushAudioConfiguration = 0, PushAudioFrame = 1, PushKeepAlive = 5 };
+
 struct PushItem {
-    int32_t kind = -1;  // -1 wake-up, 0 audio configuration, 1 audio frame, 5 keep-alive
+    int32_t kind = PushWakeUp;
     std::string data;
     uint32_t timestamp = 0;
     uint8_t keyFlag = 0;
@@ -39,17 +40,22 @@ private:
     bool take(PushItem* item);
 
     void* userContext_ = nullptr;
-    RtmpConnection* connection_ = nullptr;
-    std::mutex connectionMutex_;
-    uint32_t serverIp_ = 0;
+    // The server's address for the statistics: written by the sending thread, read by the tick
+    // on the I/O thread.
+    std::atomic<uint32_t> serverIp_{0};
+    // Stop ends whatever the sending thread is blocked in while it connects.
+    std::shared_ptr<RtmpCancel> cancel_;
     std::weak_ptr<VideoTask> owner_;
     std::shared_ptr<KernelThreads> threads_;
-    std::thread thread_;
+    std::shared_ptr<std::atomic<bool>> closing_;  // the owner's: set when the kernel is freed
+    KernelThread thread_;
     std::atomic<bool> running_{false};
     std::atomic<bool> ended_{false};
     RTCStreamInfo statistics_{};
     std::shared_ptr<QVLVodInfo> stream_;
     std::deque<PushItem> queue_;
+    // Guards queue_ and the hand-over of ended_ to waiting producers: taken by send and tick on
+    // the I/O thread, by stop, and by the sending thread; never held while taking another lock.
     std::mutex queueMutex_;
     std::condition_variable notEmpty_, notFull_;
     std::atomic<uint32_t> secondCounter_{0};

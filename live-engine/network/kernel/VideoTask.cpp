@@ -2,6 +2,7 @@
 
 #include "live-engine/network/download/ObjDownload.h"
 #include "live-engine/network/kernel/AsyncWaitTimer.h"
+#include "live-engine/network/kernel/IOServicePool.h"
 #include "live-engine/network/kernel/ObjPush.h"
 
 std::shared_ptr<VideoTask> VideoTask::create(boost::asio::io_context& ios, std::shared_ptr<KernelThreads> threads) {
@@ -69,6 +70,7 @@ void VideoTask::restart(int32_t playId) {
 void VideoTask::tick(int32_t n) {
     if (!running_) return;
     for (auto& [id, p] : publishers_) p->tick(n);
+    if (threads_) threads_->reapFinished();  // read threads of reconnected streams
 }
 
 void VideoTask::stopAll() {

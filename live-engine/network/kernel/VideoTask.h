@@ -1,5 +1,6 @@
 #pragma once
 // The kernel's working object on its I/O thread: the tables of play objects and publishers.
+#include <atomic>
 #include <cstdint>
 #include <map>
 #include <memory>
@@ -53,6 +54,9 @@ public:
     KernelCallbacks callbacks{};
     boost::asio::io_context& ios() { return ios_; }
     std::shared_ptr<KernelThreads> threads() const { return threads_; }
+    // Set by the kernel's free before it queues stop all, so that nothing on the I/O thread
+    // waits for a publisher any more.
+    const std::shared_ptr<std::atomic<bool>>& closing() const { return closing_; }
 
 private:
     std::map<int32_t, std::shared_ptr<ObjDownload>> plays_;
@@ -61,5 +65,6 @@ private:
     std::shared_ptr<AsyncWaitTimer> tickTimer_;
     boost::asio::io_context& ios_;
     std::shared_ptr<KernelThreads> threads_;
+    std::shared_ptr<std::atomic<bool>> closing_ = std::make_shared<std::atomic<bool>>(false);
     KernelConfigCopy config_;
 };

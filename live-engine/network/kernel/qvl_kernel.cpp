@@ -51,6 +51,7 @@ bool NetworkKernel::init(void* user, const KernelConfig* config, const KernelCal
 void NetworkKernel::uninit() {
     if (!initialised_) return;
     initialised_ = false;
+    *task_->closing() = true;
     // Stop all must have run before the pool stops; waiting for it replaces a fixed pause.
     auto done = std::make_shared<std::promise<void>>();
     std::future<void> ran = done->get_future();

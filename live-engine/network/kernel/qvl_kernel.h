@@ -5,6 +5,11 @@
 struct RTCStreamInfo;
 struct FlvMetaInfo;
 
+// The kind of a tag handed to the media callback.
+enum KernelMediaKind : int32_t { KernelMediaVideo = 0, KernelMediaAudio = 1, KernelMediaOther = 4 };
+// Codes of the status callback.
+enum KernelStatus : int32_t { KernelStatusConnectFailed = 1, KernelStatusConnected = 2, KernelStatusTimedOut = 3 };
+
 typedef void (*KernelRawDataCallback)(int32_t playId, const uint8_t* chunk, int32_t length, void* user);
 typedef void (*KernelMetaDataCallback)(int32_t playId, int32_t hasVideo, int32_t hasAudio, const FlvMetaInfo* meta, void* user);
 typedef void (*KernelMediaCallback)(int32_t playId, int32_t zero, int32_t kind, const uint8_t* body, int32_t length,

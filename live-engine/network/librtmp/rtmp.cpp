@@ -31,6 +31,7 @@ void putBE(uint8_t* p, uint32_t v, int n) {
 
 void closeSocket(RtmpConnection* r) {
     if (r->socket.socket >= 0) {
+        if (r->cancel) r->cancel->detach();
         shutdown(r->socket.socket, SHUT_RDWR);
         close(r->socket.socket);
     }
@@ -617,19 +618,94 @@ static int ReadN(RtmpConnection* r, uint8_t* dest, int n) {
 
 // ---------------------------------------------------------------- connecting
 
-static bool resolve(const std::string& name, sockaddr_in* addr) {
+bool RtmpCancel::attach(int fd) {
+    std::lock_guard<std::mutex> lock(mutex_);
+    if (cancelled_) return false;
+    fd_ = fd;
+    return true;
+}
+
+void RtmpCancel::detach() {
+    std::lock_guard<std::mutex> lock(mutex_);
+    fd_ = -1;
+}
+
+void RtmpCancel::cancel() {
+    std::lock_guard<std::mutex> lock(mutex_);
+    cancelled_ = true;
+    if (fd_ >= 0) shutdown(fd_, SHUT_RDWR);  // wakes connect, recv and send on the owner's thread
+}
+
+bool RtmpCancel::cancelled() const {
+    std::lock_guard<std::mutex> lock(mutex_);
+    return cancelled_;
+}
+
+namespace {
+// Look-ups given up by a cancel while the resolver still worked on them: freed once it is done.
+std::mutex g_abandonedMutex;  // guards g_abandoned; taken by any connection's thread, alone
+// Never destroyed: the resolver may still write into a request while the process exits.
+auto* const g_abandoned = new std::vector<std::unique_ptr<gaicb>>();
+
+void reapAbandonedLookups() {
+    std::lock_guard<std::mutex> lock(g_abandonedMutex);
+    for (auto it = g_abandoned->begin(); it != g_abandoned->end();) {
+        if (gai_error(it->get()) == EAI_INPROGRESS) {
+            ++it;
+        } else {
+            if ((*it)->ar_result) freeaddrinfo((*it)->ar_result);
+            free(const_cast<char*>((*it)->ar_name));
+            it = g_abandoned->erase(it);
+        }
+    }
+}
+
+// The name's IPv4 address; a cancel ends the wait for the resolver within 50 ms.
+int lookUp(const std::string& name, const RtmpCancel* cancel, sockaddr_in* addr) {
+    reapAbandonedLookups();
+    auto request = std::make_unique<gaicb>();
+    static addrinfo hints = [] {
+        addrinfo h{};
+        h.ai_family = AF_INET;
+        h.ai_socktype = SOCK_STREAM;
+        return h;
+    }();
+    request->ar_name = strdup(name.c_str());
+    request->ar_request = &hints;
+    if (!request->ar_name) return EAI_MEMORY;
+    gaicb* list[1] = {request.get()};
+    int rc = getaddrinfo_a(GAI_NOWAIT, list, 1, nullptr);
+    if (rc != 0) {
+        free(const_cast<char*>(request->ar_name));
+        return rc;
+    }
+    for (;;) {
+        const timespec slice{0, 50 * 1000 * 1000};
+        gai_suspend(list, 1, &slice);
+        rc = gai_error(request.get());
+        if (rc != EAI_INPROGRESS) break;
+        if (cancel && cancel->cancelled()) {
+            if (gai_cancel(request.get()) == EAI_CANCELED) break;
+            std::lock_guard<std::mutex> lock(g_abandonedMutex);
+            g_abandoned->push_back(std::move(request));
+            return EAI_CANCELED;
+        }
+    }
+    if (rc == 0 && request->ar_result) addr->sin_addr = reinterpret_cast<sockaddr_in*>(request->ar_result->ai_addr)->sin_addr;
+    if (request->ar_result) freeaddrinfo(request->ar_result);
+    free(const_cast<char*>(request->ar_name));
+    return rc;
+}
+}  // namespace
+
+static bool resolve(const std::string& name, const RtmpCancel* cancel, sockaddr_in* addr) {
     memset(addr, 0, sizeof *addr);
     addr->sin_family = AF_INET;
     if (inet_pton(AF_INET, name.c_str(), &addr->sin_addr) == 1) return true;
-    addrinfo hints{}, *res = nullptr;
-    hints.ai_family = AF_INET;
-    hints.ai_socktype = SOCK_STREAM;
-    if (getaddrinfo(name.c_str(), nullptr, &hints, &res) != 0 || !res) {
+    if (lookUp(name, cancel, addr) != 0) {
         RTMP_Trace(RTMP_LOGERROR, "Problem accessing the DNS. (addr: %s)", name.c_str());
         return false;
     }
-    addr->sin_addr = reinterpret_cast<sockaddr_in*>(res->ai_addr)->sin_addr;
-    freeaddrinfo(res);
     char text[INET_ADDRSTRLEN];
     RTMP_Trace(RTMP_LOGERROR, "accessing the DNS. (addr: %s)", inet_ntop(AF_INET, &addr->sin_addr, text, sizeof text));
     return true;
@@ -638,7 +714,7 @@ static bool resolve(const std::string& name, sockaddr_in* addr) {
 // SOCKS4 CONNECT to the server through the proxy the socket is connected to.
 static int SocksNegotiate(RtmpConnection* r) {
     sockaddr_in server;
-    if (!resolve(r->link.hostname, &server)) return 0;
+    if (!resolve(r->link.hostname, r->cancel.get(), &server)) return 0;
     uint8_t request[9] = {4, 1, uint8_t(r->link.port >> 8), uint8_t(r->link.port), 0, 0, 0, 0, 0};
     memcpy(request + 4, &server.sin_addr.s_addr, 4);
     // Straight to the proxy: the request precedes any tunnel framing.
@@ -661,6 +737,10 @@ static int RTMP_Connect0(RtmpConnection* r, const sockaddr_in& addr) {
     int fd = socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, IPPROTO_TCP);
     if (fd < 0) {
         RTMP_Trace(RTMP_LOGERROR, "%s, failed to create socket. Error: %d", "RTMP_Connect0", errno);
+        return 0;
+    }
+    if (r->cancel && !r->cancel->attach(fd)) {
+        close(fd);
         return 0;
     }
     r->socket.socket = fd;
@@ -739,7 +819,7 @@ int RTMP_Open(RtmpConnection* r, RtmpPacket* connect) {
     }
     sockaddr_in addr;
     const bool socks = r->link.socksPort != 0;
-    if (!resolve(socks ? r->link.socksHost : r->link.hostname, &addr)) return 0;
+    if (!resolve(socks ? r->link.socksHost : r->link.hostname, r->cancel.get(), &addr)) return 0;
     addr.sin_port = htons(socks ? r->link.socksPort : r->link.port);
     if (!RTMP_Connect0(r, addr)) return 0;
     if (r->link.protocol & RTMP_FEATURE_HTTP) {
@@ -980,10 +1060,10 @@ int RTMP_SendUserControl(RtmpConnection* r, int16_t event, uint32_t first, uint3
     packet.headerType = 1;
     packet.messageType = RTMP_PACKET_TYPE_CONTROL;
     packet.body = buf + kRtmpMaxHeaderSize;
-    packet.bodySize = event == 3 ? 10 : 6;
+    packet.bodySize = event == RTMP_CTRL_SET_BUFFER_LENGTH ? 10 : 6;
     putBE(packet.body, uint16_t(event), 2);
     putBE(packet.body + 2, first, 4);
-    if (event == 3) putBE(packet.body + 6, second, 4);
+    if (event == RTMP_CTRL_SET_BUFFER_LENGTH) putBE(packet.body + 6, second, 4);
     return RTMP_SendPacket(r, &packet, 0);
 }
 
@@ -1129,6 +1209,279 @@ static void removePending(RtmpConnection* r, const char* name) {
         }
 }
 
+// ---------------------------------------------------------------- SecureToken
+
+namespace {
+constexpr uint32_t kXxteaDelta = 0x9E3779B9u;
+
+uint32_t xxteaMix(uint32_t sum, uint32_t y, uint32_t z, uint32_t p, uint32_t e, const uint32_t key[4]) {
+    return (((z >> 5) ^ (y << 2)) + ((y >> 3) ^ (z << 4))) ^ ((sum ^ y) + (key[(p & 3) ^ e] ^ z));
+}
+
+int hexDigit(char c) {
+    if (c >= '0' && c <= '9') return c - '0';
+    if (c >= 'a' && c <= 'f') return c - 'a' + 10;
+    if (c >= 'A' && c <= 'F') return c - 'A' + 10;
+    return 0;
+}
+}  // namespace
+
+void XXTEA_Decrypt(uint32_t* v, size_t n, const uint32_t key[4]) {
+    if (n == 0) return;
+    uint32_t rounds = uint32_t(6 + 52 / n);
+    uint32_t sum = rounds * kXxteaDelta;
+    uint32_t y = v[0], z;
+    do {
+        const uint32_t e = (sum >> 2) & 3;
+        size_t p;
+        for (p = n - 1; p > 0; --p) {
+            z = v[p - 1];
+            y = v[p] -= xxteaMix(sum, y, z, uint32_t(p), e, key);
+        }
+        z = v[n - 1];
+        y = v[0] -= xxteaMix(sum, y, z, 0, e, key);
+        sum -= kXxteaDelta;
+    } while (--rounds);
+}
+
+std::string RTMP_SecureTokenResponse(const std::string& hex, const std::string& token) {
+    uint32_t key[4] = {0, 0, 0, 0};
+    for (size_t i = 0; i < 16 && i < token.size(); ++i) key[i / 4] |= uint32_t(uint8_t(token[i])) << (8 * (i % 4));
+    const size_t length = hex.size();
+    std::vector<uint32_t> words((length + 7) / 8, 0);
+    for (size_t i = 0; i + 1 < length; i += 2) {
+        const uint32_t byte = uint32_t(hexDigit(hex[i]) << 4 | hexDigit(hex[i + 1]));
+        words[i / 8] |= byte << (8 * ((i / 2) % 4));
+    }
+    XXTEA_Decrypt(words.data(), words.size(), key);
+    std::string out(length / 2, '\0');
+    for (size_t i = 0; i < out.size(); ++i) out[i] = char(words[i / 4] >> (8 * (i % 4)));
+    return out;
+}
+
+// ---------------------------------------------------------------- server invokes
+
+namespace {
+
+// One command from the server: its decoded values and the connection it came on.
+struct Invoke {
+    RtmpConnection* r;
+    const AmfObject& values;
+    const std::string& method;
+    double transaction;
+    double number(int i) const { return AMF_PropertyAt(values, "", i).number; }
+    bool publishing() const { return r->link.protocol & RTMP_FEATURE_WRITE; }
+};
+
+using InvokeHandler = int (*)(const Invoke&);
+struct InvokeRow {
+    std::string_view name;
+    InvokeHandler handler;
+};
+
+int ignoreInvoke(const Invoke&) { return 0; }
+
+// The handler of that name in a table; a name without one is ignored (result 0).
+template <size_t N> int dispatch(const InvokeRow (&table)[N], std::string_view name, const Invoke& in) {
+    for (const auto& row : table)
+        if (row.name == name) return row.handler(in);
+    return 0;
+}
+
+int resultOfConnect(const Invoke& in) {
+    RtmpConnection* r = in.r;
+    if (!r->link.token.empty())
+        if (const AmfProperty* secure = AMF_FindProperty(in.values, "secureToken"); secure && secure->type == AMF_STRING) {
+            Command c;
+            c.string("secureTokenResponse");
+            c.number(0);
+            c.null();
+            c.string(RTMP_SecureTokenResponse(secure->string, r->link.token));
+            sendCommand(r, c, 3, 1, 0, 0);
+        }
+    if (in.publishing()) {
+        simpleCommand(r, "releaseStream", {r->link.playpath}, 0);
+        simpleCommand(r, "FCPublish", {r->link.playpath}, 0);
+    } else {
+        SendServerBW(r);
+        RTMP_SendUserControl(r, RTMP_CTRL_SET_BUFFER_LENGTH, 0, 300);
+    }
+    Command c;
+    c.string("createStream");
+    c.number(++r->invokeCount);
+    c.null();
+    sendCommand(r, c, 3, 1, 0, 1);
+    if (!in.publishing()) {
+        if (!r->link.usherToken.empty()) {
+            simpleCommand(r, "NetStream.Authenticate.UsherToken", {r->link.usherToken}, 0);
+            RTMP_Trace(RTMP_LOGDEBUG, "usher token sent");
+        }
+        if (!r->link.subscribePath.empty()) {
+            simpleCommand(r, "FCSubscribe", {r->link.subscribePath}, 1);
+        } else if (r->link.flags & RTMP_LF_LIVE) {
+            RTMP_Trace(RTMP_LOGDEBUG, "FCSubscribe: %s", r->link.playpath.c_str());
+            simpleCommand(r, "FCSubscribe", {r->link.playpath}, 1);
+        }
+    }
+    return 0;
+}
+
+int resultOfCreateStream(const Invoke& in) {
+    RtmpConnection* r = in.r;
+    r->streamId = int(in.number(3));
+    if (in.publishing()) {
+        simpleCommand(r, "publish", {r->link.playpath, "live"}, 1, 4, 0, r->streamId);
+    } else {
+        if (r->link.flags & RTMP_LF_PLST) SendPlaylist(r);
+        SendPlay(r);
+        RTMP_SendUserControl(r, RTMP_CTRL_SET_BUFFER_LENGTH, uint32_t(r->streamId), uint32_t(r->bufferTime));
+    }
+    return 0;
+}
+
+int resultOfPlay(const Invoke& in) {
+    in.r->playing = 1;
+    return 0;
+}
+
+// What a "_result" does, by the name of the call it answers.
+constexpr InvokeRow kResultHandlers[] = {
+    {"connect", resultOfConnect},
+    {"createStream", resultOfCreateStream},
+    {"play", resultOfPlay},
+    {"publish", resultOfPlay},
+};
+
+int onResult(const Invoke& in) {
+    RtmpConnection* r = in.r;
+    auto it = std::find_if(r->pendingCalls.begin(), r->pendingCalls.end(),
+                           [&](const PendingCall& c) { return c.transaction == int(in.transaction); });
+    if (it == r->pendingCalls.end()) {
+        RTMP_Trace(RTMP_LOGDEBUG, "%s, received result id %f without matching request", "HandleInvoke", in.transaction);
+        return 0;
+    }
+    const std::string call = it->name;
+    r->pendingCalls.erase(it);
+    RTMP_Trace(RTMP_LOGDEBUG, "%s, received result for method call <%s>", "HandleInvoke", call.c_str());
+    return dispatch(kResultHandlers, call, in);
+}
+
+int onBWDone(const Invoke& in) {
+    if (!in.r->bwCheckCounter) simpleCommand(in.r, "_checkbw", {}, 0, 3, 0);
+    return 0;
+}
+
+int onFCUnsubscribe(const Invoke& in) {
+    RTMP_Close(in.r);
+    RTMP_Trace(RTMP_LOGERROR, "%s, av_onFCUnsubscribe is invoked!", "HandleInvoke");
+    return 1;
+}
+
+int onPing(const Invoke& in) {
+    Command c;
+    c.string("pong");
+    c.number(in.transaction);
+    c.null();
+    sendCommand(in.r, c, 3, 1, 0, 0, uint32_t(22 * in.r->bwCheckCounter));
+    return 0;
+}
+
+int onServerCounters(const Invoke& in) {
+    RtmpConnection* r = in.r;
+    r->totalBytes = saturate(in.number(3));
+    r->dropedBytes = saturate(in.number(4));
+    r->iUpKbits = saturate(in.number(5));
+    RTMP_Trace(RTMP_LOGDEBUG, "%s, totalBytes = %d,dropedBytes = %d ,iUpKbits = %d , server invoking <%s>", "HandleInvoke",
+               r->totalBytes, r->dropedBytes, r->iUpKbits, in.method.c_str());
+    return 0;
+}
+
+int onStreamStat(const Invoke& in) {
+    RtmpConnection* r = in.r;
+    r->audio_total_bytes = saturate(in.number(3));
+    r->audio_dropped_bytes = saturate(in.number(4));
+    r->audio_in_kbits = saturate(in.number(5));
+    r->video_total_bytes = saturate(in.number(6));
+    r->video_dropped_bytes = saturate(in.number(7));
+    r->video_in_kbits = saturate(in.number(8));
+    RTMP_Trace(RTMP_LOGDEBUG, "%s, audio_total_bytes = %d,audio_dropped_bytes = %d ,audio_in_kbits = %d , server invoking <%s>",
+               "HandleInvoke", r->audio_total_bytes, r->audio_dropped_bytes, r->audio_in_kbits, in.method.c_str());
+    RTMP_Trace(RTMP_LOGDEBUG, "%s, video_total_bytes = %d,video_dropped_bytes = %d ,video_in_kbits = %d , server invoking <%s>",
+               "HandleInvoke", r->video_total_bytes, r->video_dropped_bytes, r->video_in_kbits, in.method.c_str());
+    return 0;
+}
+
+int onBWCheck(const Invoke& in) {
+    Command c;
+    c.string("_result");
+    c.number(in.transaction);
+    c.null();
+    c.number(in.r->bwCheckCounter);
+    sendCommand(in.r, c, 3, 1, 0, 0, uint32_t(22 * in.r->bwCheckCounter));
+    in.r->bwCheckCounter++;
+    return 0;
+}
+
+int onBWCheckDone(const Invoke& in) {
+    removePending(in.r, "_checkbw");
+    return 0;
+}
+
+int onClose(const Invoke& in) {
+    RTMP_Trace(RTMP_LOGERROR, "rtmp server requested close");
+    RTMP_Close(in.r);
+    return 0;
+}
+
+int onStatus(const Invoke& in) {
+    RtmpConnection* r = in.r;
+    const AmfProperty& info = AMF_PropertyAt(in.values, "", 3);
+    const std::string code = AMF_PropertyAt(info.object, "code", -1).string;
+    RTMP_Trace(RTMP_LOGDEBUG, "%s, onStatus: %s", "HandleInvoke", code.c_str());
+    if (code == "NetStream.Failed" || code == "NetStream.Play.Failed" || code == "NetStream.Play.StreamNotFound" ||
+        code == "NetConnection.Connect.InvalidApp" || code == "NetStream.Publish.BadName") {
+        r->streamId = -1;
+        RTMP_Close(r);
+        RTMP_Trace(RTMP_LOGERROR, "Closing connection: %s", code.c_str());
+    } else if (code == "NetStream.Play.Start" || code == "NetStream.Play.PublishNotify") {
+        r->playing = 1;
+        removePending(r, "play");
+    } else if (code == "NetStream.Publish.Start") {
+        r->playing = 1;
+        removePending(r, "publish");
+    } else if (code == "NetStream.Play.Complete" || code == "NetStream.Play.Stop" ||
+               code == "NetStream.Play.UnpublishNotify") {
+        RTMP_Close(r);
+        RTMP_Trace(RTMP_LOGERROR, "%s, av_NetStream_Play_Complete is invoked!", "HandleInvoke");
+        return 1;
+    }
+    return 0;
+}
+
+int onPlaylistReady(const Invoke& in) {
+    removePending(in.r, "set_playlist");
+    return 0;
+}
+
+// The server's commands the client answers; any other name is ignored.
+constexpr InvokeRow kInvokeHandlers[] = {
+    {"_result", onResult},
+    {"onBWDone", onBWDone},
+    {"onFCSubscribe", ignoreInvoke},
+    {"onFCUnsubscribe", onFCUnsubscribe},
+    {"ping", onPing},
+    {"_453", onServerCounters},
+    {"stream_stat", onStreamStat},
+    {"_onbwcheck", onBWCheck},
+    {"_onbwdone", onBWCheckDone},
+    {"_error", ignoreInvoke},
+    {"close", onClose},
+    {"onStatus", onStatus},
+    {"playlist_ready", onPlaylistReady},
+};
+
+}  // namespace
+
 int HandleInvoke(RtmpConnection* r, const uint8_t* body, uint32_t size) {
     if (size < 1 || body[0] != AMF_STRING) {
         RTMP_Trace(RTMP_LOGWARNING, "%s, Sanity failed. no string method in invoke packet", "HandleInvoke");
@@ -1140,138 +1493,46 @@ int HandleInvoke(RtmpConnection* r, const uint8_t* body, uint32_t size) {
         return 0;
     }
     const std::string method = AMF_PropertyAt(obj, "", 0).string;
-    const double txn = AMF_PropertyAt(obj, "", 1).number;
     RTMP_Trace(RTMP_LOGDEBUG, "%s, server invoking <%s>", "HandleInvoke", method.c_str());
-    const bool publishing = r->link.protocol & RTMP_FEATURE_WRITE;
-    auto value = [&](int i) { return AMF_PropertyAt(obj, "", i).number; };
-    if (method == "_result") {
-        auto it = r->pendingCalls.begin();
-        for (; it != r->pendingCalls.end(); ++it)
-            if (it->transaction == int(txn)) break;
-        if (it == r->pendingCalls.end()) {
-            RTMP_Trace(RTMP_LOGDEBUG, "%s, received result id %f without matching request", "HandleInvoke", txn);
-            return 0;
+    const Invoke in{r, obj, method, AMF_PropertyAt(obj, "", 1).number};
+    return dispatch(kInvokeHandlers, method, in);
+}
+
+// ---------------------------------------------------------------- metadata
+
+namespace {
+constexpr int kMetadataTextMax = 255;
+
+std::string metadataText(const AmfProperty& p) {
+    char text[kMetadataTextMax + 1];
+    switch (p.type) {
+    case AMF_NUMBER: snprintf(text, sizeof text, "%.2f", p.number); break;
+    case AMF_BOOLEAN: snprintf(text, sizeof text, "%s", p.number != 0 ? "TRUE" : "FALSE"); break;
+    case AMF_STRING: {
+        std::string_view v = p.string;
+        if (!v.empty() && v.back() == '\n') v.remove_suffix(1);
+        snprintf(text, sizeof text, "%.*s", int(v.size()), v.data());
+        break;
+    }
+    case AMF_DATE: snprintf(text, sizeof text, "timestamp:%.2f", p.number); break;
+    default: snprintf(text, sizeof text, "INVALID TYPE 0x%02x", unsigned(p.type)); break;
+    }
+    return text;
+}
+}  // namespace
+
+void RTMP_DumpMetadata(const AmfObject& values, int depth) {
+    if (depth > kAmfMaxDepth) return;
+    for (const auto& p : values.props) {
+        if (p.type == AMF_OBJECT || p.type == AMF_ECMA_ARRAY || p.type == AMF_STRICT_ARRAY) {
+            if (!p.name.empty()) RTMP_Trace(RTMP_LOGINFO, "%.*s:", int(std::min<size_t>(p.name.size(), kMetadataTextMax)), p.name.data());
+            RTMP_DumpMetadata(p.object, depth + 1);
+            continue;
         }
-        std::string call = it->name;
-        r->pendingCalls.erase(it);
-        RTMP_Trace(RTMP_LOGDEBUG, "%s, received result for method call <%s>", "HandleInvoke", call.c_str());
-        if (call == "connect") {
-            if (publishing) {
-                simpleCommand(r, "releaseStream", {r->link.playpath}, 0);
-                simpleCommand(r, "FCPublish", {r->link.playpath}, 0);
-            } else {
-                SendServerBW(r);
-                RTMP_SendUserControl(r, 3, 0, 300);
-            }
-            Command c;
-            c.string("createStream");
-            c.number(++r->invokeCount);
-            c.null();
-            sendCommand(r, c, 3, 1, 0, 1);
-            if (!publishing) {
-                if (!r->link.usherToken.empty()) {
-                    simpleCommand(r, "NetStream.Authenticate.UsherToken", {r->link.usherToken}, 0);
-                    RTMP_Trace(RTMP_LOGDEBUG, "usher token sent");
-                }
-                if (!r->link.subscribePath.empty()) simpleCommand(r, "FCSubscribe", {r->link.subscribePath}, 1);
-                else if (r->link.flags & RTMP_LF_LIVE) {
-                    RTMP_Trace(RTMP_LOGDEBUG, "FCSubscribe: %s", r->link.playpath.c_str());
-                    simpleCommand(r, "FCSubscribe", {r->link.playpath}, 1);
-                }
-            }
-        } else if (call == "createStream") {
-            r->streamId = int(value(3));
-            if (publishing) {
-                simpleCommand(r, "publish", {r->link.playpath, "live"}, 1, 4, 0, r->streamId);
-            } else {
-                if (r->link.flags & RTMP_LF_PLST) SendPlaylist(r);
-                SendPlay(r);
-                RTMP_SendUserControl(r, 3, uint32_t(r->streamId), uint32_t(r->bufferTime));
-            }
-        } else if (call == "play" || call == "publish") {
-            r->playing = 1;
-        }
-        return 0;
+        const std::string text = metadataText(p);
+        if (!p.name.empty() && !text.empty())
+            RTMP_Trace(RTMP_LOGINFO, "  %-22.*s%s", int(std::min<size_t>(p.name.size(), kMetadataTextMax)), p.name.data(), text.c_str());
     }
-    if (method == "onBWDone") {
-        if (!r->bwCheckCounter) simpleCommand(r, "_checkbw", {}, 0, 3, 0);
-        return 0;
-    }
-    if (method == "onFCSubscribe") return 0;
-    if (method == "onFCUnsubscribe") {
-        RTMP_Close(r);
-        RTMP_Trace(RTMP_LOGERROR, "%s, av_onFCUnsubscribe is invoked!", "HandleInvoke");
-        return 1;
-    }
-    if (method == "ping") {
-        Command c;
-        c.string("pong");
-        c.number(txn);
-        c.null();
-        sendCommand(r, c, 3, 1, 0, 0, uint32_t(22 * r->bwCheckCounter));
-        return 0;
-    }
-    if (method == "_453") {
-        r->totalBytes = saturate(value(3));
-        r->dropedBytes = saturate(value(4));
-        r->iUpKbits = saturate(value(5));
-        RTMP_Trace(RTMP_LOGDEBUG, "%s, totalBytes = %d,dropedBytes = %d ,iUpKbits = %d , server invoking <%s>", "HandleInvoke",
-                   r->totalBytes, r->dropedBytes, r->iUpKbits, method.c_str());
-        return 0;
-    }
-    if (method == "stream_stat") {
-        r->audio_total_bytes = saturate(value(3));
-        r->audio_dropped_bytes = saturate(value(4));
-        r->audio_in_kbits = saturate(value(5));
-        r->video_total_bytes = saturate(value(6));
-        r->video_dropped_bytes = saturate(value(7));
-        r->video_in_kbits = saturate(value(8));
-        return 0;
-    }
-    if (method == "_onbwcheck") {
-        Command c;
-        c.string("_result");
-        c.number(txn);
-        c.null();
-        c.number(r->bwCheckCounter);
-        sendCommand(r, c, 3, 1, 0, 0, uint32_t(22 * r->bwCheckCounter));
-        r->bwCheckCounter++;
-        return 0;
-    }
-    if (method == "_onbwdone") {
-        removePending(r, "_checkbw");
-        return 0;
-    }
-    if (method == "close") {
-        RTMP_Trace(RTMP_LOGERROR, "rtmp server requested close");
-        RTMP_Close(r);
-        return 0;
-    }
-    if (method == "onStatus") {
-        const AmfProperty& info = AMF_PropertyAt(obj, "", 3);
-        const std::string code = AMF_PropertyAt(info.object, "code", -1).string;
-        RTMP_Trace(RTMP_LOGDEBUG, "%s, onStatus: %s", "HandleInvoke", code.c_str());
-        if (code == "NetStream.Failed" || code == "NetStream.Play.Failed" || code == "NetStream.Play.StreamNotFound" ||
-            code == "NetConnection.Connect.InvalidApp" || code == "NetStream.Publish.BadName") {
-            r->streamId = -1;
-            RTMP_Close(r);
-            RTMP_Trace(RTMP_LOGERROR, "Closing connection: %s", code.c_str());
-        } else if (code == "NetStream.Play.Start" || code == "NetStream.Play.PublishNotify") {
-            r->playing = 1;
-            removePending(r, "play");
-        } else if (code == "NetStream.Publish.Start") {
-            r->playing = 1;
-            removePending(r, "publish");
-        } else if (code == "NetStream.Play.Complete" || code == "NetStream.Play.Stop" ||
-                   code == "NetStream.Play.UnpublishNotify") {
-            RTMP_Close(r);
-            RTMP_Trace(RTMP_LOGERROR, "%s, av_NetStream_Play_Complete is invoked!", "HandleInvoke");
-            return 1;
-        }
-        return 0;
-    }
-    if (method == "playlist_ready") removePending(r, "set_playlist");
-    return 0;
 }
 
 static bool nameHasPrefix(const AmfObject& obj, const char* prefix, int depth) {
@@ -1293,6 +1554,7 @@ int HandleMetadata(RtmpConnection* r, const uint8_t* body, uint32_t size) {
     const AmfProperty& first = AMF_PropertyAt(obj, "", 0);
     if (first.type != AMF_STRING || first.string != "onMetaData") return 0;
     RTMP_Trace(RTMP_LOGINFO, "Metadata:");
+    RTMP_DumpMetadata(obj);
     if (nameHasPrefix(obj, "video", 0)) r->read.dataType |= 0x01;
     if (nameHasPrefix(obj, "audio", 0)) r->read.dataType |= 0x04;
     return 1;
@@ -1303,12 +1565,12 @@ static void HandleCtrl(RtmpConnection* r, const RtmpPacket* p) {
     RTMP_Trace(RTMP_LOGDEBUG, "%s, received ctrl. type: %d, len: %d", "HandleCtrl", type, p->bodySize);
     if (p->bodySize >= 6) {
         uint32_t value = AMF_GetInt32(p->body + 2);
-        if (type == 6) {
+        if (type == RTMP_CTRL_PING_REQUEST) {
             RTMP_Trace(RTMP_LOGDEBUG, "%s, Ping %d", "HandleCtrl", value);
-            RTMP_SendUserControl(r, 7, value, 0);
+            RTMP_SendUserControl(r, RTMP_CTRL_PING_RESPONSE, value, 0);
         }
     }
-    if (type == 26) {
+    if (type == RTMP_CTRL_SWF_VERIFY_REQUEST) {
         RTMP_Trace(RTMP_LOGDEBUG, "%s, SWFVerification ping received: ", "HandleCtrl");
         if (p->bodySize > 2 && p->body[2] > 1)
             RTMP_Trace(RTMP_LOGERROR, "%s: SWFVerification Type %d request not supported! Patches welcome...", "HandleCtrl", p->body[2]);
@@ -1530,7 +1792,8 @@ int RTMP_Read(RtmpConnection* r, uint8_t* buffer, int size) {
 void RTMP_Shutdown(RtmpConnection* r) {
     if (r->closed) return;
     r->closed = 1;
-    if (RTMP_IsOpen(r)) {
+    // A cancelled connection says no goodbye: its socket is shut down already.
+    if (RTMP_IsOpen(r) && !(r->cancel && r->cancel->cancelled())) {
         if (r->streamId > 0) {
             int id = r->streamId;
             r->streamId = 0;

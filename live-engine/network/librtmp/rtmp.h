@@ -2,6 +2,8 @@
 // The engine's RTMP client: connection record, chunk stream, commands and the FLV byte stream.
 // Procedural like a C library: records plus functions returning 1 for success and 0 for failure.
 #include <cstdint>
+#include <memory>
+#include <mutex>
 #include <string>
 #include <vector>
 
@@ -17,6 +19,14 @@ enum RtmpMessageType : uint8_t {
     RTMP_PACKET_TYPE_VIDEO = 9, RTMP_PACKET_TYPE_FLEX_STREAM_SEND = 15, RTMP_PACKET_TYPE_FLEX_SHARED_OBJECT = 16,
     RTMP_PACKET_TYPE_FLEX_MESSAGE = 17, RTMP_PACKET_TYPE_INFO = 18, RTMP_PACKET_TYPE_SHARED_OBJECT = 19,
     RTMP_PACKET_TYPE_INVOKE = 20, RTMP_PACKET_TYPE_FLASH_VIDEO = 22
+};
+
+// User Control events the client sends or answers.
+enum RtmpUserControlEvent : int16_t {
+    RTMP_CTRL_SET_BUFFER_LENGTH = 3,
+    RTMP_CTRL_PING_REQUEST = 6,
+    RTMP_CTRL_PING_RESPONSE = 7,
+    RTMP_CTRL_SWF_VERIFY_REQUEST = 26,
 };
 
 inline constexpr int kRtmpMaxHeaderSize = 18;
@@ -77,6 +87,27 @@ struct RtmpLink {
     uint16_t port = 0;
 };
 
+// Lets another thread end whatever the connection's own thread is blocked in (name look-up,
+// connect, handshake, commands, reads, writes): cancel shuts down the socket the connection has
+// open, and a socket opened after the cancel is refused.
+class RtmpCancel {
+public:
+    // The connection's thread registers the socket it opened; false once cancelled (the caller
+    // closes it and fails).
+    bool attach(int fd);
+    // Before the socket is closed, so a cancel never reaches a descriptor the system reused.
+    void detach();
+    void cancel();
+    bool cancelled() const;
+
+private:
+    // Guards fd_ and cancelled_: taken by the connection's thread (attach, detach, cancelled)
+    // and by the stopping thread (cancel); never held while taking another lock.
+    mutable std::mutex mutex_;
+    int fd_ = -1;
+    bool cancelled_ = false;
+};
+
 struct RtmpConnection {
     int inChunkSize = 128;
     int outChunkSize = 128;
@@ -115,6 +146,8 @@ struct RtmpConnection {
     RtmpReadState read;
     RtmpSocketBuffer socket;
     RtmpLink link;
+    // Set by the owner after RTMP_InitConnection when another thread may have to stop it.
+    std::shared_ptr<RtmpCancel> cancel;
 };
 
 RtmpConnection* RTMP_NewConnection();
@@ -156,3 +189,10 @@ int RTMP_SendUserControl(RtmpConnection* r, int16_t event, uint32_t first, uint3
 uint32_t RTMP_UptimeMs();
 int HandleInvoke(RtmpConnection* r, const uint8_t* body, uint32_t size);
 int HandleMetadata(RtmpConnection* r, const uint8_t* body, uint32_t size);
+// INFO lines of the values of an onMetaData message, nested objects and arrays included.
+void RTMP_DumpMetadata(const AmfObject& values, int depth = 0);
+// Corrected Block TEA on n 32-bit words, in place.
+void XXTEA_Decrypt(uint32_t* v, size_t n, const uint32_t key[4]);
+// The answer to a server's "secureToken": the hexadecimal text decrypted under the first 16
+// bytes of the link's token option.
+std::string RTMP_SecureTokenResponse(const std::string& hexToken, const std::string& token);

@@ -103,7 +103,7 @@ bool QvlVideoRenderIosView::renderFrame(const I420Frame& frame) {
         cb = cb_;
         data = data_;
     }
-    if (cb) cb(data, 65297, 0, 0);
+    if (cb) cb(data, RTCEngineMessageFrameDrawn, 0, 0);
     return true;
 }
 

@@ -37,6 +37,9 @@ public:
     bool hidden = true;
 
 private:
+    // Guards the frame buffer, the drawing area and the active and locked flags: taken by the
+    // render thread (renderFrame) and the main thread; the frame callback runs without it;
+    // taken alone.
     std::mutex lock_;
     int width_, height_;
     int frameBufferWidth_ = 0, frameBufferHeight_ = 0;

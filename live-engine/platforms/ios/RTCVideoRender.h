@@ -31,6 +31,8 @@ public:
     RenderRect outputRect() const;
 
 protected:
+    // Guards the geometry and the view: taken by the render thread and the caller's thread
+    // (setView, the aspect mode); drawing happens without it; taken alone.
     mutable std::mutex lock_;
     RenderRect view_;
     RenderRect output_;

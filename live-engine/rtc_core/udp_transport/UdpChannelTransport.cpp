@@ -107,7 +107,7 @@ int UdpChannelTransport::Subscribe(const char* publishIp, int publishPort, const
     });
     {
         std::lock_guard<std::mutex> lock(statsMutex_);
-        stats_.connectStatus = 1;
+        stats_.connectStatus = UdpConnectPending;
     }
     localId_ = localId;
     remoteId_ = remoteId;
@@ -120,7 +120,7 @@ int UdpChannelTransport::Subscribe(const char* publishIp, int publishPort, const
     inet_pton(AF_INET, publish.c_str(), &p);
     for (int medium = 0; medium < (videoOff ? 1 : 2); ++medium) {
         RTCPAppReq r;
-        r.subtype = 2;
+        r.subtype = RtcpAppSubscribe;
         r.ssrc = medium ? localVideoSsrc_ : localAudioSsrc_;
         r.name = uint32_t(medium);
         put32(r.data, medium ? remoteVideoSsrc_ : remoteAudioSsrc_);
@@ -190,7 +190,7 @@ void UdpChannelTransport::sendProbe(uint32_t ssrc, uint32_t remote, uint32_t t) 
     uint8_t data[8];
     put32(data, remote);
     put32(data + 4, t);
-    auto p = RtcpBuildApp(6, ssrc, 0, data, sizeof data);
+    auto p = RtcpBuildApp(RtcpAppDelayProbe, ssrc, 0, data, sizeof data);
     SendRtp(p.data(), p.size());
 }
 
@@ -299,8 +299,8 @@ void UdpChannelTransport::incoming(const uint8_t* d, size_t n, const char* ip, u
     }
     RtpHeader h;
     if (n < 12 || (d[0] >> 6) != 2 || !RtpParse(d, n, &h)) return;
-    const bool video = h.payloadType == 126 || h.payloadType == 127;
-    const bool audio = h.payloadType == 84 || h.payloadType == 121;
+    const bool video = h.payloadType == kRtpPayloadH264Ingest || h.payloadType == kRtpPayloadH264;
+    const bool audio = h.payloadType == kRtpPayloadSpeex || h.payloadType == kRtpPayloadAac;
     if (!video && !audio) return;
     if (video) receiver_->DeliverVideoRtp(id_, d, n, ip, port);
     else receiver_->DeliverAudioRtp(id_, d, n, ip, port);
@@ -314,27 +314,27 @@ void UdpChannelTransport::incoming(const uint8_t* d, size_t n, const char* ip, u
 void UdpChannelTransport::answer(const uint8_t* d, size_t n) {
     RtcpApp app;
     if (!RtcpParseApp(d, n, &app)) return;
-    if (app.subtype == 3) {
+    if (app.subtype == RtcpAppAnswer) {
         bool matched = false;
         {
             std::lock_guard<std::mutex> lock(queueMutex_);
-            if (!requests_.empty() && requests_.front().subtype == 2) {
+            if (!requests_.empty() && requests_.front().subtype == RtcpAppSubscribe) {
                 requests_.pop_front();
                 matched = true;
                 if (!requests_.empty()) sendRequest(requests_.front(), now());
             }
         }
         if (!matched) return;
-        if (app.name == 0 || app.name == 2) {
+        if (app.name == RtcpAnswerAudioSubscribed || app.name == RtcpAnswerVideoSubscribed) {
             {
                 std::lock_guard<std::mutex> lock(statsMutex_);
-                stats_.connectStatus = 2;
+                stats_.connectStatus = UdpConnectAnswered;
             }
-            event(2, 0);
-        } else if (app.name == 1 || app.name == 3) {
-            event(1, 0);
+            event(UdpTransportSubscribed, 0);
+        } else if (app.name == RtcpAnswerAudioRefused || app.name == RtcpAnswerVideoRefused) {
+            event(UdpTransportSubscribeFailed, 0);
         }
-    } else if (app.subtype == 7 && app.dataLength >= 4) {
+    } else if (app.subtype == RtcpAppDelayEcho && app.dataLength >= 4) {
         const uint32_t ssrc = get32(app.data);
         const uint32_t t = now();
         int32_t e = 0, value = 0;
@@ -344,13 +344,13 @@ void UdpChannelTransport::answer(const uint8_t* d, size_t n) {
                 uint32_t d = int32_t(t - audioProbeTime_) > 0 ? t - audioProbeTime_ : 0;
                 audioDelaySum_ += d;
                 audioDelayCount_++;
-                e = 3;
+                e = UdpTransportAudioDelay;
                 value = int32_t(std::max<uint64_t>(audioDelaySum_ / audioDelayCount_, 64));
             } else if (ssrc == remoteVideoSsrc_) {
                 uint32_t d = int32_t(t - videoProbeTime_) > 0 ? t - videoProbeTime_ : 0;
                 videoDelaySum_ += d;
                 videoDelayCount_++;
-                e = 4;
+                e = UdpTransportVideoDelay;
                 value = int32_t(std::max<uint64_t>(videoDelaySum_ / videoDelayCount_, 64));
             }
         }
