@@ -347,9 +347,9 @@ void HTTPClient::launch(const Ref<HTTPTask>& task) {
 
     // Header fields: the defaults, replaced by the request's own of the same name.
     HTTPFields fields = defaultHeaders();
-    for (const auto& [name, value] : r.headers) {
-        std::erase_if(fields, [&](const auto& f) { return HTTPHeaderNameEquals(f.first, name); });
-        fields.emplace_back(name, value);
+    for (const auto& field : r.headers) {
+        std::erase_if(fields, [&](const auto& f) { return HTTPHeaderNameEquals(f.first, field.first); });
+        fields.push_back(field);
     }
     bool hasCookie = false, hasContentType = false;
     for (const auto& [name, value] : fields) {

@@ -68,6 +68,7 @@ void VXIMSocketEngine::start() {
     device = IMDefaults::deviceString();
     token = owner ? loginToken(device, owner->userId, owner->userRole) : std::string();
     webSocket = make<WebSocketClient>();
+    webSocket->maxMessageBytes = maxFrameBytes();  // refused as it arrives, the connection closed
     uint64_t gen = generation;
     auto weak = weakSelf<VXIMSocketEngine>();
     auto live = [weak, gen]() -> Ref<VXIMSocketEngine> {
