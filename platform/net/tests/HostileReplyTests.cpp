@@ -1,9 +1,15 @@
 // Replies no sound server sends, each through the HTTP client and the JSON reader as the app
 // reads a reply: every one ends in a result (an error or a value), none in a crash or a hang.
 
+#include <filesystem>
+#include <fstream>
+
 #include "platform/foundation/NSData.h"
+#include "platform/foundation/NSKeyedUnarchiver.h"
+#include "platform/foundation/NSPropertyListSerialization.h"
 #include "platform/foundation/Settings.h"
 #include "platform/net/HTTPJSONResponseSerializer.h"
+#include "platform/net/NSHTTPCookieStorage.h"
 #include "platform/net/tests/HostileServer.h"
 #include "platform/net/tests/NetTest.h"
 
@@ -48,4 +54,28 @@ TEST_F(NetTest, ReplyBoundIsASettingAndSparesDownloads) {
     ASSERT_TRUE(download);
     EXPECT_FALSE(download->error) << download->error->localizedDescription;
     EXPECT_EQ(NSStringWithContentsOfFile(request.downloadPath), body);
+}
+
+TEST_F(NetTest, EveryReaderOfOutsideTextRefusesTooDeepNesting) {
+    std::string deep = nestedArrays(100000);
+    Bytes bytes(deep.begin(), deep.end());
+    std::string deepPlist = "<?xml version=\"1.0\"?><plist version=\"1.0\">";
+    for (int i = 0; i < 100000; ++i) deepPlist += "<array>";
+    for (int i = 0; i < 100000; ++i) deepPlist += "</array>";
+    deepPlist += "</plist>";
+    struct Reader {
+        const char* name;
+        std::function<bool()> refuses;
+    } readers[] = {
+        {"json serialiser", [&] { return !NSJSONSerialization::JSONObjectWithData(deep); }},
+        {"keyed unarchiver", [&] { return !NSKeyedUnarchiver::unarchiveObjectWithData(bytes); }},
+        {"property list", [&] { return !NSPropertyListSerialization::propertyListWithData(Bytes(deepPlist.begin(), deepPlist.end())); }},
+        {"cookie file", [&] {
+             std::filesystem::path file = NSHTTPCookieStorage::storagePath();
+             std::filesystem::create_directories(file.parent_path());
+             std::ofstream(file) << deep;
+             return NSHTTPCookieStorage::sharedHTTPCookieStorage()->cookieHeaderForURL("http://example.com/").empty();
+         }},
+    };
+    for (const auto& r : readers) EXPECT_TRUE(r.refuses()) << r.name;
 }
