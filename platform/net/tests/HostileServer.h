@@ -125,6 +125,12 @@ private:
 
 inline std::string nestedArrays(size_t depth) { return std::string(depth, '[') + std::string(depth, ']'); }
 
+inline std::string wideObject(size_t keys) {
+    std::string text = "{";
+    for (size_t i = 0; i < keys; ++i) text += (i ? ",\"" : "\"") + std::to_string(100000 + i) + "\":1";
+    return text + "}";
+}
+
 struct HostileCase {
     const char* name;
     HostileServer::Reply reply;
@@ -158,6 +164,7 @@ inline std::vector<HostileCase> hostileCases() {
         {"empty 200", HostileServer::http(200, json, ""), 0},
         {"server error", HostileServer::http(500, json, R"({"code":1})"), NSURLErrorBadServerResponse},
         {"huge within the bound", HostileServer::http(200, json, "[\"" + std::string(kHostileReplyBound - 8, 'x') + "\"]"), 0},
+        {"wide object within the bound", HostileServer::http(200, json, wideObject(kHostileReplyBound / 12)), 0},
         {"declared past the bound", HostileServer::http(200, json, "[]", 64L << 20), NSURLErrorDataLengthExceedsMaximum},
         {"streamed past the bound", closeDelimited, NSURLErrorDataLengthExceedsMaximum},
         {"declared length never reached", HostileServer::http(200, json, "{\"code\":1", 100),
