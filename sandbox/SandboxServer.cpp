@@ -524,6 +524,8 @@ int SandboxServer::startWebSocket(int port) {
     if (impl_->ws) return impl_->wsPort;
     static const lws_protocols protocols[] = {
         {"sandbox", reinterpret_cast<lws_callback_function*>(&Impl::wsCallback), 0, 65536, 0, nullptr, 0},
+        // The name the client offers when it is given none.
+        {"default-protocol", reinterpret_cast<lws_callback_function*>(&Impl::wsCallback), 0, 65536, 0, nullptr, 0},
         {nullptr, nullptr, 0, 0, 0, nullptr, 0},
     };
     lws_set_log_level(LLL_ERR, nullptr);

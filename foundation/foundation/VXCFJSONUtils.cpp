@@ -1,4 +1,5 @@
 #include "foundation/foundation/VXCFJSONUtils.h"
+#include "platform/foundation/JsonReader.h"
 
 std::optional<Bytes> VXCFJSONUtils::VXCF_jsonToData(const Json& object) {
     auto text = VXCF_jsonToString(object);
@@ -19,7 +20,7 @@ std::optional<std::string> VXCFJSONUtils::VXCF_jsonToString(const Json& object) 
 
 std::optional<Json> VXCFJSONUtils::VXCF_stringToJson(const std::optional<std::string>& text) {
     if (!text) return std::nullopt;
-    Json value = Json::parse(*text, nullptr, false);
+    Json value = jsonParse(*text);
     if (value.is_discarded() || !(value.is_array() || value.is_object())) return std::nullopt;
     return value;
 }

@@ -1,4 +1,5 @@
 #include "foundation/statistics/VXLogPersistence.h"
+#include "platform/foundation/JsonReader.h"
 
 #include <SQLiteCpp/SQLiteCpp.h>
 
@@ -101,7 +102,7 @@ std::vector<Ref<VXLogMessage>> VXLogPersistence::select(const std::string& sql, 
             m->eventType = (unsigned long)st.getColumn(1).getInt64();
             if (auto t = columnText(st.getColumn(2))) m->event_time = timeText_->parse(*t);
             if (auto a = columnText(st.getColumn(3))) {
-                Json attr = Json::parse(*a, nullptr, false);
+                Json attr = jsonParse(*a);
                 if (!attr.is_discarded()) m->event_attr = attr;
             }
             m->device_id = columnText(st.getColumn(4));

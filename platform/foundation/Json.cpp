@@ -1,5 +1,7 @@
 #include "platform/foundation/Json.h"
 
+#include "platform/foundation/JsonReader.h"
+
 #include "platform/foundation/NSString.h"
 
 #include <charconv>
@@ -130,12 +132,8 @@ std::string NSNumberText(const Json& number) {
 }
 
 namespace {
-// Deeper nesting is refused on reading, so that writing and copying a read value never run out
-// of stack.
-constexpr int kMaxJsonDepth = 512;
-
 bool validValue(const Json& v, int depth) {
-    if (depth > kMaxJsonDepth) return false;
+    if (depth > kJsonMaxDepth) return false;
     switch (v.type()) {
     case Json::value_t::null:
     case Json::value_t::boolean:
@@ -235,25 +233,6 @@ void writeValue(std::string& out, const Json& v, bool pretty, int indent) {
     }
 }
 
-// How deep the text nests, counting brackets outside strings; stops counting past the limit.
-bool withinDepth(std::string_view text) {
-    int depth = 0;
-    bool inString = false, escaped = false;
-    for (char c : text) {
-        if (inString) {
-            if (escaped) escaped = false;
-            else if (c == '\\') escaped = true;
-            else if (c == '"') inString = false;
-        } else if (c == '"') {
-            inString = true;
-        } else if (c == '[' || c == '{') {
-            if (++depth > kMaxJsonDepth) return false;
-        } else if (c == ']' || c == '}') {
-            --depth;
-        }
-    }
-    return true;
-}
 }  // namespace
 
 bool NSJSONSerialization::isValidJSONObject(const Json& value) {
@@ -273,13 +252,9 @@ std::optional<Json> NSJSONSerialization::JSONObjectWithData(std::string_view dat
         if (error) *error = std::move(why);
         return std::nullopt;
     };
-    if (!withinDepth(data)) return fail("too many nested arrays or objects");
-    Json value;
-    try {
-        value = Json::parse(data.begin(), data.end());
-    } catch (const Json::exception& e) {
-        return fail(e.what());
-    }
+    std::string why;
+    Json value = jsonParse(data, &why);
+    if (value.is_discarded()) return fail(std::move(why));
     if (!(options & NSJSONReadingAllowFragments) && !value.is_object() && !value.is_array())
         return fail("the top-level value is not an object or an array");
     return value;
@@ -292,16 +267,7 @@ std::optional<Json> NSJSONSerialization::JSONObjectWithData(const std::vector<ui
 }
 
 Json jsonRemovingNulls(const Json& value) {
-    if (value.is_array()) {
-        Json out = Json::array();
-        for (const auto& e : value) out.push_back(jsonRemovingNulls(e));
-        return out;
-    }
-    if (value.is_object()) {
-        Json out = Json::object();
-        for (auto it = value.begin(); it != value.end(); ++it)
-            if (!it.value().is_null()) out[it.key()] = jsonRemovingNulls(it.value());
-        return out;
-    }
-    return value;
+    Json out = value;
+    jsonRemoveNulls(out);
+    return out;
 }

@@ -1,4 +1,5 @@
 #include "platform/foundation/Keychain.h"
+#include "platform/foundation/JsonReader.h"
 
 #include <algorithm>
 #include <filesystem>
@@ -30,7 +31,7 @@ OSStatus load(const std::string& path, ItemFile& file) {
     if (!fs::exists(path, ec)) return errSecSuccess;
     auto text = NSStringWithContentsOfFile(path);
     if (!text) return errSecIO;
-    Json root = Json::parse(*text, nullptr, false);
+    Json root = jsonParse(*text);
     if (!root.is_object() || !jsonValue(root, "items").is_array()) return errSecDecode;
     for (const auto& entry : root["items"]) {
         auto data = NSPropertyListSerialization::dataFromJson(jsonValue(entry, "data"));

@@ -1,4 +1,5 @@
 #include "platform/foundation/NSBundle.h"
+#include "platform/foundation/JsonReader.h"
 
 #include <filesystem>
 
@@ -18,7 +19,7 @@ bool staysInside(const std::string& relative) {
 
 NSBundle::NSBundle(std::string path) : path_(std::move(path)) {
     if (auto text = NSStringWithContentsOfFile(path_ + "/Info.json")) {
-        Json parsed = Json::parse(*text, nullptr, false);
+        Json parsed = jsonParse(*text);
         if (parsed.is_object()) info_ = std::move(parsed);
     }
 }

@@ -20,6 +20,7 @@ enum : long {
     NSURLErrorHTTPTooManyRedirects = -1007,
     NSURLErrorBadServerResponse = -1011,
     NSURLErrorFileDoesNotExist = -1100,
+    NSURLErrorDataLengthExceedsMaximum = -1103,
     NSURLErrorNotConnectedToInternet = -1009,
     NSURLErrorCannotDecodeContentData = -1016,
     NSURLErrorSecureConnectionFailed = -1200,

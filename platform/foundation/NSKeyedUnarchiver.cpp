@@ -1,4 +1,5 @@
 #include "platform/foundation/NSKeyedUnarchiver.h"
+#include "platform/foundation/JsonReader.h"
 
 #include <exception>
 #include <mutex>
@@ -25,7 +26,7 @@ NSKeyedUnarchiver::Factory NSKeyedUnarchiver::factoryForClassName(const std::str
 }
 
 std::optional<NSCoder> NSKeyedUnarchiver::topCoder(const Bytes& data) {
-    Json archive = Json::parse(data.begin(), data.end(), nullptr, false);
+    Json archive = jsonParse(data);
     if (!archive.is_object() || jsonString(archive, "$archiver") != "NSKeyedArchiver") return std::nullopt;
     const Json& top = jsonValue(archive, "$top");
     if (!top.is_object()) return std::nullopt;

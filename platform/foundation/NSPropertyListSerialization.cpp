@@ -6,13 +6,14 @@
 #include <memory>
 
 #include "platform/foundation/Crypto.h"
+#include "platform/foundation/JsonReader.h"
 #include "platform/foundation/NSData.h"
 
 namespace {
 // Seconds from 1970-01-01 to 2001-01-01, the property-list epoch.
 constexpr double kPlistEpoch = 978307200.0;
-// Deeper nesting than any real list is refused rather than recursed into.
-constexpr int kMaxDepth = 256;
+// Deeper nesting is refused rather than recursed into: the limit every outside value has.
+constexpr int kMaxDepth = kJsonMaxDepth;
 
 struct PlistFree {
     void operator()(plist_t p) const { plist_free(p); }

@@ -1,4 +1,5 @@
 #include "platform/foundation/NSUserDefaults.h"
+#include "platform/foundation/JsonReader.h"
 
 #include <map>
 #include <mutex>
@@ -52,7 +53,7 @@ NSUserDefaults::NSUserDefaults(const std::string& suiteName)
     store_ = std::make_shared<Store>();
     store_->path = path;
     if (auto text = NSStringWithContentsOfFile(path)) {
-        Json parsed = Json::parse(*text, nullptr, false);
+        Json parsed = jsonParse(*text);
         if (parsed.is_object()) store_->values = std::move(parsed);
         else NSLog("NSUserDefaults: {} is no JSON object, starting empty", path);
     }

@@ -23,9 +23,14 @@ namespace fs = std::filesystem;
 namespace {
 
 std::once_flag curlInitOnce;
+constexpr long kDefaultMaxReplyBytes = 32L * 1024 * 1024;
 
 Ref<NSError> urlError(long code, const std::string& description) {
     return NSError::errorWithDomain(NSURLErrorDomain, code, description);
+}
+
+Ref<NSError> replyTooLarge() {
+    return urlError(NSURLErrorDataLengthExceedsMaximum, "服务器返回的数据超过允许的大小。");
 }
 
 Ref<NSError> errorForCurl(CURLcode code) {
@@ -50,6 +55,7 @@ Ref<NSError> errorForCurl(CURLcode code) {
         case CURLE_UNSUPPORTED_PROTOCOL: return urlError(NSURLErrorUnsupportedURL, "不支持的URL");
         case CURLE_URL_MALFORMAT: return urlError(NSURLErrorBadURL, "URL 错误");
         case CURLE_READ_ERROR: return urlError(NSURLErrorFileDoesNotExist, "文件不存在。");
+        case CURLE_FILESIZE_EXCEEDED: return replyTooLarge();
         default: return urlError(NSURLErrorUnknown, curl_easy_strerror(code));
     }
 }
@@ -79,6 +85,7 @@ struct HTTPClient::Transfer {
     int64_t offset = 0;  // bytes the partial file keeps
     std::string writePath;
     FILE* file = nullptr;
+    int64_t maxReplyBytes = 0;  // of a body kept in memory
     bool decided = false;  // whether the body's destination is chosen
     bool toFile = false;
     Ref<NSError> failure;  // set by a callback that stops the transfer
@@ -153,6 +160,10 @@ struct HTTPClient::Transfer {
                 return 0;
             }
         } else {
+            if (static_cast<int64_t>(t->response.body.size() + n) > t->maxReplyBytes) {
+                t->failure = replyTooLarge();
+                return 0;
+            }
             t->response.body.insert(t->response.body.end(), data, data + n);
         }
         return n;
@@ -315,9 +326,17 @@ void HTTPClient::launch(const Ref<HTTPTask>& task) {
     curl_easy_setopt(e, CURLOPT_MAXREDIRS, 10L);
     long timeoutMs = std::max(1L, std::lround(r.timeout * 1000));
     curl_easy_setopt(e, CURLOPT_CONNECTTIMEOUT_MS, timeoutMs);
-    // The time-out counts time without progress, as the platform's does, not the whole transfer.
     curl_easy_setopt(e, CURLOPT_LOW_SPEED_LIMIT, 1L);
     curl_easy_setopt(e, CURLOPT_LOW_SPEED_TIME, std::max(1L, std::lround(r.timeout)));
+    // A reply trickling a byte now and then is progress to the rule above; a request whose
+    // reply is kept in memory is bounded in total time too.
+    if (r.downloadPath.empty() && r.files.empty()) curl_easy_setopt(e, CURLOPT_TIMEOUT_MS, timeoutMs);
+    t->maxReplyBytes = r.maxReplyBytes;
+    if (t->maxReplyBytes <= 0) t->maxReplyBytes = Settings::shared()->integer("net.maxReplyBytes", kDefaultMaxReplyBytes);
+    if (t->maxReplyBytes <= 0) t->maxReplyBytes = kDefaultMaxReplyBytes;
+    // A declared length past the bound fails before the body comes (a download's file is free).
+    if (r.downloadPath.empty())
+        curl_easy_setopt(e, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(t->maxReplyBytes));
     curl_easy_setopt(e, CURLOPT_HEADERFUNCTION, &Transfer::onHeader);
     curl_easy_setopt(e, CURLOPT_HEADERDATA, t.get());
     curl_easy_setopt(e, CURLOPT_WRITEFUNCTION, &Transfer::onBody);
@@ -328,9 +347,9 @@ void HTTPClient::launch(const Ref<HTTPTask>& task) {
 
     // Header fields: the defaults, replaced by the request's own of the same name.
     HTTPFields fields = defaultHeaders();
-    for (const auto& [name, value] : r.headers) {
-        std::erase_if(fields, [&](const auto& f) { return HTTPHeaderNameEquals(f.first, name); });
-        fields.emplace_back(name, value);
+    for (const auto& field : r.headers) {
+        std::erase_if(fields, [&](const auto& f) { return HTTPHeaderNameEquals(f.first, field.first); });
+        fields.push_back(field);
     }
     bool hasCookie = false, hasContentType = false;
     for (const auto& [name, value] : fields) {

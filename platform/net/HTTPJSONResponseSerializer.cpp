@@ -2,20 +2,9 @@
 
 #include <fmt/format.h>
 
-Json HTTPJSONResponseSerializer::removingNulls(const Json& value) {
-    if (value.is_object()) {
-        Json out = Json::object();
-        for (auto it = value.begin(); it != value.end(); ++it)
-            if (!it.value().is_null()) out[it.key()] = removingNulls(it.value());
-        return out;
-    }
-    if (value.is_array()) {
-        Json out = Json::array();
-        for (const auto& item : value) out.push_back(removingNulls(item));
-        return out;
-    }
-    return value;
-}
+#include "platform/foundation/JsonReader.h"
+
+Json HTTPJSONResponseSerializer::removingNulls(const Json& value) { return jsonRemovingNulls(value); }
 
 HTTPJSONResult HTTPJSONResponseSerializer::read(const HTTPResponse& response) const {
     HTTPJSONResult result;
@@ -37,13 +26,14 @@ HTTPJSONResult HTTPJSONResponseSerializer::read(const HTTPResponse& response) co
         result.error->statusCode = response.statusCode;
         return result;
     }
-    Json parsed = Json::parse(response.body.begin(), response.body.end(), nullptr, false);
+    Json parsed = jsonParse(response.body);
     if (parsed.is_discarded() || !(parsed.is_object() || parsed.is_array())) {
         result.error = NSError::errorWithDomain(NSCocoaErrorDomain, NSPropertyListReadCorruptError,
                                                 "未能读取数据，因为它的格式不正确。");
         result.error->statusCode = response.statusCode;
         return result;
     }
-    result.object = removesKeysWithNullValues ? removingNulls(parsed) : std::move(parsed);
+    if (removesKeysWithNullValues) jsonRemoveNulls(parsed);
+    result.object = std::move(parsed);
     return result;
 }

@@ -31,7 +31,12 @@ struct HTTPRequest {
     std::optional<std::string> body;  // a raw body, sent as it stands
     std::string contentType;          // of the raw body
     HTTPFields headers;  // replace the client's default fields of the same name
-    double timeout = 60;  // seconds without progress before the request fails
+    // Seconds before the request fails: the whole exchange for a reply kept in memory, time
+    // without progress for a download or a file upload (they may rightly take longer).
+    double timeout = 60;
+    // The largest reply body kept in memory; 0 for the setting "net.maxReplyBytes". A download
+    // to a file has no bound.
+    int64_t maxReplyBytes = 0;
     bool followRedirects = true;
     bool handleCookies = true;  // send the stored cookies and keep the ones the reply sets
     // Streamed download: the body of a 2xx reply goes into this file instead of memory.

@@ -1,4 +1,5 @@
 #include "platform/net/KeyValueCache.h"
+#include "platform/foundation/JsonReader.h"
 
 #include <filesystem>
 
@@ -26,7 +27,7 @@ Json KeyValueCache::recordForKey(const std::string& key) {
     if (auto it = memory_.find(key); it != memory_.end()) return it->second;
     auto data = CacheFiles::read(pathForKey(key));
     if (!data) return nullptr;
-    Json record = Json::parse(data->begin(), data->end(), nullptr, false);
+    Json record = jsonParse(*data);
     // A damaged file or another key's file (a digest clash) reads as absent.
     if (record.is_discarded() || !record.is_object() || jsonString(record, "key") != key) return nullptr;
     memory_[key] = record;
@@ -52,7 +53,7 @@ bool KeyValueCache::setArchivedObject(const Ref<NSObject>& object, const std::st
 }
 
 bool KeyValueCache::setArchive(const Bytes& archive, const std::string& key) {
-    Json parsed = Json::parse(archive.begin(), archive.end(), nullptr, false);
+    Json parsed = jsonParse(archive);
     if (parsed.is_discarded()) return false;
     store(key, Json{{"key", key}, {"archive", parsed}});
     return true;

@@ -8,6 +8,8 @@
 #include <curl/curl.h>
 
 #include "platform/foundation/Json.h"
+#include "platform/foundation/JsonReader.h"
+#include "platform/foundation/NSData.h"
 #include "platform/foundation/NSPathUtilities.h"
 
 namespace fs = std::filesystem;
@@ -151,9 +153,9 @@ void NSHTTPCookieStorage::save() const {
 }
 
 void NSHTTPCookieStorage::load() {
-    std::ifstream in(storagePath(), std::ios::binary);
-    if (!in) return;
-    Json list = Json::parse(in, nullptr, false);
+    auto text = NSStringWithContentsOfFile(storagePath());
+    if (!text) return;
+    Json list = jsonParse(*text);
     if (!list.is_array()) return;
     NSDate now = NSDate::date();
     for (const auto& item : list) {

@@ -1,4 +1,5 @@
 #include "im/core/Engine/BaseResponse.h"
+#include "platform/foundation/JsonReader.h"
 
 #include "im/core/Service/IMLog.h"
 
@@ -54,7 +55,7 @@ std::optional<std::string> jsonString(const Json& value) {
     }
 }
 Json jsonValue(const std::string& text) {
-    Json v = Json::parse(text, nullptr, false);
+    Json v = jsonParse(text);
     if (v.is_discarded()) {
         IMLog::error("json解析失败：invalid JSON");
         return Json();

@@ -113,7 +113,7 @@ Ref<IMMessage> IMMessageDao::loadWithMessageId(const std::string& msgId) {
     if (msgId.empty()) return nullptr;
     auto [ownerId, ownerRole] = currentOwner();
     auto hit = scope_.objectByCondition(
-        [&](const IdentityKey&, const Ref<IMMessage>& m) {
+        [&, ownerId = ownerId, ownerRole = ownerRole](const IdentityKey&, const Ref<IMMessage>& m) {
             return m->msgId == msgId && m->ownerId == ownerId && m->ownerRole == ownerRole;
         },
         true);

@@ -84,6 +84,11 @@ TEST(JsonReader, RefusesTooDeepNestingAndRoundTrips) {
     auto v = NSJSONSerialization::JSONObjectWithData(std::vector<uint8_t>(text.begin(), text.end()));
     ASSERT_TRUE(v);
     EXPECT_EQ(compact(*v), text);  // member order is kept
+
+    // A repeated key keeps its first place and takes its last value.
+    auto repeated = NSJSONSerialization::JSONObjectWithData(std::string(R"({"a":1,"b":{"c":2},"a":[3]})"));
+    ASSERT_TRUE(repeated);
+    EXPECT_EQ(compact(*repeated), R"({"a":[3],"b":{"c":2}})");
 }
 
 TEST(JsonNulls, RemovedAtAnyDepthButNotFromArrays) {

@@ -1,4 +1,5 @@
 #include "im/core/Engine/Socket/VXIMSocketEngine.h"
+#include "platform/foundation/JsonReader.h"
 
 #include <cstdio>
 
@@ -67,6 +68,7 @@ void VXIMSocketEngine::start() {
     device = IMDefaults::deviceString();
     token = owner ? loginToken(device, owner->userId, owner->userRole) : std::string();
     webSocket = make<WebSocketClient>();
+    webSocket->maxMessageBytes = maxFrameBytes();  // refused as it arrives, the connection closed
     uint64_t gen = generation;
     auto weak = weakSelf<VXIMSocketEngine>();
     auto live = [weak, gen]() -> Ref<VXIMSocketEngine> {
@@ -249,12 +251,12 @@ void VXIMSocketEngine::didReciveMessage(const std::string& text) {
         IMLog::error("VXIMSocketEngine refused a frame of " + std::to_string(text.size()) + " bytes");
         return;
     }
-    Json frame = Json::parse(text, nullptr, false);
+    Json frame = jsonParse(text);
     if (frame.is_discarded() || !frame.is_object()) return;
     std::string type = jsonString(frame, "message_type");
     std::string sign = jsonText(frame, "sign");
     auto response = [&] {
-        Json r = Json::parse(jsonText(frame, "response"), nullptr, false);
+        Json r = jsonParse(jsonText(frame, "response"));
         return r.is_discarded() ? Json() : HTTPJSONResponseSerializer::removingNulls(r);
     };
     if (type == "session_record_res") {
