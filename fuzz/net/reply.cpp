@@ -1,6 +1,6 @@
 // A reply body as the app reads it: the JSON serializer of the HTTP client, the envelope, and a
 // model of every field kind the model engine knows (self-nested ones too), built and exported.
-#include "app/Model/BaseModel.h"
+#include "app/Base/Model/BaseModel.h"
 #include "network/core/Response.h"
 #include "platform/net/HTTPJSONResponseSerializer.h"
 
