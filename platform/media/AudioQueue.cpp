@@ -28,6 +28,7 @@ struct QueueState {
     uint64_t generation = 0;  // a new start or a stop makes pending ticks void
     double startedAt = 0;     // platform clock
     uint64_t samplesCaptured = 0;
+    bool starved = false;     // a tick found no buffer and waits for the next enqueue
     bool metering = false;
     AudioQueueLevelMeterState level{0, 0};
     dispatch_queue_t thread = dispatch_queue_create("AudioQueue input");
@@ -46,7 +47,9 @@ size_t samplesFor(const AudioQueueBuffer& b, const AudioStreamBasicDescription& 
 void scheduleTick(const std::shared_ptr<QueueState>& state, uint64_t generation);
 
 // One buffer's worth of time has passed: the first enqueued buffer is filled and handed to
-// the callback on the queue's thread. Without a buffer the samples are lost, as on a device.
+// the callback on the queue's thread. Without a buffer the tick waits for the next enqueue
+// (the callback runs on another thread, and the manual clock may have moved on meanwhile), so
+// no sample is lost and the clip's length follows the clock exactly.
 void tick(const std::shared_ptr<QueueState>& state, uint64_t generation) {
     AudioQueueBufferRef buffer = nullptr;
     size_t count = 0;
@@ -54,30 +57,28 @@ void tick(const std::shared_ptr<QueueState>& state, uint64_t generation) {
     {
         std::lock_guard lock(state->mutex);
         if (!state->running || state->generation != generation) return;
-        if (!state->enqueued.empty()) {
-            buffer = state->enqueued.front();
-            state->enqueued.pop_front();
-            count = samplesFor(*buffer, state->format);
-        } else {
-            count = state->buffers.empty() ? 500 : samplesFor(*state->buffers.front(), state->format);
+        if (state->enqueued.empty()) {
+            state->starved = true;
+            return;
         }
+        buffer = state->enqueued.front();
+        state->enqueued.pop_front();
+        count = samplesFor(*buffer, state->format);
         startSample = state->samplesCaptured;
         state->samplesCaptured += count;
         std::vector<int16_t> samples(count);
         state->microphone->read(samples.data(), count);
-        if (buffer) {
-            memcpy(buffer->mAudioData, samples.data(), count * 2);
-            buffer->mAudioDataByteSize = uint32_t(count * 2);
-            double sumSquares = 0, peak = 0;
-            for (int16_t s : samples) {
-                double v = std::abs(s / 32768.0);
-                sumSquares += v * v;
-                peak = std::max(peak, v);
-            }
-            state->level = {float(count ? std::sqrt(sumSquares / double(count)) : 0), float(peak)};
+        memcpy(buffer->mAudioData, samples.data(), count * 2);
+        buffer->mAudioDataByteSize = uint32_t(count * 2);
+        double sumSquares = 0, peak = 0;
+        for (int16_t s : samples) {
+            double v = std::abs(s / 32768.0);
+            sumSquares += v * v;
+            peak = std::max(peak, v);
         }
+        state->level = {float(count ? std::sqrt(sumSquares / double(count)) : 0), float(peak)};
     }
-    if (buffer) {
+    {
         std::weak_ptr<QueueState> weak = state;
         dispatch_async(state->thread, [weak, buffer, startSample, generation] {
             auto s = weak.lock();
@@ -154,6 +155,14 @@ OSStatus AudioQueueEnqueueBuffer(AudioQueueRef inAQ, AudioQueueBufferRef inBuffe
     bool ours = std::any_of(s.buffers.begin(), s.buffers.end(), [&](auto& b) { return b.get() == inBuffer; });
     if (!ours) return kAudioQueueErr_InvalidBuffer;
     s.enqueued.push_back(inBuffer);
+    if (s.starved && s.running) {
+        s.starved = false;
+        std::weak_ptr<QueueState> weak = inAQ->state;
+        uint64_t generation = s.generation;
+        dispatch_async(dispatch_get_main_queue(), [weak, generation] {
+            if (auto state = weak.lock()) tick(state, generation);
+        });
+    }
     return 0;
 }
 
@@ -175,6 +184,7 @@ OSStatus AudioQueueStart(AudioQueueRef inAQ, const AudioTimeStamp*) {
         generation = ++state->generation;
         state->startedAt = PlatformClock::now();
         state->samplesCaptured = 0;
+        state->starved = false;
     }
     scheduleTick(state, generation);
     return 0;
