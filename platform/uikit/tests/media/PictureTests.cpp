@@ -1,7 +1,6 @@
 #include <gtest/gtest.h>
 
-#include <libexif/exif-data.h>
-
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 
@@ -15,6 +14,9 @@
 #include "platform/uikit/testing/UIKitTest.h"
 
 namespace {
+// The orientation entry in a big-endian EXIF block: tag 0x0112, type short.
+const uint8_t kOrientationTag[] = {0x01, 0x12, 0x00, 0x03};
+
 Bytes readFile(const std::string& path) {
     std::ifstream in(path, std::ios::binary);
     return Bytes((std::istreambuf_iterator<char>(in)), {});
@@ -24,26 +26,16 @@ void writeFile(const std::string& path, const Bytes& data) {
     std::ofstream(path, std::ios::binary).write(reinterpret_cast<const char*>(data.data()), std::streamsize(data.size()));
 }
 
-// A JPEG of `size` with an EXIF block holding the orientation, written through libexif.
+// A JPEG of `size` with an EXIF block holding the orientation value (0: no block).
 Bytes jpegWithOrientation(CGSize size, int orientation) {
     Bytes jpeg = UIImageJPEGRepresentation(UIImage::imageWithSize(size, 1, 0xFFFF0000), 0.9);
     if (orientation == 0) return jpeg;
-    ExifData* exif = exif_data_new();
-    exif_data_set_byte_order(exif, EXIF_BYTE_ORDER_MOTOROLA);
-    ExifEntry* entry = exif_entry_new();
-    exif_content_add_entry(exif->ifd[EXIF_IFD_0], entry);
-    exif_entry_initialize(entry, EXIF_TAG_ORIENTATION);
-    exif_set_short(entry->data, EXIF_BYTE_ORDER_MOTOROLA, ExifShort(orientation));
-    unsigned char* block = nullptr;
-    unsigned int length = 0;
-    exif_data_save_data(exif, &block, &length);
-    Bytes app1 = {0xFF, 0xE1, uint8_t((length + 2) >> 8), uint8_t((length + 2) & 0xFF)};
-    app1.insert(app1.end(), block, block + length);
-    jpeg.insert(jpeg.begin() + 2, app1.begin(), app1.end());
-    free(block);
-    exif_entry_unref(entry);
-    exif_data_unref(exif);
-    return jpeg;
+    // Written through libexif, with the value as given (also one outside the eight).
+    Bytes tagged = ImageMetadata::jpegWithOrientation(jpeg, UIImageOrientationUp);
+    auto at = std::search(tagged.begin(), tagged.end(), std::begin(kOrientationTag), std::end(kOrientationTag));
+    EXPECT_NE(at, tagged.end());
+    *(at + 9) = uint8_t(orientation);  // tag, type, count (2 + 2 + 4), then the big-endian short
+    return tagged;
 }
 
 class PictureTest : public UIKitTest {};
@@ -67,6 +59,32 @@ TEST_F(PictureTest, PhotoOrientationComesFromEXIF) {
         if (c.exif >= 1 && c.exif <= 8) {
             EXPECT_EQ(ImageMetadata::exifValue(c.orientation), c.exif);
         }
+    }
+}
+
+TEST_F(PictureTest, UprightImageTurnsThePixels) {
+    auto bitmap = std::make_shared<UIImageBitmap>();
+    bitmap->width = 2;
+    bitmap->height = 1;
+    bitmap->pixels = {0xFFAA0000, 0xFF00BB00};  // A B
+    struct Case {
+        UIImageOrientation orientation;
+        int width;
+        std::vector<uint32_t> pixels;
+    } cases[] = {
+        {UIImageOrientationRight, 1, {0xFFAA0000, 0xFF00BB00}},     // A over B
+        {UIImageOrientationLeft, 1, {0xFF00BB00, 0xFFAA0000}},      // B over A
+        {UIImageOrientationDown, 2, {0xFF00BB00, 0xFFAA0000}},      // B A
+        {UIImageOrientationUpMirrored, 2, {0xFF00BB00, 0xFFAA0000}},
+        {UIImageOrientationLeftMirrored, 1, {0xFFAA0000, 0xFF00BB00}},
+    };
+    for (const auto& c : cases) {
+        auto image = make<UIImage>(bitmap, 1);
+        image->imageOrientation = c.orientation;
+        auto up = ImageMetadata::uprightImage(image);
+        EXPECT_EQ(up->imageOrientation, UIImageOrientationUp);
+        EXPECT_EQ(up->bitmap()->width, c.width) << c.orientation;
+        EXPECT_EQ(up->bitmap()->pixels, c.pixels) << c.orientation;
     }
 }
 
