@@ -174,12 +174,6 @@ void AVCaptureSession::look(const Ref<UIImage>& picture) {
     }
 }
 
-std::string AVLayerContentsGravity(const std::string& videoGravity) {
-    if (videoGravity == AVLayerVideoGravityResize) return kCAGravityResize;
-    if (videoGravity == AVLayerVideoGravityResizeAspectFill) return kCAGravityResizeAspectFill;
-    return kCAGravityResizeAspect;
-}
-
 Ref<AVCaptureVideoPreviewLayer> AVCaptureVideoPreviewLayer::layerWithSession(const Ref<AVCaptureSession>& session) {
     auto layer = make<AVCaptureVideoPreviewLayer>(session);
     if (session) {

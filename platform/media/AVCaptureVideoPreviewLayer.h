@@ -2,16 +2,10 @@
 // The live picture of a session: while the session runs, the layer shows the picture in
 // front of the camera (as its contents, in its video gravity), so a rendered screen shows it.
 
+#include "platform/media/AVLayerVideoGravity.h"
 #include "platform/uikit/CALayer.h"
 
-inline constexpr const char* AVLayerVideoGravityResize = "AVLayerVideoGravityResize";
-inline constexpr const char* AVLayerVideoGravityResizeAspect = "AVLayerVideoGravityResizeAspect";
-inline constexpr const char* AVLayerVideoGravityResizeAspectFill = "AVLayerVideoGravityResizeAspectFill";
-
 class AVCaptureSession;
-
-// The CALayer contents gravity of a video gravity.
-std::string AVLayerContentsGravity(const std::string& videoGravity);
 
 class AVCaptureVideoPreviewLayer : public CALayer {
 public:
