@@ -25,6 +25,7 @@ dispatch_time_t after(double seconds) {
 // --- the item's worker side
 
 struct AVPlayerItem::Media {
+    std::shared_ptr<std::atomic<bool>> cancelled = std::make_shared<std::atomic<bool>>(false);
     std::mutex mutex;
     std::unique_ptr<VideoDecoder> decoder;
     // The latest frame asked for; older asks that were not reached yet are dropped.
@@ -36,7 +37,7 @@ struct AVPlayerItem::Media {
 
 AVPlayerItem::AVPlayerItem(const Ref<NSURL>& url) : asset_(make<AVURLAsset>(url)), media_(std::make_shared<Media>()) {}
 
-AVPlayerItem::~AVPlayerItem() = default;
+AVPlayerItem::~AVPlayerItem() { media_->cancelled->store(true); }
 
 CMTime AVPlayerItem::duration() const {
     if (status.get() != AVPlayerItemStatusReadyToPlay || duration_ < 0) return kCMTimeIndefinite;
@@ -69,7 +70,7 @@ void AVPlayerItem::startLoading() {
     Weak<AVPlayerItem> weak = self<AVPlayerItem>();
     dispatch_async(queue_, [media, url, weak] {
         std::string why;
-        auto decoder = url.empty() ? nullptr : VideoDecoder::open(url, &why);
+        auto decoder = url.empty() ? nullptr : VideoDecoder::open(url, &why, media->cancelled);
         double duration = decoder ? decoder->info().duration : 0;
         CGSize size = decoder ? CGSize{double(decoder->info().width), double(decoder->info().height)} : CGSize{};
         bool ok = decoder != nullptr;

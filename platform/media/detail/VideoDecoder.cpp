@@ -92,6 +92,8 @@ struct VideoDecoder::State {
         return false;
     }
     bool flushed = false;
+    std::shared_ptr<const std::atomic<bool>> cancelled;
+    static int interrupted(void* opaque) { return static_cast<State*>(opaque)->cancelled->load() ? 1 : 0; }
 
     void seek(double seconds) {
         int64_t target = int64_t(seconds / timeBase);
@@ -107,7 +109,8 @@ struct VideoDecoder::State {
 VideoDecoder::VideoDecoder(std::unique_ptr<State> state) : state_(std::move(state)) {}
 VideoDecoder::~VideoDecoder() = default;
 
-std::unique_ptr<VideoDecoder> VideoDecoder::open(const std::string& url, std::string* error) {
+std::unique_ptr<VideoDecoder> VideoDecoder::open(const std::string& url, std::string* error,
+                                                 std::shared_ptr<const std::atomic<bool>> cancelled) {
     static std::once_flag once;
     std::call_once(once, [] {
         avformat_network_init();
@@ -118,6 +121,10 @@ std::unique_ptr<VideoDecoder> VideoDecoder::open(const std::string& url, std::st
         return nullptr;
     };
     auto state = std::make_unique<State>();
+    state->cancelled = std::move(cancelled);
+    state->format = avformat_alloc_context();
+    if (!state->format) return fail("No memory for the media.");
+    state->format->interrupt_callback = {State::interrupted, state.get()};
     AVDictionary* options = nullptr;
     av_dict_set(&options, "rw_timeout", "10000000", 0);  // microseconds: a silent server does not hang the player
     int opened = avformat_open_input(&state->format, url.c_str(), nullptr, &options);

@@ -2,6 +2,7 @@
 // Reads a video (file or HTTP URL) and gives the frame shown at a time, as pixels the
 // renderer draws. Used on one worker thread at a time.
 
+#include <atomic>
 #include <memory>
 #include <string>
 
@@ -19,8 +20,10 @@ public:
         bool brokeOff = false;                        // reading ended well before the duration
     };
 
-    // Nothing, with `error` set, when the URL does not open as a video.
-    static std::unique_ptr<VideoDecoder> open(const std::string& url, std::string* error);
+    // Nothing, with `error` set, when the URL does not open as a video. Reading stops soon
+    // after `cancelled` becomes true (its owner went away), however slow the server.
+    static std::unique_ptr<VideoDecoder> open(const std::string& url, std::string* error,
+                                              std::shared_ptr<const std::atomic<bool>> cancelled);
     ~VideoDecoder();
     const Info& info() const;
     Frame frameAt(double seconds);

@@ -154,6 +154,26 @@ TEST_F(AudioPlayerTest, BadInputGivesAnErrorAndNoPlayer) {
     EXPECT_EQ(listener->events.size(), 1u);
 }
 
+TEST_F(AudioPlayerTest, DamagedMiddleEndsPlayingWithADecodeError) {
+    std::ifstream in(clip("good.mp3", 2.0), std::ios::binary);
+    std::string bytes((std::istreambuf_iterator<char>(in)), {});
+    uint32_t noise = 7;
+    for (size_t i = bytes.size() / 2; i < bytes.size() / 2 + 3000 && i < bytes.size(); ++i) {
+        noise = noise * 1103515245 + 12345;
+        bytes[i] = char(noise >> 16);
+    }
+    std::string path = home() + "/damaged.mp3";
+    std::ofstream(path, std::ios::binary) << bytes;
+    auto p = player(path);
+    ASSERT_NE(p, nullptr);  // the good first half opens
+    EXPECT_NEAR(p->duration(), 1.0, 0.2);
+    p->play();
+    advance(p->duration() + 0.01);
+    ASSERT_EQ(listener->events.size(), 1u);
+    EXPECT_TRUE(listener->events[0].starts_with("decodeError:")) << listener->events[0];
+    EXPECT_FALSE(p->isPlaying());
+}
+
 TEST_F(AudioPlayerTest, DataPlayerMetersAndWritesTheWAVSink) {
     // 0.5 of full scale: peak about -6 dB, average (sine RMS) about -9 dB.
     std::string path = home() + "/tone.wav";
