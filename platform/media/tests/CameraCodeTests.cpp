@@ -9,26 +9,31 @@
 
 #include "platform/media/AVCaptureSession.h"
 #include "platform/media/AVCaptureVideoPreviewLayer.h"
+#include "platform/uikit/CGBitmapContext.h"
 #include "platform/uikit/CGContext.h"
 #include "platform/uikit/UIImage.h"
 #include "platform/uikit/testing/UIKitTest.h"
 
 namespace {
-// A QR code drawn the way the client draws one: libqrencode's modules as black squares on a
-// transparent square of `side` pixels, centred.
+// A QR code drawn the way the client draws one: libqrencode's modules as one filled path in
+// a P × P RGBA bitmap context whose transform is flipped to run top-down, margins transparent.
 Ref<UIImage> qrImage(const std::string& text, int side) {
     QRcode* code = QRcode_encodeString(text.c_str(), 0, QR_ECLEVEL_L, QR_MODE_8, 1);
     if (!code) return nullptr;
-    UIGraphicsBeginImageContextWithOptions({double(side), double(side)}, false, 1);
-    CGContextRef c = UIGraphicsGetCurrentContext();
+    CGColorSpaceRef space = CGColorSpaceCreateDeviceRGB();
+    CGContextRef c = CGBitmapContextCreate(nullptr, size_t(side), size_t(side), 8, size_t(side) * 4, space,
+                                           kCGImageAlphaPremultipliedLast);
+    CGContextConcatCTM(c, CGAffineTransformConcat(CGAffineTransformMakeTranslation(0, -side),
+                                                  CGAffineTransformMakeScale(1, -1)));
     int n = code->width, m = side / n, margin = (side - m * n) / 2;
     CGContextSetFillColorWithColor(c, UIColor::blackColor());
     for (int i = 0; i < n; ++i)
         for (int j = 0; j < n; ++j)
             if (code->data[i * n + j] & 1) CGContextAddRect(c, {{double(margin + j * m), double(margin + i * m)}, {double(m), double(m)}});
     CGContextFillPath(c);
-    auto image = UIGraphicsGetImageFromCurrentImageContext();
-    UIGraphicsEndImageContext();
+    auto image = CGBitmapContextCreateImage(c);
+    CGContextRelease(c);
+    CGColorSpaceRelease(space);
     QRcode_free(code);
     return image;
 }
@@ -97,6 +102,11 @@ TEST_F(CameraCodeTest, GeneratedQRCodeIsReadBackFromAFileInFrontOfTheCamera) {
     auto image = qrImage(text, 400);
     ASSERT_NE(image, nullptr);
     EXPECT_EQ(image->bitmap()->pixels[0] >> 24, 0u);  // the margin stays transparent
+    // The first row's finder pattern stands at the top left, one module in from the margin.
+    QRcode* code = QRcode_encodeString(text.c_str(), 0, QR_ECLEVEL_L, QR_MODE_8, 1);
+    int m = 400 / code->width, margin = (400 - m * code->width) / 2;
+    QRcode_free(code);
+    EXPECT_EQ(image->pixelAt(margin + m / 2, margin + m / 2), 0xFF000000u);
     setUpSession();
     ASSERT_TRUE(AVCaptureDevice::showImageFile(savePNG(image, "qr.png")));
     session->startRunning();
