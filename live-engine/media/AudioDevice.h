@@ -4,10 +4,13 @@
 #include <atomic>
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <mutex>
 #include <string>
 #include <thread>
 #include <vector>
+
+#include "platform/media/capture/MicrophoneSource.h"
 
 inline constexpr int kPlayoutRate = 48000;
 inline constexpr int kPlayoutChannels = 2;
@@ -22,7 +25,7 @@ struct AudioDeviceFiles {
 };
 
 bool WriteWavFile(const std::string& path, const std::vector<int16_t>& samples, int rate, int channels);
-// 16-bit PCM only; false for anything else.
+// 16-bit PCM only; false for anything else. Both are the platform's WAV files.
 bool ReadWavFile(const std::string& path, std::vector<int16_t>* samples, int* rate, int* channels);
 
 class AudioPlayoutDevice {
@@ -59,5 +62,5 @@ private:
     Sink sink_;
     std::atomic<bool> running_{false};
     std::thread thread_;
-    std::vector<int16_t> samples_;
+    std::unique_ptr<MicrophoneSource> microphone_;
 };

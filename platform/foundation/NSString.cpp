@@ -201,6 +201,16 @@ bool NSString_isValidUTF8(std::string_view text) {
 std::optional<Bytes> NSString_dataUsingEncoding(std::string_view text, NSStringEncoding encoding) {
     if (!NSString_isValidUTF8(text)) return std::nullopt;
     if (encoding == NSUTF8StringEncoding) return Bytes(text.begin(), text.end());
+    if (encoding == NSUnicodeStringEncoding) {
+        auto units = toUTF16(text);
+        if (!units) return std::nullopt;
+        Bytes out{0xFF, 0xFE};
+        for (char16_t u : *units) {
+            out.push_back(uint8_t(u & 0xFF));
+            out.push_back(uint8_t(u >> 8));
+        }
+        return out;
+    }
     if (encoding != kCFStringEncodingGB_18030_2000) return std::nullopt;
     auto utf16 = toUTF16(text);
     Converter converter = openStrictConverter("GB18030");
@@ -221,6 +231,15 @@ std::optional<std::string> NSString_initWithData(const Bytes& data, NSStringEnco
     if (encoding == NSUTF8StringEncoding) {
         if (!NSString_isValidUTF8(bytes)) return std::nullopt;
         return std::string(bytes);
+    }
+    if (encoding == NSUnicodeStringEncoding) {
+        if (data.size() % 2) return std::nullopt;
+        bool little = data.size() >= 2 && data[0] == 0xFF && data[1] == 0xFE;
+        bool mark = little || (data.size() >= 2 && data[0] == 0xFE && data[1] == 0xFF);
+        std::u16string units;
+        for (size_t i = mark ? 2 : 0; i + 1 < data.size(); i += 2)
+            units.push_back(little ? char16_t(data[i] | data[i + 1] << 8) : char16_t(data[i] << 8 | data[i + 1]));
+        return toUTF8(units);
     }
     if (encoding != kCFStringEncodingGB_18030_2000) return std::nullopt;
     Converter converter = openStrictConverter("GB18030");

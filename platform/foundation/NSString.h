@@ -40,6 +40,9 @@ bool NSString_isValidUTF8(std::string_view text);
 // Values as the platform numbers them.
 enum NSStringEncoding : unsigned long {
     NSUTF8StringEncoding = 4,
+    // UTF-16 in the host's order behind a byte-order mark; read back by its mark (big-endian
+    // without one).
+    NSUnicodeStringEncoding = 10,
     // GB 18030-2000, the platform's value for the Core Foundation encoding of that name.
     kCFStringEncodingGB_18030_2000 = 0x80000632,
 };

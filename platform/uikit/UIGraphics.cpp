@@ -1,6 +1,7 @@
 #include "platform/uikit/UIGraphics.h"
 
 #include "platform/uikit/CGContext.h"
+#include "platform/uikit/CGBitmapContext.h"
 
 #include <cairo.h>
 
@@ -346,4 +347,47 @@ void CGContextScaleCTM(CGContextRef c, CGFloat sx, CGFloat sy) {
 }
 void CGContextRotateCTM(CGContextRef c, CGFloat angle) {
     if (c) cairo_rotate(c->cr, angle);
+}
+
+// --- bitmap contexts (CGBitmapContext.h)
+
+struct CGColorSpace {};
+
+CGColorSpaceRef CGColorSpaceCreateDeviceRGB() { return new CGColorSpace; }
+void CGColorSpaceRelease(CGColorSpaceRef space) { delete space; }
+
+CGContextRef CGBitmapContextCreate(void* data, size_t width, size_t height, size_t bitsPerComponent,
+                                   size_t bytesPerRow, CGColorSpaceRef, uint32_t bitmapInfo) {
+    constexpr size_t kMaxSide = 16384;
+    if (data || bitsPerComponent != 8 || width == 0 || height == 0 || width > kMaxSide || height > kMaxSide ||
+        bytesPerRow < 4 * width)
+        return nullptr;
+    auto* ctx = new UIGraphicsContext;
+    bool opaque = bitmapInfo == kCGImageAlphaNone || bitmapInfo == kCGImageAlphaNoneSkipLast;
+    ctx->surface = cairo_image_surface_create(opaque ? CAIRO_FORMAT_RGB24 : CAIRO_FORMAT_ARGB32, int(width), int(height));
+    ctx->cr = cairo_create(ctx->surface);
+    // Core Graphics' own space: origin bottom left, y up.
+    cairo_translate(ctx->cr, 0, double(height));
+    cairo_scale(ctx->cr, 1, -1);
+    return ctx;
+}
+
+Ref<UIImage> CGBitmapContextCreateImage(CGContextRef context) {
+    if (!context) return nullptr;
+    auto bmp = uikit_detail::bitmapFromSurface(context->surface);
+    return bmp ? make<UIImage>(bmp, 1) : nullptr;
+}
+
+void CGContextRelease(CGContextRef context) {
+    if (!context) return;
+    cairo_destroy(context->cr);
+    cairo_surface_destroy(context->surface);
+    delete context;
+}
+
+void CGContextConcatCTM(CGContextRef context, CGAffineTransform t) {
+    if (!context) return;
+    cairo_matrix_t m;
+    cairo_matrix_init(&m, t.a, t.b, t.c, t.d, t.tx, t.ty);
+    cairo_transform(context->cr, &m);
 }

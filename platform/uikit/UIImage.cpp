@@ -11,6 +11,8 @@
 #include <optional>
 
 #include "platform/foundation/Settings.h"
+#include "platform/uikit/ImageMetadata.h"
+#include "platform/uikit/UIImage+GIF.h"
 #include "platform/uikit/UIScreen.h"
 #include "platform/uikit/detail/CairoImage.h"
 
@@ -186,9 +188,23 @@ UIImage::UIImage(std::shared_ptr<const UIImageBitmap> bitmap, CGFloat scale)
     : bitmap_(std::move(bitmap)), scale_(scale > 0 ? scale : 1) {}
 
 Ref<UIImage> UIImage::imageWithData(const Bytes& data, CGFloat scale) {
+    if (data.size() >= 4 && std::memcmp(data.data(), "GIF8", 4) == 0) {
+        auto frames = UIImage_GIF::framesOfGIFData(data);
+        return frames.empty() ? nullptr : make<UIImage>(frames.front().image->bitmap(), scale);
+    }
     auto bmp = decode(data);
     if (!bmp) return nullptr;
-    return make<UIImage>(bmp, scale);
+    auto image = make<UIImage>(bmp, scale);
+    image->imageOrientation = ImageMetadata::exifOrientation(data);
+    return image;
+}
+
+Ref<UIImage> UIImage::animatedImageWithImages(const std::vector<Ref<UIImage>>& images, double duration) {
+    if (images.empty() || !images.front()) return nullptr;
+    auto image = make<UIImage>(images.front()->bitmap(), images.front()->scale());
+    image->images_ = images;
+    image->duration_ = duration;
+    return image;
 }
 
 Ref<UIImage> UIImage::imageWithContentsOfFile(const std::string& path) {
@@ -246,6 +262,8 @@ CGSize UIImage::size() const {
 Ref<UIImage> UIImage::copyWith() const {
     auto c = make<UIImage>(bitmap_, scale_);
     c->imageOrientation = imageOrientation;
+    c->images_ = images_;
+    c->duration_ = duration_;
     c->name_ = name_;
     c->placeholder_ = placeholder_;
     c->renderingMode_ = renderingMode_;

@@ -51,16 +51,22 @@ public:
 
     static Ref<UIImage> imageNamed(const std::string& name);
     static Ref<UIImage> imageWithContentsOfFile(const std::string& path);
-    // PNG or JPEG bytes; nil for anything else.
+    // PNG, JPEG (turned as its EXIF orientation says) or GIF (its first frame) bytes; nil for
+    // anything else.
     static Ref<UIImage> imageWithData(const Bytes& data, CGFloat scale = 1);
     // A solid image (used by placeholders, drawing contexts and tests).
     static Ref<UIImage> imageWithSize(CGSize size, CGFloat scale, uint32_t argb);
+    // An animated image: it draws as its first frame; nil without frames.
+    static Ref<UIImage> animatedImageWithImages(const std::vector<Ref<UIImage>>& images, double duration);
     // Forgets the imageNamed cache.
     static void clearCache();
 
     CGSize size() const;
     CGFloat scale() const { return scale_; }
     UIImageOrientation imageOrientation = UIImageOrientationUp;
+    // The frames of an animated image (empty for a still one) and the time they take.
+    const std::vector<Ref<UIImage>>& images() const { return images_; }
+    double duration() const { return duration_; }
 
     // The name it was loaded by, and whether it is the stand-in for a missing file.
     const std::string& name() const { return name_; }
@@ -95,6 +101,8 @@ private:
     UIImageResizingMode resizingMode_ = UIImageResizingModeTile;
     long leftCapWidth_ = 0, topCapHeight_ = 0;
     bool resizable_ = false;
+    std::vector<Ref<UIImage>> images_;
+    double duration_ = 0;
 };
 
 // Encoded bytes; empty for a null image.

@@ -5,6 +5,7 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <iostream>
 #include <sstream>
 
@@ -18,11 +19,13 @@
 #include "platform/render/ViewRenderer.h"
 #include "platform/render/ViewContent.h"
 #include "platform/sdk/share/ShareSDK.h"
+#include "platform/uikit/PhotoLibraryFiles.h"
 #include "platform/uikit/UIApplication.h"
 #include "platform/uikit/UIBarButtonItem.h"
 #include "platform/uikit/UIButton.h"
 #include "platform/uikit/UIDevice.h"
 #include "platform/uikit/UIEvent.h"
+#include "platform/uikit/UIImagePickerController.h"
 #include "platform/uikit/UINavigationBar.h"
 #include "platform/uikit/UINavigationController.h"
 #include "platform/uikit/UINavigationItem.h"
@@ -269,6 +272,19 @@ bool ScriptDriver::runLine(const std::string& raw, long number) {
         else if (item && item->leftBarButtonItem() && !item->leftItemsSupplementBackButton) item->leftBarButtonItem()->press();
         else if (nav && nav->viewControllers().size() > 1) nav->popViewControllerAnimated(true);
         else return fail(number, line, "nothing to go back from (no navigation controller with a screen below)");
+        settle();
+        pass(UIViewController::kTransitionDuration);
+        return true;
+    }
+    if (command == "pick") {
+        if (!unquote(arg, &text)) return fail(number, line, "expected pick \"file.jpg\"");
+        auto picker = UIImagePickerController::presentedPicker();
+        if (!picker) return fail(number, line, "no image picker is shown");
+        // A bare name is a photo of the library's albums when one has it.
+        std::string path = text, why;
+        std::string inLibrary = PhotoLibraryFiles::folder() + "/" + PhotoLibraryFiles::kSavedPhotosAlbum + "/" + text;
+        if (!text.empty() && text[0] != '/' && std::filesystem::is_regular_file(inLibrary)) path = inLibrary;
+        if (!picker->pickFile(path, &why)) return fail(number, line, why);
         settle();
         pass(UIViewController::kTransitionDuration);
         return true;

@@ -1,0 +1,171 @@
+#include "platform/media/detail/VideoDecoder.h"
+
+extern "C" {
+#include <libavcodec/avcodec.h>
+#include <libavformat/avformat.h>
+#include <libavutil/imgutils.h>
+#include <libswscale/swscale.h>
+}
+
+#include <mutex>
+
+#include "platform/uikit/UIImage.h"
+
+namespace {
+// Further ahead than this a seek is quicker than decoding forward.
+constexpr double kDecodeAheadLimit = 2.0;
+// Reading that stops this much before the stated duration is a failure, not the end.
+constexpr double kBrokeOffMargin = 0.5;
+constexpr int kMaxSide = 8192;
+}  // namespace
+
+struct VideoDecoder::State {
+    AVFormatContext* format = nullptr;
+    AVCodecContext* codec = nullptr;
+    SwsContext* scale = nullptr;
+    AVFrame* frame = av_frame_alloc();
+    AVPacket* packet = av_packet_alloc();
+    int stream = -1;
+    double timeBase = 0;
+    Info info;
+    bool ended = false;
+    double decodedUpTo = 0;
+    // The frame on show and the one decoded after it, by presentation time.
+    std::shared_ptr<const UIImageBitmap> current;
+    double currentTime = -1;
+    std::shared_ptr<const UIImageBitmap> pending;
+    double pendingTime = -1;
+
+    ~State() {
+        sws_freeContext(scale);
+        av_frame_free(&frame);
+        av_packet_free(&packet);
+        avcodec_free_context(&codec);
+        if (format) avformat_close_input(&format);
+    }
+
+    std::shared_ptr<const UIImageBitmap> convert() {
+        int w = frame->width, h = frame->height;
+        if (w <= 0 || h <= 0 || w > kMaxSide || h > kMaxSide) return nullptr;
+        scale = sws_getCachedContext(scale, w, h, AVPixelFormat(frame->format), w, h, AV_PIX_FMT_BGRA, SWS_BILINEAR,
+                                     nullptr, nullptr, nullptr);
+        if (!scale) return nullptr;
+        auto bitmap = std::make_shared<UIImageBitmap>();
+        bitmap->width = w;
+        bitmap->height = h;
+        bitmap->pixels.resize(size_t(w) * size_t(h));
+        uint8_t* planes[1] = {reinterpret_cast<uint8_t*>(bitmap->pixels.data())};
+        int strides[1] = {w * 4};
+        sws_scale(scale, frame->data, frame->linesize, 0, h, planes, strides);
+        return bitmap;
+    }
+
+    // The next frame in presentation order; false at the end of what can be read.
+    bool decodeNext() {
+        while (!ended) {
+            int got = avcodec_receive_frame(codec, frame);
+            if (got == 0) {
+                int64_t pts = frame->best_effort_timestamp != AV_NOPTS_VALUE ? frame->best_effort_timestamp : frame->pts;
+                double t = pts == AV_NOPTS_VALUE ? decodedUpTo : double(pts) * timeBase;
+                if (format->streams[stream]->start_time != AV_NOPTS_VALUE)
+                    t -= double(format->streams[stream]->start_time) * timeBase;
+                pending = convert();
+                pendingTime = t;
+                decodedUpTo = std::max(decodedUpTo, t);
+                av_frame_unref(frame);
+                if (pending) return true;
+                continue;
+            }
+            if (got == AVERROR_EOF || flushed) {
+                ended = true;
+                break;
+            }
+            int read = av_read_frame(format, packet);
+            if (read < 0) {
+                avcodec_send_packet(codec, nullptr);  // the decoder gives up what it still holds
+                flushed = true;
+                continue;
+            }
+            if (packet->stream_index == stream) avcodec_send_packet(codec, packet);
+            av_packet_unref(packet);
+        }
+        return false;
+    }
+    bool flushed = false;
+    std::shared_ptr<const std::atomic<bool>> cancelled;
+    static int interrupted(void* opaque) { return static_cast<State*>(opaque)->cancelled->load() ? 1 : 0; }
+
+    void seek(double seconds) {
+        int64_t target = int64_t(seconds / timeBase);
+        if (format->streams[stream]->start_time != AV_NOPTS_VALUE) target += format->streams[stream]->start_time;
+        av_seek_frame(format, stream, target, AVSEEK_FLAG_BACKWARD);
+        avcodec_flush_buffers(codec);
+        ended = flushed = false;
+        current = pending = nullptr;
+        currentTime = pendingTime = -1;
+    }
+};
+
+VideoDecoder::VideoDecoder(std::unique_ptr<State> state) : state_(std::move(state)) {}
+VideoDecoder::~VideoDecoder() = default;
+
+std::unique_ptr<VideoDecoder> VideoDecoder::open(const std::string& url, std::string* error,
+                                                 std::shared_ptr<const std::atomic<bool>> cancelled) {
+    static std::once_flag once;
+    std::call_once(once, [] {
+        avformat_network_init();
+        av_log_set_level(AV_LOG_FATAL);  // failures come back as values
+    });
+    auto fail = [&](const std::string& why) -> std::unique_ptr<VideoDecoder> {
+        if (error) *error = why;
+        return nullptr;
+    };
+    auto state = std::make_unique<State>();
+    state->cancelled = std::move(cancelled);
+    state->format = avformat_alloc_context();
+    if (!state->format) return fail("No memory for the media.");
+    state->format->interrupt_callback = {State::interrupted, state.get()};
+    AVDictionary* options = nullptr;
+    av_dict_set(&options, "rw_timeout", "10000000", 0);  // microseconds: a silent server does not hang the player
+    int opened = avformat_open_input(&state->format, url.c_str(), nullptr, &options);
+    av_dict_free(&options);
+    if (opened < 0) return fail("The media could not be opened.");
+    if (avformat_find_stream_info(state->format, nullptr) < 0) return fail("The media's streams cannot be read.");
+    const AVCodec* codec = nullptr;
+    state->stream = av_find_best_stream(state->format, AVMEDIA_TYPE_VIDEO, -1, -1, &codec, 0);
+    if (state->stream < 0 || !codec) return fail("The media holds no video.");
+    AVStream* s = state->format->streams[state->stream];
+    state->codec = avcodec_alloc_context3(codec);
+    if (!state->codec || avcodec_parameters_to_context(state->codec, s->codecpar) < 0 ||
+        avcodec_open2(state->codec, codec, nullptr) < 0)
+        return fail("The video cannot be decoded.");
+    state->timeBase = av_q2d(s->time_base);
+    if (state->timeBase <= 0) return fail("The video has no time base.");
+    if (state->format->duration != AV_NOPTS_VALUE && state->format->duration > 0)
+        state->info.duration = double(state->format->duration) / AV_TIME_BASE;
+    state->info.width = state->codec->width;
+    state->info.height = state->codec->height;
+    return std::unique_ptr<VideoDecoder>(new VideoDecoder(std::move(state)));
+}
+
+const VideoDecoder::Info& VideoDecoder::info() const { return state_->info; }
+
+VideoDecoder::Frame VideoDecoder::frameAt(double seconds) {
+    State& s = *state_;
+    bool far = s.currentTime < 0 ? seconds > kDecodeAheadLimit
+                                 : seconds + 1e-6 < s.currentTime || seconds > s.currentTime + kDecodeAheadLimit;
+    if (far) s.seek(seconds);
+    while (true) {
+        if (!s.pending && !s.decodeNext()) break;
+        if (s.current && s.pendingTime > seconds + 1e-6) break;
+        s.current = s.pending;
+        s.currentTime = s.pendingTime;
+        s.pending = nullptr;
+        if (s.currentTime > seconds + 1e-6) break;  // the first frame comes after the time asked
+    }
+    Frame out;
+    out.bitmap = s.current;
+    out.decodedUpTo = s.decodedUpTo;
+    out.brokeOff = s.ended && s.info.duration > 0 && s.decodedUpTo < s.info.duration - kBrokeOffMargin;
+    return out;
+}

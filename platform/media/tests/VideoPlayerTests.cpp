@@ -1,0 +1,163 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+
+#include "platform/foundation/NSNotificationCenter.h"
+#include "platform/foundation/NSURL.h"
+#include "platform/media/AVPlayerLayer.h"
+#include "platform/media/AVQueuePlayer.h"
+#include "platform/media/tests/MediaFiles.h"
+#include "platform/render/ViewRenderer.h"
+#include "platform/uikit/testing/UIKitTest.h"
+#include "sandbox/SandboxServer.h"
+
+namespace {
+// 1.5 s of red, then 1.5 s of blue, 10 frames a second, 160 × 120.
+const char* kRedThenBlue =
+    "color=c=red:s=160x120:r=10:d=1.5[a];color=c=blue:s=160x120:r=10:d=1.5[b];[a][b]concat=n=2:v=1:a=0";
+
+class VideoPlayerTest : public UIKitTest {
+protected:
+    SandboxServer server;
+    std::vector<std::string> ends, failures;
+    Ref<NSObject> endToken, failToken;
+
+    void SetUp() override {
+        UIKitTest::SetUp();
+        std::filesystem::create_directories(home() + "/videos");
+        ASSERT_TRUE(MediaFiles::make(kRedThenBlue, "-pix_fmt yuv420p -c:v mpeg4 -q:v 3 -movflags +faststart",
+                                     home() + "/videos/clip.mp4"));
+        ASSERT_GT(server.start(), 0);
+        server.serveStatic("/videos", home() + "/videos");
+        auto center = NSNotificationCenter::defaultCenter();
+        endToken = center->addObserverForName(AVPlayerItemDidPlayToEndTimeNotification, nullptr, nullptr,
+                                              [this](const NSNotification&) { ends.push_back("end"); });
+        failToken = center->addObserverForName(AVPlayerItemFailedToPlayToEndTimeNotification, nullptr, nullptr,
+                                               [this](const NSNotification& n) {
+                                                   failures.push_back(n.userInfo.dump());
+                                               });
+    }
+    void TearDown() override {
+        NSNotificationCenter::defaultCenter()->removeObserver(endToken.get());
+        NSNotificationCenter::defaultCenter()->removeObserver(failToken.get());
+        server.stop();
+        UIKitTest::TearDown();
+    }
+    Ref<NSURL> url(const std::string& name) { return NSURL::URLWithString(server.baseURL() + "/videos/" + name); }
+
+    // A window showing a view whose sublayer is the player's layer at (20, 40, 160, 120).
+    Ref<AVPlayerLayer> showPlayer(const Ref<AVPlayer>& player) {
+        auto root = make<UIViewController>();
+        showWindow(root);
+        root->view()->setBackgroundColor(UIColor::whiteColor());
+        auto layer = AVPlayerLayer::playerLayerWithPlayer(player);
+        layer->setFrame({{20, 40}, {160, 120}});
+        layer->setVideoGravity(AVLayerVideoGravityResizeAspectFill);
+        root->view()->layer()->addSublayer(layer);
+        return layer;
+    }
+    // The colour at a point of the rendered screen, written to a PNG on the way.
+    uint32_t screenPixel(CGPoint at, const std::string& png) {
+        auto image = ViewRenderer::renderScreen(1);
+        EXPECT_TRUE(ViewRenderer::writePNG(image, home() + "/" + png));
+        return image->pixelAt(int(at.x), int(at.y)) & 0xFFFFFF;
+    }
+};
+
+bool isRed(uint32_t rgb) { return (rgb >> 16 & 0xFF) > 200 && (rgb >> 8 & 0xFF) < 60 && (rgb & 0xFF) < 60; }
+bool isBlue(uint32_t rgb) { return (rgb >> 16 & 0xFF) < 60 && (rgb >> 8 & 0xFF) < 60 && (rgb & 0xFF) > 200; }
+
+TEST_F(VideoPlayerTest, SandboxVideoPlaysSeeksAndReachesItsEnd) {
+    auto item = AVPlayerItem::playerItemWithURL(url("clip.mp4"));
+    std::vector<AVPlayerItemStatus> statuses;
+    item->status.observe(nullptr, [&](AVPlayerItemStatus, AVPlayerItemStatus now) { statuses.push_back(now); });
+    auto player = AVPlayer::playerWithPlayerItem(item);
+    auto layer = showPlayer(player);
+    ASSERT_TRUE(runUntil([&] { return layer->readyForDisplay.get(); }));
+    EXPECT_EQ(statuses, std::vector<AVPlayerItemStatus>{AVPlayerItemStatusReadyToPlay});
+    EXPECT_NEAR(CMTimeGetSeconds(item->duration()), 3.0, 0.11);
+    EXPECT_EQ(item->presentationSize().width, 160);
+    EXPECT_TRUE(item->playbackLikelyToKeepUp.get());
+    EXPECT_TRUE(isRed(screenPixel({100, 100}, "start.png")));
+    EXPECT_FALSE(item->loadedTimeRanges.get().empty());
+
+    player->play();
+    advance(1.0);
+    EXPECT_NEAR(CMTimeGetSeconds(player->currentTime()), 1.0, 1e-6);
+
+    bool sought = false;
+    player->seekToTime(CMTimeMakeWithSeconds(2.0, 600), kCMTimeZero, kCMTimeZero, [&](bool finished) { sought = finished; });
+    EXPECT_FALSE(item->playbackLikelyToKeepUp.get());
+    player->pause();
+    ASSERT_TRUE(runUntil([&] { return sought; }));
+    EXPECT_TRUE(item->playbackLikelyToKeepUp.get());
+    EXPECT_NEAR(CMTimeGetSeconds(player->currentTime()), 2.0, 1e-6);
+    EXPECT_TRUE(isBlue(screenPixel({100, 100}, "seek.png")));
+    EXPECT_EQ(screenPixel({5, 100}, "seek.png"), 0xFFFFFFu);  // outside the layer's frame
+    // Range requests carried the reads.
+    bool ranged = false;
+    for (auto& r : server.requests("/videos/clip.mp4"))
+        ranged = ranged || !r.header("Range").empty();
+    EXPECT_TRUE(ranged);
+
+    player->play();
+    double left = CMTimeGetSeconds(item->duration()) - 2.0;
+    advance(left - 0.01);
+    EXPECT_TRUE(ends.empty());
+    advance(0.02);
+    EXPECT_EQ(ends.size(), 1u);
+    EXPECT_EQ(player->rate.get(), 0.0f);  // paused at the end
+    EXPECT_TRUE(failures.empty());
+}
+
+TEST_F(VideoPlayerTest, MissingOrUndecodableMediaFailsTheItem) {
+    std::ofstream(home() + "/videos/junk.mp4") << "not a video at all";
+    for (std::string name : {"junk.mp4", "missing.mp4"}) {
+        auto item = AVPlayerItem::playerItemWithURL(url(name));
+        auto player = AVPlayer::playerWithPlayerItem(item);
+        ASSERT_TRUE(runUntil([&] { return item->status.get() != AVPlayerItemStatusUnknown; })) << name;
+        EXPECT_EQ(item->status.get(), AVPlayerItemStatusFailed) << name;
+        ASSERT_NE(item->error(), nullptr);
+        player->play();
+        advance(5);
+        EXPECT_TRUE(ends.empty());
+    }
+}
+
+TEST_F(VideoPlayerTest, CutFileReportsItFailedBeforeItsEnd) {
+    // The header says 3 s; the data stops after about a third.
+    std::ifstream in(home() + "/videos/clip.mp4", std::ios::binary);
+    std::string bytes((std::istreambuf_iterator<char>(in)), {});
+    std::ofstream(home() + "/videos/cut.mp4", std::ios::binary) << bytes.substr(0, bytes.size() / 3);
+    auto item = AVPlayerItem::playerItemWithURL(NSURL::fileURLWithPath(home() + "/videos/cut.mp4"));
+    auto player = AVPlayer::playerWithPlayerItem(item);
+    ASSERT_TRUE(runUntil([&] { return item->status.get() == AVPlayerItemStatusReadyToPlay; }));
+    player->play();
+    for (int i = 0; i < 40 && failures.empty(); ++i) {
+        advance(0.1);
+        runUntil([&] { return false; }, 0.02);
+    }
+    ASSERT_EQ(failures.size(), 1u);
+    EXPECT_NE(failures[0].find("AVFoundationErrorDomain"), std::string::npos);
+    EXPECT_TRUE(ends.empty());
+    EXPECT_LT(CMTimeGetSeconds(player->currentTime()), 2.5);
+}
+
+TEST_F(VideoPlayerTest, QueuePlayerMovesToTheNextItemAtEachEnd) {
+    auto first = AVPlayerItem::playerItemWithURL(url("clip.mp4"));
+    auto second = AVPlayerItem::playerItemWithURL(url("clip.mp4"));
+    auto queue = AVQueuePlayer::queuePlayerWithItems({first, second});
+    ASSERT_TRUE(runUntil([&] { return first->status.get() == AVPlayerItemStatusReadyToPlay; }));
+    queue->play();
+    advance(CMTimeGetSeconds(first->duration()) + 0.01);
+    EXPECT_EQ(ends.size(), 1u);
+    EXPECT_EQ(queue->currentItem(), second);
+    EXPECT_EQ(queue->items().size(), 1u);
+    ASSERT_TRUE(runUntil([&] { return second->status.get() == AVPlayerItemStatusReadyToPlay; }));
+    EXPECT_EQ(queue->rate.get(), 1.0f);
+    advance(CMTimeGetSeconds(second->duration()) + 0.01);
+    EXPECT_EQ(ends.size(), 2u);
+    EXPECT_EQ(queue->currentItem(), nullptr);
+}
+}  // namespace
