@@ -79,7 +79,9 @@ std::vector<LayerViolation> checkIncludeLayers(const fs::path& root, const fs::p
             continue;
         }
         const auto& deps = table.allowed.at(from);
-        const bool isTest = relative.find("/tests/") != std::string::npos || relative.starts_with("tests/");
+        // Tests and the test support beside them may start the sandbox.
+        const bool isTest = relative.find("/tests/") != std::string::npos || relative.find("/testing/") != std::string::npos ||
+                            relative.starts_with("tests/");
         std::ifstream in(file);
         std::string line;
         std::smatch m;
