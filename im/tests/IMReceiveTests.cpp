@@ -68,15 +68,13 @@ protected:
     }
     // Runs one batch as the receive queue would: background part, then main-thread part.
     void receive(const Json& data) {
-        auto op = make<HandlePollingResultOperation>();
-        op->imService = service();
+        auto op = service()->operation<HandlePollingResultOperation>();
         op->model = PollingResultModel::fromJson(data);
         service()->receiveMessageOperationQueue()->addOperation(op);
         settle();
     }
     Ref<PrePollingOperation> prePoll() {
-        auto op = make<PrePollingOperation>();
-        op->imService = service();
+        auto op = service()->operation<PrePollingOperation>();
         op->doOperationOnBackground();
         return op;
     }
@@ -101,6 +99,8 @@ TEST_F(IMReceiveTest, PrePollValues) {
     own->senderRole = 2;
     own->receiver = 7;
     own->chat_t = 0;
+    own->ownerId = 1;
+    own->ownerRole = 2;
     dao->insert(own);
     IMDefaults::setString("1_2_CMDMessage_MAXID", "00000000512");
     auto marked = prePoll();
@@ -122,6 +122,8 @@ TEST_F(IMReceiveTest, PrePollValues) {
     mine->receiver = 31;
     mine->chat_t = 1;
     mine->status = 2;
+    mine->ownerId = 1;
+    mine->ownerRole = 2;
     dao->insert(mine);
     auto grouped = prePoll();
     ASSERT_TRUE(grouped->groups_last_msg_id);
@@ -163,7 +165,7 @@ TEST_F(IMReceiveTest, BatchHandlingTable) {
         EXPECT_EQ(rec->unread.back().first, c.unreadTotal) << c.name;
     }
     (void)chatOpen;
-    auto own = storage()->messageDao->loadWithMessageId("00000000104");
+    auto own = storage()->messageDao->loadWithMessageId("00000000104", 1, 2);
     ASSERT_TRUE(own);
     EXPECT_EQ(own->status, 2);
     EXPECT_EQ(own->read, 1);
@@ -182,8 +184,7 @@ TEST_F(IMReceiveTest, RemovedConversationComesBackByPollingOnly) {
     receive({{"users", {user(7, 0)}}, {"msgs", {msg(200, 7, 0, 1, 2)}}});
     auto c = storage()->conversationDao->loadWithOwnerId(1, 2, 7, 0, 0);
     service()->deleteConversation(c, owner);
-    auto get = make<HandleGetMsgOperation>();
-    get->imService = service();
+    auto get = service()->operation<HandleGetMsgOperation>();
     get->model = PollingResultModel::fromJson({{"users", {user(7, 0)}}, {"msgs", {msg(150, 7, 0, 1, 2)}}, {"info", {{"fid", 150}}}});
     get->userId = 7;
     get->userRole = 0;
@@ -209,7 +210,7 @@ TEST_F(IMReceiveTest, CommandsOnlyFromTheSystemSender) {
     EXPECT_TRUE(rec->newMessages.empty());
     EXPECT_EQ(rec->contactsChanged, 1);  // the system's contact change ran
     EXPECT_EQ(IMDefaults::string("1_2_CMDMessage_MAXID").value_or(""), "00000000302");
-    EXPECT_FALSE(storage()->messageDao->loadWithMessageId("00000000300"));
+    EXPECT_FALSE(storage()->messageDao->loadWithMessageId("00000000300", 1, 2));
 }
 
 TEST_F(IMReceiveTest, GroupNoticeIsToldOnlyWhenNewer) {
@@ -274,8 +275,7 @@ TEST_F(IMReceiveTest, LoadOlderDecisionTable) {
     };
     for (const auto& c : cases) {
         if (c.stored) fill(c.partner, c.stored, c.knowsFirst);
-        auto op = make<LoadMoreMessagesOperation>();
-        op->imService = service();
+        auto op = service()->operation<LoadMoreMessagesOperation>();
         op->chatToUser = make<User>(c.partner, 0);
         op->doOperationOnBackground();
         EXPECT_EQ(op->needPreLoad, c.preload) << c.partner;
@@ -296,8 +296,7 @@ TEST_F(IMReceiveTest, LoadOlderDecisionTable) {
 
 TEST_F(IMReceiveTest, ContactSyncReplacesTheLists) {
     auto sync = [&](const Json& data) {
-        auto op = make<SyncContactOperation>();
-        op->imService = service();
+        auto op = service()->operation<SyncContactOperation>();
         op->model = MyContactsModel::fromJson(data);
         service()->syncContactsOperationQueue()->addOperation(op);
         settle();

@@ -16,6 +16,8 @@ Ref<IMMessage> textMessage(const std::string& id, long conversation, long sender
     m->sender = sender;
     m->receiver = 1;
     m->conversationId = conversation;
+    m->ownerId = 1;
+    m->ownerRole = 2;
     auto body = make<IMTxtMessageBody>();
     body->content = content;
     m->messageBody = body;
@@ -224,12 +226,12 @@ TEST_F(IMStoreTest, OneUsersMessagesNeverReachTheNextUser) {
     first->receiver = 1;
     first->receiverRole = 2;
     storage()->messageDao->insert(first);
-    EXPECT_TRUE(storage()->messageDao->loadWithMessageId("00000000777"));
+    EXPECT_TRUE(storage()->messageDao->loadWithMessageId("00000000777", 1, 2));
     EXPECT_EQ(storage()->messageDao->queryChatLastMsgIdOwnerId(1, 2), "00000000777");
     storage()->clearSession();
     loginOwner(5, 2);
-    EXPECT_FALSE(storage()->messageDao->loadWithMessageId("00000000777"));
-    EXPECT_TRUE(storage()->messageDao->queryChatExludeMessagesMaxMsgId("").empty());
+    EXPECT_FALSE(storage()->messageDao->loadWithMessageId("00000000777", 5, 2));
+    EXPECT_TRUE(storage()->messageDao->queryChatExludeMessagesMaxMsgId("", 5, 2).empty());
     // Both users share the two database files.
     EXPECT_EQ(storage()->dbHelper->path(), VXIMStorage::databasePath("vexo-dovant-db"));
 }
@@ -247,8 +249,7 @@ TEST_F(IMStoreTest, AnOlderFileGainsTheNewColumns) {
         db.exec("INSERT INTO CONVERSATION VALUES (1, 2, 7, '45')");
     }
     loginOwner(1, 2);
-    auto op = make<ResetMsgIdOperation>();
-    op->imService = service();
+    auto op = service()->operation<ResetMsgIdOperation>();
     op->doOperationOnBackground();
     auto rows = storage()->dbHelper->query("SELECT rowid, msgId, status, signed FROM (SELECT rowid, msgId, status, sign AS "
                                            "signed FROM IMMESSAGE) ORDER BY msgId",
@@ -290,8 +291,7 @@ TEST_F(IMStoreTest, LegacyContactTablesMoveIntoTheInfoDatabase) {
     for (const auto& c : cases) {
         IMEnvironment::shareInstance()->loginWithOauthToken("t", make<User>(1, c.ownerRole));
         storage()->dbHelperInfo->execute("DELETE FROM IMContacts");
-        auto op = make<TransformContactInfoToNewDBOperation>();
-        op->imService = service();
+        auto op = service()->operation<TransformContactInfoToNewDBOperation>();
         op->doOperationOnBackground();
         auto rows = storage()->dbHelperInfo->query("SELECT rowid, contactId, userRole, remarkName FROM IMContacts", {});
         ASSERT_EQ(rows.size(), 1u) << c.ownerRole;

@@ -32,6 +32,17 @@ std::string uniqueSign(long sender, long long seconds) {
 }
 }  // namespace
 
+Ref<IMMessage> IMMessage::copy() const {
+    auto m = make<IMMessage>(static_cast<const IMMessageFields&>(*this));
+    if (messageBody) m->messageBody = messageBody->copy();
+    {
+        std::lock_guard<std::mutex> lock(signMutex_);
+        m->sign_ = sign_;
+    }
+    m->imService_ = imService_;
+    return m;
+}
+
 std::string IMMessage::sign() {
     std::lock_guard<std::mutex> lock(signMutex_);
     if (sign_.empty()) sign_ = uniqueSign(sender, static_cast<long long>(PlatformClock::now()));

@@ -60,29 +60,6 @@ Ref<Group> Group::fromJson(const Json& json) {
 
 void Group::mergeFrom(const Group& o) {
     long keepRow = rowid;
-    groupId = o.groupId;
-    groupName = o.groupName;
-    avatar = o.avatar;
-    descript = o.descript;
-    isPublic = o.isPublic;
-    maxusers = o.maxusers;
-    approval = o.approval;
-    ownerId = o.ownerId;
-    ownerRole = o.ownerRole;
-    memberCount = o.memberCount;
-    status = o.status;
-    createTime = o.createTime;
-    nameHeader = o.nameHeader;
-    isAdmin = o.isAdmin;
-    msgStatus = o.msgStatus;
-    pushStatus = o.pushStatus;
-    canLeave = o.canLeave;
-    canDisband = o.canDisband;
-    remarkName = o.remarkName;
-    remarkHeader = o.remarkHeader;
-    joinTime = o.joinTime;
-    lastMessageId = o.lastMessageId;
-    startMessageId = o.startMessageId;
-    endMessageId = o.endMessageId;
+    static_cast<GroupFields&>(*this) = o;
     rowid = keepRow;  // the row stays this record's
 }

@@ -73,9 +73,14 @@ protected:
     void handleBatch(bool isPolling);
     void updateUsers(const Ref<User>& owner, const std::vector<Ref<User>>& users);
     void updateGroups(const Ref<User>& owner, const std::vector<Ref<Group>>& groups);
-    void dealSendedMessage(const Ref<IMMessage>& m);
+    // Own messages from another device; false when the transaction failed.
+    bool dealSendedMessage(const Ref<IMMessage>& m, const Ref<User>& owner);
+    // The conversation of a received message, brought up to date (not written).
     Ref<Conversation> dealReceiveChatMessage(const Ref<IMMessage>& m, bool isPolling);
-    Ref<Conversation> dealReceiveGroupChatMessage(const Ref<IMMessage>& m, const Ref<User>& owner, bool isPolling);
+    Ref<Conversation> dealReceiveGroupChatMessage(const Ref<IMMessage>& m, const Ref<User>& owner, const Ref<Group>& g,
+                                                  bool isPolling);
+    // A received message with its conversation in one transaction; nullptr when it failed.
+    Ref<Conversation> storeReceivedMessage(const Ref<IMMessage>& m, const Ref<User>& owner, bool isPolling);
     bool checkHasUser(long userId, long role, const std::vector<Ref<User>>& users);
     bool checkhasGroup(long groupId, const std::vector<Ref<Group>>& groups);
     bool ran_ = false;

@@ -21,29 +21,30 @@ void moveGroupMarkers(const Ref<VXIMService>& service, const Ref<IMMessage>& m, 
 
 void SendMsgOperation::doOperationOnBackground() {
     auto service = imService.lock();
-    auto owner = IMEnvironment::shareInstance()->owner();
     if (!service || !owner || !message) return;
     auto storage = service->imStorage();
     auto& m = *message;
     m.read = 1;
     m.played = 1;
-    auto c = service->getConversationUserOrGroupId(m.receiver, m.receiverRole, m.sender, m.senderRole, m.chat_t);
-    if (!c) {
-        c = make<Conversation>(owner->userId, owner->userRole, m.receiver, m.receiverRole, "", m.chat_t);
-        service->insertConversation(c);
-    }
-    c->status = 0;
-    m.conversationId = c->rowid;
-    m.msgId = storage->nextFakeMessageId();
-    c->lastMessageId = m.msgId;
+    m.ownerId = owner->userId;
+    m.ownerRole = owner->userRole;
     service->getUser(m.receiver, m.receiverRole);
-    moveGroupMarkers(service, message, m.msgId);
-    // The conversation and the message land together or not at all.
-    storage->dbHelper->transaction([&] {
+    // A new conversation, the conversation's update and the message land together or not
+    // at all: a crash never leaves an empty conversation in the list.
+    stored_ = storage->dbHelper->transaction([&] {
+        auto c = service->getConversationUserOrGroupId(m.receiver, m.receiverRole, m.sender, m.senderRole, m.chat_t);
+        if (!c) {
+            c = make<Conversation>(owner->userId, owner->userRole, m.receiver, m.receiverRole, "", m.chat_t);
+            service->insertConversation(c);
+        }
+        c->status = 0;
+        m.conversationId = c->rowid;
+        m.msgId = storage->nextFakeMessageId();
+        c->lastMessageId = m.msgId;
         storage->conversationDao->update(c);
         storage->messageDao->insert(message);
     });
-    stored_ = message->rowid > 0;
+    if (stored_) moveGroupMarkers(service, message, m.msgId);
 }
 
 void SendMsgOperation::doAfterOperationOnMain() {
@@ -60,16 +61,21 @@ void RetryMessageOperation::doOperationOnBackground() {
     if (!service || !message) return;
     auto storage = service->imStorage();
     auto& m = *message;
-    auto c = service->getConversationUserOrGroupId(m.receiver, m.receiverRole, m.sender, m.senderRole, m.chat_t);
-    m.msgId = storage->nextFakeMessageId();
-    if (c) c->lastMessageId = m.msgId;
-    moveGroupMarkers(service, message, m.msgId);
-    storage->dbHelper->transaction([&] {
-        if (c) storage->conversationDao->update(c);
+    if (m.rowid <= 0 && owner) {
+        m.ownerId = owner->userId;
+        m.ownerRole = owner->userRole;
+    }
+    ran_ = storage->dbHelper->transaction([&] {
+        auto c = service->getConversationUserOrGroupId(m.receiver, m.receiverRole, m.sender, m.senderRole, m.chat_t);
+        m.msgId = storage->nextFakeMessageId();
+        if (c) {
+            c->lastMessageId = m.msgId;
+            storage->conversationDao->update(c);
+        }
         if (m.rowid > 0) storage->messageDao->update(message);
         else storage->messageDao->insert(message);
     });
-    ran_ = true;
+    if (ran_) moveGroupMarkers(service, message, m.msgId);
 }
 
 void RetryMessageOperation::doAfterOperationOnMain() {
@@ -109,7 +115,8 @@ void HandlePostMessageSuccOperation::doOperationOnBackground() {
     auto c = storage->conversationDao->loadWithOwnerId(m.sender, m.senderRole, m.receiver, m.receiverRole, m.chat_t);
     storage->dbHelper->transaction([&] {
         // A poll may have brought the server's copy of this message first.
-        if (auto copy = storage->messageDao->loadOtherWithMessageId(m.msgId, m.rowid)) storage->messageDao->deleteMessage(copy);
+        if (auto copy = storage->messageDao->loadOtherWithMessageId(m.msgId, m.rowid, m.ownerId, m.ownerRole))
+            storage->messageDao->deleteMessage(copy);
         storage->messageDao->update(message);
         if (c) {
             c->lastMessageId = m.msgId;
@@ -167,13 +174,13 @@ void ResetConversationUnreadNumOperation::doOperationOnBackground() {
     auto service = imService.lock();
     if (!service || !conversation) return;
     auto storage = service->imStorage();
-    unReadNum_ = conversation->unReadNum;
-    conversation->unReadNum = 0;
-    storage->conversationDao->update(conversation);
+    // Only the one column: the caller's object may be older than the row, and it belongs
+    // to the main thread (it takes the 0 there, after this).
+    unReadNum_ = storage->conversationDao->resetUnReadNum(conversation->rowid);
     if (unReadNum_ > 0) {
         allUnReadNum_ = storage->sumOfAllConversationUnReadNumOwnerId(conversation->ownerId, conversation->ownerRole);
-        auto owner = service->getUser(conversation->ownerId, conversation->ownerRole);
-        otherUnReadNum_ = storage->conversationDao->sumOfAllUnReadNumBeenHiden(owner);
+        auto who = service->getUser(conversation->ownerId, conversation->ownerRole);
+        otherUnReadNum_ = storage->conversationDao->sumOfAllUnReadNumBeenHiden(who);
     }
     ran_ = true;
 }
@@ -181,6 +188,7 @@ void ResetConversationUnreadNumOperation::doOperationOnBackground() {
 void ResetConversationUnreadNumOperation::doAfterOperationOnMain() {
     auto service = imService.lock();
     if (!service || !ran_) return;
+    conversation->unReadNum = 0;
     service->notifyConversationChanged();
     if (unReadNum_ > 0) service->notifyUnReadNumChanged(allUnReadNum_, otherUnReadNum_);
 }

@@ -9,6 +9,7 @@
 #include "im/core/Engine/IMReplyModels.h"
 #include "im/core/Engine/VXIMAbstractEngine.h"
 #include "im/core/Models/Conversation.h"
+#include "im/core/Service/IMEnvironment.h"
 #include "im/core/Service/IMDelegates.h"
 #include "im/core/Storage/VXIMStorage.h"
 #include "platform/foundation/NSOperationQueue.h"
@@ -47,6 +48,13 @@ public:
     Ref<NSOperationQueue> receiveMessageOperationQueue();
     Ref<NSOperationQueue> syncContactsOperationQueue();
     void appendOperationAfterContacts(const Ref<NSOperation>& operation);
+    // An operation of this service for the user logged in now.
+    template <class Op, class... Args> Ref<Op> operation(Args&&... args) {
+        auto op = make<Op>(std::forward<Args>(args)...);
+        op->imService = self<VXIMService>();
+        op->owner = IMEnvironment::shareInstance()->owner();
+        return op;
+    }
     bool bIsServiceActive() const { return active_; }
     bool bIsEnterFromBackground = false;
     // Replaces the engine (tests; the engine switch).

@@ -74,8 +74,8 @@ std::vector<Ref<User>> ContactsDao::loadAll(const Ref<User>& owner, long role, l
         cache.lock();
         for (const auto& r : rows) {
             auto key = UserDao::keyFor(r.integer(0), r.integer(1));
-            auto u = cache.objectByKey(key, false);
-            if (!u) u = make<User>();
+            // A new record replaces the cached one whole; the cache copies it in.
+            auto u = make<User>();
             u->rowid = r.rowid;
             u->userId = r.integer(0);
             u->userRole = r.integer(1);
@@ -85,7 +85,7 @@ std::vector<Ref<User>> ContactsDao::loadAll(const Ref<User>& owner, long role, l
             u->remarkName = r.text(5);
             u->remarkHeader = r.text(6);
             u->relation = r.integer(7);
-            cache.appendObject(u, key, false);
+            users->attachEntityKey(key, u, false);
             out.push_back(u);
         }
         cache.unlock();
@@ -158,6 +158,14 @@ void ContactsDao::removeBlack(const Ref<User>& user, const Ref<User>& owner) {
     db->update(IMTables::contacts(), *row);
     user->relation = row->relation;
     if (auto users = userDao_.lock()) users->insertOrUpdateUser(user);
+}
+
+void ContactsDao::deleteContactId(long contactId, long contactRole, const Ref<User>& owner) {
+    auto db = dbHelper();
+    if (!db || !owner) return;
+    db->execute("DELETE FROM IMContacts WHERE userId = ? AND userRole = ? AND contactId = ? AND contactRole = ?",
+                {owner->userId, owner->userRole, contactId, contactRole});
+    detach(keyFor(owner->userId, owner->userRole, contactId, contactRole));
 }
 
 void ContactsDao::removeAllBlack(const Ref<User>& owner) {

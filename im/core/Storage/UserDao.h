@@ -32,6 +32,7 @@ public:
     bool hasContactOwner(const Ref<User>& owner, const Ref<User>& contact);
     void addBlack(const Ref<User>& user, const Ref<User>& owner);
     void removeBlack(const Ref<User>& user, const Ref<User>& owner);
+    void deleteContactId(long contactId, long contactRole, const Ref<User>& owner);
     void removeAllBlack(const Ref<User>& owner);
     void deleteAllContacts(const Ref<User>& owner);
     void deleteRole(const Ref<User>& owner, long contactRole);
