@@ -1,7 +1,12 @@
 // Receiving: the pre-poll values, the handling of a polled batch, command messages and the
 // load-older decisions, on real SQLite files with the operations run as the queues run them.
+#include <SQLiteCpp/SQLiteCpp.h>
+
+#include <algorithm>
+
 #include "im/core/Operations/IMOperations.h"
 #include "im/core/Service/IMDefaults.h"
+#include "im/core/Storage/IMDatabase.h"
 #include "im/tests/IMTestSupport.h"
 
 namespace {
@@ -51,6 +56,10 @@ class IMReceiveTest : public IMTest {
 protected:
     void SetUp() override {
         IMTest::SetUp();
+        wire();
+    }
+    // Logs the owner in and wires the recorder to a service with no engine of its own.
+    void wire() {
         owner = make<User>(1, 2);
         IMEnvironment::shareInstance()->loginWithOauthToken("tok", owner);
         rec = std::make_shared<Recorder>();
@@ -317,4 +326,105 @@ TEST_F(IMReceiveTest, ContactSyncReplacesTheLists) {
     EXPECT_TRUE(s->groupMemberDao->loadAllGroups(owner).empty());
     EXPECT_EQ(s->contactsDao->loadAll(owner, 2).size(), 1u);
     EXPECT_TRUE(s->contactsDao->loadAllBlack(owner).empty());
+}
+
+// A statement that fails while a message is stored (a trigger refuses the row) takes the
+// whole message back out: nothing half-stored, nothing told, no command mark raised above
+// it, and the next poll brings it once.
+TEST_F(IMReceiveTest, AMessageThatCannotBeStoredWholeComesAgainWithTheNextPoll) {
+    Json systemCmd = msg(120, 100000100, 100, 1, 2, 7, 0, Json{{"type", 0}, {"payload", {{"action", "x"}}}}.dump());
+    struct Case {
+        const char* name;
+        const char* refusedTable;
+        Json batch;
+        bool told;
+    } cases[] = {
+        {"incoming, its new conversation refused", "CONVERSATION",
+         {{"users", {user(7, 0)}}, {"msgs", {msg(101, 7, 0, 1, 2), systemCmd}}}, true},
+        {"incoming, the message row refused", "IMMESSAGE", {{"users", {user(7, 0)}}, {"msgs", {msg(101, 7, 0, 1, 2)}}}, true},
+        {"own from another device, the message row refused", "IMMESSAGE",
+         {{"users", {user(9, 0)}}, {"msgs", {msg(104, 1, 2, 9, 0), systemCmd}}}, false},
+    };
+    auto db = storage()->dbHelper;
+    auto count = [&](const char* table) {
+        return std::get<long>(db->scalar(std::string("SELECT COUNT(*) FROM ") + table));
+    };
+    for (const auto& c : cases) {
+        db->execute("DELETE FROM IMMESSAGE");
+        db->execute("DELETE FROM CONVERSATION");
+        storage()->clearSession();
+        IMDefaults::remove("1_2_CMDMessage_MAXID");
+        db->execute(std::string("CREATE TRIGGER refuse BEFORE INSERT ON ") + c.refusedTable +
+                    " BEGIN SELECT RAISE(ABORT, 'refused'); END");
+        size_t toldBefore = rec->newMessages.size();
+        receive(c.batch);
+        EXPECT_EQ(count("IMMESSAGE"), 0) << c.name;
+        EXPECT_EQ(count("CONVERSATION"), 0) << c.name;
+        EXPECT_EQ(rec->newMessages.size(), toldBefore) << c.name;
+        EXPECT_FALSE(IMDefaults::string("1_2_CMDMessage_MAXID")) << c.name;
+        // Nothing of the refused round is left in the caches either.
+        EXPECT_FALSE(storage()->conversationDao->loadWithOwnerId(1, 2, c.told ? 7 : 9, 0, 0)) << c.name;
+
+        db->execute("DROP TRIGGER refuse");
+        receive(c.batch);
+        EXPECT_EQ(count("IMMESSAGE"), 1) << c.name;
+        ASSERT_EQ(count("CONVERSATION"), 1) << c.name;
+        auto rows = db->query("SELECT m.rowid FROM IMMESSAGE m JOIN CONVERSATION c ON m.conversationId = c.rowid "
+                              "WHERE c.ownerId = 1 AND c.ownerRole = 2");
+        EXPECT_EQ(rows.size(), 1u) << c.name;  // the message lies in a page of its conversation
+        EXPECT_EQ(rec->newMessages.size(), toldBefore + (c.told ? 1 : 0)) << c.name;
+        if (c.batch["msgs"].size() > 1) {
+            EXPECT_EQ(IMDefaults::string("1_2_CMDMessage_MAXID").value_or(""), "00000000120") << c.name;
+        }
+    }
+}
+
+// A file written before the owner columns existed: its messages belong to the owner of their
+// conversation, so a poll that brings them again stores nothing twice.
+TEST_F(IMReceiveTest, MessagesOfAnOlderFileAreNotStoredTwice) {
+    Singletons::resetAll();
+    IMDatabase::closeAll();
+    {
+        SQLite::Database old(VXIMStorage::databasePath("vexo-dovant-db"), SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE);
+        old.exec("CREATE TABLE CONVERSATION (ownerId INTEGER, ownerRole INTEGER, toId INTEGER, toRole INTEGER, "
+                 "lastMessageId TEXT, chat_t INTEGER, unReadNum INTEGER, status INTEGER, firstMsgId TEXT, relation INTEGER)");
+        old.exec("INSERT INTO CONVERSATION VALUES (1, 2, 7, 0, '00000000101', 0, 1, 0, '', 0)");
+        old.exec("CREATE TABLE IMMESSAGE (msgId TEXT, sender INTEGER, senderRole INTEGER, receiver INTEGER, receiverRole INTEGER, "
+                 "ext TEXT, createAt INTEGER, chat_t INTEGER, msg_t INTEGER, status INTEGER, read INTEGER, played INTEGER, "
+                 "sign TEXT, conversationId INTEGER, messageBody TEXT)");
+        old.exec("INSERT INTO IMMESSAGE VALUES ('00000000101', 7, 0, 1, 2, '', 0, 0, 0, 2, 0, 0, 's', 1, '')");
+    }
+    wire();
+    auto first = prePoll();
+    EXPECT_EQ(first->max_msg_id, "00000000101");  // the watermark sees the older row
+    receive({{"users", {user(7, 0)}}, {"msgs", {msg(101, 7, 0, 1, 2), msg(102, 7, 0, 1, 2)}}});
+    auto rows = storage()->dbHelper->query("SELECT rowid, msgId FROM IMMESSAGE ORDER BY msgId");
+    ASSERT_EQ(rows.size(), 2u);
+    EXPECT_EQ(rows[1].text(0), "00000000102");
+    ASSERT_EQ(rec->newMessages.size(), 1u);
+    EXPECT_EQ(rec->newMessages[0].size(), 1u);
+}
+
+// The exclusion list of a pre-poll names at most the newest ids, however much history the
+// owner keeps.
+TEST_F(IMReceiveTest, TheExclusionListIsBounded) {
+    auto dao = storage()->messageDao;
+    char id[32];
+    for (long i = 1; i <= kIMExcludeLimit + 50; ++i) {
+        auto own = make<IMMessage>();
+        std::snprintf(id, sizeof id, "%011ld", 1000 + i);
+        own->msgId = id;
+        own->sender = 1;
+        own->senderRole = 2;
+        own->receiver = 7;
+        own->ownerId = 1;
+        own->ownerRole = 2;
+        dao->insert(own);
+    }
+    auto op = prePoll();
+    EXPECT_EQ(op->max_msg_id, "");
+    size_t ids = std::count(op->excludeUserMsgIds.begin(), op->excludeUserMsgIds.end(), ',');
+    EXPECT_EQ(ids, static_cast<size_t>(kIMExcludeLimit));
+    EXPECT_NE(op->excludeUserMsgIds.find(std::to_string(1000 + kIMExcludeLimit + 50) + ","), std::string::npos);
+    EXPECT_EQ(op->excludeUserMsgIds.find("1001,"), std::string::npos);
 }

@@ -49,7 +49,13 @@ void SendMsgOperation::doOperationOnBackground() {
 
 void SendMsgOperation::doAfterOperationOnMain() {
     auto service = imService.lock();
-    if (!service || !stored_) return;
+    if (!service || !message) return;
+    if (!stored_) {
+        // Never left sending without a word: the store refused it, so it failed.
+        message->status = 3;
+        service->notifyDeliverMessage(message, -3, std::string("消息保存失败"));
+        return;
+    }
     service->notifyConversationChanged();
     auto engine = service->imEngine();
     if (message->msg_t == 1 || message->msg_t == 2) engine->postMessageAchive(message);
