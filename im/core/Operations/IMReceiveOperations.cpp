@@ -127,7 +127,7 @@ bool HandlePollingResultOperation::dealSendedMessage(const Ref<IMMessage>& m, co
         return true;
     return storage->dbHelper->transaction([&] {
         bool stored = storage->messageDao->loadWithMessageId(m->msgId, owner->userId, owner->userRole) != nullptr;
-        auto c = service->getConversationUserOrGroupId(m->receiver, m->receiverRole, m->sender, m->senderRole, m->chat_t);
+        auto c = storage->conversationDao->loadWithOwnerId(m->sender, m->senderRole, m->receiver, m->receiverRole, m->chat_t);
         if (c) {
             if (asNumber(m->msgId) > asNumber(c->lastMessageId)) {
                 c->lastMessageId = m->msgId;
@@ -135,7 +135,7 @@ bool HandlePollingResultOperation::dealSendedMessage(const Ref<IMMessage>& m, co
             }
         } else {
             c = make<Conversation>(m->sender, m->senderRole, m->receiver, m->receiverRole, m->msgId, m->chat_t);
-            service->insertConversation(c);
+            storage->conversationDao->insert(c);
         }
         m->status = 2;
         m->read = 1;
@@ -148,14 +148,14 @@ bool HandlePollingResultOperation::dealSendedMessage(const Ref<IMMessage>& m, co
 }
 
 Ref<Conversation> HandlePollingResultOperation::dealReceiveChatMessage(const Ref<IMMessage>& m, bool isPolling) {
-    auto service = imService.lock();
+    auto storage = imService.lock()->imStorage();
     auto env = IMEnvironment::shareInstance();
-    auto c = service->getConversationUserOrGroupId(m->sender, m->senderRole, m->receiver, m->receiverRole, m->chat_t);
+    auto c = storage->conversationDao->loadWithOwnerId(m->receiver, m->receiverRole, m->sender, m->senderRole, m->chat_t);
     if (c) {
         if (asNumber(c->lastMessageId) < asNumber(m->msgId)) c->lastMessageId = m->msgId;
     } else {
         c = make<Conversation>(m->receiver, m->receiverRole, m->sender, m->senderRole, m->msgId, m->chat_t);
-        service->insertConversation(c);
+        storage->conversationDao->insert(c);
     }
     m->conversationId = c->rowid;
     if (m->msg_t != 4) c->unReadNum += 1;
@@ -168,8 +168,8 @@ Ref<Conversation> HandlePollingResultOperation::dealReceiveChatMessage(const Ref
 
 Ref<Conversation> HandlePollingResultOperation::dealReceiveGroupChatMessage(const Ref<IMMessage>& m, const Ref<User>& owner,
                                                                             const Ref<Group>& g, bool isPolling) {
-    auto service = imService.lock();
-    auto c = service->getConversationUserOrGroupId(m->receiver, m->receiverRole, owner->userId, owner->userRole, m->chat_t);
+    auto storage = imService.lock()->imStorage();
+    auto c = storage->conversationDao->loadWithOwnerId(owner->userId, owner->userRole, m->receiver, m->receiverRole, m->chat_t);
     if (c) {
         if (asNumber(c->lastMessageId) < asNumber(m->msgId)) c->lastMessageId = m->msgId;
     } else {
@@ -178,7 +178,7 @@ Ref<Conversation> HandlePollingResultOperation::dealReceiveGroupChatMessage(cons
             g->startMessageId = m->msgId;
             g->endMessageId = m->msgId;
         }
-        service->insertConversation(c);
+        storage->conversationDao->insert(c);
     }
     if (isPolling) c->status = 0;
     if (g && asNumber(m->msgId) > asNumber(g->lastMessageId)) g->lastMessageId = m->msgId;
@@ -267,7 +267,7 @@ void HandlePollingResultOperation::handleBatch(bool isPolling) {
     else if (!marks.empty())
         IMLog::error("IM command marks kept back: a message of the batch was not stored");
     for (const auto& u : model->unread_number) {
-        if (auto c = service->getConversationUserOrGroupId(u->group_id, -1, owner->userId, owner->userRole, 1)) {
+        if (auto c = storage->conversationDao->loadWithOwnerId(owner->userId, owner->userRole, u->group_id, -1, 1)) {
             c->unReadNum = u->num;
             storage->conversationDao->update(c);
         }

@@ -32,10 +32,10 @@ void SendMsgOperation::doOperationOnBackground() {
     // A new conversation, the conversation's update and the message land together or not
     // at all: a crash never leaves an empty conversation in the list.
     stored_ = storage->dbHelper->transaction([&] {
-        auto c = service->getConversationUserOrGroupId(m.receiver, m.receiverRole, m.sender, m.senderRole, m.chat_t);
+        auto c = storage->conversationDao->loadWithOwnerId(m.sender, m.senderRole, m.receiver, m.receiverRole, m.chat_t);
         if (!c) {
             c = make<Conversation>(owner->userId, owner->userRole, m.receiver, m.receiverRole, "", m.chat_t);
-            service->insertConversation(c);
+            storage->conversationDao->insert(c);
         }
         c->status = 0;
         m.conversationId = c->rowid;
@@ -72,7 +72,7 @@ void RetryMessageOperation::doOperationOnBackground() {
         m.ownerRole = owner->userRole;
     }
     ran_ = storage->dbHelper->transaction([&] {
-        auto c = service->getConversationUserOrGroupId(m.receiver, m.receiverRole, m.sender, m.senderRole, m.chat_t);
+        auto c = storage->conversationDao->loadWithOwnerId(m.sender, m.senderRole, m.receiver, m.receiverRole, m.chat_t);
         m.msgId = storage->nextFakeMessageId();
         if (c) {
             c->lastMessageId = m.msgId;

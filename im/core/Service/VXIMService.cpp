@@ -27,8 +27,14 @@ void VXIMService::setImEngine(const Ref<VXIMAbstractEngine>& engine) {
 }
 
 Ref<VXIMStorage> VXIMService::imStorage() {
-    std::lock_guard<std::recursive_mutex> lock(lazyMutex_);
-    if (!storage_) storage_ = make<VXIMStorage>();
+    // Made once and never replaced: once published it is read without a lock, so that code
+    // inside a database transaction never waits for a lock that the storage's making holds.
+    if (storageReady_.load(std::memory_order_acquire)) return storage_;
+    std::lock_guard<std::mutex> lock(storageMutex_);
+    if (!storage_) {
+        storage_ = make<VXIMStorage>();
+        storageReady_.store(true, std::memory_order_release);
+    }
     return storage_;
 }
 

@@ -189,6 +189,8 @@ private:
     std::atomic<bool> active_{false};
     std::recursive_mutex lazyMutex_;
     Ref<VXIMAbstractEngine> engine_;
+    std::mutex storageMutex_;
+    std::atomic<bool> storageReady_{false};
     Ref<VXIMStorage> storage_;
     Ref<NSOperationQueue> readQueue_, writeQueue_, sendQueue_, receiveQueue_, syncQueue_;
     Ref<User> systemSecretary_, customeWaiter_;
