@@ -21,6 +21,7 @@
 #include "im/core/Service/IMLog.h"
 #include "im/tests/IMTestSupport.h"
 #include "platform/foundation/NSPathUtilities.h"
+#include "platform/foundation/PlatformClock.h"
 #include "platform/foundation/Settings.h"
 
 extern char** environ;
@@ -448,6 +449,75 @@ TEST_F(IMEngineTest, RepeatedLoginRepliesAskForOnePoll) {
     ASSERT_TRUE(waitFor([&] { return framesOfType(*server, "message_pull_req") > pulls; }));
     settle();
     EXPECT_EQ(framesOfType(*server, "message_pull_req"), pulls + 1);
+}
+
+namespace {
+// Stands for the service: answers every poll the engine asks for at once, from the newest
+// message id it has seen.
+struct PollRecorder : IMEnginePollingDelegate, IMEnginePostMessageDelegate {
+    Weak<VXIMHttpEngine> engine;
+    std::vector<double> asks;  // clock seconds since the start
+    size_t finished = 0;
+    long lastId = 0;
+    double start = 0;
+    void onShouldStartPolling() override {
+        asks.push_back(PlatformClock::now() - start);
+        if (auto e = engine.lock()) e->postPullRequest(lastId, "", std::nullopt, 0);
+    }
+    void onPollingFinish(const Ref<PollingResultModel>& r) override {
+        ++finished;
+        if (r)
+            for (const auto& m : r->msgs) lastId = std::max(lastId, std::strtol(m->msgId.c_str(), nullptr, 10));
+    }
+    void onPostMessageSucc_result(const Ref<IMMessage>&, const Ref<SendMsgModel>&) override {}
+    void onPostMessageFail_error(const Ref<IMMessage>&, const Ref<NSError>&) override {}
+    void onPostMessageAchiveSucc_result(const Ref<IMMessage>&, const Ref<PostAchiveModel>&) override {}
+};
+}  // namespace
+
+// The polling schedule on the manual clock: the first poll one second after the start, then
+// 4, 6, 8 and 10 seconds after each empty reply; back to the start after a reply with
+// messages and after every reply while a chat is open; no tick counted while a poll is out.
+TEST_F(IMEngineTest, PollingScheduleTable) {
+    IMEnvironment::shareInstance()->loginWithOauthToken(kA.token, make<User>(kA.id, kA.role));
+    auto engine = make<VXIMHttpEngine>();
+    auto rec = std::make_shared<PollRecorder>();
+    rec->engine = engine;
+    engine->pollingDelegate = rec;
+    engine->postMessageDelegate = rec;
+    auto env = IMEnvironment::shareInstance();
+    // What happens before the clock moves on from a second.
+    std::map<int, std::function<void()>> events{
+        {35, [&] { im->inject({0, kB.id, kB.role, kA.id, kA.role, 0, 0, 0, R"({"content":"x"})", "", "p1"}); }},
+        {42, [&] {
+             env->currentChatToUserId = kB.id;
+             env->currentChatToUserRole = kB.role;
+         }},
+        {48, [&] { env->currentChatToUserId = 0; }},
+        {51, [&] {
+             SandboxFault slow;
+             slow.delaySeconds = 0.5;
+             slow.times = 1;
+             server->setFault("POST", "/dovant/polling", slow);
+         }},
+    };
+    const int delayedPoll = 53, ticksWhileOut = 3;
+    rec->start = PlatformClock::now();
+    engine->start();
+    int now = 0;
+    while (now < 62) {
+        if (events.count(now)) events[now]();
+        advance(1);
+        ++now;
+        if (rec->asks.size() == rec->finished) continue;
+        if (now == delayedPoll) {
+            for (int i = 0; i < ticksWhileOut; ++i, ++now) advance(1);
+            EXPECT_EQ(rec->asks.size(), rec->finished + 1) << "a tick while the poll is out asked again";
+        }
+        ASSERT_TRUE(waitFor([&] { return rec->finished == rec->asks.size(); })) << now;
+    }
+    engine->stop();
+    EXPECT_EQ(rec->asks, (std::vector<double>{1, 5, 11, 19, 29, 39, 41, 45, 47, 49, 53, 62}));
 }
 
 // The second client of the tests above, run in a child process of its own.
