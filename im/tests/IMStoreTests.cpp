@@ -5,6 +5,7 @@
 #include "im/core/Engine/IMReplyModels.h"
 #include "im/core/Operations/IMOperations.h"
 #include "im/core/Operations/TransformContactInfoToNewDBOperation.h"
+#include "im/core/Storage/LegacyContactDao.h"
 #include "im/tests/IMTestSupport.h"
 
 namespace {
@@ -461,4 +462,51 @@ TEST_F(IMStoreTest, MessageQueriesOfTheChatScreens) {
     contacts->deleteContactId(50, 0, owner);
     EXPECT_FALSE(contacts->loadContactId(50, 0, owner));
     EXPECT_TRUE(contacts->loadContactId(51, 0, owner));
+}
+
+// The older layout's contact tables, in the message database.
+TEST_F(IMStoreTest, LegacyContactDaosKeepToTheirKindOfOwner) {
+    loginOwner(1, 2);
+    auto s = storage();
+    auto students = make<StudentContactDao>();
+    students->setDbHelper(s->dbHelper);
+    students->setUserDao(s->userDao);
+    auto teachers = make<TeacherContactDao>();
+    teachers->setDbHelper(s->dbHelper);
+    s->dbHelper->ensure(IMTables::user());
+    s->dbHelper->execute("INSERT INTO USERS (userId, userRole, name, avatar, nameHeader) VALUES (50, 0, 'T', 'a', 'T')");
+
+    auto student = make<User>(1, 2), teacher = make<User>(1, 0);
+    auto row = make<StudentContacts>();
+    row->userId = 1;
+    row->contactId = 50;
+    row->contactRole = 0;
+    row->remarkName = "Teach";
+    students->insertOrUpdateContact(row, student);
+    auto changed = make<StudentContacts>();
+    changed->userId = 1;
+    changed->contactId = 50;
+    changed->contactRole = 0;
+    changed->remarkName = "Mr T";
+    students->insertOrUpdateContact(changed, student);
+    EXPECT_EQ(s->dbHelper->query("SELECT rowid FROM STUDENTCONTACTS").size(), 1u);
+    ASSERT_TRUE(students->loadContactId(50, 0, student));
+    EXPECT_EQ(students->loadContactId(50, 0, student)->remarkName, "Mr T");
+    // An owner of another kind gets nothing from this table.
+    EXPECT_FALSE(students->loadContactId(50, 0, teacher));
+    EXPECT_FALSE(teachers->loadContactId(50, 0, student));
+
+    auto list = students->loadAll(1, 0);
+    ASSERT_EQ(list.size(), 1u);
+    EXPECT_EQ(list[0]->name, "T");
+    EXPECT_EQ(list[0]->remarkName, "Mr T");
+    students->deleteAllContacts(teacher);  // not this table's owner: nothing goes
+    EXPECT_EQ(s->dbHelper->query("SELECT rowid FROM STUDENTCONTACTS").size(), 1u);
+    students->deleteContactId(50, 0, student);
+    EXPECT_FALSE(students->loadContactId(50, 0, student));
+
+    auto recent = RecentContactModel::fromJson(Json{{"org_id", 9}, {"user_role", 6}, {"update_time", 1700000000}});
+    ASSERT_TRUE(recent);
+    EXPECT_EQ(recent->userId, 9);
+    EXPECT_EQ(recent->updateTime, 1700000000);
 }
