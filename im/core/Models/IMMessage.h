@@ -40,6 +40,8 @@ public:
     // A record of its own with the same values, its body copied too (cached records are
     // never shared).
     Ref<IMMessage> copy() const;
+    // Every stored value of `other` (its body object and sign included) replaces this one's.
+    void takeValuesFrom(const IMMessage& other);
 
     // The sign fixed at its first read: sender and whole seconds joined ("%lld%lld").
     std::string sign();

@@ -45,9 +45,13 @@ bool IMMessageBody::assign(const Json& map) {
 
 Ref<IMMessageBody> IMMessageBody::copy() const {
     auto body = makeForClassName(bodyClassName());
-    for (const auto& f : fields()) f.set(*body, f.get(*this));
-    body->rowid = rowid;
+    body->takeValuesFrom(*this);
     return body;
+}
+
+void IMMessageBody::takeValuesFrom(const IMMessageBody& other) {
+    for (const auto& f : fields()) f.set(*this, f.get(other));
+    rowid = other.rowid;
 }
 
 std::optional<std::string> IMMessageBody::description() const {

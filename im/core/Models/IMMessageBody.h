@@ -36,6 +36,8 @@ public:
 
     // A body of its own with the same class, values and row.
     Ref<IMMessageBody> copy() const;
+    // The values and row of a body of the same class.
+    void takeValuesFrom(const IMMessageBody& other);
 
     // The body class of a message type 0..7, else nullptr.
     static Ref<IMMessageBody> makeForType(long msg_t);

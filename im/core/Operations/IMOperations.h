@@ -11,9 +11,27 @@
 #include "im/core/Models/Conversation.h"
 #include "im/core/Operations/IMBaseOperation.h"
 
-class SendMsgOperation : public IMBaseOperation {
+// Work on a message the app holds: the queue changes a copy taken on the main thread, and
+// the app's message takes the copy's values back on the main thread, so the app never
+// reads a message while a queue writes it.
+class MessageOperation : public IMBaseOperation {
 public:
     Ref<IMMessage> message;
+    void setMessage(const Ref<IMMessage>& m) {
+        message = m;
+        work_ = m ? m->copy() : nullptr;
+    }
+
+protected:
+    // On the main thread, once the background part is done.
+    void takeBack() {
+        if (message && work_) message->takeValuesFrom(*work_);
+    }
+    Ref<IMMessage> work_;
+};
+
+class SendMsgOperation : public MessageOperation {
+public:
     void doOperationOnBackground() override;
     void doAfterOperationOnMain() override;
 
@@ -21,9 +39,8 @@ private:
     bool stored_ = false;
 };
 
-class RetryMessageOperation : public IMBaseOperation {
+class RetryMessageOperation : public MessageOperation {
 public:
-    Ref<IMMessage> message;
     void doOperationOnBackground() override;
     void doAfterOperationOnMain() override;
 
@@ -31,9 +48,8 @@ private:
     bool ran_ = false;
 };
 
-class HandlePostMessageSuccOperation : public IMBaseOperation {
+class HandlePostMessageSuccOperation : public MessageOperation {
 public:
-    Ref<IMMessage> message;
     Ref<SendMsgModel> model;
     void doOperationOnBackground() override;
     void doAfterOperationOnMain() override;

@@ -21,9 +21,9 @@ void moveGroupMarkers(const Ref<VXIMService>& service, const Ref<IMMessage>& m, 
 
 void SendMsgOperation::doOperationOnBackground() {
     auto service = imService.lock();
-    if (!service || !owner || !message) return;
+    if (!service || !owner || !work_) return;
     auto storage = service->imStorage();
-    auto& m = *message;
+    auto& m = *work_;
     m.read = 1;
     m.played = 1;
     m.ownerId = owner->userId;
@@ -42,9 +42,9 @@ void SendMsgOperation::doOperationOnBackground() {
         m.msgId = storage->nextFakeMessageId();
         c->lastMessageId = m.msgId;
         storage->conversationDao->update(c);
-        storage->messageDao->insert(message);
+        storage->messageDao->insert(work_);
     });
-    if (stored_) moveGroupMarkers(service, message, m.msgId);
+    if (stored_) moveGroupMarkers(service, work_, m.msgId);
 }
 
 void SendMsgOperation::doAfterOperationOnMain() {
@@ -56,6 +56,7 @@ void SendMsgOperation::doAfterOperationOnMain() {
         service->notifyDeliverMessage(message, -3, std::string("消息保存失败"));
         return;
     }
+    takeBack();
     service->notifyConversationChanged();
     auto engine = service->imEngine();
     if (message->msg_t == 1 || message->msg_t == 2) engine->postMessageAchive(message);
@@ -64,9 +65,9 @@ void SendMsgOperation::doAfterOperationOnMain() {
 
 void RetryMessageOperation::doOperationOnBackground() {
     auto service = imService.lock();
-    if (!service || !message) return;
+    if (!service || !work_) return;
     auto storage = service->imStorage();
-    auto& m = *message;
+    auto& m = *work_;
     if (m.rowid <= 0 && owner) {
         m.ownerId = owner->userId;
         m.ownerRole = owner->userRole;
@@ -78,15 +79,16 @@ void RetryMessageOperation::doOperationOnBackground() {
             c->lastMessageId = m.msgId;
             storage->conversationDao->update(c);
         }
-        if (m.rowid > 0) storage->messageDao->update(message);
-        else storage->messageDao->insert(message);
+        if (m.rowid > 0) storage->messageDao->update(work_);
+        else storage->messageDao->insert(work_);
     });
-    if (ran_) moveGroupMarkers(service, message, m.msgId);
+    if (ran_) moveGroupMarkers(service, work_, m.msgId);
 }
 
 void RetryMessageOperation::doAfterOperationOnMain() {
     auto service = imService.lock();
     if (!service || !ran_) return;
+    takeBack();
     auto engine = service->imEngine();
     std::string url;
     if (auto img = std::dynamic_pointer_cast<IMImgMessageBody>(message->messageBody)) url = img->url;
@@ -98,9 +100,9 @@ void RetryMessageOperation::doAfterOperationOnMain() {
 
 void HandlePostMessageSuccOperation::doOperationOnBackground() {
     auto service = imService.lock();
-    if (!service || !message || !model || model->msgId.empty()) return;
+    if (!service || !work_ || !model || model->msgId.empty()) return;
     auto storage = service->imStorage();
-    auto& m = *message;
+    auto& m = *work_;
     m.status = 2;
     if (m.chat_t == 1)
         if (auto g = storage->groupDao->load(m.receiver)) {
@@ -123,7 +125,7 @@ void HandlePostMessageSuccOperation::doOperationOnBackground() {
         // A poll may have brought the server's copy of this message first.
         if (auto copy = storage->messageDao->loadOtherWithMessageId(m.msgId, m.rowid, m.ownerId, m.ownerRole))
             storage->messageDao->deleteMessage(copy);
-        storage->messageDao->update(message);
+        storage->messageDao->update(work_);
         if (c) {
             c->lastMessageId = m.msgId;
             storage->conversationDao->update(c);
@@ -136,6 +138,7 @@ void HandlePostMessageSuccOperation::doOperationOnBackground() {
 void HandlePostMessageSuccOperation::doAfterOperationOnMain() {
     auto service = imService.lock();
     if (!service || !ran_) return;
+    takeBack();
     service->notifyDeliverMessage(message, 0, std::nullopt);
     service->notifyConversationChanged();
 }

@@ -134,7 +134,7 @@ void VXIMService::sendMessage(const Ref<IMMessage>& message) {
     message->status = 1;
     message->setImService(self<VXIMService>());
     auto op = operation<SendMsgOperation>();
-    op->message = message;
+    op->setMessage(message);
     sendMessageOperationQueue()->addOperation(op);
     notifyWillDeliveryMessage(message);
 }
@@ -143,7 +143,7 @@ void VXIMService::retryMessage(const Ref<IMMessage>& message) {
     message->status = 1;
     message->setImService(self<VXIMService>());
     auto op = operation<RetryMessageOperation>();
-    op->message = message;
+    op->setMessage(message);
     sendMessageOperationQueue()->addOperation(op);
     notifyWillDeliveryMessage(message);
 }
@@ -161,7 +161,7 @@ void VXIMService::loadMessagesUser(const Ref<User>& user, const Ref<Group>& grou
 void VXIMService::onPostMessageSucc_result(const Ref<IMMessage>& m, const Ref<SendMsgModel>& model) {
     if (!active_) return;
     auto op = operation<HandlePostMessageSuccOperation>();
-    op->message = m;
+    op->setMessage(m);
     op->model = model;
     sendMessageOperationQueue()->addOperation(op);
 }
