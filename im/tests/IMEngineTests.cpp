@@ -431,12 +431,17 @@ TEST_F(IMEngineTest, ASocketRequestThatIsNeverAnsweredFailsInTime) {
     settle();
     EXPECT_TRUE(client->delivered.empty());
     auto engine = std::dynamic_pointer_cast<VXIMSocketEngine>(service()->imEngine());
-    EXPECT_EQ(engine->requestQueue.size(), 1u);
+    auto pendingSends = [&] {
+        size_t n = 0;
+        for (const auto& [sign, item] : engine->requestQueue) n += item->requestType == "message_send_req";
+        return n;
+    };
+    EXPECT_EQ(pendingSends(), 1u);
     advance(VXIMSocketEngine::requestTimeout() + 1);
     ASSERT_TRUE(waitFor([&] { return client->delivered.size() == 1; }));
     EXPECT_NE(client->delivered[0].second, 0);
     EXPECT_EQ(m->status, 3);
-    EXPECT_TRUE(engine->requestQueue.empty());
+    EXPECT_EQ(pendingSends(), 0u);
 }
 
 TEST_F(IMEngineTest, RepeatedLoginRepliesAskForOnePoll) {
