@@ -50,6 +50,19 @@ Json msg(long id, long sender, long senderRole, long receiver, long receiverRole
     return {{"msg_id", id},         {"sender", sender}, {"sender_r", senderRole}, {"receiver", receiver},
             {"receiver_r", receiverRole}, {"msg_t", msgType}, {"chat_t", chat},     {"body", body}};
 }
+// A message the owner (1, 2) sent, as the store holds it.
+Ref<IMMessage> ownMessage(const std::string& id, long receiver, long chat = 0, long status = 0) {
+    auto m = make<IMMessage>();
+    m->msgId = id;
+    m->sender = 1;
+    m->senderRole = 2;
+    m->receiver = receiver;
+    m->chat_t = chat;
+    m->status = status;
+    m->ownerId = 1;
+    m->ownerRole = 2;
+    return m;
+}
 }  // namespace
 
 class IMReceiveTest : public IMTest {
@@ -102,15 +115,7 @@ TEST_F(IMReceiveTest, PrePollValues) {
     // A one-to-one command mark above the newest received message wins, and the stored
     // messages above it are excluded.
     receive({{"users", {user(7, 0)}}, {"msgs", {msg(500, 7, 0, 1, 2)}}});
-    auto own = make<IMMessage>();
-    own->msgId = "00000000600";
-    own->sender = 1;
-    own->senderRole = 2;
-    own->receiver = 7;
-    own->chat_t = 0;
-    own->ownerId = 1;
-    own->ownerRole = 2;
-    dao->insert(own);
+    dao->insert(ownMessage("00000000600", 7));
     IMDefaults::setString("1_2_CMDMessage_MAXID", "00000000512");
     auto marked = prePoll();
     EXPECT_EQ(marked->max_msg_id, "00000000512");
@@ -124,16 +129,7 @@ TEST_F(IMReceiveTest, PrePollValues) {
     receive({{"groups", {{{"group_id", 30}}, {{"group_id", 31}}}},
              {"users", {user(8, 0)}},
              {"msgs", {msg(700, 8, 0, 30, -1, 0, 1)}}});
-    auto mine = make<IMMessage>();
-    mine->msgId = "00000000710";
-    mine->sender = 1;
-    mine->senderRole = 2;
-    mine->receiver = 31;
-    mine->chat_t = 1;
-    mine->status = 2;
-    mine->ownerId = 1;
-    mine->ownerRole = 2;
-    dao->insert(mine);
+    dao->insert(ownMessage("00000000710", 31, 1, 2));
     auto grouped = prePoll();
     ASSERT_TRUE(grouped->groups_last_msg_id);
     Json entries = Json::parse(*grouped->groups_last_msg_id);
@@ -411,15 +407,8 @@ TEST_F(IMReceiveTest, TheExclusionListIsBounded) {
     auto dao = storage()->messageDao;
     char id[32];
     for (long i = 1; i <= kIMExcludeLimit + 50; ++i) {
-        auto own = make<IMMessage>();
         std::snprintf(id, sizeof id, "%011ld", 1000 + i);
-        own->msgId = id;
-        own->sender = 1;
-        own->senderRole = 2;
-        own->receiver = 7;
-        own->ownerId = 1;
-        own->ownerRole = 2;
-        dao->insert(own);
+        dao->insert(ownMessage(id, 7));
     }
     auto op = prePoll();
     EXPECT_EQ(op->max_msg_id, "");

@@ -391,37 +391,30 @@ TEST_F(IMStoreTest, LookupsUseIndexesOnOlderFilesToo) {
     auto dao = s->messageDao;
     for (int i = 0; i < 50; ++i) dao->insert(textMessage("000000001" + std::to_string(10 + i), 1 + i % 3));
     s->dbHelper->execute("ANALYZE");
+    auto messages = s->dbHelper->path(), info = s->dbHelperInfo->path();
     struct Case {
         const char* name;
+        const std::string& file;
         std::string sql;
     } cases[] = {
-        {"page", "SELECT rowid FROM IMMESSAGE WHERE conversationId = 1 AND msgId < '1' ORDER BY msgId DESC LIMIT 30"},
-        {"fake id", "SELECT msgId FROM IMMESSAGE WHERE 1 = 1 ORDER BY msgId DESC LIMIT 1"},
-        {"duplicate check", "SELECT rowid FROM IMMESSAGE WHERE msgId = 'x' AND ownerId = 1 AND ownerRole = 2 LIMIT 1"},
-        {"watermark", "SELECT msgId FROM IMMESSAGE WHERE ownerId = 1 AND ownerRole = 2 AND receiver = 1 AND receiverRole = 2 "
+        {"page", messages, "SELECT rowid FROM IMMESSAGE WHERE conversationId = 1 AND msgId < '1' ORDER BY msgId DESC LIMIT 30"},
+        {"fake id", messages, "SELECT msgId FROM IMMESSAGE WHERE 1 = 1 ORDER BY msgId DESC LIMIT 1"},
+        {"duplicate check", messages, "SELECT rowid FROM IMMESSAGE WHERE msgId = 'x' AND ownerId = 1 AND ownerRole = 2 LIMIT 1"},
+        {"watermark", messages, "SELECT msgId FROM IMMESSAGE WHERE ownerId = 1 AND ownerRole = 2 AND receiver = 1 AND receiverRole = 2 "
                       "AND chat_t = 0 ORDER BY msgId DESC LIMIT 1"},
-        {"group watermark", "SELECT msgId FROM IMMESSAGE WHERE ownerId = 1 AND ownerRole = 2 AND receiver = 30 AND sender != 1 "
+        {"group watermark", messages, "SELECT msgId FROM IMMESSAGE WHERE ownerId = 1 AND ownerRole = 2 AND receiver = 30 AND sender != 1 "
                             "ORDER BY msgId DESC LIMIT 1"},
-        {"conversation", "SELECT rowid FROM CONVERSATION WHERE ownerId = 1 AND ownerRole = 2 AND toId = 7 AND chat_t = 0 "
-                         "AND toRole = 0 LIMIT 1"},
+        {"conversation", messages,
+         "SELECT rowid FROM CONVERSATION WHERE ownerId = 1 AND ownerRole = 2 AND toId = 7 AND chat_t = 0 AND toRole = 0 LIMIT 1"},
+        {"user", info, "SELECT rowid FROM USERS WHERE userId = 1 AND userRole = 2 LIMIT 1"},
+        {"contact", info, "SELECT rowid FROM IMContacts WHERE userId = 1 AND userRole = 2 AND contactId = 7 AND contactRole = 0"},
+        {"member", info, "SELECT rowid FROM GROUPMEMBER WHERE groupId = 3 AND userId = 1 AND userRole = 2"},
+        {"group", info, "SELECT rowid FROM IMGROUPS WHERE groupId = 3"},
     };
     for (const auto& c : cases) {
-        std::string plan = queryPlan(s->dbHelper->path(), c.sql);
+        std::string plan = queryPlan(c.file, c.sql);
         EXPECT_NE(plan.find("USING"), std::string::npos) << c.name << ": " << plan;
         EXPECT_EQ(plan.find("TEMP B-TREE"), std::string::npos) << c.name << ": " << plan;
-    }
-    struct InfoCase {
-        const char* name;
-        std::string sql;
-    } info[] = {
-        {"user", "SELECT rowid FROM USERS WHERE userId = 1 AND userRole = 2 LIMIT 1"},
-        {"contact", "SELECT rowid FROM IMContacts WHERE userId = 1 AND userRole = 2 AND contactId = 7 AND contactRole = 0"},
-        {"member", "SELECT rowid FROM GROUPMEMBER WHERE groupId = 3 AND userId = 1 AND userRole = 2"},
-        {"group", "SELECT rowid FROM IMGROUPS WHERE groupId = 3"},
-    };
-    for (const auto& c : info) {
-        std::string plan = queryPlan(s->dbHelperInfo->path(), c.sql);
-        EXPECT_NE(plan.find("USING"), std::string::npos) << c.name << ": " << plan;
     }
 }
 

@@ -46,13 +46,7 @@ public:
                                   {ownerId, contactRole});
             users->identityScope().lock();
             for (const auto& r : rows) {
-                auto u = make<User>(r.integer(0), r.integer(1));
-                u->rowid = r.rowid;
-                u->name = r.text(2);
-                u->avatar = r.text(3);
-                u->nameHeader = r.text(4);
-                u->remarkName = r.text(5);
-                u->remarkHeader = r.text(6);
+                auto u = UserDao::fromContactJoinRow(r);
                 users->attachEntityKey(UserDao::keyFor(u->userId, u->userRole), u, false);
                 out.push_back(u);
             }
