@@ -417,3 +417,22 @@ TEST_F(IMReceiveTest, TheExclusionListIsBounded) {
     EXPECT_NE(op->excludeUserMsgIds.find(std::to_string(1000 + kIMExcludeLimit + 50) + ","), std::string::npos);
     EXPECT_EQ(op->excludeUserMsgIds.find("1001,"), std::string::npos);
 }
+
+// A send whose message the store refuses leaves no empty conversation behind and is told as
+// failed, never left sending.
+TEST_F(IMReceiveTest, ASendTheStoreRefusesLeavesNoConversationAndFails) {
+    auto db = storage()->dbHelper;
+    db->execute("CREATE TRIGGER refuse BEFORE INSERT ON IMMESSAGE BEGIN SELECT RAISE(ABORT, 'refused'); END");
+    auto m = make<IMMessage>();
+    m->sender = 1;
+    m->senderRole = 2;
+    m->receiver = 7;
+    auto body = make<IMTxtMessageBody>();
+    body->content = "kept back";
+    m->messageBody = body;
+    service()->sendMessage(m);
+    settle();
+    EXPECT_EQ(std::get<long>(db->scalar("SELECT COUNT(*) FROM CONVERSATION")), 0);
+    EXPECT_FALSE(storage()->conversationDao->loadWithOwnerId(1, 2, 7, 0, 0));
+    EXPECT_EQ(m->status, 3);
+}
