@@ -180,6 +180,9 @@ bool IMDatabase::transaction(const std::function<void()>& block) {
     } catch (const std::exception& e) {
         if (!dynamic_cast<const TransactionAborted*>(&e)) IMLog::error(std::string("IM transaction failed: ") + e.what());
         ok = false;
+    } catch (...) {
+        IMLog::error("IM transaction failed");
+        ok = false;
     }
     depth_ = 0;
     undo.swap(undo_);
