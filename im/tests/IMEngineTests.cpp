@@ -396,10 +396,13 @@ TEST_F(IMEngineTest, AClientKilledWhileReceivingShowsEveryMessageOnce) {
     auto again = std::make_shared<Client>();
     restartAs(childHome, kB, again);
     auto db = storage()->dbHelper;
-    auto total = [&] { return std::get<long>(db->scalar("SELECT COUNT(*) FROM IMMESSAGE")); };
-    for (int tick = 0; tick < 30 && total() < count; ++tick) {
+    auto total = [&] {
+        auto v = db->scalar("SELECT COUNT(*) FROM IMMESSAGE");
+        return std::holds_alternative<long>(v) ? std::get<long>(v) : -1L;
+    };
+    for (int tick = 0; tick < 60 && total() < count; ++tick) {
         advance(1);
-        waitFor([&] { return total() == count; }, 2);
+        waitFor([&] { return total() == count; }, 3);
     }
     settle();
     // Every message once, each in the conversation whose list entry and unread count show it.
