@@ -450,6 +450,8 @@ TEST_F(IMEngineTest, ASocketRequestThatIsNeverAnsweredFailsInTime) {
 TEST_F(IMEngineTest, RepeatedLoginRepliesAskForOnePoll) {
     loginA();
     ASSERT_TRUE(waitFor([&] { return socketLoggedIn(); }));
+    // The login's own poll has gone out.
+    ASSERT_TRUE(waitFor([&] { return framesOfType(*server, "message_pull_req") == 1; }));
     settle();
     size_t pulls = framesOfType(*server, "message_pull_req");
     auto engine = std::dynamic_pointer_cast<VXIMSocketEngine>(service()->imEngine());
