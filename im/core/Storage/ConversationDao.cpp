@@ -29,7 +29,7 @@ Ref<Conversation> ConversationDao::loadWithOwnerId(long ownerId, long ownerRole,
     SqlValues binds{ownerId, ownerRole, otherId, chatType};
     if (chatType == 0) {
         where += " AND toRole = ?";
-        binds.push_back(otherRole);
+        binds.emplace_back(std::in_place_type<long>, otherRole);
     }
     auto rows = db->select(T(), where, binds, "LIMIT 1");
     if (rows.empty()) return nullptr;

@@ -147,14 +147,14 @@ template <class T> bool IMDatabase::insert(const SqlTable<T>& t, T& object) {
     ensure(t);
     std::string cols = columnList(t), marks;
     SqlValues binds;
+    if (object.rowid > 0) {
+        cols = "rowid, " + cols;
+        marks = "?";
+        binds.emplace_back(std::in_place_type<long>, object.rowid);
+    }
     for (const auto& c : t.columns) {
         marks += marks.empty() ? "?" : ", ?";
         binds.push_back(c.get(object));
-    }
-    if (object.rowid > 0) {
-        cols = "rowid, " + cols;
-        marks = "?, " + marks;
-        binds.insert(binds.begin(), SqlValue(object.rowid));
     }
     if (execute("INSERT OR REPLACE INTO \"" + std::string(t.name) + "\" (" + cols + ") VALUES (" + marks + ")", binds) < 0)
         return false;

@@ -29,10 +29,10 @@ bool IMMessageDao::writeBody(const Ref<IMMessage>& m) {
         marks += marks.empty() ? "?" : ", ?";
         Json v = f.get(body);
         if (f.sqlType == 'j') binds.push_back(IMTables::jsonValueForm(v));
-        else if (v.is_null()) binds.push_back(std::string());
-        else if (f.sqlType == 'i') binds.push_back(static_cast<long>(v.get<long>()));
-        else if (f.sqlType == 'd') binds.push_back(v.get<double>());
-        else binds.push_back(v.get<std::string>());
+        else if (v.is_null()) binds.emplace_back(std::in_place_type<std::string>);
+        else if (f.sqlType == 'i') binds.emplace_back(std::in_place_type<long>, v.get<long>());
+        else if (f.sqlType == 'd') binds.emplace_back(std::in_place_type<double>, v.get<double>());
+        else binds.emplace_back(std::in_place_type<std::string>, v.get<std::string>());
     }
     bool ok = false;
     db->exclusive([&] {
