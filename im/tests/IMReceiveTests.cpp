@@ -436,3 +436,19 @@ TEST_F(IMReceiveTest, ASendTheStoreRefusesLeavesNoConversationAndFails) {
     EXPECT_FALSE(storage()->conversationDao->loadWithOwnerId(1, 2, 7, 0, 0));
     EXPECT_EQ(m->status, 3);
 }
+
+// A batch belongs to the user who was logged in when it was queued, even when another user
+// logs in before it runs.
+TEST_F(IMReceiveTest, ABatchIsFiledUnderTheUserItWasQueuedFor) {
+    auto op = service()->operation<HandlePollingResultOperation>();
+    op->model = PollingResultModel::fromJson({{"users", {user(7, 0)}}, {"msgs", {msg(900, 7, 0, 1, 2)}}});
+    IMEnvironment::shareInstance()->loginWithOauthToken("other", make<User>(5, 2));
+    service()->receiveMessageOperationQueue()->addOperation(op);
+    settle();
+    auto rows = storage()->dbHelper->query("SELECT rowid, ownerId, ownerRole FROM IMMESSAGE");
+    ASSERT_EQ(rows.size(), 1u);
+    EXPECT_EQ(rows[0].integer(0), 1);
+    EXPECT_EQ(rows[0].integer(1), 2);
+    EXPECT_TRUE(storage()->conversationDao->loadWithOwnerId(1, 2, 7, 0, 0));
+    EXPECT_FALSE(storage()->conversationDao->loadWithOwnerId(5, 2, 7, 0, 0));
+}
