@@ -6,7 +6,11 @@ cmake_path(NORMAL_PATH QUORVEL_ROOT)
 add_library(quorvel_options INTERFACE)
 target_compile_options(quorvel_options INTERFACE -Wall -Wextra)
 target_include_directories(quorvel_options INTERFACE ${QUORVEL_ROOT})
-if(QUORVEL_SANITIZE)
+# QUORVEL_SANITIZE: ON (address + undefined), OFF, or thread (ThreadSanitizer, ./run tsan).
+if(QUORVEL_SANITIZE STREQUAL "thread")
+  target_compile_options(quorvel_options INTERFACE -fsanitize=thread -fno-omit-frame-pointer)
+  target_link_options(quorvel_options INTERFACE -fsanitize=thread)
+elseif(QUORVEL_SANITIZE)
   target_compile_options(quorvel_options INTERFACE
     -fsanitize=address,undefined -fno-sanitize-recover=undefined -fno-omit-frame-pointer)
   target_link_options(quorvel_options INTERFACE -fsanitize=address,undefined)

@@ -61,6 +61,10 @@ std::pair<double, double> raw(const std::string& dir) {
     exec(db, "CREATE TABLE IMMESSAGE (msgId TEXT, sender INTEGER, senderRole INTEGER, receiver INTEGER, receiverRole INTEGER, "
              "ext TEXT, createAt INTEGER, chat_t INTEGER, msg_t INTEGER, status INTEGER, read INTEGER, played INTEGER, sign TEXT, "
              "conversationId INTEGER, messageBody TEXT, ownerId INTEGER, ownerRole INTEGER)");
+    // The indexes the store makes on open.
+    exec(db, "CREATE INDEX IMMESSAGE_conversation ON IMMESSAGE (conversationId, msgId)");
+    exec(db, "CREATE INDEX IMMESSAGE_msgId ON IMMESSAGE (msgId)");
+    exec(db, "CREATE INDEX IMMESSAGE_owner ON IMMESSAGE (ownerId, ownerRole, receiver, msgId)");
     exec(bodies, "CREATE TABLE IMTxtMessageBody (type INTEGER, content TEXT)");
     sqlite3_stmt *insertBody = nullptr, *insertMessage = nullptr, *page = nullptr;
     sqlite3_prepare_v2(bodies, "INSERT INTO IMTxtMessageBody (type, content) VALUES (?, ?)", -1, &insertBody, nullptr);

@@ -11,6 +11,8 @@
 
 #include <cstdlib>
 #include <fstream>
+#include <map>
+#include <set>
 #include <sstream>
 
 #include "im/core/Engine/Http/VXIMHttpEngine.h"
@@ -19,6 +21,7 @@
 #include "im/core/Service/IMLog.h"
 #include "im/tests/IMTestSupport.h"
 #include "platform/foundation/NSPathUtilities.h"
+#include "platform/foundation/PlatformClock.h"
 #include "platform/foundation/Settings.h"
 
 extern char** environ;
@@ -49,6 +52,29 @@ Ref<IMMessage> text(long to, long toRole, const std::string& content) {
 const IMSandboxService::Account kA{"token-a", 1, 2, "Ann", ""};
 const IMSandboxService::Account kB{"token-b", 2, 0, "Bo", ""};
 
+// The signs of the send requests that reached the sandbox, over the socket and over HTTP.
+std::map<std::string, std::pair<int, int>> sendsBySign(const SandboxServer& server) {
+    std::map<std::string, std::pair<int, int>> out;
+    for (const auto& f : server.webSocketReceived()) {
+        Json frame = Json::parse(f, nullptr, false);
+        if (frame.is_discarded() || jsonString(frame, "message_type") != "message_send_req") continue;
+        std::string param = "&" + jsonString(frame, "param") + "&";
+        auto at = param.find("&sign=");
+        if (at == std::string::npos) continue;
+        at += 6;
+        ++out[param.substr(at, param.find('&', at) - at)].first;
+    }
+    for (const auto& r : server.requests("/dovant/sendMsg")) ++out[r.field("sign")].second;
+    return out;
+}
+
+size_t framesOfType(const SandboxServer& server, const std::string& type) {
+    size_t n = 0;
+    for (const auto& f : server.webSocketReceived())
+        if (f.find("\"" + type + "\"") != std::string::npos) ++n;
+    return n;
+}
+
 pid_t spawnChild(const std::string& mode, const std::string& home, const std::string& api, const std::string& ws) {
     std::string self = "/proc/self/exe";
     char exe[4096];
@@ -69,6 +95,22 @@ pid_t spawnChild(const std::string& mode, const std::string& home, const std::st
 
 class IMEngineTest : public IMTest {
 protected:
+    // Starts this process again as the client whose home the killed child used, on its files.
+    void restartAs(const std::string& childHome, const IMSandboxService::Account& who, const std::shared_ptr<Client>& delegate) {
+        VXIMManager::shareInstance()->logout();
+        settle();
+        Singletons::resetAll();
+        IMDatabase::closeAll();
+        PlatformHome::setPath(childHome);
+        Settings::shared()->set("im.loginTokenWord", kWord);
+        Settings::shared()->set("im.apiBaseURL.test", server->baseURL());
+        Settings::shared()->set("im.socketURL.test", server->webSocketURL());
+        service()->addDeliveryMessageDelegate(delegate);
+        service()->addReceiveNewMessageDelegate(delegate);
+        service()->setImEngine(make<VXIMHttpEngine>());
+        VXIMManager::shareInstance()->loginWithOauthToken(who.token, who.id, who.name, "", who.role);
+        settle();
+    }
     void SetUp() override {
         IMTest::SetUp();
         startSandbox();
@@ -291,34 +333,201 @@ TEST_F(IMEngineTest, AClientKilledWhileSendingLosesNothing) {
     }
     // Restart as the same user on the same files: what was left sending becomes failed,
     // and resending it brings every stored message to the server exactly once.
-    VXIMManager::shareInstance()->logout();
-    settle();
-    Singletons::resetAll();
-    IMDatabase::closeAll();
-    PlatformHome::setPath(childHome);
-    Settings::shared()->set("im.loginTokenWord", kWord);
-    Settings::shared()->set("im.apiBaseURL.test", server->baseURL());
-    Settings::shared()->set("im.socketURL.test", server->webSocketURL());
     auto again = std::make_shared<Client>();
-    service()->addDeliveryMessageDelegate(again);
-    service()->setImEngine(make<VXIMHttpEngine>());
-    VXIMManager::shareInstance()->loginWithOauthToken(kB.token, kB.id, kB.name, "", kB.role);
-    settle();
+    restartAs(childHome, kB, again);
     auto sending = storage()->dbHelper->query("SELECT rowid FROM IMMESSAGE WHERE status = 1", {});
     EXPECT_TRUE(sending.empty());
-    auto failed = storage()->dbHelper->query("SELECT rowid FROM IMMESSAGE WHERE status = 3", {});
-    for (const auto& r : failed) VXIMManager::shareInstance()->retryMessage(storage()->messageDao->loadWithRowId(r.rowid));
+    auto failed = storage()->dbHelper->query("SELECT rowid, sign FROM IMMESSAGE WHERE status = 3", {});
+    std::set<std::string> retried;
+    for (const auto& r : failed) {
+        retried.insert(r.text(0));
+        VXIMManager::shareInstance()->retryMessage(storage()->messageDao->loadWithRowId(r.rowid));
+    }
     ASSERT_TRUE(waitFor([&] { return again->delivered.size() == failed.size(); }, 60));
     settle();
     for (const auto& [m, code] : again->delivered) EXPECT_EQ(code, 0);
     auto stored = storage()->dbHelper->query("SELECT rowid, sign, status FROM IMMESSAGE", {});
     std::set<std::string> serverSigns;
     for (const auto& m : im->messages()) serverSigns.insert(m.sign);
-    EXPECT_EQ(serverSigns.size(), im->messages().size());  // nothing arrived twice
+    // Nothing was sent twice: a message the child saw confirmed went out once; one it left
+    // unconfirmed may have reached the server before the kill, and went out once more.
+    for (const auto& [sign, sends] : sendsBySign(*server)) {
+        auto [overSocket, overHttp] = sends;
+        if (retried.count(sign)) {
+            EXPECT_EQ(overHttp, 1) << sign;
+            EXPECT_LE(overSocket, 1) << sign;
+        } else {
+            EXPECT_EQ(overSocket + overHttp, 1) << sign;
+        }
+    }
     for (const auto& r : stored) {
         EXPECT_TRUE(serverSigns.count(r.text(0))) << r.text(0);
         EXPECT_EQ(r.integer(1), 2);
     }
+}
+
+TEST_F(IMEngineTest, AClientKilledWhileReceivingShowsEveryMessageOnce) {
+    const long count = 600;
+    for (long i = 0; i < count; ++i)
+        im->inject({0, kA.id, kA.role, kB.id, kB.role, 0, 0, 0, R"({"type":0,"content":"m"})", "", "sA" + std::to_string(i)});
+    std::string childHome = home() + "/receiving";
+    std::string dbPath = childHome + "/Documents/db/vexo-dovant-db.db";
+    pid_t child = spawnChild("receiveForever", childHome, server->baseURL(), server->webSocketURL());
+    ASSERT_GT(child, 0);
+    auto storedInChild = [&]() -> long {
+        try {
+            SQLite::Database db(dbPath, SQLite::OPEN_READONLY);
+            return db.execAndGet("SELECT COUNT(*) FROM IMMESSAGE").getInt64();
+        } catch (const std::exception&) {
+            return 0;
+        }
+    };
+    // Killed while it stores the batch.
+    ASSERT_TRUE(waitFor([&] { return storedInChild() >= 20; }, 60));
+    kill(child, SIGKILL);
+    int status = 0;
+    waitpid(child, &status, 0);
+    ASSERT_TRUE(WIFSIGNALED(status));
+    {
+        SQLite::Database db(dbPath, SQLite::OPEN_READWRITE);
+        EXPECT_EQ(db.execAndGet("PRAGMA integrity_check").getString(), "ok");
+    }
+
+    auto again = std::make_shared<Client>();
+    restartAs(childHome, kB, again);
+    auto db = storage()->dbHelper;
+    auto total = [&] {
+        auto v = db->scalar("SELECT COUNT(*) FROM IMMESSAGE");
+        return std::holds_alternative<long>(v) ? std::get<long>(v) : -1L;
+    };
+    for (int tick = 0; tick < 60 && total() < count; ++tick) {
+        advance(1);
+        waitFor([&] { return total() == count; }, 3);
+    }
+    settle();
+    // Every message once, each in the conversation whose list entry and unread count show it.
+    EXPECT_EQ(total(), count);
+    auto distinct = std::get<long>(db->scalar("SELECT COUNT(DISTINCT msgId) FROM IMMESSAGE"));
+    EXPECT_EQ(distinct, count);
+    auto orphans = std::get<long>(db->scalar(
+        "SELECT COUNT(*) FROM IMMESSAGE m LEFT JOIN CONVERSATION c ON m.conversationId = c.rowid WHERE c.rowid IS NULL"));
+    EXPECT_EQ(orphans, 0);
+    auto c = VXIMManager::shareInstance()->getConversationUserId(kA.id, kA.role);
+    ASSERT_TRUE(c);
+    EXPECT_EQ(c->unReadNum, count);
+    char last[32];
+    std::snprintf(last, sizeof last, "%011ld", im->messages().back().id);
+    EXPECT_EQ(c->lastMessageId, last);
+}
+
+TEST_F(IMEngineTest, ASocketRequestThatIsNeverAnsweredFailsInTime) {
+    loginA();
+    ASSERT_TRUE(waitFor([&] { return socketLoggedIn(); }));
+    // The proxy takes sends and never answers them.
+    server->setWebSocketResponder([this](const std::string& frame) {
+        if (frame.find("message_send_req") != std::string::npos) return std::vector<std::string>{};
+        return im->handleFrame(frame);
+    });
+    auto m = text(kB.id, kB.role, "unanswered");
+    VXIMManager::shareInstance()->sendMessage(m);
+    ASSERT_TRUE(waitFor([&] { return framesOfType(*server, "message_send_req") == 1; }));
+    settle();
+    EXPECT_TRUE(client->delivered.empty());
+    auto engine = std::dynamic_pointer_cast<VXIMSocketEngine>(service()->imEngine());
+    auto pendingSends = [&] {
+        size_t n = 0;
+        for (const auto& [sign, item] : engine->requestQueue) n += item->requestType == "message_send_req";
+        return n;
+    };
+    EXPECT_EQ(pendingSends(), 1u);
+    advance(VXIMSocketEngine::requestTimeout() + 1);
+    ASSERT_TRUE(waitFor([&] { return client->delivered.size() == 1; }));
+    EXPECT_NE(client->delivered[0].second, 0);
+    EXPECT_EQ(m->status, 3);
+    EXPECT_EQ(pendingSends(), 0u);
+}
+
+TEST_F(IMEngineTest, RepeatedLoginRepliesAskForOnePoll) {
+    loginA();
+    ASSERT_TRUE(waitFor([&] { return socketLoggedIn(); }));
+    // The login's own poll has gone out.
+    ASSERT_TRUE(waitFor([&] { return framesOfType(*server, "message_pull_req") == 1; }));
+    settle();
+    size_t pulls = framesOfType(*server, "message_pull_req");
+    auto engine = std::dynamic_pointer_cast<VXIMSocketEngine>(service()->imEngine());
+    for (int i = 0; i < 3; ++i) engine->didReciveMessage(R"({"message_type":"session_record_res","response":"{\"code\":0}"})");
+    ASSERT_TRUE(waitFor([&] { return framesOfType(*server, "message_pull_req") > pulls; }));
+    settle();
+    EXPECT_EQ(framesOfType(*server, "message_pull_req"), pulls + 1);
+}
+
+namespace {
+// Stands for the service: answers every poll the engine asks for at once, from the newest
+// message id it has seen.
+struct PollRecorder : IMEnginePollingDelegate, IMEnginePostMessageDelegate {
+    Weak<VXIMHttpEngine> engine;
+    std::vector<double> asks;  // clock seconds since the start
+    size_t finished = 0;
+    long lastId = 0;
+    double start = 0;
+    void onShouldStartPolling() override {
+        asks.push_back(PlatformClock::now() - start);
+        if (auto e = engine.lock()) e->postPullRequest(lastId, "", std::nullopt, 0);
+    }
+    void onPollingFinish(const Ref<PollingResultModel>& r) override {
+        ++finished;
+        if (r)
+            for (const auto& m : r->msgs) lastId = std::max(lastId, std::strtol(m->msgId.c_str(), nullptr, 10));
+    }
+    void onPostMessageSucc_result(const Ref<IMMessage>&, const Ref<SendMsgModel>&) override {}
+    void onPostMessageFail_error(const Ref<IMMessage>&, const Ref<NSError>&) override {}
+    void onPostMessageAchiveSucc_result(const Ref<IMMessage>&, const Ref<PostAchiveModel>&) override {}
+};
+}  // namespace
+
+// The polling schedule on the manual clock: the first poll one second after the start, then
+// 4, 6, 8 and 10 seconds after each empty reply; back to the start after a reply with
+// messages and after every reply while a chat is open; no tick counted while a poll is out.
+TEST_F(IMEngineTest, PollingScheduleTable) {
+    IMEnvironment::shareInstance()->loginWithOauthToken(kA.token, make<User>(kA.id, kA.role));
+    auto engine = make<VXIMHttpEngine>();
+    auto rec = std::make_shared<PollRecorder>();
+    rec->engine = engine;
+    engine->pollingDelegate = rec;
+    engine->postMessageDelegate = rec;
+    auto env = IMEnvironment::shareInstance();
+    // What happens before the clock moves on from a second.
+    std::map<int, std::function<void()>> events{
+        {35, [&] { im->inject({0, kB.id, kB.role, kA.id, kA.role, 0, 0, 0, R"({"content":"x"})", "", "p1"}); }},
+        {42, [&] {
+             env->currentChatToUserId = kB.id;
+             env->currentChatToUserRole = kB.role;
+         }},
+        {48, [&] { env->currentChatToUserId = 0; }},
+        {51, [&] {
+             SandboxFault slow;
+             slow.delaySeconds = 0.5;
+             slow.times = 1;
+             server->setFault("POST", "/dovant/polling", slow);
+         }},
+    };
+    const int delayedPoll = 53, ticksWhileOut = 3;
+    rec->start = PlatformClock::now();
+    engine->start();
+    int now = 0;
+    while (now < 62) {
+        if (events.count(now)) events[now]();
+        advance(1);
+        ++now;
+        if (rec->asks.size() == rec->finished) continue;
+        if (now == delayedPoll) {
+            for (int i = 0; i < ticksWhileOut; ++i, ++now) advance(1);
+            EXPECT_EQ(rec->asks.size(), rec->finished + 1) << "a tick while the poll is out asked again";
+        }
+        ASSERT_TRUE(waitFor([&] { return rec->finished == rec->asks.size(); })) << now;
+    }
+    engine->stop();
+    EXPECT_EQ(rec->asks, (std::vector<double>{1, 5, 11, 19, 29, 39, 41, 45, 47, 49, 53, 62}));
 }
 
 // The second client of the tests above, run in a child process of its own.
@@ -336,6 +545,8 @@ TEST_F(IMChildProcess, Run) {
     VXIMManager::shareInstance()->loginWithOauthToken(kB.token, kB.id, kB.name, "", kB.role);
     auto engine = [&] { return std::dynamic_pointer_cast<VXIMSocketEngine>(service()->imEngine()); };
     ASSERT_TRUE(runUntil([&] { return engine() && engine()->isEngineActive(); }, 30));
+    if (std::string(mode) == "receiveForever")
+        for (;;) NSRunLoop::mainRunLoop()->runOnce(0.01);
     if (std::string(mode) == "send3") {
         for (int i = 0; i < 3; ++i) VXIMManager::shareInstance()->sendMessage(text(kA.id, kA.role, "hello " + std::to_string(i)));
         ASSERT_TRUE(runUntil([&] { return me->delivered.size() == 3; }, 30));

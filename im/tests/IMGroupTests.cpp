@@ -109,6 +109,9 @@ protected:
         service()->insertConversation(c);
         return c;
     }
+    Ref<Conversation> storedGroupConversation() {
+        return storage()->conversationDao->loadWithOwnerId(kA.id, kA.role, kGroup, 0, 1);
+    }
     long memberRows(long groupId) {
         return static_cast<long>(storage()->dbHelperInfo->query("SELECT rowid FROM GROUPMEMBER WHERE groupId = ?", {groupId}).size());
     }
@@ -196,15 +199,14 @@ TEST_F(IMGroupTest, DelegateRoadKeepsGroupAndMemberRecordsInStep) {
 
     // A member page: a membership row for each member, stored users stand for the page's.
     storage()->userDao->insertOrUpdateUser(make<User>(kC.id, kC.role));
-    auto storedC = storage()->userDao->loadUser(kC.id, kC.role);
     rec->log.clear();
     m->getGroupMemberWithGroupId(kGroup, 1UL);
     expectLog(1);
     EXPECT_EQ(rec->log.back(), "page:ok:1:50");
     ASSERT_TRUE(rec->lastPage);
     ASSERT_EQ(rec->lastPage->list.size(), 3u);
-    EXPECT_EQ(rec->lastPage->list[2], storedC);
-    EXPECT_EQ(storedC->name, "Cy");
+    EXPECT_EQ(rec->lastPage->list[2]->name, "Cy");
+    EXPECT_EQ(storage()->userDao->loadUser(kC.id, kC.role)->name, "Cy");
     EXPECT_EQ(memberRows(kGroup), 3);
 
     // A role page and page 0.
@@ -217,7 +219,7 @@ TEST_F(IMGroupTest, DelegateRoadKeepsGroupAndMemberRecordsInStep) {
     EXPECT_EQ(rec->lastPage->list[0]->userId, kB.id);
 
     // Message status reaches my row; alerts off mute the conversation, told after the result.
-    auto c = groupConversation();
+    groupConversation();
     rec->log.clear();
     m->setGroupMsgStatus(2, kGroup);
     expectLog(1);  // the two replies may otherwise cross
@@ -242,7 +244,7 @@ TEST_F(IMGroupTest, DelegateRoadKeepsGroupAndMemberRecordsInStep) {
     m->leaveGroupWithGroupId(kGroup);
     expectLog(3);
     EXPECT_EQ(rec->log, (std::vector<std::string>{"conversation", "contacts", "leave:ok:50"}));
-    EXPECT_EQ(c->status, 1);
+    EXPECT_EQ(storedGroupConversation()->status, 1);
     EXPECT_FALSE(m->isMyGroup(kGroup));
     EXPECT_NE(storage()->groupDao->load(kGroup), nullptr);
     auto g = im->group(kGroup);
@@ -327,12 +329,12 @@ TEST_F(IMGroupTest, CompletionRoadReplyRules) {
     EXPECT_EQ(detail->notice->noticeId, 4);
 
     // The status call: 3 mutes the conversation and turns alerts off; 2 undoes both.
-    auto conversation = groupConversation();
+    groupConversation();
     for (auto [status, relation, push] : {std::tuple{3L, 2L, 1L}, std::tuple{2L, 0L, 0L}}) {
         bool done = false;
         m->setGroupMsgStatus(status, kGroup, [&](const Ref<NSError>& e) { done = !e; });
         ASSERT_TRUE(waitFor([&] { return done; }));
-        EXPECT_EQ(conversation->relation, relation);
+        EXPECT_EQ(storedGroupConversation()->relation, relation);
         EXPECT_EQ(storage()->groupDao->load(kGroup)->pushStatus, push);
     }
 

@@ -1,7 +1,12 @@
 // Receiving: the pre-poll values, the handling of a polled batch, command messages and the
 // load-older decisions, on real SQLite files with the operations run as the queues run them.
+#include <SQLiteCpp/SQLiteCpp.h>
+
+#include <algorithm>
+
 #include "im/core/Operations/IMOperations.h"
 #include "im/core/Service/IMDefaults.h"
+#include "im/core/Storage/IMDatabase.h"
 #include "im/tests/IMTestSupport.h"
 
 namespace {
@@ -45,12 +50,29 @@ Json msg(long id, long sender, long senderRole, long receiver, long receiverRole
     return {{"msg_id", id},         {"sender", sender}, {"sender_r", senderRole}, {"receiver", receiver},
             {"receiver_r", receiverRole}, {"msg_t", msgType}, {"chat_t", chat},     {"body", body}};
 }
+// A message the owner (1, 2) sent, as the store holds it.
+Ref<IMMessage> ownMessage(const std::string& id, long receiver, long chat = 0, long status = 0) {
+    auto m = make<IMMessage>();
+    m->msgId = id;
+    m->sender = 1;
+    m->senderRole = 2;
+    m->receiver = receiver;
+    m->chat_t = chat;
+    m->status = status;
+    m->ownerId = 1;
+    m->ownerRole = 2;
+    return m;
+}
 }  // namespace
 
 class IMReceiveTest : public IMTest {
 protected:
     void SetUp() override {
         IMTest::SetUp();
+        wire();
+    }
+    // Logs the owner in and wires the recorder to a service with no engine of its own.
+    void wire() {
         owner = make<User>(1, 2);
         IMEnvironment::shareInstance()->loginWithOauthToken("tok", owner);
         rec = std::make_shared<Recorder>();
@@ -68,15 +90,13 @@ protected:
     }
     // Runs one batch as the receive queue would: background part, then main-thread part.
     void receive(const Json& data) {
-        auto op = make<HandlePollingResultOperation>();
-        op->imService = service();
+        auto op = service()->operation<HandlePollingResultOperation>();
         op->model = PollingResultModel::fromJson(data);
         service()->receiveMessageOperationQueue()->addOperation(op);
         settle();
     }
     Ref<PrePollingOperation> prePoll() {
-        auto op = make<PrePollingOperation>();
-        op->imService = service();
+        auto op = service()->operation<PrePollingOperation>();
         op->doOperationOnBackground();
         return op;
     }
@@ -95,13 +115,7 @@ TEST_F(IMReceiveTest, PrePollValues) {
     // A one-to-one command mark above the newest received message wins, and the stored
     // messages above it are excluded.
     receive({{"users", {user(7, 0)}}, {"msgs", {msg(500, 7, 0, 1, 2)}}});
-    auto own = make<IMMessage>();
-    own->msgId = "00000000600";
-    own->sender = 1;
-    own->senderRole = 2;
-    own->receiver = 7;
-    own->chat_t = 0;
-    dao->insert(own);
+    dao->insert(ownMessage("00000000600", 7));
     IMDefaults::setString("1_2_CMDMessage_MAXID", "00000000512");
     auto marked = prePoll();
     EXPECT_EQ(marked->max_msg_id, "00000000512");
@@ -115,14 +129,7 @@ TEST_F(IMReceiveTest, PrePollValues) {
     receive({{"groups", {{{"group_id", 30}}, {{"group_id", 31}}}},
              {"users", {user(8, 0)}},
              {"msgs", {msg(700, 8, 0, 30, -1, 0, 1)}}});
-    auto mine = make<IMMessage>();
-    mine->msgId = "00000000710";
-    mine->sender = 1;
-    mine->senderRole = 2;
-    mine->receiver = 31;
-    mine->chat_t = 1;
-    mine->status = 2;
-    dao->insert(mine);
+    dao->insert(ownMessage("00000000710", 31, 1, 2));
     auto grouped = prePoll();
     ASSERT_TRUE(grouped->groups_last_msg_id);
     Json entries = Json::parse(*grouped->groups_last_msg_id);
@@ -163,7 +170,7 @@ TEST_F(IMReceiveTest, BatchHandlingTable) {
         EXPECT_EQ(rec->unread.back().first, c.unreadTotal) << c.name;
     }
     (void)chatOpen;
-    auto own = storage()->messageDao->loadWithMessageId("00000000104");
+    auto own = storage()->messageDao->loadWithMessageId("00000000104", 1, 2);
     ASSERT_TRUE(own);
     EXPECT_EQ(own->status, 2);
     EXPECT_EQ(own->read, 1);
@@ -182,8 +189,7 @@ TEST_F(IMReceiveTest, RemovedConversationComesBackByPollingOnly) {
     receive({{"users", {user(7, 0)}}, {"msgs", {msg(200, 7, 0, 1, 2)}}});
     auto c = storage()->conversationDao->loadWithOwnerId(1, 2, 7, 0, 0);
     service()->deleteConversation(c, owner);
-    auto get = make<HandleGetMsgOperation>();
-    get->imService = service();
+    auto get = service()->operation<HandleGetMsgOperation>();
     get->model = PollingResultModel::fromJson({{"users", {user(7, 0)}}, {"msgs", {msg(150, 7, 0, 1, 2)}}, {"info", {{"fid", 150}}}});
     get->userId = 7;
     get->userRole = 0;
@@ -209,7 +215,7 @@ TEST_F(IMReceiveTest, CommandsOnlyFromTheSystemSender) {
     EXPECT_TRUE(rec->newMessages.empty());
     EXPECT_EQ(rec->contactsChanged, 1);  // the system's contact change ran
     EXPECT_EQ(IMDefaults::string("1_2_CMDMessage_MAXID").value_or(""), "00000000302");
-    EXPECT_FALSE(storage()->messageDao->loadWithMessageId("00000000300"));
+    EXPECT_FALSE(storage()->messageDao->loadWithMessageId("00000000300", 1, 2));
 }
 
 TEST_F(IMReceiveTest, GroupNoticeIsToldOnlyWhenNewer) {
@@ -274,8 +280,7 @@ TEST_F(IMReceiveTest, LoadOlderDecisionTable) {
     };
     for (const auto& c : cases) {
         if (c.stored) fill(c.partner, c.stored, c.knowsFirst);
-        auto op = make<LoadMoreMessagesOperation>();
-        op->imService = service();
+        auto op = service()->operation<LoadMoreMessagesOperation>();
         op->chatToUser = make<User>(c.partner, 0);
         op->doOperationOnBackground();
         EXPECT_EQ(op->needPreLoad, c.preload) << c.partner;
@@ -296,8 +301,7 @@ TEST_F(IMReceiveTest, LoadOlderDecisionTable) {
 
 TEST_F(IMReceiveTest, ContactSyncReplacesTheLists) {
     auto sync = [&](const Json& data) {
-        auto op = make<SyncContactOperation>();
-        op->imService = service();
+        auto op = service()->operation<SyncContactOperation>();
         op->model = MyContactsModel::fromJson(data);
         service()->syncContactsOperationQueue()->addOperation(op);
         settle();
@@ -318,4 +322,133 @@ TEST_F(IMReceiveTest, ContactSyncReplacesTheLists) {
     EXPECT_TRUE(s->groupMemberDao->loadAllGroups(owner).empty());
     EXPECT_EQ(s->contactsDao->loadAll(owner, 2).size(), 1u);
     EXPECT_TRUE(s->contactsDao->loadAllBlack(owner).empty());
+}
+
+// A statement that fails while a message is stored (a trigger refuses the row) takes the
+// whole message back out: nothing half-stored, nothing told, no command mark raised above
+// it, and the next poll brings it once.
+TEST_F(IMReceiveTest, AMessageThatCannotBeStoredWholeComesAgainWithTheNextPoll) {
+    Json systemCmd = msg(120, 100000100, 100, 1, 2, 7, 0, Json{{"type", 0}, {"payload", {{"action", "x"}}}}.dump());
+    struct Case {
+        const char* name;
+        const char* refusedTable;
+        Json batch;
+        bool told;
+    } cases[] = {
+        {"incoming, its new conversation refused", "CONVERSATION",
+         {{"users", {user(7, 0)}}, {"msgs", {msg(101, 7, 0, 1, 2), systemCmd}}}, true},
+        {"incoming, the message row refused", "IMMESSAGE", {{"users", {user(7, 0)}}, {"msgs", {msg(101, 7, 0, 1, 2)}}}, true},
+        {"own from another device, the message row refused", "IMMESSAGE",
+         {{"users", {user(9, 0)}}, {"msgs", {msg(104, 1, 2, 9, 0), systemCmd}}}, false},
+    };
+    auto db = storage()->dbHelper;
+    auto count = [&](const char* table) {
+        return std::get<long>(db->scalar(std::string("SELECT COUNT(*) FROM ") + table));
+    };
+    for (const auto& c : cases) {
+        db->execute("DELETE FROM IMMESSAGE");
+        db->execute("DELETE FROM CONVERSATION");
+        storage()->clearSession();
+        IMDefaults::remove("1_2_CMDMessage_MAXID");
+        db->execute(std::string("CREATE TRIGGER refuse BEFORE INSERT ON ") + c.refusedTable +
+                    " BEGIN SELECT RAISE(ABORT, 'refused'); END");
+        size_t toldBefore = rec->newMessages.size();
+        receive(c.batch);
+        EXPECT_EQ(count("IMMESSAGE"), 0) << c.name;
+        EXPECT_EQ(count("CONVERSATION"), 0) << c.name;
+        EXPECT_EQ(rec->newMessages.size(), toldBefore) << c.name;
+        EXPECT_FALSE(IMDefaults::string("1_2_CMDMessage_MAXID")) << c.name;
+        // Nothing of the refused round is left in the caches either.
+        EXPECT_FALSE(storage()->conversationDao->loadWithOwnerId(1, 2, c.told ? 7 : 9, 0, 0)) << c.name;
+
+        db->execute("DROP TRIGGER refuse");
+        receive(c.batch);
+        EXPECT_EQ(count("IMMESSAGE"), 1) << c.name;
+        ASSERT_EQ(count("CONVERSATION"), 1) << c.name;
+        auto rows = db->query("SELECT m.rowid FROM IMMESSAGE m JOIN CONVERSATION c ON m.conversationId = c.rowid "
+                              "WHERE c.ownerId = 1 AND c.ownerRole = 2");
+        EXPECT_EQ(rows.size(), 1u) << c.name;  // the message lies in a page of its conversation
+        EXPECT_EQ(rec->newMessages.size(), toldBefore + (c.told ? 1 : 0)) << c.name;
+        if (c.batch["msgs"].size() > 1) {
+            EXPECT_EQ(IMDefaults::string("1_2_CMDMessage_MAXID").value_or(""), "00000000120") << c.name;
+        }
+    }
+}
+
+// A file written before the owner columns existed: its messages belong to the owner of their
+// conversation, so a poll that brings them again stores nothing twice.
+TEST_F(IMReceiveTest, MessagesOfAnOlderFileAreNotStoredTwice) {
+    Singletons::resetAll();
+    IMDatabase::closeAll();
+    {
+        SQLite::Database old(VXIMStorage::databasePath("vexo-dovant-db"), SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE);
+        old.exec("CREATE TABLE CONVERSATION (ownerId INTEGER, ownerRole INTEGER, toId INTEGER, toRole INTEGER, "
+                 "lastMessageId TEXT, chat_t INTEGER, unReadNum INTEGER, status INTEGER, firstMsgId TEXT, relation INTEGER)");
+        old.exec("INSERT INTO CONVERSATION VALUES (1, 2, 7, 0, '00000000101', 0, 1, 0, '', 0)");
+        old.exec("CREATE TABLE IMMESSAGE (msgId TEXT, sender INTEGER, senderRole INTEGER, receiver INTEGER, receiverRole INTEGER, "
+                 "ext TEXT, createAt INTEGER, chat_t INTEGER, msg_t INTEGER, status INTEGER, read INTEGER, played INTEGER, "
+                 "sign TEXT, conversationId INTEGER, messageBody TEXT)");
+        old.exec("INSERT INTO IMMESSAGE VALUES ('00000000101', 7, 0, 1, 2, '', 0, 0, 0, 2, 0, 0, 's', 1, '')");
+    }
+    wire();
+    auto first = prePoll();
+    EXPECT_EQ(first->max_msg_id, "00000000101");  // the watermark sees the older row
+    receive({{"users", {user(7, 0)}}, {"msgs", {msg(101, 7, 0, 1, 2), msg(102, 7, 0, 1, 2)}}});
+    auto rows = storage()->dbHelper->query("SELECT rowid, msgId FROM IMMESSAGE ORDER BY msgId");
+    ASSERT_EQ(rows.size(), 2u);
+    EXPECT_EQ(rows[1].text(0), "00000000102");
+    ASSERT_EQ(rec->newMessages.size(), 1u);
+    EXPECT_EQ(rec->newMessages[0].size(), 1u);
+}
+
+// The exclusion list of a pre-poll names at most the newest ids, however much history the
+// owner keeps.
+TEST_F(IMReceiveTest, TheExclusionListIsBounded) {
+    auto dao = storage()->messageDao;
+    char id[32];
+    for (long i = 1; i <= kIMExcludeLimit + 50; ++i) {
+        std::snprintf(id, sizeof id, "%011ld", 1000 + i);
+        dao->insert(ownMessage(id, 7));
+    }
+    auto op = prePoll();
+    EXPECT_EQ(op->max_msg_id, "");
+    size_t ids = std::count(op->excludeUserMsgIds.begin(), op->excludeUserMsgIds.end(), ',');
+    EXPECT_EQ(ids, static_cast<size_t>(kIMExcludeLimit));
+    EXPECT_NE(op->excludeUserMsgIds.find(std::to_string(1000 + kIMExcludeLimit + 50) + ","), std::string::npos);
+    EXPECT_EQ(op->excludeUserMsgIds.find("1001,"), std::string::npos);
+}
+
+// A send whose message the store refuses leaves no empty conversation behind and is told as
+// failed, never left sending.
+TEST_F(IMReceiveTest, ASendTheStoreRefusesLeavesNoConversationAndFails) {
+    auto db = storage()->dbHelper;
+    db->execute("CREATE TRIGGER refuse BEFORE INSERT ON IMMESSAGE BEGIN SELECT RAISE(ABORT, 'refused'); END");
+    auto m = make<IMMessage>();
+    m->sender = 1;
+    m->senderRole = 2;
+    m->receiver = 7;
+    auto body = make<IMTxtMessageBody>();
+    body->content = "kept back";
+    m->messageBody = body;
+    service()->sendMessage(m);
+    settle();
+    EXPECT_EQ(std::get<long>(db->scalar("SELECT COUNT(*) FROM CONVERSATION")), 0);
+    EXPECT_FALSE(storage()->conversationDao->loadWithOwnerId(1, 2, 7, 0, 0));
+    EXPECT_EQ(m->status, 3);
+}
+
+// A batch belongs to the user who was logged in when it was queued, even when another user
+// logs in before it runs.
+TEST_F(IMReceiveTest, ABatchIsFiledUnderTheUserItWasQueuedFor) {
+    auto op = service()->operation<HandlePollingResultOperation>();
+    op->model = PollingResultModel::fromJson({{"users", {user(7, 0)}}, {"msgs", {msg(900, 7, 0, 1, 2)}}});
+    IMEnvironment::shareInstance()->loginWithOauthToken("other", make<User>(5, 2));
+    service()->receiveMessageOperationQueue()->addOperation(op);
+    settle();
+    auto rows = storage()->dbHelper->query("SELECT rowid, ownerId, ownerRole FROM IMMESSAGE");
+    ASSERT_EQ(rows.size(), 1u);
+    EXPECT_EQ(rows[0].integer(0), 1);
+    EXPECT_EQ(rows[0].integer(1), 2);
+    EXPECT_TRUE(storage()->conversationDao->loadWithOwnerId(1, 2, 7, 0, 0));
+    EXPECT_FALSE(storage()->conversationDao->loadWithOwnerId(5, 2, 7, 0, 0));
 }

@@ -5,6 +5,7 @@
 #include "im/core/Engine/IMReplyModels.h"
 #include "im/core/Operations/IMOperations.h"
 #include "im/core/Operations/TransformContactInfoToNewDBOperation.h"
+#include "im/core/Storage/LegacyContactDao.h"
 #include "im/tests/IMTestSupport.h"
 
 namespace {
@@ -16,6 +17,8 @@ Ref<IMMessage> textMessage(const std::string& id, long conversation, long sender
     m->sender = sender;
     m->receiver = 1;
     m->conversationId = conversation;
+    m->ownerId = 1;
+    m->ownerRole = 2;
     auto body = make<IMTxtMessageBody>();
     body->content = content;
     m->messageBody = body;
@@ -224,12 +227,12 @@ TEST_F(IMStoreTest, OneUsersMessagesNeverReachTheNextUser) {
     first->receiver = 1;
     first->receiverRole = 2;
     storage()->messageDao->insert(first);
-    EXPECT_TRUE(storage()->messageDao->loadWithMessageId("00000000777"));
+    EXPECT_TRUE(storage()->messageDao->loadWithMessageId("00000000777", 1, 2));
     EXPECT_EQ(storage()->messageDao->queryChatLastMsgIdOwnerId(1, 2), "00000000777");
     storage()->clearSession();
     loginOwner(5, 2);
-    EXPECT_FALSE(storage()->messageDao->loadWithMessageId("00000000777"));
-    EXPECT_TRUE(storage()->messageDao->queryChatExludeMessagesMaxMsgId("").empty());
+    EXPECT_FALSE(storage()->messageDao->loadWithMessageId("00000000777", 5, 2));
+    EXPECT_TRUE(storage()->messageDao->queryChatExludeMessagesMaxMsgId("", 5, 2).empty());
     // Both users share the two database files.
     EXPECT_EQ(storage()->dbHelper->path(), VXIMStorage::databasePath("vexo-dovant-db"));
 }
@@ -247,8 +250,7 @@ TEST_F(IMStoreTest, AnOlderFileGainsTheNewColumns) {
         db.exec("INSERT INTO CONVERSATION VALUES (1, 2, 7, '45')");
     }
     loginOwner(1, 2);
-    auto op = make<ResetMsgIdOperation>();
-    op->imService = service();
+    auto op = service()->operation<ResetMsgIdOperation>();
     op->doOperationOnBackground();
     auto rows = storage()->dbHelper->query("SELECT rowid, msgId, status, signed FROM (SELECT rowid, msgId, status, sign AS "
                                            "signed FROM IMMESSAGE) ORDER BY msgId",
@@ -290,8 +292,7 @@ TEST_F(IMStoreTest, LegacyContactTablesMoveIntoTheInfoDatabase) {
     for (const auto& c : cases) {
         IMEnvironment::shareInstance()->loginWithOauthToken("t", make<User>(1, c.ownerRole));
         storage()->dbHelperInfo->execute("DELETE FROM IMContacts");
-        auto op = make<TransformContactInfoToNewDBOperation>();
-        op->imService = service();
+        auto op = service()->operation<TransformContactInfoToNewDBOperation>();
         op->doOperationOnBackground();
         auto rows = storage()->dbHelperInfo->query("SELECT rowid, contactId, userRole, remarkName FROM IMContacts", {});
         ASSERT_EQ(rows.size(), 1u) << c.ownerRole;
@@ -303,4 +304,202 @@ TEST_F(IMStoreTest, LegacyContactTablesMoveIntoTheInfoDatabase) {
     EXPECT_EQ(storage()->dbHelperInfo->query("SELECT rowid FROM USERS WHERE userId = 50", {}).size(), 2u);
     EXPECT_TRUE(storage()->groupDao->load(30));
     EXPECT_EQ(storage()->dbHelper->query("SELECT rowid FROM STUDENTCONTACTS", {}).size(), 1u);
+}
+
+// A statement that fails inside a transaction aborts it: the file keeps nothing of it and
+// neither do the caches, which answer with what was there before.
+TEST_F(IMStoreTest, AFailingStatementRollsItsTransactionBack) {
+    loginOwner(1, 2);
+    auto s = storage();
+    auto c = make<Conversation>(1, 2, 7, 0, "00000000001", 0);
+    s->conversationDao->insert(c);
+    auto m = textMessage("00000000005", c->rowid);
+    bool committed = s->dbHelper->transaction([&] {
+        c->lastMessageId = "00000000005";
+        s->conversationDao->update(c);
+        s->messageDao->insert(m);
+        s->dbHelper->execute("INSERT INTO NO_SUCH_TABLE VALUES (1)");
+    });
+    EXPECT_FALSE(committed);
+    EXPECT_TRUE(s->dbHelper->query("SELECT rowid FROM IMMESSAGE").empty());
+    EXPECT_FALSE(s->messageDao->loadWithRowId(m->rowid));
+    EXPECT_FALSE(s->messageDao->loadWithMessageId("00000000005", 1, 2));
+    EXPECT_EQ(s->conversationDao->loadWithConversationId(c->rowid)->lastMessageId, "00000000001");
+    EXPECT_EQ(s->conversationDao->loadWithOwnerId(1, 2, 7, 0, 0)->lastMessageId, "00000000001");
+    // A transaction begun inside another joins it: the inner failure takes both back.
+    EXPECT_FALSE(s->dbHelper->transaction([&] {
+        s->messageDao->insert(textMessage("00000000006", c->rowid));
+        s->dbHelper->transaction([&] { s->dbHelper->execute("UPDATE NO_SUCH_TABLE SET x = 1"); });
+    }));
+    EXPECT_TRUE(s->dbHelper->query("SELECT rowid FROM IMMESSAGE").empty());
+    // Outside a transaction a failed statement changes nothing and reports an empty result.
+    EXPECT_EQ(s->dbHelper->execute("DELETE FROM NO_SUCH_TABLE"), -1);
+    EXPECT_TRUE(s->dbHelper->transaction([&] { s->messageDao->insert(m); }));
+    EXPECT_TRUE(s->messageDao->loadWithMessageId("00000000005", 1, 2));
+}
+
+// Cached records are copies: what one holder changes reaches nobody else until it is
+// written through the DAO, and then it replaces the cached record whole.
+TEST_F(IMStoreTest, CachedRecordsAreNeverShared) {
+    loginOwner(1, 2);
+    auto s = storage();
+    auto c = make<Conversation>(1, 2, 7, 0, "", 0);
+    s->conversationDao->insert(c);
+    auto a = s->conversationDao->loadWithConversationId(c->rowid);
+    auto b = s->conversationDao->loadWithConversationId(c->rowid);
+    ASSERT_TRUE(a && b);
+    EXPECT_NE(a, b);
+    a->unReadNum = 5;
+    EXPECT_EQ(s->conversationDao->loadWithConversationId(c->rowid)->unReadNum, 0);
+    s->conversationDao->update(a);
+    EXPECT_EQ(s->conversationDao->loadWithConversationId(c->rowid)->unReadNum, 5);
+    EXPECT_EQ(b->unReadNum, 0);
+    // The unread reset writes its one column, whatever the caller's copy holds.
+    b->lastMessageId = "stale";
+    EXPECT_EQ(s->conversationDao->resetUnReadNum(b->rowid), 5);
+    auto now = s->conversationDao->loadWithConversationId(c->rowid);
+    EXPECT_EQ(now->unReadNum, 0);
+    EXPECT_EQ(now->lastMessageId, "");
+
+    // A message's body is copied with it.
+    auto m = textMessage("00000000010", c->rowid);
+    s->messageDao->insert(m);
+    auto copy = s->messageDao->loadWithRowId(m->rowid);
+    std::dynamic_pointer_cast<IMTxtMessageBody>(copy->messageBody)->content = "changed";
+    EXPECT_EQ(std::dynamic_pointer_cast<IMTxtMessageBody>(s->messageDao->loadWithRowId(m->rowid)->messageBody)->content, "hi");
+}
+
+namespace {
+std::string queryPlan(const std::string& path, const std::string& sql) {
+    SQLite::Database db(path, SQLite::OPEN_READONLY);
+    SQLite::Statement st(db, "EXPLAIN QUERY PLAN " + sql);
+    std::string plan;
+    while (st.executeStep()) plan += st.getColumn(3).getString() + ";";
+    return plan;
+}
+}  // namespace
+
+// Every look-up that runs per message or per poll finds its rows through an index, on a
+// file that existed before the indexes did.
+TEST_F(IMStoreTest, LookupsUseIndexesOnOlderFilesToo) {
+    {
+        SQLite::Database old(VXIMStorage::databasePath("vexo-dovant-db"), SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE);
+        old.exec("CREATE TABLE IMMESSAGE (msgId TEXT, conversationId INTEGER)");
+    }
+    loginOwner(1, 2);
+    auto s = storage();
+    auto dao = s->messageDao;
+    for (int i = 0; i < 50; ++i) dao->insert(textMessage("000000001" + std::to_string(10 + i), 1 + i % 3));
+    s->dbHelper->execute("ANALYZE");
+    auto messages = s->dbHelper->path(), info = s->dbHelperInfo->path();
+    struct Case {
+        const char* name;
+        const std::string& file;
+        std::string sql;
+    } cases[] = {
+        {"page", messages, "SELECT rowid FROM IMMESSAGE WHERE conversationId = 1 AND msgId < '1' ORDER BY msgId DESC LIMIT 30"},
+        {"fake id", messages, "SELECT msgId FROM IMMESSAGE WHERE 1 = 1 ORDER BY msgId DESC LIMIT 1"},
+        {"duplicate check", messages, "SELECT rowid FROM IMMESSAGE WHERE msgId = 'x' AND ownerId = 1 AND ownerRole = 2 LIMIT 1"},
+        {"watermark", messages, "SELECT msgId FROM IMMESSAGE WHERE ownerId = 1 AND ownerRole = 2 AND receiver = 1 AND receiverRole = 2 "
+                      "AND chat_t = 0 ORDER BY msgId DESC LIMIT 1"},
+        {"group watermark", messages, "SELECT msgId FROM IMMESSAGE WHERE ownerId = 1 AND ownerRole = 2 AND receiver = 30 AND sender != 1 "
+                            "ORDER BY msgId DESC LIMIT 1"},
+        {"conversation", messages,
+         "SELECT rowid FROM CONVERSATION WHERE ownerId = 1 AND ownerRole = 2 AND toId = 7 AND chat_t = 0 AND toRole = 0 LIMIT 1"},
+        {"user", info, "SELECT rowid FROM USERS WHERE userId = 1 AND userRole = 2 LIMIT 1"},
+        {"contact", info, "SELECT rowid FROM IMContacts WHERE userId = 1 AND userRole = 2 AND contactId = 7 AND contactRole = 0"},
+        {"member", info, "SELECT rowid FROM GROUPMEMBER WHERE groupId = 3 AND userId = 1 AND userRole = 2"},
+        {"group", info, "SELECT rowid FROM IMGROUPS WHERE groupId = 3"},
+    };
+    for (const auto& c : cases) {
+        std::string plan = queryPlan(c.file, c.sql);
+        EXPECT_NE(plan.find("USING"), std::string::npos) << c.name << ": " << plan;
+        EXPECT_EQ(plan.find("TEMP B-TREE"), std::string::npos) << c.name << ": " << plan;
+    }
+}
+
+TEST_F(IMStoreTest, MessageQueriesOfTheChatScreens) {
+    loginOwner(1, 2);
+    auto dao = storage()->messageDao;
+    char id[32];
+    for (int i = 1; i <= 40; ++i) {
+        std::snprintf(id, sizeof id, "%011d", i * 10);
+        auto m = textMessage(id, 4, i % 2 ? 7 : 1);
+        m->receiver = 30;
+        m->senderRole = 0;
+        m->setSign("sign" + std::to_string(i));
+        dao->insert(m);
+    }
+    auto ids = [](const std::vector<Ref<IMMessage>>& list) {
+        return list.empty() ? std::string() : list.front()->msgId + ".." + list.back()->msgId + "/" + std::to_string(list.size());
+    };
+    EXPECT_EQ(ids(dao->loadChatMessagesInConversation(4)), "00000000110..00000000400/30");
+    EXPECT_EQ(ids(dao->loadMoreMessagesConversation(4, "00000000100", "00000000150")), "00000000100..00000000140/5");
+    EXPECT_EQ(ids(dao->loadMoreMessagesConversation(4, "", "00000000030")), "00000000010..00000000020/2");
+    EXPECT_TRUE(dao->loadMoreMessagesConversation(4, "00000000100", "").empty());
+    auto g = make<Group>();
+    g->endMessageId = "00000000050";
+    g->lastMessageId = "00000000090";
+    EXPECT_EQ(ids(dao->loadGroupChatMessages(g, 4)), "00000000050..00000000090/5");
+    EXPECT_EQ(dao->queryGroupConversationMaxMsgId(30, 1, 0), "00000000400");
+    EXPECT_EQ(dao->queryGroupConversationMaxMsgId(30, 7, 0), "00000000390");
+    EXPECT_EQ(dao->querySignMsgIdInConversation(4, "sign3"), "00000000030");
+    EXPECT_EQ(dao->querySignMsgIdInConversation(5, "sign3"), "");
+
+    // A contact removed by id leaves the owner's others and the cache without it.
+    auto owner = make<User>(1, 2);
+    auto contacts = storage()->contactsDao;
+    contacts->insertOrUpdateContact(make<User>(50, 0), owner);
+    contacts->insertOrUpdateContact(make<User>(51, 0), owner);
+    ASSERT_TRUE(contacts->loadContactId(50, 0, owner));
+    contacts->deleteContactId(50, 0, owner);
+    EXPECT_FALSE(contacts->loadContactId(50, 0, owner));
+    EXPECT_TRUE(contacts->loadContactId(51, 0, owner));
+}
+
+// The older layout's contact tables, in the message database.
+TEST_F(IMStoreTest, LegacyContactDaosKeepToTheirKindOfOwner) {
+    loginOwner(1, 2);
+    auto s = storage();
+    auto students = make<StudentContactDao>();
+    students->setDbHelper(s->dbHelper);
+    students->setUserDao(s->userDao);
+    auto teachers = make<TeacherContactDao>();
+    teachers->setDbHelper(s->dbHelper);
+    s->dbHelper->ensure(IMTables::user());
+    s->dbHelper->execute("INSERT INTO USERS (userId, userRole, name, avatar, nameHeader) VALUES (50, 0, 'T', 'a', 'T')");
+
+    auto student = make<User>(1, 2), teacher = make<User>(1, 0);
+    auto row = make<StudentContacts>();
+    row->userId = 1;
+    row->contactId = 50;
+    row->contactRole = 0;
+    row->remarkName = "Teach";
+    students->insertOrUpdateContact(row, student);
+    auto changed = make<StudentContacts>();
+    changed->userId = 1;
+    changed->contactId = 50;
+    changed->contactRole = 0;
+    changed->remarkName = "Mr T";
+    students->insertOrUpdateContact(changed, student);
+    EXPECT_EQ(s->dbHelper->query("SELECT rowid FROM STUDENTCONTACTS").size(), 1u);
+    ASSERT_TRUE(students->loadContactId(50, 0, student));
+    EXPECT_EQ(students->loadContactId(50, 0, student)->remarkName, "Mr T");
+    // An owner of another kind gets nothing from this table.
+    EXPECT_FALSE(students->loadContactId(50, 0, teacher));
+    EXPECT_FALSE(teachers->loadContactId(50, 0, student));
+
+    auto list = students->loadAll(1, 0);
+    ASSERT_EQ(list.size(), 1u);
+    EXPECT_EQ(list[0]->name, "T");
+    EXPECT_EQ(list[0]->remarkName, "Mr T");
+    students->deleteAllContacts(teacher);  // not this table's owner: nothing goes
+    EXPECT_EQ(s->dbHelper->query("SELECT rowid FROM STUDENTCONTACTS").size(), 1u);
+    students->deleteContactId(50, 0, student);
+    EXPECT_FALSE(students->loadContactId(50, 0, student));
+
+    auto recent = RecentContactModel::fromJson(Json{{"org_id", 9}, {"user_role", 6}, {"update_time", 1700000000}});
+    ASSERT_TRUE(recent);
+    EXPECT_EQ(recent->userId, 9);
+    EXPECT_EQ(recent->updateTime, 1700000000);
 }

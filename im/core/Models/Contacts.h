@@ -5,8 +5,7 @@
 
 #include "platform/foundation/NSObject.h"
 
-class Contacts : public NSObject {
-public:
+struct ContactsFields {
     long rowid = 0;
     long userId = 0;  // owner
     long userRole = 0;
@@ -16,4 +15,12 @@ public:
     std::string remarkName;
     std::string remarkHeader;
     long relation = 0;  // bit 2: black-listed
+};
+
+class Contacts : public NSObject, public ContactsFields {
+public:
+    Contacts() = default;
+    explicit Contacts(const ContactsFields& f) : ContactsFields(f) {}
+    // A record of its own with the same values (cached records are never shared).
+    Ref<Contacts> copy() const { return make<Contacts>(static_cast<const ContactsFields&>(*this)); }
 };

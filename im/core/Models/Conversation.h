@@ -10,8 +10,7 @@ class User;
 class Group;
 class IMMessage;
 
-class Conversation : public NSObject {
-public:
+struct ConversationFields {
     long rowid = 0;
     long ownerId = 0;
     long ownerRole = 0;
@@ -23,11 +22,26 @@ public:
     long status = 0;
     std::string firstMsgId;  // empty when absent
     long relation = 0;
+};
 
+class Conversation : public NSObject, public ConversationFields {
+public:
     Conversation() = default;
-    Conversation(long ownerId, long ownerRole, long toId, long toRole, std::string lastMessageId, long chatType)
-        : ownerId(ownerId), ownerRole(ownerRole), toId(toId), toRole(toRole), lastMessageId(std::move(lastMessageId)),
-          chat_t(chatType) {}
+    Conversation(long ownerId, long ownerRole, long toId, long toRole, std::string lastMessageId, long chatType) {
+        this->ownerId = ownerId;
+        this->ownerRole = ownerRole;
+        this->toId = toId;
+        this->toRole = toRole;
+        this->lastMessageId = std::move(lastMessageId);
+        chat_t = chatType;
+    }
+    explicit Conversation(const ConversationFields& f) : ConversationFields(f) {}
+    // A record of its own with the same values (cached records are never shared).
+    Ref<Conversation> copy() const {
+        auto c = make<Conversation>(static_cast<const ConversationFields&>(*this));
+        c->imService_ = imService_;
+        return c;
+    }
 
     Ref<VXIMService> imService() const { return imService_.lock(); }
     void setImService(const Ref<VXIMService>& service) { imService_ = service; }

@@ -7,8 +7,7 @@
 #include "platform/foundation/Json.h"
 #include "platform/foundation/NSObject.h"
 
-class Group : public NSObject {
-public:
+struct GroupFields {
     long rowid = 0;
     long groupId = 0;
     std::string groupName;
@@ -36,14 +35,21 @@ public:
     std::string lastMessageId;
     std::string startMessageId;
     std::string endMessageId;
+};
+
+class Group : public NSObject, public GroupFields {
+public:
+    Group() = default;
+    explicit Group(const GroupFields& f) : GroupFields(f) {}
+    // A record of its own with the same values (cached records are never shared).
+    Ref<Group> copy() const { return make<Group>(static_cast<const GroupFields&>(*this)); }
 
     static Ref<Group> fromJson(const Json& json);
     // Every field takes the other's value, markers included.
     void mergeFrom(const Group& other);
 };
 
-class GroupMember : public NSObject {
-public:
+struct GroupMemberFields {
     long rowid = 0;
     long userId = 0;
     long userRole = 0;
@@ -57,6 +63,14 @@ public:
     std::string remarkName;
     std::string remarkHeader;
     double joinTime = 0;  // seconds since 1970
+};
+
+class GroupMember : public NSObject, public GroupMemberFields {
+public:
+    GroupMember() = default;
+    explicit GroupMember(const GroupMemberFields& f) : GroupMemberFields(f) {}
+    // A record of its own with the same values (cached records are never shared).
+    Ref<GroupMember> copy() const { return make<GroupMember>(static_cast<const GroupMemberFields&>(*this)); }
 };
 
 class GetGroupMemberModel : public NSObject {

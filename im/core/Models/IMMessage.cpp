@@ -32,6 +32,33 @@ std::string uniqueSign(long sender, long long seconds) {
 }
 }  // namespace
 
+Ref<IMMessage> IMMessage::copy() const {
+    auto m = make<IMMessage>(static_cast<const IMMessageFields&>(*this));
+    if (messageBody) m->messageBody = messageBody->copy();
+    {
+        std::lock_guard<std::mutex> lock(signMutex_);
+        m->sign_ = sign_;
+    }
+    m->imService_ = imService_;
+    return m;
+}
+
+void IMMessage::takeValuesFrom(const IMMessage& other) {
+    // A body of the same class keeps its identity: whoever holds it sees the new values.
+    auto body = messageBody;
+    static_cast<IMMessageFields&>(*this) = other;
+    if (body && other.messageBody && std::string(body->bodyClassName()) == other.messageBody->bodyClassName()) {
+        body->takeValuesFrom(*other.messageBody);
+        messageBody = body;
+    }
+    std::string sign;
+    {
+        std::lock_guard<std::mutex> lock(other.signMutex_);
+        sign = other.sign_;
+    }
+    if (!sign.empty()) setSign(sign);
+}
+
 std::string IMMessage::sign() {
     std::lock_guard<std::mutex> lock(signMutex_);
     if (sign_.empty()) sign_ = uniqueSign(sender, static_cast<long long>(PlatformClock::now()));

@@ -11,8 +11,7 @@ class VXIMService;
 class User;
 class Group;
 
-class IMMessage : public NSObject {
-public:
+struct IMMessageFields {
     long rowid = 0;
     std::string msgId;  // empty when absent
     long sender = 0;
@@ -32,6 +31,17 @@ public:
     // from the next user's on the same device.
     long ownerId = 0;
     long ownerRole = 0;
+};
+
+class IMMessage : public NSObject, public IMMessageFields {
+public:
+    IMMessage() = default;
+    explicit IMMessage(const IMMessageFields& f) : IMMessageFields(f) {}
+    // A record of its own with the same values, its body copied too (cached records are
+    // never shared).
+    Ref<IMMessage> copy() const;
+    // Every stored value of `other` (its body object and sign included) replaces this one's.
+    void takeValuesFrom(const IMMessage& other);
 
     // The sign fixed at its first read: sender and whole seconds joined ("%lld%lld").
     std::string sign();

@@ -43,6 +43,17 @@ bool IMMessageBody::assign(const Json& map) {
     return true;
 }
 
+Ref<IMMessageBody> IMMessageBody::copy() const {
+    auto body = makeForClassName(bodyClassName());
+    body->takeValuesFrom(*this);
+    return body;
+}
+
+void IMMessageBody::takeValuesFrom(const IMMessageBody& other) {
+    for (const auto& f : fields()) f.set(*this, f.get(other));
+    rowid = other.rowid;
+}
+
 std::optional<std::string> IMMessageBody::description() const {
     try {
         return toJson().dump(2);
@@ -66,10 +77,12 @@ Ref<IMMessageBody> IMMessageBody::makeForType(long msg_t) {
 }
 
 Ref<IMMessageBody> IMMessageBody::makeForClassName(const std::string& name) {
-    for (long t = 0; t <= 7; ++t) {
-        auto body = makeForType(t);
-        if (name == body->bodyClassName()) return body;
-    }
+    // In the order of the message types 0..7.
+    static const char* const names[] = {"IMTxtMessageBody",          "IMImgMessageBody",  "IMAudioMessageBody",
+                                        "IMLocationMessageBody",     "IMNotificationMessageBody",
+                                        "IMCardMessageBody",         "IMEmojiMessageBody", "IMCmdMessageBody"};
+    for (long t = 0; t <= 7; ++t)
+        if (name == names[t]) return makeForType(t);
     return nullptr;
 }
 

@@ -34,6 +34,11 @@ public:
     // The readable JSON text of the body, as the send requests carry it.
     std::optional<std::string> description() const;
 
+    // A body of its own with the same class, values and row.
+    Ref<IMMessageBody> copy() const;
+    // The values and row of a body of the same class.
+    void takeValuesFrom(const IMMessageBody& other);
+
     // The body class of a message type 0..7, else nullptr.
     static Ref<IMMessageBody> makeForType(long msg_t);
     static Ref<IMMessageBody> makeForClassName(const std::string& name);

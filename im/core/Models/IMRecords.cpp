@@ -1,10 +1,12 @@
 // JSON forms of the IM records (users, groups).
 #include "im/core/Models/Group.h"
+#include "im/core/Models/LegacyContacts.h"
 #include "im/core/Models/User.h"
 
-Ref<User> User::fromJson(const Json& json) {
+namespace {
+template <class U> Ref<U> userFromJson(const Json& json) {
     if (!json.is_object()) return nullptr;
-    auto u = make<User>();
+    auto u = make<U>();
     u->userId = jsonHas(json, "user_number") ? jsonLong(json, "user_number") : jsonLong(json, "org_id");
     u->userRole = jsonLong(json, "user_role");
     u->name = jsonText(json, "user_name");
@@ -14,6 +16,15 @@ Ref<User> User::fromJson(const Json& json) {
     u->remarkHeader = jsonText(json, "remark_header");
     u->originType = jsonLong(json, "origin_type");
     u->createTime = jsonDouble(json, "create_time");
+    return u;
+}
+}  // namespace
+
+Ref<User> User::fromJson(const Json& json) { return userFromJson<User>(json); }
+
+Ref<RecentContactModel> RecentContactModel::fromJson(const Json& json) {
+    auto u = userFromJson<RecentContactModel>(json);
+    if (u) u->updateTime = jsonLong(json, "update_time");
     return u;
 }
 
@@ -60,29 +71,6 @@ Ref<Group> Group::fromJson(const Json& json) {
 
 void Group::mergeFrom(const Group& o) {
     long keepRow = rowid;
-    groupId = o.groupId;
-    groupName = o.groupName;
-    avatar = o.avatar;
-    descript = o.descript;
-    isPublic = o.isPublic;
-    maxusers = o.maxusers;
-    approval = o.approval;
-    ownerId = o.ownerId;
-    ownerRole = o.ownerRole;
-    memberCount = o.memberCount;
-    status = o.status;
-    createTime = o.createTime;
-    nameHeader = o.nameHeader;
-    isAdmin = o.isAdmin;
-    msgStatus = o.msgStatus;
-    pushStatus = o.pushStatus;
-    canLeave = o.canLeave;
-    canDisband = o.canDisband;
-    remarkName = o.remarkName;
-    remarkHeader = o.remarkHeader;
-    joinTime = o.joinTime;
-    lastMessageId = o.lastMessageId;
-    startMessageId = o.startMessageId;
-    endMessageId = o.endMessageId;
+    static_cast<GroupFields&>(*this) = o;
     rowid = keepRow;  // the row stays this record's
 }

@@ -7,8 +7,7 @@
 #include "platform/foundation/Json.h"
 #include "platform/foundation/NSObject.h"
 
-class User : public NSObject {
-public:
+struct UserFields {
     long rowid = 0;
     long userId = 0;
     long userRole = 0;
@@ -20,9 +19,18 @@ public:
     long originType = 0;
     double createTime = 0;  // seconds since 1970; 0 when absent
     long relation = 0;
+};
 
+class User : public NSObject, public UserFields {
+public:
     User() = default;
-    User(long userId, long userRole) : userId(userId), userRole(userRole) {}
+    User(long userId, long userRole) {
+        this->userId = userId;
+        this->userRole = userRole;
+    }
+    explicit User(const UserFields& f) : UserFields(f) {}
+    // A record of its own with the same values (cached records are never shared).
+    Ref<User> copy() const { return make<User>(static_cast<const UserFields&>(*this)); }
 
     // "user_number" fills the id, "org_id" when it is absent.
     static Ref<User> fromJson(const Json& json);

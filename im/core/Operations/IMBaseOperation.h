@@ -5,6 +5,7 @@
 #include "platform/foundation/NSOperationQueue.h"
 
 class VXIMService;
+class User;
 
 class IMBaseOperation : public NSOperation {
 public:
@@ -13,4 +14,7 @@ public:
     virtual void doAfterOperationOnMain() {}
 
     Weak<VXIMService> imService;
+    // The user the work is for, taken when it was queued: a log-out and log-in while it
+    // waits or runs never files one user's data under the next.
+    Ref<User> owner;
 };

@@ -20,8 +20,7 @@ bool IMInnerCMDMessageProcessor::processMessage(const Ref<IMMessage>& message, c
     if (body && body->type != 0) return false;
     auto system = service->getSystemSecretary();
     if (message->sender != system->userId || message->senderRole != system->userRole) return false;
-    auto op = make<HandleCmdMessageOperation>();
-    op->imService = service;
+    auto op = service->operation<HandleCmdMessageOperation>();
     op->message = message;
     service->appendOperationAfterContacts(op);
     return true;
@@ -48,7 +47,6 @@ HandleCmdMessageOperation::Result HandleCmdMessageOperation::dealContactInfoChan
 HandleCmdMessageOperation::Result HandleCmdMessageOperation::dealNewGRoupNotice(const Json& payload) {
     Json notice = Json::parse(jsonText(payload, "notice"), nullptr, false);
     if (notice.is_discarded() || !notice.is_object()) notice = Json::object();
-    auto owner = IMEnvironment::shareInstance()->owner();
     if (!owner) return Result::None;
     std::string key = "UserId_" + std::to_string(owner->userId) + "_userRole_" + std::to_string(owner->userRole) +
                       "_NewGroupNotice_" + std::to_string(jsonLong(notice, "group_id"));
@@ -85,18 +83,22 @@ void HandleCmdMessageOperation::doAfterOperationOnMain() {
 void SyncContactOperation::refreshOnMainAndWait() {
     auto service = imService.lock();
     if (!service) return;
-    std::mutex m;
-    std::condition_variable cv;
-    bool done = false;
-    dispatch_async(dispatch_get_main_queue(), [&, service] {
+    // Shared with the main-thread block, which may run after this returns.
+    struct Handshake {
+        std::mutex m;
+        std::condition_variable cv;
+        bool done = false;
+    };
+    auto handshake = std::make_shared<Handshake>();
+    dispatch_async(dispatch_get_main_queue(), [handshake, service] {
         service->notifyContactChanged();
-        std::lock_guard<std::mutex> l(m);
-        done = true;
-        cv.notify_all();
+        std::lock_guard<std::mutex> l(handshake->m);
+        handshake->done = true;
+        handshake->cv.notify_all();
     });
-    std::unique_lock<std::mutex> l(m);
+    std::unique_lock<std::mutex> l(handshake->m);
     // The main thread may be gone at shutdown; do not wait forever then.
-    cv.wait_for(l, std::chrono::seconds(10), [&] { return done; });
+    handshake->cv.wait_for(l, std::chrono::seconds(10), [&] { return handshake->done; });
 }
 
 void SyncContactOperation::executorContacts(const std::vector<Ref<User>>& run, long relation) {
@@ -134,7 +136,7 @@ void SyncContactOperation::batchWriteContacts(const std::vector<Ref<User>>& list
 
 void SyncContactOperation::doOperationOnBackground() {
     auto service = imService.lock();
-    owner_ = IMEnvironment::shareInstance()->owner();
+    owner_ = owner;
     if (!service || !owner_ || !model) return;
     auto storage = service->imStorage();
     auto info = storage->dbHelperInfo;

@@ -11,9 +11,27 @@
 #include "im/core/Models/Conversation.h"
 #include "im/core/Operations/IMBaseOperation.h"
 
-class SendMsgOperation : public IMBaseOperation {
+// Work on a message the app holds: the queue changes a copy taken on the main thread, and
+// the app's message takes the copy's values back on the main thread, so the app never
+// reads a message while a queue writes it.
+class MessageOperation : public IMBaseOperation {
 public:
     Ref<IMMessage> message;
+    void setMessage(const Ref<IMMessage>& m) {
+        message = m;
+        work_ = m ? m->copy() : nullptr;
+    }
+
+protected:
+    // On the main thread, once the background part is done.
+    void takeBack() {
+        if (message && work_) message->takeValuesFrom(*work_);
+    }
+    Ref<IMMessage> work_;
+};
+
+class SendMsgOperation : public MessageOperation {
+public:
     void doOperationOnBackground() override;
     void doAfterOperationOnMain() override;
 
@@ -21,9 +39,8 @@ private:
     bool stored_ = false;
 };
 
-class RetryMessageOperation : public IMBaseOperation {
+class RetryMessageOperation : public MessageOperation {
 public:
-    Ref<IMMessage> message;
     void doOperationOnBackground() override;
     void doAfterOperationOnMain() override;
 
@@ -31,9 +48,8 @@ private:
     bool ran_ = false;
 };
 
-class HandlePostMessageSuccOperation : public IMBaseOperation {
+class HandlePostMessageSuccOperation : public MessageOperation {
 public:
-    Ref<IMMessage> message;
     Ref<SendMsgModel> model;
     void doOperationOnBackground() override;
     void doAfterOperationOnMain() override;
@@ -73,9 +89,14 @@ protected:
     void handleBatch(bool isPolling);
     void updateUsers(const Ref<User>& owner, const std::vector<Ref<User>>& users);
     void updateGroups(const Ref<User>& owner, const std::vector<Ref<Group>>& groups);
-    void dealSendedMessage(const Ref<IMMessage>& m);
+    // Own messages from another device; false when the transaction failed.
+    bool dealSendedMessage(const Ref<IMMessage>& m, const Ref<User>& owner);
+    // The conversation of a received message, brought up to date (not written).
     Ref<Conversation> dealReceiveChatMessage(const Ref<IMMessage>& m, bool isPolling);
-    Ref<Conversation> dealReceiveGroupChatMessage(const Ref<IMMessage>& m, const Ref<User>& owner, bool isPolling);
+    Ref<Conversation> dealReceiveGroupChatMessage(const Ref<IMMessage>& m, const Ref<User>& owner, const Ref<Group>& g,
+                                                  bool isPolling);
+    // A received message with its conversation in one transaction; nullptr when it failed.
+    Ref<Conversation> storeReceivedMessage(const Ref<IMMessage>& m, const Ref<User>& owner, bool isPolling);
     bool checkHasUser(long userId, long role, const std::vector<Ref<User>>& users);
     bool checkhasGroup(long groupId, const std::vector<Ref<Group>>& groups);
     bool ran_ = false;

@@ -32,7 +32,6 @@ std::string boundAbove(const std::string& maxId) {
 
 void PrePollingOperation::doOperationOnBackground() {
     auto service = imService.lock();
-    auto owner = IMEnvironment::shareInstance()->owner();
     if (!service || !owner) return;
     if (pauseSeconds > 0) std::this_thread::sleep_for(std::chrono::duration<double>(pauseSeconds));
     auto storage = service->imStorage();
@@ -41,11 +40,13 @@ void PrePollingOperation::doOperationOnBackground() {
     auto mark = IMDefaults::string(userCmdKey(owner));
     if (asInt(mark) > asInt(max_msg_id)) max_msg_id = *mark;
     std::string exclusion;
-    for (auto& m : dao->queryChatExludeMessagesMaxMsgId(max_msg_id)) exclusion += std::to_string(asInt(m->msgId)) + ",";
+    for (auto& m : dao->queryChatExludeMessagesMaxMsgId(max_msg_id, owner->userId, owner->userRole))
+        exclusion += std::to_string(asInt(m->msgId)) + ",";
     Json entries = Json::array();
     for (auto& g : storage->groupMemberDao->loadAllGroups(owner)) {
         std::string j = dao->queryGroupChatLastMsgId(g->groupId, owner->userId, owner->userRole);
-        for (auto& m : dao->queryGroupChatExcludeMsgs(g->groupId, j)) exclusion += std::to_string(asInt(m->msgId)) + ",";
+        for (auto& m : dao->queryGroupChatExcludeMsgs(g->groupId, j, owner->userId, owner->userRole))
+            exclusion += std::to_string(asInt(m->msgId)) + ",";
         std::string last = "0";
         if (!j.empty()) {
             long value = asInt(j);
@@ -85,10 +86,8 @@ void HandlePollingResultOperation::updateUsers(const Ref<User>& owner, const std
     auto service = imService.lock();
     for (const auto& u : users) {
         service->imStorage()->userDao->insertOrUpdateUser(u);
-        if (u->userId == owner->userId && u->userRole == owner->userRole) {
-            owner->name = u->name;
-            owner->avatar = u->avatar;
-        }
+        if (u->userId == owner->userId && u->userRole == owner->userRole)
+            IMEnvironment::shareInstance()->updateOwnerProfile(u->userId, u->userRole, u->name, u->avatar);
     }
 }
 
@@ -119,43 +118,44 @@ void HandlePollingResultOperation::updateGroups(const Ref<User>& owner, const st
     }
 }
 
-void HandlePollingResultOperation::dealSendedMessage(const Ref<IMMessage>& m) {
+// Each stored message is one transaction with its conversation: a crash or a failed
+// statement leaves either both or neither, never a row that no page shows.
+bool HandlePollingResultOperation::dealSendedMessage(const Ref<IMMessage>& m, const Ref<User>& owner) {
     auto service = imService.lock();
     auto storage = service->imStorage();
     if (m->chat_t == 0 ? !checkHasUser(m->receiver, m->receiverRole, model->users) : !checkhasGroup(m->receiver, model->groups))
-        return;
-    bool inserted = false;
-    if (!storage->messageDao->loadWithMessageId(m->msgId)) {
-        storage->messageDao->insert(m);
-        inserted = true;
-    }
-    auto c = service->getConversationUserOrGroupId(m->receiver, m->receiverRole, m->sender, m->senderRole, m->chat_t);
-    if (c) {
-        if (asNumber(m->msgId) > asNumber(c->lastMessageId)) {
-            c->lastMessageId = m->msgId;
-            storage->conversationDao->update(c);
+        return true;
+    return storage->dbHelper->transaction([&] {
+        bool stored = storage->messageDao->loadWithMessageId(m->msgId, owner->userId, owner->userRole) != nullptr;
+        auto c = storage->conversationDao->loadWithOwnerId(m->sender, m->senderRole, m->receiver, m->receiverRole, m->chat_t);
+        if (c) {
+            if (asNumber(m->msgId) > asNumber(c->lastMessageId)) {
+                c->lastMessageId = m->msgId;
+                storage->conversationDao->update(c);
+            }
+        } else {
+            c = make<Conversation>(m->sender, m->senderRole, m->receiver, m->receiverRole, m->msgId, m->chat_t);
+            storage->conversationDao->insert(c);
         }
-    } else {
-        c = make<Conversation>(m->sender, m->senderRole, m->receiver, m->receiverRole, m->msgId, m->chat_t);
-        service->insertConversation(c);
-    }
-    m->status = 2;
-    m->read = 1;
-    m->played = 1;
-    m->conversationId = c->rowid;
-    if (inserted) storage->messageDao->update(m);
+        m->status = 2;
+        m->read = 1;
+        m->played = 1;
+        m->conversationId = c->rowid;
+        m->ownerId = owner->userId;
+        m->ownerRole = owner->userRole;
+        if (!stored) storage->messageDao->insert(m);
+    });
 }
 
 Ref<Conversation> HandlePollingResultOperation::dealReceiveChatMessage(const Ref<IMMessage>& m, bool isPolling) {
-    auto service = imService.lock();
-    auto storage = service->imStorage();
+    auto storage = imService.lock()->imStorage();
     auto env = IMEnvironment::shareInstance();
-    auto c = service->getConversationUserOrGroupId(m->sender, m->senderRole, m->receiver, m->receiverRole, m->chat_t);
+    auto c = storage->conversationDao->loadWithOwnerId(m->receiver, m->receiverRole, m->sender, m->senderRole, m->chat_t);
     if (c) {
         if (asNumber(c->lastMessageId) < asNumber(m->msgId)) c->lastMessageId = m->msgId;
     } else {
         c = make<Conversation>(m->receiver, m->receiverRole, m->sender, m->senderRole, m->msgId, m->chat_t);
-        service->insertConversation(c);
+        storage->conversationDao->insert(c);
     }
     m->conversationId = c->rowid;
     if (m->msg_t != 4) c->unReadNum += 1;
@@ -163,19 +163,13 @@ Ref<Conversation> HandlePollingResultOperation::dealReceiveChatMessage(const Ref
     if (env->isCurrentChatToUser() && c->toId == env->currentChatToUserId && c->toRole == env->currentChatToUserRole &&
         c->status == 0 && m->msg_t != 4)
         c->unReadNum -= 1;
-    storage->dbHelper->transaction([&] {
-        storage->messageDao->update(m);
-        storage->conversationDao->update(c);
-    });
     return c;
 }
 
 Ref<Conversation> HandlePollingResultOperation::dealReceiveGroupChatMessage(const Ref<IMMessage>& m, const Ref<User>& owner,
-                                                                            bool isPolling) {
-    auto service = imService.lock();
-    auto storage = service->imStorage();
-    auto c = service->getConversationUserOrGroupId(m->receiver, m->receiverRole, owner->userId, owner->userRole, m->chat_t);
-    auto g = storage->groupDao->load(m->receiver);
+                                                                            const Ref<Group>& g, bool isPolling) {
+    auto storage = imService.lock()->imStorage();
+    auto c = storage->conversationDao->loadWithOwnerId(owner->userId, owner->userRole, m->receiver, m->receiverRole, m->chat_t);
     if (c) {
         if (asNumber(c->lastMessageId) < asNumber(m->msgId)) c->lastMessageId = m->msgId;
     } else {
@@ -184,27 +178,43 @@ Ref<Conversation> HandlePollingResultOperation::dealReceiveGroupChatMessage(cons
             g->startMessageId = m->msgId;
             g->endMessageId = m->msgId;
         }
-        service->insertConversation(c);
+        storage->conversationDao->insert(c);
     }
     if (isPolling) c->status = 0;
     if (g && asNumber(m->msgId) > asNumber(g->lastMessageId)) g->lastMessageId = m->msgId;
     m->conversationId = c->rowid;
     c->relation = g && g->pushStatus == 1 ? 2 : 0;
-    storage->dbHelper->transaction([&] {
-        storage->messageDao->update(m);
+    return c;
+}
+
+Ref<Conversation> HandlePollingResultOperation::storeReceivedMessage(const Ref<IMMessage>& m, const Ref<User>& owner,
+                                                                     bool isPolling) {
+    auto storage = imService.lock()->imStorage();
+    // The group's markers change only with a stored message.
+    auto g = m->chat_t == 0 ? nullptr : storage->groupDao->load(m->receiver);
+    Ref<Conversation> c;
+    m->ownerId = owner->userId;
+    m->ownerRole = owner->userRole;
+    bool stored = storage->dbHelper->transaction([&] {
+        c = m->chat_t == 0 ? dealReceiveChatMessage(m, isPolling) : dealReceiveGroupChatMessage(m, owner, g, isPolling);
+        storage->messageDao->insert(m);
         storage->conversationDao->update(c);
     });
+    if (!stored) return nullptr;
     if (g) storage->groupDao->insertOrUpdate(g);
     return c;
 }
 
 void HandlePollingResultOperation::handleBatch(bool isPolling) {
     auto service = imService.lock();
-    auto owner = IMEnvironment::shareInstance()->owner();
     if (!service || !owner || !model) return;
     auto storage = service->imStorage();
     updateUsers(owner, model->users);
     updateGroups(owner, model->groups);
+    // The command marks are written once the batch's messages are stored: a mark above a
+    // message that is not stored yet would make the next poll skip it.
+    std::map<std::string, std::string> marks;
+    bool allStored = true;
     for (const auto& m : model->msgs) {
         if (m->msg_t == 7) {
             std::optional<std::string> key;
@@ -213,7 +223,8 @@ void HandlePollingResultOperation::handleBatch(bool isPolling) {
                 auto g = storage->groupDao->load(m->receiver);
                 key = groupCmdKey(owner, g ? g->groupId : 0);
             }
-            if (key && asInt(IMDefaults::string(*key)) < asInt(m->msgId)) IMDefaults::setString(*key, m->msgId);
+            if (key && asInt(marks.count(*key) ? marks[*key] : IMDefaults::string(*key).value_or("")) < asInt(m->msgId))
+                marks[*key] = m->msgId;
             if (!cmdMessages) cmdMessages.emplace();
             if (!IMInnerCMDMessageProcessor::processMessage(m, service)) {
                 auto body = std::dynamic_pointer_cast<IMCmdMessageBody>(m->messageBody);
@@ -226,15 +237,22 @@ void HandlePollingResultOperation::handleBatch(bool isPolling) {
         }
         Ref<Conversation> c;
         if (m->sender == owner->userId && m->senderRole == owner->userRole) {
-            dealSendedMessage(m);
+            if (!dealSendedMessage(m, owner)) {
+                allStored = false;
+                continue;
+            }
             if (m->conversationId > 0) c = storage->conversationDao->loadWithConversationId(m->conversationId);
         } else {
-            if (storage->messageDao->loadWithMessageId(m->msgId)) continue;
+            if (storage->messageDao->loadWithMessageId(m->msgId, owner->userId, owner->userRole)) continue;
             bool known = m->chat_t == 0 ? checkHasUser(m->sender, m->senderRole, model->users)
                                         : checkhasGroup(m->receiver, model->groups);
             if (!known) continue;
-            storage->messageDao->insert(m);
-            c = m->chat_t == 0 ? dealReceiveChatMessage(m, isPolling) : dealReceiveGroupChatMessage(m, owner, isPolling);
+            c = storeReceivedMessage(m, owner, isPolling);
+            if (!c) {
+                // Not stored and not told: the next poll asks for it again.
+                allStored = false;
+                continue;
+            }
             if (!receiveNewMessages) receiveNewMessages.emplace();
             receiveNewMessages->push_back(m);
         }
@@ -244,8 +262,12 @@ void HandlePollingResultOperation::handleBatch(bool isPolling) {
             if (it == groupMinMessage.end() || asInt(m->msgId) < asInt(it->second)) groupMinMessage[key] = m->msgId;
         }
     }
+    if (allStored)
+        for (const auto& [key, msgId] : marks) IMDefaults::setString(key, msgId);
+    else if (!marks.empty())
+        IMLog::error("IM command marks kept back: a message of the batch was not stored");
     for (const auto& u : model->unread_number) {
-        if (auto c = service->getConversationUserOrGroupId(u->group_id, -1, owner->userId, owner->userRole, 1)) {
+        if (auto c = storage->conversationDao->loadWithOwnerId(owner->userId, owner->userRole, u->group_id, -1, 1)) {
             c->unReadNum = u->num;
             storage->conversationDao->update(c);
         }
@@ -254,7 +276,7 @@ void HandlePollingResultOperation::handleBatch(bool isPolling) {
         auto g = storage->groupDao->load(asInt(groupText));
         if (!g) continue;
         g->endMessageId = smallest;
-        g->lastMessageId = storage->messageDao->queryMaxMsgIdGroupChat(g->groupId);
+        g->lastMessageId = storage->messageDao->queryMaxMsgIdGroupChat(g->groupId, owner->userId, owner->userRole);
         if (asInt(g->startMessageId) >= asInt(g->endMessageId)) {
             g->startMessageId = g->lastMessageId;
             g->endMessageId = g->lastMessageId;
@@ -285,7 +307,6 @@ void HandlePollingResultOperation::doAfterOperationOnMain() {
 
 void HandleGetMsgOperation::doOperationOnBackground() {
     auto service = imService.lock();
-    auto owner = IMEnvironment::shareInstance()->owner();
     if (!service || !owner) return;
     if (model) handleBatch(false);
     auto storage = service->imStorage();
@@ -332,7 +353,6 @@ std::string LoadMoreMessagesOperation::bound() {
 
 void LoadMoreMessagesOperation::doOperationOnBackground() {
     auto service = imService.lock();
-    auto owner = IMEnvironment::shareInstance()->owner();
     if (!service || !owner) return;
     bIsFristLoad = !minMsgId.has_value();
     long other = chatToUser ? chatToUser->userId : (chatToGroup ? chatToGroup->groupId : 0);

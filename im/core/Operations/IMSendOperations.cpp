@@ -21,34 +21,42 @@ void moveGroupMarkers(const Ref<VXIMService>& service, const Ref<IMMessage>& m, 
 
 void SendMsgOperation::doOperationOnBackground() {
     auto service = imService.lock();
-    auto owner = IMEnvironment::shareInstance()->owner();
-    if (!service || !owner || !message) return;
+    if (!service || !owner || !work_) return;
     auto storage = service->imStorage();
-    auto& m = *message;
+    auto& m = *work_;
     m.read = 1;
     m.played = 1;
-    auto c = service->getConversationUserOrGroupId(m.receiver, m.receiverRole, m.sender, m.senderRole, m.chat_t);
-    if (!c) {
-        c = make<Conversation>(owner->userId, owner->userRole, m.receiver, m.receiverRole, "", m.chat_t);
-        service->insertConversation(c);
-    }
-    c->status = 0;
-    m.conversationId = c->rowid;
-    m.msgId = storage->nextFakeMessageId();
-    c->lastMessageId = m.msgId;
+    m.ownerId = owner->userId;
+    m.ownerRole = owner->userRole;
     service->getUser(m.receiver, m.receiverRole);
-    moveGroupMarkers(service, message, m.msgId);
-    // The conversation and the message land together or not at all.
-    storage->dbHelper->transaction([&] {
+    // A new conversation, the conversation's update and the message land together or not
+    // at all: a crash never leaves an empty conversation in the list.
+    stored_ = storage->dbHelper->transaction([&] {
+        auto c = storage->conversationDao->loadWithOwnerId(m.sender, m.senderRole, m.receiver, m.receiverRole, m.chat_t);
+        if (!c) {
+            c = make<Conversation>(owner->userId, owner->userRole, m.receiver, m.receiverRole, "", m.chat_t);
+            storage->conversationDao->insert(c);
+        }
+        c->status = 0;
+        m.conversationId = c->rowid;
+        m.msgId = storage->nextFakeMessageId();
+        c->lastMessageId = m.msgId;
         storage->conversationDao->update(c);
-        storage->messageDao->insert(message);
+        storage->messageDao->insert(work_);
     });
-    stored_ = message->rowid > 0;
+    if (stored_) moveGroupMarkers(service, work_, m.msgId);
 }
 
 void SendMsgOperation::doAfterOperationOnMain() {
     auto service = imService.lock();
-    if (!service || !stored_) return;
+    if (!service || !message) return;
+    if (!stored_) {
+        // Never left sending without a word: the store refused it, so it failed.
+        message->status = 3;
+        service->notifyDeliverMessage(message, -3, std::string("消息保存失败"));
+        return;
+    }
+    takeBack();
     service->notifyConversationChanged();
     auto engine = service->imEngine();
     if (message->msg_t == 1 || message->msg_t == 2) engine->postMessageAchive(message);
@@ -57,24 +65,30 @@ void SendMsgOperation::doAfterOperationOnMain() {
 
 void RetryMessageOperation::doOperationOnBackground() {
     auto service = imService.lock();
-    if (!service || !message) return;
+    if (!service || !work_) return;
     auto storage = service->imStorage();
-    auto& m = *message;
-    auto c = service->getConversationUserOrGroupId(m.receiver, m.receiverRole, m.sender, m.senderRole, m.chat_t);
-    m.msgId = storage->nextFakeMessageId();
-    if (c) c->lastMessageId = m.msgId;
-    moveGroupMarkers(service, message, m.msgId);
-    storage->dbHelper->transaction([&] {
-        if (c) storage->conversationDao->update(c);
-        if (m.rowid > 0) storage->messageDao->update(message);
-        else storage->messageDao->insert(message);
+    auto& m = *work_;
+    if (m.rowid <= 0 && owner) {
+        m.ownerId = owner->userId;
+        m.ownerRole = owner->userRole;
+    }
+    ran_ = storage->dbHelper->transaction([&] {
+        auto c = storage->conversationDao->loadWithOwnerId(m.sender, m.senderRole, m.receiver, m.receiverRole, m.chat_t);
+        m.msgId = storage->nextFakeMessageId();
+        if (c) {
+            c->lastMessageId = m.msgId;
+            storage->conversationDao->update(c);
+        }
+        if (m.rowid > 0) storage->messageDao->update(work_);
+        else storage->messageDao->insert(work_);
     });
-    ran_ = true;
+    if (ran_) moveGroupMarkers(service, work_, m.msgId);
 }
 
 void RetryMessageOperation::doAfterOperationOnMain() {
     auto service = imService.lock();
     if (!service || !ran_) return;
+    takeBack();
     auto engine = service->imEngine();
     std::string url;
     if (auto img = std::dynamic_pointer_cast<IMImgMessageBody>(message->messageBody)) url = img->url;
@@ -86,9 +100,9 @@ void RetryMessageOperation::doAfterOperationOnMain() {
 
 void HandlePostMessageSuccOperation::doOperationOnBackground() {
     auto service = imService.lock();
-    if (!service || !message || !model || model->msgId.empty()) return;
+    if (!service || !work_ || !model || model->msgId.empty()) return;
     auto storage = service->imStorage();
-    auto& m = *message;
+    auto& m = *work_;
     m.status = 2;
     if (m.chat_t == 1)
         if (auto g = storage->groupDao->load(m.receiver)) {
@@ -109,8 +123,9 @@ void HandlePostMessageSuccOperation::doOperationOnBackground() {
     auto c = storage->conversationDao->loadWithOwnerId(m.sender, m.senderRole, m.receiver, m.receiverRole, m.chat_t);
     storage->dbHelper->transaction([&] {
         // A poll may have brought the server's copy of this message first.
-        if (auto copy = storage->messageDao->loadOtherWithMessageId(m.msgId, m.rowid)) storage->messageDao->deleteMessage(copy);
-        storage->messageDao->update(message);
+        if (auto copy = storage->messageDao->loadOtherWithMessageId(m.msgId, m.rowid, m.ownerId, m.ownerRole))
+            storage->messageDao->deleteMessage(copy);
+        storage->messageDao->update(work_);
         if (c) {
             c->lastMessageId = m.msgId;
             storage->conversationDao->update(c);
@@ -123,6 +138,7 @@ void HandlePostMessageSuccOperation::doOperationOnBackground() {
 void HandlePostMessageSuccOperation::doAfterOperationOnMain() {
     auto service = imService.lock();
     if (!service || !ran_) return;
+    takeBack();
     service->notifyDeliverMessage(message, 0, std::nullopt);
     service->notifyConversationChanged();
 }
@@ -167,13 +183,13 @@ void ResetConversationUnreadNumOperation::doOperationOnBackground() {
     auto service = imService.lock();
     if (!service || !conversation) return;
     auto storage = service->imStorage();
-    unReadNum_ = conversation->unReadNum;
-    conversation->unReadNum = 0;
-    storage->conversationDao->update(conversation);
+    // Only the one column: the caller's object may be older than the row, and it belongs
+    // to the main thread (it takes the 0 there, after this).
+    unReadNum_ = storage->conversationDao->resetUnReadNum(conversation->rowid);
     if (unReadNum_ > 0) {
         allUnReadNum_ = storage->sumOfAllConversationUnReadNumOwnerId(conversation->ownerId, conversation->ownerRole);
-        auto owner = service->getUser(conversation->ownerId, conversation->ownerRole);
-        otherUnReadNum_ = storage->conversationDao->sumOfAllUnReadNumBeenHiden(owner);
+        auto who = service->getUser(conversation->ownerId, conversation->ownerRole);
+        otherUnReadNum_ = storage->conversationDao->sumOfAllUnReadNumBeenHiden(who);
     }
     ran_ = true;
 }
@@ -181,6 +197,7 @@ void ResetConversationUnreadNumOperation::doOperationOnBackground() {
 void ResetConversationUnreadNumOperation::doAfterOperationOnMain() {
     auto service = imService.lock();
     if (!service || !ran_) return;
+    conversation->unReadNum = 0;
     service->notifyConversationChanged();
     if (unReadNum_ > 0) service->notifyUnReadNumChanged(allUnReadNum_, otherUnReadNum_);
 }

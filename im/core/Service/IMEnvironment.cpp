@@ -24,6 +24,16 @@ std::optional<std::string> IMEnvironment::oAuthToken() const {
     return token_;
 }
 
+void IMEnvironment::updateOwnerProfile(long userId, long userRole, const std::string& name, const std::string& avatar) {
+    std::lock_guard<std::mutex> lock(mutex_);
+    if (!owner_ || owner_->userId != userId || owner_->userRole != userRole) return;
+    if (owner_->name == name && owner_->avatar == avatar) return;
+    auto changed = owner_->copy();
+    changed->name = name;
+    changed->avatar = avatar;
+    owner_ = changed;
+}
+
 Ref<User> IMEnvironment::owner() const {
     std::lock_guard<std::mutex> lock(mutex_);
     return owner_;

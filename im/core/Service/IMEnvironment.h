@@ -19,7 +19,10 @@ public:
     void logout();
     bool isLogin() const;
     std::optional<std::string> oAuthToken() const;
+    // The owner is a snapshot shared by every thread: it is never changed in place, a
+    // change of name or avatar replaces it whole.
     Ref<User> owner() const;
+    void updateOwnerProfile(long userId, long userRole, const std::string& name, const std::string& avatar);
 
     bool isCurrentChatToUser() const { return currentChatToUserId > 0 && currentChatToUserRole >= 0; }
     bool isCurrentChatToGroup() const { return currentChatToGroupId > 0; }

@@ -25,8 +25,7 @@ void VXIMManager::loginWithOauthToken(const std::optional<std::string>& token, l
     auto owner = e->owner();
     if (token && e->oAuthToken() == token && owner && owner->userId == userId && owner->userRole == userRole &&
         imService->bIsServiceActive()) {
-        owner->name = userName;
-        owner->avatar = userAvatar;
+        e->updateOwnerProfile(userId, userRole, userName, userAvatar);
         imService->notifyIMLoginFinish();
         return;
     }

@@ -73,8 +73,7 @@ void VXIMService::disbandGroupWithGroupId(long groupId) {
         if (!me) return;
         if (!me->bIsServiceActive()) return me->notifyDisbandGroup(groupId, disconnected());
         if (error) return me->notifyDisbandGroup(groupId, error);
-        auto op = make<HandleDisbandGroupOperation>();
-        op->imService = me;
+        auto op = me->operation<HandleDisbandGroupOperation>();
         op->groupId = groupId;
         me->writeOperationQueue()->addOperation(op);
     });
@@ -93,7 +92,7 @@ VXIMAbstractEngine::MembersBlock memberPageDone(const Weak<VXIMService>& weak, c
         };
         if (!me->bIsServiceActive()) return tell(disconnected());
         if (error || !list) return tell(error ? error : vxim_errorWithReason("", 0));
-        auto op = make<HandleGetGroupMemberOperation>(me, list);
+        auto op = me->operation<HandleGetGroupMemberOperation>(me, list);
         op->model = model;
         me->writeOperationQueue()->addOperation(op);
     };

@@ -80,8 +80,11 @@ Ref<Group> VXIMService::getGroup(long groupId) {
         me->imEngine()->postGetGroupProfile(groupId, [weak, placeholder](const Ref<Group>& reply, const Ref<NSError>&) {
             auto me = weak.lock();
             if (!me || !me->bIsServiceActive() || !reply) return;
-            me->storeFetchedGroup(placeholder, *reply, IMEnvironment::shareInstance()->owner());
-            me->notifyGroupProfileChanged(placeholder);
+            // The placeholder went to a caller that may be on another queue: the profile
+            // fills a record of its own.
+            auto record = placeholder->copy();
+            me->storeFetchedGroup(record, *reply, IMEnvironment::shareInstance()->owner());
+            me->notifyGroupProfileChanged(record);
         });
     });
     return placeholder;
@@ -101,8 +104,7 @@ Ref<Conversation> VXIMService::getConversationUserOrGroupId(long id, long role, 
 void VXIMService::insertConversation(const Ref<Conversation>& c) { imStorage()->conversationDao->insert(c); }
 
 void VXIMService::resetConversationUnreadnum(const Ref<Conversation>& c) {
-    auto op = make<ResetConversationUnreadNumOperation>();
-    op->imService = self<VXIMService>();
+    auto op = operation<ResetConversationUnreadNumOperation>();
     op->conversation = c;
     writeOperationQueue()->addOperation(op);
 }
@@ -272,7 +274,7 @@ Ref<Group> Conversation::chatToGroup() {
 Ref<IMMessage> Conversation::lastMessage() {
     auto s = imService();
     if (!s) return nullptr;
-    auto m = s->imStorage()->messageDao->loadWithMessageId(lastMessageId);
+    auto m = s->imStorage()->messageDao->loadWithMessageId(lastMessageId, ownerId, ownerRole);
     if (m) m->setImService(s);
     return m;
 }

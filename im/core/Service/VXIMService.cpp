@@ -27,8 +27,14 @@ void VXIMService::setImEngine(const Ref<VXIMAbstractEngine>& engine) {
 }
 
 Ref<VXIMStorage> VXIMService::imStorage() {
-    std::lock_guard<std::recursive_mutex> lock(lazyMutex_);
-    if (!storage_) storage_ = make<VXIMStorage>();
+    // Made once and never replaced: once published it is read without a lock, so that code
+    // inside a database transaction never waits for a lock that the storage's making holds.
+    if (storageReady_.load(std::memory_order_acquire)) return storage_;
+    std::lock_guard<std::mutex> lock(storageMutex_);
+    if (!storage_) {
+        storage_ = make<VXIMStorage>();
+        storageReady_.store(true, std::memory_order_release);
+    }
     return storage_;
 }
 
@@ -56,13 +62,11 @@ void VXIMService::startServiceWithOwner(const Ref<User>& owner) {
     imEngine()->syncConfig();
     auto saved = IMDefaults::getSavedIMSDKVersion();
     if (!saved || std::string(kVXIMSDKVersion) > *saved) {
-        auto op = make<HistoryDirtyDataCleanOperation>();
-        op->imService = self<VXIMService>();
+        auto op = operation<HistoryDirtyDataCleanOperation>();
         readOperationQueue()->addOperation(op);
     }
     imEngine()->syncContacts();
-    auto reset = make<ResetMsgIdOperation>();
-    reset->imService = self<VXIMService>();
+    auto reset = operation<ResetMsgIdOperation>();
     writeOperationQueue()->addOperation(reset);
     IMDefaults::saveIMSDKVersion(kVXIMSDKVersion);
 }
@@ -129,9 +133,8 @@ void VXIMService::applicationEnterForeground() {
 void VXIMService::sendMessage(const Ref<IMMessage>& message) {
     message->status = 1;
     message->setImService(self<VXIMService>());
-    auto op = make<SendMsgOperation>();
-    op->imService = self<VXIMService>();
-    op->message = message;
+    auto op = operation<SendMsgOperation>();
+    op->setMessage(message);
     sendMessageOperationQueue()->addOperation(op);
     notifyWillDeliveryMessage(message);
 }
@@ -139,16 +142,14 @@ void VXIMService::sendMessage(const Ref<IMMessage>& message) {
 void VXIMService::retryMessage(const Ref<IMMessage>& message) {
     message->status = 1;
     message->setImService(self<VXIMService>());
-    auto op = make<RetryMessageOperation>();
-    op->imService = self<VXIMService>();
-    op->message = message;
+    auto op = operation<RetryMessageOperation>();
+    op->setMessage(message);
     sendMessageOperationQueue()->addOperation(op);
     notifyWillDeliveryMessage(message);
 }
 
 void VXIMService::loadMessagesUser(const Ref<User>& user, const Ref<Group>& group, const std::string& minMsgId) {
-    auto op = make<LoadMoreMessagesOperation>();
-    op->imService = self<VXIMService>();
+    auto op = operation<LoadMoreMessagesOperation>();
     op->chatToUser = user;
     op->chatToGroup = group;
     if (!minMsgId.empty()) op->minMsgId = minMsgId;
@@ -159,9 +160,8 @@ void VXIMService::loadMessagesUser(const Ref<User>& user, const Ref<Group>& grou
 
 void VXIMService::onPostMessageSucc_result(const Ref<IMMessage>& m, const Ref<SendMsgModel>& model) {
     if (!active_) return;
-    auto op = make<HandlePostMessageSuccOperation>();
-    op->imService = self<VXIMService>();
-    op->message = m;
+    auto op = operation<HandlePostMessageSuccOperation>();
+    op->setMessage(m);
     op->model = model;
     sendMessageOperationQueue()->addOperation(op);
 }
@@ -184,15 +184,13 @@ void VXIMService::onPostMessageFail_error(const Ref<IMMessage>& m, const Ref<NSE
 
 void VXIMService::onShouldStartPolling() {
     if (!active_) return;
-    auto op = make<PrePollingOperation>();
-    op->imService = self<VXIMService>();
+    auto op = operation<PrePollingOperation>();
     readOperationQueue()->addOperation(op);
 }
 
 void VXIMService::onPollingFinish(const Ref<PollingResultModel>& result) {
     if (!active_ || !result) return;
-    auto op = make<HandlePollingResultOperation>();
-    op->imService = self<VXIMService>();
+    auto op = operation<HandlePollingResultOperation>();
     op->model = result;
     receiveMessageOperationQueue()->addOperation(op);
 }
@@ -200,8 +198,7 @@ void VXIMService::onPollingFinish(const Ref<PollingResultModel>& result) {
 void VXIMService::onGetMsgSucc(const std::string& minMsgId, long userId, long userRole, long groupId,
                                const Ref<PollingResultModel>& result, bool isFirstGetMsg) {
     if (!active_) return;
-    auto op = make<HandleGetMsgOperation>();
-    op->imService = self<VXIMService>();
+    auto op = operation<HandleGetMsgOperation>();
     op->model = result;
     op->minMsgId = minMsgId;
     op->userId = userId;
@@ -217,25 +214,26 @@ void VXIMService::onGetMsgFail(const std::string& minMsgId, long userId, long us
 
 void VXIMService::didSyncContacts(const Ref<MyContactsModel>& model) {
     if (!active_) return;
-    auto op = make<SyncContactOperation>();
-    op->imService = self<VXIMService>();
+    auto op = operation<SyncContactOperation>();
     op->model = model;
     syncContactsOperationQueue()->addOperation(op);
 }
 
 void VXIMService::onSyncConfig(const Ref<SyncConfigModel>& model) {
     if (!model) return;
+    // A reply that lacks an account keeps the one in use. The built-in users are read on
+    // every queue, so a changed one replaces the old whole.
+    auto replaced = [](const Ref<User>& old, long id, long role) {
+        auto u = old->copy();
+        u->userId = id;
+        u->userRole = role;
+        return u;
+    };
     auto sys = getSystemSecretary();
     auto kefu = getCustomWaiter();
-    // A reply that lacks an account keeps the one in use.
-    if (model->systemSecretary) {
-        sys->userId = model->systemSecretary->number;
-        sys->userRole = model->systemSecretary->role;
-    }
-    if (model->customWaiter) {
-        kefu->userId = model->customWaiter->number;
-        kefu->userRole = model->customWaiter->role;
-    }
+    std::lock_guard<std::recursive_mutex> lock(lazyMutex_);
+    if (model->systemSecretary) systemSecretary_ = replaced(sys, model->systemSecretary->number, model->systemSecretary->role);
+    if (model->customWaiter) customeWaiter_ = replaced(kefu, model->customWaiter->number, model->customWaiter->role);
 }
 
 void VXIMService::networkEfficiencyChanged_engine(long level, const Ref<VXIMAbstractEngine>& engine) {

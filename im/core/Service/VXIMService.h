@@ -9,6 +9,7 @@
 #include "im/core/Engine/IMReplyModels.h"
 #include "im/core/Engine/VXIMAbstractEngine.h"
 #include "im/core/Models/Conversation.h"
+#include "im/core/Service/IMEnvironment.h"
 #include "im/core/Service/IMDelegates.h"
 #include "im/core/Storage/VXIMStorage.h"
 #include "platform/foundation/NSOperationQueue.h"
@@ -47,6 +48,13 @@ public:
     Ref<NSOperationQueue> receiveMessageOperationQueue();
     Ref<NSOperationQueue> syncContactsOperationQueue();
     void appendOperationAfterContacts(const Ref<NSOperation>& operation);
+    // An operation of this service for the user logged in now.
+    template <class Op, class... Args> Ref<Op> operation(Args&&... args) {
+        auto op = make<Op>(std::forward<Args>(args)...);
+        op->imService = self<VXIMService>();
+        op->owner = IMEnvironment::shareInstance()->owner();
+        return op;
+    }
     bool bIsServiceActive() const { return active_; }
     bool bIsEnterFromBackground = false;
     // Replaces the engine (tests; the engine switch).
@@ -181,6 +189,8 @@ private:
     std::atomic<bool> active_{false};
     std::recursive_mutex lazyMutex_;
     Ref<VXIMAbstractEngine> engine_;
+    std::mutex storageMutex_;
+    std::atomic<bool> storageReady_{false};
     Ref<VXIMStorage> storage_;
     Ref<NSOperationQueue> readQueue_, writeQueue_, sendQueue_, receiveQueue_, syncQueue_;
     Ref<User> systemSecretary_, customeWaiter_;

@@ -18,8 +18,8 @@ Ref<Conversation> ConversationDao::loadWithConversationId(long rowid) {
 
 Ref<Conversation> ConversationDao::loadWithOwnerId(long ownerId, long ownerRole, long otherId, long otherRole, long chatType) {
     auto hit = scope_.objectByCondition(
-        [&](const IdentityKey&, const Ref<Conversation>& c) {
-            return c->ownerId == ownerId && c->ownerRole == ownerRole && c->toId == otherId && c->chat_t == chatType;
+        [&](const IdentityKey&, const Conversation& c) {
+            return c.ownerId == ownerId && c.ownerRole == ownerRole && c.toId == otherId && c.chat_t == chatType;
         },
         true);
     if (hit) return hit;
@@ -29,7 +29,7 @@ Ref<Conversation> ConversationDao::loadWithOwnerId(long ownerId, long ownerRole,
     SqlValues binds{ownerId, ownerRole, otherId, chatType};
     if (chatType == 0) {
         where += " AND toRole = ?";
-        binds.push_back(otherRole);
+        binds.emplace_back(std::in_place_type<long>, otherRole);
     }
     auto rows = db->select(T(), where, binds, "LIMIT 1");
     if (rows.empty()) return nullptr;
@@ -37,17 +37,35 @@ Ref<Conversation> ConversationDao::loadWithOwnerId(long ownerId, long ownerRole,
     return rows[0];
 }
 
-void ConversationDao::insert(const Ref<Conversation>& c) {
+bool ConversationDao::insert(const Ref<Conversation>& c) {
     auto db = dbHelper();
-    if (!c || !db) return;
+    if (!c || !db) return false;
     c->rowid = 0;
-    if (db->insert(T(), *c)) attachEntityKey(c->rowid, c, true);
+    if (!db->insert(T(), *c)) return false;
+    attachEntityKey(c->rowid, c, true);
+    return true;
 }
 
-void ConversationDao::update(const Ref<Conversation>& c) {
+bool ConversationDao::update(const Ref<Conversation>& c) {
     auto db = dbHelper();
-    if (!c || !db || c->rowid <= 0) return;
-    if (db->update(T(), *c)) attachEntityKey(c->rowid, c, true);
+    if (!c || !db || c->rowid <= 0) return false;
+    if (!db->update(T(), *c)) return false;
+    attachEntityKey(c->rowid, c, true);
+    return true;
+}
+
+long ConversationDao::resetUnReadNum(long rowid) {
+    auto db = dbHelper();
+    if (!db) return 0;
+    long before = 0;
+    db->transaction([&] {
+        auto v = db->scalar("SELECT unReadNum FROM CONVERSATION WHERE rowid = ?", {rowid});
+        if (std::holds_alternative<long>(v)) before = std::get<long>(v);
+        db->execute("UPDATE CONVERSATION SET unReadNum = 0 WHERE rowid = ?", {rowid});
+    });
+    // The next look-up reads the row as it now stands.
+    detach(rowid);
+    return before;
 }
 
 void ConversationDao::setConversationRelation(const Ref<Conversation>& c, long relation) {

@@ -77,8 +77,8 @@ void GroupMemberDao::deleteGroupMembers(long groupId) {
     scope_.lock();
     std::vector<IdentityKey> keys;
     scope_.objectByCondition(
-        [&](const IdentityKey& k, const Ref<GroupMember>& m) {
-            if (m->groupId == groupId) keys.push_back(k);
+        [&](const IdentityKey& k, const GroupMember& m) {
+            if (m.groupId == groupId) keys.push_back(k);
             return false;
         },
         false);
@@ -99,8 +99,8 @@ void GroupMemberDao::deleteUserGroupMember(const Ref<User>& user) {
     scope_.lock();
     std::vector<IdentityKey> keys;
     scope_.objectByCondition(
-        [&](const IdentityKey& k, const Ref<GroupMember>& m) {
-            if (m->userId == user->userId && m->userRole == user->userRole) keys.push_back(k);
+        [&](const IdentityKey& k, const GroupMember& m) {
+            if (m.userId == user->userId && m.userRole == user->userRole) keys.push_back(k);
             return false;
         },
         false);
@@ -138,7 +138,7 @@ std::vector<Ref<Group>> GroupMemberDao::loadAllGroups(const Ref<User>& user) {
             g->pushStatus = r.integer(9);
             g->remarkHeader = r.text(10);
             g->remarkName = r.text(11);
-            cache.appendObject(g, g->groupId, false);
+            groups->attachEntityKey(g->groupId, g, false);
             out.push_back(g);
         }
         cache.unlock();

@@ -17,7 +17,17 @@ public:
     Ref<VXIMStorage> imStroage() const { return storage_.lock(); }
     void setImStroage(const Ref<VXIMStorage>& storage) { storage_ = storage; }
 
-    void attachEntityKey(const IdentityKey& key, const Ref<T>& entity, bool takeLock) { scope_.appendObject(entity, key, takeLock); }
+    // Inside a transaction of this DAO's database the cache takes the record back out when
+    // the transaction rolls back: it never keeps what the file does not hold.
+    void attachEntityKey(const IdentityKey& key, const Ref<T>& entity, bool takeLock) {
+        auto previous = scope_.appendObject(entity, key, takeLock);
+        auto db = dbHelper();
+        if (!db || !db->inTransaction()) return;
+        Weak<IMBaseDao<T>> weak = this->template weakSelf<IMBaseDao<T>>();
+        db->onRollback([weak, key, previous] {
+            if (auto me = weak.lock()) me->scope_.restore(key, previous, true);
+        });
+    }
     void detach(const IdentityKey& key, bool takeLock = true) { scope_.removeObjectForKey(key, takeLock); }
     void clear() { scope_.clear(); }
 

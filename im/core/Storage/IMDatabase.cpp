@@ -111,36 +111,129 @@ IMDatabase::IMDatabase(const std::string& path) : path_(path) {
     }
 }
 
-IMDatabase::~IMDatabase() = default;
+IMDatabase::~IMDatabase() {
+    // Statements go before their connection.
+    statements_.clear();
+}
+
+namespace {
+// What a failed statement throws inside a transaction, up to the transaction itself.
+struct TransactionAborted : std::runtime_error {
+    using std::runtime_error::runtime_error;
+};
+}  // namespace
 
 void IMDatabase::exclusive(const std::function<void()>& block) {
     std::lock_guard<std::recursive_mutex> lock(mutex_);
     block();
 }
 
+bool IMDatabase::inTransaction() const {
+    // Another thread's transaction holds the lock, so try_lock tells the two apart.
+    std::unique_lock<std::recursive_mutex> lock(mutex_, std::try_to_lock);
+    return lock.owns_lock() && depth_ > 0;
+}
+
+void IMDatabase::onRollback(std::function<void()> undo) {
+    std::lock_guard<std::recursive_mutex> lock(mutex_);
+    if (depth_ > 0) undo_.push_back(std::move(undo));
+}
+
+void IMDatabase::fail(const std::string& what) {
+    std::lock_guard<std::recursive_mutex> lock(mutex_);
+    failed("IM write failed", std::runtime_error(what));
+}
+
+void IMDatabase::failed(const char* what, const std::exception& e) {
+    if (dynamic_cast<const TransactionAborted*>(&e)) throw TransactionAborted(e.what());
+    IMLog::error(std::string(what) + ": " + e.what());
+    if (depth_ > 0) throw TransactionAborted(e.what());
+}
+
 bool IMDatabase::transaction(const std::function<void()>& block) {
     std::lock_guard<std::recursive_mutex> lock(mutex_);
     if (!db_) return false;
-    try {
-        SQLite::Transaction tx(*db_);
-        block();
-        tx.commit();
+    if (depth_ > 0) {
+        // Joins the open transaction; a failure aborts the outermost one.
+        ++depth_;
+        try {
+            block();
+        } catch (...) {
+            --depth_;
+            throw;
+        }
+        --depth_;
         return true;
+    }
+    std::vector<std::function<void()>> undo;
+    try {
+        db_->exec("BEGIN");
     } catch (const std::exception& e) {
         IMLog::error(std::string("IM transaction failed: ") + e.what());
         return false;
     }
+    depth_ = 1;
+    bool ok = true;
+    try {
+        block();
+        db_->exec("COMMIT");
+    } catch (const std::exception& e) {
+        if (!dynamic_cast<const TransactionAborted*>(&e)) IMLog::error(std::string("IM transaction failed: ") + e.what());
+        ok = false;
+    } catch (...) {
+        IMLog::error("IM transaction failed");
+        ok = false;
+    }
+    depth_ = 0;
+    undo.swap(undo_);
+    if (!ok) {
+        try {
+            db_->exec("ROLLBACK");
+        } catch (const std::exception& e) {
+            // SQLite may have rolled back on its own (a full disk, say).
+            IMLog::error(std::string("IM rollback: ") + e.what());
+        }
+        for (auto it = undo.rbegin(); it != undo.rend(); ++it) (*it)();
+    }
+    return ok;
 }
+
+SQLite::Statement& IMDatabase::prepared(const std::string& sql) {
+    auto it = statements_.find(sql);
+    if (it == statements_.end()) {
+        // The texts come from a fixed set of templates; the bound is only a safety net.
+        if (statements_.size() >= 512) statements_.clear();
+        it = statements_.emplace(sql, std::make_unique<SQLite::Statement>(*db_, sql)).first;
+    }
+    auto& st = *it->second;
+    st.tryReset();
+    st.clearBindings();
+    return st;
+}
+
+namespace {
+// Leaves a cached statement reset after every use, failed or not: a statement left
+// stepping would hold its read snapshot open.
+struct ResetAfterUse {
+    std::map<std::string, std::unique_ptr<SQLite::Statement>>& statements;
+    const std::string& sql;
+    ~ResetAfterUse() {
+        auto it = statements.find(sql);
+        if (it != statements.end()) it->second->tryReset();
+    }
+};
+}  // namespace
 
 int IMDatabase::execute(const std::string& sql, const SqlValues& binds) {
     std::lock_guard<std::recursive_mutex> lock(mutex_);
     if (!db_) return -1;
+    ResetAfterUse resetAfterUse{statements_, sql};
     try {
-        SQLite::Statement st(*db_, sql);
+        auto& st = prepared(sql);
         bindAll(st, binds);
         return st.exec();
     } catch (const std::exception& e) {
-        IMLog::error(std::string("IM statement failed: ") + e.what());
+        failed("IM statement failed", e);
         return -1;
     }
 }
@@ -149,8 +242,9 @@ std::vector<SqlRow> IMDatabase::query(const std::string& sql, const SqlValues& b
     std::lock_guard<std::recursive_mutex> lock(mutex_);
     std::vector<SqlRow> rows;
     if (!db_) return rows;
+    ResetAfterUse resetAfterUse{statements_, sql};
     try {
-        SQLite::Statement st(*db_, sql);
+        auto& st = prepared(sql);
         bindAll(st, binds);
         while (st.executeStep()) {
             SqlRow row;
@@ -159,8 +253,8 @@ std::vector<SqlRow> IMDatabase::query(const std::string& sql, const SqlValues& b
             rows.push_back(std::move(row));
         }
     } catch (const std::exception& e) {
-        IMLog::error(std::string("IM query failed: ") + e.what());
         rows.clear();
+        failed("IM query failed", e);
     }
     return rows;
 }
@@ -168,14 +262,19 @@ std::vector<SqlRow> IMDatabase::query(const std::string& sql, const SqlValues& b
 SqlValue IMDatabase::scalar(const std::string& sql, const SqlValues& binds) {
     std::lock_guard<std::recursive_mutex> lock(mutex_);
     if (!db_) return SqlValue();
+    ResetAfterUse resetAfterUse{statements_, sql};
     try {
-        SQLite::Statement st(*db_, sql);
+        auto& st = prepared(sql);
         bindAll(st, binds);
         if (st.executeStep()) return valueOf(st.getColumn(0));
     } catch (const std::exception& e) {
-        IMLog::error(std::string("IM query failed: ") + e.what());
+        failed("IM query failed", e);
     }
     return SqlValue();
+}
+
+void IMDatabase::ensureIndex(const std::string& name, const std::string& table, const std::string& columns) {
+    execute("CREATE INDEX IF NOT EXISTS \"" + name + "\" ON \"" + table + "\" (" + columns + ")");
 }
 
 long IMDatabase::lastInsertRowid() {

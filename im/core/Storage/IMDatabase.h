@@ -1,9 +1,12 @@
 #pragma once
 // One SQLite database file of the IM store and the explicit column tables that map the
 // records onto its tables. Statements run one at a time under the file's recursive lock;
-// every value is bound. A failed statement changes nothing and reports an empty result.
+// every value is bound; each statement text is prepared once per connection. A failed
+// statement changes nothing and reports an empty result; inside a transaction it aborts
+// the whole transaction, which rolls back.
 
 #include <functional>
+#include <map>
 #include <memory>
 #include <mutex>
 #include <set>
@@ -80,8 +83,17 @@ public:
 
     // Runs `block` holding the file's lock (recursive).
     void exclusive(const std::function<void()>& block);
-    // Runs `block` in one transaction (all or nothing).
+    // Runs `block` in one transaction (all or nothing): a statement that fails inside it
+    // rolls the whole transaction back, and the result is false. A transaction begun
+    // inside another joins it.
     bool transaction(const std::function<void()>& block);
+    // Whether the calling thread is inside a transaction of this file.
+    bool inTransaction() const;
+    // Runs `undo` should the calling thread's transaction roll back (for caches).
+    void onRollback(std::function<void()> undo);
+    // A failure outside SQLite (a body row not written, say): inside a transaction it
+    // aborts it like a failed statement, outside it is only logged.
+    void fail(const std::string& what);
 
     // A statement with bound values; the number of changed rows, -1 on failure.
     int execute(const std::string& sql, const SqlValues& binds = {});
@@ -91,6 +103,8 @@ public:
     SqlValue scalar(const std::string& sql, const SqlValues& binds = {});
     long lastInsertRowid();
 
+    // Creates the index when missing (columns as in CREATE INDEX, names quoted by the caller).
+    void ensureIndex(const std::string& name, const std::string& table, const std::string& columns);
     // Creates the table once per process when missing, and adds mapped columns it lacks.
     void ensureTable(const std::string& table, const std::vector<std::pair<std::string, char>>& columns);
 
@@ -107,10 +121,19 @@ private:
         for (const auto& c : t.columns) out.emplace_back(c.name, c.type);
         return out;
     }
+    // The prepared statement of a text, reset and unbound; throws what SQLite throws.
+    SQLite::Statement& prepared(const std::string& sql);
+    // A statement failed: logged, and thrown on inside a transaction.
+    void failed(const char* what, const std::exception& e);
+
     std::string path_;
     std::unique_ptr<SQLite::Database> db_;
-    std::recursive_mutex mutex_;
+    mutable std::recursive_mutex mutex_;
     std::set<std::string> ensured_;
+    std::map<std::string, std::unique_ptr<SQLite::Statement>> statements_;
+    // The open transaction (guarded by mutex_, which its thread holds throughout).
+    int depth_ = 0;
+    std::vector<std::function<void()>> undo_;
 };
 
 template <class T> std::string IMDatabase::columnList(const SqlTable<T>& t, const std::string& prefix) {
@@ -124,14 +147,14 @@ template <class T> bool IMDatabase::insert(const SqlTable<T>& t, T& object) {
     ensure(t);
     std::string cols = columnList(t), marks;
     SqlValues binds;
+    if (object.rowid > 0) {
+        cols = "rowid, " + cols;
+        marks = "?";
+        binds.emplace_back(std::in_place_type<long>, object.rowid);
+    }
     for (const auto& c : t.columns) {
         marks += marks.empty() ? "?" : ", ?";
         binds.push_back(c.get(object));
-    }
-    if (object.rowid > 0) {
-        cols = "rowid, " + cols;
-        marks = "?, " + marks;
-        binds.insert(binds.begin(), SqlValue(object.rowid));
     }
     if (execute("INSERT OR REPLACE INTO \"" + std::string(t.name) + "\" (" + cols + ") VALUES (" + marks + ")", binds) < 0)
         return false;

@@ -1,22 +1,18 @@
 #include "im/core/Storage/IMMessageDao.h"
 
 #include <algorithm>
+#include <map>
 
-#include "im/core/Service/IMEnvironment.h"
 #include "im/core/Storage/IMTables.h"
 
 namespace {
 const auto& T() { return IMTables::message(); }
-
-std::pair<long, long> currentOwner() {
-    auto owner = IMEnvironment::shareInstance()->owner();
-    return owner ? std::make_pair(owner->userId, owner->userRole) : std::make_pair(0L, 0L);
-}
 }  // namespace
 
-void IMMessageDao::writeBody(const Ref<IMMessage>& m) {
+bool IMMessageDao::writeBody(const Ref<IMMessage>& m) {
     auto db = bodyDb_.lock();
-    if (!db || !m->messageBody) return;
+    if (!m->messageBody) return true;
+    if (!db) return false;
     auto& body = *m->messageBody;
     std::vector<std::pair<std::string, char>> cols;
     for (const auto& f : body.fields()) cols.emplace_back(f.name, f.sqlType == 'j' ? 't' : f.sqlType);
@@ -33,46 +29,64 @@ void IMMessageDao::writeBody(const Ref<IMMessage>& m) {
         marks += marks.empty() ? "?" : ", ?";
         Json v = f.get(body);
         if (f.sqlType == 'j') binds.push_back(IMTables::jsonValueForm(v));
-        else if (v.is_null()) binds.push_back(std::string());
-        else if (f.sqlType == 'i') binds.push_back(static_cast<long>(v.get<long>()));
-        else if (f.sqlType == 'd') binds.push_back(v.get<double>());
-        else binds.push_back(v.get<std::string>());
+        else if (v.is_null()) binds.emplace_back(std::in_place_type<std::string>);
+        else if (f.sqlType == 'i') binds.emplace_back(std::in_place_type<long>, v.get<long>());
+        else if (f.sqlType == 'd') binds.emplace_back(std::in_place_type<double>, v.get<double>());
+        else binds.emplace_back(std::in_place_type<std::string>, v.get<std::string>());
     }
+    bool ok = false;
     db->exclusive([&] {
         if (db->execute("INSERT OR REPLACE INTO \"" + std::string(body.bodyClassName()) + "\" (" + names + ") VALUES (" +
                             marks + ")",
-                        binds) >= 0)
+                        binds) >= 0) {
             body.rowid = db->lastInsertRowid();
+            ok = true;
+        }
     });
+    return ok;
 }
 
-void IMMessageDao::readBody(const Ref<IMMessage>& m) {
+void IMMessageDao::readBodies(const std::vector<Ref<IMMessage>>& list) {
     auto db = bodyDb_.lock();
-    if (!m->messageBody) return;
-    auto& body = *m->messageBody;
-    if (!db) {
-        m->messageBody = nullptr;
-        return;
-    }
-    std::string names;
-    for (const auto& f : body.fields()) names += ", \"" + std::string(f.name) + "\"";
-    auto rows = db->query("SELECT rowid" + names + " FROM \"" + body.bodyClassName() + "\" WHERE rowid = ?", {body.rowid});
-    if (rows.empty()) {
-        m->messageBody = nullptr;
-        return;
-    }
-    const auto& fields = body.fields();
-    for (size_t i = 0; i < fields.size(); ++i) {
-        const auto& f = fields[i];
-        if (rows[0].isNull(i)) continue;
-        switch (f.sqlType) {
-        case 'i': f.set(body, Json(rows[0].integer(i))); break;
-        case 'd': f.set(body, Json(rows[0].real(i))); break;
-        case 'j': f.set(body, IMTables::fromJsonValueForm(rows[0].text(i))); break;
-        default: {
-            auto text = rows[0].text(i);
-            if (!text.empty()) f.set(body, Json(text));
+    // Body rows by class, then by row id.
+    std::map<std::string, std::multimap<long, Ref<IMMessage>>> byClass;
+    for (const auto& m : list)
+        if (m->messageBody) byClass[m->messageBody->bodyClassName()].emplace(m->messageBody->rowid, m);
+    for (auto& [cls, messages] : byClass) {
+        std::vector<SqlRow> rows;
+        if (db) {
+            const auto& fields = messages.begin()->second->messageBody->fields();
+            std::string names;
+            for (const auto& f : fields) names += ", \"" + std::string(f.name) + "\"";
+            Json ids = Json::array();
+            for (const auto& [rowid, m] : messages) ids.push_back(rowid);
+            rows = db->query("SELECT rowid" + names + " FROM \"" + cls + "\" WHERE rowid IN (SELECT value FROM json_each(?))",
+                             {ids.dump()});
         }
+        std::map<long, const SqlRow*> found;
+        for (const auto& r : rows) found[r.rowid] = &r;
+        for (auto& [rowid, m] : messages) {
+            auto it = found.find(rowid);
+            if (it == found.end()) {
+                m->messageBody = nullptr;
+                continue;
+            }
+            auto& body = *m->messageBody;
+            const auto& fields = body.fields();
+            const SqlRow& row = *it->second;
+            for (size_t i = 0; i < fields.size(); ++i) {
+                const auto& f = fields[i];
+                if (row.isNull(i)) continue;
+                switch (f.sqlType) {
+                case 'i': f.set(body, Json(row.integer(i))); break;
+                case 'd': f.set(body, Json(row.real(i))); break;
+                case 'j': f.set(body, IMTables::fromJsonValueForm(row.text(i))); break;
+                default: {
+                    auto text = row.text(i);
+                    if (!text.empty()) f.set(body, Json(text));
+                }
+                }
+            }
         }
     }
 }
@@ -81,7 +95,7 @@ std::vector<Ref<IMMessage>> IMMessageDao::select(const std::string& where, const
     auto db = dbHelper();
     if (!db) return {};
     auto list = db->select(T(), where, binds, tail);
-    for (auto& m : list) readBody(m);
+    readBodies(list);
     return list;
 }
 
@@ -91,13 +105,18 @@ void IMMessageDao::attachAll(const std::vector<Ref<IMMessage>>& list) {
     scope_.unlock();
 }
 
-std::string IMMessageDao::firstId(const std::string& where, const SqlValues& binds, bool descending) {
+std::vector<Ref<IMMessage>> IMMessageDao::newest(const std::string& where, const SqlValues& binds, long limit) {
+    auto list = select(where, binds, "ORDER BY msgId DESC LIMIT " + std::to_string(limit));
+    std::reverse(list.begin(), list.end());
+    attachAll(list);
+    return list;
+}
+
+std::string IMMessageDao::firstId(const std::string& where, const SqlValues& binds, const char* order) {
     auto db = dbHelper();
     if (!db) return {};
     db->ensure(T());
-    auto v = db->scalar("SELECT msgId FROM IMMESSAGE WHERE " + where + " ORDER BY msgId " + (descending ? "DESC" : "ASC") +
-                            " LIMIT 1",
-                        binds);
+    auto v = db->scalar("SELECT msgId FROM IMMESSAGE WHERE " + where + order + " LIMIT 1", binds);
     return std::holds_alternative<std::string>(v) ? std::get<std::string>(v) : std::string();
 }
 
@@ -109,12 +128,11 @@ Ref<IMMessage> IMMessageDao::loadWithRowId(long rowid) {
     return list[0];
 }
 
-Ref<IMMessage> IMMessageDao::loadWithMessageId(const std::string& msgId) {
+Ref<IMMessage> IMMessageDao::loadWithMessageId(const std::string& msgId, long ownerId, long ownerRole) {
     if (msgId.empty()) return nullptr;
-    auto [ownerId, ownerRole] = currentOwner();
     auto hit = scope_.objectByCondition(
-        [&, ownerId = ownerId, ownerRole = ownerRole](const IdentityKey&, const Ref<IMMessage>& m) {
-            return m->msgId == msgId && m->ownerId == ownerId && m->ownerRole == ownerRole;
+        [&, ownerId = ownerId, ownerRole = ownerRole](const IdentityKey&, const IMMessage& m) {
+            return m.msgId == msgId && m.ownerId == ownerId && m.ownerRole == ownerRole;
         },
         true);
     if (hit) return hit;
@@ -124,29 +142,35 @@ Ref<IMMessage> IMMessageDao::loadWithMessageId(const std::string& msgId) {
     return list[0];
 }
 
-Ref<IMMessage> IMMessageDao::loadOtherWithMessageId(const std::string& msgId, long exceptRowid) {
-    auto [ownerId, ownerRole] = currentOwner();
+Ref<IMMessage> IMMessageDao::loadOtherWithMessageId(const std::string& msgId, long exceptRowid, long ownerId, long ownerRole) {
     auto list = select("msgId = ? AND ownerId = ? AND ownerRole = ? AND rowid != ?", {msgId, ownerId, ownerRole, exceptRowid},
                        "LIMIT 1");
-    if (list.empty()) return nullptr;
-    if (auto cached = scope_.objectByKey(list[0]->rowid, true)) return cached;
-    return list[0];
+    return list.empty() ? nullptr : list[0];
 }
 
-void IMMessageDao::insert(const Ref<IMMessage>& m) {
+bool IMMessageDao::insert(const Ref<IMMessage>& m) {
     auto db = dbHelper();
-    if (!m || !db) return;
-    if (m->ownerId == 0 && m->ownerRole == 0) std::tie(m->ownerId, m->ownerRole) = currentOwner();
-    writeBody(m);
+    if (!m || !db) return false;
+    if (!writeBody(m)) {
+        db->fail("message body not written");
+        return false;
+    }
     m->rowid = 0;
-    if (db->insert(T(), *m)) attachEntityKey(m->rowid, m, true);
+    if (!db->insert(T(), *m)) return false;
+    attachEntityKey(m->rowid, m, true);
+    return true;
 }
 
-void IMMessageDao::update(const Ref<IMMessage>& m) {
+bool IMMessageDao::update(const Ref<IMMessage>& m) {
     auto db = dbHelper();
-    if (!m || !db || m->rowid <= 0) return;
-    writeBody(m);
-    if (db->update(T(), *m)) attachEntityKey(m->rowid, m, true);
+    if (!m || !db || m->rowid <= 0) return false;
+    if (!writeBody(m)) {
+        db->fail("message body not written");
+        return false;
+    }
+    if (!db->update(T(), *m)) return false;
+    attachEntityKey(m->rowid, m, true);
+    return true;
 }
 
 void IMMessageDao::deleteMessage(const Ref<IMMessage>& m) {
@@ -161,60 +185,81 @@ void IMMessageDao::deleteAllMessageInConversation(long conversationId) {
 }
 
 std::string IMMessageDao::queryChatLastMsgIdOwnerId(long ownerId, long ownerRole) {
-    return firstId("chat_t = 0 AND receiver = ? AND receiverRole = ? AND ownerId = ? AND ownerRole = ?",
-                   {ownerId, ownerRole, ownerId, ownerRole}, true);
+    return firstId("ownerId = ? AND ownerRole = ? AND receiver = ? AND receiverRole = ? AND chat_t = 0",
+                   {ownerId, ownerRole, ownerId, ownerRole}, " ORDER BY msgId DESC");
 }
 
-std::string IMMessageDao::queryGroupChatLastMsgId(long groupId, long withoutSender, long) {
-    auto [ownerId, ownerRole] = currentOwner();
-    return firstId("receiver = ? AND sender != ? AND ownerId = ? AND ownerRole = ?", {groupId, withoutSender, ownerId, ownerRole},
-                   true);
+std::string IMMessageDao::queryGroupChatLastMsgId(long groupId, long withoutSender, long role) {
+    return firstId("ownerId = ? AND ownerRole = ? AND receiver = ? AND sender != ?", {withoutSender, role, groupId, withoutSender},
+                   " ORDER BY msgId DESC");
 }
 
-std::string IMMessageDao::queryMaxMsgIdGroupChat(long groupId) {
-    auto [ownerId, ownerRole] = currentOwner();
-    return firstId("receiver = ? AND ownerId = ? AND ownerRole = ?", {groupId, ownerId, ownerRole}, true);
+std::string IMMessageDao::queryMaxMsgIdGroupChat(long groupId, long ownerId, long ownerRole) {
+    return firstId("ownerId = ? AND ownerRole = ? AND receiver = ?", {ownerId, ownerRole, groupId}, " ORDER BY msgId DESC");
+}
+
+std::string IMMessageDao::queryGroupConversationMaxMsgId(long groupId, long userId, long role) {
+    return firstId("receiver = ? AND sender = ? AND senderRole = ?", {groupId, userId, role}, " ORDER BY msgId DESC");
 }
 
 std::string IMMessageDao::queryMinMsgIdInConversation(long conversationId) {
-    return firstId("conversationId = ?", {conversationId}, false);
+    return firstId("conversationId = ?", {conversationId}, " ORDER BY msgId ASC");
 }
 
 std::string IMMessageDao::queryMaxMsgIdInConversation(long conversationId) {
-    return firstId("conversationId = ?", {conversationId}, true);
+    return firstId("conversationId = ?", {conversationId}, " ORDER BY msgId DESC");
 }
 
-std::string IMMessageDao::queryAllMessageMaxMsgId() { return firstId("1 = 1", {}, true); }
+std::string IMMessageDao::querySignMsgIdInConversation(long conversationId, const std::string& sign) {
+    return firstId("conversationId = ? AND sign = ?", {conversationId, sign}, "");
+}
+
+std::string IMMessageDao::queryAllMessageMaxMsgId() { return firstId("1 = 1", {}, " ORDER BY msgId DESC"); }
 
 std::vector<Ref<IMMessage>> IMMessageDao::loadMoreMessageWithConversationId(long conversationId, const std::string& minMsgId,
                                                                             long limit) {
     if (minMsgId.empty()) return {};
-    auto list = select("conversationId = ? AND msgId < ?", {conversationId, minMsgId},
-                       "ORDER BY msgId DESC LIMIT " + std::to_string(limit));
-    std::reverse(list.begin(), list.end());
-    attachAll(list);
-    return list;
+    return newest("conversationId = ? AND msgId < ?", {conversationId, minMsgId}, limit);
 }
 
-std::vector<Ref<IMMessage>> IMMessageDao::queryChatExludeMessagesMaxMsgId(const std::string& msgId) {
-    auto [ownerId, ownerRole] = currentOwner();
+std::vector<Ref<IMMessage>> IMMessageDao::loadMoreMessagesConversation(long conversationId, const std::string& minMsgId,
+                                                                       const std::string& maxMsgId) {
+    // An absent upper id matches nothing; an absent lower id sets no lower limit.
+    if (maxMsgId.empty()) return {};
     std::vector<Ref<IMMessage>> list;
-    if (msgId.empty()) list = select("chat_t = 0 AND ownerId = ? AND ownerRole = ?", {ownerId, ownerRole});
-    else list = select("chat_t = 0 AND msgId > ? AND ownerId = ? AND ownerRole = ?", {msgId, ownerId, ownerRole});
-    attachAll(list);
-    return list;
-}
-
-std::vector<Ref<IMMessage>> IMMessageDao::queryGroupChatExcludeMsgs(long groupId, const std::string& maxMsgId) {
-    auto [ownerId, ownerRole] = currentOwner();
-    std::vector<Ref<IMMessage>> list;
-    if (maxMsgId.empty())
-        list = select("receiver = ? AND status = 2 AND ownerId = ? AND ownerRole = ?", {groupId, ownerId, ownerRole});
+    if (minMsgId.empty())
+        list = select("conversationId = ? AND msgId < ?", {conversationId, maxMsgId}, "ORDER BY msgId ASC");
     else
-        list = select("receiver = ? AND msgId > ? AND status = 2 AND ownerId = ? AND ownerRole = ?",
-                      {groupId, maxMsgId, ownerId, ownerRole});
+        list = select("conversationId = ? AND msgId >= ? AND msgId < ?", {conversationId, minMsgId, maxMsgId}, "ORDER BY msgId ASC");
     attachAll(list);
     return list;
+}
+
+std::vector<Ref<IMMessage>> IMMessageDao::loadChatMessagesInConversation(long conversationId) {
+    return newest("conversationId = ?", {conversationId}, kIMMessagePageSize);
+}
+
+std::vector<Ref<IMMessage>> IMMessageDao::loadGroupChatMessages(const Ref<Group>& group, long conversationId) {
+    // The group's upper marker is required; its lower one, when absent, sets no limit.
+    if (!group || group->lastMessageId.empty()) return {};
+    if (group->endMessageId.empty())
+        return newest("conversationId = ? AND msgId <= ?", {conversationId, group->lastMessageId}, kIMMessagePageSize);
+    return newest("conversationId = ? AND msgId >= ? AND msgId <= ?", {conversationId, group->endMessageId, group->lastMessageId},
+                  kIMMessagePageSize);
+}
+
+std::vector<Ref<IMMessage>> IMMessageDao::queryChatExludeMessagesMaxMsgId(const std::string& msgId, long ownerId, long ownerRole,
+                                                                         long limit) {
+    if (msgId.empty()) return newest("ownerId = ? AND ownerRole = ? AND chat_t = 0", {ownerId, ownerRole}, limit);
+    return newest("ownerId = ? AND ownerRole = ? AND chat_t = 0 AND msgId > ?", {ownerId, ownerRole, msgId}, limit);
+}
+
+std::vector<Ref<IMMessage>> IMMessageDao::queryGroupChatExcludeMsgs(long groupId, const std::string& maxMsgId, long ownerId,
+                                                                    long ownerRole, long limit) {
+    if (maxMsgId.empty())
+        return newest("ownerId = ? AND ownerRole = ? AND receiver = ? AND status = 2", {ownerId, ownerRole, groupId}, limit);
+    return newest("ownerId = ? AND ownerRole = ? AND receiver = ? AND msgId > ? AND status = 2",
+                  {ownerId, ownerRole, groupId, maxMsgId}, limit);
 }
 
 std::vector<Ref<IMMessage>> IMMessageDao::queryAllBugMessages() {

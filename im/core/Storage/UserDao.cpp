@@ -2,6 +2,17 @@
 
 #include "im/core/Storage/IMTables.h"
 
+Ref<User> UserDao::fromContactJoinRow(const SqlRow& r) {
+    auto u = make<User>(r.integer(0), r.integer(1));
+    u->rowid = r.rowid;
+    u->name = r.text(2);
+    u->avatar = r.text(3);
+    u->nameHeader = r.text(4);
+    u->remarkName = r.text(5);
+    u->remarkHeader = r.text(6);
+    return u;
+}
+
 Ref<User> UserDao::loadUser(long userId, long role) {
     auto key = keyFor(userId, role);
     if (auto u = scope_.objectByKey(key, true)) return u;
@@ -73,19 +84,10 @@ std::vector<Ref<User>> ContactsDao::loadAll(const Ref<User>& owner, long role, l
         auto& cache = users->identityScope();
         cache.lock();
         for (const auto& r : rows) {
-            auto key = UserDao::keyFor(r.integer(0), r.integer(1));
-            auto u = cache.objectByKey(key, false);
-            if (!u) u = make<User>();
-            u->rowid = r.rowid;
-            u->userId = r.integer(0);
-            u->userRole = r.integer(1);
-            u->name = r.text(2);
-            u->avatar = r.text(3);
-            u->nameHeader = r.text(4);
-            u->remarkName = r.text(5);
-            u->remarkHeader = r.text(6);
+            // A new record replaces the cached one whole; the cache copies it in.
+            auto u = UserDao::fromContactJoinRow(r);
             u->relation = r.integer(7);
-            cache.appendObject(u, key, false);
+            users->attachEntityKey(UserDao::keyFor(u->userId, u->userRole), u, false);
             out.push_back(u);
         }
         cache.unlock();
@@ -158,6 +160,14 @@ void ContactsDao::removeBlack(const Ref<User>& user, const Ref<User>& owner) {
     db->update(IMTables::contacts(), *row);
     user->relation = row->relation;
     if (auto users = userDao_.lock()) users->insertOrUpdateUser(user);
+}
+
+void ContactsDao::deleteContactId(long contactId, long contactRole, const Ref<User>& owner) {
+    auto db = dbHelper();
+    if (!db || !owner) return;
+    db->execute("DELETE FROM IMContacts WHERE userId = ? AND userRole = ? AND contactId = ? AND contactRole = ?",
+                {owner->userId, owner->userRole, contactId, contactRole});
+    detach(keyFor(owner->userId, owner->userRole, contactId, contactRole));
 }
 
 void ContactsDao::removeAllBlack(const Ref<User>& owner) {

@@ -11,6 +11,9 @@ inline constexpr long kIMAnyContactRole = -99999;
 class UserDao : public IMBaseDao<User> {
 public:
     static std::string keyFor(long userId, long role) { return std::to_string(userId) + "-" + std::to_string(role); }
+    // A user of a contact join row: USERS rowid, userId, userRole, name, avatar, nameHeader,
+    // then the contact row's remarkName and remarkHeader.
+    static Ref<User> fromContactJoinRow(const SqlRow& r);
     Ref<User> loadUser(long userId, long role);
     Ref<User> loadUserAndMarkName(long userId, long role, const Ref<User>& owner);
     void insertOrUpdateUser(const Ref<User>& user);
@@ -32,6 +35,7 @@ public:
     bool hasContactOwner(const Ref<User>& owner, const Ref<User>& contact);
     void addBlack(const Ref<User>& user, const Ref<User>& owner);
     void removeBlack(const Ref<User>& user, const Ref<User>& owner);
+    void deleteContactId(long contactId, long contactRole, const Ref<User>& owner);
     void removeAllBlack(const Ref<User>& owner);
     void deleteAllContacts(const Ref<User>& owner);
     void deleteRole(const Ref<User>& owner, long contactRole);

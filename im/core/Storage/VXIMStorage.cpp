@@ -49,6 +49,23 @@ void VXIMStorage::didInit() {
     dbHelperInfo->ensure(IMTables::contacts());
     dbHelperInfo->ensure(IMTables::group());
     dbHelperInfo->ensure(IMTables::groupMember());
+    // What every look-up needs, made on open so that files written before have them too.
+    dbHelper->ensureIndex("IMMESSAGE_conversation", "IMMESSAGE", "conversationId, msgId");
+    dbHelper->ensureIndex("IMMESSAGE_msgId", "IMMESSAGE", "msgId");
+    dbHelper->ensureIndex("IMMESSAGE_owner", "IMMESSAGE", "ownerId, ownerRole, receiver, msgId");
+    dbHelper->ensureIndex("CONVERSATION_owner", "CONVERSATION", "ownerId, ownerRole, toId, chat_t");
+    dbHelperInfo->ensureIndex("USERS_user", "USERS", "userId, userRole");
+    dbHelperInfo->ensureIndex("IMContacts_owner", "IMContacts", "userId, userRole, contactId, contactRole");
+    dbHelperInfo->ensureIndex("IMGROUPS_group", "IMGROUPS", "groupId");
+    dbHelperInfo->ensureIndex("GROUPMEMBER_member", "GROUPMEMBER", "userId, userRole, groupId");
+    dbHelperInfo->ensureIndex("GROUPMEMBER_group", "GROUPMEMBER", "groupId");
+    // Messages written before the owner columns existed read owner 0 there; they belong to
+    // the owner of their conversation. Without it the watermark and the duplicate check
+    // would not see them, and the next poll would store them again.
+    dbHelper->execute(
+        "UPDATE IMMESSAGE SET ownerId = (SELECT c.ownerId FROM CONVERSATION c WHERE c.rowid = IMMESSAGE.conversationId), "
+        "ownerRole = (SELECT c.ownerRole FROM CONVERSATION c WHERE c.rowid = IMMESSAGE.conversationId) "
+        "WHERE ownerId = 0 AND ownerRole = 0 AND conversationId IN (SELECT rowid FROM CONVERSATION)");
 }
 
 long VXIMStorage::sumOfAllConversationUnReadNumOwnerId(long ownerId, long userRole) {
@@ -89,15 +106,24 @@ void VXIMStorage::updateConversationWithErrorLastMessageId(const std::string& ol
 }
 
 void VXIMStorage::updateGroupErrorMsgId(const std::string& oldId, const std::string& newId) {
-    // The markers live on the cached group objects only, so they are repaired there.
-    groupDao->identityScope().objectByCondition(
-        [&](const IdentityKey&, const Ref<Group>& g) {
-            if (g->lastMessageId == oldId) g->lastMessageId = newId;
-            if (g->startMessageId == oldId) g->startMessageId = newId;
-            if (g->endMessageId == oldId) g->endMessageId = newId;
+    // The markers live on the cached groups only, so they are repaired there: each group
+    // holding the old id is replaced by a repaired copy under one hold of the cache lock.
+    auto& cache = groupDao->identityScope();
+    cache.lock();
+    std::vector<std::pair<IdentityKey, Ref<Group>>> repaired;
+    cache.objectByCondition(
+        [&](const IdentityKey& key, const Group& g) {
+            if (g.lastMessageId == oldId || g.startMessageId == oldId || g.endMessageId == oldId) repaired.emplace_back(key, g.copy());
             return false;
         },
-        true);
+        false);
+    for (auto& [key, g] : repaired) {
+        if (g->lastMessageId == oldId) g->lastMessageId = newId;
+        if (g->startMessageId == oldId) g->startMessageId = newId;
+        if (g->endMessageId == oldId) g->endMessageId = newId;
+        cache.appendObject(g, key, false);
+    }
+    cache.unlock();
 }
 
 void VXIMStorage::deleteDirtyMessages() { dbHelper->execute("DELETE FROM IMMESSAGE WHERE instr(msgId, '.') > 0 AND msg_t = 4"); }

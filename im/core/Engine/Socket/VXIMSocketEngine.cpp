@@ -47,6 +47,37 @@ size_t VXIMSocketEngine::maxFrameBytes() {
     return bound > 0 ? static_cast<size_t>(bound) : 4u * 1024 * 1024;
 }
 
+double VXIMSocketEngine::requestTimeout() {
+    double seconds = Settings::shared()->number("im.socketRequestTimeout", 30);
+    return seconds > 0 ? seconds : 30;
+}
+
+void VXIMSocketEngine::queueRequest(const std::string& sign, const Ref<RequestItem>& item) {
+    requestQueue[sign] = item;
+    auto weak = weakSelf<VXIMSocketEngine>();
+    auto timer = NSTimer::timerWithTimeInterval(requestTimeout(), false, [weak, sign](const Ref<NSTimer>&) {
+        if (auto me = weak.lock()) me->expireRequest(sign);
+    });
+    NSRunLoop::mainRunLoop()->addTimer(timer, NSRunLoopCommonModes);
+}
+
+void VXIMSocketEngine::expireRequest(const std::string& sign) {
+    auto it = requestQueue.find(sign);
+    if (it == requestQueue.end()) return;  // answered or cancelled meanwhile
+    auto item = it->second;
+    requestQueue.erase(it);
+    IMLog::error("VXIMSocketEngine request timed out: " + item->requestType);
+    failRequest(item, NSError_VXIM::vxim_errorWithReason("请求超时", -3));
+}
+
+void VXIMSocketEngine::failRequest(const Ref<RequestItem>& item, const Ref<NSError>& error) {
+    if (item->requestType == "message_send_req") {
+        if (auto d = postMessageDelegate.lock()) d->onPostMessageFail_error(item->message, error);
+    } else if (auto d = pollingDelegate.lock()) {
+        d->onPollingFinish(nullptr);
+    }
+}
+
 void VXIMSocketEngine::dropClient() {
     if (webSocket) {
         auto client = webSocket;
@@ -64,6 +95,7 @@ void VXIMSocketEngine::start() {
     // A client still connecting or closing is closed and released, not kept beside the new one.
     dropClient();
     ++generation;
+    loginPollPending_ = false;
     auto owner = IMEnvironment::shareInstance()->owner();
     device = IMDefaults::deviceString();
     token = owner ? loginToken(device, owner->userId, owner->userRole) : std::string();
@@ -127,14 +159,7 @@ void VXIMSocketEngine::reconnect() {
 void VXIMSocketEngine::cancelAllRequest() {
     auto pending = std::move(requestQueue);
     requestQueue.clear();
-    for (auto& [sign, item] : pending) {
-        if (item->requestType == "message_send_req") {
-            if (auto d = postMessageDelegate.lock())
-                d->onPostMessageFail_error(item->message, NSError_VXIM::vxim_errorWithReason("网络异常", 404));
-        } else if (auto d = pollingDelegate.lock()) {
-            d->onPollingFinish(nullptr);
-        }
-    }
+    for (auto& [sign, item] : pending) failRequest(item, NSError_VXIM::vxim_errorWithReason("网络异常", 404));
 }
 
 void VXIMSocketEngine::checkNetworkEfficiency() {
@@ -222,12 +247,13 @@ void VXIMSocketEngine::postMessage(const Ref<IMMessage>& m) {
     p.emplace_back("im_version", enc(IMEnvironment::getCurrentVersion()));
     std::string sign = uuidString();
     webSocket->send(construct_req_param(p, "message_send_req", sign));
-    requestQueue[sign] = make<RequestItem>("message_send_req", m);
+    queueRequest(sign, make<RequestItem>("message_send_req", m));
 }
 
 void VXIMSocketEngine::postPullRequest(long userLastMsgId, const std::string& exclude,
                                        const std::optional<std::string>& groups, long currentGroup) {
     receiveMessageNewTime = 0;
+    loginPollPending_ = false;
     auto env = IMEnvironment::shareInstance();
     if (!env->isLogin()) return;
     if (!isOpen()) {
@@ -242,7 +268,7 @@ void VXIMSocketEngine::postPullRequest(long userLastMsgId, const std::string& ex
     if (!exclude.empty()) p.emplace_back("exclude_msg_ids", exclude);
     std::string sign = uuidString();
     webSocket->send(construct_req_param(p, "message_pull_req", sign));
-    requestQueue[sign] = make<RequestItem>("message_pull_req", nullptr);
+    queueRequest(sign, make<RequestItem>("message_pull_req", nullptr));
 }
 
 void VXIMSocketEngine::didReciveMessage(const std::string& text) {
@@ -272,6 +298,9 @@ void VXIMSocketEngine::didReciveMessage(const std::string& text) {
             if (auto me = weak.lock()) me->doHeartbeat();
         });
         NSRunLoop::mainRunLoop()->addTimer(heartBeatTimer, NSRunLoopCommonModes);
+        // A repeated login reply asks for no second poll while the first is still coming.
+        if (loginPollPending_) return;
+        loginPollPending_ = true;
         if (auto d = pollingDelegate.lock()) d->onShouldStartPolling();
     } else if (type == "heart_beat") {
         engineActive = true;

@@ -47,6 +47,10 @@ public:
     static std::string loginToken(const std::string& device, long userId, long role);
     // Incoming frames above this size (bytes, setting "im.socketMaxFrameBytes") are refused.
     static size_t maxFrameBytes();
+    // A request that no frame answers within this time (seconds, setting
+    // "im.socketRequestTimeout") fails, so the pending table never keeps it.
+    static double requestTimeout();
+    void expireRequest(const std::string& sign);
 
     Ref<WebSocketClient> webSocket;
     double receiveMessageNewTime = 0;
@@ -61,5 +65,10 @@ public:
 private:
     bool isOpen() const { return webSocket && webSocket->state() == WebSocketClient::Open; }
     void dropClient();
+    void queueRequest(const std::string& sign, const Ref<RequestItem>& item);
+    // Ends a pending request that got no reply: a send fails, a pull is over.
+    void failRequest(const Ref<RequestItem>& item, const Ref<NSError>& error);
+    // A login reply asked for a poll that the service has not sent yet.
+    bool loginPollPending_ = false;
     double lastSign_ = 0;
 };
