@@ -61,7 +61,7 @@ void VXIMAbstractEngine::syncContacts() {
 }
 
 void VXIMAbstractEngine::postMessageAchive(const Ref<IMMessage>& message) {
-    if (!message || (message->msg_t != 1 && message->msg_t != 2)) return;
+    if (!message || (message->msg_t != IMMessageTypeImage && message->msg_t != IMMessageTypeVoice)) return;
     auto weak = weakSelf<VXIMAbstractEngine>();
     auto ok = [weak, message](const Json& reply) {
         auto me = weak.lock();
@@ -85,7 +85,7 @@ void VXIMAbstractEngine::postMessageAchive(const Ref<IMMessage>& message) {
         if (auto d = me->postMessageDelegate.lock())
             d->onPostMessageFail_error(message, e && e->localizedDescription == "文件不存在" ? e : transportError(e));
     };
-    if (message->msg_t == 1) NetWorkTool::dovantStorageUploadImage(message, ok, fail);
+    if (message->msg_t == IMMessageTypeImage) NetWorkTool::dovantStorageUploadImage(message, ok, fail);
     else NetWorkTool::dovantStorageUploadAudio(message, ok, fail);
 }
 

@@ -11,6 +11,21 @@ class VXIMService;
 class User;
 class Group;
 
+// msg_t: the kind of a message and of its body. Stored and sent as the number; a value outside
+// these has no body.
+enum IMMessageType : long {
+    IMMessageTypeText = 0,
+    IMMessageTypeImage = 1,
+    IMMessageTypeVoice = 2,
+    IMMessageTypeLocation = 3,
+    IMMessageTypeNotification = 4,
+    IMMessageTypeCard = 5,
+    IMMessageTypeEmoji = 6,
+    IMMessageTypeCommand = 7,
+};
+// chat_t of messages and conversations.
+enum IMChatType : long { IMChatTypeSingle = 0, IMChatTypeGroup = 1 };
+
 struct IMMessageFields {
     long rowid = 0;
     std::string msgId;  // empty when absent

@@ -15,7 +15,7 @@
 // ---- Commands ----
 
 bool IMInnerCMDMessageProcessor::processMessage(const Ref<IMMessage>& message, const Ref<VXIMService>& service) {
-    if (!message || !service || message->msg_t != 7) return false;
+    if (!message || !service || message->msg_t != IMMessageTypeCommand) return false;
     auto body = std::dynamic_pointer_cast<IMCmdMessageBody>(message->messageBody);
     if (body && body->type != 0) return false;
     auto system = service->getSystemSecretary();

@@ -123,7 +123,7 @@ void HandlePollingResultOperation::updateGroups(const Ref<User>& owner, const st
 bool HandlePollingResultOperation::dealSendedMessage(const Ref<IMMessage>& m, const Ref<User>& owner) {
     auto service = imService.lock();
     auto storage = service->imStorage();
-    if (m->chat_t == 0 ? !checkHasUser(m->receiver, m->receiverRole, model->users) : !checkhasGroup(m->receiver, model->groups))
+    if (m->chat_t == IMChatTypeSingle ? !checkHasUser(m->receiver, m->receiverRole, model->users) : !checkhasGroup(m->receiver, model->groups))
         return true;
     return storage->dbHelper->transaction([&] {
         bool stored = storage->messageDao->loadWithMessageId(m->msgId, owner->userId, owner->userRole) != nullptr;
@@ -158,10 +158,10 @@ Ref<Conversation> HandlePollingResultOperation::dealReceiveChatMessage(const Ref
         storage->conversationDao->insert(c);
     }
     m->conversationId = c->rowid;
-    if (m->msg_t != 4) c->unReadNum += 1;
+    if (m->msg_t != IMMessageTypeNotification) c->unReadNum += 1;
     if (isPolling) c->status = 0;
     if (env->isCurrentChatToUser() && c->toId == env->currentChatToUserId && c->toRole == env->currentChatToUserRole &&
-        c->status == 0 && m->msg_t != 4)
+        c->status == 0 && m->msg_t != IMMessageTypeNotification)
         c->unReadNum -= 1;
     return c;
 }
@@ -191,12 +191,12 @@ Ref<Conversation> HandlePollingResultOperation::storeReceivedMessage(const Ref<I
                                                                      bool isPolling) {
     auto storage = imService.lock()->imStorage();
     // The group's markers change only with a stored message.
-    auto g = m->chat_t == 0 ? nullptr : storage->groupDao->load(m->receiver);
+    auto g = m->chat_t == IMChatTypeSingle ? nullptr : storage->groupDao->load(m->receiver);
     Ref<Conversation> c;
     m->ownerId = owner->userId;
     m->ownerRole = owner->userRole;
     bool stored = storage->dbHelper->transaction([&] {
-        c = m->chat_t == 0 ? dealReceiveChatMessage(m, isPolling) : dealReceiveGroupChatMessage(m, owner, g, isPolling);
+        c = m->chat_t == IMChatTypeSingle ? dealReceiveChatMessage(m, isPolling) : dealReceiveGroupChatMessage(m, owner, g, isPolling);
         storage->messageDao->insert(m);
         storage->conversationDao->update(c);
     });
@@ -216,10 +216,10 @@ void HandlePollingResultOperation::handleBatch(bool isPolling) {
     std::map<std::string, std::string> marks;
     bool allStored = true;
     for (const auto& m : model->msgs) {
-        if (m->msg_t == 7) {
+        if (m->msg_t == IMMessageTypeCommand) {
             std::optional<std::string> key;
-            if (m->chat_t == 0) key = userCmdKey(owner);
-            else if (m->chat_t == 1) {
+            if (m->chat_t == IMChatTypeSingle) key = userCmdKey(owner);
+            else if (m->chat_t == IMChatTypeGroup) {
                 auto g = storage->groupDao->load(m->receiver);
                 key = groupCmdKey(owner, g ? g->groupId : 0);
             }
@@ -244,7 +244,7 @@ void HandlePollingResultOperation::handleBatch(bool isPolling) {
             if (m->conversationId > 0) c = storage->conversationDao->loadWithConversationId(m->conversationId);
         } else {
             if (storage->messageDao->loadWithMessageId(m->msgId, owner->userId, owner->userRole)) continue;
-            bool known = m->chat_t == 0 ? checkHasUser(m->sender, m->senderRole, model->users)
+            bool known = m->chat_t == IMChatTypeSingle ? checkHasUser(m->sender, m->senderRole, model->users)
                                         : checkhasGroup(m->receiver, model->groups);
             if (!known) continue;
             c = storeReceivedMessage(m, owner, isPolling);
@@ -256,7 +256,7 @@ void HandlePollingResultOperation::handleBatch(bool isPolling) {
             if (!receiveNewMessages) receiveNewMessages.emplace();
             receiveNewMessages->push_back(m);
         }
-        if (m->chat_t == 1 && c) {
+        if (m->chat_t == IMChatTypeGroup && c) {
             auto key = std::to_string(c->toId);
             auto it = groupMinMessage.find(key);
             if (it == groupMinMessage.end() || asInt(m->msgId) < asInt(it->second)) groupMinMessage[key] = m->msgId;

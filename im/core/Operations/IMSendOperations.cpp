@@ -9,7 +9,7 @@
 
 namespace {
 void moveGroupMarkers(const Ref<VXIMService>& service, const Ref<IMMessage>& m, const std::string& id) {
-    if (m->chat_t != 1) return;
+    if (m->chat_t != IMChatTypeGroup) return;
     auto storage = service->imStorage();
     if (auto g = storage->groupDao->load(m->receiver)) {
         g->lastMessageId = id;
@@ -59,7 +59,7 @@ void SendMsgOperation::doAfterOperationOnMain() {
     takeBack();
     service->notifyConversationChanged();
     auto engine = service->imEngine();
-    if (message->msg_t == 1 || message->msg_t == 2) engine->postMessageAchive(message);
+    if (message->msg_t == IMMessageTypeImage || message->msg_t == IMMessageTypeVoice) engine->postMessageAchive(message);
     else engine->postMessage(message);
 }
 
@@ -93,7 +93,7 @@ void RetryMessageOperation::doAfterOperationOnMain() {
     std::string url;
     if (auto img = std::dynamic_pointer_cast<IMImgMessageBody>(message->messageBody)) url = img->url;
     if (auto audio = std::dynamic_pointer_cast<IMAudioMessageBody>(message->messageBody)) url = audio->url;
-    if ((message->msg_t == 1 || message->msg_t == 2) && url.empty()) engine->postMessageAchive(message);
+    if ((message->msg_t == IMMessageTypeImage || message->msg_t == IMMessageTypeVoice) && url.empty()) engine->postMessageAchive(message);
     else engine->postMessage(message);
     service->notifyConversationChanged();
 }
@@ -104,7 +104,7 @@ void HandlePostMessageSuccOperation::doOperationOnBackground() {
     auto storage = service->imStorage();
     auto& m = *work_;
     m.status = 2;
-    if (m.chat_t == 1)
+    if (m.chat_t == IMChatTypeGroup)
         if (auto g = storage->groupDao->load(m.receiver)) {
             g->lastMessageId = model->msgId;
             g->endMessageId = model->msgId;
@@ -117,7 +117,7 @@ void HandlePostMessageSuccOperation::doOperationOnBackground() {
         Json decoded = Json::parse(model->body, nullptr, false);
         if (!decoded.is_discarded()) card->assign(decoded);
         if (m.messageBody) card->rowid = 0;
-        m.msg_t = 5;
+        m.msg_t = IMMessageTypeCard;
         m.messageBody = card;
     }
     auto c = storage->conversationDao->loadWithOwnerId(m.sender, m.senderRole, m.receiver, m.receiverRole, m.chat_t);

@@ -265,11 +265,11 @@ void IMMessage::markPlayed() {
 
 Ref<User> Conversation::chatToUser() {
     auto s = imService();
-    return chat_t == 1 || !s ? nullptr : s->getUser(toId, toRole);
+    return chat_t == IMChatTypeGroup || !s ? nullptr : s->getUser(toId, toRole);
 }
 Ref<Group> Conversation::chatToGroup() {
     auto s = imService();
-    return chat_t == 0 || !s ? nullptr : s->getGroup(toId);
+    return chat_t == IMChatTypeSingle || !s ? nullptr : s->getGroup(toId);
 }
 Ref<IMMessage> Conversation::lastMessage() {
     auto s = imService();

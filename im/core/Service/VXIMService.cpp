@@ -168,8 +168,8 @@ void VXIMService::onPostMessageSucc_result(const Ref<IMMessage>& m, const Ref<Se
 
 void VXIMService::onPostMessageAchiveSucc_result(const Ref<IMMessage>& m, const Ref<PostAchiveModel>& model) {
     if (!active_) return;
-    if (auto img = std::dynamic_pointer_cast<IMImgMessageBody>(m->messageBody); img && m->msg_t == 1) img->url = model->url;
-    if (auto audio = std::dynamic_pointer_cast<IMAudioMessageBody>(m->messageBody); audio && m->msg_t == 2)
+    if (auto img = std::dynamic_pointer_cast<IMImgMessageBody>(m->messageBody); img && m->msg_t == IMMessageTypeImage) img->url = model->url;
+    if (auto audio = std::dynamic_pointer_cast<IMAudioMessageBody>(m->messageBody); audio && m->msg_t == IMMessageTypeVoice)
         audio->url = model->url;
     imStorage()->messageDao->update(m);
     imEngine()->postMessage(m);

@@ -27,7 +27,7 @@ Ref<Conversation> ConversationDao::loadWithOwnerId(long ownerId, long ownerRole,
     if (!db) return nullptr;
     std::string where = "ownerId = ? AND ownerRole = ? AND toId = ? AND chat_t = ?";
     SqlValues binds{ownerId, ownerRole, otherId, chatType};
-    if (chatType == 0) {
+    if (chatType == IMChatTypeSingle) {
         where += " AND toRole = ?";
         binds.emplace_back(std::in_place_type<long>, otherRole);
     }
