@@ -4,6 +4,8 @@
 #include <cmath>
 
 #include "platform/foundation/NSScanner.h"
+#include "platform/foundation/NSString.h"
+#include "platform/uikit/NSAttributedString+HTML.h"
 #include "platform/uikit/NSAttributedString.h"
 #include "platform/uikit/NSParagraphStyle.h"
 #include "platform/uikit/NSString+Drawing.h"
@@ -103,6 +105,14 @@ void alignBottom(const Ref<UILabel>& label) {
     std::string text = label->text();
     for (long i = 0; i < n; ++i) text = " \n" + text;
     label->setText(text);
+}
+
+void setHtml(const Ref<UILabel>& label, const std::string& html) {
+    if (!label) return;
+    Ref<NSAttributedString> text;
+    if (auto data = NSString_dataUsingEncoding(html, NSUnicodeStringEncoding))
+        text = NSAttributedString_HTML::initWithData(*data, NSAttributedStringDocumentOptions{});
+    label->setAttributedText(text);
 }
 
 std::string filterHTML(const std::string& html) {

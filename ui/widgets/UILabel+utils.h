@@ -29,6 +29,9 @@ float labelAttributeLength(const Ref<UILabel>& label);
 void alignTop(const Ref<UILabel>& label);
 void alignBottom(const Ref<UILabel>& label);
 
+// The HTML read (as UTF-16) into the label's attributed text; a document that cannot be read
+// leaves the label with none.
+void setHtml(const Ref<UILabel>& label, const std::string& html);
 // The text with every exact tag text removed wherever it stands; an unclosed tag stays.
 std::string filterHTML(const std::string& html);
 }  // namespace UILabel_utils

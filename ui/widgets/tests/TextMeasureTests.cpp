@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "app/Base/NSString+utils.h"
+#include "platform/uikit/NSAttributedString.h"
 #include "platform/uikit/UIFont.h"
 #include "platform/uikit/UIKeyboard.h"
 #include "platform/uikit/UIWindow.h"
@@ -73,6 +74,15 @@ TEST_F(TextMeasureTest, FilterHTMLRemovesEveryExactTag) {
         {"", ""},
     };
     for (const auto& c : cases) EXPECT_EQ(UILabel_utils::filterHTML(c.html), c.text) << c.html;
+}
+
+TEST_F(TextMeasureTest, HtmlBecomesTheLabelsAttributedText) {
+    auto l = label("", {0, 0, 200, 40});
+    UILabel_utils::setHtml(l, "<b>好评</b>率<br>98%");
+    ASSERT_TRUE(l->attributedText());
+    EXPECT_EQ(l->attributedText()->string(), "好评率\n98%");
+    UILabel_utils::setHtml(l, "");  // an empty document is read as no text
+    EXPECT_EQ(l->text(), "");
 }
 
 TEST_F(TextMeasureTest, LimitsCutInUTF16AndWaitForAChineseComposition) {
