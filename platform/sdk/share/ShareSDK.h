@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/foundation/Json.h"
+#include "platform/foundation/JsonFwd.h"
 #include "platform/foundation/NSObject.h"
 
 inline constexpr const char* ShareSDKUserInfoUpdateNotification = "ShareSDKUserInfoUpdateNotification";
