@@ -13,6 +13,10 @@ target_compile_options(quorvel_options INTERFACE
   "$<$<CXX_COMPILER_ID:GNU>:SHELL:--param ggc-min-expand=400>"
   "$<$<CXX_COMPILER_ID:GNU>:SHELL:--param ggc-min-heapsize=524288>")
 target_include_directories(quorvel_options INTERFACE ${QUORVEL_ROOT})
+# Every target is threaded (and most get -pthread from a library anyway); with one set of flags
+# the precompiled headers fit every target.
+target_compile_options(quorvel_options INTERFACE -pthread)
+target_link_options(quorvel_options INTERFACE -pthread)
 if(QUORVEL_SANITIZE)
   target_compile_options(quorvel_options INTERFACE
     -fsanitize=address,undefined -fno-sanitize-recover=undefined -fno-omit-frame-pointer)
