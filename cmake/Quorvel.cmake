@@ -25,8 +25,10 @@ endif()
 
 # Precompiled headers: the heavy, stable headers are compiled once per build tree, in two sets
 # (one for libraries, one with GoogleTest/GoogleMock for the test executables), and every target
-# reuses them. GCC only: clang rejects a shared one whose macros differ from a target's.
-if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
+# reuses them. GCC only: clang rejects a shared one whose macros differ from a target's. Debug
+# trees only: GCC keeps no diagnostic pragma in a precompiled header, and optimised GCC 12 builds
+# need one (below).
+if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU" AND CMAKE_BUILD_TYPE STREQUAL "Debug")
   set(QUORVEL_PCH_DEFAULT ON)
 else()
   set(QUORVEL_PCH_DEFAULT OFF)
@@ -48,6 +50,12 @@ if(QUORVEL_PCH)
   add_library(quorvel_test_pch STATIC ${QUORVEL_PCH_SOURCE})
   target_link_libraries(quorvel_test_pch PRIVATE quorvel_options nlohmann_json::nlohmann_json GTest::gtest GTest::gmock)
   target_precompile_headers(quorvel_test_pch PRIVATE ${QUORVEL_PCH_HEADERS} <gtest/gtest.h> <gmock/gmock.h>)
+endif()
+
+# GCC 12's false positive inside std::string when optimising: silenced for the standard string
+# headers' own text by a header read first (found through the repository root on the path).
+if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU" AND CMAKE_CXX_COMPILER_VERSION VERSION_LESS 13 AND NOT QUORVEL_PCH)
+  target_compile_options(quorvel_options INTERFACE "$<$<NOT:$<CONFIG:Debug>>:SHELL:-include cmake/Gcc12StringWarnings.h>")
 endif()
 
 # quorvel_precompiled(target [TESTS]): the target reuses the shared precompiled headers.

@@ -24,6 +24,7 @@ rows=()
 status=0
 for t in "${targets[@]}"; do
   exe=$(find "$BUILD_DIR/bench" -type f -name "$t" -perm -u+x | head -n1)
+  [ -n "$exe" ] || continue
   log="$OUT/${t#bench_}.txt"
   echo "== $t"
   "$exe" "$@" </dev/null 2>&1 | tee "$log"

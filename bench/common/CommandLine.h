@@ -6,6 +6,7 @@
 #include <sys/resource.h>
 #include <sys/wait.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -18,24 +19,32 @@ struct CommandRun {
     double cpuSeconds = 0;   // user + system time of the tool
 };
 
-// Standard output and error go to `log` when one is named, else they stay this process's.
-inline CommandRun runTimed(std::vector<std::string> args, const std::string& log = "") {
-    CommandRun run;
-    if (args.empty()) return run;
+// Starts the tool with standard input from /dev/null; `redirect` adds what else its standard
+// streams get. The child's id, or -1 when it could not be started.
+inline pid_t spawn(std::vector<std::string> args, const std::function<void(posix_spawn_file_actions_t*)>& redirect = {}) {
+    if (args.empty()) return -1;
     std::vector<char*> argv;
     for (auto& a : args) argv.push_back(a.data());
     argv.push_back(nullptr);
     posix_spawn_file_actions_t files;
     posix_spawn_file_actions_init(&files);
     posix_spawn_file_actions_addopen(&files, 0, "/dev/null", O_RDONLY, 0);
-    if (!log.empty()) {
-        posix_spawn_file_actions_addopen(&files, 1, log.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-        posix_spawn_file_actions_adddup2(&files, 1, 2);
-    }
-    pid_t pid = 0;
-    int started = posix_spawnp(&pid, argv[0], &files, nullptr, argv.data(), environ);
+    if (redirect) redirect(&files);
+    pid_t pid = -1;
+    if (posix_spawnp(&pid, argv[0], &files, nullptr, argv.data(), environ) != 0) pid = -1;
     posix_spawn_file_actions_destroy(&files);
-    if (started != 0) return run;
+    return pid;
+}
+
+// Standard output and error go to `log` when one is named, else they stay this process's.
+inline CommandRun runTimed(std::vector<std::string> args, const std::string& log = "") {
+    CommandRun run;
+    pid_t pid = spawn(std::move(args), [&](posix_spawn_file_actions_t* files) {
+        if (log.empty()) return;
+        posix_spawn_file_actions_addopen(files, 1, log.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+        posix_spawn_file_actions_adddup2(files, 1, 2);
+    });
+    if (pid < 0) return run;
     int status = 0;
     rusage usage{};
     if (wait4(pid, &status, 0, &usage) != pid) return run;

@@ -169,19 +169,13 @@ struct PipedChild {
     bool start(std::vector<std::string> args) {
         int fds[2];
         if (pipe(fds) != 0) return false;
-        std::vector<char*> argv;
-        for (auto& a : args) argv.push_back(a.data());
-        argv.push_back(nullptr);
-        posix_spawn_file_actions_t files;
-        posix_spawn_file_actions_init(&files);
-        posix_spawn_file_actions_addopen(&files, 0, "/dev/null", O_RDONLY, 0);
-        posix_spawn_file_actions_adddup2(&files, fds[1], 1);
-        posix_spawn_file_actions_addclose(&files, fds[0]);
-        int rc = posix_spawnp(&pid, argv[0], &files, nullptr, argv.data(), environ);
-        posix_spawn_file_actions_destroy(&files);
+        pid = bench::spawn(std::move(args), [&](posix_spawn_file_actions_t* files) {
+            posix_spawn_file_actions_adddup2(files, fds[1], 1);
+            posix_spawn_file_actions_addclose(files, fds[0]);
+        });
         close(fds[1]);
         out = fds[0];
-        return rc == 0;
+        return pid > 0;
     }
     int wait() {
         int status = 0;
