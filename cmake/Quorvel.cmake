@@ -52,10 +52,10 @@ if(QUORVEL_PCH)
   target_precompile_headers(quorvel_test_pch PRIVATE ${QUORVEL_PCH_HEADERS} <gtest/gtest.h> <gmock/gmock.h>)
 endif()
 
-# GCC 12's false positive inside std::string when optimising: silenced for the standard string
+# GCC 12's false positives inside the standard library when optimising: silenced for those
 # headers' own text by a header read first (found through the repository root on the path).
 if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU" AND CMAKE_CXX_COMPILER_VERSION VERSION_LESS 13 AND NOT QUORVEL_PCH)
-  target_compile_options(quorvel_options INTERFACE "$<$<NOT:$<CONFIG:Debug>>:SHELL:-include cmake/Gcc12StringWarnings.h>")
+  target_compile_options(quorvel_options INTERFACE "$<$<NOT:$<CONFIG:Debug>>:SHELL:-include cmake/Gcc12FalsePositives.h>")
 endif()
 
 # quorvel_precompiled(target [TESTS]): the target reuses the shared precompiled headers.
