@@ -4,7 +4,7 @@
 #include <optional>
 #include <string>
 
-#include "platform/foundation/JsonFwd.h"
+#include "platform/foundation/Json.h"
 
 class QFNetworkRequest;
 

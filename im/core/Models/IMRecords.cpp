@@ -1,6 +1,7 @@
 // JSON forms of the IM records (users, groups).
 #include "im/core/Models/Group.h"
 #include "im/core/Models/User.h"
+#include "platform/foundation/Json.h"
 
 Ref<User> User::fromJson(const Json& json) {
     if (!json.is_object()) return nullptr;
