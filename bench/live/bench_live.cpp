@@ -197,7 +197,9 @@ void benchLivePlay(const std::string& file, long frames, const std::string& dir)
     RTCEngine_SetAVBufferTime(engine, 300);
     const int32_t id = RTCEngine_PlayAV(engine, url.c_str(), 3, 0, "", 0);
     PipedChild reference;
-    reference.start({"ffmpeg", "-nostdin", "-v", "error", "-fflags", "nobuffer", "-rw_timeout", "5000000", "-i", url,
+    // ffmpeg as a low-latency player: no input buffering, no probing beyond the first packets.
+    reference.start({"ffmpeg", "-nostdin", "-v", "error", "-fflags", "nobuffer", "-flags", "low_delay", "-probesize",
+                     "32", "-analyzeduration", "0", "-rw_timeout", "5000000", "-i", url,
                      "-map", "0:v:0", "-fps_mode", "passthrough", "-f", "rawvideo", "-pix_fmt", "yuv420p", "-"});
     std::this_thread::sleep_for(std::chrono::milliseconds(1500));  // both subscribers connect
 
@@ -218,9 +220,10 @@ void benchLivePlay(const std::string& file, long frames, const std::string& dir)
     publisher.start({"ffmpeg", "-nostdin", "-re", "-i", file, "-c", "copy", "-f", "flv", url});
     RTCEngineMediaStatistics st;
     double ourFirst = -1;
-    Clock::time_point last = Clock::now();
     uint64_t ours = 0;
-    // Until every frame came, or nothing new came for 3 s after the publisher ended.
+    long theirsSeen = 0;
+    Clock::time_point last = Clock::now();
+    // Until both have every frame, or neither got a new one for 3 s after the publisher ended.
     bool publishing = true;
     while (since(published) < 120) {
         static_cast<RTCEngine*>(engine)->mediaStatistics(id, &st);
@@ -229,8 +232,9 @@ void benchLivePlay(const std::string& file, long frames, const std::string& dir)
             ours = st.videoFramesDecoded;
             last = Clock::now();
         }
+        if (theirFrames > theirsSeen) theirsSeen = theirFrames, last = Clock::now();
         if (publishing && publisher.exited()) publishing = false, last = Clock::now();
-        if (ours >= uint64_t(frames) || (!publishing && since(last) > 3)) break;
+        if ((ours >= uint64_t(frames) && theirsSeen >= frames) || (!publishing && since(last) > 3)) break;
         std::this_thread::sleep_for(std::chrono::milliseconds(2));
     }
     publisher.wait();
