@@ -4,7 +4,9 @@
 //  - `"text" + std::string&&` warns in std::string's copy (-Wrestrict, -Wstringop-overflow,
 //    -Warray-bounds on char_traits::copy);
 //  - moving a std::variant whose alternatives include std::string warns that the storage of an
-//    alternative it does not hold may be uninitialised (-Wmaybe-uninitialized).
+//    alternative it does not hold may be uninitialised (-Wmaybe-uninitialized);
+//  - inserting a range at the end of a std::vector warns of reading from a region of size 0
+//    in the inlined copy (-Wstringop-overread on std::copy).
 // The pragmas cover the text of these standard headers only, so a warning located in our own
 // code still shows.
 #if defined(__GNUC__) && !defined(__clang__) && __GNUC__ == 12
@@ -13,7 +15,9 @@
 #pragma GCC diagnostic ignored "-Wstringop-overflow"
 #pragma GCC diagnostic ignored "-Warray-bounds"
 #pragma GCC diagnostic ignored "-Wmaybe-uninitialized"
+#pragma GCC diagnostic ignored "-Wstringop-overread"
 #include <string>
 #include <variant>
+#include <vector>
 #pragma GCC diagnostic pop
 #endif
