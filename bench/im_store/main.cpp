@@ -253,8 +253,8 @@ int main(int argc, char** argv) {
     auto [rawInsert, rawPage] = raw(dir, messages, bodies);
     std::printf("insert %ld messages: store %.3f s, raw sqlite3 %.3f s, store rate / raw rate %.2f\n", kMessages,
                 storeInsert, rawInsert, rawInsert / storeInsert);
-    std::printf("read a page of 20: store %.1f us, raw sqlite3 %.1f us, ratio %.2f\n", storePage * 1e6, rawPage * 1e6,
-                storePage / rawPage);
+    std::printf("read a page of 20: store %.1f us, raw sqlite3 %.1f us, store speed / raw speed %.2f\n", storePage * 1e6,
+                rawPage * 1e6, rawPage / storePage);
     IMEnvironment::shareInstance()->logout();
     const double trip = medianRoundTrip();
     std::printf("send round trip through the sandbox websocket: median %.2f ms\n", trip * 1e3);
