@@ -130,7 +130,7 @@ long ffmpegFrames(const std::string& log) {
     return f == std::string::npos ? -1 : std::atol(text.c_str() + f + 6);
 }
 
-// Offline decode of the same file, every frame, on one thread each: CPU time per frame of the
+// Offline decode of the same file, every frame, ten times, on one thread each: CPU time per frame of the
 // engine's decoder next to `ffmpeg -threads 1 … -f null`. ffmpeg's figure is its run with
 // decoding less the same run with the stream copied (start-up, demuxing and muxing), so both
 // count the decoding alone.
@@ -140,15 +140,22 @@ void benchDecode(const std::string& file, const std::string& dir) {
     long pictures = 0;
     decoder.RegisterDecodeCompleteCallback([&](const I420Frame&) { ++pictures; });
     decoder.InitDecode();
+    // The file ten times over on each side, so ffmpeg's start-up weighs little against its decoding.
+    const int kPasses = 10;
     const double c0 = cpuNow();
-    for (size_t i = 0; i < units.size(); ++i) decoder.Decode(units[i].data(), units[i].size(), uint32_t(i * 40));
+    for (int pass = 0; pass < kPasses; ++pass)
+        for (size_t i = 0; i < units.size(); ++i)
+            decoder.Decode(units[i].data(), units[i].size(), uint32_t((pass * units.size() + i) * 40));
     const double ours = cpuNow() - c0;
     decoder.Release();
 
     const std::string decodeLog = dir + "/ffmpeg-decode.log", copyLog = dir + "/ffmpeg-copy.log";
-    auto decoded = bench::runTimed({"ffmpeg", "-nostdin", "-threads", "1", "-i", file, "-map", "0:v:0", "-fps_mode", "passthrough", "-f", "null", "-"},
+    const std::string loops = std::to_string(kPasses - 1);
+    auto decoded = bench::runTimed({"ffmpeg", "-nostdin", "-threads", "1", "-stream_loop", loops, "-i", file, "-map", "0:v:0",
+                                    "-fps_mode", "passthrough", "-f", "null", "-"},
                                    decodeLog);
-    auto copied = bench::runTimed({"ffmpeg", "-nostdin", "-i", file, "-map", "0:v:0", "-c", "copy", "-f", "null", "-"}, copyLog);
+    auto copied = bench::runTimed(
+        {"ffmpeg", "-nostdin", "-stream_loop", loops, "-i", file, "-map", "0:v:0", "-c", "copy", "-f", "null", "-"}, copyLog);
     const long theirFrames = ffmpegFrames(decodeLog);
     const double theirs = decoded.cpuSeconds - copied.cpuSeconds;
     const double oursPerFrame = pictures > 0 ? ours / double(pictures) : 0;
