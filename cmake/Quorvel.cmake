@@ -4,8 +4,19 @@ set(QUORVEL_ROOT ${CMAKE_CURRENT_LIST_DIR}/..)
 cmake_path(NORMAL_PATH QUORVEL_ROOT)
 
 add_library(quorvel_options INTERFACE)
-target_compile_options(quorvel_options INTERFACE -Wall -Wextra)
+# -Winvalid-pch: a precompiled header that does not fit a target's flags shows as a warning
+# instead of silently costing its full parse again.
+target_compile_options(quorvel_options INTERFACE -Wall -Wextra $<$<CXX_COMPILER_ID:GNU>:-Winvalid-pch>)
+# GCC collects its heap from 512 MB on rather than from a few MB: the heaviest test sources
+# compile a quarter faster for a few hundred MB more at their peak.
+target_compile_options(quorvel_options INTERFACE
+  "$<$<CXX_COMPILER_ID:GNU>:SHELL:--param ggc-min-expand=400>"
+  "$<$<CXX_COMPILER_ID:GNU>:SHELL:--param ggc-min-heapsize=524288>")
 target_include_directories(quorvel_options INTERFACE ${QUORVEL_ROOT})
+# Every target is threaded (and most get -pthread from a library anyway); with one set of flags
+# the precompiled headers fit every target.
+target_compile_options(quorvel_options INTERFACE -pthread)
+target_link_options(quorvel_options INTERFACE -pthread)
 # QUORVEL_SANITIZE: ON (address + undefined), OFF, or thread (ThreadSanitizer, ./run tsan).
 if(QUORVEL_SANITIZE STREQUAL "thread")
   target_compile_options(quorvel_options INTERFACE -fsanitize=thread -fno-omit-frame-pointer)
@@ -16,12 +27,59 @@ elseif(QUORVEL_SANITIZE)
   target_link_options(quorvel_options INTERFACE -fsanitize=address,undefined)
 endif()
 
+# Precompiled headers: the heavy, stable headers are compiled once per build tree, in two sets
+# (one for libraries, one with GoogleTest/GoogleMock for the test executables), and every target
+# reuses them. GCC only: clang rejects a shared one whose macros differ from a target's. Debug
+# trees only: GCC keeps no diagnostic pragma in a precompiled header, and optimised GCC 12 builds
+# need one (below).
+if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU" AND CMAKE_BUILD_TYPE STREQUAL "Debug")
+  set(QUORVEL_PCH_DEFAULT ON)
+else()
+  set(QUORVEL_PCH_DEFAULT OFF)
+endif()
+option(QUORVEL_PCH "Precompile the heavy shared headers" ${QUORVEL_PCH_DEFAULT})
+set(QUORVEL_PCH_HEADERS
+  <algorithm> <atomic> <chrono> <cmath> <condition_variable> <cstdint> <cstdio> <cstdlib> <cstring>
+  <deque> <filesystem> <fstream> <functional> <map> <memory> <mutex> <optional> <set> <sstream>
+  <string> <string_view> <thread> <unordered_map> <utility> <variant> <vector>
+  <nlohmann/json.hpp>)
+if(QUORVEL_PCH)
+  find_package(nlohmann_json REQUIRED)
+  find_package(GTest REQUIRED)
+  set(QUORVEL_PCH_SOURCE ${CMAKE_BINARY_DIR}/quorvel_pch.cpp)
+  file(CONFIGURE OUTPUT ${QUORVEL_PCH_SOURCE} CONTENT "// Owner of the shared precompiled headers.\n")
+  add_library(quorvel_pch STATIC ${QUORVEL_PCH_SOURCE})
+  target_link_libraries(quorvel_pch PRIVATE quorvel_options nlohmann_json::nlohmann_json)
+  target_precompile_headers(quorvel_pch PRIVATE ${QUORVEL_PCH_HEADERS})
+  add_library(quorvel_test_pch STATIC ${QUORVEL_PCH_SOURCE})
+  target_link_libraries(quorvel_test_pch PRIVATE quorvel_options nlohmann_json::nlohmann_json GTest::gtest GTest::gmock)
+  target_precompile_headers(quorvel_test_pch PRIVATE ${QUORVEL_PCH_HEADERS} <gtest/gtest.h> <gmock/gmock.h>)
+endif()
+
+# GCC 12's false positives inside the standard library when optimising: silenced for those
+# headers' own text by a header read first (found through the repository root on the path).
+if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU" AND CMAKE_CXX_COMPILER_VERSION VERSION_LESS 13 AND NOT QUORVEL_PCH)
+  target_compile_options(quorvel_options INTERFACE "$<$<NOT:$<CONFIG:Debug>>:SHELL:-include cmake/Gcc12FalsePositives.h>")
+endif()
+
+# quorvel_precompiled(target [TESTS]): the target reuses the shared precompiled headers.
+function(quorvel_precompiled target)
+  if(QUORVEL_PCH)
+    if("TESTS" IN_LIST ARGN)
+      target_precompile_headers(${target} REUSE_FROM quorvel_test_pch)
+    else()
+      target_precompile_headers(${target} REUSE_FROM quorvel_pch)
+    endif()
+  endif()
+endfunction()
+
 # quorvel_library(name SOURCES ... [DEPS ...])
 # A static library whose sources include headers by their path from the repository root.
 function(quorvel_library name)
   cmake_parse_arguments(Q "" "" "SOURCES;DEPS" ${ARGN})
   add_library(${name} STATIC ${Q_SOURCES})
   target_link_libraries(${name} PUBLIC quorvel_options ${Q_DEPS})
+  quorvel_precompiled(${name})
 endfunction()
 
 # quorvel_tests(name LABEL label SOURCES ... [DEPS ...])
@@ -30,6 +88,7 @@ function(quorvel_tests name)
   cmake_parse_arguments(Q "" "LABEL" "SOURCES;DEPS" ${ARGN})
   add_executable(${name} ${Q_SOURCES})
   target_link_libraries(${name} PRIVATE quorvel_options ${Q_DEPS} GTest::gtest GTest::gmock GTest::gtest_main)
+  quorvel_precompiled(${name} TESTS)
   gtest_discover_tests(${name}
     DISCOVERY_MODE PRE_TEST
     WORKING_DIRECTORY ${CMAKE_CURRENT_SOURCE_DIR}

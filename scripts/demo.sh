@@ -1,16 +1,16 @@
 #!/usr/bin/env bash
-# ./run demo: builds what is missing, starts the local sandbox with its sample data, runs the
-# client against it as a returning user through the tour script (the four tabs in turn) and
-# leaves a PNG and a screen-tree dump per step in demo-out/.
+# ./run demo: builds the Release client and sandbox (build-release/, no sanitizers) where
+# missing, starts the local sandbox with its sample data, runs the client against it as a
+# returning user through the tour script (the four tabs in turn) and leaves a PNG and a
+# screen-tree dump per step in demo-out/.
 set -euo pipefail
 ROOT=$(cd "$(dirname "$0")/.." && pwd)
-BUILD_DIR=${BUILD_DIR:-$ROOT/build}
+export BUILD_DIR=${DEMO_BUILD_DIR:-$ROOT/build-release} BUILD_TYPE=Release QUORVEL_SANITIZE=OFF
 OUT=${DEMO_OUT:-$ROOT/demo-out}
 TOUR=${DEMO_TOUR:-$ROOT/scripts/demo-tour.txt}
 
-BUILD_DIR="$BUILD_DIR" "$ROOT/run" build --target quorvel quorvel-sandbox
+"$ROOT/run" build --target quorvel quorvel-sandbox
 
-export ASAN_OPTIONS=${ASAN_OPTIONS:-detect_leaks=0}
 rm -rf "$OUT"
 mkdir -p "$OUT/shots"
 HOME_DIR="$OUT/home"

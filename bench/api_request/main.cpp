@@ -1,7 +1,7 @@
 // Signed API requests per second: the client's whole path (common fields, signature, form
 // encoding, POST, JSON parse into a Response) against the in-process sandbox API, next to the
-// curl command line posting the same signed form to the same route. Prints both rates and
-// their ratio (client / curl).
+// same signed form posted to the same route by libcurl in a plain loop on one kept-alive
+// connection (the floor) and by one curl process sending every request. Ratio: client / floor.
 #include <stdlib.h>
 
 #include <chrono>
@@ -11,7 +11,8 @@
 #include <vector>
 
 #include "app/Base/UserDefaultTool.h"
-#include "bench/common/CommandLine.h"
+#include "bench/common/CurlPeers.h"
+#include "bench/common/Report.h"
 #include "network/core/NetTool.h"
 #include "network/core/SignatureTool.h"
 #include "platform/foundation/NSRunLoop.h"
@@ -59,32 +60,30 @@ int main(int argc, char** argv) {
     }
     double ours = count / seconds(start);
 
-    // The same signed form, encoded once by curl itself.
+    // The same signed form to the same route: libcurl in a plain loop on one connection (the
+    // floor for this work), and one curl process sending them all.
     Json signedForm = NetTool::setCommonPostParams(form, url, true);
-    std::vector<std::string> args = {"curl", "-s", "-o", "/dev/null", "-f"};
-    for (auto it = signedForm.begin(); it != signedForm.end(); ++it) {
-        args.push_back("--data-urlencode");
-        args.push_back(it.key() + "=" + jsonAsText(it.value()).value_or(""));
-    }
-    args.push_back(url);
-    start = Clock::now();
-    for (int i = 0; i < count; ++i) {
-        int rc = bench::runCommand(args);
-        if (rc < 0) {
-            std::fprintf(stderr, "curl is not installed\n");
-            return 1;
-        }
-        if (rc != 0) ++failures;
-    }
-    double theirs = count / seconds(start);
+    std::vector<std::pair<std::string, std::string>> fields;
+    for (auto it = signedForm.begin(); it != signedForm.end(); ++it)
+        fields.emplace_back(it.key(), jsonAsText(it.value()).value_or(""));
+    const std::string body = bench::formBody(fields);
+    auto floor = bench::libcurlLoop(url, body, count);
+    auto process = bench::curlProcess(url, body, count, home);
+    failures += floor.failures + process.failures;
     auto signatureErrors = 0;
     for (const auto& r : server.requests("/teacher/list"))
         if (r.field("signature") != SandboxAPI::expectedSignature(r, SignatureTool::applicationSigningKey()))
             ++signatureErrors;
 
-    std::printf("requests: %d  failures: %d  bad signatures: %d\nclient (sign+encode+POST+parse): %.1f req/s\n"
-                "curl command line: %.1f req/s\nratio: %.2f\n",
-                count, failures, signatureErrors, ours, theirs, ours / theirs);
+    std::printf("requests: %d  failures: %d  bad signatures: %d\n"
+                "client (sign+encode+POST+parse): %.1f req/s\nlibcurl loop, one connection: %.1f req/s\n"
+                "one curl process, all requests: %.1f req/s\nclient / libcurl: %.2f\n",
+                count, failures, signatureErrors, ours, floor.perSecond, process.perSecond, ours / floor.perSecond);
+    bench::row("API request (sign, POST, parse)", bench::figure(ours, "req/s"),
+               "libcurl loop " + bench::figure(floor.perSecond, "req/s"), bench::ratio(ours / floor.perSecond),
+               ">= 0.8x libcurl");
+    bench::row("API request vs one curl process", bench::figure(ours, "req/s"),
+               "curl " + bench::figure(process.perSecond, "req/s"), bench::ratio(ours / process.perSecond), "-");
     server.stop();
     std::filesystem::remove_all(home);
     return failures || signatureErrors ? 1 : 0;

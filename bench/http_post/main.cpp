@@ -1,13 +1,18 @@
-// Form POST round trips per second: our client against the curl command line, on the same
-// loopback route of the sandbox. Prints both rates and their ratio.
+// Form POST round trips per second on one loopback route of the sandbox: our client next to
+// libcurl in a plain loop on one kept-alive connection (the floor) and one curl process sending
+// every request. Ratio: client / floor.
+
+#include <stdlib.h>
 
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <string>
 #include <vector>
 
-#include "bench/common/CommandLine.h"
+#include "bench/common/CurlPeers.h"
+#include "bench/common/Report.h"
 #include "platform/net/HTTPClient.h"
 #include "sandbox/SandboxServer.h"
 
@@ -37,20 +42,20 @@ int main(int argc, char** argv) {
     }
     double ours = count / std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
 
-    std::vector<std::string> args = {"curl", "-s", "-o", "/dev/null", "--data-urlencode", "name=值", "--data-urlencode",
-                                     "token=a+b&c", url};
-    start = std::chrono::steady_clock::now();
-    for (int i = 0; i < count; ++i) {
-        int rc = bench::runCommand(args);
-        if (rc < 0) {
-            std::fprintf(stderr, "curl is not installed\n");
-            return 1;
-        }
-        if (rc != 0) ++failures;
-    }
-    double theirs = count / std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-    std::printf("requests: %d  failures: %d\nclient: %.1f req/s\ncurl command line: %.1f req/s\nratio: %.2f\n", count,
-                failures, ours, theirs, ours / theirs);
+    // The same form to the same route: libcurl in a plain loop on one connection (the floor),
+    // and one curl process sending them all.
+    char dir[] = "/tmp/bench-http-post-XXXXXX";
+    if (!mkdtemp(dir)) return 1;
+    const std::string body = bench::formBody({{"name", "值 0"}, {"token", "a+b&c"}});
+    auto floor = bench::libcurlLoop(url, body, count);
+    auto process = bench::curlProcess(url, body, count, dir);
+    std::filesystem::remove_all(dir);
+    failures += floor.failures + process.failures;
+    std::printf("requests: %d  failures: %d\nclient: %.1f req/s\nlibcurl loop, one connection: %.1f req/s\n"
+                "one curl process, all requests: %.1f req/s\nclient / libcurl: %.2f\n",
+                count, failures, ours, floor.perSecond, process.perSecond, ours / floor.perSecond);
+    bench::row("HTTP form POST", bench::figure(ours, "req/s"), "libcurl loop " + bench::figure(floor.perSecond, "req/s"),
+               bench::ratio(ours / floor.perSecond), ">= 0.8x libcurl");
     server.stop();
     return failures ? 1 : 0;
 }

@@ -1,19 +1,23 @@
-// The IM store against raw sqlite3 with the same schema and journal mode: 100k messages
-// inserted one by one and a page of 20 of a conversation read, as ratios; then the median
-// round trip of a send through the sandbox websocket.
+// The IM store against raw sqlite3 with the store's own schema (its tables and indexes, taken
+// from the files the store wrote) and journal mode: 100k messages inserted one by one and a
+// page of 20 of a conversation read, as ratios; then the median round trip of a send through
+// the sandbox websocket.
 #include <sqlite3.h>
 #include <unistd.h>
 
 #include <algorithm>
+#include <cstring>
 #include <chrono>
 #include <cstdio>
 #include <filesystem>
 #include <string>
 #include <vector>
 
+#include "bench/common/Report.h"
 #include "im/core/Service/IMEnvironment.h"
 #include "im/core/Service/VXIMManager.h"
 #include "im/core/Storage/IMDatabase.h"
+#include "im/core/Storage/VXIMStorage.h"
 #include "platform/foundation/NSPathUtilities.h"
 #include "platform/foundation/NSRunLoop.h"
 #include "platform/foundation/Settings.h"
@@ -47,48 +51,100 @@ Ref<IMMessage> message(long i) {
     return m;
 }
 
-void exec(sqlite3* db, const char* sql) { sqlite3_exec(db, sql, nullptr, nullptr, nullptr); }
-
-// The same two tables and journal mode as the store, written with prepared statements.
-std::pair<double, double> raw(const std::string& dir) {
-    sqlite3 *db = nullptr, *bodies = nullptr;
-    sqlite3_open((dir + "/raw-messages.db").c_str(), &db);
-    sqlite3_open((dir + "/raw-bodies.db").c_str(), &bodies);
-    for (auto* d : {db, bodies}) {
-        exec(d, "PRAGMA journal_mode=WAL");
-        exec(d, "PRAGMA synchronous=NORMAL");
+void exec(sqlite3* db, const std::string& sql) {
+    char* error = nullptr;
+    if (sqlite3_exec(db, sql.c_str(), nullptr, nullptr, &error) != SQLITE_OK) {
+        std::fprintf(stderr, "raw sqlite3: %s: %s\n", sql.c_str(), error ? error : "?");
+        sqlite3_free(error);
     }
-    exec(db, "CREATE TABLE IMMESSAGE (msgId TEXT, sender INTEGER, senderRole INTEGER, receiver INTEGER, receiverRole INTEGER, "
-             "ext TEXT, createAt INTEGER, chat_t INTEGER, msg_t INTEGER, status INTEGER, read INTEGER, played INTEGER, sign TEXT, "
-             "conversationId INTEGER, messageBody TEXT, ownerId INTEGER, ownerRole INTEGER)");
-    // The indexes the store makes on open.
-    exec(db, "CREATE INDEX IMMESSAGE_conversation ON IMMESSAGE (conversationId, msgId)");
-    exec(db, "CREATE INDEX IMMESSAGE_msgId ON IMMESSAGE (msgId)");
-    exec(db, "CREATE INDEX IMMESSAGE_owner ON IMMESSAGE (ownerId, ownerRole, receiver, msgId)");
-    exec(bodies, "CREATE TABLE IMTxtMessageBody (type INTEGER, content TEXT)");
-    sqlite3_stmt *insertBody = nullptr, *insertMessage = nullptr, *page = nullptr;
-    sqlite3_prepare_v2(bodies, "INSERT INTO IMTxtMessageBody (type, content) VALUES (?, ?)", -1, &insertBody, nullptr);
-    sqlite3_prepare_v2(db, "INSERT INTO IMMESSAGE VALUES (?, 7, 0, 1, 2, '', 0, 0, 0, 2, 0, 0, ?, ?, ?, 1, 2)", -1, &insertMessage,
-                       nullptr);
+}
+
+// A store file as the raw side needs it: its schema (every table and index the store created,
+// in creation order) and the rows of one table as the store wrote them.
+struct StoreFile {
+    std::vector<std::string> schema;
+    std::vector<std::string> columns;
+    std::vector<std::vector<std::string>> rows;  // text form; NULLs as absent values below
+    std::vector<std::vector<bool>> nulls;
+};
+
+StoreFile readStoreFile(const std::string& path, const std::string& table) {
+    StoreFile f;
+    sqlite3* db = nullptr;
+    sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READONLY, nullptr);
+    sqlite3_stmt* st = nullptr;
+    sqlite3_prepare_v2(db, "SELECT sql FROM sqlite_master WHERE sql IS NOT NULL ORDER BY rowid", -1, &st, nullptr);
+    while (sqlite3_step(st) == SQLITE_ROW) f.schema.emplace_back(reinterpret_cast<const char*>(sqlite3_column_text(st, 0)));
+    sqlite3_finalize(st);
+    sqlite3_prepare_v2(db, ("SELECT * FROM \"" + table + "\" ORDER BY rowid").c_str(), -1, &st, nullptr);
+    for (int c = 0; c < sqlite3_column_count(st); ++c) f.columns.emplace_back(sqlite3_column_name(st, c));
+    while (sqlite3_step(st) == SQLITE_ROW) {
+        auto& row = f.rows.emplace_back();
+        auto& nulls = f.nulls.emplace_back();
+        for (int c = 0; c < sqlite3_column_count(st); ++c) {
+            auto* text = sqlite3_column_text(st, c);
+            nulls.push_back(text == nullptr);
+            row.emplace_back(text ? reinterpret_cast<const char*>(text) : "");
+        }
+    }
+    sqlite3_finalize(st);
+    sqlite3_close(db);
+    return f;
+}
+
+sqlite3* createLike(const std::string& path, const StoreFile& like) {
+    sqlite3* db = nullptr;
+    sqlite3_open(path.c_str(), &db);
+    exec(db, "PRAGMA journal_mode=WAL");
+    exec(db, "PRAGMA synchronous=NORMAL");
+    for (const auto& sql : like.schema) exec(db, sql);
+    return db;
+}
+
+sqlite3_stmt* insertInto(sqlite3* db, const std::string& table, const StoreFile& like) {
+    std::string names, marks;
+    for (const auto& c : like.columns) {
+        names += (names.empty() ? "\"" : ", \"") + c + "\"";
+        marks += marks.empty() ? "?" : ", ?";
+    }
+    sqlite3_stmt* st = nullptr;
+    sqlite3_prepare_v2(db, ("INSERT INTO \"" + table + "\" (" + names + ") VALUES (" + marks + ")").c_str(), -1, &st, nullptr);
+    return st;
+}
+
+void insertRow(sqlite3_stmt* st, const StoreFile& f, size_t i) {
+    // The values go back with the type affinity of their column, as the store bound them.
+    for (size_t c = 0; c < f.columns.size(); ++c) {
+        if (f.nulls[i][c]) sqlite3_bind_null(st, int(c + 1));
+        else sqlite3_bind_text(st, int(c + 1), f.rows[i][c].c_str(), -1, SQLITE_STATIC);
+    }
+    sqlite3_step(st);
+    sqlite3_reset(st);
+}
+
+// Raw sqlite3 on files with the store's own schema (tables and indexes, copied from the files
+// the store wrote), the same rows inserted one by one in autocommit, body then message, and the
+// same page read: the page's messages, then each one's body row.
+std::pair<double, double> raw(const std::string& dir, const StoreFile& messages, const StoreFile& bodies) {
+    sqlite3* db = createLike(dir + "/raw-messages.db", messages);
+    sqlite3* bodyDb = createLike(dir + "/raw-bodies.db", bodies);
+    sqlite3_stmt* insertMessage = insertInto(db, "IMMESSAGE", messages);
+    sqlite3_stmt* insertBody = insertInto(bodyDb, "IMTxtMessageBody", bodies);
     auto t0 = Clock::now();
-    for (long i = 1; i <= kMessages; ++i) {
-        std::string content = "message number " + std::to_string(i);
-        sqlite3_bind_int(insertBody, 1, 0);
-        sqlite3_bind_text(insertBody, 2, content.c_str(), -1, SQLITE_TRANSIENT);
-        sqlite3_step(insertBody);
-        sqlite3_reset(insertBody);
-        std::string ref = "{\"DB_Type\":\"DB_Type_Model\",\"DB_RowId\":" + std::to_string(sqlite3_last_insert_rowid(bodies)) + "}";
-        std::string msgId = id(i), sign = "s" + std::to_string(i);
-        sqlite3_bind_text(insertMessage, 1, msgId.c_str(), -1, SQLITE_TRANSIENT);
-        sqlite3_bind_text(insertMessage, 2, sign.c_str(), -1, SQLITE_TRANSIENT);
-        sqlite3_bind_int64(insertMessage, 3, 1 + i % kConversations);
-        sqlite3_bind_text(insertMessage, 4, ref.c_str(), -1, SQLITE_TRANSIENT);
-        sqlite3_step(insertMessage);
-        sqlite3_reset(insertMessage);
+    for (size_t i = 0; i < messages.rows.size(); ++i) {
+        if (i < bodies.rows.size()) insertRow(insertBody, bodies, i);
+        insertRow(insertMessage, messages, i);
     }
     auto t1 = Clock::now();
-    sqlite3_prepare_v2(db, "SELECT rowid, msgId, messageBody FROM IMMESSAGE WHERE conversationId = ? AND msgId < ? ORDER BY msgId DESC LIMIT 20",
+    sqlite3_stmt *page = nullptr, *body = nullptr;
+    std::string names;
+    for (const auto& c : messages.columns) names += ", \"" + c + "\"";
+    sqlite3_prepare_v2(db, ("SELECT rowid" + names + " FROM IMMESSAGE WHERE conversationId = ? AND msgId < ? ORDER BY msgId DESC LIMIT 20").c_str(),
                        -1, &page, nullptr);
+    sqlite3_prepare_v2(bodyDb, "SELECT rowid, * FROM IMTxtMessageBody WHERE rowid = ?", -1, &body, nullptr);
+    int bodyColumn = 0;
+    for (size_t c = 0; c < messages.columns.size(); ++c)
+        if (messages.columns[c] == "messageBody") bodyColumn = int(c + 1);
     const int reads = 200;
     auto t2 = Clock::now();
     for (int r = 0; r < reads; ++r) {
@@ -96,15 +152,20 @@ std::pair<double, double> raw(const std::string& dir) {
         sqlite3_bind_int64(page, 1, 1 + r % kConversations);
         sqlite3_bind_text(page, 2, bound.c_str(), -1, SQLITE_TRANSIENT);
         while (sqlite3_step(page) == SQLITE_ROW) {
+            auto* ref = reinterpret_cast<const char*>(sqlite3_column_text(page, bodyColumn));
+            const char* at = ref ? std::strstr(ref, "\"DB_RowId\":") : nullptr;
+            if (!at) continue;
+            sqlite3_bind_int64(body, 1, std::strtoll(at + 11, nullptr, 10));
+            while (sqlite3_step(body) == SQLITE_ROW) {
+            }
+            sqlite3_reset(body);
         }
         sqlite3_reset(page);
     }
     auto t3 = Clock::now();
-    sqlite3_finalize(insertBody);
-    sqlite3_finalize(insertMessage);
-    sqlite3_finalize(page);
+    for (auto* st : {insertBody, insertMessage, page, body}) sqlite3_finalize(st);
     sqlite3_close(db);
-    sqlite3_close(bodies);
+    sqlite3_close(bodyDb);
     return {seconds(t0, t1), seconds(t2, t3) / reads};
 }
 
@@ -184,14 +245,26 @@ int main(int argc, char** argv) {
     std::filesystem::create_directories(dir);
     PlatformHome::setPath(dir + "/home");
     IMEnvironment::shareInstance()->loginWithOauthToken("t", make<User>(1, 2));
-    auto [rawInsert, rawPage] = raw(dir);
     auto [storeInsert, storePage] = store();
-    std::printf("insert %ld messages: store %.3f s, raw sqlite3 %.3f s, ratio %.2f\n", kMessages, storeInsert, rawInsert,
-                storeInsert / rawInsert);
-    std::printf("read a page of 20: store %.1f us, raw sqlite3 %.1f us, ratio %.2f\n", storePage * 1e6, rawPage * 1e6,
-                storePage / rawPage);
+    // The raw side after the store: it takes the store's schema and rows from the store's files.
+    auto storage = VXIMManager::shareInstance()->imService->imStorage();
+    auto messages = readStoreFile(storage->dbHelper->path(), "IMMESSAGE");
+    auto bodies = readStoreFile(storage->dbHelperModel->path(), "IMTxtMessageBody");
+    auto [rawInsert, rawPage] = raw(dir, messages, bodies);
+    std::printf("insert %ld messages: store %.3f s, raw sqlite3 %.3f s, store rate / raw rate %.2f\n", kMessages,
+                storeInsert, rawInsert, rawInsert / storeInsert);
+    std::printf("read a page of 20: store %.1f us, raw sqlite3 %.1f us, store speed / raw speed %.2f\n", storePage * 1e6,
+                rawPage * 1e6, rawPage / storePage);
     IMEnvironment::shareInstance()->logout();
-    std::printf("send round trip through the sandbox websocket: median %.2f ms\n", medianRoundTrip() * 1e3);
+    const double trip = medianRoundTrip();
+    std::printf("send round trip through the sandbox websocket: median %.2f ms\n", trip * 1e3);
+    const std::string count = std::to_string(kMessages / 1000) + "k";
+    bench::row("IM insert, " + count + " messages", bench::figure(kMessages / storeInsert, "msg/s", 0),
+               "raw sqlite3 " + bench::figure(kMessages / rawInsert, "msg/s", 0), bench::ratio(rawInsert / storeInsert),
+               ">= 0.8x raw");
+    bench::row("IM page of 20 at " + count, bench::figure(storePage * 1e3, "ms", 3),
+               "raw sqlite3 " + bench::figure(rawPage * 1e3, "ms", 3), bench::ratio(rawPage / storePage), "< 1 ms");
+    bench::row("IM send round trip (sandbox)", bench::figure(trip * 1e3, "ms", 2), "-", "-", "-");
     Singletons::resetAll();
     IMDatabase::closeAll();
     std::filesystem::remove_all(dir);

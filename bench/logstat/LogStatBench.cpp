@@ -8,6 +8,7 @@
 #include <cstdlib>
 #include <filesystem>
 
+#include "bench/common/Report.h"
 #include "foundation/statistics/VXLogPersistence.h"
 #include "foundation/statistics/VXLogStat.h"
 #include "platform/foundation/NSPathUtilities.h"
@@ -108,6 +109,8 @@ int main(int argc, char** argv) {
     RateCollector reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
     if (gRawRate > 0) std::printf("store/raw insert rate ratio: %.3f\n", gStoreRate / gRawRate);
+    bench::row("Statistics record insert", bench::figure(gStoreRate, "rec/s", 0),
+               "raw SQLite " + bench::figure(gRawRate, "rec/s", 0), bench::ratio(gStoreRate / gRawRate), "-");
     benchmark::Shutdown();
     return 0;
 }

@@ -4,6 +4,8 @@
 #include <cerrno>
 #include <cstdlib>
 
+#include "platform/foundation/Json.h"
+
 namespace NSDictionary_VXCF {
 Json VXCF_addEntriesFromDictionary(const Json& dictionary, const Json& other) {
     if (!other.is_object() || other.empty()) return dictionary;

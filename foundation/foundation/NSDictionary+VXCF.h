@@ -6,7 +6,7 @@
 #include <optional>
 #include <string>
 
-#include "platform/foundation/Json.h"
+#include "platform/foundation/JsonFwd.h"
 
 namespace NSDictionary_VXCF {
 // A new dictionary with `other`'s entries added over the receiver's; the receiver itself when

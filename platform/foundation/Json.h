@@ -10,7 +10,7 @@
 
 #include <nlohmann/json.hpp>
 
-using Json = nlohmann::ordered_json;
+#include "platform/foundation/JsonFwd.h"
 
 // The value under `key` of an object, or a shared null when `j` is no object or lacks it.
 const Json& jsonValue(const Json& j, const std::string& key);

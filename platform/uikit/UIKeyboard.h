@@ -8,7 +8,7 @@
 
 #include <string>
 
-#include "platform/foundation/Json.h"
+#include "platform/foundation/JsonFwd.h"
 #include "platform/foundation/NSObject.h"
 #include "platform/uikit/CGGeometry.h"
 #include "platform/uikit/UIView.h"

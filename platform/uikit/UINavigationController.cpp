@@ -166,7 +166,12 @@ void UINavigationController::transition(const Ref<UIViewController>& from, const
     if (to && from != to && showing) to->callViewWillAppear(animated);
     syncBar();
     if (auto d = delegate.lock()) d->navigationController_willShowViewController_animated(me, to, animated);
-    auto finish = [me, from, to, animated, removed, showing] {
+    // Held by this controller while the transition runs, so it keeps only a weak hold on it: a
+    // run loop torn down before the end must not leave the two holding each other.
+    Weak<UINavigationController> weak = me;
+    auto finish = [weak, from, to, animated, removed, showing] {
+        auto me = weak.lock();
+        if (!me) return;
         me->transitionRunning_ = false;
         if (from && from != to && from->isViewLoaded()) {
             suppressAutomaticAppearance++;
@@ -190,7 +195,6 @@ void UINavigationController::transition(const Ref<UIViewController>& from, const
     if (animated && showing) {
         transitionRunning_ = true;
         finishTransition_ = finish;
-        Weak<UINavigationController> weak = me;
         auto keep = me;
         auto timer = NSTimer::timerWithTimeInterval(kTransitionDuration, false, [keep](const Ref<NSTimer>&) {
             keep->finishRunningTransition();

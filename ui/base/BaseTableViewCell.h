@@ -1,7 +1,7 @@
 #pragma once
 // The base of the client's table cells: subviews built in setUpView (called on creation),
 // filled in loadViewData, and a row height per datum from heightWithData.
-#include "platform/foundation/Json.h"
+#include "platform/foundation/JsonFwd.h"
 #include "platform/uikit/UITableViewCell.h"
 
 class BaseTableViewCell : public UITableViewCell {

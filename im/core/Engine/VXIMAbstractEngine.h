@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "im/core/Engine/IMEngineDelegates.h"
-#include "platform/foundation/Json.h"
+#include "platform/foundation/JsonFwd.h"
 
 class User;
 class Group;

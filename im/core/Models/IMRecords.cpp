@@ -2,6 +2,7 @@
 #include "im/core/Models/Group.h"
 #include "im/core/Models/LegacyContacts.h"
 #include "im/core/Models/User.h"
+#include "platform/foundation/Json.h"
 
 namespace {
 template <class U> Ref<U> userFromJson(const Json& json) {

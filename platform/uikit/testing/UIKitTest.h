@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/foundation/Json.h"
+#include "platform/foundation/JsonFwd.h"
 #include "platform/testing/PlatformTest.h"
 #include "platform/uikit/UIApplication.h"
 #include "platform/uikit/UIDevice.h"

@@ -1,0 +1,25 @@
+#pragma once
+// The peers the HTTP benchmarks compare our client with, doing the same requests:
+//  - the floor: libcurl itself in a plain loop, one easy handle whose connection stays open;
+//  - one curl process sending every request from a config file (it reuses its connection).
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace bench {
+
+struct RequestRun {
+    double perSecond = 0;  // requests per second
+    int failures = 0;      // requests without a 2xx reply
+};
+
+// `count` POSTs of the url-encoded `body` to `url`, each reply read whole into memory.
+RequestRun libcurlLoop(const std::string& url, const std::string& body, int count);
+// The same requests from one curl process; its start-up is counted. `dir` holds the config file.
+// A negative perSecond: curl could not be started.
+RequestRun curlProcess(const std::string& url, const std::string& body, int count, const std::string& dir);
+
+// "a=1&b=x%20y" from key, value pairs, escaped as a form body.
+std::string formBody(const std::vector<std::pair<std::string, std::string>>& fields);
+
+}  // namespace bench

@@ -1,0 +1,94 @@
+// A list screen drawn frame by frame: a window with a table of 1,000 rows (title and subtitle
+// cells, reused as they scroll) is scrolled a page at a time from top to bottom; each frame is
+// the table's layout (cells dequeued and configured for the rows coming into view) and the
+// whole screen rendered by the renderer. Milliseconds per frame against the 16.7 ms budget of
+// a 60 Hz display: the median and the slowest frame.
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "bench/common/Report.h"
+#include "platform/foundation/NSPathUtilities.h"
+#include "platform/foundation/NSRunLoop.h"
+#include "platform/foundation/PlatformClock.h"
+#include "platform/render/ViewRenderer.h"
+#include "platform/uikit/UILabel.h"
+#include "platform/uikit/UIScreen.h"
+#include "platform/uikit/UITableView.h"
+#include "platform/uikit/UITableViewCell.h"
+#include "platform/uikit/UIWindow.h"
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+constexpr long kRows = 1000;
+
+class Rows : public NSObject, public UITableViewDataSource, public UITableViewDelegate {
+public:
+    long tableView_numberOfRowsInSection(const Ref<UITableView>&, long) override { return kRows; }
+    Ref<UITableViewCell> tableView_cellForRowAtIndexPath(const Ref<UITableView>& table, const NSIndexPath& path) override {
+        auto cell = table->dequeueReusableCellWithIdentifier("Row", path);
+        cell->textLabel()->setText("第 " + std::to_string(path.row + 1) + " 位老师 · 数学");
+        cell->detailTextLabel()->setText("北京 海淀 · " + std::to_string(100 + path.row % 400) + " 元/小时");
+        return cell;
+    }
+    std::optional<CGFloat> tableView_heightForRowAtIndexPath(const Ref<UITableView>&, const NSIndexPath&) override {
+        return 60.0;
+    }
+};
+
+class SubtitleCell : public UITableViewCell {
+public:
+    SubtitleCell(UITableViewCellStyle, const std::string& identifier) : UITableViewCell(UITableViewCellStyleSubtitle, identifier) {}
+};
+
+}  // namespace
+
+int main() {
+    char home[] = "/tmp/bench-render-XXXXXX";
+    if (!mkdtemp(home)) return 1;
+    PlatformHome::setPath(home);
+    PlatformClock::useManual(1772416800.0);
+    NSThread::markMainThread();
+
+    auto screen = UIScreen::mainScreen()->bounds();
+    auto window = make<UIWindow>(screen);
+    auto table = make<UITableView>(screen);
+    auto rows = make<Rows>();
+    table->registerClass<SubtitleCell>("Row");
+    table->setDataSource(rows);
+    table->setDelegate(rows);
+    window->addSubview(table);
+    window->makeKeyAndVisible();
+    window->layoutIfNeeded();
+
+    std::vector<double> frames;
+    const CGFloat page = screen.size.height;
+    for (CGFloat y = 0;; y += page) {
+        const CGFloat bottom = std::max<CGFloat>(0, table->contentSize().height - page);
+        auto start = Clock::now();
+        table->setContentOffset(CGPointMake(0, std::min(y, bottom)));
+        table->layoutIfNeeded();
+        auto image = ViewRenderer::renderScreen();
+        frames.push_back(std::chrono::duration<double, std::milli>(Clock::now() - start).count());
+        if (!image || y >= bottom) break;
+    }
+    std::filesystem::remove_all(home);
+    if (frames.size() < 2) {
+        std::fprintf(stderr, "render: the table did not scroll (content height %.0f)\n", table->contentSize().height);
+        return 1;
+    }
+    std::vector<double> sorted = frames;
+    std::sort(sorted.begin(), sorted.end());
+    const double median = sorted[sorted.size() / 2], slowest = sorted.back();
+    std::printf("render: %zu frames of %.0fx%.0f points, a page each, through %ld rows\n", frames.size(),
+                screen.size.width, screen.size.height, kRows);
+    std::printf("render: median %.2f ms, slowest %.2f ms per frame (budget 16.7 ms)\n", median, slowest);
+    bench::row("Render a page of a 1,000-row table", bench::figure(median, "ms/frame (median)", 2),
+               "budget 16.7 ms; slowest " + bench::figure(slowest, "ms", 2), bench::ratio(16.7 / median), "< 16.7 ms");
+    return 0;
+}
