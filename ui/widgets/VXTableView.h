@@ -9,6 +9,7 @@ public:
     // Points; 0 or less: no minimum.
     double minHeight = 0;
 
-    // Raises the height to `minHeight` before storing it; the width is kept.
+    // Both raise the height to `minHeight`; the width is kept.
+    CGSize contentSize() const override;
     void setContentSize(CGSize size) override;
 };

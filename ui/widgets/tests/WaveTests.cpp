@@ -159,5 +159,11 @@ TEST_F(WaveTest, MinHeightRaisesOnlyShortContent) {
         grid->layoutIfNeeded();
         EXPECT_EQ(layout->collectionViewContentSize(), CGSizeMake(320, c.grid));
     }
+    // A minimum set after the table measured its rows shows at once, through the platform type.
+    table->minHeight = 0;
+    table->reloadData();
+    table->layoutIfNeeded();
+    table->minHeight = 250;
+    EXPECT_EQ(std::static_pointer_cast<UIScrollView>(table)->contentSize(), CGSizeMake(320, 250));
 }
 }  // namespace
