@@ -115,6 +115,22 @@ CGFloat alignY(UIControlContentVerticalAlignment a, CGRect content, CGFloat heig
         default: return content.origin.y + (content.size.height - height) / 2;
     }
 }
+// Edge insets move a part inside the inset area the way its alignment places it there: by
+// half the difference of opposite insets when centred, by the near inset at an edge. The part
+// keeps its size, so uneven insets (-w left, 0 right) move it by w / 2 without stretching it.
+CGRect moveByInsets(CGRect r, UIEdgeInsets e, UIControlContentHorizontalAlignment h, UIControlContentVerticalAlignment v) {
+    switch (h) {
+        case UIControlContentHorizontalAlignmentLeft: r.origin.x += e.left; break;
+        case UIControlContentHorizontalAlignmentRight: r.origin.x -= e.right; break;
+        default: r.origin.x += (e.left - e.right) / 2;
+    }
+    switch (v) {
+        case UIControlContentVerticalAlignmentTop: r.origin.y += e.top; break;
+        case UIControlContentVerticalAlignmentBottom: r.origin.y -= e.bottom; break;
+        default: r.origin.y += (e.top - e.bottom) / 2;
+    }
+    return r;
+}
 }  // namespace
 
 CGRect UIButton::imageRectForContentRect(CGRect content) {
@@ -123,7 +139,7 @@ CGRect UIButton::imageRectForContentRect(CGRect content) {
     CGFloat x = alignX(contentHorizontalAlignment, content, w);
     CGFloat h = std::min(i.height, content.size.height);
     CGRect r = CGRectMake(x, alignY(contentVerticalAlignment, content, h), std::min(i.width, content.size.width), h);
-    return UIEdgeInsetsInsetRect(r, imageEdgeInsets);
+    return moveByInsets(r, imageEdgeInsets, contentHorizontalAlignment, contentVerticalAlignment);
 }
 
 CGRect UIButton::titleRectForContentRect(CGRect content) {
@@ -133,7 +149,7 @@ CGRect UIButton::titleRectForContentRect(CGRect content) {
     CGFloat tw = std::max(0.0, std::min(t.width, CGRectGetMaxX(content) - x));
     CGFloat h = std::min(t.height, content.size.height);
     CGRect r = CGRectMake(x, alignY(contentVerticalAlignment, content, h), tw, h);
-    return UIEdgeInsetsInsetRect(r, titleEdgeInsets);
+    return moveByInsets(r, titleEdgeInsets, contentHorizontalAlignment, contentVerticalAlignment);
 }
 
 void UIButton::layoutSubviews() {

@@ -84,7 +84,7 @@ public:
     // Animated: the offset changes at once (one did-scroll) and did end scrolling animation
     // follows after the animation's duration; an unchanged offset sends nothing.
     virtual void setContentOffset(CGPoint offset, bool animated);
-    CGSize contentSize() const { return contentSize_; }
+    virtual CGSize contentSize() const { return contentSize_; }
     virtual void setContentSize(CGSize size);
     UIEdgeInsets contentInset() const { return contentInset_; }
     virtual void setContentInset(UIEdgeInsets inset);

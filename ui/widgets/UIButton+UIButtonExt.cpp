@@ -1,19 +1,81 @@
 #include "ui/widgets/UIButton+UIButtonExt.h"
 
+#include <cfloat>
+
+#include "platform/uikit/NSString+Drawing.h"
+#include "platform/uikit/UIFont.h"
+#include "platform/uikit/UIImageView.h"
+#include "platform/uikit/UILabel.h"
+
 namespace UIButton_UIButtonExt {
-void centerImageAndTitle(const Ref<UIButton>& button, CGFloat spacing) {
-    if (!button) return;
-    auto image = button->currentImage();
-    CGSize i = image ? image->size() : CGSizeZero;
-    auto label = button->titleLabel();
-    CGSize t = label->text().empty() ? CGSizeZero : label->sizeThatFits({0, 0});
-    CGFloat total = i.height + t.height + spacing;
-    // Side by side, the image starts t.width / 2 left of where a centred image sits and the
-    // title i.width / 2 right of its centred place; vertically both start from the middle.
-    CGFloat imageDx = t.width / 2, imageDy = -(total - i.height) / 2;
-    CGFloat titleDx = -i.width / 2, titleDy = (total - t.height) / 2;
-    button->imageEdgeInsets = UIEdgeInsetsMake(imageDy, imageDx, -imageDy, -imageDx);
-    button->titleEdgeInsets = UIEdgeInsetsMake(titleDy, titleDx, -titleDy, -titleDx);
+namespace {
+// Insets are plain members: the frames read back are those of a fresh layout pass.
+CGSize laidOutSize(const Ref<UIButton>& button, const Ref<UIView>& part) {
     button->setNeedsLayout();
+    button->layoutIfNeeded();
+    return part->frame().size;
+}
+void setInsets(const Ref<UIButton>& button, UIEdgeInsets title, UIEdgeInsets image) {
+    button->titleEdgeInsets = title;
+    button->imageEdgeInsets = image;
+    button->setNeedsLayout();
+}
+constexpr unsigned kLineFragmentOriginAndFontLeading = 3;
+CGSize measure(const std::string& text, const Ref<UIFont>& font, CGSize constraint) {
+    TextAttributes attributes;
+    attributes.font = font;
+    return NSString_Drawing::boundingRectWithSize(text, constraint, kLineFragmentOriginAndFontLeading, attributes).size;
+}
+}  // namespace
+
+void centerImageAndTitle(const Ref<UIButton>& button, float spacing) {
+    if (!button) return;
+    CGSize i = laidOutSize(button, button->imageView());
+    CGFloat h = spacing / 2.0;
+    button->titleEdgeInsets = UIEdgeInsetsMake(0, -i.width, -(i.height + h), 0);
+    CGSize t = laidOutSize(button, button->titleLabel());
+    button->imageEdgeInsets = UIEdgeInsetsMake(-(t.height + h), 0, 0, -t.width);
+    button->setNeedsLayout();
+}
+void centerImageAndTitle(const Ref<UIButton>& button) { centerImageAndTitle(button, 6); }
+
+void rightAlignButtonImage(const Ref<UIButton>& button, double spacing) {
+    if (!button) return;
+    CGFloat iw = button->imageRectForContentRect(button->bounds()).size.width;
+    CGFloat h = spacing / 2;
+    auto label = button->titleLabel();
+    TextAttributes attributes;
+    attributes.font = label->font();
+    CGFloat tw = NSString_Drawing::sizeWithAttributes(label->text(), attributes).width;
+    setInsets(button, UIEdgeInsetsMake(0, -(iw + h), 0, iw + h), UIEdgeInsetsMake(0, tw + h, 0, -(tw + h)));
+}
+
+void titleBeforeImage(const Ref<UIButton>& button, double spacing) {
+    if (!button) return;
+    CGFloat iw = button->imageView()->frame().size.width;
+    CGFloat tw = button->titleLabel()->bounds().size.width;
+    setInsets(button, UIEdgeInsetsMake(0, -(iw + spacing), 0, iw + spacing), UIEdgeInsetsMake(0, tw, 0, -tw));
+}
+
+void resetCenterImageAndTitle(const Ref<UIButton>& button) {
+    if (button) setInsets(button, UIEdgeInsetsZero, UIEdgeInsetsZero);
+}
+
+float buttonLength(const Ref<UIButton>& button, const std::string& text, const Ref<UIFont>& font) {
+    if (!button) return 0;
+    return static_cast<float>(measure(text, font, {FLT_MAX, button->frame().size.height}).width);
+}
+float buttonHeight(const Ref<UIButton>& button, const std::string& text, const Ref<UIFont>& font) {
+    if (!button) return 0;
+    return static_cast<float>(measure(text, font, {button->frame().size.width, FLT_MAX}).height);
+}
+float buttonLength(const Ref<UIButton>& button, const std::string& text) {
+    return button ? buttonLength(button, text, button->titleLabel()->font()) : 0;
+}
+float buttonLength(const Ref<UIButton>& button) {
+    return button ? buttonLength(button, button->titleLabel()->text()) : 0;
+}
+float buttonHeight(const Ref<UIButton>& button) {
+    return button ? buttonHeight(button, button->titleLabel()->text(), button->titleLabel()->font()) : 0;
 }
 }  // namespace UIButton_UIButtonExt

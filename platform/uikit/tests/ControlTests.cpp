@@ -66,6 +66,38 @@ TEST_F(ControlTest, ButtonTitlesFallBackToNormalAndSizeToFit) {
     EXPECT_EQ(button->titleLabel()->frame(), CGRectMake(10, 5, 30, 12));
 }
 
+TEST_F(ControlTest, ButtonEdgeInsetsMovePartsWithoutResizingThem) {
+    useFixedAdvanceText(0.5);
+    auto button = make<UIButton>(CGRectMake(0, 0, 100, 40));
+    button->setTitle("关注", UIControlStateNormal);  // 20 × 12 at 10 pt
+    button->titleLabel()->setFont(UIFont::systemFontOfSize(10));
+    button->layoutIfNeeded();
+    const CGRect plain = button->titleLabel()->frame();
+    ASSERT_EQ(plain, CGRectMake(40, 14, 20, 12));
+    struct Case {
+        UIControlContentHorizontalAlignment horizontal;
+        UIEdgeInsets insets;
+        CGPoint moved;
+    };
+    for (const Case& c : {Case{UIControlContentHorizontalAlignmentCenter, {0, -10, 0, 0}, {-5, 0}},
+                          Case{UIControlContentHorizontalAlignmentCenter, {0, 0, -8, 0}, {0, 4}},
+                          Case{UIControlContentHorizontalAlignmentCenter, {3, 4, -3, -4}, {4, 3}},
+                          Case{UIControlContentHorizontalAlignmentLeft, {0, 6, 0, 0}, {6, 0}},
+                          Case{UIControlContentHorizontalAlignmentRight, {0, 0, 0, 6}, {-6, 0}}}) {
+        SCOPED_TRACE(c.insets.left + 10 * c.insets.bottom);
+        auto titleFrame = [&](UIEdgeInsets insets) {
+            button->contentHorizontalAlignment = c.horizontal;
+            button->titleEdgeInsets = insets;
+            button->setNeedsLayout();
+            button->layoutIfNeeded();
+            return button->titleLabel()->frame();
+        };
+        CGRect before = titleFrame(UIEdgeInsetsZero), after = titleFrame(c.insets);
+        EXPECT_EQ(after.size, plain.size);
+        EXPECT_EQ(after.origin, CGPointMake(before.origin.x + c.moved.x, before.origin.y + c.moved.y));
+    }
+}
+
 TEST_F(ControlTest, SwitchSliderAndSegmentsChangeValueOnTouch) {
     auto target = make<Counter>();
     auto sw = make<UISwitch>(CGRectMake(10, 100, 0, 0));
