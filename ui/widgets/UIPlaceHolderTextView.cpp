@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "app/Base/NSString+utils.h"
 #include "platform/foundation/NSString.h"
 #include "platform/uikit/NSString+Drawing.h"
 #include "platform/uikit/UIKeyboard.h"
@@ -122,13 +123,9 @@ void UIPlaceHolderTextView::layoutSubviews() {
         holder->setFont(font);
         holder->textColor = placeholderColor;
         holder->setText(placeholder_);
-        const CGFloat oneLine = NSString_Drawing::sizeWithFont(placeholder_, font).width;
-        if (oneLine > size.width - 26) {
-            TextAttributes attributes;
-            attributes.font = font;
-            frame.size.height = NSString_Drawing::boundingRectWithSize(placeholder_, {width, 1e9},
-                                                                       NSStringDrawingUsesLineFragmentOrigin,
-                                                                       attributes).size.height;
+        // A placeholder too wide for one line wraps over as many as it needs.
+        if (NSString_utils::stringLengthWithFont(placeholder_, font) > size.width - 26) {
+            frame.size.height = NSString_utils::stringHeightWithFont(placeholder_, font, {width, CGFLOAT_MAX});
         }
         holder->setFrame(frame);
         tv->sendSubviewToBack(holder);
@@ -215,7 +212,8 @@ void UIPlaceHolderTextView::textViewDidChange(const Ref<UITextView>&) {
     auto tv = textView();
     tv->scrollRangeToVisible(tv->selectedRange());
     placeHolderLabel()->setAlpha(tv->text().empty() ? 1 : 0);
-    if (!lastWordLable()->isHidden() || limitNumberBlock) {
+    // Read here rather than from the counter's visibility: the switch takes effect at the next change.
+    if (showCharacterLimit || limitNumberBlock) {
         auto mode = UITextInputMode::currentInputMode();
         const bool composing = mode && mode->primaryLanguage == "zh-Hans" && tv->markedTextRange();
         if (!composing) applyLimit();

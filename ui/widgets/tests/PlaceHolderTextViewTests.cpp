@@ -16,7 +16,9 @@ class Forwarded : public NSObject, public UITextViewDelegate {
 public:
     int changes = 0;
     bool allow = true;
+    bool allowBegin = true;
     Ref<UITextView> last;
+    bool textViewShouldBeginEditing(const Ref<UITextView>&) override { return allowBegin; }
     void textViewDidChange(const Ref<UITextView>& tv) override {
         ++changes;
         last = tv;
@@ -63,16 +65,37 @@ TEST_F(PlaceHolderTextViewTest, FreshViewShowsThePlaceholderAndTheLimitBelowTheC
     view->setPlaceholder(std::nullopt);
     EXPECT_EQ(view->placeholder(), "说点什么吧");
 
-    // A placeholder wider than the view less 26 wraps.
-    view->setPlaceholder(std::string(60, 'x'));
+    // Only a placeholder wider than the view less 26 (274; 7 points a character) wraps: two
+    // lines of 16.8, plus 1, rounded up.
+    const struct {
+        size_t characters;
+        CGFloat height;
+    } widths[]{{39, 14}, {40, 35}};
+    for (const auto& w : widths) {
+        SCOPED_TRACE(w.characters);
+        view->setPlaceholder(std::string(w.characters, 'x'));
+        view->layoutIfNeeded();
+        EXPECT_EQ(view->placeHolderLabel()->frame(), CGRectMake(4, 8, 272, w.height));
+    }
+}
+
+TEST_F(PlaceHolderTextViewTest, InsetsPlaceTheTextViewAndTheCounterBelowItsRightEdge) {
+    view->showCharacterLimit = true;
+    view->setTextViewInsert({5, 20, 15, 30});
+    view->setLastWordLableInsert({4, 0, 0, 6});
     view->layoutIfNeeded();
-    EXPECT_GT(view->placeHolderLabel()->frame().size.height, 14);
+    EXPECT_EQ(view->textView()->frame(), CGRectMake(20, 5, 250, 100));
+    const CGRect counter = view->lastWordLable()->frame();
+    EXPECT_EQ(counter.origin.y, 109) << "the text view's bottom plus the gap";
+    EXPECT_DOUBLE_EQ(CGRectGetMaxX(counter), 270) << "ends at the text view's right edge";
+    EXPECT_EQ(view->lastWordLable()->font()->pointSize(), 12);
 }
 
 TEST_F(PlaceHolderTextViewTest, LimitCutsTheTextAndReportsWhatIsLeft) {
     struct Case {
         const char* name;
         bool counterShown;
+        bool afterLayout;  // switched on after the layout pass
         bool withBlock;
         std::string format;
         unsigned long limit;
@@ -83,23 +106,25 @@ TEST_F(PlaceHolderTextViewTest, LimitCutsTheTextAndReportsWhatIsLeft) {
     };
     const std::string hundred(100, 'a');
     const std::vector<Case> cases{
-        {"within the limit", true, false, "%@字", 100, "abc", "abc", "97字", {}},
-        {"101st character cut back", true, true, "%@字", 100, hundred + "b", hundred, "0字", {0}},
-        {"bare number format", true, false, "%@", 10, "abcd", "abcd", "6", {}},
-        {"closure alone limits", false, true, "%@字", 3, "abcdef", "abc", "", {0}},
-        {"neither: no limit", false, false, "%@字", 3, "abcdef", "abcdef", "", {}},
-        {"a pair of code units is never split", true, false, "%@字", 3, "ab\xF0\x9F\x98\x80", "ab", "0字", {}},
+        {"within the limit", true, false, false, "%@字", 100, "abc", "abc", "97字", {}},
+        {"101st character cut back", true, false, true, "%@字", 100, hundred + "b", hundred, "0字", {0}},
+        {"bare number format", true, false, false, "%@", 10, "abcd", "abcd", "6", {}},
+        {"closure alone limits", false, false, true, "%@字", 3, "abcdef", "abc", "", {0}},
+        {"neither: no limit", false, false, false, "%@字", 3, "abcdef", "abcdef", "", {}},
+        {"counter switched on after the layout", true, true, false, "%@字", 3, "abcdef", "abc", "0字", {}},
+        {"a pair of code units is never split", true, false, false, "%@字", 3, "ab\xF0\x9F\x98\x80", "ab", "0字", {}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         view = make<UIPlaceHolderTextView>(CGRectMake(0, 0, 300, 120));
         root->view()->addSubview(view);
-        view->showCharacterLimit = c.counterShown;
+        view->showCharacterLimit = c.counterShown && !c.afterLayout;
         view->limitNumber = c.limit;
         view->limitNumberFormateStr = c.format;
         std::vector<long> told;
         if (c.withBlock) view->limitNumberBlock = [&](long left) { told.push_back(left); };
         view->layoutIfNeeded();
+        if (c.afterLayout) view->showCharacterLimit = true;
         typeIn(c.typed);
         EXPECT_EQ(view->text(), c.kept);
         if (!c.counter.empty()) {
@@ -116,6 +141,11 @@ TEST_F(PlaceHolderTextViewTest, PlaceholderFollowsTheTextAndCallsArePassedOn) {
     view->delegate = forwarded;
     view->setPlaceholder(std::string("写点什么"));
     view->layoutIfNeeded();
+    forwarded->allowBegin = false;
+    EXPECT_FALSE(view->becomeFirstResponder()) << "the delegate may keep the keyboard down";
+    forwarded->allowBegin = true;
+    EXPECT_TRUE(view->becomeFirstResponder());
+    EXPECT_TRUE(view->textView()->isFirstResponder());
     typeIn("hi");
     EXPECT_EQ(view->placeHolderLabel()->alpha(), 0);
     EXPECT_EQ(forwarded->changes, 1);
