@@ -41,6 +41,19 @@ void setSource(cairo_t* cr, const Ref<UIColor>& c) {
     if (!c) return cairo_set_source_rgba(cr, 0, 0, 0, 0);
     cairo_set_source_rgba(cr, c->red(), c->green(), c->blue(), c->alpha());
 }
+cairo_operator_t operatorOfBlendMode(int mode) {
+    static const cairo_operator_t table[] = {
+        CAIRO_OPERATOR_OVER,        CAIRO_OPERATOR_MULTIPLY,   CAIRO_OPERATOR_SCREEN,     CAIRO_OPERATOR_OVERLAY,
+        CAIRO_OPERATOR_DARKEN,      CAIRO_OPERATOR_LIGHTEN,    CAIRO_OPERATOR_COLOR_DODGE, CAIRO_OPERATOR_COLOR_BURN,
+        CAIRO_OPERATOR_SOFT_LIGHT,  CAIRO_OPERATOR_HARD_LIGHT, CAIRO_OPERATOR_DIFFERENCE, CAIRO_OPERATOR_EXCLUSION,
+        CAIRO_OPERATOR_HSL_HUE,     CAIRO_OPERATOR_HSL_SATURATION, CAIRO_OPERATOR_HSL_COLOR, CAIRO_OPERATOR_HSL_LUMINOSITY,
+        CAIRO_OPERATOR_CLEAR,       CAIRO_OPERATOR_SOURCE,     CAIRO_OPERATOR_IN,         CAIRO_OPERATOR_OUT,
+        CAIRO_OPERATOR_ATOP,        CAIRO_OPERATOR_DEST_OVER,  CAIRO_OPERATOR_DEST_IN,    CAIRO_OPERATOR_DEST_OUT,
+        CAIRO_OPERATOR_DEST_ATOP,   CAIRO_OPERATOR_XOR,        CAIRO_OPERATOR_OVER,       CAIRO_OPERATOR_ADD,
+    };
+    constexpr int count = static_cast<int>(sizeof(table) / sizeof(table[0]));
+    return mode >= 0 && mode < count ? table[mode] : CAIRO_OPERATOR_OVER;
+}
 void tracePath(cairo_t* cr, const UIBezierPath& path) {
     cairo_new_path(cr);
     uikit_detail::addPath(cr, path);
@@ -135,7 +148,16 @@ void UIGraphicsStrokePath(const Ref<UIBezierPath>& path) {
     setSource(c->cr, c->stroke);
     cairo_stroke(c->cr);
 }
-void UIGraphicsDrawImage(const Ref<UIImage>& image, CGRect rect) {
+void UIRectFillUsingBlendMode(CGRect rect, int blendMode) {
+    auto* c = UIGraphicsGetCurrentContext();
+    if (!c) return;
+    cairo_save(c->cr);
+    cairo_set_operator(c->cr, operatorOfBlendMode(blendMode));
+    UIRectFill(rect);
+    cairo_restore(c->cr);
+}
+void UIGraphicsDrawImage(const Ref<UIImage>& image, CGRect rect) { UIGraphicsDrawImage(image, rect, -1, 1); }
+void UIGraphicsDrawImage(const Ref<UIImage>& image, CGRect rect, int blendMode, CGFloat alpha) {
     auto* c = UIGraphicsGetCurrentContext();
     if (!c || !image || !image->bitmap() || image->bitmap()->width == 0) return;
     auto& bmp = *image->bitmap();
@@ -144,7 +166,9 @@ void UIGraphicsDrawImage(const Ref<UIImage>& image, CGRect rect) {
     cairo_translate(c->cr, rect.origin.x, rect.origin.y);
     cairo_scale(c->cr, rect.size.width / bmp.width, rect.size.height / bmp.height);
     cairo_set_source_surface(c->cr, src, 0, 0);
-    cairo_paint(c->cr);
+    // -1: keep the context's own mode.
+    if (blendMode >= 0) cairo_set_operator(c->cr, operatorOfBlendMode(blendMode));
+    cairo_paint_with_alpha(c->cr, std::clamp<CGFloat>(alpha, 0, 1));
     cairo_restore(c->cr);
     cairo_surface_destroy(src);
 }
@@ -231,6 +255,10 @@ void CGContextSetLineWidth(CGContextRef c, CGFloat width) {
 }
 void CGContextSetAlpha(CGContextRef c, CGFloat alpha) {
     if (c) c->alpha = std::clamp<CGFloat>(alpha, 0, 1);
+}
+
+void CGContextSetBlendMode(CGContextRef c, CGBlendMode mode) {
+    if (c) cairo_set_operator(c->cr, operatorOfBlendMode(mode));
 }
 
 void CGContextBeginPath(CGContextRef c) {

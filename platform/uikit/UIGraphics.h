@@ -24,3 +24,7 @@ void UIRectFill(CGRect rect);
 void UIGraphicsFillPath(const Ref<UIBezierPath>& path);    // [path fill]
 void UIGraphicsStrokePath(const Ref<UIBezierPath>& path);  // [path stroke]
 void UIGraphicsDrawImage(const Ref<UIImage>& image, CGRect rect);  // [image drawInRect:]
+// [image drawInRect:blendMode:alpha:]; the mode is a CGBlendMode number.
+void UIGraphicsDrawImage(const Ref<UIImage>& image, CGRect rect, int blendMode, CGFloat alpha);
+// UIRectFillUsingBlendMode: the fill colour over the rectangle with the mode.
+void UIRectFillUsingBlendMode(CGRect rect, int blendMode);

@@ -76,4 +76,51 @@ TEST_F(CGContextTest, StateClipClearAndTransform) {
     EXPECT_EQ(draw([](CGContextRef) { CGContextFillRect(nullptr, CGRectMake(0, 0, 5, 5)); })->pixelAt(1, 1), kClear);
 }
 
+TEST_F(CGContextTest, BlendModesApplyToFillsAndImages) {
+    // A red square (0...10) on a transparent ground, then a second colour over the whole canvas.
+    auto over = [](int mode, const Ref<UIColor>& color) {
+        return draw([&](CGContextRef) {
+            UIGraphicsSetFillColor(UIColor::redColor());
+            UIRectFill(CGRectMake(0, 0, 10, 10));
+            UIGraphicsSetFillColor(color);
+            UIRectFillUsingBlendMode(CGRectMake(0, 0, 20, 20), mode);
+        });
+    };
+    auto atop = over(kCGBlendModeSourceAtop, UIColor::blueColor());
+    EXPECT_EQ(atop->pixelAt(5, 5), kBlue);
+    EXPECT_EQ(atop->pixelAt(15, 15), kClear) << "source-atop paints only where something is";
+    auto multiply = over(kCGBlendModeMultiply, UIColor::whiteColor());
+    EXPECT_EQ(multiply->pixelAt(5, 5), kRed) << "white multiplies to the same colour";
+    EXPECT_EQ(multiply->pixelAt(15, 15), 0xFFFFFFFFu) << "over nothing it is the colour";
+
+    // Images take a mode and an alpha of their own.
+    auto red = draw([](CGContextRef c) {
+        CGContextSetFillColorWithColor(c, UIColor::redColor());
+        CGContextFillRect(c, CGRectMake(0, 0, 10, 10));
+    });
+    auto faded = draw([&](CGContextRef) { UIGraphicsDrawImage(red, CGRectMake(0, 0, 20, 20), kCGBlendModeNormal, 0.5); });
+    EXPECT_NEAR(double(faded->pixelAt(5, 5) >> 24), 127.5, 1) << "half the image's alpha";
+    auto cut = draw([&](CGContextRef c) {
+        CGContextSetFillColorWithColor(c, UIColor::blueColor());
+        CGContextFillRect(c, CGRectMake(0, 0, 20, 20));
+        UIGraphicsDrawImage(red, CGRectMake(0, 0, 20, 20), kCGBlendModeDestinationIn, 1);
+    });
+    EXPECT_EQ(cut->pixelAt(5, 5), kBlue);
+    EXPECT_EQ(cut->pixelAt(15, 15), kClear) << "destination-in keeps only what the image covers";
+
+    // The context's mode applies to later fills until the state is restored.
+    auto stamped = draw([&](CGContextRef c) {
+        CGContextSetFillColorWithColor(c, UIColor::blueColor());
+        CGContextFillRect(c, CGRectMake(0, 0, 20, 10));
+        CGContextSaveGState(c);
+        CGContextSetBlendMode(c, kCGBlendModeDestinationOut);
+        CGContextFillRect(c, CGRectMake(0, 0, 5, 10));
+        CGContextRestoreGState(c);
+        CGContextFillRect(c, CGRectMake(0, 15, 5, 5));
+    });
+    EXPECT_EQ(stamped->pixelAt(2, 5), kClear) << "destination-out cut the fill away";
+    EXPECT_EQ(stamped->pixelAt(7, 5), kBlue);
+    EXPECT_EQ(stamped->pixelAt(2, 17), kBlue) << "restored to normal";
+}
+
 }  // namespace

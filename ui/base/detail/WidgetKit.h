@@ -22,12 +22,6 @@ double widthFactor();
 // The bounding size of a text in a font within `constraint` (several lines).
 CGSize stringSize(const std::string& text, const Ref<UIFont>& font, CGSize constraint);
 
-// A rounded rectangle of the colour with a triangle arrow pointing out of one edge (1 top,
-// 2 left, 4 bottom, 8 right) whose middle is the edge's middle moved by `offset`; at the
-// screen's scale. Any other edge gives an empty image.
-Ref<UIImage> arrowPopBgImage(CGSize size, const Ref<UIColor>& color, CGFloat cornerRadius, CGSize arrowSize, unsigned long edge,
-                             CGFloat offset);
-
 // The direct subviews of the view that are of the class, in subview order (none for nil).
 template <class T> std::vector<Ref<T>> directSubviewsOfClass(const Ref<UIView>& view) {
     std::vector<Ref<T>> found;

@@ -5,6 +5,7 @@
 #include "platform/uikit/UIFont.h"
 #include "ui/base/detail/WidgetKit.h"
 #include "ui/widgets/UIColor+VXCommon.h"
+#include "ui/widgets/UIImage+utils.h"
 
 namespace {
 constexpr const char* kHideSelector = "hideAnimation";
@@ -86,8 +87,9 @@ void ButtonPopControl::reSetSize(const Ref<UIView>& button) {
         arrowShift_ = -ox;
     }
     offset_.x = ox;
-    backgroudView()->setImage(WidgetKit::arrowPopBgImage(frame().size, UIColor_VXCommon::vx_blue()->colorWithAlphaComponent(0.8), 2,
-                                                         {16, 8}, 4, arrowShift_));
+    backgroudView()->setImage(UIImage_utils::arrowPopBgImage(nullptr, frame().size,
+                                                             UIColor_VXCommon::vx_blue()->colorWithAlphaComponent(0.8), 2,
+                                                             {16, 8}, UIImage_utils::kPopEdgeBottom, arrowShift_));
 }
 
 void ButtonPopControl::showAniamtionDelay(unsigned long seconds) {

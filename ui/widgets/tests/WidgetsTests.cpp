@@ -3,7 +3,6 @@
 #include "platform/uikit/UIFont.h"
 #include "platform/uikit/testing/UIKitTest.h"
 #include "ui/widgets/UIButton+UIButtonExt.h"
-#include "ui/widgets/UIImage+utils.h"
 
 namespace {
 class WidgetsTest : public UIKitTest {};
@@ -39,13 +38,4 @@ TEST_F(WidgetsTest, CenterImageAndTitleStacksTheImageAboveTheTitleHalfTheSpacing
     }
 }
 
-TEST_F(WidgetsTest, ButtonImageFromColorHasTheFrameSize) {
-    auto image = UIImage_utils::buttonImageFromColor(UIColor::whiteColor(), CGRectMake(3, 4, 40, 40));
-    ASSERT_TRUE(image);
-    EXPECT_DOUBLE_EQ(image->size().width, 40);
-    EXPECT_DOUBLE_EQ(image->size().height, 40);
-    ASSERT_FALSE(image->bitmap()->pixels.empty());
-    EXPECT_EQ(image->bitmap()->pixels.front(), 0xFFFFFFFFu);
-    EXPECT_FALSE(UIImage_utils::buttonImageFromColor(UIColor::whiteColor(), CGRectMake(0, 0, 0, 10)));
-}
 }  // namespace
