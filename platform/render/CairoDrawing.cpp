@@ -203,7 +203,10 @@ void drawImage(cairo_t* cr, const Ref<UIImage>& image, CGRect rect, UIViewConten
         CGFloat l = image->leftCapWidth(), t = image->topCapHeight();
         c = {t, l, t > 0 ? image->size().height - t - 1 : 0, l > 0 ? image->size().width - l - 1 : 0};
     }
-    if (!image->isResizable() || c == UIEdgeInsetsZero) {
+    // Caps that leave the picture no middle to stretch (a 1×1 colour with 4-pt caps): the picture
+    // stretches whole, rather than only its corners being drawn.
+    const bool capsFit = (c.left + c.right) * k < pw && (c.top + c.bottom) * k < ph;
+    if (!image->isResizable() || c == UIEdgeInsetsZero || !capsFit) {
         paintPart(cr, s, {{0, 0}, {pw, ph}}, dst, paint, alpha);
     } else {
         // Nine parts: the corners keep their size, the edges and middle stretch.

@@ -91,6 +91,17 @@ TEST_F(RenderTest, BackgroundsAlphaAndHiddenViews) {
     EXPECT_TRUE(isColor(at(image, 5, 5), 255, 255, 255));
 }
 
+// Caps wider than a one-colour picture leave it no middle: it still fills the view.
+TEST_F(RenderTest, CapsLargerThanThePictureStretchItWhole) {
+    auto root = box(CGRectMake(0, 0, 40, 40), UIColor::blackColor());
+    auto view = make<UIImageView>(CGRectMake(0, 0, 40, 40));
+    view->setImage(UIImage::imageWithSize({1, 1}, 1, 0xFFFF0000)->resizableImageWithCapInsets({4, 4, 4, 4}));
+    root->addSubview(view);
+    auto image = ViewRenderer::renderView(root, 1);
+    EXPECT_TRUE(isColor(at(image, 20, 20), 255, 0, 0));
+    EXPECT_TRUE(isColor(at(image, 2, 2), 255, 0, 0));
+}
+
 TEST_F(RenderTest, RoundedCornerLeavesTheCornerTransparentAndClipsSubviews) {
     auto card = box(CGRectMake(0, 0, 100, 60), UIColor::greenColor());
     card->layer()->cornerRadius = 20;

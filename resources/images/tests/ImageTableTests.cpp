@@ -201,6 +201,7 @@ struct PassedOn {
 
 const std::vector<PassedOn>& passedOn() {
     static const std::vector<PassedOn> table = {
+        {.file = "ui/widgets/UIImageView+LazyLoad.cpp", .argument = "placeholderImage", .takers = {"setLazyLoadURL"}},
         {.file = "ui/base/detail/GIFImageView.cpp",
          .argument = "name",
          .takers = {"gifImageNamed", "ui/base/hud/NewProgressHUD.cpp:setUpSubviewWithGIFImageName",
