@@ -7,6 +7,7 @@
 #include "platform/foundation/NSLog.h"
 #include "platform/foundation/NSString.h"
 #include "platform/webkit/UIWebView.h"
+#include "platform/foundation/JsonReader.h"
 
 namespace {
 // Names the page script defines (resources/web/page-bridge.js).
@@ -78,7 +79,7 @@ bool WebScriptBridge::offerNavigation(const std::string& url, const Ref<UIWebVie
 
 void WebScriptBridge::handleEvent(const std::string& query, const Ref<UIWebView>& webView) {
     auto text = NSString_stringByRemovingPercentEncoding(query);
-    Json message = text ? Json::parse(*text, nullptr, false) : Json();
+    Json message = text ? jsonParse(*text) : Json();
     if (!message.is_object()) {
         NSLog("script bridge: an event whose query is no JSON object was dropped");
         return;

@@ -4,6 +4,7 @@
 #include <cstdio>
 
 #include "platform/foundation/PlatformClock.h"
+#include "platform/foundation/JsonReader.h"
 
 std::string IMMessage::serverId(const Json& value) {
     auto n = jsonAsLong(value);
@@ -84,7 +85,7 @@ Ref<IMMessage> IMMessage::fromJson(const Json& json) {
     m->receiver = jsonLong(json, "receiver");
     m->receiverRole = jsonLong(json, "receiver_r");
     if (auto ext = jsonOptString(json, "ext")) {
-        Json decoded = Json::parse(*ext, nullptr, false);
+        Json decoded = jsonParse(*ext);
         if (!decoded.is_discarded() && decoded.is_object()) m->ext = decoded;
     }
     m->createAt = jsonLong(json, "create_at");

@@ -1,4 +1,5 @@
 #include "im/core/Models/IMMessageBody.h"
+#include "platform/foundation/JsonReader.h"
 
 namespace {
 using Field = IMMessageBody::Field;
@@ -90,7 +91,7 @@ Ref<IMMessageBody> IMMessageBody::decode(long msg_t, const std::string& bodyText
     if (bodyText.empty()) return nullptr;
     auto body = makeForType(msg_t);
     if (!body) return nullptr;
-    Json decoded = Json::parse(bodyText, nullptr, false);
+    Json decoded = jsonParse(bodyText);
     if (decoded.is_discarded()) return body;  // every field unset
     if (!body->assign(decoded)) return nullptr;
     return body;

@@ -11,6 +11,7 @@
 #include "im/core/Storage/IMTables.h"
 #include "platform/foundation/Dispatch.h"
 #include "platform/foundation/PlatformClock.h"
+#include "platform/foundation/JsonReader.h"
 
 // ---- Commands ----
 
@@ -38,14 +39,14 @@ void HandleCmdMessageOperation::doOperationOnBackground() {
 HandleCmdMessageOperation::Result HandleCmdMessageOperation::dealContactInfoChange(const Json& payload) {
     auto service = imService.lock();
     if (!service) return Result::None;
-    Json decoded = Json::parse(jsonText(payload, "user"), nullptr, false);
+    Json decoded = jsonParse(jsonText(payload, "user"));
     if (!decoded.is_discarded())
         if (auto user = User::fromJson(decoded)) service->imStorage()->userDao->insertOrUpdateUser(user);
     return Result::ContactChanged;
 }
 
 HandleCmdMessageOperation::Result HandleCmdMessageOperation::dealNewGRoupNotice(const Json& payload) {
-    Json notice = Json::parse(jsonText(payload, "notice"), nullptr, false);
+    Json notice = jsonParse(jsonText(payload, "notice"));
     if (notice.is_discarded() || !notice.is_object()) notice = Json::object();
     if (!owner) return Result::None;
     std::string key = "UserId_" + std::to_string(owner->userId) + "_userRole_" + std::to_string(owner->userRole) +
@@ -56,7 +57,7 @@ HandleCmdMessageOperation::Result HandleCmdMessageOperation::dealNewGRoupNotice(
     }
     bool isNew = true;
     if (auto kept = IMDefaults::string(key)) {
-        Json record = Json::parse(*kept, nullptr, false);
+        Json record = jsonParse(*kept);
         if (!record.is_discarded() && record.is_object()) isNew = jsonLong(record, "id") < jsonLong(notice, "id");
     }
     notice["ifAutoShow"] = isNew ? "YES" : "NO";

@@ -6,6 +6,7 @@
 #include "im/core/Service/IMDefaults.h"
 #include "im/core/Service/IMEnvironment.h"
 #include "im/core/Service/VXIMService.h"
+#include "platform/foundation/JsonReader.h"
 
 namespace {
 void moveGroupMarkers(const Ref<VXIMService>& service, const Ref<IMMessage>& m, const std::string& id) {
@@ -114,7 +115,7 @@ void HandlePostMessageSuccOperation::doOperationOnBackground() {
     m.createAt = model->createAt;
     if (!model->body.empty()) {
         auto card = make<IMCardMessageBody>();
-        Json decoded = Json::parse(model->body, nullptr, false);
+        Json decoded = jsonParse(model->body);
         if (!decoded.is_discarded()) card->assign(decoded);
         if (m.messageBody) card->rowid = 0;
         m.msg_t = IMMessageTypeCard;

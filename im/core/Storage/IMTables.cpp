@@ -1,4 +1,5 @@
 #include "im/core/Storage/IMTables.h"
+#include "platform/foundation/JsonReader.h"
 
 namespace IMTables {
 std::string jsonValueForm(const Json& value) {
@@ -11,7 +12,7 @@ std::string jsonValueForm(const Json& value) {
 
 Json fromJsonValueForm(const std::string& text) {
     if (text.empty()) return Json();
-    Json form = Json::parse(text, nullptr, false);
+    Json form = jsonParse(text);
     if (form.is_discarded() || jsonString(form, "DB_Type") != "DB_Type_JSON") return Json();
     return jsonValue(form, "DB_Value");
 }
@@ -62,7 +63,7 @@ const SqlTable<IMMessage>& message() {
           },
           [](T& m, const SqlRow& r, size_t i) {
               m.messageBody = nullptr;
-              Json ref = Json::parse(r.text(i), nullptr, false);
+              Json ref = jsonParse(r.text(i));
               if (ref.is_discarded() || jsonString(ref, "DB_Type") != "DB_Type_Model") return;
               auto body = IMMessageBody::makeForClassName(jsonString(ref, "DB_Class"));
               if (!body || jsonString(ref, "DB_TableName") != body->bodyClassName()) return;
