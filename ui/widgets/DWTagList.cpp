@@ -1,0 +1,221 @@
+#include "ui/widgets/DWTagList.h"
+
+#include <algorithm>
+
+#include "platform/uikit/NSAttributedString.h"
+#include "platform/uikit/NSString+Drawing.h"
+#include "platform/uikit/UIMenuController.h"
+
+namespace {
+Ref<DWTagView> tagViewOf(const Ref<UIButton>& button) { return button ? cast<DWTagView>(button->superview()) : nullptr; }
+}  // namespace
+
+DWTagList::DWTagList(CGRect frame) : UIScrollView(frame) {}
+
+DWTagList::DWTagList(CGRect frame, bool fromInterfaceFile) : UIScrollView(frame) {
+    if (fromInterfaceFile) widthHoldPlace_ = false;
+}
+
+Ref<DWTagList> DWTagList::fromInterfaceFile(CGRect frame) {
+    struct Maker : DWTagList {
+        explicit Maker(CGRect f) : DWTagList(f, true) {}
+    };
+    return make<Maker>(frame);
+}
+
+void DWTagList::didInit() {
+    UIScrollView::didInit();
+    font = UIFont::systemFontOfSize(13);
+    borderColor_ = UIColor::lightGrayColor();
+    textColor_ = UIColor::blackColor();
+    textShadowColor_ = UIColor::whiteColor();
+    highlightedBackgroundColor_ = UIColor::colorWithRed(0.4, 0.8, 1.0, 0.5);
+    setClipsToBounds(true);
+}
+
+void DWTagList::setTags(const std::vector<DWTagText>& tags) {
+    textArray_ = tags;
+    fittedSize_ = CGSize{0, 0};
+    if (automaticResize) {
+        display();
+        setFrame(CGRect{frame().origin, fittedSize_});
+    } else {
+        setNeedsLayout();
+    }
+}
+
+void DWTagList::setViewOnly(bool viewOnly) {
+    if (viewOnly == viewOnly_) return;
+    viewOnly_ = viewOnly;
+    setNeedsLayout();
+}
+
+void DWTagList::setCornerRadius(CGFloat radius) {
+    cornerRadius_ = radius;
+    setNeedsLayout();
+}
+void DWTagList::setBorderColor(const Ref<UIColor>& color) {
+    borderColor_ = color;
+    setNeedsLayout();
+}
+void DWTagList::setBorderWidth(CGFloat width) {
+    borderWidth_ = width;
+    setNeedsLayout();
+}
+void DWTagList::setTextColor(const Ref<UIColor>& color) {
+    textColor_ = color;
+    setNeedsLayout();
+}
+void DWTagList::setTextShadowColor(const Ref<UIColor>& color) {
+    textShadowColor_ = color;
+    setNeedsLayout();
+}
+void DWTagList::setTextShadowOffset(CGSize offset) {
+    textShadowOffset_ = offset;
+    setNeedsLayout();
+}
+void DWTagList::setTagHighlightColor(const Ref<UIColor>& color) {
+    highlightedBackgroundColor_ = color;
+    setNeedsLayout();
+}
+void DWTagList::setTagBackgroundColor(const Ref<UIColor>& color) {
+    tagBackgroundColor_ = color;
+    setNeedsLayout();
+}
+
+Ref<UIColor> DWTagList::getBackgroundColor() const {
+    return tagBackgroundColor_ ? tagBackgroundColor_ : UIColor::colorWithRed(0.93, 0.93, 0.93, 1);
+}
+
+void DWTagList::layoutSubviews() {
+    UIScrollView::layoutSubviews();
+    display();
+}
+
+CGFloat DWTagList::textWidth(const DWTagText& text, CGFloat maxWidth) const {
+    if (const auto* attributed = std::get_if<Ref<NSAttributedString>>(&text)) {
+        if (!*attributed) return 0;
+        auto copy = (*attributed)->mutableCopy();
+        TextAttributes withFont;
+        withFont.font = font;
+        copy->addAttributes(withFont, NSRange{0, copy->length()});
+        return copy->boundingRectWithSize(CGSize{maxWidth, CGFLOAT_MAX}, NSStringDrawingUsesLineFragmentOrigin)
+            .size.width;
+    }
+    return NSString_Drawing::sizeWithFont(std::get<std::string>(text), font, CGSize{maxWidth, font->lineHeight()},
+                                          NSLineBreakByTruncatingTail)
+        .width;
+}
+
+void DWTagList::display() {
+    std::vector<Ref<DWTagView>> pool;
+    for (auto view : std::vector<Ref<UIView>>(subviews())) {
+        if (auto tagView = cast<DWTagView>(view)) {
+            for (auto recognizer : std::vector<Ref<UIGestureRecognizer>>(tagView->gestureRecognizers()))
+                tagView->removeGestureRecognizer(recognizer);
+            for (const auto& target : tagView->button->allTargets())
+                tagView->button->removeTarget(target.get(), UIControlEventAllEvents);
+            pool.push_back(tagView);
+        }
+        view->removeFromSuperview();
+    }
+
+    const CGFloat W = frame().size.width;
+    Ref<DWTagView> previous;
+    long counter = 0;
+    auto me = self<DWTagList>();
+    for (const auto& entry : textArray_) {
+        Ref<DWTagView> tagView;
+        if (!pool.empty()) {
+            tagView = pool.back();
+            pool.pop_back();
+        } else {
+            tagView = make<DWTagView>();
+        }
+        if (widthHoldPlace_) {
+            labelMargin = 0;
+            float total = 0;
+            for (const auto& text : textArray_)
+                total += static_cast<float>(std::max(textWidth(text, W - 2 * horizontalPadding), minimumWidth));
+            // Wider texts than the list would give a negative padding: the tags then just touch.
+            horizontalPadding = std::max<CGFloat>((W - total) / 8, 0);
+        }
+        if (textArray_.size() <= 3) horizontalPadding = 20;
+
+        tagView->updateWithString(entry, font, W - 2 * horizontalPadding, CGSize{horizontalPadding, verticalPadding},
+                                  minimumWidth);
+        if (previous) {
+            CGRect p = previous->frame();
+            CGRect f = tagView->frame();
+            if (CGRectGetMaxX(p) + labelMargin + f.size.width > W)
+                f.origin = CGPoint{0, p.origin.y + f.size.height + bottomMargin};
+            else
+                f.origin = CGPoint{CGRectGetMaxX(p) + labelMargin, p.origin.y};
+            tagView->setFrame(f);
+        }
+        tagView->setBackgroundColor(getBackgroundColor());
+        tagView->setCornerRadius(cornerRadius_);
+        tagView->setBorderColor(borderColor_);
+        tagView->setBorderWidth(borderWidth_);
+        tagView->setTextColor(textColor_);
+        tagView->setTextShadowColor(textShadowColor_);
+        tagView->setTextShadowOffset(textShadowOffset_);
+        tagView->tag = counter;
+        tagView->delegate = std::static_pointer_cast<DWTagViewDelegate>(me);
+        tagView->button->userInteractionEnabled = DWTagPlainText(entry).rfind(kInertPrefix, 0) != 0;
+
+        addSubview(tagView);
+        ++counter;
+        if (!viewOnly_) {
+            tagView->button->addTarget(me, &DWTagList::touchDownInside, UIControlEventTouchDown, "touchDownInside:");
+            tagView->button->addTarget(me, &DWTagList::touchUpInside, UIControlEventTouchUpInside, "touchUpInside:");
+            tagView->button->addTarget(me, &DWTagList::touchDragExit, UIControlEventTouchDragExit, "touchDragExit:");
+            tagView->button->addTarget(me, &DWTagList::touchDragInside, UIControlEventTouchDragInside,
+                                       "touchDragInside:");
+        }
+        previous = tagView;
+    }
+
+    fittedSize_ = CGSize{W, previous ? CGRectGetMaxY(previous->frame()) + bottomMargin + 1 : bottomMargin + 1};
+    setContentSize(fittedSize_);
+}
+
+void DWTagList::touchDownInside(const Ref<UIButton>& sender) {
+    if (auto tagView = tagViewOf(sender)) tagView->setBackgroundColor(highlightedBackgroundColor_);
+}
+
+void DWTagList::touchDragExit(const Ref<UIButton>& sender) {
+    if (auto tagView = tagViewOf(sender)) tagView->setBackgroundColor(getBackgroundColor());
+}
+
+void DWTagList::touchDragInside(const Ref<UIButton>& sender) {
+    if (auto tagView = tagViewOf(sender)) tagView->setBackgroundColor(getBackgroundColor());
+}
+
+void DWTagList::touchUpInside(const Ref<UIButton>& sender) {
+    auto tagView = tagViewOf(sender);
+    if (!tagView) return;
+    tagView->setBackgroundColor(getBackgroundColor());
+    const std::string text = tagView->label->text();
+    if (auto d = tagDelegate.lock()) {
+        d->selectedTag_tagIndex(text, tagView->tag);
+        d->selectedTag(text);
+    }
+    if (showTagMenu) {
+        auto menu = UIMenuController::sharedMenuController();
+        menu->setTargetRect(tagView->frame(), self<UIView>());
+        tagView->becomeFirstResponder();
+        menu->setMenuVisible(true, true);
+    }
+}
+
+void DWTagList::tagViewWantsToBeDeleted(const Ref<DWTagView>& tagView) {
+    const std::string text = tagView->label->text();
+    std::vector<DWTagText> remaining = textArray_;
+    std::erase_if(remaining, [&](const DWTagText& entry) {
+        const auto* plain = std::get_if<std::string>(&entry);
+        return plain && *plain == text;
+    });
+    setTags(remaining);
+    if (auto d = tagDelegate.lock()) d->tagListTagsChanged(self<DWTagList>());
+}
