@@ -4,6 +4,7 @@
 
 #include "app/Base/NSString+utils.h"
 #include "ui/widgets/UIColor+VXCommon.h"
+#include "ui/widgets/detail/SelectableItem.h"
 
 VXMulItemsScrollView::VXMulItemsScrollView(CGRect frame) : UIScrollView(frame) {}
 
@@ -48,17 +49,10 @@ Ref<UIButton> VXMulItemsScrollView::generateItemWithTitle(const std::string& tit
     auto item = UIButton::buttonWithType(UIButtonTypeCustom);
     item->tag = index;
     item->setTitle(title, UIControlStateNormal);
-    item->titleLabel()->setFont(font);
-    item->titleLabel()->lineBreakMode = NSLineBreakByTruncatingTail;
     bool highlighted = std::find(highLightIndexArray.begin(), highLightIndexArray.end(), index) !=
                        highLightIndexArray.end();
-    item->setTitleColor(highlighted ? highLightNormalTitleColor : normalTitleColor, UIControlStateNormal);
-    item->setTitleColor(selectedTitleColor, UIControlStateSelected);
-    item->setTitleColor(selectedTitleColor, UIControlStateSelected | UIControlStateHighlighted);
-    item->setBackgroundImage(normalImage, UIControlStateNormal);
-    item->setBackgroundImage(normalImage, UIControlStateHighlighted);
-    item->setBackgroundImage(selectedImage, UIControlStateSelected);
-    item->setBackgroundImage(selectedImage, UIControlStateSelected | UIControlStateHighlighted);
+    widgets_detail::styleSelectableItem(item, font, highlighted ? highLightNormalTitleColor : normalTitleColor,
+                                        selectedTitleColor, normalImage, selectedImage);
     item->addTarget(self<VXMulItemsScrollView>(), &VXMulItemsScrollView::itemlBtnAction, UIControlEventTouchUpInside,
                     "itemlBtnAction:");
     return item;

@@ -3,6 +3,7 @@
 #include "app/Base/NSString+utils.h"
 #include "ui/widgets/UIColor+VXCommon.h"
 #include "ui/widgets/UIView+Basic.h"
+#include "ui/widgets/detail/SelectableItem.h"
 
 VXSingleSelectControl::VXSingleSelectControl(CGRect frame) : UIControl(frame) {}
 
@@ -36,16 +37,8 @@ Ref<UIButton> VXSingleSelectControl::generateItem(const std::string& title, long
     auto item = UIButton::buttonWithType(UIButtonTypeCustom);
     item->tag = index;
     item->setTitle(title, UIControlStateNormal);
-    item->titleLabel()->setFont(font);
-    item->titleLabel()->lineBreakMode = NSLineBreakByTruncatingTail;
-    item->setTitleColor(normalColor, UIControlStateNormal);
-    item->setTitleColor(normalColor, UIControlStateHighlighted);
-    item->setTitleColor(selectedColor, UIControlStateSelected);
-    item->setTitleColor(selectedColor, UIControlStateSelected | UIControlStateHighlighted);
-    item->setBackgroundImage(normalBackgroundImage, UIControlStateNormal);
-    item->setBackgroundImage(normalBackgroundImage, UIControlStateHighlighted);
-    item->setBackgroundImage(selectedBackgroundImage, UIControlStateSelected);
-    item->setBackgroundImage(selectedBackgroundImage, UIControlStateSelected | UIControlStateHighlighted);
+    widgets_detail::styleSelectableItem(item, font, normalColor, selectedColor, normalBackgroundImage,
+                                        selectedBackgroundImage);
     item->addTarget(self<VXSingleSelectControl>(), &VXSingleSelectControl::itemlBtnAction,
                     UIControlEventTouchUpInside, "itemlBtnAction:");
     return item;

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "platform/uikit/UIScreen.h"
+#include "sandbox/SandboxServer.h"
 #include "ui/widgets/SingleButton.h"
 #include "ui/widgets/VXButtonControl.h"
 #include "ui/widgets/VXMulSelectControl.h"
@@ -270,3 +271,31 @@ TEST_F(ChoiceControlTest, RoundPictureSitsAboveTheTitle) {
 }
 
 }  // namespace
+
+class ButtonControlPictureTest : public ControlsTest {
+protected:
+    void SetUp() override {
+        ControlsTest::SetUp();
+        ASSERT_NE(sandbox.start(), 0);
+        Bytes data = UIImagePNGRepresentation(UIImage::imageWithSize(CGSize{8, 8}, 1, 0xFF3366CC));
+        std::string png(data.begin(), data.end());
+        sandbox.route("GET", "/teacher.png",
+                      [png](const SandboxRequest&) { return SandboxReply{200, "image/png", png, {}}; });
+    }
+    void TearDown() override {
+        Singletons::resetAll();
+        sandbox.stop();
+        ControlsTest::TearDown();
+    }
+    SandboxServer sandbox;
+};
+
+TEST_F(ButtonControlPictureTest, LoadsThePictureWithNoPlaceholderAndShowsTheTitle) {
+    auto control = host(make<VXButtonControl>(CGRectMake(0, 0, 80, 100)));
+    control->setImageUrl(sandbox.baseURL() + "/teacher.png", "王老师");
+    EXPECT_FALSE(control->imageView()->image());  // nothing in the meantime
+    EXPECT_EQ(control->titleLabel()->text(), "王老师");
+    ASSERT_TRUE(runUntil([&] { return control->imageView()->image() != nullptr; }));
+    EXPECT_DOUBLE_EQ(control->imageView()->image()->size().width, 8);
+    EXPECT_EQ(sandbox.requests("/teacher.png").size(), 1u);
+}
