@@ -2,6 +2,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/uikit/CAAnimation.h"
 #include "platform/uikit/UIPanGestureRecognizer.h"
 #include "platform/uikit/UITapGestureRecognizer.h"
 #include "ui/widgets/VXMulItemsScrollView.h"
@@ -137,6 +138,30 @@ TEST_F(ItemStripTest, SelectionsReportAsTheirOperationSays) {
         EXPECT_EQ(s->selectedIndex(), c.index);
         s->removeFromSuperview();
     }
+}
+
+TEST_F(ItemStripTest, AnAnimatedSelectionMovesTheMarkOverItsIntervalAndAlwaysScrollsAnimated) {
+    auto s = centreStrip(10, UIViewContentModeCenter);
+    s->markView()->setFrame(CGRectMake(0, 0, 0, 2));
+    s->setSelectedIndex(5, true);
+    auto move = s->markView()->layer()->animationForKey("position");
+    ASSERT_TRUE(move);
+    EXPECT_DOUBLE_EQ(move->duration, 0.15);
+    EXPECT_DOUBLE_EQ(s->markView()->frame().origin.x, 450);  // the model value at once
+
+    // Without animation the mark jumps, but the scroll is still an animated one.
+    struct Ends : UIScrollViewDelegate {
+        int count = 0;
+        void scrollViewDidEndScrollingAnimation(const Ref<UIScrollView>&) override { ++count; }
+    };
+    auto ends = std::make_shared<Ends>();
+    s->setDelegate(ends);
+    advance(0.5);
+    ends->count = 0;
+    s->setSelectedIndex(7, false);
+    EXPECT_DOUBLE_EQ(s->markView()->frame().origin.x, 630);
+    advance(UIScrollView::kScrollAnimationDuration);
+    EXPECT_EQ(ends->count, 1);
 }
 
 TEST_F(ItemStripTest, AnIndexBeyondTheItemsMovesNothing) {

@@ -2,6 +2,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/uikit/CAAnimation.h"
 #include "platform/uikit/NSAttributedString.h"
 #include "ui/widgets/CustomSegmentControl.h"
 #include "ui/widgets/LineSegmentControl.h"
@@ -72,7 +73,11 @@ TEST_F(SegmentControlTest, TheCursorShowsOnlyWithALineColourAndSitsCentredUnderT
 
     tap(control->btnAtIndex(2));
     EXPECT_NEAR(cursor->center().x, control->btnAtIndex(2)->center().x, 1e-9);
-    EXPECT_TRUE(cursor->layer()->animationForKey("position"));  // moved over 0.25 s
+    auto move = cursor->layer()->animationForKey("position");
+    ASSERT_TRUE(move);
+    EXPECT_DOUBLE_EQ(move->duration, 0.25);
+    advance(0.3);
+    EXPECT_FALSE(cursor->layer()->animationForKey("position"));
     EXPECT_EQ(control->subviews().back(), control->bottomLine());  // the hairline stays in front
 }
 
