@@ -50,38 +50,14 @@ void DWTagList::setViewOnly(bool viewOnly) {
     setNeedsLayout();
 }
 
-void DWTagList::setCornerRadius(CGFloat radius) {
-    cornerRadius_ = radius;
-    setNeedsLayout();
-}
-void DWTagList::setBorderColor(const Ref<UIColor>& color) {
-    borderColor_ = color;
-    setNeedsLayout();
-}
-void DWTagList::setBorderWidth(CGFloat width) {
-    borderWidth_ = width;
-    setNeedsLayout();
-}
-void DWTagList::setTextColor(const Ref<UIColor>& color) {
-    textColor_ = color;
-    setNeedsLayout();
-}
-void DWTagList::setTextShadowColor(const Ref<UIColor>& color) {
-    textShadowColor_ = color;
-    setNeedsLayout();
-}
-void DWTagList::setTextShadowOffset(CGSize offset) {
-    textShadowOffset_ = offset;
-    setNeedsLayout();
-}
-void DWTagList::setTagHighlightColor(const Ref<UIColor>& color) {
-    highlightedBackgroundColor_ = color;
-    setNeedsLayout();
-}
-void DWTagList::setTagBackgroundColor(const Ref<UIColor>& color) {
-    tagBackgroundColor_ = color;
-    setNeedsLayout();
-}
+void DWTagList::setCornerRadius(CGFloat radius) { storeAndRelayout(cornerRadius_, radius); }
+void DWTagList::setBorderColor(const Ref<UIColor>& color) { storeAndRelayout(borderColor_, color); }
+void DWTagList::setBorderWidth(CGFloat width) { storeAndRelayout(borderWidth_, width); }
+void DWTagList::setTextColor(const Ref<UIColor>& color) { storeAndRelayout(textColor_, color); }
+void DWTagList::setTextShadowColor(const Ref<UIColor>& color) { storeAndRelayout(textShadowColor_, color); }
+void DWTagList::setTextShadowOffset(CGSize offset) { storeAndRelayout(textShadowOffset_, offset); }
+void DWTagList::setTagHighlightColor(const Ref<UIColor>& color) { storeAndRelayout(highlightedBackgroundColor_, color); }
+void DWTagList::setTagBackgroundColor(const Ref<UIColor>& color) { storeAndRelayout(tagBackgroundColor_, color); }
 
 Ref<UIColor> DWTagList::getBackgroundColor() const {
     return tagBackgroundColor_ ? tagBackgroundColor_ : UIColor::colorWithRed(0.93, 0.93, 0.93, 1);

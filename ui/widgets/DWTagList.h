@@ -75,6 +75,11 @@ public:
 private:
     DWTagList(CGRect frame, bool fromInterfaceFile);
     CGFloat textWidth(const DWTagText& text, CGFloat maxWidth) const;
+    // Style values reach the tags at the next layout pass.
+    template <class T> void storeAndRelayout(T& field, const T& value) {
+        field = value;
+        setNeedsLayout();
+    }
     void touchDownInside(const Ref<UIButton>& sender);
     void touchUpInside(const Ref<UIButton>& sender);
     void touchDragExit(const Ref<UIButton>& sender);

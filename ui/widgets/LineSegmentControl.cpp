@@ -178,30 +178,12 @@ void LineSegmentControl::setEdgeOffset(CGFloat offset) {
     layoutButtonsView();
 }
 
-void LineSegmentControl::setFont(const Ref<UIFont>& font) {
-    font_ = font;
-    for (const auto& b : btnArray_) styleButton(b);
-}
-void LineSegmentControl::setTitleNormalColor(const Ref<UIColor>& color) {
-    titleNormalColor_ = color;
-    for (const auto& b : btnArray_) styleButton(b);
-}
-void LineSegmentControl::setTitleSelectColor(const Ref<UIColor>& color) {
-    titleSelectColor_ = color;
-    for (const auto& b : btnArray_) styleButton(b);
-}
-void LineSegmentControl::setNormalImage(const Ref<UIImage>& image) {
-    normalImage_ = image;
-    for (const auto& b : btnArray_) styleButton(b);
-}
-void LineSegmentControl::setSelectedImage(const Ref<UIImage>& image) {
-    selectedImage_ = image;
-    for (const auto& b : btnArray_) styleButton(b);
-}
-void LineSegmentControl::setHightedImage(const Ref<UIImage>& image) {
-    hightedImage_ = image;
-    for (const auto& b : btnArray_) styleButton(b);
-}
+void LineSegmentControl::setFont(const Ref<UIFont>& font) { restyle(font_, font); }
+void LineSegmentControl::setTitleNormalColor(const Ref<UIColor>& color) { restyle(titleNormalColor_, color); }
+void LineSegmentControl::setTitleSelectColor(const Ref<UIColor>& color) { restyle(titleSelectColor_, color); }
+void LineSegmentControl::setNormalImage(const Ref<UIImage>& image) { restyle(normalImage_, image); }
+void LineSegmentControl::setSelectedImage(const Ref<UIImage>& image) { restyle(selectedImage_, image); }
+void LineSegmentControl::setHightedImage(const Ref<UIImage>& image) { restyle(hightedImage_, image); }
 
 void LineSegmentControl::setLineColor(const Ref<UIColor>& color) {
     lineColor_ = color;

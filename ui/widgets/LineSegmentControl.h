@@ -77,6 +77,11 @@ private:
     void setUpBtns();
     void layoutButtonsView();
     void styleButton(const Ref<UIButton>& button) const;
+    // Stores a style value and applies it to every segment at once.
+    template <class T> void restyle(T& field, const T& value) {
+        field = value;
+        for (const auto& button : btnArray_) styleButton(button);
+    }
     void selectOnly(long index);
     void cursorViewChangeAnimation(bool animated);
     void btnChangeAction(const Ref<UIButton>& sender);

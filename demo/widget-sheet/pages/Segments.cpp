@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "demo/widget-sheet/SheetPage.h"
+#include "demo/widget-sheet/pages/SheetCaption.h"
 #include "platform/uikit/UIFont.h"
 #include "platform/uikit/UILabel.h"
 #include "ui/widgets/CustomSegmentControl.h"
@@ -16,22 +17,10 @@
 
 using namespace UIColor_VXCommon;
 
-namespace {
-// A small grey caption above each widget; returns the y below it.
-CGFloat caption(const Ref<UIView>& canvas, CGFloat y, const std::string& text) {
-    auto label = make<UILabel>(CGRectMake(12, y, 351, 18));
-    label->setText(text);
-    label->setFont(UIFont::systemFontOfSize(11));
-    label->textColor = vx_grey_500();
-    canvas->addSubview(label);
-    return y + 20;
-}
-}  // namespace
-
 SHEET_PAGE("segments", [](SheetContext& sheet) {
     auto canvas = sheet.canvas;
     canvas->setBackgroundColor(vx_grey_50());
-    CGFloat y = caption(canvas, 24, "LineSegmentControl · 课程详情切换");
+    CGFloat y = sheetCaption(canvas, 24, "LineSegmentControl · 课程详情切换");
     auto course = make<LineSegmentControl>(CGRectMake(0, y, 375, 44), std::vector<std::string>{"课程", "详情", "评价"});
     course->setEdgeOffset(5);
     course->setSpaceOffset(0);
@@ -40,14 +29,14 @@ SHEET_PAGE("segments", [](SheetContext& sheet) {
     course->setCurrentIndex(1);
     canvas->addSubview(course);
 
-    y = caption(canvas, y + 56, "LineSegmentControl · 背景图样式");
+    y = sheetCaption(canvas, y + 56, "LineSegmentControl · 背景图样式");
     auto ranking = make<LineSegmentControl>(CGRectMake(0, y, 375, 40), std::vector<std::string>{"免费排行", "畅销排行"});
     ranking->setNormalImage(UIImage_utils::imageWithColor(UIColor::whiteColor()));
     ranking->setSelectedImage(UIImage_utils::imageWithColor(vx_orange_50()));
     ranking->setCurrentIndex(0);
     canvas->addSubview(ranking);
 
-    y = caption(canvas, y + 52, "CustomSegmentControl · 订单列表");
+    y = sheetCaption(canvas, y + 52, "CustomSegmentControl · 订单列表");
     auto orders = make<CustomSegmentControl>(CGRectMake(0, y, 375, 48),
                                              std::vector<std::string>{"全部\n12", "待付款\n2", "待上课\n5", "待评价\n1"},
                                              [](long) {});
@@ -55,7 +44,7 @@ SHEET_PAGE("segments", [](SheetContext& sheet) {
     orders->setCurrentSelectIndex(1);
     canvas->addSubview(orders);
 
-    y = caption(canvas, y + 60, "VXSegmentedControl · 导航栏");
+    y = sheetCaption(canvas, y + 60, "VXSegmentedControl · 导航栏");
     auto schedule = make<VXSegmentedControl>(CGRectMake(12, y, 150, 29), std::vector<std::string>{"课程", "课表"});
     canvas->addSubview(schedule);
     auto comments = make<VXSegmentedControl>(CGRectMake(183, y, 180, 29),
@@ -64,7 +53,7 @@ SHEET_PAGE("segments", [](SheetContext& sheet) {
     comments->setSelectedSegmentIndex(1);
     canvas->addSubview(comments);
 
-    y = caption(canvas, y + 45, "VXMulItemsScrollView · 课程筛选（等宽）");
+    y = sheetCaption(canvas, y + 45, "VXMulItemsScrollView · 课程筛选（等宽）");
     auto filter = make<VXMulItemsScrollView>(CGRectMake(0, y, 375, 40));
     filter->setBackgroundColor(UIColor::whiteColor());
     filter->equalAssign = true;
@@ -77,7 +66,7 @@ SHEET_PAGE("segments", [](SheetContext& sheet) {
     filter->setSelectedIndex(1);
     canvas->addSubview(filter);
 
-    y = caption(canvas, y + 52, "VXMulItemsScrollView · 按文字宽度");
+    y = sheetCaption(canvas, y + 52, "VXMulItemsScrollView · 按文字宽度");
     auto grades = make<VXMulItemsScrollView>(CGRectMake(0, y, 375, 40));
     grades->setBackgroundColor(UIColor::whiteColor());
     grades->itemInOffset = 24;
@@ -90,7 +79,7 @@ SHEET_PAGE("segments", [](SheetContext& sheet) {
     grades->setSelectedIndex(6);
     canvas->addSubview(grades);
 
-    y = caption(canvas, y + 52, "VXSegmentStyle3ScrollView · 本地课程分类");
+    y = sheetCaption(canvas, y + 52, "VXSegmentStyle3ScrollView · 本地课程分类");
     auto bar = make<VXSegmentStyle3ScrollView>(CGRectMake(0, y, 375, 40));
     auto strip = bar->scrollView();
     strip->divideLineIndex = 1;
@@ -100,7 +89,7 @@ SHEET_PAGE("segments", [](SheetContext& sheet) {
     strip->setSelectedIndex(4, false);
     canvas->addSubview(bar);
 
-    y = caption(canvas, y + 52, "VXSegmentStyle3ScrollView · 起始位置");
+    y = sheetCaption(canvas, y + 52, "VXSegmentStyle3ScrollView · 起始位置");
     auto start = make<VXSegmentStyle3ScrollView>(CGRectMake(0, y, 375, 40));
     start->scrollView()->divideLineIndex = 2;
     start->scrollView()->setDataArray(

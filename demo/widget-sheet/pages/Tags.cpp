@@ -5,6 +5,7 @@
 
 #include "app/Base/NSString+utils.h"
 #include "demo/widget-sheet/SheetPage.h"
+#include "demo/widget-sheet/pages/SheetCaption.h"
 #include "platform/uikit/UIFont.h"
 #include "platform/uikit/UILabel.h"
 #include "ui/widgets/DWTagList.h"
@@ -18,20 +19,9 @@
 
 using namespace UIColor_VXCommon;
 
-namespace {
-CGFloat caption(const Ref<UIView>& canvas, CGFloat y, const std::string& text) {
-    auto label = make<UILabel>(CGRectMake(12, y, 351, 18));
-    label->setText(text);
-    label->setFont(UIFont::systemFontOfSize(11));
-    label->textColor = vx_grey_500();
-    canvas->addSubview(label);
-    return y + 20;
-}
-}  // namespace
-
 SHEET_PAGE("tags", [](SheetContext& sheet) {
     auto canvas = sheet.canvas;
-    CGFloat y = caption(canvas, 24, "DWTagList · 热门搜索（不可点的“热门城市”）");
+    CGFloat y = sheetCaption(canvas, 24, "DWTagList · 热门搜索（不可点的“热门城市”）");
     auto hot = make<DWTagList>(CGRectMake(12, y, 351, 90));
     hot->setWidthHoldPlace(false);
     hot->setTags({std::string("热门城市："), std::string("北京"), std::string("上海"), std::string("广州"),
@@ -40,7 +30,7 @@ SHEET_PAGE("tags", [](SheetContext& sheet) {
     canvas->addSubview(hot);
     hot->layoutIfNeeded();
 
-    y = caption(canvas, y + hot->fittedSize().height + 10, "DWTagList · 铺满一行（widthHoldPlace）");
+    y = sheetCaption(canvas, y + hot->fittedSize().height + 10, "DWTagList · 铺满一行（widthHoldPlace）");
     auto history = make<DWTagList>(CGRectMake(12, y, 351, 40));
     history->setTagBackgroundColor(vx_orange_50());
     history->setBorderColor(vx_orange_300());
@@ -48,7 +38,7 @@ SHEET_PAGE("tags", [](SheetContext& sheet) {
     history->setTags({std::string("小学数学"), std::string("初中英语"), std::string("高中物理"), std::string("钢琴陪练")});
     canvas->addSubview(history);
 
-    y = caption(canvas, y + 48, "STagView · 老师擅长");
+    y = sheetCaption(canvas, y + 48, "STagView · 老师擅长");
     CGFloat x = 12;
     for (const char* specialty : {"奥数", "作文辅导", "新概念英语", "中考冲刺"}) {
         auto tag = make<STagView>(CGRectZero);
@@ -63,14 +53,14 @@ SHEET_PAGE("tags", [](SheetContext& sheet) {
         x += width + 8;
     }
 
-    y = caption(canvas, y + 38, "VXSingleSelectControl · 老师性别");
+    y = sheetCaption(canvas, y + 38, "VXSingleSelectControl · 老师性别");
     auto gender = make<VXSingleSelectControl>(CGRectMake(12, y, 0, 30));
     gender->setDataArray(std::make_shared<const std::vector<std::string>>(
         std::vector<std::string>{"不限", "男老师", "女老师", "机构老师"}));
     gender->setSelectedIndex(1, false);
     canvas->addSubview(gender);
 
-    y = caption(canvas, y + 42, "VXMulSelectControl · 直播课筛选");
+    y = sheetCaption(canvas, y + 42, "VXMulSelectControl · 直播课筛选");
     auto filters = make<VXMulSelectControl>(CGRectMake(12, y, 0, 30));
     filters->font = UIFont::systemFontOfSize(13);
     filters->spaceOffset = 12;
@@ -78,7 +68,7 @@ SHEET_PAGE("tags", [](SheetContext& sheet) {
     filters->setSelectIndexArray({1, 0, 1}, false);
     canvas->addSubview(filters);
 
-    y = caption(canvas, y + 42, "SingleButton · 多选条件");
+    y = sheetCaption(canvas, y + 42, "SingleButton · 多选条件");
     auto unchecked = UIImage_utils::roundedRectangleImage(CGSizeMake(18, 18), UIColor::whiteColor(), vx_grey_300(), 1, 9);
     auto checked = UIImage::imageNamed("ic_confirm");
     const char* options[] = {"可试听", "有优惠", "认证老师"};
@@ -91,7 +81,7 @@ SHEET_PAGE("tags", [](SheetContext& sheet) {
         canvas->addSubview(box);
     }
 
-    y = caption(canvas, y + 42, "VXButtonControl · 老师对比");
+    y = sheetCaption(canvas, y + 42, "VXButtonControl · 老师对比");
     const char* teachers[][2] = {{"avatar/teacher-01.png", "王老师"},
                                  {"avatar/teacher-02.png", "李老师"},
                                  {"avatar/teacher-03.png", "张老师"},
