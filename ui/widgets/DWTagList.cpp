@@ -2,8 +2,6 @@
 
 #include <algorithm>
 
-#include "platform/uikit/NSAttributedString.h"
-#include "platform/uikit/NSString+Drawing.h"
 #include "platform/uikit/UIMenuController.h"
 
 namespace {
@@ -68,21 +66,6 @@ void DWTagList::layoutSubviews() {
     display();
 }
 
-CGFloat DWTagList::textWidth(const DWTagText& text, CGFloat maxWidth) const {
-    if (const auto* attributed = std::get_if<Ref<NSAttributedString>>(&text)) {
-        if (!*attributed) return 0;
-        auto copy = (*attributed)->mutableCopy();
-        TextAttributes withFont;
-        withFont.font = font;
-        copy->addAttributes(withFont, NSRange{0, copy->length()});
-        return copy->boundingRectWithSize(CGSize{maxWidth, CGFLOAT_MAX}, NSStringDrawingUsesLineFragmentOrigin)
-            .size.width;
-    }
-    return NSString_Drawing::sizeWithFont(std::get<std::string>(text), font, CGSize{maxWidth, font->lineHeight()},
-                                          NSLineBreakByTruncatingTail)
-        .width;
-}
-
 void DWTagList::display() {
     std::vector<Ref<DWTagView>> pool;
     for (auto view : std::vector<Ref<UIView>>(subviews())) {
@@ -112,7 +95,7 @@ void DWTagList::display() {
             labelMargin = 0;
             float total = 0;
             for (const auto& text : textArray_)
-                total += static_cast<float>(std::max(textWidth(text, W - 2 * horizontalPadding), minimumWidth));
+                total += static_cast<float>(std::max(DWTagTextSize(text, font, W - 2 * horizontalPadding).width, minimumWidth));
             // Wider texts than the list would give a negative padding: the tags then just touch.
             horizontalPadding = std::max<CGFloat>((W - total) / 8, 0);
         }

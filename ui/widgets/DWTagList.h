@@ -74,7 +74,6 @@ public:
 
 private:
     DWTagList(CGRect frame, bool fromInterfaceFile);
-    CGFloat textWidth(const DWTagText& text, CGFloat maxWidth) const;
     // Style values reach the tags at the next layout pass.
     template <class T> void storeAndRelayout(T& field, const T& value) {
         field = value;

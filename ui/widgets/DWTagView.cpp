@@ -13,6 +13,20 @@ std::string DWTagPlainText(const DWTagText& text) {
     return attributed ? attributed->string() : std::string();
 }
 
+CGSize DWTagTextSize(const DWTagText& text, const Ref<UIFont>& font, CGFloat maxWidth, Ref<NSAttributedString>* shown) {
+    const Ref<UIFont> f = font ? font : UIFont::systemFontOfSize(13);
+    if (const auto* attributed = std::get_if<Ref<NSAttributedString>>(&text)) {
+        auto copy = *attributed ? (*attributed)->mutableCopy() : make<NSMutableAttributedString>();
+        TextAttributes withFont;
+        withFont.font = f;
+        copy->addAttributes(withFont, NSRange{0, copy->length()});
+        if (shown) *shown = copy;
+        return copy->boundingRectWithSize(CGSize{maxWidth, CGFLOAT_MAX}, NSStringDrawingUsesLineFragmentOrigin).size;
+    }
+    return NSString_Drawing::sizeWithFont(std::get<std::string>(text), f, CGSize{maxWidth, f->lineHeight()},
+                                          NSLineBreakByTruncatingTail);
+}
+
 DWTagView::DWTagView() = default;
 
 void DWTagView::didInit() {
@@ -38,25 +52,16 @@ void DWTagView::didInit() {
 
 void DWTagView::updateWithString(const DWTagText& text, const Ref<UIFont>& font, CGFloat maxWidth, CGSize padding,
                                  CGFloat minimumWidth) {
-    CGSize size;
-    if (const auto* attributed = std::get_if<Ref<NSAttributedString>>(&text)) {
-        auto copy = *attributed ? (*attributed)->mutableCopy() : make<NSMutableAttributedString>();
-        TextAttributes withFont;
-        withFont.font = font;
-        copy->addAttributes(withFont, NSRange{0, copy->length()});
-        size = copy->boundingRectWithSize(CGSize{maxWidth, CGFLOAT_MAX}, NSStringDrawingUsesLineFragmentOrigin).size;
-        label->setAttributedText(copy);
-    } else {
-        const auto& plain = std::get<std::string>(text);
-        // One line, cut at the tail.
-        size = NSString_Drawing::sizeWithFont(plain, font, CGSize{maxWidth, font->lineHeight()},
-                                              NSLineBreakByTruncatingTail);
-        label->setText(plain);
-    }
+    Ref<NSAttributedString> attributed;
+    const CGSize size = DWTagTextSize(text, font, maxWidth, &attributed);
+    if (attributed)
+        label->setAttributedText(attributed);
+    else
+        label->setText(std::get<std::string>(text));
     const CGFloat t = std::max(size.width, minimumWidth);
     setFrame(CGRect{0, 0, t + 2 * padding.width, size.height + 2 * padding.height});
     label->setFrame(CGRect{padding.width, 0, std::min(t, frame().size.width), size.height + 2 * padding.height});
-    label->setFont(font);
+    if (font) label->setFont(font);
     button->accessibilityLabel = label->text();
 }
 

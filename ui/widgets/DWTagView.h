@@ -16,6 +16,11 @@ class UIFont;
 using DWTagText = std::variant<std::string, Ref<NSAttributedString>>;
 // The plain text of an entry (an attributed one's string; "" for none).
 std::string DWTagPlainText(const DWTagText& text);
+// The size of a tag's text within maxWidth: an attributed text with the font over its whole
+// length, wrapped; a plain one on one line, cut at the tail. `shown` gets the attributed copy
+// that is measured. No font measures in the 13-point system font.
+CGSize DWTagTextSize(const DWTagText& text, const Ref<UIFont>& font, CGFloat maxWidth,
+                     Ref<NSAttributedString>* shown = nullptr);
 
 class DWTagViewDelegate {
 public:

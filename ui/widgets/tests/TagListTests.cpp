@@ -105,6 +105,12 @@ TEST_F(TagListTest, AnEmptyListFitsItsBottomMarginAndAResizingListTakesItsSize) 
     EXPECT_FALSE(fromFile->widthHoldPlace());
     EXPECT_FALSE(fromFile->automaticResize);
     EXPECT_TRUE(make<DWTagList>()->widthHoldPlace());
+
+    auto noFont = list({k40, k60}, true);
+    noFont->font = nullptr;  // measures in the default font instead of failing
+    noFont->setNeedsLayout();
+    noFont->layoutIfNeeded();
+    EXPECT_EQ(tagViews(noFont).size(), 2u);
 }
 
 TEST_F(TagListTest, TapsReachTheDelegateExceptOnTheHotCityPrefix) {
