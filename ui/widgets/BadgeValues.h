@@ -1,0 +1,41 @@
+#pragma once
+// What a badged button or bar item keeps with itself: the badge label and its look and
+// place. Numbers never set read 0, flags NO, colours and fonts nothing. The button's and the
+// bar item's extensions share the drawing of the badge through these steps.
+
+#include <optional>
+#include <string>
+
+#include "platform/uikit/UIFont.h"
+#include "platform/uikit/UILabel.h"
+
+struct BadgeValues {
+    Ref<UILabel> badge;
+    std::optional<std::string> badgeValue;
+    Ref<UIColor> badgeBGColor;
+    Ref<UIColor> badgeTextColor;
+    Ref<UIFont> badgeFont;
+    double badgePadding = 0;
+    double badgeMinSize = 0;
+    double badgeOriginX = 0;
+    double badgeOriginY = 0;
+    bool shouldHideBadgeAtZero = false;
+    bool shouldAnimateBadge = false;
+    double badgePointSize = 0;
+    double pointOriginX = 0;
+    double pointOriginY = 0;
+    std::optional<std::string> pointValue;
+
+    static constexpr double kBadgeSide = 20;
+    static constexpr double kMove = 0.2;
+    static constexpr const char* kBounceKey = "bounceAnimation";
+
+    bool showsDot() const { return badgeValue == pointValue; }
+    // Text colour, background colour and font onto the label.
+    void applyLook() const;
+    // A copy of the label with the same frame, text and font, sized to fit.
+    static Ref<UILabel> duplicateLabel(const Ref<UILabel>& label);
+    CGSize badgeExpectedSize() const;
+    void updateBadgeFrame() const;
+    void updateBadgeValueAnimated(bool animated) const;
+};
