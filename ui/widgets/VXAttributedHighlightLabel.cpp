@@ -58,6 +58,8 @@ void VXAttributedHighlightLabel::setString(const std::string& string) {
 
     TextAttributes base;
     base.foregroundColor = textColor;
+    // The label's own font, as the label gives it to text without one.
+    base.font = font();
     auto shown = make<NSMutableAttributedString>(string, base);
     const std::u16string whole = TextUTF16::fromUTF8(string);
     unsigned long search = 0;

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <functional>
 #include <string>
 #include <vector>
@@ -223,4 +224,19 @@ TEST_F(ConstraintTest, AButtonsConstrainedTitleLabelKeepsItsPlaceAndCarriesASibl
     plain->contentHorizontalAlignment = UIControlContentHorizontalAlignmentLeft;
     plain->layoutIfNeeded();
     EXPECT_DOUBLE_EQ(plain->titleLabel()->frame().origin.x, 0);
+}
+
+// A turned view is sized and centred by its constraints; its transform stays.
+TEST_F(ConstraintTest, ATransformedViewGetsItsSizeAndCentreAndKeepsItsTransform) {
+    a->setFrame(CGRectZero);
+    a->setTransform(CGAffineTransformMakeRotation(M_PI));
+    setSize(a, CGSizeMake(7, 4));
+    pinEdgeToSuperview(a, NSLayoutAttributeLeft, 20);
+    pinEdgeToSuperview(a, NSLayoutAttributeTop, 30);
+    root->layoutIfNeeded();
+    EXPECT_EQ(a->bounds().size, CGSizeMake(7, 4));
+    EXPECT_EQ(a->center(), CGPointMake(23.5, 32));
+    EXPECT_FALSE(CGAffineTransformIsIdentity(a->transform()));
+    EXPECT_NEAR(a->frame().origin.x, 20, 1e-9);
+    EXPECT_NEAR(a->frame().size.width, 7, 1e-9);
 }
