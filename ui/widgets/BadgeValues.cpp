@@ -2,8 +2,18 @@
 
 #include <algorithm>
 
+#include "foundation/common/detail/AssociatedValues.h"
 #include "platform/uikit/CAAnimation.h"
 #include "platform/uikit/CALayer.h"
+
+BadgeValues& BadgeValues::of(const Ref<NSObject>& owner, const char* key) {
+    auto v = detail::associated<BadgeValues>(owner, key);
+    if (!v) {
+        v = std::make_shared<BadgeValues>();
+        detail::setAssociatedValue(owner, key, v);
+    }
+    return *v;
+}
 
 void BadgeValues::applyLook() const {
     if (!badge) return;

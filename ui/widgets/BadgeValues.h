@@ -6,6 +6,7 @@
 #include <optional>
 #include <string>
 
+#include "platform/foundation/NSObject.h"
 #include "platform/uikit/UIFont.h"
 #include "platform/uikit/UILabel.h"
 
@@ -30,6 +31,9 @@ struct BadgeValues {
     static constexpr double kMove = 0.2;
     static constexpr const char* kBounceKey = "bounceAnimation";
 
+    // The values kept with `owner` under `key`, made (all unset) on first use.
+    static BadgeValues& of(const Ref<NSObject>& owner, const char* key);
+
     bool showsDot() const { return badgeValue == pointValue; }
     // Text colour, background colour and font onto the label.
     void applyLook() const;
@@ -39,3 +43,13 @@ struct BadgeValues {
     void updateBadgeFrame() const;
     void updateBadgeValueAnimated(bool animated) const;
 };
+
+// Defines the setter `void name(const Ref<Owner>& owner, type value)` of an extension:
+// `prepare(owner)` gives the owner's values `v`, the value is stored, then `after` applies it.
+#define BADGE_VALUE_SETTER(Owner, name, field, type, prepare, after) \
+    void name(const Ref<Owner>& owner, type value) {                \
+        if (!owner) return;                                         \
+        BadgeValues& v = prepare(owner);                            \
+        v.field = value;                                            \
+        after;                                                      \
+    }

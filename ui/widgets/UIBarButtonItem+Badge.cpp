@@ -1,19 +1,10 @@
 #include "ui/widgets/UIBarButtonItem+Badge.h"
 
-#include "foundation/common/detail/AssociatedValues.h"
-
 namespace UIBarButtonItem_Badge {
 namespace {
 constexpr const char* kKey = "UIBarButtonItem_Badge";
 
-BadgeValues& values(const Ref<UIBarButtonItem>& item) {
-    auto v = detail::associated<BadgeValues>(item, kKey);
-    if (!v) {
-        v = std::make_shared<BadgeValues>();
-        detail::setAssociatedValue(item, kKey, v);
-    }
-    return *v;
-}
+BadgeValues& values(const Ref<UIBarButtonItem>& item) { return BadgeValues::of(item, kKey); }
 
 // Every setter reads the badge first, so any setter makes it.
 BadgeValues& withBadge(const Ref<UIBarButtonItem>& item) {
@@ -87,26 +78,18 @@ void updateBadgeValueAnimated(const Ref<UIBarButtonItem>& item, bool animated) {
     values(item).updateBadgeValueAnimated(animated);
 }
 
-#define BADGE_SETTER(name, field, type, after)                   \
-    void name(const Ref<UIBarButtonItem>& item, type value) {    \
-        if (!item) return;                                       \
-        BadgeValues& v = withBadge(item);                        \
-        v.field = value;                                         \
-        after;                                                   \
-    }
-BADGE_SETTER(setBadgeBGColor, badgeBGColor, const Ref<UIColor>&, refreshBadge(item))
-BADGE_SETTER(setBadgeTextColor, badgeTextColor, const Ref<UIColor>&, refreshBadge(item))
-BADGE_SETTER(setBadgeFont, badgeFont, const Ref<UIFont>&, refreshBadge(item))
-BADGE_SETTER(setBadgePadding, badgePadding, double, v.updateBadgeFrame())
-BADGE_SETTER(setBadgeMinSize, badgeMinSize, double, v.updateBadgeFrame())
-BADGE_SETTER(setBadgeOriginX, badgeOriginX, double, v.updateBadgeFrame())
-BADGE_SETTER(setBadgeOriginY, badgeOriginY, double, v.updateBadgeFrame())
-BADGE_SETTER(setBadgePointSize, badgePointSize, double, v.updateBadgeFrame())
-BADGE_SETTER(setPointOriginX, pointOriginX, double, v.updateBadgeFrame())
-BADGE_SETTER(setPointOriginY, pointOriginY, double, v.updateBadgeFrame())
-BADGE_SETTER(setShouldHideBadgeAtZero, shouldHideBadgeAtZero, bool, refreshBadge(item))
-BADGE_SETTER(setShouldAnimateBadge, shouldAnimateBadge, bool, refreshBadge(item))
-BADGE_SETTER(setPointValue, pointValue, const std::optional<std::string>&,
-             (v.updateBadgeValueAnimated(false), refreshBadge(item)))
-#undef BADGE_SETTER
+BADGE_VALUE_SETTER(UIBarButtonItem, setBadgeBGColor, badgeBGColor, const Ref<UIColor>&, withBadge, refreshBadge(owner))
+BADGE_VALUE_SETTER(UIBarButtonItem, setBadgeTextColor, badgeTextColor, const Ref<UIColor>&, withBadge, refreshBadge(owner))
+BADGE_VALUE_SETTER(UIBarButtonItem, setBadgeFont, badgeFont, const Ref<UIFont>&, withBadge, refreshBadge(owner))
+BADGE_VALUE_SETTER(UIBarButtonItem, setBadgePadding, badgePadding, double, withBadge, v.updateBadgeFrame())
+BADGE_VALUE_SETTER(UIBarButtonItem, setBadgeMinSize, badgeMinSize, double, withBadge, v.updateBadgeFrame())
+BADGE_VALUE_SETTER(UIBarButtonItem, setBadgeOriginX, badgeOriginX, double, withBadge, v.updateBadgeFrame())
+BADGE_VALUE_SETTER(UIBarButtonItem, setBadgeOriginY, badgeOriginY, double, withBadge, v.updateBadgeFrame())
+BADGE_VALUE_SETTER(UIBarButtonItem, setBadgePointSize, badgePointSize, double, withBadge, v.updateBadgeFrame())
+BADGE_VALUE_SETTER(UIBarButtonItem, setPointOriginX, pointOriginX, double, withBadge, v.updateBadgeFrame())
+BADGE_VALUE_SETTER(UIBarButtonItem, setPointOriginY, pointOriginY, double, withBadge, v.updateBadgeFrame())
+BADGE_VALUE_SETTER(UIBarButtonItem, setShouldHideBadgeAtZero, shouldHideBadgeAtZero, bool, withBadge, refreshBadge(owner))
+BADGE_VALUE_SETTER(UIBarButtonItem, setShouldAnimateBadge, shouldAnimateBadge, bool, withBadge, refreshBadge(owner))
+BADGE_VALUE_SETTER(UIBarButtonItem, setPointValue, pointValue, const std::optional<std::string>&, withBadge,
+                   (v.updateBadgeValueAnimated(false), refreshBadge(owner)))
 }  // namespace UIBarButtonItem_Badge

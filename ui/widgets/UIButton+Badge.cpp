@@ -1,19 +1,10 @@
 #include "ui/widgets/UIButton+Badge.h"
 
-#include "foundation/common/detail/AssociatedValues.h"
-
 namespace UIButton_Badge {
 namespace {
 constexpr const char* kKey = "UIButton_Badge";
 
-BadgeValues& values(const Ref<UIButton>& button) {
-    auto v = detail::associated<BadgeValues>(button, kKey);
-    if (!v) {
-        v = std::make_shared<BadgeValues>();
-        detail::setAssociatedValue(button, kKey, v);
-    }
-    return *v;
-}
+BadgeValues& values(const Ref<UIButton>& button) { return BadgeValues::of(button, kKey); }
 
 bool removes(const std::optional<std::string>& value) { return !value || value->empty() || *value == "0"; }
 }  // namespace
@@ -90,25 +81,17 @@ void removeBadge(const Ref<UIButton>& button) {
         });
 }
 
-#define BADGE_SETTER(name, field, type, after)                 \
-    void name(const Ref<UIButton>& button, type value) {       \
-        if (!button) return;                                   \
-        BadgeValues& v = values(button);                       \
-        v.field = value;                                       \
-        if (v.badge) after;                                    \
-    }
-BADGE_SETTER(setBadgeBGColor, badgeBGColor, const Ref<UIColor>&, v.applyLook())
-BADGE_SETTER(setBadgeTextColor, badgeTextColor, const Ref<UIColor>&, v.applyLook())
-BADGE_SETTER(setBadgeFont, badgeFont, const Ref<UIFont>&, v.applyLook())
-BADGE_SETTER(setBadgePadding, badgePadding, double, v.updateBadgeFrame())
-BADGE_SETTER(setBadgeMinSize, badgeMinSize, double, v.updateBadgeFrame())
-BADGE_SETTER(setBadgeOriginX, badgeOriginX, double, v.updateBadgeFrame())
-BADGE_SETTER(setBadgeOriginY, badgeOriginY, double, v.updateBadgeFrame())
-BADGE_SETTER(setBadgePointSize, badgePointSize, double, v.updateBadgeFrame())
-BADGE_SETTER(setPointOriginX, pointOriginX, double, v.updateBadgeFrame())
-BADGE_SETTER(setPointOriginY, pointOriginY, double, v.updateBadgeFrame())
-BADGE_SETTER(setShouldHideBadgeAtZero, shouldHideBadgeAtZero, bool, (void)0)
-BADGE_SETTER(setShouldAnimateBadge, shouldAnimateBadge, bool, (void)0)
-BADGE_SETTER(setPointValue, pointValue, const std::optional<std::string>&, v.updateBadgeValueAnimated(false))
-#undef BADGE_SETTER
+BADGE_VALUE_SETTER(UIButton, setBadgeBGColor, badgeBGColor, const Ref<UIColor>&, values, if (v.badge) v.applyLook())
+BADGE_VALUE_SETTER(UIButton, setBadgeTextColor, badgeTextColor, const Ref<UIColor>&, values, if (v.badge) v.applyLook())
+BADGE_VALUE_SETTER(UIButton, setBadgeFont, badgeFont, const Ref<UIFont>&, values, if (v.badge) v.applyLook())
+BADGE_VALUE_SETTER(UIButton, setBadgePadding, badgePadding, double, values, if (v.badge) v.updateBadgeFrame())
+BADGE_VALUE_SETTER(UIButton, setBadgeMinSize, badgeMinSize, double, values, if (v.badge) v.updateBadgeFrame())
+BADGE_VALUE_SETTER(UIButton, setBadgeOriginX, badgeOriginX, double, values, if (v.badge) v.updateBadgeFrame())
+BADGE_VALUE_SETTER(UIButton, setBadgeOriginY, badgeOriginY, double, values, if (v.badge) v.updateBadgeFrame())
+BADGE_VALUE_SETTER(UIButton, setBadgePointSize, badgePointSize, double, values, if (v.badge) v.updateBadgeFrame())
+BADGE_VALUE_SETTER(UIButton, setPointOriginX, pointOriginX, double, values, if (v.badge) v.updateBadgeFrame())
+BADGE_VALUE_SETTER(UIButton, setPointOriginY, pointOriginY, double, values, if (v.badge) v.updateBadgeFrame())
+BADGE_VALUE_SETTER(UIButton, setShouldHideBadgeAtZero, shouldHideBadgeAtZero, bool, values, (void)v)
+BADGE_VALUE_SETTER(UIButton, setShouldAnimateBadge, shouldAnimateBadge, bool, values, (void)v)
+BADGE_VALUE_SETTER(UIButton, setPointValue, pointValue, const std::optional<std::string>&, values, if (v.badge) v.updateBadgeValueAnimated(false))
 }  // namespace UIButton_Badge
