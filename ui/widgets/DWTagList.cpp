@@ -10,16 +10,7 @@ Ref<DWTagView> tagViewOf(const Ref<UIButton>& button) { return button ? cast<DWT
 
 DWTagList::DWTagList(CGRect frame) : UIScrollView(frame) {}
 
-DWTagList::DWTagList(CGRect frame, bool fromInterfaceFile) : UIScrollView(frame) {
-    if (fromInterfaceFile) widthHoldPlace_ = false;
-}
-
-Ref<DWTagList> DWTagList::fromInterfaceFile(CGRect frame) {
-    struct Maker : DWTagList {
-        explicit Maker(CGRect f) : DWTagList(f, true) {}
-    };
-    return make<Maker>(frame);
-}
+DWTagList::DWTagList(InterfaceFile, CGRect frame) : UIScrollView(frame) { widthHoldPlace_ = false; }
 
 void DWTagList::didInit() {
     UIScrollView::didInit();

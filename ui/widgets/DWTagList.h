@@ -27,7 +27,9 @@ public:
 
     explicit DWTagList(CGRect frame = CGRectZero);
     // Made from an interface file: automaticResize and widthHoldPlace start off.
-    static Ref<DWTagList> fromInterfaceFile(CGRect frame);
+    struct InterfaceFile {};
+    DWTagList(InterfaceFile, CGRect frame);
+    static Ref<DWTagList> fromInterfaceFile(CGRect frame) { return make<DWTagList>(InterfaceFile{}, frame); }
     void didInit() override;
 
     const std::vector<DWTagText>& textArray() const { return textArray_; }
@@ -73,7 +75,6 @@ public:
     void tagViewWantsToBeDeleted(const Ref<DWTagView>& tagView) override;
 
 private:
-    DWTagList(CGRect frame, bool fromInterfaceFile);
     // Style values reach the tags at the next layout pass.
     template <class T> void storeAndRelayout(T& field, const T& value) {
         field = value;
