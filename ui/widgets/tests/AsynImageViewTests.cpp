@@ -7,11 +7,14 @@
 #include "platform/net/HTTPClient.h"
 #include "platform/net/ImageCache.h"
 #include "platform/uikit/UIScreen.h"
+#include "platform/uikit/UIViewController.h"
 #include "platform/uikit/UIViewAnimationRecorder.h"
 #include "platform/uikit/testing/UIKitTest.h"
 #include "sandbox/SandboxPictureResizer.h"
 #include "sandbox/SandboxServer.h"
 #include "ui/widgets/AsynImageView.h"
+#include "ui/widgets/BannerCellView.h"
+#include "ui/widgets/UIColor+VXCommon.h"
 
 namespace {
 
@@ -55,6 +58,7 @@ protected:
     std::string folder;
     std::unique_ptr<SandboxPictureResizer> resizer;
     Ref<UIImage> placeholder;
+    Ref<UIViewController> page;
 };
 
 TEST_F(AsynImageViewTest, ResizedPicturesAskTheViewsPixelSizeOnTheScreenScale) {
@@ -199,6 +203,79 @@ TEST_F(AsynImageViewTest, PressingDarkensWhatShowsUnlessTurnedOff) {
     EXPECT_TRUE(plain->isHighlighted());
     EXPECT_FALSE(plain->imageView->highlightedImage);
     EXPECT_FALSE(plain->imageView->highlighted);
+}
+
+struct TapRecorder : NSObject, BannerCellViewDelegate {
+    void bannerCellViewTapAction(const Ref<BannerModel>& model) override { tapped.push_back(model); }
+    std::vector<Ref<BannerModel>> tapped;
+};
+
+Ref<BannerModel> banner(const std::string& imgUrl) {
+    auto model = make<BannerModel>();
+    model->imgUrl = imgUrl;
+    return model;
+}
+
+TEST_F(AsynImageViewTest, BannerCellsAskTheirPixelsOnTheScreenScaleTwice) {
+    struct Case {
+        const char* screen;
+        std::string scheme;
+        CGSize size;
+        int width, height;
+    };
+    const std::vector<Case> cases = {
+        {"375x667@2", "http", {320, 150}, 1280, 600},
+        {"414x736@3", "http", {320, 150}, 2880, 1350},
+        {"375x667@2", "Http", {100, 50}, 400, 200},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.screen + std::string(" ") + c.scheme);
+        useScreen(c.screen);
+        resizer->clear();
+        ImageCache::sharedImageCache()->clearMemory();
+        std::string address = picture("red.png")->absoluteString();
+        address.replace(0, 4, c.scheme);
+        auto cell = make<BannerCellView>(CGRect{{0, 0}, c.size}, banner(address));
+        EXPECT_EQ(cell->imageView()->defaultImageView->image(), UIImage::imageNamed("ic_emotion_default_n"));
+        EXPECT_EQ(cell->imageView()->defaultImageView->contentMode, UIViewContentModeCenter);
+        EXPECT_TRUE(cell->imageView()->defaultImageView->backgroundColor()->isEqual(UIColor_VXCommon::vx_grey_300()));
+        ASSERT_TRUE(runUntil([&] { return cell->imageView()->image() != nullptr; }));
+        ASSERT_EQ(resizer->asked().size(), 1u);
+        EXPECT_EQ(resizer->asked()[0], (SandboxPictureResizer::Asked{"red.png", 1, c.width, c.height}));
+        EXPECT_EQ(cell->imageView()->frame(), cell->bounds());
+    }
+
+    // Async off: a picture already on disk shows as the cell is made.
+    ImageCache::sharedImageCache()->clearMemory();
+    std::string address = picture("red.png")->absoluteString();
+    address.replace(0, 4, "Http");
+    auto again = make<BannerCellView>(CGRectMake(0, 0, 100, 50), banner(address));
+    EXPECT_TRUE(again->imageView()->image());
+    EXPECT_FALSE(again->imageView()->operation);
+}
+
+TEST_F(AsynImageViewTest, BannerCellsWithAPictureNameLoadTheAppsFileAndReportTaps) {
+    auto missing = make<BannerCellView>(CGRectMake(0, 0, 320, 150), banner("no_such_banner"));
+    EXPECT_FALSE(missing->imageView()->url);
+    auto empty = make<BannerCellView>(CGRectMake(0, 0, 320, 150), banner(""));
+    EXPECT_FALSE(empty->imageView()->url);
+    runUntilIdle();
+    EXPECT_TRUE(sandbox.requests().empty());
+    EXPECT_EQ(missing->imageView()->defaultImageView->image(), UIImage::imageNamed("ic_emotion_default_n"));
+    auto bundled = BannerCellView::pictureURL("Info", CGSize{320, 150});
+    EXPECT_FALSE(bundled) << "a file of another type is no picture";
+
+    page = make<UIViewController>();
+    showWindow(page);
+    auto recorder = make<TapRecorder>();
+    auto cell = make<BannerCellView>(CGRectMake(0, 0, 320, 150), banner(picture("red.png")->absoluteString()));
+    page->view()->addSubview(cell);
+    tap(cell);
+    EXPECT_TRUE(recorder->tapped.empty());
+    cell->setDelegate(recorder);
+    tap(cell);
+    ASSERT_EQ(recorder->tapped.size(), 1u);
+    EXPECT_EQ(recorder->tapped[0], cell->model);
 }
 
 }  // namespace
