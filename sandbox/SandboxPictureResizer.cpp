@@ -73,12 +73,9 @@ SandboxPictureResizer::SandboxPictureResizer(SandboxServer& server, std::string 
     : state_(std::make_shared<State>()) {
     state_->prefix = std::move(prefix);
     state_->directory = std::move(directory);
-    std::weak_ptr<State> weak = state_;
-    // The server keeps the middleware; the record goes with this object.
-    server.use([weak](const SandboxRequest& r) -> std::optional<SandboxReply> {
-        auto state = weak.lock();
+    server.use([state = state_](const SandboxRequest& r) -> std::optional<SandboxReply> {
         Asked asked;
-        if (!state || (r.method != "GET" && r.method != "HEAD") || !parse(r.path, state->prefix, &asked))
+        if ((r.method != "GET" && r.method != "HEAD") || !parse(r.path, state->prefix, &asked))
             return std::nullopt;
         {
             std::lock_guard lock(state->mutex);

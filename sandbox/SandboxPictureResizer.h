@@ -22,9 +22,11 @@ public:
         bool operator==(const Asked&) const = default;
     };
 
-    // Installs the middleware on `server`; it lives as long as the server does.
+    // Installs the middleware on `server`; it and its record live as long as the server does.
+    // Copies of this object read the same record.
     SandboxPictureResizer(SandboxServer& server, std::string prefix, std::string directory);
 
+    // Every suffix form asked for, in order.
     std::vector<Asked> asked() const;
     void clear();
 

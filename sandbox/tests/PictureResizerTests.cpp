@@ -5,6 +5,7 @@
 
 #include "platform/net/tests/NetTest.h"
 #include "sandbox/SandboxPictureResizer.h"
+#include "sandbox/SandboxPictures.h"
 
 namespace {
 
@@ -78,6 +79,22 @@ TEST_F(PictureResizerTest, SuffixFormsAnswerTheAskedPixelsAndAreRecorded) {
     EXPECT_EQ(asked[1], (SandboxPictureResizer::Asked{"banners/spring.png", 0, 80, 60}));
     long spring = std::count_if(asked.begin(), asked.end(), [](const auto& a) { return a.name == "banners/spring.png"; });
     EXPECT_EQ(spring, 5) << "every suffix form is recorded, the plain path is not";
+}
+
+// The served picture folder answers the suffix forms too, as the image service does.
+TEST_F(PictureResizerTest, TheSandboxPicturesAnswerTheSuffixForms) {
+    SandboxServer server;
+    ASSERT_NE(server.start(), 0);
+    auto pictures = SandboxPictures::serve(server);
+    HTTPRequest request;
+    request.url = SandboxPictures::url(server, "banner/spring-math.png@1e_1280w_600h_1c_0i_1o_90Q_1x.png");
+    auto reply = send(request);
+    ASSERT_TRUE(reply);
+    EXPECT_EQ(reply->statusCode, 200);
+    EXPECT_EQ(pngSize(std::string(reply->body.begin(), reply->body.end())), (std::pair<int, int>{1280, 600}));
+    EXPECT_EQ(pictures.asked(), (std::vector<SandboxPictureResizer::Asked>{{"banner/spring-math.png", 1, 1280, 600}}));
+    Singletons::resetAll();
+    server.stop();
 }
 
 }  // namespace
