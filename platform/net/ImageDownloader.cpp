@@ -5,7 +5,8 @@
 
 void ImageLoadOperation::cancel() {
     cancelled_ = true;
-    if (task_) task_->cancel();
+    // The task's completion holds this operation: letting go of the task ends that cycle.
+    if (auto task = std::move(task_)) task->cancel();
 }
 
 Ref<ImageDownloader> ImageDownloader::sharedDownloader() { return Singletons::shared<ImageDownloader>(); }

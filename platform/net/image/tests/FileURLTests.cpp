@@ -3,6 +3,7 @@
 #include "platform/foundation/NSData.h"
 #include "platform/foundation/NSURL.h"
 #include "platform/net/image/UIImageView+WebCache.h"
+#include "platform/net/tests/NetTest.h"
 #include "platform/testing/PlatformTest.h"
 
 namespace {
@@ -57,4 +58,27 @@ TEST_F(FileURLTest, AFileURLLoadsTheFileAndCachesItAMissingOneFails) {
     EXPECT_FALSE(ImageCache::sharedImageCache()->isCached(ImageCache::cacheKeyForURL(NSURL::fileURLWithPath(text)->absoluteString())));
 }
 
+}  // namespace
+
+
+namespace {
+class CancelledLoadTest : public NetTest {};
+
+// A cancelled load lets go of its request, so a view that goes away mid-load leaves nothing
+// behind, even when the downloader goes before the request ends.
+TEST_F(CancelledLoadTest, ACancelledOperationIsFreedWithItsRequest) {
+    SandboxFault slow;
+    slow.delaySeconds = 0.3;
+    sandbox.setFault("GET", "/slow.png", slow);
+    bool called = false;
+    auto operation = UIImageView_WebCache::loadImageWithURL(url("/slow.png"), 0, [&](auto&&...) { called = true; });
+    Weak<ImageLoadOperation> weak = operation;
+    operation->cancel();
+    operation.reset();
+    Singletons::resetAll();  // the downloader goes while the request is still out
+    ASSERT_TRUE(runUntil([] { return HTTPClient::sharedClient()->activeCount() == 0; }));
+    runUntilIdle();
+    EXPECT_FALSE(called);
+    EXPECT_TRUE(weak.expired());
+}
 }  // namespace
