@@ -143,10 +143,14 @@ void AsynImageView::setAliyunImageWithURL(const Ref<NSURL>& url, const Ref<UIIma
 Ref<NSURL> AsynImageView::aliyunURL(const Ref<NSURL>& url, CGSize size) {
     if (!url || url->isFileURL()) return url;
     CGFloat scale = UIScreen::mainScreen()->scale();
+    return NSURL::URLWithString(url->absoluteString() + aliyunSuffix(0, size.width * scale, size.height * scale));
+}
+
+std::string AsynImageView::aliyunSuffix(int edge, CGFloat width, CGFloat height) {
     char suffix[96];
-    std::snprintf(suffix, sizeof suffix, "@0e_%dw_%dh_1c_0i_1o_90Q_1x.png", static_cast<int>(size.width * scale),
-                  static_cast<int>(size.height * scale));
-    return NSURL::URLWithString(url->absoluteString() + suffix);
+    std::snprintf(suffix, sizeof suffix, "@%de_%dw_%dh_1c_0i_1o_90Q_1x.png", edge, static_cast<int>(width),
+                  static_cast<int>(height));
+    return suffix;
 }
 
 void AsynImageView::cancelCurrentImageLoad() {

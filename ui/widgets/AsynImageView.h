@@ -5,6 +5,7 @@
 // resizing form asks the picture service for a copy of the view's own pixel size.
 
 #include <functional>
+#include <string>
 
 #include "platform/foundation/NSURL.h"
 #include "platform/uikit/UIActivityIndicatorView.h"
@@ -52,6 +53,9 @@ public:
     void setAliyunImageWithURL(const Ref<NSURL>& url, const Ref<UIImage>& placeholder, CGSize size, bool async);
     // The address of the copy of `url` cut to `size` points on this screen; none for none.
     static Ref<NSURL> aliyunURL(const Ref<NSURL>& url, CGSize size);
+    // The picture service's suffix asking for a copy of width × height pixels; `edge` is its
+    // "e" field (0 for this view, 1 for banners).
+    static std::string aliyunSuffix(int edge, CGFloat width, CGFloat height);
 
     void cancelCurrentImageLoad();
     void cleanUp();

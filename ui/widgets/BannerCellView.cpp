@@ -1,7 +1,5 @@
 #include "ui/widgets/BannerCellView.h"
 
-#include <cstdio>
-
 #include "platform/foundation/NSBundle.h"
 #include "platform/uikit/UIScreen.h"
 #include "platform/uikit/UITapGestureRecognizer.h"
@@ -19,10 +17,8 @@ void BannerCellView::didInit() {
 Ref<NSURL> BannerCellView::pictureURL(const std::string& imgUrl, CGSize size) {
     if (imgUrl.rfind("http", 0) == 0 || imgUrl.rfind("Http", 0) == 0) {
         CGFloat scale = UIScreen::mainScreen()->scale();
-        char suffix[96];
-        std::snprintf(suffix, sizeof suffix, "@1e_%dw_%dh_1c_0i_1o_90Q_1x.png",
-                      static_cast<int>(size.width * scale * scale), static_cast<int>(size.height * scale * scale));
-        return NSURL::URLWithString(imgUrl + suffix);
+        return NSURL::URLWithString(imgUrl + AsynImageView::aliyunSuffix(1, size.width * scale * scale,
+                                                                          size.height * scale * scale));
     }
     // A banner without a picture address shows its placeholder.
     if (imgUrl.empty()) return nullptr;
