@@ -224,7 +224,7 @@ const std::vector<PassedOn>& passedOn() {
          .prefix = "VEXO-Kit-iOS.bundle/"},
         {.file = "app/TabBar/RQCustomTabBar.cpp", .argument = "look.iconNormal", .table = "kItems"},
         {.file = "app/TabBar/RQCustomTabBar.cpp", .argument = "look.iconSelected", .table = "kItems"},
-        {.file = "ui/widgets/ShowDataListCell.cpp",
+        {.file = "ui/base/popups/ShowDataListCell.cpp",
          .argument = "url",
          .fromData = "each row of a pop-up list names its own image"},
     };
