@@ -196,6 +196,23 @@ TEST_F(AsynImageViewTest, PressingDarkensWhatShowsUnlessTurnedOff) {
     view->setHighlighted(false);
     EXPECT_FALSE(view->defaultImageView->highlighted);
 
+    // Touches reach the view only once it has a target; the overlay on top does not take them.
+    struct Target : NSObject {
+        void tapped() { ++taps; }
+        int taps = 0;
+    };
+    page = make<UIViewController>();
+    showWindow(page);
+    auto button = make<AsynImageView>(CGRectMake(20, 80, 40, 40));
+    page->view()->addSubview(button);
+    layout();
+    EXPECT_FALSE(button->userInteractionEnabled);
+    auto target = make<Target>();
+    button->addTarget(target, &Target::tapped, UIControlEventTouchUpInside);
+    EXPECT_TRUE(button->userInteractionEnabled);
+    tap(button);
+    EXPECT_EQ(target->taps, 1);
+
     auto plain = make<AsynImageView>(CGRectMake(0, 0, 40, 40));
     plain->adjustsImageWhenHighlighted = false;
     plain->setImage(placeholder);
