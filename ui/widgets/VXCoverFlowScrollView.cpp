@@ -18,9 +18,7 @@ CGRect placeOf(const Ref<UIView>& cover) {
 void VXCoverFlowScrollView::didInit() {
     UIScrollView::didInit();
     CGFloat screenWidth = UIScreen::mainScreen()->bounds().size.width;
-    // The default cover's height scales the same way: 456 ↔ 480.
-    CGFloat height = 480 * VXCoverFlowView::defaultCoverSize().height / 456;
-    coverContainerView = make<UIView>(CGRectMake(0, 0, screenWidth - 60, height));
+    coverContainerView = make<UIView>(CGRectMake(0, 0, screenWidth - 60, 480 * VXCoverFlowView::screenWidthFactor()));
     coverContainerView->autoresizingMask = UIViewAutoresizingFlexibleWidth | UIViewAutoresizingFlexibleHeight;
     coverContainerView->setBackgroundColor(UIColor::clearColor());
     addSubview(coverContainerView);

@@ -6,15 +6,12 @@
 #include "platform/uikit/UIScreen.h"
 #include "ui/widgets/VXCoverFlowScrollView.h"
 
-namespace {
-// Main screen width ÷ 320 on a 3× screen or a 2× screen 667 points high, else 1.
-double screenWidthFactor() {
+double VXCoverFlowView::screenWidthFactor() {
     auto screen = UIScreen::mainScreen();
     CGSize size = screen->bounds().size;
     bool wide = screen->scale() == 3 || (screen->scale() == 2 && size.height == 667);
     return wide ? size.width / 320 : 1;
 }
-}  // namespace
 
 CGSize VXCoverFlowView::defaultCoverSize() {
     return {UIScreen::mainScreen()->bounds().size.width, 456 * screenWidthFactor()};

@@ -64,8 +64,10 @@ public:
 
     void scrollViewDidEndDecelerating(const Ref<UIScrollView>& scrollView) override;
 
-    // The default cover size on this screen: (width, 456 × the screen width factor).
+    // The default cover size on this screen: (width, 456 × screenWidthFactor()).
     static CGSize defaultCoverSize();
+    // Main screen width ÷ 320 on a 3× screen or a 2× screen 667 points high, else 1.
+    static double screenWidthFactor();
 
 private:
     // Moves the geometry with the cover in the middle kept there.

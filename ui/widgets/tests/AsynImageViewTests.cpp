@@ -165,6 +165,14 @@ TEST_F(AsynImageViewTest, ANewURLCancelsTheLoadAndClearsThePicture) {
     runUntilIdle();
     EXPECT_EQ(view->image()->size().width, 30);
     EXPECT_EQ(view->url->absoluteString(), picture("green.png")->absoluteString());
+
+    // A new URL in the middle of a fade: the old fade's end leaves the new placeholder alone.
+    ASSERT_TRUE(fadedIn(view));
+    view->setImageWithURL(picture("blue.png"), placeholder);
+    advance(0.5);
+    EXPECT_EQ(view->defaultImageView->image(), placeholder);
+    EXPECT_EQ(view->defaultImageView->alpha(), 1);
+    ASSERT_TRUE(settled());
 }
 
 TEST_F(AsynImageViewTest, NoURLOrAFailedLoadLeavesThePlaceholder) {

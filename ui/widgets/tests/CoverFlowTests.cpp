@@ -2,6 +2,8 @@
 
 #include <cmath>
 
+#include "platform/foundation/Settings.h"
+#include "platform/uikit/UIScreen.h"
 #include "platform/uikit/UIViewController.h"
 #include "platform/uikit/testing/UIKitTest.h"
 #include "ui/widgets/VXCoverFlowScrollView.h"
@@ -76,6 +78,17 @@ TEST_F(CoverFlowTest, DefaultsFollowTheScreenAndNothingShowsBeforeTheFirstReload
     EXPECT_EQ(fresh->scrollView->coverContainerView->frame().size, (CGSize{315, 480 * 375.0 / 320}));
     EXPECT_EQ(fresh->scrollView->decelerationRate, 0.98);
     EXPECT_TRUE(fresh->scrollView->pagingEnabled);
+    struct Screen {
+        const char* profile;
+        CGSize cover;
+    };
+    for (auto screen : std::vector<Screen>{{"320x480@2", {320, 456}}, {"320x568@2", {320, 456}},
+                                           {"414x736@3", {414, 456 * 414.0 / 320}}}) {
+        Settings::shared()->set("device.screen", screen.profile);
+        UIScreen::mainScreen()->reloadProfile();
+        EXPECT_EQ(VXCoverFlowView::defaultCoverSize().width, screen.cover.width) << screen.profile;
+        EXPECT_NEAR(VXCoverFlowView::defaultCoverSize().height, screen.cover.height, 1e-9) << screen.profile;
+    }
     EXPECT_FALSE(fresh->leftMostVisibleCoverView());
     EXPECT_FALSE(fresh->rightMostVisibleCoverView());
 
