@@ -339,12 +339,16 @@ void VXCollectionViewReorderableLayout::autoScroll() {
     UIEdgeInsets inset = view->contentInset();
     CGRect fake = cellFakeView->frame();
     CGFloat increment = 0;
+    // A zone of no depth has its outer border at its inner one: full speed.
     if (autoScrollDirection == AutoScrollDown) {
-        CGFloat depth = (CGRectGetMaxY(fake) - offset.y) - (height - scrollTrigerEdgeInsets.bottom - scrollTrigePadding.bottom);
-        increment = std::min<CGFloat>(10 * depth / scrollTrigerEdgeInsets.bottom, 10);
+        CGFloat trigger = scrollTrigerEdgeInsets.bottom;
+        CGFloat depth = (CGRectGetMaxY(fake) - offset.y) - (height - trigger - scrollTrigePadding.bottom);
+        increment = trigger > 0 ? std::min<CGFloat>(10 * depth / trigger, 10) : 10;
     } else if (autoScrollDirection == AutoScrollUp) {
-        CGFloat depth = (CGRectGetMinY(fake) - offset.y - scrollTrigePadding.top) / scrollTrigerEdgeInsets.top;
-        increment = std::max<CGFloat>(-10 * (1 - depth), -10);
+        CGFloat trigger = scrollTrigerEdgeInsets.top;
+        increment = trigger > 0
+                        ? std::max<CGFloat>(-10 * (1 - (CGRectGetMinY(fake) - offset.y - scrollTrigePadding.top) / trigger), -10)
+                        : -10;
     }
     // The last step goes to the exact end, and auto-scrolling stops there.
     auto finishAt = [&](CGFloat endY) {

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <set>
 
 #include "platform/uikit/UILongPressGestureRecognizer.h"
@@ -22,6 +23,7 @@ struct Channels : NSObject, VXCollectionViewReorderableLayoutDataSource, VXColle
     std::set<long> fixed;           // channels that may not start a drag
     std::set<long> closedPlaces;    // item numbers of section 0 nothing may move to
     std::optional<CGFloat> alpha;   // the reordering item's alpha, unanswered when none
+    std::optional<UIEdgeInsets> zones;  // the trigger zones, unanswered when none
     std::vector<std::string> events;
 
     long numberOfSectionsInCollectionView(const Ref<UICollectionView>&) override { return static_cast<long>(sections.size()); }
@@ -55,6 +57,7 @@ struct Channels : NSObject, VXCollectionViewReorderableLayoutDataSource, VXColle
         events.push_back("did " + from.description() + ">" + to.description());
     }
     std::optional<CGFloat> reorderingItemAlpha(const Ref<UICollectionView>&) override { return alpha; }
+    std::optional<UIEdgeInsets> autoScrollTrigerEdgeInsets(const Ref<UICollectionView>&) override { return zones; }
     void collectionView_layout_willBeginDraggingItemAtIndexPath(const Ref<UICollectionView>&, const Ref<UICollectionViewLayout>&,
                                                                 const NSIndexPath& p) override {
         events.push_back("willBegin " + p.description());
@@ -399,6 +402,25 @@ TEST_F(ReorderableLayoutTest, TheTopZoneAtTheTopDoesNotScroll) {
     EXPECT_EQ(layout->autoScrollDirection, VXCollectionViewReorderableLayout::AutoScrollNone);
     advance(0.2);
     EXPECT_EQ(grid->contentOffset().y, 0);
+    f.up();
+}
+
+TEST_F(ReorderableLayoutTest, ZonesOfNoDepthScrollAtFullSpeedPastTheEdge) {
+    channels->sections = {numbers(0, 80)};
+    channels->zones = UIEdgeInsets{0, 0, 0, 0};
+    grid->reloadData();
+    layout->invalidateLayout();
+    grid->layoutIfNeeded();
+    EXPECT_EQ(layout->scrollTrigerEdgeInsets, (UIEdgeInsets{0, 0, 0, 0}));
+    auto f = lift(32);  // row 8, centred at 323; its snapshot's bottom edge goes past 380
+    f.moveTo({centreOf(32).x, centreOf(32).y + 60}, 4);
+    ASSERT_TRUE(layout->displayLink);
+    CGFloat before = grid->contentOffset().y;
+    advance(kFrame * 3.5);
+    CGFloat moved = grid->contentOffset().y - before;
+    EXPECT_TRUE(std::isfinite(moved));
+    EXPECT_NEAR(std::fmod(moved, 10), 0, 1e-6);
+    EXPECT_GE(moved, 30);
     f.up();
 }
 
