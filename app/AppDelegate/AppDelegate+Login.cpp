@@ -1,16 +1,24 @@
-// Login events and the server's forced logout.
+// The login presentation, login events and the server's forced logout.
 #include "app/AppDelegate/AppDelegate.h"
 #include "app/Base/UserDefaultTool.h"
 #include "foundation/statistics/VXLogStat.h"
 #include "platform/foundation/NSNotificationCenter.h"
 #include "platform/uikit/UIAlertView.h"
+#include "routing/NSURLRequest+utils.h"
+#include "app/TabBar/MainTabBarViewController.h"
+#include "ui/base/BaseViewController.h"
+#include "ui/base/ScreenRegistry.h"
 
 void AppDelegate::handleLoginInEvent(const NSNotification&) {
     auto user = UserDefaultTool::shareInstance()->getUserInfoDic();
     VXLogStat::setUserID(user ? user->number : std::nullopt);
 }
 
-void AppDelegate::handleLoginOutEvent(const NSNotification&) { VXLogStat::setUserID(std::nullopt); }
+// A signed-out user's token must not stay readable by pages.
+void AppDelegate::handleLoginOutEvent(const NSNotification&) {
+    VXLogStat::setUserID(std::nullopt);
+    NSURLRequest_utils::removeCookieForCookieName("AUTH_TOKEN");
+}
 
 void AppDelegate::VXServerHandleOffLineEvent(const std::string& message) {
     // One alert at a time, however many replies report the logout.
@@ -26,4 +34,14 @@ void AppDelegate::VXServerHandleOffLineEvent(const std::string& message) {
 
 void AppDelegate::alertView_didDismissWithButtonIndex(const Ref<UIAlertView>& alert, long) {
     if (alert == logoutAlertView) logoutAlertView = nullptr;
+}
+
+void AppDelegate::gotoLoginView(std::function<void()> block) {
+    if (!mainController) return;
+    auto login = ScreenRegistry::makeScreenAs<BaseViewController>(BaseViewController::kLoginScreenName);
+    if (!login) return;
+    login->dismissBlock = std::move(block);
+    auto navigation = make<BaseNavigationController>(std::static_pointer_cast<UIViewController>(login));
+    navigation->setNavigationBarHidden(true, false);
+    mainController->presentViewController(navigation, true, nullptr);
 }

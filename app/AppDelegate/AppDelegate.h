@@ -20,6 +20,7 @@
 #include "platform/uikit/UIAlertView.h"
 #include "platform/uikit/UIApplication.h"
 #include "platform/uikit/UIResponder.h"
+#include "routing/VXSURLSchemeHost.h"
 #include "ui/base/BaseNavigationController.h"  // kAppLoginOutNotification
 
 class MainTabBarViewController;
@@ -40,7 +41,8 @@ class AppDelegate : public UIResponder,
                     public VXCNNetworkUtilProtocol,
                     public NetToolHost,
                     public MapGeneralDelegate,
-                    public UIAlertViewDelegate {
+                    public UIAlertViewDelegate,
+                    public VXSURLSchemeHost {
 public:
     static Ref<AppDelegate> sharedAppDelegate();
 
@@ -88,10 +90,18 @@ public:
         const Ref<UIApplication>& app, const Json& userInfo, const Json& launchOptions, bool analysis);
 
     // --- login presentation and forced logout
+    // The login screen in a navigation controller with a hidden bar, presented over the tab
+    // bar controller; `block` runs once the login screen is gone after a successful sign-in.
+    void gotoLoginView(std::function<void()> block) override;
     void handleLoginOutEvent(const NSNotification& notification);
     void handleLoginInEvent(const NSNotification& notification);
     void VXServerHandleOffLineEvent(const std::string& message) override;
     void alertView_didDismissWithButtonIndex(const Ref<UIAlertView>& alert, long index) override;
+
+    // --- what the router reaches of the shell
+    Ref<UINavigationController> rootNavigationController() override { return mainNavgationController; }
+    Ref<UITabBarController> rootTabBarController() override;
+    void selectTabBarIndex(long index) override;
 
     // --- IM and forum hook-up
     void setUpIM();

@@ -5,6 +5,7 @@
 #include "app/AppDelegate/AppDelegate.h"
 #include "app/LaunchAd/HomeAdView.h"
 #include "app/TabBar/MainTabBarViewController.h"
+#include "app/TabBar/RQCustomTabBar.h"
 #include "app/Base/UserDefaultTool.h"
 #include "home/personalCustomizationViewController.h"
 #include "foundation/statistics/VXLogReportManager.h"
@@ -31,6 +32,10 @@
 #include "platform/uikit/UIWindow.h"
 #include "platform/uikit/testing/UIKitTest.h"
 #include "routing/BaseWebViewController.h"
+#include "routing/VXSURLScheme.h"
+#include "platform/net/NSHTTPCookie.h"
+#include "platform/net/NSHTTPCookieStorage.h"
+#include "ui/base/testing/RecordingScreenMaker.h"
 #include "sandbox/api/SandboxAPI.h"
 #include "video/VXPDownloadManager.h"
 
@@ -374,6 +379,56 @@ TEST_F(AppDelegateTest, ShareAccountListUpdatesByPlatform) {
     auto list = NSPropertyListSerialization::propertyListWithContentsOfFile(AppDelegate::authListCachePath());
     ASSERT_TRUE(list && list->is_array());
     EXPECT_EQ(*list, Json::parse(R"([{"title":"微信好友","type":22,"username":"小红红"},{"title":"","type":1}])"));
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(AppDelegateTest, TheRouterReachesTheLoginTheRootAndTheTabsThroughTheShell) {
+    returningUser(false);
+    ASSERT_TRUE(start());
+    RecordingScreenMaker<> login(BaseViewController::kLoginScreenName);
+    RecordingScreenMaker<> wallet("MyAccountViewController");
+
+    // A gated link from a push payload, while anonymous: the login screen over the tab bar.
+    VXSURLScheme::sendTotarget_handleWithUrl(delegate->mainNavgationController, "diziruzeziv://o.c?a=student_wallet");
+    runUntilIdle();
+    ASSERT_EQ(login.made().size(), 1u);
+    auto presented = std::dynamic_pointer_cast<BaseNavigationController>(delegate->mainController->presentedViewController());
+    ASSERT_TRUE(presented);
+    EXPECT_TRUE(presented->isNavigationBarHidden());
+    EXPECT_EQ(presented->topViewController(), login.made()[0]);
+    EXPECT_TRUE(wallet.made().empty());
+
+    // The login screen signs in, goes, and runs what it was handed: the wallet on the root.
+    store()->fillInfoToken("tok", "im", false, Json{{"number", "1001"}});
+    delegate->mainController->dismissViewControllerAnimated(false);
+    runUntilIdle();
+    ASSERT_TRUE(login.made()[0]->dismissBlock);
+    login.made()[0]->dismissBlock();
+    runUntilIdle();
+    ASSERT_EQ(wallet.made().size(), 1u);
+    EXPECT_EQ(delegate->mainNavgationController->topViewController(), wallet.made()[0]);
+
+    // "category" selects the subjects tab through the custom tab bar.
+    VXSURLScheme::sendTotarget_handleWithUrl(delegate->mainNavgationController, "diziruzeziv://o.c?a=category");
+    EXPECT_EQ(delegate->customTabBar->selectedIndex(), 1);
+    EXPECT_EQ(delegate->mainController->selectedIndex(), 1u);
+}
+
+TEST_F(AppDelegateTest, SignOutTakesTheLoginTokenOffTheWebCookies) {
+    returningUser(true);
+    ASSERT_TRUE(start());
+    auto tokenCookies = [] {
+        long n = 0;
+        for (const auto& cookie : NSHTTPCookieStorage::sharedHTTPCookieStorage()->cookies())
+            n += cookie->name == "AUTH_TOKEN";
+        return n;
+    };
+    EXPECT_EQ(tokenCookies(), 1);
+    NSNotificationCenter::defaultCenter()->postNotificationName(kAppLoginOutNotification);
+    EXPECT_EQ(tokenCookies(), 0);
 }
 
 }  // namespace
