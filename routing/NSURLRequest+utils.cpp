@@ -11,8 +11,8 @@
 #include "platform/foundation/Settings.h"
 #include "platform/net/NSHTTPCookie.h"
 #include "platform/net/NSHTTPCookieStorage.h"
+#include "platform/net/HTTPRequest.h"
 #include "platform/webkit/UIWebView.h"
-#include "routing/actions/RouterParams.h"
 
 namespace NSURLRequest_utils {
 
@@ -50,7 +50,7 @@ void setVXHttpCookie() {
     put("lng", decimal(lng));
     auto city = store->getCity();
     put("CITY_ID", fmt::format("{}", city ? city->city_id : 0));
-    if (city && city->name && !city->name->empty()) put("CITY_NAME", RouterParams::queryValue(*city->name));
+    if (city && city->name && !city->name->empty()) put("CITY_NAME", HTTPPercentEscape(*city->name));
     if (std::string device = UUIDHelper::getUUIDFromKeyChain(); !device.empty()) put("device_no", device);
     put("jailbroken", VXLogStat::isJailbroken() ? "1" : "0");
 }

@@ -1,12 +1,10 @@
 #include "routing/actions/RouterParams.h"
 
 #include <algorithm>
-#include <cctype>
 #include <climits>
 #include <cstdlib>
 
 #include "platform/foundation/Json.h"
-#include "platform/foundation/NSCharacterSet.h"
 #include "platform/foundation/NSString.h"
 
 namespace RouterParams {
@@ -33,12 +31,6 @@ std::string decodedAgain(const std::string& value) {
     std::string spaced = value;
     std::replace(spaced.begin(), spaced.end(), '+', ' ');
     return NSString_stringByRemovingPercentEncoding(spaced).value_or(spaced);
-}
-
-std::string queryValue(const std::string& value) {
-    static const NSCharacterSet unreserved = NSCharacterSet::characterSetWithCharactersInString(
-        "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789-._~");
-    return NSString_stringByAddingPercentEncodingWithAllowedCharacters(value, unreserved);
 }
 
 }  // namespace RouterParams

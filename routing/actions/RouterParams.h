@@ -22,7 +22,5 @@ int64_t leadingInteger64(const std::string& text);
 // The value decoded a second time: "+" becomes a blank, then percent escapes are resolved as
 // UTF-8. A text whose escapes do not decode stays as it was after the "+" step.
 std::string decodedAgain(const std::string& value);
-// A value percent-encoded to stand in a query: everything but letters, digits and "-._~".
-std::string queryValue(const std::string& value);
 
 }  // namespace RouterParams

@@ -3,6 +3,7 @@
 #include "app/Base/UserDefaultTool.h"
 #include "network/core/AppConfig.h"
 #include "platform/foundation/Dispatch.h"
+#include "platform/net/HTTPRequest.h"
 #include "platform/sdk/analytics/AnalyticsSDK.h"
 #include "platform/uikit/UINavigationController.h"
 #include "platform/uikit/UITabBarController.h"
@@ -13,7 +14,6 @@
 
 using RouterParams::integer;
 using RouterParams::integer64;
-using RouterParams::queryValue;
 using RouterParams::text;
 namespace T = RouterTargets;
 
@@ -125,7 +125,7 @@ void VXSURLScheme::gotoOrderVC_toTarget(const Params& params, const Ref<NSObject
 
 void VXSURLScheme::gotoOrderDetailVC_withTarget(const Params& params, const Ref<NSObject>& target) {
     auto base = detailBase("order");
-    openWebPage(target, base ? std::optional(*base + "?purchase_id=" + queryValue(text(params, "purchase_id").value_or("")))
+    openWebPage(target, base ? std::optional(*base + "?purchase_id=" + HTTPPercentEscape(text(params, "purchase_id").value_or("")))
                              : std::nullopt);
 }
 
@@ -219,7 +219,7 @@ void VXSURLScheme::gotoTeacherDetailVC_ToTarget(const Params& params, const Ref<
 void VXSURLScheme::gotoOrgDetailVC_ToTarget(const Params& params, const Ref<NSObject>& target) {
     auto base = detailBase("org");
     openWebPage(target,
-                base ? std::optional(*base + "?org_id=" + queryValue(text(params, "org_id").value_or(""))) : std::nullopt);
+                base ? std::optional(*base + "?org_id=" + HTTPPercentEscape(text(params, "org_id").value_or(""))) : std::nullopt);
 }
 
 void VXSURLScheme::gotoCourseDetailVC_toTarget(const Params& params, const Ref<NSObject>& target) {
@@ -300,7 +300,7 @@ void VXSURLScheme::gotoCategoryVC_toTarget(const Params&, const Ref<NSObject>&) 
 // --- web pages
 
 void VXSURLScheme::gotoQuestionDetailsVC_ToTarget(const Params& params, const Ref<NSObject>& target) {
-    openWebPage(target, mobileBase() + "/wenda/questionDetail?number=" + queryValue(text(params, "number").value_or("")),
+    openWebPage(target, mobileBase() + "/wenda/questionDetail?number=" + HTTPPercentEscape(text(params, "number").value_or("")),
                 std::string("问题详情"), true);
 }
 
@@ -308,7 +308,7 @@ void VXSURLScheme::gotoAnswerDetailsWebVC_ToTarget(const Params& params, const R
     std::string teacher = text(params, "teacher_id").value_or("");
     std::string number = text(params, "number").value_or("");
     std::string url =
-        mobileBase() + "/wenda/questionAnswer?number=" + queryValue(number) + "&teacher_id=" + queryValue(teacher);
+        mobileBase() + "/wenda/questionAnswer?number=" + HTTPPercentEscape(number) + "&teacher_id=" + HTTPPercentEscape(teacher);
     pushHidingBottomBar(target, T::AnswerDetailWebViewController.make(url, teacher, number));
 }
 

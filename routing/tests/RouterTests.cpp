@@ -442,7 +442,6 @@ TEST_F(RouterTest, ParameterConversions) {
     EXPECT_EQ(RouterParams::text(p, "empty"), std::nullopt);
     EXPECT_EQ(RouterParams::decodedAgain("a+b%2Bc%E4%B8%AD"), "a b+c中");
     EXPECT_EQ(RouterParams::decodedAgain("100%"), "100%");  // bad escapes are kept as they are
-    EXPECT_EQ(RouterParams::queryValue("a b&c=d/中~"), "a%20b%26c%3Dd%2F%E4%B8%AD~");
 }
 
 }  // namespace
