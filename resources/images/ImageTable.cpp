@@ -4,6 +4,7 @@
 #include <fstream>
 #include <regex>
 #include <set>
+#include <iomanip>
 #include <sstream>
 
 namespace {
@@ -120,7 +121,7 @@ ImageTable ImageTable::read(const std::string& tablePath, const std::string& pal
         ImageRow row;
         row.line = number_;
         std::string size;
-        if (!(words >> row.name)) continue;
+        if (!(words >> std::quoted(row.name))) continue;  // a name with blanks stands in quotes
         if (!(words >> size) || std::sscanf(size.c_str(), "%lfx%lf", &row.width, &row.height) != 2 ||
             row.width <= 0 || row.height <= 0 || row.width > 2000 || row.height > 2000)
             return fail(row.name + ": expected a size in points, such as 24x24");
