@@ -432,3 +432,41 @@ TEST_F(AppDelegateTest, SignOutTakesTheLoginTokenOffTheWebCookies) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(AppDelegateTest, LinksOfOpenedURLsAndPushesAreRoutedOnlyFromARootScreen) {
+    returningUser(true);
+    ASSERT_TRUE(start());
+    RecordingScreenMaker<std::optional<std::string>> teacher("TeacherDetailsAViewController");
+    auto root = delegate->mainNavgationController;
+    auto app = UIApplication::sharedApplication();
+    auto deliverPush = [&](const Json& payload) {
+        delegate->AppDelegate::VXApplication_didReceiveRemoteNotification_launchingWithOptions_analysis(app, payload,
+                                                                                                        Json(), true);
+        runUntilIdle();
+    };
+    const std::string link = "diziruzeziv://o.c?a=student_tec_det&tid=T1";
+
+    // In the foreground only the kinds 12001 and 12002 of the push service are routed.
+    deliverPush(Json{{"s", link}, {"f", "b"}, {"c", "3"}});
+    deliverPush(Json{{"s", link}, {"f", "x"}, {"c", "12001"}});
+    EXPECT_TRUE(teacher.calls().empty());
+    deliverPush(Json{{"s", link}, {"f", "b"}, {"c", "12002"}});
+    ASSERT_EQ(teacher.calls().size(), 1u);
+    EXPECT_EQ(std::get<0>(teacher.calls()[0]), "T1");
+    EXPECT_EQ(root->topViewController(), teacher.made()[0]);
+
+    // The teacher page is no root screen: the next link is dropped.
+    app->deliverOpenURL(link, "", Json());
+    runUntilIdle();
+    EXPECT_EQ(teacher.calls().size(), 1u);
+    root->popToRootViewControllerAnimated(false);
+    runUntilIdle();
+    app->deliverOpenURL("diziruzeziv://o.c?a=student_tec_det&tid=T2", "", Json());
+    runUntilIdle();
+    ASSERT_EQ(teacher.calls().size(), 2u);
+    EXPECT_EQ(std::get<0>(teacher.calls()[1]), "T2");
+}
+
+}  // namespace
