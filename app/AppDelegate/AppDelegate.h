@@ -13,6 +13,7 @@
 #include <optional>
 #include <string>
 
+#include "network/api/APIClient.h"
 #include "network/core/NetToolHost.h"
 #include "network/lib/VXCNNetworkUtil.h"
 #include "platform/foundation/Json.h"
@@ -105,6 +106,12 @@ public:
 
     // --- IM and forum hook-up
     void setUpIM();
+    // Customer service without a login: a spinner on the screen, an anonymous IM identity from
+    // the server, stored, then the chat with customer service pushed from the screen; the
+    // server's message or the error's text as a toast otherwise. `finished` runs in every case.
+    APIOperation anonymousAdvisoryService(const Ref<UIViewController>& controller, std::function<void()> finished);
+    void gotoAnonymousAdvisoryService(const std::optional<std::string>& imToken, const Json& user,
+                                      const Ref<UIViewController>& controller);
     void setupBBSFramework();
 
     // --- life cycle

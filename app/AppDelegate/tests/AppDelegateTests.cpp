@@ -470,3 +470,43 @@ TEST_F(AppDelegateTest, LinksOfOpenedURLsAndPushesAreRoutedOnlyFromARootScreen) 
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(AppDelegateTest, CustomerServiceWithoutALoginStoresTheAnonymousIdentityOrSaysWhyNot) {
+    returningUser(false);
+    ASSERT_TRUE(start());
+    auto screen = make<UIViewController>();
+    delegate->mainNavgationController->pushViewController(screen, false);
+    runUntilIdle();
+    struct Case {
+        const char* name;
+        const char* reply;
+        bool stored;
+        const char* toast;
+    };
+    const Case cases[] = {
+        {"refused", R"({"code":5,"message":"客服忙，请稍后再试","result":{}})", false, "客服忙，请稍后再试"},
+        {"granted", R"({"code":1,"message":"","result":{"im_token":"anon-im","user":{"number":"7001","name":"访客","role":6}}})",
+         true, nullptr},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        server.routeJSON("POST", "/auth/getAnonymousImToken", c.reply);
+        int finished = 0;
+        delegate->anonymousAdvisoryService(screen, [&] { ++finished; });
+        ASSERT_TRUE(runUntil([&] { return finished > 0; }));
+        EXPECT_EQ(finished, 1);
+        EXPECT_EQ(store()->getAnonymous_im_token(), c.stored ? std::optional<std::string>("anon-im") : std::nullopt);
+        if (c.stored) {
+            EXPECT_EQ(jsonString(store()->getAnonymousUser(), "number"), "7001");
+        }
+        if (c.toast) {
+            EXPECT_TRUE(findViewByText(c.toast, screen->view()));
+        }
+        advance(3);  // the toast and the spinner are gone
+        EXPECT_FALSE(findViewByText("客服忙，请稍后再试", screen->view()));
+    }
+}
+
+}  // namespace
