@@ -23,6 +23,8 @@
     });
   });
   window.sendToClient = function (type, payload) {
+    // The sample pages name their own pages by path; the client takes whole addresses.
+    if (payload && typeof payload.url === 'string' && payload.url.charAt(0) === '/') payload.url = location.origin + payload.url;
     QuorvelBridge.send(type, payload, function () { window.callbacks.push(type); });
   };
   document.addEventListener('click', function (e) {
