@@ -65,7 +65,7 @@ TEST_F(RoutingTest, PayCompleteOnlyForAPageThatStartedAPayment) {
     ASSERT_EQ(page->sentScriptEvents().size(), 1u);
     EXPECT_EQ(page->sentScriptEvents()[0].data, (Json{{"purchaseId", "p"}, {"timeStamp", "t"}}));
     page->setName("标题");
-    EXPECT_EQ(page->title(), "标题");
+    EXPECT_EQ(page->name(), "标题");
 }
 
 TEST_F(RoutingTest, CookiesCarryTheLoginState) {
