@@ -483,6 +483,7 @@ void BaseWebViewController::addShareButton() {
     auto button = UIButton::buttonWithType(UIButtonTypeCustom);
     button->setFrame(CGRectMake(view()->bounds().size.width - 80, 0, 40, 44));
     button->setImage(UIImage::imageNamed("ic_detail_evalution_orange_n"), UIControlStateNormal);
+    button->accessibilityIdentifier = "web-share";
     button->addTarget(self<BaseWebViewController>(), &BaseWebViewController::gotoShare, UIControlEventTouchUpInside);
     auto item = make<UIBarButtonItem>(std::static_pointer_cast<UIView>(button));
     item->tag = kShareItemTag;
@@ -512,6 +513,7 @@ void BaseWebViewController::setCollectInfo(const Json& payload) {
     button->setImage(UIImage::imageNamed("ic_detail_collect_line_orange_n"), UIControlStateNormal);
     button->setImage(UIImage::imageNamed("ic_detail_collect_orange_n"), UIControlStateSelected);
     button->adjustsImageWhenHighlighted = false;
+    button->accessibilityIdentifier = "web-favourite";
     button->setSelected(state);
     button->addTarget(self<BaseWebViewController>(), &BaseWebViewController::collectionBtnAction,
                       UIControlEventTouchUpInside);
