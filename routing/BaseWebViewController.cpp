@@ -56,11 +56,12 @@ std::vector<std::string> productWebDomains() {
     return out;
 }
 
-std::string encodeComponent(const std::string& text) {
+// Percent-escapes in UTF-8 every byte but letters, digits, "-_.~" and the characters in `keep`.
+std::string percentEscape(const std::string& text, const std::string& keep = "") {
     static const char* hex = "0123456789ABCDEF";
     std::string out;
     for (unsigned char c : text) {
-        if (std::isalnum(c) || c == '-' || c == '_' || c == '.' || c == '~') {
+        if (std::isalnum(c) || c == '-' || c == '_' || c == '.' || c == '~' || keep.find(static_cast<char>(c)) != std::string::npos) {
             out += static_cast<char>(c);
         } else {
             out += '%';
@@ -278,7 +279,7 @@ std::optional<std::string> BaseWebViewController::withScreenWidthURL(const std::
         fields.emplace_back("net", "3G");
     fields.emplace_back("s", "d");
     std::string joined;
-    for (auto& [key, value] : fields) joined += (joined.empty() ? "" : "&") + encodeComponent(key) + "=" + encodeComponent(value);
+    for (auto& [key, value] : fields) joined += (joined.empty() ? "" : "&") + percentEscape(key) + "=" + percentEscape(value);
 
     std::string text = *url, fragment;
     if (auto hash = text.find('#'); hash != std::string::npos) {
@@ -302,19 +303,8 @@ bool BaseWebViewController::containPrivatePar(const std::string& url) {
 }
 
 std::string BaseWebViewController::clearUrl(const std::string& text) {
-    static const std::string allowed = "-_.~!*'();:@&=+$,/?#[]%";
-    static const char* hex = "0123456789ABCDEF";
-    std::string out;
-    for (unsigned char c : text) {
-        if (std::isalnum(c) || allowed.find(static_cast<char>(c)) != std::string::npos) {
-            out += static_cast<char>(c);
-        } else {
-            out += '%';
-            out += hex[c >> 4];
-            out += hex[c & 15];
-        }
-    }
-    return out;
+    // What may stand in a URL stays; everything else is escaped.
+    return percentEscape(text, "!*'();:@&=+$,/?#[]%");
 }
 
 bool BaseWebViewController::isWhitelistDomain(const std::optional<std::string>& url) {

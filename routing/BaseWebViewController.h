@@ -128,6 +128,8 @@ public:
     void setTitleBar(const Json& payload);
     void goBack(const Json& payload);
     void toPay(const Json& payload);
+    // The pay-password screen set a password from this page: back here, and the page hears it.
+    void setPasswordSuccess();
 
     // --- orientation
     bool shouldAutorotate() const override { return true; }

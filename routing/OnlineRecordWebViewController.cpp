@@ -228,25 +228,19 @@ void OnlineRecordWebViewController::handleSingleTap(const Ref<NSObject>&) {
     movePicture(frameForPosition(liveViewPosition, false), true);
 }
 
-void OnlineRecordWebViewController::handleLeftSwip(const Ref<NSObject>&) {
-    if (liveViewOrientation != kSmall || liveViewPosition != kBottomRight) return;
-    Weak<OnlineRecordWebViewController> weak = self<OnlineRecordWebViewController>();
-    movePicture(frameForPosition(kBottomLeft, false), true, [weak] {
-        auto s = weak.lock();
-        if (!s) return;
-        s->liveViewPosition = kBottomLeft;
-        s->sendScriptEvent("videoSlide", Json{{"left", 1}});
-    });
-}
+void OnlineRecordWebViewController::handleLeftSwip(const Ref<NSObject>&) { slide(kBottomRight, kBottomLeft, "left"); }
 
-void OnlineRecordWebViewController::handleRightSwip(const Ref<NSObject>&) {
-    if (liveViewOrientation != kSmall || liveViewPosition != kBottomLeft) return;
+void OnlineRecordWebViewController::handleRightSwip(const Ref<NSObject>&) { slide(kBottomLeft, kBottomRight, "right"); }
+
+void OnlineRecordWebViewController::slide(long from, long to, const char* side) {
+    if (liveViewOrientation != kSmall || liveViewPosition != from) return;
     Weak<OnlineRecordWebViewController> weak = self<OnlineRecordWebViewController>();
-    movePicture(frameForPosition(kBottomRight, false), true, [weak] {
+    std::string key = side;
+    movePicture(frameForPosition(to, false), true, [weak, to, key] {
         auto s = weak.lock();
         if (!s) return;
-        s->liveViewPosition = kBottomRight;
-        s->sendScriptEvent("videoSlide", Json{{"right", 1}});
+        s->liveViewPosition = to;
+        s->sendScriptEvent("videoSlide", Json{{key, 1}});
     });
 }
 

@@ -78,6 +78,8 @@ public:
 private:
     static const std::vector<std::string>& playerHandlerTypes();
     void movePicture(CGRect frame, bool animated, std::function<void()> done = nullptr);
+    // A swipe's move of the small picture from one bottom corner to the other.
+    void slide(long from, long to, const char* side);
     void setSwipeBack(bool enabled);
     void durationAvailable();
     void playbackStateChanged();

@@ -141,6 +141,13 @@ public:
     }
 };
 
+// A user's fans (type 1) or the users they follow (type 0).
+void toFansAndFocus(BaseWebViewController& screen, const Json& payload, bool isFans) {
+    Json properties = props(payload, {{"user_number", "userNumber"}, {"user_role", "userRole"}});
+    properties["type"] = isFans ? 1 : 0;
+    pushNamed(screen, "MyAtAndFansNoScreenedViewController", properties, true);
+}
+
 struct Row {
     const char* type;
     Handler handler;
@@ -382,18 +389,8 @@ const Row kRows[] = {
     {"toNews", [](BaseWebViewController& s, const Json& p) {
          pushNamed(s, "NewsDetailViewController", props(p, {{"url", "url"}}), false);
      }},
-    {"openFansPage",
-     [](BaseWebViewController& s, const Json& p) {
-         Json properties = props(p, {{"user_number", "userNumber"}, {"user_role", "userRole"}});
-         properties["type"] = 1;
-         pushNamed(s, "MyAtAndFansNoScreenedViewController", properties, true);
-     }},
-    {"openFocusPage",
-     [](BaseWebViewController& s, const Json& p) {
-         Json properties = props(p, {{"user_number", "userNumber"}, {"user_role", "userRole"}});
-         properties["type"] = 0;
-         pushNamed(s, "MyAtAndFansNoScreenedViewController", properties, true);
-     }},
+    {"openFansPage", [](BaseWebViewController& s, const Json& p) { toFansAndFocus(s, p, true); }},
+    {"openFocusPage", [](BaseWebViewController& s, const Json& p) { toFansAndFocus(s, p, false); }},
     {"updateApp", [](BaseWebViewController&, const Json&) {}},
     {"toAnswerPage",
      [](BaseWebViewController& s, const Json&) {
@@ -556,6 +553,11 @@ void BaseWebViewController::toPay(const Json& payload) {
             if (screen && result == kFailed && errorCode == kWeChatDidNotOpen)
                 screen->sendScriptEvent("wsOpenFail", Json{{"", ""}});
         });
+}
+
+void BaseWebViewController::setPasswordSuccess() {
+    if (auto nav = navigationController()) nav->popToViewController(self<UIViewController>(), true);
+    setRefresh();
 }
 
 // --- picture upload ------------------------------------------------------------------------

@@ -205,27 +205,33 @@ TEST_F(ScriptBridgeTest, BadMessagesAreDroppedAndIdsCannotEndTheCallback) {
     EXPECT_EQ(probes, 1);
 }
 
-TEST_F(ScriptBridgeTest, APickedPictureReachesTheSandboxAsJPEG) {
-    std::string picture = home() + "/photo.png";
-    {
+class PictureUploadTest : public ScriptBridgeTest {
+protected:
+    // The page asks for a picture; the user picks one from the library.
+    void pickPicture(const Ref<BaseWebViewController>& page) {
+        std::string picture = home() + "/photo.png";
         Bytes png = UIImagePNGRepresentation(UIImage::imageWithSize(CGSizeMake(64, 48), 1, 0xFF3366CC));
         std::ofstream(picture, std::ios::binary).write(reinterpret_cast<const char*>(png.data()), png.size());
+        click(page, "[data-type=uploadImage]");
+        ASSERT_TRUE(runUntil([&] { return !UIActionSheet::visibleSheets().empty(); }));
+        auto sheet = UIActionSheet::visibleSheets().front();
+        EXPECT_EQ(sheet->title, "选择照片");
+        long library = -1;
+        for (long i = 0; i < sheet->numberOfButtons(); ++i)
+            if (sheet->buttonTitleAtIndex(i) == "从相册选取") library = i;
+        ASSERT_GE(library, 0);
+        sheet->pressButtonAtIndex(library);
+        advance(1);
+        auto picker = UIImagePickerController::presentedPicker();
+        ASSERT_TRUE(picker);
+        std::string why;
+        ASSERT_TRUE(picker->pickFile(picture, &why)) << why;
     }
+};
+
+TEST_F(PictureUploadTest, APickedPictureReachesTheSandboxAsJPEG) {
     auto page = open(pageURL("/pages/qa.html"));
-    click(page, "[data-type=uploadImage]");
-    ASSERT_TRUE(runUntil([&] { return !UIActionSheet::visibleSheets().empty(); }));
-    auto sheet = UIActionSheet::visibleSheets().front();
-    EXPECT_EQ(sheet->title, "选择照片");
-    long library = -1;
-    for (long i = 0; i < sheet->numberOfButtons(); ++i)
-        if (sheet->buttonTitleAtIndex(i) == "从相册选取") library = i;
-    ASSERT_GE(library, 0);
-    sheet->pressButtonAtIndex(library);
-    advance(1);
-    auto picker = UIImagePickerController::presentedPicker();
-    ASSERT_TRUE(picker);
-    std::string why;
-    ASSERT_TRUE(picker->pickFile(picture, &why)) << why;
+    pickPicture(page);
     ASSERT_TRUE(runUntil([&] { return api->webRoutes().uploads().size() == 1; }));
     auto upload = api->webRoutes().uploads().front();
     ASSERT_GT(upload.content.size(), 3u);
@@ -236,6 +242,20 @@ TEST_F(ScriptBridgeTest, APickedPictureReachesTheSandboxAsJPEG) {
     // The picture's file in tmp/ is gone once uploaded.
     for (auto& entry : std::filesystem::directory_iterator(VXFileManagerTool::tmpDir()))
         EXPECT_EQ(entry.path().filename().string().find("webuploadImage"), std::string::npos) << entry.path();
+}
+
+TEST_F(PictureUploadTest, APictureThatCannotBeWrittenIsNotSent) {
+    auto page = open(pageURL("/pages/qa.html"));
+    // The temporary folder is a file: no picture file can be made there.
+    std::string tmp = VXFileManagerTool::tmpDir();
+    std::filesystem::remove_all(tmp);
+    std::ofstream(tmp) << "x";
+    pickPicture(page);
+    ASSERT_TRUE(runUntil([&] { return findViewByText("发送失败") != nullptr; }));
+    settle(0.3);
+    EXPECT_TRUE(api->webRoutes().uploads().empty());
+    EXPECT_TRUE(receivedOf(page, "uploadImageComplete").empty());
+    std::filesystem::remove(tmp);
 }
 
 TEST_F(ScriptBridgeTest, PhoneCallsTakeOnlyPhoneNumbers) {

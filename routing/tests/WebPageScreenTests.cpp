@@ -270,3 +270,50 @@ TEST_F(WebPageScreenTest, ProvidedByLineAndPullToRefresh) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(WebPageScreenTest, RotationTellsThePageAndLaysTheFramesOut) {
+    auto page = open(pageURL("/pages/order.html"));
+    page->willRotateToInterfaceOrientation(UIInterfaceOrientationLandscapeLeft, 0.3);
+    ASSERT_TRUE(waitReceived(page, "orientationChange"));
+    EXPECT_EQ(page->webView->frame().origin.y, 52);
+    EXPECT_EQ(page->customNavBar->frame().size.height, 52);
+    EXPECT_FALSE(nav->interactivePopGestureRecognizer()->enabled);
+    page->willRotateToInterfaceOrientation(UIInterfaceOrientationPortrait, 0.3);
+    EXPECT_EQ(page->webView->frame().origin.y, 64);
+    EXPECT_EQ(page->webView->frame().size.height, page->view()->bounds().size.height - 64);
+    EXPECT_TRUE(nav->interactivePopGestureRecognizer()->enabled);
+    EXPECT_FALSE(page->supportedInterfaceOrientations() & (1u << UIInterfaceOrientationPortraitUpsideDown));
+}
+
+TEST_F(WebPageScreenTest, ComingBackFromOnePictureDoesNotReloadThePage) {
+    RecordingScreenMaker<Json> browser("VXPictueBrowser");
+    auto page = make<BaseWebViewController>();
+    page->isNeedAppearRefresh = true;
+    open(pageURL("/pages/qa.html"), page);
+    auto loads = [&] { return server.requests("/pages/qa.html").size(); };
+    size_t before = loads();
+    send(page, "toViewImage", Json{{"url", "http://img.qvlstatic.com/a.png"}});
+    ASSERT_TRUE(runUntil([&] { return browser.calls().size() == 1; }));
+    auto shown = std::get<0>(browser.calls()[0]);
+    ASSERT_EQ(shown["thumbs"].size(), 1u);
+    EXPECT_EQ(shown["thumbs"][0], "http://img.qvlstatic.com/a.png@1e_80w_80h_1c_0i_1o_90Q_2x.jpg");
+    advance(1);
+    browser.made()[0]->dismissViewControllerAnimated(false);
+    advance(1);
+    settle(0.3);
+    EXPECT_EQ(loads(), before);
+
+    send(page, "toViewImages", Json{{"img_list", {"http://img.qvlstatic.com/a.png", "http://img.qvlstatic.com/b.png"}},
+                                     {"index", 1}});
+    ASSERT_TRUE(runUntil([&] { return browser.calls().size() == 2; }));
+    EXPECT_EQ(std::get<0>(browser.calls()[1])["index"], 1);
+    EXPECT_EQ(page->photos.size(), 2u);
+    advance(1);
+    browser.made()[1]->dismissViewControllerAnimated(false);
+    advance(1);
+    ASSERT_TRUE(runUntil([&] { return loads() > before; }));
+}
+
+}  // namespace
