@@ -270,3 +270,68 @@ TEST_F(ScriptBridgeTest, PhoneCallsTakeOnlyPhoneNumbers) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(ScriptBridgeTest, QuestionsAboutTheClientAreAnsweredAsEvents) {
+    auto store = UserDefaultTool::shareInstance();
+    store->setLocate(39.9, 116.4);
+    store->setCity(CityModel::initWithCity_id(110100, "2", "北京"));
+    auto page = open(pageURL("/pages/qa.html"));
+    send(page, "getCheckLogin");
+    send(page, "getLocation");
+    send(page, "getVersionInfo");
+    send(page, "setPageTitle", Json{{"title", "问题详情页"}});
+    ASSERT_TRUE(waitReceived(page, "setVersionInfo"));
+    ASSERT_TRUE(waitReceived(page, "setLocation"));
+    EXPECT_EQ(receivedOf(page, "setCheckLogin")[0], (Json{{"isLogin", true}}));
+    Json location = receivedOf(page, "setLocation")[0];
+    EXPECT_EQ(location["CITY_ID"], "110100");
+    EXPECT_EQ(location["CITY_NAME"], "北京");
+    EXPECT_EQ(location["lat"], "39.9");
+    EXPECT_EQ(location["lng"], "116.4");
+    Json version = receivedOf(page, "setVersionInfo")[0];
+    EXPECT_EQ(version["os"], "ios");
+    EXPECT_FALSE(jsonString(version, "uuid").empty());
+    ASSERT_TRUE(runUntil([&] { return shownTitle(page) == "问题详情页"; }));
+    EXPECT_EQ(page->name(), "问题详情页");
+}
+
+TEST_F(ScriptBridgeTest, UserInfoWaitsForALoginAndReloadsThePage) {
+    RecordingScreenMaker<> login(BaseViewController::kLoginScreenName);
+    logOut(1);
+    auto page = open(pageURL("/pages/teacher.html"));
+    size_t loads = server.requests("/pages/teacher.html").size();
+    click(page, "[data-type=getUserInfo]");
+    ASSERT_TRUE(runUntil([&] { return login.made().size() == 1; }));
+    EXPECT_TRUE(receivedOf(page, "setUserInfo").empty());
+    logIn();
+    login.made()[0]->dismissBlock();
+    ASSERT_TRUE(runUntil([&] { return server.requests("/pages/teacher.html").size() > loads; }));
+    // The page was loaded again; what it got before the reload is gone with it, so the client's
+    // record shows the order.
+    std::vector<std::string> sent;
+    for (auto& event : page->sentScriptEvents()) sent.push_back(event.name);
+    EXPECT_EQ(sent, (std::vector<std::string>{"login", "setUserInfo"}));
+    EXPECT_EQ(jsonString(page->sentScriptEvents()[1].data, "auth_token"), "tok-web");
+}
+
+TEST_F(ScriptBridgeTest, ForcedGoBackLeavesThePageDespiteItsHistory) {
+    auto withHistory = [&] {
+        auto page = open(pageURL("/pages/order.html"));
+        js(page, "location.href = '/pages/child.html'");
+        EXPECT_TRUE(runUntil([&] { return page->webView->canGoBack() && page->webViewLoads == 0; }));
+        EXPECT_TRUE(waitReady(page));
+        return page;
+    };
+    auto page = withHistory();
+    send(page, "goBack", Json{{"force", false}});
+    ASSERT_TRUE(runUntil([&] { return page->webView->pageURL().find("order.html") != std::string::npos; }));
+    EXPECT_EQ(nav->topViewController(), page);
+
+    auto other = withHistory();
+    send(other, "goBack", Json{{"force", true}});
+    ASSERT_TRUE(runUntil([&] { return nav->topViewController() == page; }));
+}
+
+}  // namespace
