@@ -49,6 +49,28 @@ void blurSurface(cairo_surface_t* surface, int radius) {
     cairo_surface_mark_dirty(surface);
 }
 
+void paintBlurredAlpha(cairo_t* cr, cairo_pattern_t* shape, int x, int y, int width, int height, int radius, double dx,
+                       double dy, double r, double g, double b, double a) {
+    if (width <= 0 || height <= 0 || a <= 0) return;
+    cairo_surface_t* alpha = cairo_image_surface_create(CAIRO_FORMAT_A8, width, height);
+    cairo_t* ac = cairo_create(alpha);
+    cairo_matrix_t m;
+    cairo_get_matrix(cr, &m);
+    m.x0 -= x;
+    m.y0 -= y;
+    cairo_set_matrix(ac, &m);
+    cairo_set_source(ac, shape);
+    cairo_paint(ac);
+    cairo_destroy(ac);
+    blurSurface(alpha, radius);
+    cairo_save(cr);
+    cairo_identity_matrix(cr);
+    cairo_set_source_rgba(cr, r, g, b, a);
+    cairo_mask_surface(cr, alpha, x + dx, y + dy);
+    cairo_restore(cr);
+    cairo_surface_destroy(alpha);
+}
+
 cairo_surface_t* copyDeviceArea(cairo_t* cr, int x, int y, int width, int height) {
     cairo_surface_t* copy = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, std::max(1, width), std::max(1, height));
     cairo_surface_t* target = cairo_get_group_target(cr);

@@ -81,23 +81,10 @@ void shadowed(CGContextRef c, Op op) {
     op();
     cairo_pattern_t* shape = cairo_pop_group(cr);
     int w = cairo_image_surface_get_width(c->surface), h = cairo_image_surface_get_height(c->surface);
-    cairo_surface_t* alpha = cairo_image_surface_create(CAIRO_FORMAT_A8, w, h);
-    cairo_t* ac = cairo_create(alpha);
-    cairo_matrix_t m;
-    cairo_get_matrix(cr, &m);
-    cairo_set_matrix(ac, &m);
-    cairo_set_source(ac, shape);
-    cairo_paint(ac);
-    cairo_destroy(ac);
-    uikit_detail::blurSurface(alpha, static_cast<int>(std::lround(c->shadow.blur * c->scale / 2)));
     double dx = c->shadow.offset.width * c->scale, dy = c->shadow.offset.height * c->scale * (c->yUp ? -1 : 1);
-    cairo_save(cr);
-    cairo_identity_matrix(cr);
     auto& color = c->shadow.color;
-    cairo_set_source_rgba(cr, color->red(), color->green(), color->blue(), color->alpha() * c->alpha);
-    cairo_mask_surface(cr, alpha, dx, dy);
-    cairo_restore(cr);
-    cairo_surface_destroy(alpha);
+    uikit_detail::paintBlurredAlpha(cr, shape, 0, 0, w, h, static_cast<int>(std::lround(c->shadow.blur * c->scale / 2)),
+                                    dx, dy, color->red(), color->green(), color->blue(), color->alpha() * c->alpha);
     cairo_set_source(cr, shape);
     cairo_paint(cr);
     cairo_pattern_destroy(shape);
