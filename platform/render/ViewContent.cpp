@@ -155,8 +155,16 @@ void drawVisualEffect(cairo_t* cr, UIVisualEffectView& view) {
 void drawLabel(cairo_t* cr, UILabel& label) {
     CGRect b = label.bounds();
     Ref<UIFont> font = label.font() ? label.font()->fontWithSize(label.effectiveFontSize()) : UIFont::systemFontOfSize(17);
-    // As many lines as the label allows and its height holds (at least one).
+    // As many lines as the label allows and its height holds (at least one); attributed text
+    // lines are as high as their largest font.
     CGFloat lineHeight = font->lineHeight();
+    if (auto attributed = label.attributedText(); attributed && attributed->length() > 0) {
+        CGFloat tallest = 0;
+        attributed->enumerateAttributesInRange({0, attributed->length()}, [&](const NSAttributes& a, NSRange, bool&) {
+            tallest = std::max(tallest, (a.text.font ? a.text.font : font)->lineHeight());
+        });
+        lineHeight = tallest;
+    }
     long fit = lineHeight > 0 ? static_cast<long>(std::floor(b.size.height / lineHeight + 1e-6)) : 0;
     long lines = label.numberOfLines();
     if (fit > 0 && (lines == 0 || fit < lines)) lines = fit;
