@@ -5,18 +5,9 @@
 #include "platform/uikit/UIFont.h"
 #include "platform/uikit/UITapGestureRecognizer.h"
 #include "platform/uikit/UIWindow.h"
+#include "ui/base/popups/BlackCornerPopView.h"
 
 namespace {
-Ref<CABasicAnimation> scale(double from, double to, double duration) {
-    auto a = CABasicAnimation::animationWithKeyPath("transform.scale");
-    a->fromValue = from;
-    a->toValue = to;
-    a->duration = duration;
-    a->timingFunction = kCAMediaTimingFunctionEaseInEaseOut;
-    a->removedOnCompletion = true;
-    return a;
-}
-
 // Anchors a layer at its top edge, `x` points from its left, without moving its frame.
 void anchorAtTop(const Ref<CALayer>& layer, double x) {
     CGRect frame = layer->frame();
@@ -87,7 +78,7 @@ void ShowInfoCornerView::showInView(const Ref<UIView>& view) {
     // Both grow out of the arrow's tip.
     for (const auto& layer : {backView_->layer(), label_->layer()}) {
         anchorAtTop(layer, distance);
-        layer->addAnimation(scale(0.01, 1, 0.2), kAnimationKey);
+        layer->addAnimation(BlackCornerPopView::theAnimationWithDuration(0.2, 0.01, 1), kAnimationKey);
     }
 }
 
@@ -110,7 +101,7 @@ void ShowInfoCornerView::tableViewAnimation() {
     CGPoint p = labelLayer->position();
     labelLayer->setPosition({p.x, p.y - 3});
     for (const auto& layer : {backView_->layer(), labelLayer}) {
-        layer->addAnimation(scale(1, 0.03, 0.25), kAnimationKey);
+        layer->addAnimation(BlackCornerPopView::theAnimationWithDuration(0.25, 1, 0.03), kAnimationKey);
         auto fade = CABasicAnimation::animationWithKeyPath("opacity");
         fade->toValue = 0.01;
         fade->duration = 0.25;
