@@ -5,6 +5,11 @@
 #include "course/ClassCategoryTableViewCell.h"
 #include "platform/uikit/NSString+Drawing.h"
 #include "platform/uikit/UIButton.h"
+#include "platform/uikit/UICollectionViewCell.h"
+#include "platform/uikit/UICollectionViewFlowLayout.h"
+#include "platform/uikit/UIImageView.h"
+#include "platform/uikit/UILabel.h"
+#include "platform/uikit/UIScreen.h"
 #include "platform/uikit/UIFont.h"
 #include "platform/uikit/UIImage.h"
 #include "platform/uikit/UIScrollView.h"
@@ -17,6 +22,29 @@ using namespace UIColor_VXCommon;
 
 namespace {
 constexpr double kButtonGap = 12, kButtonPadding = 20, kBarTail = 10;
+constexpr double kItemWidth = 52, kItemHeight = 44, kGridSideInset = 34, kGridLineSpacing = 5;
+constexpr double kArrowTurnSeconds = 0.25, kGridSlideSeconds = 0.4;
+constexpr const char* kGridIdentifier = "ClassCategoryGridCell";
+
+// An item of the first-level grid: one centred name.
+class ClassCategoryGridCell : public UICollectionViewCell {
+public:
+    using UICollectionViewCell::UICollectionViewCell;
+    Ref<UILabel> label;
+    void didInit() override {
+        UICollectionViewCell::didInit();
+        label = make<UILabel>();
+        label->setFont(UIFont::systemFontOfSize(13));
+        label->textAlignment = NSTextAlignmentCenter;
+        contentView()->addSubview(label);
+    }
+    void layoutSubviews() override {
+        UICollectionViewCell::layoutSubviews();
+        const CGRect b = contentView()->bounds();
+        const double width = std::max(b.size.width, NSString_Drawing::sizeWithFont(label->text(), label->font()).width);
+        label->setFrame(CGRectMake((b.size.width - width) / 2, 0, width, b.size.height));
+    }
+};
 
 double textWidth(const std::string& text) {
     return NSString_Drawing::sizeWithFont(text, UIFont::systemFontOfSize(13)).width;
@@ -58,6 +86,7 @@ void ClassCategoryView::didInit() {
     arrowBtn_ = UIButton::buttonWithType(UIButtonTypeCustom);
     arrowBtn_->setBackgroundColor(UIColor::whiteColor());
     arrowBtn_->setImage(UIImage::imageNamed("ic_arrow_down_gray_n.png"), UIControlStateNormal);
+    arrowBtn_->addTarget(self<ClassCategoryView>(), &ClassCategoryView::arrowBtnPressed, UIControlEventTouchUpInside);
     addSubview(arrowBtn_);
 
     bar_ = make<UIScrollView>();
@@ -84,6 +113,12 @@ void ClassCategoryView::didInit() {
     rightTable_ = makeTable(ClassCategoryTableViewCell::kRightIdentifier, UIColor::whiteColor());
 }
 
+long ClassCategoryView::gridItemsPerRow(double screenScale, double screenHeight) {
+    if (screenScale >= 3) return 4;
+    if (screenScale >= 2 && screenHeight == 667) return 4;
+    return 3;
+}
+
 double ClassCategoryView::sideButtonWidth() const { return textWidth("全部") + kButtonPadding; }
 
 void ClassCategoryView::layoutSubviews() {
@@ -100,6 +135,121 @@ void ClassCategoryView::layoutSubviews() {
     barLine_->setFrame(CGRectMake(0, kBarHeight - pixel, w, pixel));
     leftTable_->setFrame(CGRectMake(0, kBarHeight, w / 2, h - kBarHeight));
     rightTable_->setFrame(CGRectMake(w / 2, kBarHeight, w / 2, h - kBarHeight));
+    if (animateBgView_) {
+        animateBgView_->setFrame(CGRectMake(0, kBarHeight + 1, w, h - kBarHeight - 1));
+        animateLabel_->setFrame(CGRectMake(0, 0, w - side, kBarHeight));
+    }
+}
+
+// --- grid of first-level subjects
+
+void ClassCategoryView::makeGrid() {
+    if (collectionView_) return;
+    auto screen = UIScreen::mainScreen();
+    const long n = gridItemsPerRow(screen->scale(), screen->bounds().size.height);
+    const double w = bounds().size.width;
+    auto flow = make<UICollectionViewFlowLayout>();
+    flow->itemSize = CGSizeMake(kItemWidth, kItemHeight);
+    flow->sectionInset = UIEdgeInsetsMake(0, kGridSideInset, 0, kGridSideInset);
+    flow->minimumLineSpacing = kGridLineSpacing;
+    flow->minimumInteritemSpacing = std::max(0.0, (w - 2 * kGridSideInset - static_cast<double>(n) * kItemWidth) /
+                                                      static_cast<double>(n - 1));
+    animateBgView_ = make<UIView>();
+    animateBgView_->setBackgroundColor(UIColor::clearColor());
+    animateBgView_->setClipsToBounds(true);
+    animateBgView_->setHidden(true);
+    addSubview(animateBgView_);
+    animateLabel_ = make<UILabel>();
+    animateLabel_->setText("  切换科目");
+    animateLabel_->setFont(UIFont::systemFontOfSize(13));
+    animateLabel_->textColor = vx_grey_600();
+    animateLabel_->setBackgroundColor(UIColor::whiteColor());
+    animateLabel_->setHidden(true);
+    animateLabel_->setAlpha(0);
+    addSubview(animateLabel_);
+    setNeedsLayout();
+    layoutIfNeeded();
+    collectionView_ = make<UICollectionView>(CGRectZero, flow);
+    collectionView_->setBackgroundColor(UIColor::whiteColor());
+    collectionView_->alwaysBounceVertical = true;
+    collectionView_->registerClass<ClassCategoryGridCell>(kGridIdentifier);
+    collectionView_->setDataSource(Weak<UICollectionViewDataSource>(self<ClassCategoryView>()));
+    collectionView_->setDelegate(self<ClassCategoryView>());
+    const CGSize area = animateBgView_->bounds().size;
+    collectionView_->setFrame(CGRectMake(0, -area.height, area.width, area.height));
+    animateBgView_->addSubview(collectionView_);
+}
+
+bool ClassCategoryView::isGridOpen() const { return arrowBtn_->isSelected(); }
+
+void ClassCategoryView::arrowBtnPressed(const Ref<UIButton>&) {
+    if (arrowBtn_->isSelected())
+        closeGrid();
+    else
+        openGrid();
+    turnArrow(!arrowBtn_->isSelected());
+}
+
+void ClassCategoryView::turnArrow(bool selected) {
+    arrowBtn_->setSelected(selected);
+    auto arrow = arrowBtn_->imageView();
+    UIView::animateWithDuration(kArrowTurnSeconds, [arrow, selected] {
+        arrow->setTransform(selected ? CGAffineTransformMakeRotation(-M_PI) : CGAffineTransformIdentity);
+    });
+}
+
+void ClassCategoryView::openGrid() {
+    makeGrid();
+    animateBgView_->setHidden(false);
+    animateLabel_->setHidden(false);
+    animateLabel_->setAlpha(1);
+    bringSubviewToFront(animateBgView_);
+    bringSubviewToFront(animateLabel_);
+    collectionView_->reloadData();
+    auto grid = collectionView_;
+    const CGSize area = animateBgView_->bounds().size;
+    grid->setFrame(CGRectMake(0, -area.height, area.width, area.height));
+    UIView::animateWithDuration(kGridSlideSeconds, [grid, area] { grid->setFrame(CGRectMake(0, 0, area.width, area.height)); });
+}
+
+void ClassCategoryView::closeGrid() {
+    if (!collectionView_) return;
+    auto grid = collectionView_;
+    auto label = animateLabel_;
+    auto area = animateBgView_;
+    const CGSize size = area->bounds().size;
+    UIView::animateWithDuration(
+        kGridSlideSeconds, [grid, size] { grid->setFrame(CGRectMake(0, -size.height, size.width, size.height)); },
+        [grid, label, area](bool) {
+            label->setAlpha(0);
+            label->setHidden(true);
+            area->setHidden(true);
+            grid->reloadData();
+        });
+}
+
+long ClassCategoryView::collectionView_numberOfItemsInSection(const Ref<UICollectionView>&, long) {
+    return static_cast<long>(categorysArr_.size());
+}
+
+Ref<UICollectionViewCell> ClassCategoryView::collectionView_cellForItemAtIndexPath(const Ref<UICollectionView>& view,
+                                                                                  const NSIndexPath& indexPath) {
+    auto cell = std::dynamic_pointer_cast<ClassCategoryGridCell>(
+        view->dequeueReusableCellWithReuseIdentifier(kGridIdentifier, indexPath));
+    auto subject = at(categorysArr_, indexPath.item);
+    if (!cell || !subject) return cell;
+    cell->label->setText(subject->name.value_or(""));
+    cell->label->textColor = indexPath.item == selectIndex ? vx_orange() : vx_grey_600();
+    cell->setNeedsLayout();
+    return cell;
+}
+
+void ClassCategoryView::collectionView_didSelectItemAtIndexPath(const Ref<UICollectionView>&, const NSIndexPath& indexPath) {
+    auto button = at(barButtons_, indexPath.item);
+    if (!button) return;
+    btnPressed(button);
+    closeGrid();
+    turnArrow(false);
 }
 
 void ClassCategoryView::setIsHideAllBtn(bool hide) {

@@ -128,6 +128,38 @@ TEST(ClassCategoryLocate, EachLevelAndMissing) {
     EXPECT_FALSE(ClassCategoryView::locate({}, 1));
 }
 
+TEST(ClassCategoryGrid, ItemsPerRow) {
+    struct Case { double scale, height; long n; };
+    for (auto c : std::vector<Case>{{3, 736, 4}, {3, 667, 4}, {2, 667, 4}, {2, 568, 3}, {2, 480, 3}, {1, 667, 3}})
+        EXPECT_EQ(ClassCategoryView::gridItemsPerRow(c.scale, c.height), c.n) << c.scale << "@" << c.height;
+}
+
+TEST_F(ClassCategoryTest, GridOpensAndATapSwitchesTheFirstLevel) {
+    auto picker = open(0);
+    ASSERT_TRUE(waitForReply(picker));
+    auto view = picker->categoryView();
+    EXPECT_FALSE(view->collectionView());  // made on first use
+    tap(view->arrowButton());
+    EXPECT_TRUE(view->isGridOpen());
+    advance(0.5);
+    layout();
+    ASSERT_TRUE(view->collectionView());
+    EXPECT_FALSE(view->animateBgView()->isHidden());
+    EXPECT_EQ(view->animateLabel()->text(), "  切换科目");
+    EXPECT_EQ(view->collectionView()->frame().origin.y, 0);
+    EXPECT_EQ(view->collectionView()->numberOfItemsInSection(0), 3);
+
+    view->collectionView_didSelectItemAtIndexPath(view->collectionView(), NSIndexPath::indexPathForItem(2, 0));
+    advance(0.5);
+    EXPECT_FALSE(view->isGridOpen());
+    EXPECT_TRUE(view->animateBgView()->isHidden());
+    EXPECT_TRUE(view->animateLabel()->isHidden());
+    EXPECT_EQ(view->selectIndex, 2);
+    EXPECT_TRUE(view->barButtons()[2]->isSelected());
+    EXPECT_FALSE(view->barButtons()[0]->isSelected());
+    EXPECT_TRUE(view->rightTable()->isHidden());
+}
+
 TEST_F(ClassCategoryTest, FetchStoresTreeAndDateThenFreshCacheAvoidsRequest) {
     auto picker = open(0);
     ASSERT_TRUE(waitForReply(picker));
