@@ -11,6 +11,7 @@
 #include "foundation/analytics/AnalyticsTool.h"
 #include "foundation/analytics/VXAnalysisTool.h"
 #include "foundation/statistics/VXLogStat.h"
+#include "course/CourseScreens.h"
 #include "home/HomeScreens.h"
 #include "home/HomeViewController.h"
 #include "im/core/Service/VXIMManager.h"
@@ -93,6 +94,7 @@ Ref<AppDelegate> AppDelegate::sharedAppDelegate() {
 bool AppDelegate::application_didFinishLaunchingWithOptions(const Ref<UIApplication>& app, const Json& options) {
     // Screens that libraries open by name: the owner of each registers its makers.
     registerHomeScreens();
+    registerCourseScreens();
     registerMeScreens();
     registerRoutingScreens();
     app->setStatusBarOrientation(UIInterfaceOrientationPortrait);

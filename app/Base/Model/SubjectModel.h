@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "app/Base/Model/BaseModel.h"
 
@@ -11,8 +12,11 @@ class SubjectModel : public ServerModel<SubjectModel> {
 public:
     int64_t subject_id = 0;
     std::optional<std::string> name;
+    std::vector<Ref<SubjectModel>> child;  // the next level of the subject tree; empty for a leaf
 
     static void describe(ModelSchema<SubjectModel>& s) {
-        s.integer("subject_id", &SubjectModel::subject_id, false).text("name", &SubjectModel::name, false);
+        s.integer("subject_id", &SubjectModel::subject_id, false, "id")
+            .text("name", &SubjectModel::name, false)
+            .models("child", &SubjectModel::child, true);
     }
 };
