@@ -59,6 +59,7 @@ void installMediaRoutes(SandboxServer& server) {
     });
     server.route("POST", "/ad/startPage", [](const SandboxRequest& r) {
         std::string address = r.field("content");
+        if (address.empty()) return reply(1, nlohmann::json::object());
         nlohmann::json entry{{"url", address}, {"img", "http://" + r.header("Host") + "/pictures/ad.png"}, {"duration", 3}};
         return reply(1, {{"start_page_list", nlohmann::json::array({entry})}});
     });
