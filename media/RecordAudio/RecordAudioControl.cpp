@@ -207,7 +207,11 @@ void RecordAudioControl::vTimerEvent() {
 }
 
 namespace {
-const char* levelImage(double q) { return q <= 0.33 ? "ic_volume_1_n" : q <= 0.66 ? "ic_volume_2_n" : "ic_volume_3_n"; }
+Ref<UIImage> levelImage(double q) {
+    if (q <= 0.33) return UIImage::imageNamed("ic_volume_1_n");
+    if (q <= 0.66) return UIImage::imageNamed("ic_volume_2_n");
+    return UIImage::imageNamed("ic_volume_3_n");
+}
 }  // namespace
 
 void RecordAudioControl::setRecordVoiceImage() {
@@ -220,7 +224,7 @@ void RecordAudioControl::setRecordVoiceImage() {
         halo->setBounds(b);
     });
     halo->layer()->cornerRadius = halo->bounds().size.width / 2;
-    voiceLevel->setImage(UIImage::imageNamed(levelImage(m)));
+    voiceLevel->setImage(levelImage(m));
 }
 
 void RecordAudioControl::setPlayVoiceImage() {
@@ -229,7 +233,7 @@ void RecordAudioControl::setPlayVoiceImage() {
     double p = 0;
     for (unsigned long c = 0; c < audioPlayer->numberOfChannels(); ++c) p += audioPlayer->peakPowerForChannel(c);
     // The quotient falls as the sound grows louder.
-    voiceLevel->setImage(UIImage::imageNamed(levelImage(p / -60)));
+    voiceLevel->setImage(levelImage(p / -60));
 }
 
 // --- buttons
