@@ -55,17 +55,17 @@ void EditPhotoViewController::setUpView() {
     bottomBar = make<UIView>(CGRect{{0, CGRectGetMaxY(scrollView->frame())}, {s.width, 64}});
     bottomBar->setBackgroundColor(UIColor::colorWithWhite(0, 0.8));
     root->addSubview(bottomBar);
-    auto button = [&](CGRect frame, const char* image, void (EditPhotoViewController::*action)()) {
+    auto button = [&](CGRect frame, const Ref<UIImage>& image, void (EditPhotoViewController::*action)()) {
         auto b = make<UIButton>(frame);
-        b->setImage(UIImage::imageNamed(image), UIControlStateNormal);
+        b->setImage(image, UIControlStateNormal);
         b->addTarget(self<EditPhotoViewController>(), action, UIControlEventTouchUpInside);
         bottomBar->addSubview(b);
         return b;
     };
-    button({{16, 24}, {42, 22}}, "ic_nor_Photograph_return.png", &EditPhotoViewController::backBtnPressed);
-    button({{(s.width - 40) / 2, (64 - 28) / 2.0}, {40, 28}}, "ic_nor_Photograph_revolve.png",
+    button({{16, 24}, {42, 22}}, UIImage::imageNamed("ic_nor_Photograph_return.png"), &EditPhotoViewController::backBtnPressed);
+    button({{(s.width - 40) / 2, (64 - 28) / 2.0}, {40, 28}}, UIImage::imageNamed("ic_nor_Photograph_revolve.png"),
            &EditPhotoViewController::turnLeftBtnPressed);
-    button({{s.width - 58, 24}, {42, 22}}, "ic_nor_Photograph_delete.png", &EditPhotoViewController::delBtnPressed);
+    button({{s.width - 58, 24}, {42, 22}}, UIImage::imageNamed("ic_nor_Photograph_delete.png"), &EditPhotoViewController::delBtnPressed);
 }
 
 void EditPhotoViewController::setOriginImage(const Ref<UIImage>& image) {
