@@ -2,6 +2,7 @@
 
 #include "media/AudioLib/VXAudioBufferRecorder.h"
 #include "media/Voice/AudioBtn.h"
+#include "media/Voice/AudioView.h"
 #include "media/Voice/DXRecordView.h"
 #include "platform/uikit/UIBezierPath.h"
 #include "platform/uikit/testing/UIKitTest.h"
@@ -81,6 +82,25 @@ TEST_F(VoiceViewTest, HaloBreathesWithTheLevelAndTheCounterCountsSeconds) {
     advance(0.05);
     EXPECT_EQ(view->swipAnimationView->bounds().size, (CGSize{170, 170}));
     view->recordButtonTouchUpOutside();
+}
+
+class Talk : public NSObject, public AudioViewDelegate {
+public:
+    int cancels = 0;
+    void cancelAudio() override { ++cancels; }
+};
+
+TEST_F(VoiceViewTest, TalkButtonTellsItsDelegateWhenTheTouchEnds) {
+    auto root = make<UIViewController>();
+    showWindow(root);
+    auto talk = make<AudioView>(CGRect{{20, 200}, {200, 44}});
+    auto listener = make<Talk>();
+    talk->setDelegate(listener);
+    root->view()->addSubview(talk);
+    tap(talk);
+    EXPECT_EQ(listener->cancels, 1);
+    longPress(talk);
+    EXPECT_EQ(listener->cancels, 2);
 }
 
 }  // namespace
