@@ -1,9 +1,12 @@
-// Login events and the server's forced logout.
+// Login events, the server's forced logout and its points pop-up.
 #include "app/AppDelegate/AppDelegate.h"
 #include "app/Base/UserDefaultTool.h"
 #include "foundation/statistics/VXLogStat.h"
 #include "platform/foundation/NSNotificationCenter.h"
 #include "platform/uikit/UIAlertView.h"
+#include "platform/uikit/UIApplication.h"
+#include "platform/uikit/UIWindow.h"
+#include "ui/widgets/VXCreditAndCouponAnimationView.h"
 
 void AppDelegate::handleLoginInEvent(const NSNotification&) {
     auto user = UserDefaultTool::shareInstance()->getUserInfoDic();
@@ -26,4 +29,8 @@ void AppDelegate::VXServerHandleOffLineEvent(const std::string& message) {
 
 void AppDelegate::alertView_didDismissWithButtonIndex(const Ref<UIAlertView>& alert, long) {
     if (alert == logoutAlertView) logoutAlertView = nullptr;
+}
+
+void AppDelegate::showCreditPopup(const std::string& prompt, const std::string& tips) {
+    VXCreditAndCouponAnimationView::showAnimationViewToView(UIApplication::sharedApplication()->keyWindow(), prompt, tips);
 }

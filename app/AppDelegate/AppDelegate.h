@@ -91,6 +91,8 @@ public:
     void handleLoginOutEvent(const NSNotification& notification);
     void handleLoginInEvent(const NSNotification& notification);
     void VXServerHandleOffLineEvent(const std::string& message) override;
+    // A reply's points pop-up: the reward animation over the key window.
+    void showCreditPopup(const std::string& prompt, const std::string& tips) override;
     void alertView_didDismissWithButtonIndex(const Ref<UIAlertView>& alert, long index) override;
 
     // --- IM and forum hook-up

@@ -15,6 +15,7 @@
 #include "network/lib/VXCNOptimizeManager.h"
 #include "platform/sdk/accel/AccelerationSDK.h"
 #include "platform/sdk/objectstore/ObjectStore.h"
+#include "network/core/NetTool.h"
 #include "network/core/SignatureTool.h"
 #include "network/download/QFNetworkConfig.h"
 #include "platform/foundation/NSNotificationCenter.h"
@@ -32,6 +33,7 @@
 #include "platform/uikit/testing/UIKitTest.h"
 #include "routing/BaseWebViewController.h"
 #include "sandbox/api/SandboxAPI.h"
+#include "ui/widgets/VXCreditAndCouponAnimationView.h"
 #include "video/VXPDownloadManager.h"
 
 namespace {
@@ -374,6 +376,28 @@ TEST_F(AppDelegateTest, ShareAccountListUpdatesByPlatform) {
     auto list = NSPropertyListSerialization::propertyListWithContentsOfFile(AppDelegate::authListCachePath());
     ASSERT_TRUE(list && list->is_array());
     EXPECT_EQ(*list, Json::parse(R"([{"title":"微信好友","type":22,"username":"小红红"},{"title":"","type":1}])"));
+}
+
+// A reply that announces points shows the reward animation over the key window, once.
+TEST_F(AppDelegateTest, APointsPopUpInAReplyShowsTheRewardOverTheKeyWindow) {
+    returningUser(true);
+    ASSERT_TRUE(start());
+    server.routeJSON("POST", "/popup/credit",
+                     R"({"code":1,"common":{"popup_integral":{"integral":"+20","tips":"完成首次试听课"}}})");
+    int replies = 0;
+    for (int i = 0; i < 2; ++i)
+        NetTool::vxHttpRequestMethod(1, server.baseURL() + "/popup/credit", Json::object(),
+                                     [&](auto&&...) { ++replies; }, [&](auto&&...) { ++replies; });
+    ASSERT_TRUE(runUntil([&] { return replies == 2; }));
+    auto reward = VXCreditAndCouponAnimationView::AnimationForView(nullptr);
+    ASSERT_TRUE(reward);
+    EXPECT_EQ(reward->chickenLabel->text(), "+20");
+    EXPECT_EQ(reward->showLabel->text(), "完成首次试听课");
+    long shown = 0;
+    for (auto& v : keyWindow()->subviews()) shown += v->tag == VXCreditAndCouponAnimationView::kTag;
+    EXPECT_EQ(shown, 1);
+    advance(2.61);
+    EXPECT_FALSE(VXCreditAndCouponAnimationView::AnimationForView(nullptr)) << "gone after its 2.6 s";
 }
 
 }  // namespace
