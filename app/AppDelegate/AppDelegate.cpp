@@ -17,6 +17,7 @@
 #include "live/VXLiveCourseFloatView.h"
 #include "location/BaiduMapTool.h"
 #include "location/LocationServer.h"
+#include "media/MediaScreens.h"
 #include "me/MeScreens.h"
 #include "network/api/APIClient+Account.h"
 #include "network/api/APIClient+Statistics.h"
@@ -93,6 +94,7 @@ bool AppDelegate::application_didFinishLaunchingWithOptions(const Ref<UIApplicat
     // Screens that libraries open by name: the owner of each registers its makers.
     registerHomeScreens();
     registerMeScreens();
+    registerMediaScreens(HomeAdView::cacheImages);
     app->setStatusBarOrientation(UIInterfaceOrientationPortrait);
     window_ = make<UIWindow>(UIScreen::mainScreen()->bounds());
     window_->setBackgroundColor(UIColor::whiteColor());

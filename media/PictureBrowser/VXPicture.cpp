@@ -44,7 +44,7 @@ void VXPicture::loadUnderlyingImageProgress(ProgressBlock progress, CompletionBl
     loadUnderlyingImageOnlyLocal(false, std::move(progress), std::move(completed));
 }
 
-void VXPicture::loadUnderlyingImageOnlyLocal(bool onlyLocal, ProgressBlock, CompletionBlock completed) {
+void VXPicture::loadUnderlyingImageOnlyLocal(bool onlyLocal, ProgressBlock progress, CompletionBlock completed) {
     if (underlyingImage) return imageLoadingComplete(nullptr, true, std::move(completed));
     Weak<VXPicture> weak = weakSelf<VXPicture>();
     // Results are set on the main queue, where the browser and its pages read them.
@@ -98,8 +98,15 @@ void VXPicture::loadUnderlyingImageOnlyLocal(bool onlyLocal, ProgressBlock, Comp
                 });
                 return;
             }
+            auto onProgress = [progress](int64_t received, int64_t expected) {
+                // Only a size the server announced gives a fraction.
+                if (!progress || expected < 1) return;
+                float fraction = float(received) / float(expected);
+                dispatch_async(dispatch_get_main_queue(), [progress, fraction] { progress(fraction); });
+            };
             webOperation_ = ImageDownloader::sharedDownloader()->loadImageWithURL(
-                url, 0, [weak, deliver](const Bytes* data, const Ref<NSError>& error, ImageCacheType, const std::string&) {
+                url, 0, onProgress,
+                [weak, deliver](const Bytes* data, const Ref<NSError>& error, ImageCacheType, const std::string&) {
                     if (auto self = weak.lock()) self->webOperation_ = nullptr;
                     Ref<UIImage> image = data ? UIImage::imageWithData(*data) : nullptr;
                     deliver(image, error, image != nullptr);

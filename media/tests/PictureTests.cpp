@@ -39,9 +39,10 @@ protected:
         server.stop();
         UIKitTest::TearDown();
     }
+    std::vector<float> progress;
     Result load(const Ref<VXPicture>& p, bool onlyLocal = false) {
         auto r = std::make_shared<Result>();
-        p->loadUnderlyingImageOnlyLocal(onlyLocal, nullptr, [r](const Ref<UIImage>& i, const Ref<NSError>& e, bool f) {
+        p->loadUnderlyingImageOnlyLocal(onlyLocal, [this](float f) { progress.push_back(f); }, [r](const Ref<UIImage>& i, const Ref<NSError>& e, bool f) {
             r->done = true, r->image = i, r->error = e, r->finished = f;
         });
         EXPECT_FALSE(r->done);  // never on the calling turn
@@ -78,6 +79,8 @@ TEST_F(PictureTest, WebPictureLocalOnlyNeverTouchesTheNetworkUntilCached) {
 
     auto got = load(p);
     ASSERT_TRUE(got.image);
+    ASSERT_FALSE(progress.empty());  // the sandbox announces the size
+    EXPECT_FLOAT_EQ(progress.back(), 1.0f);
     EXPECT_EQ(got.image->size(), (CGSize{30, 20}));
     EXPECT_TRUE(got.finished);
     EXPECT_EQ(server.requests("/pictures/photo.png").size(), 1u);

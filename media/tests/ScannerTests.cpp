@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "app/Base/UserDefaultTool.h"
+#include "media/MediaScreens.h"
 #include "media/QRCode/ScanQRViewController.h"
 #include "media/QRCode/UIImage+MDQRCode.h"
 #include "network/core/NetTool.h"
@@ -203,6 +204,16 @@ TEST_F(ScannerTest, DeniedCameraShowsThePermissionAlert) {
     EXPECT_EQ(scanner->session, nullptr);
     pressAlertButton("去设置");
     EXPECT_EQ(UIApplication::sharedApplication()->openedURLs().back(), "app-settings:");
+}
+
+TEST_F(ScannerGeometryTest, RegisteredByNameWithTheAdImageCache) {
+    int cached = 0;
+    registerMediaScreens([&](const Json&) { ++cached; });
+    EXPECT_TRUE(ScreenRegistry::makeScreenAs<ScanQRViewController>("ScanQRViewController"));
+    EXPECT_TRUE(ScreenRegistry::makeScreen("MyImagePickerViewController"));
+    ScanQRViewController::cacheLaunchAdImages(Json::array());
+    EXPECT_EQ(cached, 1);
+    ScanQRViewController::cacheLaunchAdImages = nullptr;
 }
 
 }  // namespace
