@@ -8,15 +8,7 @@
 #include "platform/uikit/UINavigationBar.h"
 #include "platform/uikit/UINavigationController.h"
 #include "platform/uikit/UIScreen.h"
-
-namespace {
-double screenFactor() {
-    auto screen = UIScreen::mainScreen();
-    CGSize s = screen->bounds().size;
-    bool scaled = (screen->scale() == 2 && s.height == 667) || screen->scale() == 3;
-    return scaled ? s.width / 320 : 1;
-}
-}  // namespace
+#include "ui/base/detail/WidgetKit.h"
 
 std::string PECropViewController::localized(const std::string& key) { return key; }
 
@@ -106,7 +98,7 @@ void PECropViewController::viewDidAppear(bool animated) {
     if (imageCropRect_ != CGRectZero) setImageCropRect(imageCropRect_);
     setKeepingCropAspectRatio(keepingCropAspectRatio_);
 
-    double f = screenFactor();
+    double f = WidgetKit::widthFactor();
     CGSize s = view()->frame().size;
     auto button = [&](const char* title, CGRect frame, void (PECropViewController::*action)()) {
         auto b = make<UIButton>(frame);

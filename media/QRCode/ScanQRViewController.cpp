@@ -18,6 +18,7 @@
 #include "platform/uikit/UINavigationController.h"
 #include "platform/uikit/UIScreen.h"
 #include "ui/base/ScreenRegistry.h"
+#include "ui/base/detail/WidgetKit.h"
 #include "ui/base/hud/HUDView.h"
 
 namespace {
@@ -37,12 +38,7 @@ ScanQRViewController::~ScanQRViewController() {
     if (session && session->isRunning()) session->stopRunning();
 }
 
-double ScanQRViewController::screenFactor() {
-    auto screen = UIScreen::mainScreen();
-    CGSize size = screen->bounds().size;
-    bool fourSeven = screen->scale() == 2 && std::abs(size.height - 667) < 2.220446049250313e-16;
-    return fourSeven || screen->scale() == 3 ? size.width / 320 : 1;
-}
+double ScanQRViewController::screenFactor() { return WidgetKit::widthFactor(); }
 
 CGRect ScanQRViewController::rectOfInterest(CGSize v, double f) {
     double R = 260 * f;
