@@ -110,9 +110,12 @@ void drawImageView(cairo_t* cr, UIImageView& view) {
     drawImage(cr, view.displayedImage(), view.bounds(), view.contentMode, view.tintColor());
 }
 
-// The page as the engine last drew it, at the view's size.
-void drawWebView(cairo_t* cr, UIWebView& view) {
-    if (auto page = view.pageSnapshot()) drawImage(cr, page, view.bounds(), UIViewContentModeScaleToFill);
+// The page as the engine last drew it, at the web view's size. It is the content of the web
+// view's scroll view, so what the web view holds beneath that scroll view stays beneath the page.
+void drawWebPage(cairo_t* cr, UIScrollView& scroll) {
+    auto* web = dynamic_cast<UIWebView*>(scroll.superview().get());
+    if (!web || web->scrollView().get() != &scroll) return;
+    if (auto page = web->pageSnapshot()) drawImage(cr, page, scroll.bounds(), UIViewContentModeScaleToFill);
 }
 
 // The title and image are subviews; the background image is the button's own.
@@ -211,7 +214,7 @@ void draw(cairo_t* cr, UIView& view) {
     else if (auto* tabs = dynamic_cast<UITabBar*>(&view)) drawTabBar(cr, *tabs);
     else if (auto* field = dynamic_cast<UITextField*>(&view)) drawTextField(cr, *field);
     else if (auto* textView = dynamic_cast<UITextView*>(&view)) drawTextView(cr, *textView);
-    else if (auto* web = dynamic_cast<UIWebView*>(&view)) drawWebView(cr, *web);
+    else if (auto* scroll = dynamic_cast<UIScrollView*>(&view)) drawWebPage(cr, *scroll);
     if (view.drawsContent()) drawCustom(cr, view);
 }
 
