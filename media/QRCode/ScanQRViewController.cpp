@@ -17,6 +17,8 @@
 #include "platform/uikit/UINavigationBar.h"
 #include "platform/uikit/UINavigationController.h"
 #include "platform/uikit/UIScreen.h"
+#include "routing/BaseWebViewController.h"
+#include "routing/actions/RouterTargets.h"
 #include "ui/base/ScreenRegistry.h"
 #include "ui/base/detail/WidgetKit.h"
 #include "ui/base/hud/HUDView.h"
@@ -219,8 +221,9 @@ void ScanQRViewController::hideHUD() {
 void ScanQRViewController::requestServer() {
     if (!data) return;
     long mode = UIApplication_AppConfig::appConfig()->testMode();
-    // Outside production only web addresses open at once; any other text is checked as usual.
-    if ((mode == 1 || mode == 3 || mode == 4) && isWebAddress(*data)) {
+    // Outside production only allow-listed web addresses open at once; any other text is
+    // checked as usual.
+    if ((mode == 1 || mode == 3 || mode == 4) && isWebAddress(*data) && BaseWebViewController::isWhitelistDomain(*data)) {
         turnToWebView(*data);
         return;
     }
@@ -252,7 +255,7 @@ void ScanQRViewController::requestServer() {
 
 void ScanQRViewController::openByType(const std::string& type, const std::string& content) {
     if (type == "2") return turnToWebView(content);
-    if (type == "4") return push(ScreenRegistry::makeScreen<std::string>("TeacherDetailsAViewController", content));
+    if (type == "4") return push(RouterTargets::TeacherDetailsAViewController.make(content));
     if (type == "5") {
         Weak<ScanQRViewController> weak = weakSelf<ScanQRViewController>();
         APIClient::networkCustomAdInfoWithUrl(
@@ -274,7 +277,7 @@ void ScanQRViewController::openByType(const std::string& type, const std::string
 }
 
 void ScanQRViewController::turnToWebView(const std::string& url) {
-    push(ScreenRegistry::makeScreen<std::string>("BaseWebViewController", url));
+    push(RouterTargets::BaseWebViewController.make(url, std::nullopt, false));
 }
 
 void ScanQRViewController::push(const Ref<UIViewController>& page) {

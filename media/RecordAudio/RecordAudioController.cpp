@@ -2,6 +2,7 @@
 
 #include "platform/uikit/UIApplication.h"
 #include "platform/uikit/UIColor.h"
+#include "platform/uikit/UIScreen.h"
 
 Ref<RecordAudioController> RecordAudioController::recordAudioControllerWithSend(SendBlock send) {
     auto controller = make<RecordAudioController>();
@@ -23,22 +24,26 @@ Ref<RecordAudioControl> RecordAudioController::recordAudioControl() {
     return control_;
 }
 
-void RecordAudioController::show() {
-    if (!window) {
-        auto key = UIApplication::sharedApplication()->keyWindow();
-        window = make<UIWindow>(key ? key->bounds() : CGRect{{0, 0}, {375, 667}});
-        window->windowLevel = UIWindowLevelAlert - 10;
-        window->setRootViewController(self<RecordAudioController>());
-        window->setHidden(false);
-    }
+void RecordAudioController::viewDidLoad() {
+    UIViewController::viewDidLoad();
     auto root = view();
-    root->setFrame(window->bounds());
     root->setBackgroundColor(UIColor::colorWithWhite(0, 0.3));
     auto card = recordAudioControl();
     CGRect b = root->bounds();
     card->setFrame({{(b.size.width - 290) / 2, (b.size.height - 335) / 2}, {290, 335}});
-    if (card->superview() != root) root->addSubview(card);
-    if (root->superview() != window) window->addSubview(root);
+    card->autoresizingMask = UIViewAutoresizingFlexibleLeftMargin | UIViewAutoresizingFlexibleRightMargin |
+                             UIViewAutoresizingFlexibleTopMargin | UIViewAutoresizingFlexibleBottomMargin;
+    root->addSubview(card);
+}
+
+void RecordAudioController::show() {
+    if (!window) {
+        auto key = UIApplication::sharedApplication()->keyWindow();
+        window = make<UIWindow>(key ? key->bounds() : UIScreen::mainScreen()->bounds());
+        window->windowLevel = UIWindowLevelAlert - 10;
+        window->setRootViewController(self<RecordAudioController>());
+        window->setHidden(false);
+    }
 }
 
 void RecordAudioController::dismiss() {
@@ -49,6 +54,16 @@ void RecordAudioController::dismiss() {
         window->setHidden(true);
         window = nullptr;
     }
+}
+
+void RecordAudioController::dismissViewControllerAnimated(bool animated, std::function<void()> completion) {
+    if (control_) control_->deallocRelese();
+    UIViewController::dismissViewControllerAnimated(animated, std::move(completion));
+}
+
+void RecordAudioController::recordAudioControl_closeBtnAction(const Ref<RecordAudioControl>&, const Ref<NSObject>&) {
+    if (presentingViewController()) dismissViewControllerAnimated(true);
+    else dismiss();
 }
 
 void RecordAudioController::recordAudioControl_upload(const Ref<RecordAudioControl>&, const Json& result) {

@@ -21,10 +21,14 @@ public:
     Ref<RecordAudioControl> recordAudioControl();
     void setMax_time(int seconds);
 
+    // In a window of its own (above the normal windows, below alerts)...
     void show();
     void dismiss();
+    // ...or presented by an opener, which dismisses it; either way the card lets go of its audio.
+    void viewDidLoad() override;
+    void dismissViewControllerAnimated(bool animated, std::function<void()> completion = nullptr) override;
 
-    void recordAudioControl_closeBtnAction(const Ref<RecordAudioControl>&, const Ref<NSObject>&) override { dismiss(); }
+    void recordAudioControl_closeBtnAction(const Ref<RecordAudioControl>&, const Ref<NSObject>&) override;
     void recordAudioControl_upload(const Ref<RecordAudioControl>&, const Json& result) override;
 
 private:

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "media/MediaScreens.h"
 #include "media/RecordAudio/RecordAudioController.h"
 #include "network/core/NetTool.h"
 #include "network/core/SignatureTool.h"
@@ -9,6 +10,7 @@
 #include "platform/uikit/UIAlertView.h"
 #include "platform/uikit/testing/UIKitTest.h"
 #include "sandbox/api/SandboxAPI.h"
+#include "ui/base/ScreenRegistry.h"
 #include "ui/base/hud/HUDView.h"
 
 namespace {
@@ -147,6 +149,31 @@ TEST_F(RecordScreenTest, ClosingWhileRecordingCancelsAndAMissingPermissionExplai
     ASSERT_FALSE(shownAlerts().empty());
     EXPECT_EQ(shownAlerts().back()->title, "无法录音");
     EXPECT_EQ(again->actionStatus(), RecordAudioControl::kReady);
+}
+
+TEST_F(RecordScreenTest, AWebPageOpensItByNameAndHearsTheResult) {
+    registerMediaScreens(nullptr);
+    std::vector<Json> reported;
+    auto made = ScreenRegistry::makeScreen<Json, std::function<void(const Json&)>>(
+        "RecordAudioController", Json{{"max_time", 30}}, [&](const Json& result) { reported.push_back(result); });
+    auto opened = std::dynamic_pointer_cast<RecordAudioController>(made);
+    ASSERT_TRUE(opened);
+    root->presentViewController(opened, true);
+    advance(1);
+    auto card = opened->recordAudioControl();
+    EXPECT_EQ(card->max_time(), 30);
+    EXPECT_EQ(card->superview(), opened->view());
+    card->actionBtnAction();
+    ASSERT_TRUE(runUntil([&] { return card->actionStatus() == RecordAudioControl::kRecording; }));
+    speak(1.2);
+    card->actionBtnAction();
+    ASSERT_TRUE(runUntil([&] { return card->actionStatus() == RecordAudioControl::kRecorded; }));
+    card->sendBtnAction();
+    ASSERT_TRUE(runUntil([&] { return !reported.empty(); }));
+    opened->dismissViewControllerAnimated(true);
+    advance(1);
+    EXPECT_EQ(root->presentedViewController(), nullptr);
+    EXPECT_FALSE(card->filePath);  // the card let go of its clip
 }
 
 }  // namespace

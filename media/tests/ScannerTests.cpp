@@ -18,6 +18,7 @@
 #include "sandbox/api/SandboxAPI.h"
 #include "sandbox/api/SandboxHosts.h"
 #include "ui/base/BaseNavigationController.h"
+#include "routing/actions/RouterTargets.h"
 #include "ui/base/testing/RecordingScreenMaker.h"
 
 namespace {
@@ -70,7 +71,8 @@ protected:
     Ref<BaseViewController> opener = make<BaseViewController>();
     Ref<BaseNavigationController> nav;
     Ref<ScanQRViewController> scanner;
-    std::unique_ptr<RecordingScreenMaker<std::string>> web, teacher;
+    std::unique_ptr<RecordingScreenMaker<RouterTargets::Text, RouterTargets::Text, bool>> web;
+    std::unique_ptr<RecordingScreenMaker<RouterTargets::Text>> teacher;
     std::vector<Json> cachedAds;
 
     void SetUp() override {
@@ -79,8 +81,8 @@ protected:
         api = std::make_unique<SandboxAPI>(server, SignatureTool::applicationSigningKey());
         SandboxHosts::pointSettingsAt(server.baseURL());
         NetTool::setHost(host);
-        web = std::make_unique<RecordingScreenMaker<std::string>>("BaseWebViewController");
-        teacher = std::make_unique<RecordingScreenMaker<std::string>>("TeacherDetailsAViewController");
+        web = std::make_unique<RecordingScreenMaker<RouterTargets::Text, RouterTargets::Text, bool>>("BaseWebViewController");
+        teacher = std::make_unique<RecordingScreenMaker<RouterTargets::Text>>("TeacherDetailsAViewController");
         ScanQRViewController::cacheLaunchAdImages = [this](const Json& entries) { cachedAds.push_back(entries); };
         PermissionProvider::forKind(PermissionKindCamera)->status = PlatformAuthorizationAuthorized;
         nav = make<BaseNavigationController>(std::static_pointer_cast<UIViewController>(opener));
@@ -128,7 +130,7 @@ TEST_F(ScannerTest, EachCheckedTypeOpensItsScreenAndBackLeadsToTheOpener) {
     EXPECT_EQ(scanner->output->rectOfInterest, ScanQRViewController::rectOfInterest(scanner->view()->frame().size, 1.171875));
     scan("quorvel-teacher:880017");
     ASSERT_TRUE(settled([&] { return !teacher->calls().empty(); }));
-    EXPECT_EQ(std::get<0>(teacher->calls()[0]), "880017");
+    EXPECT_EQ(std::get<0>(teacher->calls()[0]), std::optional<std::string>("880017"));
     EXPECT_EQ(server.requests("/student_center/QRcodeCheck").back().field("content"), "quorvel-teacher:880017");
     ASSERT_TRUE(settled([&] { return nav->viewControllers().size() == 2; }));
     EXPECT_EQ(nav->viewControllers().back(), teacher->made()[0]);  // the scanner left the stack
@@ -138,7 +140,7 @@ TEST_F(ScannerTest, EachCheckedTypeOpensItsScreenAndBackLeadsToTheOpener) {
     openScanner();
     scan("https://m.quorvel.example/pay?id=9");
     ASSERT_TRUE(settled([&] { return !web->calls().empty(); }));
-    EXPECT_EQ(std::get<0>(web->calls()[0]), "https://m.quorvel.example/pay?id=9");
+    EXPECT_EQ(std::get<0>(web->calls()[0]), std::optional<std::string>("https://m.quorvel.example/pay?id=9"));
 }
 
 TEST_F(ScannerTest, LaunchAdCodeOpensTheAdAndStoresItForTheNextLaunch) {
@@ -146,7 +148,7 @@ TEST_F(ScannerTest, LaunchAdCodeOpensTheAdAndStoresItForTheNextLaunch) {
     openScanner();
     scan("quorvel-ad:https://m.quorvel.example/ad/7");
     ASSERT_TRUE(settled([&] { return !web->calls().empty(); }));
-    EXPECT_EQ(std::get<0>(web->calls()[0]), "https://m.quorvel.example/ad/7");
+    EXPECT_EQ(std::get<0>(web->calls()[0]), std::optional<std::string>("https://m.quorvel.example/ad/7"));
     auto store = UserDefaultTool::shareInstance();
     EXPECT_EQ(store->customAdUrl(), "https://m.quorvel.example/ad/7");
     ASSERT_EQ(cachedAds.size(), 1u);
