@@ -226,6 +226,10 @@ protected:
         ASSERT_TRUE(picker);
         std::string why;
         ASSERT_TRUE(picker->pickFile(picture, &why)) << why;
+        // The picker's dismissal finishes before the test goes on (an unfinished one keeps the
+        // screens it animates).
+        advance(1);
+        EXPECT_FALSE(UIImagePickerController::presentedPicker());
     }
 };
 
