@@ -18,6 +18,7 @@
 #include "live/VXLiveCourseFloatView.h"
 #include "location/BaiduMapTool.h"
 #include "location/LocationServer.h"
+#include "media/MediaScreens.h"
 #include "me/MeScreens.h"
 #include "network/api/APIClient+Account.h"
 #include "network/api/APIClient+Statistics.h"
@@ -97,6 +98,7 @@ bool AppDelegate::application_didFinishLaunchingWithOptions(const Ref<UIApplicat
     registerCourseScreens();
     registerMeScreens();
     registerRoutingScreens();
+    registerMediaScreens(HomeAdView::cacheImages);
     app->setStatusBarOrientation(UIInterfaceOrientationPortrait);
     window_ = make<UIWindow>(UIScreen::mainScreen()->bounds());
     window_->setBackgroundColor(UIColor::whiteColor());
