@@ -37,29 +37,34 @@ public:
 };
 
 // Worker threads pulling from one FIFO: one thread for a serial queue, several for a
-// concurrent one.
+// concurrent one. The FIFO and its lock live in a state the threads share with the queue, so
+// a queue whose last reference goes inside one of its own blocks is gone while that thread
+// still finishes its loop on the state.
 class WorkerQueue final : public DispatchQueue {
 public:
-    WorkerQueue(std::string label, int threads) : DispatchQueue(std::move(label)), threadCount_(threads) {}
+    WorkerQueue(std::string label, int threads)
+        : DispatchQueue(std::move(label)), state_(std::make_shared<State>()), threadCount_(threads) {}
     ~WorkerQueue() override {
         {
-            std::lock_guard lock(mutex_);
-            stopping_ = true;
+            std::lock_guard lock(state_->mutex);
+            state_->stopping = true;
         }
-        cv_.notify_all();
+        state_->cv.notify_all();
         for (auto& t : threads_) {
-            // The last reference may be dropped by one of our own blocks.
             if (t.get_id() == std::this_thread::get_id()) t.detach();
             else if (t.joinable()) t.join();
         }
     }
     void async(dispatch_block_t block) override {
         {
-            std::lock_guard lock(mutex_);
-            blocks_.push_back(std::move(block));
-            if ((int)threads_.size() < threadCount_ && idle_ == 0) threads_.emplace_back([this] { work(); });
+            std::lock_guard lock(state_->mutex);
+            state_->blocks.push_back(std::move(block));
+            if ((int)threads_.size() < threadCount_ && state_->idle == 0) {
+                threads_.emplace_back([state = state_] { work(*state); });
+                state_->threadIds.push_back(threads_.back().get_id());
+            }
         }
-        cv_.notify_one();
+        state_->cv.notify_one();
     }
     void sync(dispatch_block_t block) override {
         if (isCurrent()) {
@@ -79,22 +84,31 @@ public:
         cv.wait(lock, [&] { return done; });
     }
     bool isCurrent() const override {
-        std::lock_guard lock(mutex_);
-        for (auto& t : threads_)
-            if (t.get_id() == std::this_thread::get_id()) return true;
+        std::lock_guard lock(state_->mutex);
+        for (auto id : state_->threadIds)
+            if (id == std::this_thread::get_id()) return true;
         return false;
     }
 
 private:
-    void work() {
-        std::unique_lock lock(mutex_);
+    struct State {
+        std::mutex mutex;
+        std::condition_variable cv;
+        std::deque<dispatch_block_t> blocks;
+        std::vector<std::thread::id> threadIds;
+        int idle = 0;
+        bool stopping = false;
+    };
+
+    static void work(State& state) {
+        std::unique_lock lock(state.mutex);
         for (;;) {
-            ++idle_;
-            cv_.wait(lock, [&] { return stopping_ || !blocks_.empty(); });
-            --idle_;
-            if (blocks_.empty()) return;  // stopping, and everything queued has run
-            auto block = std::move(blocks_.front());
-            blocks_.pop_front();
+            ++state.idle;
+            state.cv.wait(lock, [&] { return state.stopping || !state.blocks.empty(); });
+            --state.idle;
+            if (state.blocks.empty()) return;  // stopping, and everything queued has run
+            auto block = std::move(state.blocks.front());
+            state.blocks.pop_front();
             lock.unlock();
             block();
             block = nullptr;
@@ -102,13 +116,9 @@ private:
         }
     }
 
+    std::shared_ptr<State> state_;
     int threadCount_;
-    mutable std::mutex mutex_;
-    std::condition_variable cv_;
-    std::deque<dispatch_block_t> blocks_;
     std::vector<std::thread> threads_;
-    int idle_ = 0;
-    bool stopping_ = false;
 };
 
 }  // namespace

@@ -142,6 +142,26 @@ TEST_F(RunLoopTest, SerialQueueRunsInOrderOffTheMainThreadAndPostsBack) {
     for (int i = 0; i < 50; ++i) EXPECT_EQ(order[i], i);
 }
 
+// A queue whose last reference goes inside one of its own blocks ends cleanly: the blocks
+// queued behind still run, and the worker thread finishes without touching the freed queue.
+TEST_F(RunLoopTest, AQueueReleasedByItsOwnBlockFinishesItsWork) {
+    std::atomic<int> ran{0};
+    std::atomic<bool> released{false};
+    {
+        auto queue = std::make_shared<dispatch_queue_t>(dispatch_queue_create("self-release", DISPATCH_QUEUE_SERIAL));
+        for (int i = 0; i < 2; ++i) dispatch_async(*queue, [&ran] { ++ran; });
+        // The queue's last reference goes to a block of its own.
+        dispatch_async(*queue, [holder = queue, &ran, &released]() mutable {
+            ++ran;
+            holder.reset();
+            released = true;
+        });
+        queue.reset();
+    }
+    ASSERT_TRUE(runUntil([&] { return released.load(); }));
+    EXPECT_EQ(ran, 3);
+}
+
 TEST_F(RunLoopTest, SemaphoreTimesOutAndSignals) {
     auto sem = dispatch_semaphore_create(0);
     EXPECT_NE(dispatch_semaphore_wait(sem, dispatch_time(DISPATCH_TIME_NOW, 10 * NSEC_PER_MSEC)), 0);
