@@ -8,7 +8,7 @@
 #include "platform/uikit/UINavigationBar.h"
 #include "platform/uikit/UINavigationController.h"
 #include "platform/uikit/UIScreen.h"
-#include "ui/base/detail/WidgetKit.h"
+#include "ui/widgets/VXScreenFactor.h"
 
 std::string PECropViewController::localized(const std::string& key) { return key; }
 
@@ -98,7 +98,7 @@ void PECropViewController::viewDidAppear(bool animated) {
     if (imageCropRect_ != CGRectZero) setImageCropRect(imageCropRect_);
     setKeepingCropAspectRatio(keepingCropAspectRatio_);
 
-    double f = WidgetKit::widthFactor();
+    double f = VXScreenFactor::widthFactor();
     CGSize s = view()->frame().size;
     auto button = [&](const char* title, CGRect frame, void (PECropViewController::*action)()) {
         auto b = make<UIButton>(frame);

@@ -20,8 +20,8 @@
 #include "routing/BaseWebViewController.h"
 #include "routing/actions/RouterTargets.h"
 #include "ui/base/ScreenRegistry.h"
-#include "ui/base/detail/WidgetKit.h"
 #include "ui/base/hud/HUDView.h"
+#include "ui/widgets/VXScreenFactor.h"
 
 namespace {
 constexpr const char* kSettingsURL = "app-settings:";
@@ -40,7 +40,7 @@ ScanQRViewController::~ScanQRViewController() {
     if (session && session->isRunning()) session->stopRunning();
 }
 
-double ScanQRViewController::screenFactor() { return WidgetKit::widthFactor(); }
+double ScanQRViewController::screenFactor() { return VXScreenFactor::widthFactor(); }
 
 CGRect ScanQRViewController::rectOfInterest(CGSize v, double f) {
     double R = 260 * f;

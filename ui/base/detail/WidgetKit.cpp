@@ -11,11 +11,8 @@
 #include "platform/uikit/UIImage.h"
 #include "platform/uikit/UIScreen.h"
 #include "platform/uikit/UIWindow.h"
-#include "ui/widgets/VXScreenFactor.h"
 
 namespace WidgetKit {
-
-double widthFactor() { return VXScreenFactor::widthFactor(); }
 
 CGSize stringSize(const std::string& text, const Ref<UIFont>& font, CGSize constraint) {
     TextAttributes attributes;

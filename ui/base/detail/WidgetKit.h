@@ -1,6 +1,6 @@
 #pragma once
-// The few widget-kit services the base screens' lists, HUDs and pop-ups lean on: the width
-// factor of the larger phones, and text heights.
+// The few services the base screens' HUDs and pop-ups lean on: text bounds, subviews by class
+// and the application's window. (The width factor is ui/widgets/VXScreenFactor.)
 
 #include <string>
 #include <vector>
@@ -16,9 +16,6 @@ class UILabel;
 class UIWindow;
 
 namespace WidgetKit {
-// Main screen width ÷ 320 on a scale-3 screen or a scale-2 screen 667 pt high, else 1.
-double widthFactor();
-
 // The bounding size of a text in a font within `constraint` (several lines).
 CGSize stringSize(const std::string& text, const Ref<UIFont>& font, CGSize constraint);
 

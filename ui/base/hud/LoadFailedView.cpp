@@ -5,6 +5,7 @@
 #include "platform/uikit/UIFont.h"
 #include "ui/base/detail/WidgetKit.h"
 #include "ui/widgets/UIColor+VXCommon.h"
+#include "ui/widgets/VXScreenFactor.h"
 
 namespace {
 CGFloat bottom(const Ref<UIView>& v) { return v->frame().origin.y + v->frame().size.height; }
@@ -16,7 +17,7 @@ void LoadFailedView::didInit() {
     UIView::didInit();
     setBackgroundColor(UIColor::whiteColor());
     CGFloat w = bounds().size.width, h = bounds().size.height;
-    double k = WidgetKit::widthFactor();
+    double k = VXScreenFactor::widthFactor();
     CGFloat y0 = std::trunc(h / 2 - 115 * k);
 
     imageView_ = make<UIImageView>(CGRect{w / 2 - 55 * k, y0, 110 * k, 74 * k});

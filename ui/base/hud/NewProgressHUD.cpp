@@ -4,6 +4,7 @@
 #include "platform/uikit/UIScreen.h"
 #include "platform/uikit/UIWindow.h"
 #include "ui/base/detail/WidgetKit.h"
+#include "ui/widgets/VXScreenFactor.h"
 
 namespace {
 constexpr CGFloat kGIFSide = 140;
@@ -39,7 +40,7 @@ void NewProgressHUD::setUpSubviewWithGIFImageName(const std::string& gifImageNam
 
     loadingLabel_ = make<UILabel>(CGRect{0, 0, bounds().size.width, kCaptionHeight});
     CGPoint gif = loadingImageView_->center();
-    loadingLabel_->setCenter({gif.x, gif.y + loadingImageView_->bounds().size.height / 2 + kCaptionHeight * WidgetKit::widthFactor()});
+    loadingLabel_->setCenter({gif.x, gif.y + loadingImageView_->bounds().size.height / 2 + kCaptionHeight * VXScreenFactor::widthFactor()});
     loadingLabel_->setText(text);
     loadingLabel_->textColor = UIColor::colorWithRed(140 / 255.0, 140 / 255.0, 140 / 255.0, 1);
     loadingLabel_->setFont(UIFont::systemFontOfSize(14));

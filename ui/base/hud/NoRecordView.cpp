@@ -7,6 +7,7 @@
 #include "ui/base/detail/WidgetKit.h"
 #include "ui/widgets/UIColor+VXCommon.h"
 #include "ui/widgets/UILabel+utils.h"
+#include "ui/widgets/VXScreenFactor.h"
 
 NoRecordView::NoRecordView(CGRect frame, std::string tipImage, std::optional<std::string> message,
                            Ref<NSAttributedString> attributStr, std::optional<std::string> infoMessage, bool)
@@ -43,7 +44,7 @@ void NoRecordView::didInit() {
     textLabel->setFrame({0, imageBottom() + 20, W, r});
 
     if (!infoMessage_) return;
-    double k = WidgetKit::widthFactor();
+    double k = VXScreenFactor::widthFactor();
     f = imageView_->frame();
     f.origin.y = 174;
     imageView_->setFrame(f);
