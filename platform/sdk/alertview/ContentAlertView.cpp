@@ -1,0 +1,144 @@
+#include "platform/sdk/alertview/ContentAlertView.h"
+
+#include <algorithm>
+
+#include "platform/foundation/NSNotificationCenter.h"
+#include "platform/sdk/alertview/AlertViewAppearance.h"
+#include "platform/uikit/UIApplication.h"
+#include "platform/uikit/UIFont.h"
+#include "platform/uikit/UIKeyboard.h"
+#include "platform/uikit/UILabel.h"
+#include "platform/uikit/UIWindow.h"
+
+namespace {
+constexpr CGFloat kTitleHeight = 44;
+constexpr CGFloat kKeyboardGap = 10;
+
+Ref<UIColor> colorOfRGB(unsigned rgb) {
+    return UIColor::colorWithRed(((rgb >> 16) & 0xff) / 255.0, ((rgb >> 8) & 0xff) / 255.0, (rgb & 0xff) / 255.0, 1);
+}
+
+Ref<UIColor> colorOfKind(long kind) {
+    auto colors = AlertViewAppearance::appearance()->buttonTitleColors;
+    auto found = colors.find(kind);
+    if (found != colors.end()) return colorOfRGB(found->second);
+    return colorOfRGB(kind == ContentAlertButtonKindDestructive ? 0xff3b30 : 0x007aff);
+}
+}  // namespace
+
+ContentAlertView::ContentAlertView(std::string title, const Ref<UIView>& contentView)
+    : title(std::move(title)), content_(contentView) {}
+
+void ContentAlertView::didInit() {
+    UIView::didInit();
+    setBackgroundColor(UIColor::colorWithWhite(0, 0.4));
+}
+
+long ContentAlertView::addButtonWithTitle(const std::string& buttonTitle, ContentAlertButtonKind kind,
+                                          std::function<void(const Ref<ContentAlertView>&)> handler) {
+    auto button = UIButton::buttonWithType(UIButtonTypeCustom);
+    button->setTitle(buttonTitle, UIControlStateNormal);
+    button->setTitleColor(colorOfKind(kind), UIControlStateNormal);
+    button->titleLabel()->setFont(kind == ContentAlertButtonKindCancel ? UIFont::systemFontOfSize(17)
+                                                                      : UIFont::boldSystemFontOfSize(17));
+    button->addTarget(self<ContentAlertView>(), &ContentAlertView::buttonTapped, UIControlEventTouchUpInside);
+    buttons_.push_back({button, kind, std::move(handler)});
+    setNeedsLayout();
+    return numberOfButtons() - 1;
+}
+
+Ref<UIButton> ContentAlertView::buttonAtIndex(long index) const {
+    return index >= 0 && index < numberOfButtons() ? buttons_[index].button : nullptr;
+}
+
+void ContentAlertView::buildBox() {
+    if (box_) return;
+    box_ = make<UIView>(CGRectZero);
+    box_->setBackgroundColor(boxBackgroundColor);
+    box_->layer()->cornerRadius = 8;
+    box_->setClipsToBounds(true);
+    addSubview(box_);
+    if (!title.empty()) {
+        titleLabel_ = make<UILabel>(CGRectZero);
+        titleLabel_->setText(title);
+        titleLabel_->setFont(UIFont::boldSystemFontOfSize(17));
+        titleLabel_->textAlignment = NSTextAlignmentCenter;
+        box_->addSubview(titleLabel_);
+    }
+    if (content_) box_->addSubview(content_);
+    for (auto& b : buttons_) box_->addSubview(b.button);
+}
+
+void ContentAlertView::show() {
+    if (visible_) return;
+    auto window = UIApplication::sharedApplication()->keyWindow();
+    if (!window) return;
+    buildBox();
+    setFrame(window->bounds());
+    window->addSubview(self<ContentAlertView>());
+    visible_ = true;
+    auto center = NSNotificationCenter::defaultCenter();
+    center->addObserver(self<ContentAlertView>(), &ContentAlertView::keyboardWillShow, UIKeyboardWillShowNotification);
+    center->addObserver(self<ContentAlertView>(), &ContentAlertView::keyboardWillHide, UIKeyboardWillHideNotification);
+    setNeedsLayout();
+    layoutIfNeeded();
+}
+
+void ContentAlertView::buttonTapped(const Ref<UIButton>& sender) {
+    for (long i = 0; i < numberOfButtons(); ++i)
+        if (buttons_[i].button == sender) return pressButtonAtIndex(i);
+}
+
+void ContentAlertView::pressButtonAtIndex(long index) {
+    if (!visible_ || index < 0 || index >= numberOfButtons()) return;
+    auto me = self<ContentAlertView>();
+    if (auto d = delegate.lock(); d && !d->alertView_shouldDismissWithButtonIndex(me, index)) return;
+    auto handler = buttons_[index].handler;
+    dismissWithClickedButtonIndex(index, true);
+    if (handler) handler(me);
+}
+
+void ContentAlertView::dismissWithClickedButtonIndex(long index, bool) {
+    if (!visible_) return;
+    auto me = self<ContentAlertView>();
+    visible_ = false;
+    keyboardHeight_ = 0;
+    NSNotificationCenter::defaultCenter()->removeObserver(this);
+    removeFromSuperview();
+    if (auto d = delegate.lock()) d->alertView_didDismissWithButtonIndex(me, index);
+}
+
+void ContentAlertView::keyboardWillShow(const NSNotification& note) {
+    keyboardHeight_ = UIKeyboardFrameFromUserInfo(note.userInfo, UIKeyboardFrameEndUserInfoKey).size.height;
+    setNeedsLayout();
+    layoutIfNeeded();
+}
+
+void ContentAlertView::keyboardWillHide(const NSNotification&) {
+    keyboardHeight_ = 0;
+    setNeedsLayout();
+    layoutIfNeeded();
+}
+
+void ContentAlertView::layoutSubviews() {
+    UIView::layoutSubviews();
+    if (!box_) return;
+    CGSize contentSize = content_ ? content_->frame().size : CGSizeMake(270, 0);
+    CGFloat width = std::max<CGFloat>(contentSize.width, 270);
+    CGFloat top = titleLabel_ ? kTitleHeight : 0;
+    if (titleLabel_) titleLabel_->setFrame(CGRectMake(0, 0, width, kTitleHeight));
+    if (content_) content_->setFrame(CGRectMake((width - contentSize.width) / 2, top, contentSize.width, contentSize.height));
+    CGFloat buttonsTop = top + contentSize.height;
+    long count = numberOfButtons();
+    // Two buttons share one row; more stack one per row, as the package lays them out.
+    for (long i = 0; i < count; ++i) {
+        CGRect frame = count == 2 ? CGRectMake(i * width / 2, buttonsTop, width / 2, kButtonHeight)
+                                  : CGRectMake(0, buttonsTop + i * kButtonHeight, width, kButtonHeight);
+        buttons_[i].button->setFrame(frame);
+    }
+    CGFloat height = buttonsTop + (count == 2 ? kButtonHeight : count * kButtonHeight);
+    CGRect area = bounds();
+    CGFloat y = (area.size.height - height) / 2;
+    if (keyboardHeight_ > 0) y = std::min(y, area.size.height - keyboardHeight_ - kKeyboardGap - height);
+    box_->setFrame(CGRectMake((area.size.width - width) / 2, std::max<CGFloat>(y, 20), width, height));
+}

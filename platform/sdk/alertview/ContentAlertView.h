@@ -1,0 +1,86 @@
+#pragma once
+// The alert-view package's alert that holds a custom content view: a white box centred in
+// the key window over a dimmed cover, the content view above a row of buttons of three kinds
+// (title colours from AlertViewAppearance). A button press asks the delegate whether the alert
+// may close; a refusal keeps it open and runs nothing else, so a page can check what the user
+// typed into the content first. While the keyboard is up the box moves up to stay visible.
+
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "platform/uikit/UIButton.h"
+#include "platform/uikit/UIView.h"
+
+class ContentAlertView;
+struct NSNotification;
+
+enum ContentAlertButtonKind : long {
+    ContentAlertButtonKindNormal = 0,
+    ContentAlertButtonKindCancel = 1,
+    ContentAlertButtonKindDestructive = 2,
+};
+
+class ContentAlertViewDelegate {
+public:
+    virtual ~ContentAlertViewDelegate() = default;
+    // Asked before a pressed button closes the alert; false keeps it open (and runs no handler).
+    virtual bool alertView_shouldDismissWithButtonIndex(const Ref<ContentAlertView>& alert, long index) {
+        (void)alert, (void)index;
+        return true;
+    }
+    virtual void alertView_didDismissWithButtonIndex(const Ref<ContentAlertView>& alert, long index) {
+        (void)alert, (void)index;
+    }
+};
+
+class ContentAlertView : public UIView {
+public:
+    static constexpr CGFloat kButtonHeight = 44;
+
+    ContentAlertView(std::string title, const Ref<UIView>& contentView);
+    void didInit() override;
+
+    std::string title;
+    Ref<UIView> contentView() const { return content_; }
+    Weak<ContentAlertViewDelegate> delegate;
+    Ref<UIColor> boxBackgroundColor = UIColor::whiteColor();
+
+    // Returns the button's index (in the order added). The handler runs when the button
+    // closes the alert.
+    long addButtonWithTitle(const std::string& title, ContentAlertButtonKind kind,
+                            std::function<void(const Ref<ContentAlertView>&)> handler = nullptr);
+    long numberOfButtons() const { return static_cast<long>(buttons_.size()); }
+    Ref<UIButton> buttonAtIndex(long index) const;
+    // The box holding the content and the buttons (nil until shown once).
+    const Ref<UIView>& box() const { return box_; }
+
+    bool isVisible() const { return visible_; }
+    // Adds the alert to the key window (nothing when it is shown already or there is none).
+    void show();
+    // The press of a button: asks the delegate, then closes and runs the button's handler.
+    void pressButtonAtIndex(long index);
+    // Closes without asking and without running a handler (index -1: no button).
+    void dismissWithClickedButtonIndex(long index, bool animated);
+
+    void layoutSubviews() override;
+
+private:
+    struct Button {
+        Ref<UIButton> button;
+        ContentAlertButtonKind kind;
+        std::function<void(const Ref<ContentAlertView>&)> handler;
+    };
+    void buttonTapped(const Ref<UIButton>& sender);
+    void keyboardWillShow(const NSNotification& note);
+    void keyboardWillHide(const NSNotification& note);
+    void buildBox();
+
+    Ref<UIView> content_;
+    Ref<UIView> box_;
+    Ref<UILabel> titleLabel_;
+    std::vector<Button> buttons_;
+    bool visible_ = false;
+    CGFloat keyboardHeight_ = 0;
+};
