@@ -2,8 +2,13 @@
 #include "app/AppDelegate/AppDelegate.h"
 #include "app/Base/UserDefaultTool.h"
 #include "foundation/statistics/VXLogStat.h"
+#include "app/TabBar/MainTabBarViewController.h"
+#include "platform/foundation/Dispatch.h"
 #include "platform/foundation/NSNotificationCenter.h"
+#include "platform/net/KeyValueCache.h"
 #include "platform/uikit/UIAlertView.h"
+#include "ui/base/BaseViewController.h"
+#include "ui/base/ScreenRegistry.h"
 
 void AppDelegate::handleLoginInEvent(const NSNotification&) {
     auto user = UserDefaultTool::shareInstance()->getUserInfoDic();
@@ -26,4 +31,21 @@ void AppDelegate::VXServerHandleOffLineEvent(const std::string& message) {
 
 void AppDelegate::alertView_didDismissWithButtonIndex(const Ref<UIAlertView>& alert, long) {
     if (alert == logoutAlertView) logoutAlertView = nullptr;
+}
+
+void AppDelegate::gotoLoginView(std::function<void()> block) {
+    auto login = ScreenRegistry::makeScreenAs<BaseViewController>(BaseViewController::kLoginScreenName);
+    if (!login || !mainController) return;
+    login->dismissBlock = std::move(block);
+    auto nav = make<BaseNavigationController>(std::static_pointer_cast<UIViewController>(login));
+    nav->setNavigationBarHidden(true, false);
+    mainController->presentViewController(nav, true, [] {});
+}
+
+void AppDelegate::cleanUserCacheData() {
+    auto store = UserDefaultTool::shareInstance();
+    store->fillInfoToken(std::nullopt, std::nullopt, true, Json());
+    KeyValueCache::sharedCache()->removeAllObjects();  // the cached replies
+    store->clearAskUserData();
+    dispatch_async(dispatch_get_main_queue(), [] { UIApplication::sharedApplication()->applicationIconBadgeNumber = 0; });
 }

@@ -11,6 +11,7 @@
 #include "foundation/analytics/AnalyticsTool.h"
 #include "foundation/analytics/VXAnalysisTool.h"
 #include "foundation/statistics/VXLogStat.h"
+#include "account/AccountScreens.h"
 #include "home/HomeScreens.h"
 #include "home/HomeViewController.h"
 #include "im/core/Service/VXIMManager.h"
@@ -92,6 +93,7 @@ Ref<AppDelegate> AppDelegate::sharedAppDelegate() {
 bool AppDelegate::application_didFinishLaunchingWithOptions(const Ref<UIApplication>& app, const Json& options) {
     // Screens that libraries open by name: the owner of each registers its makers.
     registerHomeScreens();
+    registerAccountScreens([] { if (auto me = sharedAppDelegate()) me->cleanUserCacheData(); });
     registerMeScreens();
     app->setStatusBarOrientation(UIInterfaceOrientationPortrait);
     window_ = make<UIWindow>(UIScreen::mainScreen()->bounds());

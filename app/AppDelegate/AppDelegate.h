@@ -20,7 +20,7 @@
 #include "platform/uikit/UIAlertView.h"
 #include "platform/uikit/UIApplication.h"
 #include "platform/uikit/UIResponder.h"
-#include "ui/base/BaseNavigationController.h"  // kAppLoginOutNotification
+#include "ui/base/BaseNavigationController.h"  // kAppLoginOutNotification, kAppLoginInNotification
 
 class MainTabBarViewController;
 class RQCustomTabBar;
@@ -31,7 +31,6 @@ struct NSNotification;
 inline constexpr const char* kAppEnterBackgroundNotification = "kAppEnterBackgroundNotification";
 inline constexpr const char* kAppRemoteNotification = "kAppRemoteNotification";
 inline constexpr const char* kAppOpenByUrlNotification = "AppOpenByUrl";
-inline constexpr const char* kAppLoginInNotification = "kAppLoginInNotification";
 inline constexpr const char* kDidUpdateChatUnReadNumberNotification = "kDidUpdateChatUnReadNumberNotification";
 inline constexpr const char* kAppWXPayNotification = "kAppWXPayNotification";
 
@@ -88,6 +87,12 @@ public:
         const Ref<UIApplication>& app, const Json& userInfo, const Json& launchOptions, bool analysis);
 
     // --- login presentation and forced logout
+    // Presents the sign-in page at the root of its own navigation stack over the root tabs;
+    // `block` runs after a successful sign-in.
+    void gotoLoginView(std::function<void()> block = nullptr);
+    // Drops the login: anonymous state, cached replies, the ask-question choices, then the
+    // icon badge on the next turn of the main queue.
+    void cleanUserCacheData();
     void handleLoginOutEvent(const NSNotification& notification);
     void handleLoginInEvent(const NSNotification& notification);
     void VXServerHandleOffLineEvent(const std::string& message) override;

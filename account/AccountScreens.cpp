@@ -1,0 +1,12 @@
+#include "account/AccountScreens.h"
+
+#include "account/AccountSession.h"
+#include "account/NewLoginViewController.h"
+#include "ui/base/ScreenRegistry.h"
+
+void registerAccountScreens(std::function<void()> cleanUserCacheData) {
+    AccountSession::shareInstance()->cleanUserCacheData = std::move(cleanUserCacheData);
+    ScreenRegistry::registerMaker<>(BaseViewController::kLoginScreenName, [] {
+        return std::static_pointer_cast<UIViewController>(make<NewLoginViewController>());
+    });
+}
