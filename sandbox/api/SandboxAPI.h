@@ -9,6 +9,8 @@
 
 #include "sandbox/SandboxServer.h"
 
+class AccountRoutes;
+
 class SandboxAPI {
 public:
     // Installs the routes and the check on `server`; routes added later win over these.
@@ -21,7 +23,10 @@ public:
 
     static std::string expectedSignature(const SandboxRequest& request, const std::string& signingKey);
     int anonymousTokensIssued() const { return tokens_->load(); }
+    // The account routes' state (issued codes, captchas, accounts, logins).
+    AccountRoutes& accounts() const { return *accounts_; }
 
 private:
     std::shared_ptr<std::atomic<int>> tokens_ = std::make_shared<std::atomic<int>>(0);
+    std::shared_ptr<AccountRoutes> accounts_;
 };
