@@ -5,6 +5,7 @@
 #include "platform/foundation/Json.h"
 #include "platform/foundation/NSNotificationCenter.h"
 #include "routing/BaseWebViewController.h"
+#include "platform/uikit/UINavigationController.h"
 #include "ui/base/BaseNavigationController.h"
 
 namespace {
@@ -65,4 +66,19 @@ Ref<UIViewController> AccountSession::makeActivityPage(const std::string& title,
     // The web page runs the closure after its "关闭" has dismissed the stack.
     handDismissBlock(*page, std::move(dismissBlock));
     return page;
+}
+
+void AccountSession::showActivityOrDismiss(const Ref<UIViewController>& page, const Json& result,
+                                           std::function<void()> dismissBlock) {
+    auto nav = page->navigationController();
+    if (auto activity = loginActivity(result); activity && nav)
+        return nav->pushViewController(makeActivityPage(activity->second, activity->first, std::move(dismissBlock)), true);
+    dismissStack(page, std::move(dismissBlock));
+}
+
+void AccountSession::dismissStack(const Ref<UIViewController>& page, std::function<void()> completion) {
+    auto nav = page->navigationController();
+    Ref<UIViewController> presented = nav ? std::static_pointer_cast<UIViewController>(nav) : page;
+    if (auto presenter = presented->presentingViewController()) presenter->dismissViewControllerAnimated(true, completion);
+    else if (completion) completion();
 }

@@ -37,4 +37,10 @@ public:
     // The web page of a login activity, taking the presenter's dismiss closure.
     static Ref<UIViewController> makeActivityPage(const std::string& title, const std::string& url,
                                                   std::function<void()> dismissBlock);
+    // The end of a way into an account: the result's activity page pushed on `page`'s stack
+    // (which stays presented), else the presented stack dismissed, then `dismissBlock`.
+    static void showActivityOrDismiss(const Ref<UIViewController>& page, const Json& result,
+                                      std::function<void()> dismissBlock);
+    // Dismisses the presented stack `page` is in; `completion` runs when it has gone.
+    static void dismissStack(const Ref<UIViewController>& page, std::function<void()> completion);
 };

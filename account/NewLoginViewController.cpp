@@ -1,7 +1,6 @@
 #include "account/NewLoginViewController.h"
 
 #include "account/AccountSession.h"
-#include "account/ImageCodePopView.h"
 #include "app/Base/UserDefaultTool.h"
 #include "network/api/APIClient+Account.h"
 #include "network/api/APIClient+Map.h"
@@ -93,15 +92,20 @@ void NewLoginViewController::setUpView() {
 
     thirdLogin();
 
-    imageCodeView = make<ImageCodePopView>(CGRectMake(0, 0, 270, 138));
-    vxAlertVC = make<ContentAlertView>("", imageCodeView);
-    vxAlertVC->boxBackgroundColor = UIColor::whiteColor();
-    vxAlertVC->delegate = std::static_pointer_cast<ContentAlertViewDelegate>(me);
     Weak<NewLoginViewController> weak = me;
-    vxAlertVC->addButtonWithTitle("取消", ContentAlertButtonKindCancel, [weak](const Ref<ContentAlertView>&) {
+    CaptchaStep::Rows rows;
+    rows.style = ImageCodePopView::Popup;
+    rows.resend = [weak](long kind) {
+        if (auto page = weak.lock()) page->requestServerGetMessageCode(kind);
+    };
+    rows.cancelled = [weak] {
         if (auto page = weak.lock()) page->captchaCancelled();
-    });
-    vxAlertVC->addButtonWithTitle("确定", ContentAlertButtonKindDestructive);
+    };
+    rows.endEditing = [weak] {
+        if (auto page = weak.lock(); page && page->isViewLoaded()) page->view()->endEditing(true);
+    };
+    captcha = make<CaptchaStep>(rows);
+    captcha->voice = 2;
 
     inputView->invalidate();
     setInitLoginView();
@@ -196,17 +200,11 @@ void NewLoginViewController::backAction(const Ref<NSObject>&) {
 
 void NewLoginViewController::endAllEditing() {
     if (isViewLoaded()) view()->endEditing(true);
-    if (vxAlertVC) vxAlertVC->endEditing(true);
+    if (captcha) captcha->vxAlertVC->endEditing(true);
 }
 
 void NewLoginViewController::dismissLoginStack(bool runDismissBlock) {
-    auto nav = navigationController();
-    Ref<UIViewController> presented = nav ? std::static_pointer_cast<UIViewController>(nav) : self<UIViewController>();
-    auto presenter = presented->presentingViewController();
-    std::function<void()> completion;
-    if (runDismissBlock && dismissBlock) completion = dismissBlock;
-    if (presenter) presenter->dismissViewControllerAnimated(true, completion);
-    else if (completion) completion();
+    AccountSession::dismissStack(self<UIViewController>(), runDismissBlock ? dismissBlock : nullptr);
 }
 
 // --- modes --------------------------------------------------------------------------------
@@ -373,59 +371,40 @@ void NewLoginViewController::LoginWithCodeWhenNOReg() {
 void NewLoginViewController::controlDataAndLoginIM(const Json& result) {
     // Stored and announced while this page is still on screen.
     AccountSession::shareInstance()->storeLoginResult(result);
-    if (auto activity = AccountSession::loginActivity(result)) {
-        auto page = AccountSession::makeActivityPage(activity->second, activity->first, dismissBlock);
-        if (auto nav = navigationController()) return nav->pushViewController(page, true);
-    }
-    dismissLoginStack(true);
+    AccountSession::showActivityOrDismiss(self<UIViewController>(), result, dismissBlock);
 }
 
 // --- code requests ------------------------------------------------------------------------
 
 void NewLoginViewController::resetCodeBtnWithView_type(const Ref<LoginInputView>&, unsigned long) {
     endAllEditing();
-    voice = 2;
-    requestServerGetMessageCode(voice);
+    captcha->voice = 2;
+    requestServerGetMessageCode(2);
 }
 
 void NewLoginViewController::callNumber() {
     endAllEditing();
-    auto message = make<UILabel>(CGRectMake(0, 0, 270, 60));
-    message->setText("验证码将以电话形式通知您，同学请注意接听哦~");
-    message->setNumberOfLines(0);
-    message->setFont(UIFont::systemFontOfSize(14));
-    message->textAlignment = NSTextAlignmentCenter;
-    voiceAlert = make<ContentAlertView>("获取语音验证码", message);
-    voiceAlert->addButtonWithTitle("取消", ContentAlertButtonKindCancel);
     Weak<NewLoginViewController> weak = self<NewLoginViewController>();
-    voiceAlert->addButtonWithTitle("确定", ContentAlertButtonKindNormal, [weak](const Ref<ContentAlertView>&) {
+    voiceAlert = CaptchaStep::confirmVoiceCall("验证码将以电话形式通知您，同学请注意接听哦~", [weak] {
         auto page = weak.lock();
         if (!page) return;
         page->voiceCodeBtn->setEnabled(false);
-        page->voice = 1;
+        page->captcha->voice = 1;
         page->requestServerGetMessageCode(1);
     });
-    voiceAlert->buttonAtIndex(0)->setTitleColor(vx_grey_500(), UIControlStateNormal);
-    voiceAlert->buttonAtIndex(1)->setTitleColor(vx_orange(), UIControlStateNormal);
-    voiceAlert->show();
-}
-
-Ref<UIView> NewLoginViewController::codeHUDHost() {
-    return vxAlertVC && vxAlertVC->isVisible() ? std::static_pointer_cast<UIView>(vxAlertVC) : view();
 }
 
 void NewLoginViewController::requestServerGetMessageCode(long kind) {
-    auto host = codeHUDHost();
-    auto hud = HUDView::showMessag("", host);
+    auto hud = HUDView::showMessag("", captcha->host(view()));
     auto me = self<NewLoginViewController>();
     APIClient::networkSendMessageCodeWithMobile(
-        phoneValue(), "login", std::to_string(kind), imageCode,
+        phoneValue(), "login", std::to_string(kind), captcha->imageCode,
         [me, hud, kind](const Ref<Response>& r, const Json&, const Ref<VXCNRequestParams>&) {
-            me->imageCode.clear();
-            me->imageCodeView->reset();  // every reply brings a new picture
+            me->captcha->replied();
+            me->captcha->imageCodeView->reset();  // every reply brings a new picture
             hud->hide(true);
             if (r->code == 1) {
-                me->vxAlertVC->dismissWithClickedButtonIndex(-1, true);
+                me->captcha->succeeded();
                 if (r->result.is_object() && !r->result.empty()) me->isRegister = jsonBool(r->result, "registerd");
                 if (kind == 1) {
                     me->voiceCodeBtn->setEnabled(true);
@@ -435,11 +414,11 @@ void NewLoginViewController::requestServerGetMessageCode(long kind) {
                     me->inputView->initTimer();
                 }
             } else if (r->code == 1007) {
-                me->requestImageCode(true);
+                me->captcha->requestImageCode(true);
             } else {
                 if (kind == 1) me->voiceCodeBtn->setEnabled(true);
                 else me->inputView->invalidate();
-                HUDView::showMessage(r->message, me->codeHUDHost());
+                HUDView::showMessage(r->message, me->captcha->host(me->view()));
             }
         },
         [me, hud](const Ref<NSError>&, const Ref<VXCNRequestParams>&) {
@@ -449,30 +428,10 @@ void NewLoginViewController::requestServerGetMessageCode(long kind) {
         });
 }
 
-void NewLoginViewController::requestImageCode(bool show) {
-    if (vxAlertVC->isVisible()) return;
-    imageCodeView->reset();
-    if (show) vxAlertVC->show();
-}
-
-bool NewLoginViewController::alertView_shouldDismissWithButtonIndex(const Ref<ContentAlertView>& alert, long index) {
-    if (alert != vxAlertVC || index != 1) return true;
-    endAllEditing();
-    std::string code = imageCodeView->codeString();
-    if (code.empty()) {
-        imageCodeView->reset();
-        HUDView::showMessage("请输入正确图形验证码", vxAlertVC, 3.0);
-    } else {
-        imageCode = code;
-        requestServerGetMessageCode(voice);
-    }
-    return false;  // the alert closes on a code-1 reply
-}
+void NewLoginViewController::requestImageCode(bool show) { captcha->requestImageCode(show); }
 
 void NewLoginViewController::captchaCancelled() {
     voiceCodeBtn->setEnabled(true);
-    endAllEditing();
-    imageCode.clear();
     inputView->invalidate();
 }
 

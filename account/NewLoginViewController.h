@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "account/CaptchaStep.h"
 #include "account/CountryMobileViewController.h"
 #include "account/LoginInputView.h"
 #include "platform/foundation/Json.h"
@@ -16,14 +17,12 @@
 #include "ui/base/BaseViewController.h"
 
 class HUDView;
-class ImageCodePopView;
 
 inline constexpr const char* kRegisterPhoneumberKey = "RegisterPhoneumber";
 
 class NewLoginViewController : public BaseViewController,
                                public LoginInputViewDelegate,
-                               public CountryMobileViewControllerDelegate,
-                               public ContentAlertViewDelegate {
+                               public CountryMobileViewControllerDelegate {
 public:
     ~NewLoginViewController() override;
 
@@ -35,14 +34,13 @@ public:
     std::string countryValue;
     std::optional<std::string> index;
     bool isRegister = false;
-    std::string imageCode;
-    long voice = 2;
     bool isGotoRegidter = false;
     Json registerInfo;
     Ref<LoginInputView> inputView;
     Ref<UIButton> accountLoginBtn, messageCodeBtn, voiceCodeBtn, forgetBtn;
-    Ref<ImageCodePopView> imageCodeView;
-    Ref<ContentAlertView> vxAlertVC;
+    // The captcha alert, its view, the captcha text and the kind of the last code request
+    // (1 voice call, 2 SMS).
+    Ref<CaptchaStep> captcha;
     Ref<ContentAlertView> voiceAlert;  // the voice-call confirmation while shown
     bool isInstalledWX = false, isInstalledQQ = false;
     Ref<UIView> thirdLoginView;
@@ -78,9 +76,6 @@ public:
     // --- country list
     void changeTheCountryNumberLabel(const std::vector<std::string>& pick) override;
 
-    // --- captcha alert
-    bool alertView_shouldDismissWithButtonIndex(const Ref<ContentAlertView>& alert, long index) override;
-
     // --- social sign-in
     void thirdLogin();  // builds the row
     void sinaLogin(const Ref<UIButton>& sender);
@@ -100,6 +95,5 @@ private:
     void endAllEditing();
     void dismissLoginStack(bool runDismissBlock);
     std::string phoneValue();
-    Ref<UIView> codeHUDHost();
     Ref<UIButton> linkButton(const std::string& title, CGRect frame, bool leftAligned);
 };

@@ -64,7 +64,10 @@ TEST_F(CountryListTest, APickPopsPostsThenTellsTheSignInPageWhichSendsTheCodeInF
 }
 
 TEST_F(CountryListTest, AFailureOffersAReloadAndAnEmptyListSaysSo) {
-    server.setFault("POST", "/resource/countryMobile", SandboxFault{.status = 500, .times = 1});
+    SandboxFault fault;
+    fault.status = 500;
+    fault.times = 1;
+    server.setFault("POST", "/resource/countryMobile", fault);
     auto page = presentLogin(1);
     auto list = openList(page);
     ASSERT_TRUE(list);

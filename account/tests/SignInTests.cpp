@@ -21,7 +21,7 @@ protected:
     bool pictureShown(const Ref<NewLoginViewController>& page) {
         return runUntil([&] {
             advance(0.1);
-            return page->imageCodeView->codeImageView->image() != nullptr;
+            return page->captcha->imageCodeView->codeImageView->image() != nullptr;
         });
     }
     void signInWithPassword(const Ref<NewLoginViewController>& page, const std::string& phone, const std::string& pw) {
@@ -211,11 +211,11 @@ TEST_F(SignInTest, TheCaptchaStepAsksSendsItsTextOnceAndClosesOnSuccess) {
     type(page->inputView->accountTxt, "13700000000");
     for (int i = 0; i < AccountRoutes::kRequestsBeforeCaptcha; ++i) page->requestServerGetMessageCode(2);
     ASSERT_TRUE(waitRequests("/auth/sendSmsCode", AccountRoutes::kRequestsBeforeCaptcha));
-    EXPECT_FALSE(page->vxAlertVC->isVisible());
+    EXPECT_FALSE(page->captcha->vxAlertVC->isVisible());
 
     page->requestServerGetMessageCode(2);
     ASSERT_TRUE(waitRequests("/auth/sendSmsCode", AccountRoutes::kRequestsBeforeCaptcha + 1));
-    ASSERT_TRUE(page->vxAlertVC->isVisible());
+    ASSERT_TRUE(page->captcha->vxAlertVC->isVisible());
     ASSERT_TRUE(waitRequests("/captcha"));
     // The picture is tied to the stored token, escaped in the query and kept out of the log.
     auto picture = last("/captcha");
@@ -223,25 +223,25 @@ TEST_F(SignInTest, TheCaptchaStepAsksSendsItsTextOnceAndClosesOnSuccess) {
     EXPECT_NE(ImageCodePopView::captchaURL().find("anon%2B%2F%3D%261"), std::string::npos);
     EXPECT_EQ(ImageCodePopView::redactedCaptchaURL().find("anon"), std::string::npos);
     ASSERT_TRUE(pictureShown(page));
-    EXPECT_DOUBLE_EQ(page->imageCodeView->codeImageView->image()->size().width, 60);
+    EXPECT_DOUBLE_EQ(page->captcha->imageCodeView->codeImageView->image()->size().width, 60);
 
     // An empty entry sends nothing and keeps the alert.
     size_t asked = server.requests("/auth/sendSmsCode").size();
-    tap(page->vxAlertVC->buttonAtIndex(1));
-    EXPECT_TRUE(page->vxAlertVC->isVisible());
+    tap(page->captcha->vxAlertVC->buttonAtIndex(1));
+    EXPECT_TRUE(page->captcha->vxAlertVC->isVisible());
     EXPECT_TRUE(findViewByText("请输入正确图形验证码"));
     runUntil([] { return false; }, 0.2);
     EXPECT_EQ(server.requests("/auth/sendSmsCode").size(), asked);
 
     advance(3.5);  // the toast has gone
     ASSERT_TRUE(pictureShown(page));  // the latest picture: its digits are the ones the server keeps
-    type(page->imageCodeView->popCodeTextField, *accounts().captchaText(kAnonymousToken));
-    tap(page->vxAlertVC->buttonAtIndex(1));
+    type(page->captcha->imageCodeView->popCodeTextField, *accounts().captchaText(kAnonymousToken));
+    tap(page->captcha->vxAlertVC->buttonAtIndex(1));
     ASSERT_TRUE(waitRequests("/auth/sendSmsCode", asked + 1));
     EXPECT_EQ(last("/auth/sendSmsCode").field("captcha").size(), 4u);
-    EXPECT_FALSE(page->vxAlertVC->isVisible());
+    EXPECT_FALSE(page->captcha->vxAlertVC->isVisible());
     EXPECT_TRUE(page->inputView->isCounting());
-    EXPECT_TRUE(page->imageCode.empty());
+    EXPECT_TRUE(page->captcha->imageCode.empty());
 
     page->requestServerGetMessageCode(2);
     ASSERT_TRUE(waitRequests("/auth/sendSmsCode", asked + 2));
@@ -253,11 +253,11 @@ TEST_F(SignInTest, CancellingTheCaptchaGivesTheButtonsBack) {
     type(page->inputView->accountTxt, "13700000001");
     for (int i = 0; i <= AccountRoutes::kRequestsBeforeCaptcha; ++i) page->requestServerGetMessageCode(2);
     ASSERT_TRUE(waitRequests("/auth/sendSmsCode", AccountRoutes::kRequestsBeforeCaptcha + 1));
-    ASSERT_TRUE(page->vxAlertVC->isVisible());
-    page->imageCode = "12";
-    tap(page->vxAlertVC->buttonAtIndex(0));
-    EXPECT_FALSE(page->vxAlertVC->isVisible());
-    EXPECT_TRUE(page->imageCode.empty());
+    ASSERT_TRUE(page->captcha->vxAlertVC->isVisible());
+    page->captcha->imageCode = "12";
+    tap(page->captcha->vxAlertVC->buttonAtIndex(0));
+    EXPECT_FALSE(page->captcha->vxAlertVC->isVisible());
+    EXPECT_TRUE(page->captcha->imageCode.empty());
     EXPECT_TRUE(page->voiceCodeBtn->isEnabled());
     EXPECT_FALSE(page->inputView->isCounting());
     EXPECT_TRUE(page->inputView->resetCodeBtn->isEnabled());
