@@ -3,12 +3,16 @@
 #include "account/AccountSession.h"
 #include "account/NewLoginViewController.h"
 #include "account/NewRegisterViewController.h"
+#include "account/RegisterViewController.h"
 #include "ui/base/ScreenRegistry.h"
 
 void registerAccountScreens(std::function<void()> cleanUserCacheData) {
     AccountSession::shareInstance()->cleanUserCacheData = std::move(cleanUserCacheData);
     ScreenRegistry::registerMaker<>(BaseViewController::kLoginScreenName, [] {
         return std::static_pointer_cast<UIViewController>(make<NewLoginViewController>());
+    });
+    ScreenRegistry::registerMaker<>("RegisterViewController", [] {
+        return std::static_pointer_cast<UIViewController>(make<RegisterViewController>());
     });
     ScreenRegistry::registerMaker<>("NewRegisterViewController", [] {
         return std::static_pointer_cast<UIViewController>(make<NewRegisterViewController>());

@@ -1,7 +1,7 @@
 #include "account/CaptchaStep.h"
 
 #include "platform/foundation/Dispatch.h"
-#include "platform/uikit/UILabel.h"
+#include "account/AccountAlert.h"
 #include "ui/base/hud/HUDView.h"
 #include "ui/widgets/UIColor+VXCommon.h"
 
@@ -74,17 +74,6 @@ void CaptchaStep::cancel() {
 }
 
 Ref<ContentAlertView> CaptchaStep::confirmVoiceCall(const std::string& message, std::function<void()> confirmed) {
-    auto label = make<UILabel>(CGRectMake(0, 0, 270, 60));
-    label->setText(message);
-    label->setNumberOfLines(0);
-    label->setFont(UIFont::systemFontOfSize(14));
-    label->textAlignment = NSTextAlignmentCenter;
-    auto alert = make<ContentAlertView>("获取语音验证码", label);
-    alert->addButtonWithTitle("取消", ContentAlertButtonKindCancel);
-    alert->addButtonWithTitle("确定", ContentAlertButtonKindNormal,
-                              [confirmed = std::move(confirmed)](const Ref<ContentAlertView>&) { confirmed(); });
-    alert->buttonAtIndex(0)->setTitleColor(UIColor_VXCommon::vx_grey_500(), UIControlStateNormal);
-    alert->buttonAtIndex(1)->setTitleColor(UIColor_VXCommon::vx_orange(), UIControlStateNormal);
-    alert->show();
-    return alert;
+    return showAccountAlert("获取语音验证码", message, "取消", nullptr, "确定", UIColor_VXCommon::vx_orange(),
+                            std::move(confirmed));
 }

@@ -1,5 +1,6 @@
 #include "account/NewRegisterViewController.h"
 
+#include "account/AccountAlert.h"
 #include "account/AccountSession.h"
 #include "account/CountryMobileViewController.h"
 #include "account/InviteCodeViewController.h"
@@ -17,26 +18,6 @@ using namespace UIColor_VXCommon;
 namespace {
 constexpr const char* kCodeFailure = "获取验证码失败，请稍候重试";
 
-// A two-button alert of the account pages: "cancel" in grey closes, "go on" in orange runs `onGo`.
-Ref<ContentAlertView> askAlert(const std::string& message, const std::string& cancel, std::function<void()> onCancel,
-                               const std::string& go, std::function<void()> onGo) {
-    auto label = make<UILabel>(CGRectMake(0, 0, 270, 70));
-    label->setText(message);
-    label->setNumberOfLines(0);
-    label->setFont(UIFont::systemFontOfSize(14));
-    label->textAlignment = NSTextAlignmentCenter;
-    auto alert = make<ContentAlertView>("", label);
-    alert->addButtonWithTitle(cancel, ContentAlertButtonKindCancel, [onCancel](const Ref<ContentAlertView>&) {
-        if (onCancel) onCancel();
-    });
-    alert->addButtonWithTitle(go, ContentAlertButtonKindNormal, [onGo](const Ref<ContentAlertView>&) {
-        if (onGo) onGo();
-    });
-    alert->buttonAtIndex(0)->setTitleColor(vx_grey_500(), UIControlStateNormal);
-    alert->buttonAtIndex(1)->setTitleColor(vx_orange(), UIControlStateNormal);
-    alert->show();
-    return alert;
-}
 }  // namespace
 
 NewRegisterViewController::~NewRegisterViewController() { NSNotificationCenter::defaultCenter()->removeObserver(this); }
@@ -211,12 +192,12 @@ void NewRegisterViewController::doneBtnPressed() {
                 hud->hide(true);
                 Json result = r->result;
                 Weak<NewRegisterViewController> weak = me;
-                me->shownAlert = askAlert(
-                    "该手机号已被注册，是否直接登录？", "更换手机号",
+                me->shownAlert = showAccountAlert(
+                    "", "该手机号已被注册，是否直接登录？", "更换手机号",
                     [weak] {
                         if (auto page = weak.lock()) page->inputView->invalidate();
                     },
-                    "直接登录",
+                    "直接登录", vx_orange(),
                     [weak, result] {
                         if (auto page = weak.lock()) page->toLogin(result);
                     });
@@ -242,8 +223,8 @@ void NewRegisterViewController::toLogin(const Json& result) {
 void NewRegisterViewController::backAction(const Ref<NSObject>& sender) {
     endAllEditing();
     Weak<NewRegisterViewController> weak = self<NewRegisterViewController>();
-    shownAlert = askAlert(
-        "验证码短信可能略有延迟\n确定放弃注册？", "放弃",
+    shownAlert = showAccountAlert(
+        "", "验证码短信可能略有延迟\n确定放弃注册？", "放弃",
         [weak, sender] {
             auto page = weak.lock();
             if (!page) return;
@@ -252,5 +233,5 @@ void NewRegisterViewController::backAction(const Ref<NSObject>& sender) {
                 return page->BaseViewController::backAction(sender);
             AccountSession::dismissStack(page, nullptr);
         },
-        "继续注册", nullptr);
+        "继续注册", vx_orange(), nullptr);
 }
