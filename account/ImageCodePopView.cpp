@@ -58,6 +58,7 @@ void ImageCodePopView::didInit() {
 
     popCodeTextField = make<UITextField>(CGRectMake(15, 86, W - 30, 44));
     popCodeTextField->placeholder = "请输入上方数字";
+    popCodeTextField->accessibilityIdentifier = "account.captcha";
     if (style_ == Popup) popCodeTextField->keyboardType = UIKeyboardTypeNumberPad;
     popCodeTextField->leftView = make<UIView>(CGRectMake(0, 0, 10, 44));
     popCodeTextField->leftViewMode = UITextFieldViewModeAlways;

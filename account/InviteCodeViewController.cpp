@@ -54,6 +54,7 @@ void InviteCodeViewController::viewDidLoad() {
     textField->font = UIFont::systemFontOfSize(14);
     textField->textAlignment = NSTextAlignmentLeft;
     textField->returnKeyType = UIReturnKeyDone;
+    textField->accessibilityIdentifier = "account.invite";
     textField->delegate = std::static_pointer_cast<UITextFieldDelegate>(me);
     row->addSubview(textField);
     CGFloat w = (W - 98) / 2, top = 125 + 30;

@@ -63,6 +63,7 @@ void LoginInputView::setUpView() {
     countryPhoneBtn = UIButton::buttonWithType(UIButtonTypeCustom);
     countryPhoneBtn->setFrame(CGRectMake(15, 0, 50, kRowHeight));
     countryPhoneBtn->setBackgroundColor(UIColor::clearColor());
+    countryPhoneBtn->accessibilityIdentifier = "account.country";
     countryPhoneBtn->addTarget(me, &LoginInputView::pushToCountryPhoneVC, UIControlEventTouchUpInside);
     inputWrapper->addSubview(countryPhoneBtn);
 
@@ -83,6 +84,7 @@ void LoginInputView::setUpView() {
     accountTxt->clearButtonMode = UITextFieldViewModeNever;
     accountTxt->keyboardType = UIKeyboardTypePhonePad;
     accountTxt->delegate = delegateSelf;
+    accountTxt->accessibilityIdentifier = "account.phone";
     inputWrapper->addSubview(accountTxt);
 
     auto line = make<UIView>(CGRectMake(15, kRowHeight, W - 15, 0.5));
@@ -92,6 +94,7 @@ void LoginInputView::setUpView() {
     codeTxt = field(CGRectMake(15, kRowHeight + 0.5, W - 30, kRowHeight), "请输入验证码", kCodeTag);
     codeTxt->clearButtonMode = UITextFieldViewModeWhileEditing;
     codeTxt->delegate = delegateSelf;
+    codeTxt->accessibilityIdentifier = "account.code";
     inputWrapper->addSubview(codeTxt);
 
     resetCodeBtn = textButton("获取验证码", vx_orange(), 14);
@@ -100,6 +103,7 @@ void LoginInputView::setUpView() {
     resetCodeBtn->contentHorizontalAlignment = UIControlContentHorizontalAlignmentRight;
     resetCodeBtn->addTarget(me, &LoginInputView::resetCodeBtnAction, UIControlEventTouchUpInside);
     resetCodeBtn->setEnabled(false);
+    resetCodeBtn->accessibilityIdentifier = "account.getCode";
     inputWrapper->addSubview(resetCodeBtn);
 
     noticeView = make<UIView>(CGRectMake(0, kWrapperHeight + 10, W, 13));
@@ -132,6 +136,7 @@ void LoginInputView::setUpView() {
     sureButton->setTitle("登录", UIControlStateNormal);
     sureButton->setBackgroundImage(UIImage_utils::imageWithColor(vx_orange(), 2.0), UIControlStateNormal);
     sureButton->setEnabled(false);
+    sureButton->accessibilityIdentifier = "account.submit";
     sureButton->addTarget(me, &LoginInputView::doneBtnPressed, UIControlEventTouchUpInside);
     addSubview(sureButton);
 }

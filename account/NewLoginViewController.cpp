@@ -65,6 +65,9 @@ void NewLoginViewController::setUpView() {
     setTitleColor(vx_grey_600());
     if (titleLabel) titleLabel->setFont(UIFont::systemFontOfSize(17));
     setEnableBackButton(true);
+    for (auto& item : getLeftBarButtonItems())
+        if (item) item->accessibilityIdentifier = "account.back";
+    if (customNavBar) customNavBar->reloadItemViews();
     countryValue.clear();
     auto share = ShareSDK::shared();
     isInstalledWX = share->isClientInstalled(SharePlatformTypeWechatFriend);
@@ -481,28 +484,33 @@ void NewLoginViewController::thirdLogin() {
     thirdLoginView->setBackgroundColor(UIColor::clearColor());
     view()->addSubview(thirdLoginView);
 
-    auto button = [&](const char* image, CGFloat x, void (NewLoginViewController::*action)(const Ref<UIButton>&)) {
+    struct Images {
+        Ref<UIImage> normal, pressed;
+    };
+    auto button = [&](Images images, CGFloat x, void (NewLoginViewController::*action)(const Ref<UIButton>&)) {
         auto b = UIButton::buttonWithType(UIButtonTypeCustom);
         b->setFrame(CGRectMake(x, 0, 36 * f, 36 * f));
-        std::string name = image;
-        b->setBackgroundImage(UIImage::imageNamed("ic_" + name + "_normal_n.png"), UIControlStateNormal);
-        b->setBackgroundImage(UIImage::imageNamed("ic_" + name + "_pressed_n.png"), UIControlStateHighlighted);
-        b->setBackgroundImage(UIImage::imageNamed("ic_" + name + "_pressed_n.png"), UIControlStateSelected);
+        b->setBackgroundImage(images.normal, UIControlStateNormal);
+        b->setBackgroundImage(images.pressed, UIControlStateHighlighted);
+        b->setBackgroundImage(images.pressed, UIControlStateSelected);
         b->addTarget(me, action, UIControlEventTouchUpInside);
         thirdLoginView->addSubview(b);
     };
+    Images qq{UIImage::imageNamed("ic_qq_normal_n.png"), UIImage::imageNamed("ic_qq_pressed_n.png")};
+    Images weixin{UIImage::imageNamed("ic_weixin_normal_n.png"), UIImage::imageNamed("ic_weixin_pressed_n.png")};
+    Images weibo{UIImage::imageNamed("ic_weibo_normal_n.png"), UIImage::imageNamed("ic_weibo_pressed_n.png")};
     if (isInstalledWX && isInstalledQQ) {
         CGFloat x0 = (W - 170 * f) / 2;
-        button("qq", x0, &NewLoginViewController::tencentLogin);
-        button("weixin", x0 + 67 * f, &NewLoginViewController::wechatLogin);
-        button("weibo", x0 + 134 * f, &NewLoginViewController::sinaLogin);
+        button(qq, x0, &NewLoginViewController::tencentLogin);
+        button(weixin, x0 + 67 * f, &NewLoginViewController::wechatLogin);
+        button(weibo, x0 + 134 * f, &NewLoginViewController::sinaLogin);
     } else if (isInstalledQQ || isInstalledWX) {
         CGFloat x0 = (W - 108 * f) / 2;
-        if (isInstalledQQ) button("qq", x0, &NewLoginViewController::tencentLogin);
-        else button("weixin", x0, &NewLoginViewController::wechatLogin);
-        button("weibo", x0 + 60 * f, &NewLoginViewController::sinaLogin);
+        if (isInstalledQQ) button(qq, x0, &NewLoginViewController::tencentLogin);
+        else button(weixin, x0, &NewLoginViewController::wechatLogin);
+        button(weibo, x0 + 60 * f, &NewLoginViewController::sinaLogin);
     } else {
-        button("weibo", (W - 36 * f) / 2, &NewLoginViewController::sinaLogin);
+        button(weibo, (W - 36 * f) / 2, &NewLoginViewController::sinaLogin);
     }
 }
 

@@ -246,7 +246,7 @@ SandboxReply AccountRoutes::sendSmsCode(const SandboxRequest& r) {
     }
     ++count;
     std::string code;
-    if (mobile == kDemoMobile) {
+    if (mobile == kDemoMobile || mobile == kDemoNewMobile) {
         code = kDemoCode;
     } else {
         seed_ = seed_ * 1103515245 + 12345;

@@ -32,8 +32,9 @@ public:
 
     // Code requests for one number beyond this many ask for the captcha until it matches.
     static constexpr int kRequestsBeforeCaptcha = 3;
-    // The demo number's fixed code and the sample accounts.
+    // The demo numbers' fixed code (a signed-up student, and a number free for registering).
     static constexpr const char* kDemoMobile = "13800000000";
+    static constexpr const char* kDemoNewMobile = "13600000000";
     static constexpr const char* kDemoCode = "123456";
 
     static std::shared_ptr<AccountRoutes> install(SandboxServer& server);
