@@ -2,7 +2,9 @@
 
 #include <algorithm>
 
+#include "platform/foundation/Dispatch.h"
 #include "platform/foundation/NSNotificationCenter.h"
+#include "platform/uikit/UITouch.h"
 #include "platform/sdk/alertview/AlertViewAppearance.h"
 #include "platform/uikit/UIApplication.h"
 #include "platform/uikit/UIFont.h"
@@ -65,6 +67,8 @@ void ContentAlertView::buildBox() {
         titleLabel_->textAlignment = NSTextAlignmentCenter;
         box_->addSubview(titleLabel_);
     }
+    // The content keeps the size it came with, however the box grows around it.
+    if (content_) contentSize_ = content_->frame().size;
     if (content_) box_->addSubview(content_);
     for (auto& b : buttons_) box_->addSubview(b.button);
 }
@@ -98,7 +102,7 @@ void ContentAlertView::pressButtonAtIndex(long index) {
     if (handler) handler(me);
 }
 
-void ContentAlertView::dismissWithClickedButtonIndex(long index, bool) {
+void ContentAlertView::dismissWithClickedButtonIndex(long index, bool animated, std::function<void()> completion) {
     if (!visible_) return;
     auto me = self<ContentAlertView>();
     visible_ = false;
@@ -106,6 +110,20 @@ void ContentAlertView::dismissWithClickedButtonIndex(long index, bool) {
     NSNotificationCenter::defaultCenter()->removeObserver(this);
     removeFromSuperview();
     if (auto d = delegate.lock()) d->alertView_didDismissWithButtonIndex(me, index);
+    if (!completion) return;
+    if (!animated) return completion();
+    dispatch_after(dispatch_time(DISPATCH_TIME_NOW, static_cast<int64_t>(kDismissDuration * NSEC_PER_SEC)),
+                   dispatch_get_main_queue(), [me, completion] { completion(); });
+}
+
+void ContentAlertView::touchesEnded(const UITouchSet& touches, const Ref<UIEvent>& event) {
+    UIView::touchesEnded(touches, event);
+    if (!dismissedByTapOutside || touches.empty()) return;
+    // Touches on the box reach this view too; only the cover around it counts.
+    if (box_ && CGRectContainsPoint(box_->frame(), touches.front()->locationInView(self<UIView>()))) return;
+    auto handler = dismissedByTapOutside;
+    dismissWithClickedButtonIndex(-1, true);
+    handler();
 }
 
 void ContentAlertView::keyboardWillShow(const NSNotification& note) {
@@ -123,22 +141,32 @@ void ContentAlertView::keyboardWillHide(const NSNotification&) {
 void ContentAlertView::layoutSubviews() {
     UIView::layoutSubviews();
     if (!box_) return;
-    CGSize contentSize = content_ ? content_->frame().size : CGSizeMake(270, 0);
-    CGFloat width = std::max<CGFloat>(contentSize.width, 270);
+    CGRect area = bounds();
+    bool sheet = style == ContentAlertStyleSheet;
+    CGSize contentSize = content_ ? contentSize_ : CGSizeMake(270, 0);
+    CGFloat width = sheet ? area.size.width : std::max<CGFloat>(contentSize.width, 270);
     CGFloat top = titleLabel_ ? kTitleHeight : 0;
-    if (titleLabel_) titleLabel_->setFrame(CGRectMake(0, 0, width, kTitleHeight));
-    if (content_) content_->setFrame(CGRectMake((width - contentSize.width) / 2, top, contentSize.width, contentSize.height));
     CGFloat buttonsTop = top + contentSize.height;
     long count = numberOfButtons();
+    CGFloat height = buttonsTop + (count == 2 ? kButtonHeight : count * kButtonHeight);
+    // The box first: the content placed afterwards keeps its size whatever it resizes with.
+    if (sheet) {
+        box_->layer()->cornerRadius = 0;
+        box_->setFrame(CGRectMake(0, area.size.height - height, width, height));
+    } else {
+        CGFloat y = (area.size.height - height) / 2;
+        if (keyboardHeight_ > 0) y = std::min(y, area.size.height - keyboardHeight_ - kKeyboardGap - height);
+        box_->setFrame(CGRectMake((area.size.width - width) / 2, std::max<CGFloat>(y, 20), width, height));
+    }
+    if (titleLabel_) titleLabel_->setFrame(CGRectMake(0, 0, width, kTitleHeight));
+    if (content_) {
+        CGFloat contentWidth = sheet ? width : contentSize.width;
+        content_->setFrame(CGRectMake((width - contentWidth) / 2, top, contentWidth, contentSize.height));
+    }
     // Two buttons share one row; more stack one per row, as the package lays them out.
     for (long i = 0; i < count; ++i) {
         CGRect frame = count == 2 ? CGRectMake(i * width / 2, buttonsTop, width / 2, kButtonHeight)
                                   : CGRectMake(0, buttonsTop + i * kButtonHeight, width, kButtonHeight);
         buttons_[i].button->setFrame(frame);
     }
-    CGFloat height = buttonsTop + (count == 2 ? kButtonHeight : count * kButtonHeight);
-    CGRect area = bounds();
-    CGFloat y = (area.size.height - height) / 2;
-    if (keyboardHeight_ > 0) y = std::min(y, area.size.height - keyboardHeight_ - kKeyboardGap - height);
-    box_->setFrame(CGRectMake((area.size.width - width) / 2, std::max<CGFloat>(y, 20), width, height));
 }

@@ -4,6 +4,8 @@
 // (title colours from AlertViewAppearance). A button press asks the delegate whether the alert
 // may close; a refusal keeps it open and runs nothing else, so a page can check what the user
 // typed into the content first. While the keyboard is up the box moves up to stay visible.
+// The sheet style puts the content, full width, at the bottom of the window instead. A tap on
+// the dimmed cover closes the alert when a handler for it is set.
 
 #include <functional>
 #include <optional>
@@ -35,9 +37,13 @@ public:
     }
 };
 
+enum ContentAlertStyle : long { ContentAlertStyleAlert = 0, ContentAlertStyleSheet = 1 };
+
 class ContentAlertView : public UIView {
 public:
     static constexpr CGFloat kButtonHeight = 44;
+    // How long an animated dismissal takes before its completion runs.
+    static constexpr double kDismissDuration = 0.25;
 
     ContentAlertView(std::string title, const Ref<UIView>& contentView);
     void didInit() override;
@@ -46,6 +52,11 @@ public:
     Ref<UIView> contentView() const { return content_; }
     Weak<ContentAlertViewDelegate> delegate;
     Ref<UIColor> boxBackgroundColor = UIColor::whiteColor();
+    ContentAlertStyle style = ContentAlertStyleAlert;
+    // The controller of the content view, kept as long as the alert is.
+    Ref<NSObject> contentController;
+    // Run after a tap on the cover outside the box has closed the alert (unset: such taps do nothing).
+    std::function<void()> dismissedByTapOutside;
 
     // Returns the button's index (in the order added). The handler runs when the button
     // closes the alert.
@@ -61,8 +72,10 @@ public:
     void show();
     // The press of a button: asks the delegate, then closes and runs the button's handler.
     void pressButtonAtIndex(long index);
-    // Closes without asking and without running a handler (index -1: no button).
-    void dismissWithClickedButtonIndex(long index, bool animated);
+    // Closes without asking and without running a handler (index -1: no button); an animated
+    // dismissal runs `completion` when the closing animation has ended.
+    void dismissWithClickedButtonIndex(long index, bool animated, std::function<void()> completion = nullptr);
+    void touchesEnded(const UITouchSet& touches, const Ref<UIEvent>& event) override;
 
     void layoutSubviews() override;
 
@@ -83,4 +96,5 @@ private:
     std::vector<Button> buttons_;
     bool visible_ = false;
     CGFloat keyboardHeight_ = 0;
+    CGSize contentSize_ = {0, 0};
 };

@@ -95,3 +95,34 @@ TEST_F(ContentAlertViewTest, ButtonsTakeTheColourOfTheirKindAndTheBoxClimbsOverT
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(ContentAlertViewTest, TheSheetSitsAtTheBottomAndATapOutsideClosesItThenTheCompletionFollows) {
+    auto panel = make<UIView>(CGRectMake(0, 0, 100, 200));
+    panel->autoresizingMask = static_cast<UIViewAutoresizing>(UIViewAutoresizingFlexibleWidth | UIViewAutoresizingFlexibleHeight);
+    auto sheet = make<ContentAlertView>("", panel);
+    sheet->style = ContentAlertStyleSheet;
+    int outside = 0;
+    sheet->dismissedByTapOutside = [&] { ++outside; };
+    sheet->show();
+    CGRect window = keyWindow()->bounds();
+    EXPECT_EQ(sheet->box()->frame(), CGRectMake(0, window.size.height - 200, window.size.width, 200));
+    EXPECT_DOUBLE_EQ(panel->frame().size.height, 200);  // the content keeps its height
+
+    tap(panel);  // on the content: stays
+    EXPECT_TRUE(sheet->isVisible());
+    tapAt(CGPointMake(10, 10));
+    EXPECT_FALSE(sheet->isVisible());
+    EXPECT_EQ(outside, 1);
+
+    alert->show();
+    bool completed = false;
+    alert->dismissWithClickedButtonIndex(-1, true, [&] { completed = true; });
+    EXPECT_FALSE(completed);
+    advance(ContentAlertView::kDismissDuration + 0.01);
+    runUntilIdle();
+    EXPECT_TRUE(completed);
+}
+
+}  // namespace
