@@ -1,4 +1,6 @@
+#include "account/AccountSession.h"
 #include "account/CountryMobileViewController.h"
+#include "account/NonLoginView.h"
 #include "account/PhoneNumberTableViewCell.h"
 #include "account/tests/AccountTest.h"
 #include "platform/foundation/NSNotificationCenter.h"
@@ -158,6 +160,49 @@ TEST_F(SocialSignInTest, AFailedAuthorisationShowsItsReasonAndSendsNothing) {
     runUntilIdle();
     EXPECT_TRUE(findViewByText("用户拒绝授权"));
     EXPECT_TRUE(server.requests("/sns/login").empty());
+}
+
+}  // namespace
+
+
+namespace {
+
+class NonLoginViewTest : public AccountTest {};
+
+TEST_F(NonLoginViewTest, OnePlaceholderPerHostFillingItAndPresentingTheAccountPages) {
+    auto host = make<UIView>(CGRectMake(0, 0, 375, 600));
+    root->view()->addSubview(host);
+    NonLoginView::showWithContent_inView("立即登录，跟老师保持联系", host, root);
+    NonLoginView::showWithContent_inView("另一条", host, root);
+    auto placeholders = findViewsOfClass<NonLoginView>(host);
+    ASSERT_EQ(placeholders.size(), 1u);
+    EXPECT_EQ(placeholders[0]->messageLabel->text(), "立即登录，跟老师保持联系");
+    EXPECT_EQ(placeholders[0]->frame(), host->bounds());
+    host->setFrame(CGRectMake(0, 0, 375, 500));
+    EXPECT_EQ(placeholders[0]->frame(), host->bounds());  // follows its host
+
+    tap(placeholders[0]->loginButton);
+    settle();
+    EXPECT_EQ(visibleControllerClassName(), "NewLoginViewController");
+    AccountSession::dismissStack(visibleController(), nullptr);
+    settle();
+    tap(placeholders[0]->registerButton);
+    settle();
+    EXPECT_EQ(visibleControllerClassName(), "NewRegisterViewController");
+    AccountSession::dismissStack(visibleController(), nullptr);
+    settle();
+
+    NonLoginView::dismissIn(host);
+    NonLoginView::dismissIn(host);  // none left: nothing
+    EXPECT_TRUE(findViewsOfClass<NonLoginView>(host).empty());
+    auto sibling = make<UIView>(CGRectMake(0, 0, 100, 100));
+    host->addSubview(sibling);
+    NonLoginView::showWithContent_above("登录后，就可以查看我的订单啦~", sibling, root);
+    NonLoginView::showWithContent_above("再一次", sibling, root);
+    ASSERT_EQ(findViewsOfClass<NonLoginView>(host).size(), 1u);
+    EXPECT_EQ(host->subviews().back(), std::static_pointer_cast<UIView>(findViewOfClass<NonLoginView>(host)));
+    NonLoginView::dismissAbove(sibling);
+    EXPECT_TRUE(findViewsOfClass<NonLoginView>(host).empty());
 }
 
 }  // namespace
