@@ -1,15 +1,22 @@
 #include "account/AccountScreens.h"
 
 #include "account/AccountSession.h"
+#include "account/NewInputPhoneNumberViewController.h"
 #include "account/NewLoginViewController.h"
 #include "account/NewRegisterViewController.h"
 #include "account/RegisterViewController.h"
+#include "platform/foundation/Json.h"
 #include "ui/base/ScreenRegistry.h"
 
 void registerAccountScreens(std::function<void()> cleanUserCacheData) {
     AccountSession::shareInstance()->cleanUserCacheData = std::move(cleanUserCacheData);
     ScreenRegistry::registerMaker<>(BaseViewController::kLoginScreenName, [] {
         return std::static_pointer_cast<UIViewController>(make<NewLoginViewController>());
+    });
+    ScreenRegistry::registerMaker<Json>("NewInputPhoneNumberViewController", [](Json credential) {
+        auto page = make<NewInputPhoneNumberViewController>();
+        page->setCredential(credential);
+        return std::static_pointer_cast<UIViewController>(page);
     });
     ScreenRegistry::registerMaker<>("RegisterViewController", [] {
         return std::static_pointer_cast<UIViewController>(make<RegisterViewController>());
