@@ -1,6 +1,7 @@
 #include "account/AccountScreens.h"
 
 #include "account/AccountSession.h"
+#include "account/ForgetCodeViewController.h"
 #include "account/NewInputPhoneNumberViewController.h"
 #include "account/NewLoginViewController.h"
 #include "account/NewRegisterViewController.h"
@@ -17,6 +18,9 @@ void registerAccountScreens(std::function<void()> cleanUserCacheData) {
         auto page = make<NewInputPhoneNumberViewController>();
         page->setCredential(credential);
         return std::static_pointer_cast<UIViewController>(page);
+    });
+    ScreenRegistry::registerMaker<>("ForgetCodeViewController", [] {
+        return std::static_pointer_cast<UIViewController>(make<ForgetCodeViewController>());
     });
     ScreenRegistry::registerMaker<>("RegisterViewController", [] {
         return std::static_pointer_cast<UIViewController>(make<RegisterViewController>());

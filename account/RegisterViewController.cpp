@@ -50,10 +50,7 @@ Ref<UIButton> orangeButton(const std::string& title, CGRect frame) {
 
 }  // namespace
 
-RegisterViewController::~RegisterViewController() {
-    if (timer) timer->invalidate();
-    NSNotificationCenter::defaultCenter()->removeObserver(this);
-}
+RegisterViewController::~RegisterViewController() { NSNotificationCenter::defaultCenter()->removeObserver(this); }
 
 void RegisterViewController::viewDidLoad() {
     ScrollableBaseViewController::viewDidLoad();
@@ -149,6 +146,7 @@ void RegisterViewController::viewDidLoad() {
     resetCodeBtn->addTarget(me, &RegisterViewController::resetCodeBtnPressed, UIControlEventTouchUpInside);
     resendHolder->addSubview(resetCodeBtn);
     codeField->rightView = resendHolder;
+    countdown = make<ResendCountdown>(resetCodeBtn, "%d秒后重新发送", "%d秒后重新获取", "重新发送");
     codeField->rightViewMode = UITextFieldViewModeAlways;
     codeField->delegate = fieldDelegate;
     codeField->addTarget(me, &RegisterViewController::textFieldDidChange, UIControlEventEditingChanged);
@@ -327,7 +325,7 @@ void RegisterViewController::sendCode(Request request) {
                 return HUDView::showMessage("电话拨打中，请注意接听哦！", me->view());
             }
             if (request == Resend) {
-                me->initTimer();
+                me->countdown->start();
                 return HUDView::showMessage(r->message, me->view());
             }
             if (mainland) me->phoneCodeBtn->setHidden(false);
@@ -339,7 +337,7 @@ void RegisterViewController::sendCode(Request request) {
             dispatch_after(dispatch_time(DISPATCH_TIME_NOW, 3 * NSEC_PER_SEC / 2), dispatch_get_main_queue(), [weak] {
                 auto page = weak.lock();
                 if (!page) return;
-                page->initTimer();
+                page->countdown->start();
                 page->pagedView->setContentOffset(CGPointMake(page->view()->bounds().size.width, 0), true);
                 page->codeField->becomeFirstResponder();
             });
@@ -362,32 +360,6 @@ void RegisterViewController::showHadRedistedView() {
         NSUserDefaults::standardUserDefaults()->setObject(record, kRegisterPhoneumberKey);
         page->backAction(nullptr);
     });
-}
-
-void RegisterViewController::initTimer() {
-    if (timer) timer->invalidate();
-    seconds = 60;
-    resetCodeBtn->setEnabled(false);
-    resetCodeBtn->setTitle(std::to_string(seconds) + "秒后重新发送", UIControlStateDisabled);
-    Weak<RegisterViewController> weak = self<RegisterViewController>();
-    timer = NSTimer::scheduledTimerWithTimeInterval(1.0, true, [weak](const Ref<NSTimer>& t) {
-        if (auto page = weak.lock()) page->countSecond();
-        else t->invalidate();
-    });
-}
-
-void RegisterViewController::countSecond() {
-    if (seconds >= 2) {
-        --seconds;
-        resetCodeBtn->setTitle(std::to_string(seconds) + "秒后重新获取", UIControlStateDisabled);
-        return;
-    }
-    resetCodeBtn->setTitle("60秒后重新获取", UIControlStateDisabled);
-    resetCodeBtn->setEnabled(true);
-    resetCodeBtn->setTitle("重新发送", UIControlStateNormal);
-    seconds = 60;
-    timer->invalidate();
-    timer = nullptr;
 }
 
 // --- sign-up ------------------------------------------------------------------------------
@@ -417,8 +389,7 @@ void RegisterViewController::backAction(const Ref<NSObject>& sender) {
                              [weak, sender] {
                                  auto page = weak.lock();
                                  if (!page) return;
-                                 if (page->timer) page->timer->invalidate();
-                                 page->timer = nullptr;
+                                 page->countdown->stop();
                                  page->ScrollableBaseViewController::backAction(sender);
                              },
                              "继续", vx_blue(), nullptr);

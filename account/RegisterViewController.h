@@ -8,7 +8,7 @@
 #include <string>
 
 #include "account/CaptchaStep.h"
-#include "platform/foundation/NSRunLoop.h"
+#include "account/ResendCountdown.h"
 #include "platform/uikit/UIButton.h"
 #include "platform/uikit/UILabel.h"
 #include "ui/base/ScrollableBaseViewController.h"
@@ -26,8 +26,7 @@ public:
     std::optional<std::string> index;
     Ref<UITextField> phoneField, codeField, pwdTextField;
     Ref<UIButton> checkBtn, sumitBtn, resetCodeBtn, doneBtn, phoneCodeBtn, secureBtn;
-    Ref<NSTimer> timer;
-    int32_t seconds = 60;
+    Ref<ResendCountdown> countdown;
     Ref<CaptchaStep> captcha;  // voice: 0 SMS, 1 voice call
     Ref<ContentAlertView> shownAlert;
 
@@ -44,13 +43,11 @@ public:
     void isSecureTextEntry();
     void textFieldDidChange(const Ref<UITextField>& field);
     void changeTheCountryNumberLabel(const NSNotification& note);
-    void initTimer();
 
 private:
     enum Request { StepOne, Resend, VoiceCall };
     void sendCode(Request request);
     void showHadRedistedView();
-    void countSecond();
     void endAllEditing();
     void pushToCountryPhoneVC();
     void termBtnPressed();
