@@ -2,12 +2,9 @@
 
 #include "account/AccountAlert.h"
 #include "account/AccountSession.h"
-#include "account/CountryMobileViewController.h"
 #include "app/Base/NSString+match.h"
 #include "network/api/APIClient+Account.h"
-#include "platform/foundation/NSNotificationCenter.h"
 #include "platform/sdk/analytics/AnalyticsSDK.h"
-#include "platform/uikit/UINavigationController.h"
 #include "ui/base/hud/CustomProgressHUD.h"
 #include "ui/base/hud/HUDView.h"
 #include "ui/widgets/UIColor+VXCommon.h"
@@ -32,10 +29,6 @@ std::string leaveQuestion(const std::string& snsType) {
 }
 }  // namespace
 
-NewInputPhoneNumberViewController::~NewInputPhoneNumberViewController() {
-    NSNotificationCenter::defaultCenter()->removeObserver(this);
-}
-
 void NewInputPhoneNumberViewController::setCredential(const Json& info) {
     uid = jsonText(info, "uid");
     token = jsonText(info, "token");
@@ -46,73 +39,10 @@ void NewInputPhoneNumberViewController::setCredential(const Json& info) {
 
 void NewInputPhoneNumberViewController::viewDidLoad() {
     BaseViewController::viewDidLoad();
-    auto me = self<NewInputPhoneNumberViewController>();
-    setTitle("绑定手机号");
-    setTitleColor(vx_grey_600());
-    if (titleLabel) titleLabel->setFont(UIFont::systemFontOfSize(17));
-    setEnableBackButton(true);
-    CGFloat W = view()->bounds().size.width;
-    inputView = make<LoginInputView>(CGRectMake(0, 74, W, 153));
-    inputView->setType(2);
-    inputView->delegate = std::static_pointer_cast<LoginInputViewDelegate>(me);
-    inputView->codeTxt->keyboardType = UIKeyboardTypeNumberPad;
-    view()->addSubview(inputView);
-    voiceCodeBtn = UIButton::buttonWithType(UIButtonTypeCustom);
-    voiceCodeBtn->setFrame(CGRectMake(W - 115, 74 + 153 + 10, 100, 20));
-    voiceCodeBtn->setBackgroundColor(UIColor::clearColor());
-    voiceCodeBtn->setTitle("获取语音验证码", UIControlStateNormal);
-    voiceCodeBtn->titleLabel()->setFont(UIFont::systemFontOfSize(13));
-    voiceCodeBtn->contentHorizontalAlignment = UIControlContentHorizontalAlignmentRight;
-    voiceCodeBtn->setTitleColor(vx_blue(), UIControlStateNormal);
-    voiceCodeBtn->setTitleColor(vx_grey_400(), UIControlStateDisabled);
-    voiceCodeBtn->addTarget(me, &NewInputPhoneNumberViewController::callNumber, UIControlEventTouchUpInside);
-    voiceCodeBtn->setEnabled(false);
-    view()->addSubview(voiceCodeBtn);
-
-    Weak<NewInputPhoneNumberViewController> weak = me;
-    CaptchaStep::Rows rows;
-    rows.style = ImageCodePopView::Plain;
-    rows.resend = [weak](long kind) {
+    Weak<NewInputPhoneNumberViewController> weak = self<NewInputPhoneNumberViewController>();
+    buildPhoneForm("绑定手机号", 2, 153, [weak](long kind) {
         if (auto page = weak.lock()) page->sendCode(kind);
-    };
-    rows.cancelled = [weak] {
-        auto page = weak.lock();
-        if (!page) return;
-        page->voiceCodeBtn->setEnabled(true);
-        page->inputView->invalidate();
-    };
-    rows.endEditing = [weak] {
-        if (auto page = weak.lock()) page->view()->endEditing(true);
-    };
-    captcha = make<CaptchaStep>(rows);
-    NSNotificationCenter::defaultCenter()->addObserver(me, &NewInputPhoneNumberViewController::changeTheCountryNumberLabel,
-                                                       kAppReturnTheCountryPhoneNumber);
-}
-
-void NewInputPhoneNumberViewController::viewWillAppear(bool animated) {
-    BaseViewController::viewWillAppear(animated);
-    inputView->invalidate();
-}
-
-void NewInputPhoneNumberViewController::endAllEditing() {
-    if (isViewLoaded()) view()->endEditing(true);
-    if (captcha) captcha->vxAlertVC->endEditing(true);
-}
-
-void NewInputPhoneNumberViewController::changeTheCountryNumberLabel(const NSNotification& note) {
-    auto pick = std::dynamic_pointer_cast<CountryMobilePick>(note.object);
-    if (!pick || pick->values.size() < 3) return;
-    inputView->countryPhoneLabel->setText(pick->values[0]);
-    countryValue = pick->values[1];
-    index = pick->values[2];
-    voiceCodeBtn->setHidden(pick->values[0] != "+86");
-}
-
-void NewInputPhoneNumberViewController::pushToCountryPhoneWithView(const Ref<LoginInputView>&) {
-    auto list = make<CountryMobileViewController>();
-    list->selectedIndex = index;
-    list->hidesBottomBarWhenPushed = true;
-    if (auto nav = navigationController()) nav->pushViewController(list, true);
+    });
 }
 
 // --- codes --------------------------------------------------------------------------------

@@ -35,6 +35,24 @@ CGFloat screenRatio() {
     if (screen->scale() >= 3 || (screen->scale() == 2 && size.height == 667)) return size.width / 320.0;
     return 1;
 }
+// The links' change of mode: `leaving` fade out and are hidden (back at full alpha), `coming`
+// are shown from transparent, `between` runs, then `coming` fade in; each fade `duration` long.
+void crossFade(double duration, std::vector<Ref<UIView>> leaving, std::vector<Ref<UIView>> coming,
+               std::function<void()> between) {
+    UIView::animateWithDuration(
+        duration,
+        [leaving] {
+            for (auto& v : leaving) v->setAlpha(0);
+        },
+        [duration, leaving, coming, between](bool) {
+            for (auto& v : leaving) v->setHidden(true), v->setAlpha(1);
+            for (auto& v : coming) v->setAlpha(0), v->setHidden(false);
+            if (between) between();
+            UIView::animateWithDuration(duration, [coming] {
+                for (auto& v : coming) v->setAlpha(1);
+            });
+        });
+}
 }  // namespace
 
 NewLoginViewController::~NewLoginViewController() { defaults()->removeObjectForKey(kRegisterPhoneumberKey); }
@@ -224,24 +242,12 @@ void NewLoginViewController::switchLoginAccountAction(const Ref<UIButton>&) {
     inputView->codeTxt->keyboardType = UIKeyboardTypeDefault;
     inputView->codeTxt->secureTextEntry = true;
     Weak<NewLoginViewController> weak = self<NewLoginViewController>();
-    UIView::animateWithDuration(
-        0.2,
-        [weak] {
-            if (auto p = weak.lock()) p->accountLoginBtn->setAlpha(0), p->voiceCodeBtn->setAlpha(0);
-        },
-        [weak](bool) {
-            auto p = weak.lock();
-            if (!p) return;
-            p->accountLoginBtn->setHidden(true), p->accountLoginBtn->setAlpha(1);
-            p->voiceCodeBtn->setHidden(true), p->voiceCodeBtn->setAlpha(1);
-            p->messageCodeBtn->setAlpha(0), p->messageCodeBtn->setHidden(false);
-            p->forgetBtn->setAlpha(0), p->forgetBtn->setHidden(false);
-            p->setHistoryAccoutInfo();
-            p->inputView->setLoginType(kPasswordMode);
-            UIView::animateWithDuration(0.2, [weak] {
-                if (auto q = weak.lock()) q->messageCodeBtn->setAlpha(1), q->forgetBtn->setAlpha(1);
-            });
-        });
+    crossFade(0.2, {accountLoginBtn, voiceCodeBtn}, {messageCodeBtn, forgetBtn}, [weak] {
+        auto p = weak.lock();
+        if (!p) return;
+        p->setHistoryAccoutInfo();
+        p->inputView->setLoginType(kPasswordMode);  // the main button follows the prefilled text
+    });
 }
 
 void NewLoginViewController::switchTheLoginMessageCodeAction(const Ref<UIButton>&) {
@@ -258,23 +264,9 @@ void NewLoginViewController::switchTheLoginMessageCodeAction(const Ref<UIButton>
     inputView->codeTxt->keyboardType = UIKeyboardTypeNumberPad;
     voiceCodeBtn->setEnabled(false);
     Weak<NewLoginViewController> weak = self<NewLoginViewController>();
-    UIView::animateWithDuration(
-        0.3,
-        [weak] {
-            if (auto p = weak.lock()) p->messageCodeBtn->setAlpha(0), p->forgetBtn->setAlpha(0);
-        },
-        [weak](bool) {
-            auto p = weak.lock();
-            if (!p) return;
-            p->messageCodeBtn->setHidden(true), p->messageCodeBtn->setAlpha(1);
-            p->forgetBtn->setHidden(true), p->forgetBtn->setAlpha(1);
-            p->accountLoginBtn->setAlpha(0), p->accountLoginBtn->setHidden(false);
-            p->voiceCodeBtn->setAlpha(0);
-            p->voiceCodeBtn->setHidden(p->inputView->countryPhoneLabel->text() != "+86");
-            UIView::animateWithDuration(0.3, [weak] {
-                if (auto q = weak.lock()) q->accountLoginBtn->setAlpha(1), q->voiceCodeBtn->setAlpha(1);
-            });
-        });
+    crossFade(0.3, {messageCodeBtn, forgetBtn}, {accountLoginBtn, voiceCodeBtn}, [weak] {
+        if (auto p = weak.lock()) p->voiceCodeBtn->setHidden(p->inputView->countryPhoneLabel->text() != "+86");
+    });
 }
 
 // --- calling code -------------------------------------------------------------------------

@@ -2,11 +2,9 @@
 
 #include "account/AccountAlert.h"
 #include "account/AccountSession.h"
-#include "account/CountryMobileViewController.h"
 #include "account/InviteCodeViewController.h"
 #include "app/Base/NSString+match.h"
 #include "network/api/APIClient+Account.h"
-#include "platform/foundation/NSNotificationCenter.h"
 #include "platform/sdk/analytics/AnalyticsSDK.h"
 #include "platform/uikit/UINavigationController.h"
 #include "ui/base/ScreenRegistry.h"
@@ -20,87 +18,18 @@ constexpr const char* kCodeFailure = "获取验证码失败，请稍候重试";
 
 }  // namespace
 
-NewRegisterViewController::~NewRegisterViewController() { NSNotificationCenter::defaultCenter()->removeObserver(this); }
-
 void NewRegisterViewController::viewDidLoad() {
     BaseViewController::viewDidLoad();
-    auto me = self<NewRegisterViewController>();
-    setTitle("注册");
-    setTitleColor(vx_grey_600());
-    if (titleLabel) titleLabel->setFont(UIFont::systemFontOfSize(17));
-    setEnableBackButton(true);
-    CGFloat W = view()->bounds().size.width;
-    inputView = make<LoginInputView>(CGRectMake(0, 74, W, 178));
-    inputView->setType(1);
-    inputView->delegate = std::static_pointer_cast<LoginInputViewDelegate>(me);
-    inputView->codeTxt->keyboardType = UIKeyboardTypeNumberPad;
-    view()->addSubview(inputView);
-
-    voiceCodeBtn = UIButton::buttonWithType(UIButtonTypeCustom);
-    voiceCodeBtn->setFrame(CGRectMake(W - 115, 74 + 178 + 10, 100, 20));
-    voiceCodeBtn->setTitle("获取语音验证码", UIControlStateNormal);
-    voiceCodeBtn->titleLabel()->setFont(UIFont::systemFontOfSize(13));
-    voiceCodeBtn->contentHorizontalAlignment = UIControlContentHorizontalAlignmentRight;
-    voiceCodeBtn->setTitleColor(vx_blue(), UIControlStateNormal);
-    voiceCodeBtn->setTitleColor(vx_grey_400(), UIControlStateDisabled);
-    voiceCodeBtn->setBackgroundColor(UIColor::clearColor());
-    voiceCodeBtn->addTarget(me, &NewRegisterViewController::callNumber, UIControlEventTouchUpInside);
-    voiceCodeBtn->setEnabled(false);
-    view()->addSubview(voiceCodeBtn);
-
-    Weak<NewRegisterViewController> weak = me;
-    CaptchaStep::Rows rows;
-    rows.style = ImageCodePopView::Plain;
-    rows.resend = [weak](long kind) {
+    Weak<NewRegisterViewController> weak = self<NewRegisterViewController>();
+    buildPhoneForm("注册", 1, 178, [weak](long kind) {
         if (auto page = weak.lock()) page->sendCode(kind);
-    };
-    rows.cancelled = [weak] {
-        if (auto page = weak.lock()) {
-            page->voiceCodeBtn->setEnabled(true);
-            page->inputView->invalidate();
-        }
-    };
-    rows.endEditing = [weak] {
-        if (auto page = weak.lock()) page->view()->endEditing(true);
-    };
-    captcha = make<CaptchaStep>(rows);
-
+    });
     AnalyticsSDK::shared()->event("PageRegisterView");
-    NSNotificationCenter::defaultCenter()->addObserver(me, &NewRegisterViewController::changeTheCountryNumberLabel,
-                                                       kAppReturnTheCountryPhoneNumber);
-    countryValue.clear();
-}
-
-void NewRegisterViewController::viewWillAppear(bool animated) {
-    BaseViewController::viewWillAppear(animated);
-    inputView->invalidate();
 }
 
 void NewRegisterViewController::viewWillDisappear(bool animated) {
     endAllEditing();
     BaseViewController::viewWillDisappear(animated);
-}
-
-void NewRegisterViewController::endAllEditing() {
-    if (isViewLoaded()) view()->endEditing(true);
-    if (captcha) captcha->vxAlertVC->endEditing(true);
-}
-
-void NewRegisterViewController::changeTheCountryNumberLabel(const NSNotification& note) {
-    auto pick = std::dynamic_pointer_cast<CountryMobilePick>(note.object);
-    if (!pick || pick->values.size() < 3) return;
-    inputView->countryPhoneLabel->setText(pick->values[0]);
-    countryValue = pick->values[1];
-    index = pick->values[2];
-    voiceCodeBtn->setHidden(pick->values[0] != "+86");
-}
-
-void NewRegisterViewController::pushToCountryPhoneWithView(const Ref<LoginInputView>&) {
-    endAllEditing();
-    auto list = make<CountryMobileViewController>();
-    list->selectedIndex = index;
-    list->hidesBottomBarWhenPushed = true;
-    if (auto nav = navigationController()) nav->pushViewController(list, true);
 }
 
 void NewRegisterViewController::agreeTheInfoWithButton(const Ref<UIButton>&) {

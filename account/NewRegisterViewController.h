@@ -6,39 +6,21 @@
 #include <optional>
 #include <string>
 
-#include "account/CaptchaStep.h"
-#include "account/LoginInputView.h"
+#include "account/AccountPhonePage.h"
 #include "platform/foundation/Json.h"
-#include "ui/base/BaseViewController.h"
 
-struct NSNotification;
-
-class NewRegisterViewController : public BaseViewController, public LoginInputViewDelegate {
+class NewRegisterViewController : public AccountPhonePage {
 public:
-    ~NewRegisterViewController() override;
-
-    Ref<LoginInputView> inputView;
-    Ref<UIButton> voiceCodeBtn;
-    std::string countryValue;
-    std::optional<std::string> index;
-    Ref<CaptchaStep> captcha;  // voice: 0 SMS, 1 voice call
-    Ref<ContentAlertView> shownAlert;  // the voice, 1006 or back alert while shown
-
     void viewDidLoad() override;
-    void viewWillAppear(bool animated) override;
     void viewWillDisappear(bool animated) override;
     void backAction(const Ref<NSObject>& sender) override;
 
     void resetCodeBtnPressed();
-    void callNumber();
+    void callNumber() override;
     void getCodeByPhoneCall();
     void doneBtnPressed();
-    void requestImageCode(bool show) { captcha->requestImageCode(show); }
-    void changeTheCountryNumberLabel(const NSNotification& note);
 
     void resetCodeBtnWithView_type(const Ref<LoginInputView>&, unsigned long) override { resetCodeBtnPressed(); }
-    void pushToCountryPhoneWithView(const Ref<LoginInputView>& view) override;
-    void controlVideoButtonIsEnable(bool enable) override { voiceCodeBtn->setEnabled(enable); }
     void LoginButtonAction(const Ref<LoginInputView>&) override;
     void agreeTheInfoWithButton(const Ref<UIButton>& button) override;
 
@@ -46,6 +28,4 @@ private:
     void sendCode(long kind);
     void LoginIM(const Json& result);
     void toLogin(const Json& result);
-    void endAllEditing();
-    std::string phoneValue() { return countryValue + inputView->accountTxt->text(); }
 };
