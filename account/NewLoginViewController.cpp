@@ -166,11 +166,11 @@ void NewLoginViewController::setInitLoginView() {
 
 // --- prefill ------------------------------------------------------------------------------
 
-void NewLoginViewController::setRegisterAccountInfo() {
-    inputView->accountTxt->setText(jsonText(registerInfo, "account"));
-    inputView->countryPhoneLabel->setText(jsonText(registerInfo, "country"));
-    index = jsonOptString(registerInfo, "index");
-    std::string value = jsonText(registerInfo, "countryValue");
+void NewLoginViewController::fillAccount(const Json& record) {
+    inputView->accountTxt->setText(jsonText(record, "account"));
+    inputView->countryPhoneLabel->setText(jsonText(record, "country"));
+    index = jsonOptString(record, "index");
+    std::string value = jsonText(record, "countryValue");
     if (!value.empty()) {
         countryValue = value;
     } else {
@@ -178,6 +178,8 @@ void NewLoginViewController::setRegisterAccountInfo() {
         countryValue.clear();
     }
 }
+
+void NewLoginViewController::setRegisterAccountInfo() { fillAccount(registerInfo); }
 
 void NewLoginViewController::setHistoryAccoutInfo() {
     Json history = UserDefaultTool::shareInstance()->getHistoryAccounts();
@@ -187,17 +189,8 @@ void NewLoginViewController::setHistoryAccoutInfo() {
         inputView->countryPhoneLabel->setText("+86");
         return;
     }
-    inputView->accountTxt->setText(jsonText(history, "account"));
+    fillAccount(history);
     inputView->codeTxt->setText(jsonText(history, "passwd"));  // read back from the keychain
-    inputView->countryPhoneLabel->setText(jsonText(history, "country"));
-    index = jsonOptString(history, "index");
-    std::string value = jsonText(history, "countryValue");
-    if (!value.empty()) {
-        countryValue = value;
-    } else {
-        inputView->countryPhoneLabel->setText("+86");
-        countryValue.clear();
-    }
 }
 
 // --- life cycle ---------------------------------------------------------------------------

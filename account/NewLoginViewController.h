@@ -87,6 +87,8 @@ private:
     void setInitLoginView();
     void setHistoryAccoutInfo();
     void setRegisterAccountInfo();
+    // Phone, calling-code label, row and value of a remembered or handed-over account.
+    void fillAccount(const Json& record);
     void loginWithPassword();
     void loginWithCode();
     void LoginWithCodeWhenNOReg();

@@ -34,6 +34,17 @@ CGFloat scaled(CGFloat size) {
 
 Ref<UIView> margin(CGFloat height) { return make<UIView>(CGRectMake(0, 0, 10, height)); }
 
+// A step-2 field: a 10-point margin on the left, the scaled 14-point font.
+Ref<UITextField> stepTwoField(CGRect frame, const std::string& placeholder, UIKeyboardType keyboard) {
+    auto f = make<UITextField>(frame);
+    f->placeholder = placeholder;
+    f->keyboardType = keyboard;
+    f->font = UIFont::systemFontOfSize(scaled(14));
+    f->leftView = margin(44);
+    f->leftViewMode = UITextFieldViewModeAlways;
+    return f;
+}
+
 Ref<UIButton> orangeButton(const std::string& title, CGRect frame) {
     auto b = UIButton::buttonWithType(UIButtonTypeCustom);
     b->setFrame(frame);
@@ -130,12 +141,7 @@ void RegisterViewController::viewDidLoad() {
     auto box = make<UIView>(CGRectMake(screenW, 10, W, 89));
     box->setBackgroundColor(UIColor::whiteColor());
     pagedView->addSubview(box);
-    codeField = make<UITextField>(CGRectMake(0, 0, W, 44));
-    codeField->placeholder = "请输入短信验证码";
-    codeField->keyboardType = UIKeyboardTypeNumberPad;
-    codeField->font = UIFont::systemFontOfSize(scaled(14));
-    codeField->leftView = margin(44);
-    codeField->leftViewMode = UITextFieldViewModeAlways;
+    codeField = stepTwoField(CGRectMake(0, 0, W, 44), "请输入短信验证码", UIKeyboardTypeNumberPad);
     auto resendHolder = make<UIView>(CGRectMake(0, 0, 110, 35));
     resetCodeBtn = UIButton::buttonWithType(UIButtonTypeCustom);
     resetCodeBtn->setFrame(CGRectMake(0, 0, 100, 35));
@@ -154,12 +160,7 @@ void RegisterViewController::viewDidLoad() {
     auto separator = make<UIView>(CGRectMake(0, 44, W, 0.5));
     separator->setBackgroundColor(UIColor::colorWithRed(0xe5 / 255.0, 0xe5 / 255.0, 0xe5 / 255.0, 1));
     box->addSubview(separator);
-    pwdTextField = make<UITextField>(CGRectMake(0, 44.5, W, 44));
-    pwdTextField->placeholder = "请设置登录密码";
-    pwdTextField->keyboardType = UIKeyboardTypeASCIICapable;
-    pwdTextField->font = UIFont::systemFontOfSize(scaled(14));
-    pwdTextField->leftView = margin(44);
-    pwdTextField->leftViewMode = UITextFieldViewModeAlways;
+    pwdTextField = stepTwoField(CGRectMake(0, 44.5, W, 44), "请设置登录密码", UIKeyboardTypeASCIICapable);
     secureBtn = UIButton::buttonWithType(UIButtonTypeCustom);
     secureBtn->setFrame(CGRectMake(0, 0, 40, 44));
     secureBtn->setImage(UIImage::imageNamed("ic_closepsd"), UIControlStateNormal);

@@ -67,16 +67,20 @@ protected:
     static Ref<UserDefaultTool> store() { return UserDefaultTool::shareInstance(); }
     AccountRoutes& accounts() { return api->accounts(); }
 
-    // Presents the sign-in page as every presenter does, with a counting dismiss closure.
-    Ref<NewLoginViewController> presentLogin(int loginType = 0) {
-        auto page = make<NewLoginViewController>();
-        page->loginType = loginType;
+    // Presents an account page as every presenter does (the root of its own stack with the bar
+    // hidden), with a counting dismiss closure.
+    template <class Page> Ref<Page> present(const Ref<Page>& page) {
         page->dismissBlock = [this] { ++dismissRuns; };
         auto nav = make<BaseNavigationController>(std::static_pointer_cast<UIViewController>(page));
         nav->setNavigationBarHidden(true, false);
         root->presentViewController(nav, true, nullptr);
         settle();
         return page;
+    }
+    Ref<NewLoginViewController> presentLogin(int loginType = 0) {
+        auto page = make<NewLoginViewController>();
+        page->loginType = loginType;
+        return present(page);
     }
     // Runs the loop and lets animations finish on the manual clock.
     void settle(double seconds = 1) {

@@ -10,15 +10,7 @@ namespace {
 
 class RegistrationTest : public AccountTest {
 protected:
-    Ref<NewRegisterViewController> presentRegister() {
-        auto page = make<NewRegisterViewController>();
-        page->dismissBlock = [this] { ++dismissRuns; };
-        auto nav = make<BaseNavigationController>(std::static_pointer_cast<UIViewController>(page));
-        nav->setNavigationBarHidden(true, false);
-        root->presentViewController(nav, true, nullptr);
-        settle();
-        return page;
-    }
+    Ref<NewRegisterViewController> presentRegister() { return present(make<NewRegisterViewController>()); }
     void askCode(const Ref<NewRegisterViewController>& page, const std::string& phone) {
         type(page->inputView->accountTxt, phone);
         tap(page->inputView->resetCodeBtn);
