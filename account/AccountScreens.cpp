@@ -1,6 +1,7 @@
 #include "account/AccountScreens.h"
 
 #include "account/AccountSession.h"
+#include "account/BindingThirdViewController.h"
 #include "account/ForgetCodeViewController.h"
 #include "account/NewInputPhoneNumberViewController.h"
 #include "account/NewLoginViewController.h"
@@ -17,6 +18,11 @@ void registerAccountScreens(std::function<void()> cleanUserCacheData) {
     ScreenRegistry::registerMaker<Json>("NewInputPhoneNumberViewController", [](Json credential) {
         auto page = make<NewInputPhoneNumberViewController>();
         page->setCredential(credential);
+        return std::static_pointer_cast<UIViewController>(page);
+    });
+    ScreenRegistry::registerMaker<std::shared_ptr<Json>>("BindingThirdViewController", [](std::shared_ptr<Json> snsDic) {
+        auto page = make<BindingThirdViewController>();
+        if (snsDic) page->snsDic = std::move(snsDic);
         return std::static_pointer_cast<UIViewController>(page);
     });
     ScreenRegistry::registerMaker<>("ForgetCodeViewController", [] {
