@@ -3,6 +3,8 @@
 #include "app/Base/UserDefaultTool.h"
 #include "im/core/Service/VXIMManager.h"
 #include "platform/foundation/Json.h"
+#include "platform/foundation/NSDateFormatter.h"
+#include "platform/sdk/share/ShareSDK.h"
 #include "platform/foundation/NSNotificationCenter.h"
 #include "routing/BaseWebViewController.h"
 #include "platform/uikit/UINavigationController.h"
@@ -81,4 +83,13 @@ void AccountSession::dismissStack(const Ref<UIViewController>& page, std::functi
     Ref<UIViewController> presented = nav ? std::static_pointer_cast<UIViewController>(nav) : page;
     if (auto presenter = presented->presentingViewController()) presenter->dismissViewControllerAnimated(true, completion);
     else if (completion) completion();
+}
+
+std::optional<SocialCredential> AccountSession::socialCredential(long platform, bool withUnionid) {
+    auto credential = ShareSDK::shared()->getCredential(platform);
+    if (!credential) return std::nullopt;
+    auto formatter = make<NSDateFormatter>();
+    formatter->setDateFormat("yyyy-MM-dd HH:mm:ss");
+    return SocialCredential{credential->uid, credential->token, formatter->stringFromDate(credential->expired),
+                            withUnionid ? jsonText(credential->extInfo, "unionid") : ""};
 }

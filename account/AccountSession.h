@@ -14,6 +14,13 @@
 
 class UIViewController;
 
+// What a social sign-in or binding sends of the share SDK's stored credential.
+struct SocialCredential {
+    std::string uid, token;
+    std::string expired;  // the expiry moment as local "yyyy-MM-dd HH:mm:ss", the server's format
+    std::string unionid;
+};
+
 class AccountSession : public NSObject {
 public:
     static Ref<AccountSession> shareInstance();
@@ -31,6 +38,9 @@ public:
     // The IM sign-in of a stored login: the token, the user number as a 64-bit id, name, avatar.
     static void loginIM(const std::optional<std::string>& imToken, const Ref<UserModel>& user);
     static void postLoginIn();
+    // The stored credential of a share platform (none when it is not authorised); the union id
+    // only when `withUnionid`.
+    static std::optional<SocialCredential> socialCredential(long platform, bool withUnionid);
 
     // The login result's activity page {url, title} when its url is present and not empty.
     static std::optional<std::pair<std::string, std::string>> loginActivity(const Json& result);

@@ -1,8 +1,8 @@
 #include "account/BindingThirdViewController.h"
 
+#include "account/AccountSession.h"
 #include "network/api/APIClient+Account.h"
 #include "network/core/AppConfig.h"
-#include "platform/foundation/NSDateFormatter.h"
 #include "platform/foundation/NSLog.h"
 #include "platform/net/KeyValueCache.h"
 #include "platform/sdk/share/ShareSDK.h"
@@ -113,14 +113,12 @@ void BindingThirdViewController::bindingThird_andIndex(const Ref<BindingThirdTab
 }
 
 void BindingThirdViewController::reloadStateWithType_andSnsType_andIndex(long platform, const std::string& key, long) {
-    auto credential = ShareSDK::shared()->getCredential(platform);
+    auto credential = AccountSession::socialCredential(platform, true);
     if (!credential) return;
     uid = credential->uid;
     token = credential->token;
-    auto formatter = make<NSDateFormatter>();
-    formatter->setDateFormat("yyyy-MM-dd HH:mm:ss");
-    expired = formatter->stringFromDate(credential->expired);
-    unionid = jsonText(credential->extInfo, "unionid");
+    expired = credential->expired;
+    unionid = credential->unionid;
     auto hud = HUDView::showHUDAddedTo(view(), true);
     auto me = self<BindingThirdViewController>();
     APIClient::networkSnsAddBindWithOpenid(

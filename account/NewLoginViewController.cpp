@@ -4,7 +4,6 @@
 #include "app/Base/UserDefaultTool.h"
 #include "network/api/APIClient+Account.h"
 #include "network/api/APIClient+Map.h"
-#include "platform/foundation/NSDateFormatter.h"
 #include "platform/foundation/NSLog.h"
 #include "platform/foundation/NSUserDefaults.h"
 #include "platform/sdk/analytics/AnalyticsSDK.h"
@@ -136,14 +135,18 @@ void NewLoginViewController::setUpView() {
     addRightBarButtonItem(item);
 }
 
+void NewLoginViewController::enterCodeMode() {
+    loginTypeStr = kCodeMode;
+    inputView->setLoginType(kCodeMode);
+    setTitle("短信验证登录");
+    inputView->codeTxt->secureTextEntry = false;
+    inputView->setCodeTxtPlaceholder("请输入验证码");
+    inputView->codeTxt->keyboardType = UIKeyboardTypeNumberPad;
+}
+
 void NewLoginViewController::setInitLoginView() {
     if (loginType == 1) {
-        loginTypeStr = kCodeMode;
-        inputView->setLoginType(kCodeMode);
-        setTitle("短信验证登录");
-        inputView->codeTxt->secureTextEntry = false;
-        inputView->setCodeTxtPlaceholder("请输入验证码");
-        inputView->codeTxt->keyboardType = UIKeyboardTypeNumberPad;
+        enterCodeMode();
         accountLoginBtn->setHidden(false);
         voiceCodeBtn->setHidden(false);
         voiceCodeBtn->setEnabled(false);
@@ -249,12 +252,7 @@ void NewLoginViewController::switchTheLoginMessageCodeAction(const Ref<UIButton>
     inputView->accountTxt->setText("");
     inputView->codeTxt->setText("");
     inputView->invalidate();
-    loginTypeStr = kCodeMode;
-    inputView->setLoginType(kCodeMode);
-    setTitle("短信验证登录");
-    inputView->codeTxt->secureTextEntry = false;
-    inputView->setCodeTxtPlaceholder("请输入验证码");
-    inputView->codeTxt->keyboardType = UIKeyboardTypeNumberPad;
+    enterCodeMode();
     voiceCodeBtn->setEnabled(false);
     Weak<NewLoginViewController> weak = self<NewLoginViewController>();
     crossFade(0.3, {messageCodeBtn, forgetBtn}, {accountLoginBtn, voiceCodeBtn}, [weak] {
@@ -524,14 +522,12 @@ void NewLoginViewController::authorize(long platform, const std::string& snsType
 }
 
 void NewLoginViewController::reloadStateWithType_andSnsType(long platform, const std::string& snsType) {
-    auto credential = ShareSDK::shared()->getCredential(platform);
+    auto credential = AccountSession::socialCredential(platform, platform == SharePlatformTypeWechatFriend);
     if (!credential) return;
     uid = credential->uid;
     token = credential->token;
-    auto formatter = make<NSDateFormatter>();
-    formatter->setDateFormat("yyyy-MM-dd HH:mm:ss");
-    expired = formatter->stringFromDate(credential->expired);
-    unionid = platform == SharePlatformTypeWechatFriend ? jsonText(credential->extInfo, "unionid") : "";
+    expired = credential->expired;
+    unionid = credential->unionid;
     CustomProgressHUD::showInView(view());
     auto me = self<NewLoginViewController>();
     APIClient::networkSnsLoginWithOpenid(

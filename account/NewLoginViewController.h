@@ -85,6 +85,8 @@ public:
 
 private:
     void setInitLoginView();
+    // Title, code field and input-view layout of the code mode.
+    void enterCodeMode();
     void setHistoryAccoutInfo();
     void setRegisterAccountInfo();
     // Phone, calling-code label, row and value of a remembered or handed-over account.

@@ -17,6 +17,7 @@
 #include "network/core/SignatureTool.h"
 #include "platform/foundation/Dispatch.h"
 #include "platform/foundation/NSUserDefaults.h"
+#include "platform/net/HTTPClient.h"
 #include "platform/net/NetworkReachabilityManager.h"
 #include "platform/uikit/UIButton.h"
 #include "platform/uikit/UITextField.h"
@@ -93,11 +94,12 @@ protected:
         field->insertText(text);
         runUntilIdle();
     }
-    // Waits for `count` requests to `path` to have been answered and handled.
+    // Waits for `count` requests to `path` to have been answered and their replies handled.
     bool waitRequests(const std::string& path, size_t count = 1) {
         bool ok = runUntil([&] { return server.requests(path).size() >= count; });
-        // The reply is handled on the main queue after the request is recorded.
-        for (int i = 0; i < 20; ++i) runUntil([] { return false; }, 0.01);
+        // The replies are handed to the main queue once the client's requests have ended.
+        ok = runUntil([] { return HTTPClient::sharedClient()->activeCount() == 0; }) && ok;
+        runUntilIdle();
         return ok;
     }
     SandboxRequest last(const std::string& path) {
