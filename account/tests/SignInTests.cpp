@@ -251,8 +251,11 @@ TEST_F(SignInTest, TheCaptchaStepAsksSendsItsTextOnceAndClosesOnSuccess) {
 TEST_F(SignInTest, CancellingTheCaptchaGivesTheButtonsBack) {
     auto page = presentLogin(1);
     type(page->inputView->accountTxt, "13700000001");
-    for (int i = 0; i <= AccountRoutes::kRequestsBeforeCaptcha; ++i) page->requestServerGetMessageCode(2);
-    ASSERT_TRUE(waitRequests("/auth/sendSmsCode", AccountRoutes::kRequestsBeforeCaptcha + 1));
+    // One at a time: a code-1 reply handled after the 1007 one would close the alert again.
+    for (int i = 1; i <= AccountRoutes::kRequestsBeforeCaptcha + 1; ++i) {
+        page->requestServerGetMessageCode(2);
+        ASSERT_TRUE(waitRequests("/auth/sendSmsCode", static_cast<size_t>(i)));
+    }
     ASSERT_TRUE(page->captcha->vxAlertVC->isVisible());
     page->captcha->imageCode = "12";
     tap(page->captcha->vxAlertVC->buttonAtIndex(0));
