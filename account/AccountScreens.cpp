@@ -7,6 +7,7 @@
 #include "account/NewLoginViewController.h"
 #include "account/NewRegisterViewController.h"
 #include "account/RegisterViewController.h"
+#include "account/ShareViewController.h"
 #include "platform/foundation/Json.h"
 #include "ui/base/ScreenRegistry.h"
 
@@ -24,6 +25,9 @@ void registerAccountScreens(std::function<void()> cleanUserCacheData) {
         auto page = make<BindingThirdViewController>();
         if (snsDic) page->snsDic = std::move(snsDic);
         return std::static_pointer_cast<UIViewController>(page);
+    });
+    ScreenRegistry::registerMaker<>("ShareViewController", [] {
+        return std::static_pointer_cast<UIViewController>(make<ShareViewController>());
     });
     ScreenRegistry::registerMaker<>("ForgetCodeViewController", [] {
         return std::static_pointer_cast<UIViewController>(make<ForgetCodeViewController>());

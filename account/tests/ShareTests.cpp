@@ -1,8 +1,12 @@
 #include "account/ShareTool.h"
+#include "account/ShareViewController.h"
 #include "account/VXShareController.h"
 #include "account/VXShareItemCell.h"
 #include "account/VXSharePanelViewController.h"
 #include "account/tests/AccountTest.h"
+#include "app/Base/UserDefaultTool.h"
+#include "platform/sdk/analytics/AnalyticsSDK.h"
+#include "platform/uikit/UINavigationController.h"
 #include "platform/foundation/Settings.h"
 #include "platform/sdk/alertview/ContentAlertView.h"
 #include "platform/uikit/UIPasteboard.h"
@@ -177,6 +181,37 @@ TEST_F(ShareServiceTest, LandscapeShowsTheCentredAlertWithItsOwnCancel) {
     tap(alert->buttonAtIndex(0));
     EXPECT_FALSE(alert->isVisible());
     EXPECT_TRUE(server.requests("/stat/share").empty());
+}
+
+}  // namespace
+
+
+namespace {
+
+TEST_F(ShareServiceTest, TheRecommendPageSharesTheInvitationAndReportsTheDestination) {
+    UserDefaultTool::shareInstance()->setOnLineParam(Json{{"share_dict", {{"title", "来 Quorvel"}, {"url", "http://m.quorvel.com/dl?sw=1"}}}});
+    auto page = make<ShareViewController>();
+    auto nav = make<BaseNavigationController>(std::static_pointer_cast<UIViewController>(root));
+    showWindow(nav);
+    nav->pushViewController(page, false);
+    settle();
+    ASSERT_EQ(page->shareButtons.size(), 3u);
+    EXPECT_EQ(page->shareButtons[0]->tag, 666);
+
+    ShareSDK::shared()->deliverOutcome(ShareResponseStateSuccess);
+    tap(page->shareButtons[0]);  // 微信朋友圈
+    ASSERT_EQ(ShareSDK::shared()->shares().size(), 1u);
+    auto& shared = ShareSDK::shared()->shares()[0];
+    EXPECT_EQ(shared.platform, SharePlatformTypeWechatMoments);
+    auto& moments = shared.content->entryFor(SharePlatformTypeWechatMoments);
+    EXPECT_EQ(moments.title, moments.text);  // Moments shows the title alone
+    EXPECT_NE(moments.text.find("Quorvel"), std::string::npos);  // the default invitation text
+    EXPECT_EQ(moments.url, "http://m.quorvel.com/dl?sw=1");       // not filtered here
+    ASSERT_TRUE(waitRequests("/stat/share"));
+    EXPECT_EQ(last("/stat/share").field("share_channel"), "weixiTimeline");
+    ASSERT_TRUE(page->resultAlert && page->resultAlert->isVisible());
+    EXPECT_TRUE(findViewByText("分享成功"));
+    EXPECT_EQ(AnalyticsSDK::shared()->events().back().eventId, "PageInvitationWeChatMoment");
 }
 
 }  // namespace
