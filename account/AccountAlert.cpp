@@ -3,7 +3,7 @@
 #include "platform/uikit/UILabel.h"
 #include "ui/widgets/UIColor+VXCommon.h"
 
-Ref<ContentAlertView> showAccountAlert(const std::string& title, const std::string& message, const std::string& cancel,
+Ref<CustomAlertView> showAccountAlert(const std::string& title, const std::string& message, const std::string& cancel,
                                        std::function<void()> onCancel, const std::string& go,
                                        const Ref<UIColor>& goColor, std::function<void()> onGo) {
     auto label = make<UILabel>(CGRectMake(0, 0, 270, 70));
@@ -11,11 +11,11 @@ Ref<ContentAlertView> showAccountAlert(const std::string& title, const std::stri
     label->setNumberOfLines(0);
     label->setFont(UIFont::systemFontOfSize(14));
     label->textAlignment = NSTextAlignmentCenter;
-    auto alert = make<ContentAlertView>(title, label);
-    alert->addButtonWithTitle(cancel, ContentAlertButtonKindCancel, [onCancel](const Ref<ContentAlertView>&) {
+    auto alert = make<CustomAlertView>(title, label);
+    alert->addButtonWithTitle(cancel, CustomAlertButtonKindCancel, [onCancel](const Ref<CustomAlertView>&) {
         if (onCancel) onCancel();
     });
-    alert->addButtonWithTitle(go, ContentAlertButtonKindNormal, [onGo](const Ref<ContentAlertView>&) {
+    alert->addButtonWithTitle(go, CustomAlertButtonKindNormal, [onGo](const Ref<CustomAlertView>&) {
         if (onGo) onGo();
     });
     alert->buttonAtIndex(0)->setTitleColor(UIColor_VXCommon::vx_grey_500(), UIControlStateNormal);

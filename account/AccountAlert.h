@@ -5,8 +5,8 @@
 #include <functional>
 #include <string>
 
-#include "platform/sdk/alertview/ContentAlertView.h"
+#include "platform/sdk/alertview/CustomAlertView.h"
 
-Ref<ContentAlertView> showAccountAlert(const std::string& title, const std::string& message, const std::string& cancel,
+Ref<CustomAlertView> showAccountAlert(const std::string& title, const std::string& message, const std::string& cancel,
                                        std::function<void()> onCancel, const std::string& go,
                                        const Ref<UIColor>& goColor, std::function<void()> onGo);

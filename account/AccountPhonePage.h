@@ -22,7 +22,7 @@ public:
     std::string countryValue;
     std::optional<std::string> index;
     Ref<CaptchaStep> captcha;          // voice: 0 SMS, 1 voice call
-    Ref<ContentAlertView> shownAlert;  // the page's own alert while shown
+    Ref<CustomAlertView> shownAlert;  // the page's own alert while shown
 
     void viewWillAppear(bool animated) override;
     void requestImageCode(bool show) { captcha->requestImageCode(show); }

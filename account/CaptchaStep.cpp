@@ -10,14 +10,14 @@ CaptchaStep::CaptchaStep(Rows rows) : rows_(std::move(rows)) {}
 void CaptchaStep::didInit() {
     NSObject::didInit();
     imageCodeView = make<ImageCodePopView>(CGRectMake(0, 0, 270, 138), rows_.style);
-    vxAlertVC = make<ContentAlertView>("", imageCodeView);
+    vxAlertVC = make<CustomAlertView>("", imageCodeView);
     vxAlertVC->boxBackgroundColor = UIColor::whiteColor();
-    vxAlertVC->delegate = std::static_pointer_cast<ContentAlertViewDelegate>(self<CaptchaStep>());
+    vxAlertVC->delegate = std::static_pointer_cast<CustomAlertViewDelegate>(self<CaptchaStep>());
     Weak<CaptchaStep> weak = self<CaptchaStep>();
-    vxAlertVC->addButtonWithTitle("取消", ContentAlertButtonKindCancel, [weak](const Ref<ContentAlertView>&) {
+    vxAlertVC->addButtonWithTitle("取消", CustomAlertButtonKindCancel, [weak](const Ref<CustomAlertView>&) {
         if (auto step = weak.lock()) step->cancel();
     });
-    vxAlertVC->addButtonWithTitle("确定", ContentAlertButtonKindDestructive);
+    vxAlertVC->addButtonWithTitle("确定", CustomAlertButtonKindDestructive);
 }
 
 Ref<UIView> CaptchaStep::host(const Ref<UIView>& page) const {
@@ -49,7 +49,7 @@ void CaptchaStep::replied() {
 
 void CaptchaStep::succeeded() { vxAlertVC->dismissWithClickedButtonIndex(-1, true); }
 
-bool CaptchaStep::alertView_shouldDismissWithButtonIndex(const Ref<ContentAlertView>&, long index) {
+bool CaptchaStep::alertView_shouldDismissWithButtonIndex(const Ref<CustomAlertView>&, long index) {
     if (index != 1) return true;
     if (rows_.endEditing) rows_.endEditing();
     vxAlertVC->endEditing(true);
@@ -73,7 +73,7 @@ void CaptchaStep::cancel() {
     if (rows_.cancelled) rows_.cancelled();
 }
 
-Ref<ContentAlertView> CaptchaStep::confirmVoiceCall(const std::string& message, std::function<void()> confirmed) {
+Ref<CustomAlertView> CaptchaStep::confirmVoiceCall(const std::string& message, std::function<void()> confirmed) {
     return showAccountAlert("获取语音验证码", message, "取消", nullptr, "确定", UIColor_VXCommon::vx_orange(),
                             std::move(confirmed));
 }

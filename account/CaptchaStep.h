@@ -8,9 +8,9 @@
 #include <string>
 
 #include "account/ImageCodePopView.h"
-#include "platform/sdk/alertview/ContentAlertView.h"
+#include "platform/sdk/alertview/CustomAlertView.h"
 
-class CaptchaStep : public NSObject, public ContentAlertViewDelegate {
+class CaptchaStep : public NSObject, public CustomAlertViewDelegate {
 public:
     struct Rows {
         ImageCodePopView::Style style = ImageCodePopView::Popup;
@@ -28,7 +28,7 @@ public:
     void didInit() override;
 
     Ref<ImageCodePopView> imageCodeView;
-    Ref<ContentAlertView> vxAlertVC;
+    Ref<CustomAlertView> vxAlertVC;
     std::string imageCode;
     long voice = 0;
 
@@ -45,9 +45,9 @@ public:
     void reloadPicture() { imageCodeView->changeImageCode(nullptr); }
 
     // The confirmation before a voice-call code: "取消" and "确定" (which runs `confirmed`).
-    static Ref<ContentAlertView> confirmVoiceCall(const std::string& message, std::function<void()> confirmed);
+    static Ref<CustomAlertView> confirmVoiceCall(const std::string& message, std::function<void()> confirmed);
 
-    bool alertView_shouldDismissWithButtonIndex(const Ref<ContentAlertView>& alert, long index) override;
+    bool alertView_shouldDismissWithButtonIndex(const Ref<CustomAlertView>& alert, long index) override;
 
 private:
     void prepare();

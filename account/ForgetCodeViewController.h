@@ -26,7 +26,7 @@ public:
     Ref<UIButton> sumitBtn, resetCodeBtn, doneBtn, phoneCodeBtn;
     Ref<ResendCountdown> countdown;
     Ref<CaptchaStep> captcha;  // voice: 0 SMS, 1 voice call
-    Ref<ContentAlertView> voiceAlert;
+    Ref<CustomAlertView> voiceAlert;
 
     void viewDidLoad() override;
     void backAction(const Ref<NSObject>& sender) override;

@@ -112,9 +112,9 @@ void NewInputPhoneNumberViewController::showBoundElsewhere(bool fromBinding) {
     label->setNumberOfLines(0);
     label->setFont(UIFont::systemFontOfSize(14));
     label->textAlignment = NSTextAlignmentCenter;
-    shownAlert = make<ContentAlertView>(boundElsewhereTitle(snsType, fromBinding), label);
+    shownAlert = make<CustomAlertView>(boundElsewhereTitle(snsType, fromBinding), label);
     Weak<NewInputPhoneNumberViewController> weak = self<NewInputPhoneNumberViewController>();
-    shownAlert->addButtonWithTitle("知道了", ContentAlertButtonKindCancel, [weak](const Ref<ContentAlertView>&) {
+    shownAlert->addButtonWithTitle("知道了", CustomAlertButtonKindCancel, [weak](const Ref<CustomAlertView>&) {
         if (auto page = weak.lock()) page->inputView->invalidate();
     });
     shownAlert->buttonAtIndex(0)->setTitleColor(vx_orange(), UIControlStateNormal);

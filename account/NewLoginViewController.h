@@ -13,7 +13,7 @@
 #include "account/CountryMobileViewController.h"
 #include "account/LoginInputView.h"
 #include "platform/foundation/Json.h"
-#include "platform/sdk/alertview/ContentAlertView.h"
+#include "platform/sdk/alertview/CustomAlertView.h"
 #include "ui/base/BaseViewController.h"
 
 class HUDView;
@@ -41,7 +41,7 @@ public:
     // The captcha alert, its view, the captcha text and the kind of the last code request
     // (1 voice call, 2 SMS).
     Ref<CaptchaStep> captcha;
-    Ref<ContentAlertView> voiceAlert;  // the voice-call confirmation while shown
+    Ref<CustomAlertView> voiceAlert;  // the voice-call confirmation while shown
     bool isInstalledWX = false, isInstalledQQ = false;
     Ref<UIView> thirdLoginView;
     // Social sign-in state: the SDK credential's fields (WeChat's union id only for WeChat).

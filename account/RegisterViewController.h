@@ -28,7 +28,7 @@ public:
     Ref<UIButton> checkBtn, sumitBtn, resetCodeBtn, doneBtn, phoneCodeBtn, secureBtn;
     Ref<ResendCountdown> countdown;
     Ref<CaptchaStep> captcha;  // voice: 0 SMS, 1 voice call
-    Ref<ContentAlertView> shownAlert;
+    Ref<CustomAlertView> shownAlert;
 
     void viewDidLoad() override;
     void viewDidAppear(bool animated) override;

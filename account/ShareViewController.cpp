@@ -40,13 +40,13 @@ Ref<UILabel> label(const std::string& text, CGFloat fontSize, const Ref<UIColor>
     return l;
 }
 
-void showOutcome(Ref<ContentAlertView>& slot, const std::string& message) {
+void showOutcome(Ref<CustomAlertView>& slot, const std::string& message) {
     auto text = make<UILabel>(CGRectMake(0, 0, 270, 60));
     text->setText(message);
     text->setNumberOfLines(0);
     text->textAlignment = NSTextAlignmentCenter;
-    slot = make<ContentAlertView>("", text);
-    slot->addButtonWithTitle("知道了", ContentAlertButtonKindCancel);
+    slot = make<CustomAlertView>("", text);
+    slot->addButtonWithTitle("知道了", CustomAlertButtonKindCancel);
     slot->show();
 }
 }  // namespace

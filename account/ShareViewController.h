@@ -2,7 +2,7 @@
 // "推荐给好友": the app's download QR code and three buttons sharing the invitation of the
 // online parameter "share_dict" to WeChat Moments, WeChat friends and Sina Weibo.
 #include "platform/foundation/Json.h"
-#include "platform/sdk/alertview/ContentAlertView.h"
+#include "platform/sdk/alertview/CustomAlertView.h"
 #include "platform/uikit/UIButton.h"
 #include "ui/base/BaseViewController.h"
 
@@ -12,7 +12,7 @@ public:
     Json shareInfo;  // neither filled nor read here
     Ref<UIView> cardView;
     std::vector<Ref<UIButton>> shareButtons;
-    Ref<ContentAlertView> resultAlert;  // the outcome alert while shown
+    Ref<CustomAlertView> resultAlert;  // the outcome alert while shown
 
     void viewDidLoad() override;
     void SetUpSubView();

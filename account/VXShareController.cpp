@@ -1,7 +1,7 @@
 #include "account/VXShareController.h"
 
 #include "account/VXSharePanelViewController.h"
-#include "platform/sdk/alertview/ContentAlertView.h"
+#include "platform/sdk/alertview/CustomAlertView.h"
 #include "platform/uikit/UIImage.h"
 
 namespace {
@@ -11,11 +11,11 @@ void reportCancel(const ShareSDK::ShareResult& result) {
 }
 
 // One item per code: a tap closes the frame, then opens the share flow of that code.
-std::vector<Ref<VXShareItem>> itemsFor(const std::vector<long>& shareList, const Ref<ContentAlertView>& frame,
+std::vector<Ref<VXShareItem>> itemsFor(const std::vector<long>& shareList, const Ref<CustomAlertView>& frame,
                                        const Ref<ShareContent>& content, bool statusBarTips,
                                        const Ref<ShareAuthOptions>& authOptions, const ShareSDK::ShareResult& result) {
     std::vector<Ref<VXShareItem>> items;
-    Weak<ContentAlertView> weakFrame = frame;
+    Weak<CustomAlertView> weakFrame = frame;
     for (long code : shareList) {
         auto item = make<VXShareItem>();
         item->title = VXShareController::getClientNameWithType(code);
@@ -40,11 +40,11 @@ void VXShareController::showShareActionSheet(const Ref<NSObject>&, const std::ve
                                              ShareSDK::ShareResult result) {
     auto panel = make<VXSharePanelViewController>();
     panel->view()->setBackgroundColor(UIColor::colorWithWhite(244 / 255.0, 1));
-    auto sheet = make<ContentAlertView>("", panel->view());
-    sheet->style = ContentAlertStyleSheet;
+    auto sheet = make<CustomAlertView>("", panel->view());
+    sheet->style = CustomAlertStyleSheet;
     sheet->boxBackgroundColor = UIColor::colorWithWhite(244 / 255.0, 1);
     sheet->dismissedByTapOutside = [result] { reportCancel(result); };
-    Weak<ContentAlertView> weakSheet = sheet;
+    Weak<CustomAlertView> weakSheet = sheet;
     panel->cancelBlock = [weakSheet, result] {
         if (auto shown = weakSheet.lock()) shown->dismissWithClickedButtonIndex(-1, true);
         reportCancel(result);
@@ -62,10 +62,10 @@ void VXShareController::showShareAlert(const Ref<NSObject>&, const std::vector<l
     panel->style = 1;
     panel->contentWidth = 250;
     panel->countPerRow = 3;
-    auto alert = make<ContentAlertView>("", panel->view());
+    auto alert = make<CustomAlertView>("", panel->view());
     alert->boxBackgroundColor = UIColor::colorWithWhite(244 / 255.0, 1);
     alert->dismissedByTapOutside = [result] { reportCancel(result); };
-    alert->addButtonWithTitle("取    消", ContentAlertButtonKindCancel, [result](const Ref<ContentAlertView>&) {
+    alert->addButtonWithTitle("取    消", CustomAlertButtonKindCancel, [result](const Ref<CustomAlertView>&) {
         reportCancel(result);
     });
     panel->setItems(itemsFor(shareList, alert, content, statusBarTips, authOptions, result));

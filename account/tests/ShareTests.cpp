@@ -8,7 +8,7 @@
 #include "platform/sdk/analytics/AnalyticsSDK.h"
 #include "platform/uikit/UINavigationController.h"
 #include "platform/foundation/Settings.h"
-#include "platform/sdk/alertview/ContentAlertView.h"
+#include "platform/sdk/alertview/CustomAlertView.h"
 #include "platform/uikit/UIPasteboard.h"
 #include "platform/uikit/UIScreen.h"
 
@@ -62,7 +62,7 @@ TEST(ShareContentBuilding, EachDestinationTakesItsEntryAndAPictureStaysInForce) 
 
 class ShareServiceTest : public AccountTest {
 protected:
-    Ref<ContentAlertView> shownFrame() { return findViewOfClass<ContentAlertView>(); }
+    Ref<CustomAlertView> shownFrame() { return findViewOfClass<CustomAlertView>(); }
 };
 
 TEST_F(ShareServiceTest, SuccessesAreReportedWithTheirChannelCopyWithoutFailuresNot) {
@@ -132,7 +132,7 @@ TEST_F(ShareServiceTest, ThePanelOpensTheTappedDestinationAfterClosingAndReports
     panel->collectionView->userTapItemAtIndexPath(NSIndexPath::indexPathForRow(1, 0));  // 微信好友
     runUntilIdle();
     EXPECT_TRUE(ShareSDK::shared()->shares().empty());  // not before the sheet has closed
-    advance(ContentAlertView::kDismissDuration + 0.01);
+    advance(CustomAlertView::kDismissDuration + 0.01);
     runUntilIdle();
     ASSERT_EQ(ShareSDK::shared()->shares().size(), 1u);
     EXPECT_EQ(ShareSDK::shared()->shares()[0].platform, SharePlatformTypeWechatFriend);
@@ -176,7 +176,7 @@ TEST_F(ShareServiceTest, LandscapeShowsTheCentredAlertWithItsOwnCancel) {
     runUntilIdle();
     auto alert = shownFrame();
     ASSERT_TRUE(alert);
-    EXPECT_EQ(alert->style, ContentAlertStyleAlert);
+    EXPECT_EQ(alert->style, CustomAlertStyleAlert);
     EXPECT_EQ(alert->buttonAtIndex(0)->titleForState(UIControlStateNormal).value_or(""), "取    消");
     tap(alert->buttonAtIndex(0));
     EXPECT_FALSE(alert->isVisible());

@@ -1,4 +1,4 @@
-#include "platform/sdk/alertview/ContentAlertView.h"
+#include "platform/sdk/alertview/CustomAlertView.h"
 
 #include <algorithm>
 
@@ -24,36 +24,36 @@ Ref<UIColor> colorOfKind(long kind) {
     auto colors = AlertViewAppearance::appearance()->buttonTitleColors;
     auto found = colors.find(kind);
     if (found != colors.end()) return colorOfRGB(found->second);
-    return colorOfRGB(kind == ContentAlertButtonKindDestructive ? 0xff3b30 : 0x007aff);
+    return colorOfRGB(kind == CustomAlertButtonKindDestructive ? 0xff3b30 : 0x007aff);
 }
 }  // namespace
 
-ContentAlertView::ContentAlertView(std::string title, const Ref<UIView>& contentView)
+CustomAlertView::CustomAlertView(std::string title, const Ref<UIView>& contentView)
     : title(std::move(title)), content_(contentView) {}
 
-void ContentAlertView::didInit() {
+void CustomAlertView::didInit() {
     UIView::didInit();
     setBackgroundColor(UIColor::colorWithWhite(0, 0.4));
 }
 
-long ContentAlertView::addButtonWithTitle(const std::string& buttonTitle, ContentAlertButtonKind kind,
-                                          std::function<void(const Ref<ContentAlertView>&)> handler) {
+long CustomAlertView::addButtonWithTitle(const std::string& buttonTitle, CustomAlertButtonKind kind,
+                                          std::function<void(const Ref<CustomAlertView>&)> handler) {
     auto button = UIButton::buttonWithType(UIButtonTypeCustom);
     button->setTitle(buttonTitle, UIControlStateNormal);
     button->setTitleColor(colorOfKind(kind), UIControlStateNormal);
-    button->titleLabel()->setFont(kind == ContentAlertButtonKindCancel ? UIFont::systemFontOfSize(17)
+    button->titleLabel()->setFont(kind == CustomAlertButtonKindCancel ? UIFont::systemFontOfSize(17)
                                                                       : UIFont::boldSystemFontOfSize(17));
-    button->addTarget(self<ContentAlertView>(), &ContentAlertView::buttonTapped, UIControlEventTouchUpInside);
+    button->addTarget(self<CustomAlertView>(), &CustomAlertView::buttonTapped, UIControlEventTouchUpInside);
     buttons_.push_back({button, kind, std::move(handler)});
     setNeedsLayout();
     return numberOfButtons() - 1;
 }
 
-Ref<UIButton> ContentAlertView::buttonAtIndex(long index) const {
+Ref<UIButton> CustomAlertView::buttonAtIndex(long index) const {
     return index >= 0 && index < numberOfButtons() ? buttons_[index].button : nullptr;
 }
 
-void ContentAlertView::buildBox() {
+void CustomAlertView::buildBox() {
     if (box_) return;
     box_ = make<UIView>(CGRectZero);
     box_->setBackgroundColor(boxBackgroundColor);
@@ -73,38 +73,38 @@ void ContentAlertView::buildBox() {
     for (auto& b : buttons_) box_->addSubview(b.button);
 }
 
-void ContentAlertView::show() {
+void CustomAlertView::show() {
     if (visible_) return;
     auto window = UIApplication::sharedApplication()->keyWindow();
     if (!window) return;
     buildBox();
     setFrame(window->bounds());
-    window->addSubview(self<ContentAlertView>());
+    window->addSubview(self<CustomAlertView>());
     visible_ = true;
     auto center = NSNotificationCenter::defaultCenter();
-    center->addObserver(self<ContentAlertView>(), &ContentAlertView::keyboardWillShow, UIKeyboardWillShowNotification);
-    center->addObserver(self<ContentAlertView>(), &ContentAlertView::keyboardWillHide, UIKeyboardWillHideNotification);
+    center->addObserver(self<CustomAlertView>(), &CustomAlertView::keyboardWillShow, UIKeyboardWillShowNotification);
+    center->addObserver(self<CustomAlertView>(), &CustomAlertView::keyboardWillHide, UIKeyboardWillHideNotification);
     setNeedsLayout();
     layoutIfNeeded();
 }
 
-void ContentAlertView::buttonTapped(const Ref<UIButton>& sender) {
+void CustomAlertView::buttonTapped(const Ref<UIButton>& sender) {
     for (long i = 0; i < numberOfButtons(); ++i)
         if (buttons_[i].button == sender) return pressButtonAtIndex(i);
 }
 
-void ContentAlertView::pressButtonAtIndex(long index) {
+void CustomAlertView::pressButtonAtIndex(long index) {
     if (!visible_ || index < 0 || index >= numberOfButtons()) return;
-    auto me = self<ContentAlertView>();
+    auto me = self<CustomAlertView>();
     if (auto d = delegate.lock(); d && !d->alertView_shouldDismissWithButtonIndex(me, index)) return;
     auto handler = buttons_[index].handler;
     dismissWithClickedButtonIndex(index, true);
     if (handler) handler(me);
 }
 
-void ContentAlertView::dismissWithClickedButtonIndex(long index, bool animated, std::function<void()> completion) {
+void CustomAlertView::dismissWithClickedButtonIndex(long index, bool animated, std::function<void()> completion) {
     if (!visible_) return;
-    auto me = self<ContentAlertView>();
+    auto me = self<CustomAlertView>();
     visible_ = false;
     keyboardHeight_ = 0;
     NSNotificationCenter::defaultCenter()->removeObserver(this);
@@ -116,7 +116,7 @@ void ContentAlertView::dismissWithClickedButtonIndex(long index, bool animated, 
                    dispatch_get_main_queue(), [me, completion] { completion(); });
 }
 
-void ContentAlertView::touchesEnded(const UITouchSet& touches, const Ref<UIEvent>& event) {
+void CustomAlertView::touchesEnded(const UITouchSet& touches, const Ref<UIEvent>& event) {
     UIView::touchesEnded(touches, event);
     if (!dismissedByTapOutside || touches.empty()) return;
     // Touches on the box reach this view too; only the cover around it counts.
@@ -126,23 +126,23 @@ void ContentAlertView::touchesEnded(const UITouchSet& touches, const Ref<UIEvent
     handler();
 }
 
-void ContentAlertView::keyboardWillShow(const NSNotification& note) {
+void CustomAlertView::keyboardWillShow(const NSNotification& note) {
     keyboardHeight_ = UIKeyboardFrameFromUserInfo(note.userInfo, UIKeyboardFrameEndUserInfoKey).size.height;
     setNeedsLayout();
     layoutIfNeeded();
 }
 
-void ContentAlertView::keyboardWillHide(const NSNotification&) {
+void CustomAlertView::keyboardWillHide(const NSNotification&) {
     keyboardHeight_ = 0;
     setNeedsLayout();
     layoutIfNeeded();
 }
 
-void ContentAlertView::layoutSubviews() {
+void CustomAlertView::layoutSubviews() {
     UIView::layoutSubviews();
     if (!box_) return;
     CGRect area = bounds();
-    bool sheet = style == ContentAlertStyleSheet;
+    bool sheet = style == CustomAlertStyleSheet;
     CGSize contentSize = content_ ? contentSize_ : CGSizeMake(270, 0);
     CGFloat width = sheet ? area.size.width : std::max<CGFloat>(contentSize.width, 270);
     CGFloat top = titleLabel_ ? kTitleHeight : 0;

@@ -2,27 +2,27 @@
 
 #include "platform/foundation/NSNotificationCenter.h"
 #include "platform/sdk/alertview/AlertViewAppearance.h"
-#include "platform/sdk/alertview/ContentAlertView.h"
+#include "platform/sdk/alertview/CustomAlertView.h"
 #include "platform/uikit/UIKeyboard.h"
 #include "platform/uikit/UITextField.h"
 #include "platform/uikit/testing/UIKitTest.h"
 
 namespace {
 
-class Decider : public ContentAlertViewDelegate {
+class Decider : public CustomAlertViewDelegate {
 public:
     bool allow = true;
     std::vector<long> asked, dismissed;
-    bool alertView_shouldDismissWithButtonIndex(const Ref<ContentAlertView>&, long index) override {
+    bool alertView_shouldDismissWithButtonIndex(const Ref<CustomAlertView>&, long index) override {
         asked.push_back(index);
         return allow;
     }
-    void alertView_didDismissWithButtonIndex(const Ref<ContentAlertView>&, long index) override {
+    void alertView_didDismissWithButtonIndex(const Ref<CustomAlertView>&, long index) override {
         dismissed.push_back(index);
     }
 };
 
-class ContentAlertViewTest : public UIKitTest {
+class CustomAlertViewTest : public UIKitTest {
 protected:
     void SetUp() override {
         UIKitTest::SetUp();
@@ -30,19 +30,19 @@ protected:
         content = make<UIView>(CGRectMake(0, 0, 270, 138));
         field = make<UITextField>(CGRectMake(15, 86, 240, 44));
         content->addSubview(field);
-        alert = make<ContentAlertView>("", content);
+        alert = make<CustomAlertView>("", content);
         alert->delegate = decider;
-        alert->addButtonWithTitle("取消", ContentAlertButtonKindCancel, [this](const Ref<ContentAlertView>&) { ++cancels; });
-        alert->addButtonWithTitle("确定", ContentAlertButtonKindDestructive);
+        alert->addButtonWithTitle("取消", CustomAlertButtonKindCancel, [this](const Ref<CustomAlertView>&) { ++cancels; });
+        alert->addButtonWithTitle("确定", CustomAlertButtonKindDestructive);
     }
     Ref<UIView> content;
     Ref<UITextField> field;
-    Ref<ContentAlertView> alert;
+    Ref<CustomAlertView> alert;
     std::shared_ptr<Decider> decider = std::make_shared<Decider>();
     int cancels = 0;
 };
 
-TEST_F(ContentAlertViewTest, ARefusedPressKeepsTheAlertAndRunsNoHandler) {
+TEST_F(CustomAlertViewTest, ARefusedPressKeepsTheAlertAndRunsNoHandler) {
     alert->show();
     ASSERT_TRUE(alert->isVisible());
     EXPECT_EQ(alert->superview(), keyWindow());
@@ -62,7 +62,7 @@ TEST_F(ContentAlertViewTest, ARefusedPressKeepsTheAlertAndRunsNoHandler) {
     EXPECT_EQ(decider->dismissed, (std::vector<long>{0}));
 }
 
-TEST_F(ContentAlertViewTest, ClosingFromCodeAsksNothingAndRunsNoHandler) {
+TEST_F(CustomAlertViewTest, ClosingFromCodeAsksNothingAndRunsNoHandler) {
     alert->show();
     alert->show();  // a second show changes nothing
     alert->dismissWithClickedButtonIndex(-1, true);
@@ -74,10 +74,10 @@ TEST_F(ContentAlertViewTest, ClosingFromCodeAsksNothingAndRunsNoHandler) {
     EXPECT_EQ(cancels, 0);
 }
 
-TEST_F(ContentAlertViewTest, ButtonsTakeTheColourOfTheirKindAndTheBoxClimbsOverTheKeyboard) {
-    AlertViewAppearance::appearance()->setButtonTitleColor(0xff9100, ContentAlertButtonKindDestructive);
-    auto other = make<ContentAlertView>("", content);
-    other->addButtonWithTitle("确定", ContentAlertButtonKindDestructive);
+TEST_F(CustomAlertViewTest, ButtonsTakeTheColourOfTheirKindAndTheBoxClimbsOverTheKeyboard) {
+    AlertViewAppearance::appearance()->setButtonTitleColor(0xff9100, CustomAlertButtonKindDestructive);
+    auto other = make<CustomAlertView>("", content);
+    other->addButtonWithTitle("确定", CustomAlertButtonKindDestructive);
     auto color = other->buttonAtIndex(0)->titleColorForState(UIControlStateNormal);
     ASSERT_TRUE(color);
     EXPECT_NEAR(color->red(), 1.0, 1e-6);
@@ -98,11 +98,11 @@ TEST_F(ContentAlertViewTest, ButtonsTakeTheColourOfTheirKindAndTheBoxClimbsOverT
 
 namespace {
 
-TEST_F(ContentAlertViewTest, TheSheetSitsAtTheBottomAndATapOutsideClosesItThenTheCompletionFollows) {
+TEST_F(CustomAlertViewTest, TheSheetSitsAtTheBottomAndATapOutsideClosesItThenTheCompletionFollows) {
     auto panel = make<UIView>(CGRectMake(0, 0, 100, 200));
     panel->autoresizingMask = static_cast<UIViewAutoresizing>(UIViewAutoresizingFlexibleWidth | UIViewAutoresizingFlexibleHeight);
-    auto sheet = make<ContentAlertView>("", panel);
-    sheet->style = ContentAlertStyleSheet;
+    auto sheet = make<CustomAlertView>("", panel);
+    sheet->style = CustomAlertStyleSheet;
     int outside = 0;
     sheet->dismissedByTapOutside = [&] { ++outside; };
     sheet->show();
@@ -120,7 +120,7 @@ TEST_F(ContentAlertViewTest, TheSheetSitsAtTheBottomAndATapOutsideClosesItThenTh
     bool completed = false;
     alert->dismissWithClickedButtonIndex(-1, true, [&] { completed = true; });
     EXPECT_FALSE(completed);
-    advance(ContentAlertView::kDismissDuration + 0.01);
+    advance(CustomAlertView::kDismissDuration + 0.01);
     runUntilIdle();
     EXPECT_TRUE(completed);
 }

@@ -15,44 +15,44 @@
 #include "platform/uikit/UIButton.h"
 #include "platform/uikit/UIView.h"
 
-class ContentAlertView;
+class CustomAlertView;
 struct NSNotification;
 
-enum ContentAlertButtonKind : long {
-    ContentAlertButtonKindNormal = 0,
-    ContentAlertButtonKindCancel = 1,
-    ContentAlertButtonKindDestructive = 2,
+enum CustomAlertButtonKind : long {
+    CustomAlertButtonKindNormal = 0,
+    CustomAlertButtonKindCancel = 1,
+    CustomAlertButtonKindDestructive = 2,
 };
 
-class ContentAlertViewDelegate {
+class CustomAlertViewDelegate {
 public:
-    virtual ~ContentAlertViewDelegate() = default;
+    virtual ~CustomAlertViewDelegate() = default;
     // Asked before a pressed button closes the alert; false keeps it open (and runs no handler).
-    virtual bool alertView_shouldDismissWithButtonIndex(const Ref<ContentAlertView>& alert, long index) {
+    virtual bool alertView_shouldDismissWithButtonIndex(const Ref<CustomAlertView>& alert, long index) {
         (void)alert, (void)index;
         return true;
     }
-    virtual void alertView_didDismissWithButtonIndex(const Ref<ContentAlertView>& alert, long index) {
+    virtual void alertView_didDismissWithButtonIndex(const Ref<CustomAlertView>& alert, long index) {
         (void)alert, (void)index;
     }
 };
 
-enum ContentAlertStyle : long { ContentAlertStyleAlert = 0, ContentAlertStyleSheet = 1 };
+enum CustomAlertStyle : long { CustomAlertStyleAlert = 0, CustomAlertStyleSheet = 1 };
 
-class ContentAlertView : public UIView {
+class CustomAlertView : public UIView {
 public:
     static constexpr CGFloat kButtonHeight = 44;
     // How long an animated dismissal takes before its completion runs.
     static constexpr double kDismissDuration = 0.25;
 
-    ContentAlertView(std::string title, const Ref<UIView>& contentView);
+    CustomAlertView(std::string title, const Ref<UIView>& contentView);
     void didInit() override;
 
     std::string title;
     Ref<UIView> contentView() const { return content_; }
-    Weak<ContentAlertViewDelegate> delegate;
+    Weak<CustomAlertViewDelegate> delegate;
     Ref<UIColor> boxBackgroundColor = UIColor::whiteColor();
-    ContentAlertStyle style = ContentAlertStyleAlert;
+    CustomAlertStyle style = CustomAlertStyleAlert;
     // The controller of the content view, kept as long as the alert is.
     Ref<NSObject> contentController;
     // Run after a tap on the cover outside the box has closed the alert (unset: such taps do nothing).
@@ -60,8 +60,8 @@ public:
 
     // Returns the button's index (in the order added). The handler runs when the button
     // closes the alert.
-    long addButtonWithTitle(const std::string& title, ContentAlertButtonKind kind,
-                            std::function<void(const Ref<ContentAlertView>&)> handler = nullptr);
+    long addButtonWithTitle(const std::string& title, CustomAlertButtonKind kind,
+                            std::function<void(const Ref<CustomAlertView>&)> handler = nullptr);
     long numberOfButtons() const { return static_cast<long>(buttons_.size()); }
     Ref<UIButton> buttonAtIndex(long index) const;
     // The box holding the content and the buttons (nil until shown once).
@@ -82,8 +82,8 @@ public:
 private:
     struct Button {
         Ref<UIButton> button;
-        ContentAlertButtonKind kind;
-        std::function<void(const Ref<ContentAlertView>&)> handler;
+        CustomAlertButtonKind kind;
+        std::function<void(const Ref<CustomAlertView>&)> handler;
     };
     void buttonTapped(const Ref<UIButton>& sender);
     void keyboardWillShow(const NSNotification& note);
