@@ -2,13 +2,15 @@
 // Usage: quorvel-sandbox [--port N] [--ws-port N] [--api] [--routes routes.json] [--static PREFIX=DIR]...
 // --api answers the marketplace API ("group/action" routes, the anonymous token, the signature
 // check with the client's signing key setting, the client's page bridge in the HTML it serves);
-// routes from files win over its answers.
+// routes from files win over its answers. The pictures of sandbox/data/pictures.txt are served
+// at /pictures/ always; --routes may be given more than once.
 #include <csignal>
 #include <cstdlib>
 #include <cstring>
 #include <iostream>
 #include <string>
 
+#include "sandbox/SandboxPictures.h"
 #include "sandbox/SandboxServer.h"
 #ifdef QUORVEL_SANDBOX_API
 #include <fstream>
@@ -27,6 +29,8 @@ void onSignal(int) { quit = 1; }
 int main(int argc, char** argv) {
     int port = 0, wsPort = -1;
     SandboxServer server;
+    // The image service's photos (avatars, banners, covers) the sample data points at.
+    SandboxPictures::serve(server);
 #ifdef QUORVEL_SANDBOX_API
     std::unique_ptr<SandboxAPI> api;
     // Installed before any data file is read, so the file's routes win.

@@ -2,22 +2,26 @@
 # ./run demo: builds the Release client and sandbox (build-release/, no sanitizers) where
 # missing, starts the local sandbox with its sample data, runs the client against it as a
 # returning user through the tour script (the four tabs in turn) and leaves a PNG and a
-# screen-tree dump per step in demo-out/.
+# screen-tree dump per step in demo-out/; then renders the widget sheet into demo-out/sheet/.
 set -euo pipefail
 ROOT=$(cd "$(dirname "$0")/.." && pwd)
 export BUILD_DIR=${DEMO_BUILD_DIR:-$ROOT/build-release} BUILD_TYPE=Release QUORVEL_SANITIZE=OFF
 OUT=${DEMO_OUT:-$ROOT/demo-out}
 TOUR=${DEMO_TOUR:-$ROOT/scripts/demo-tour.txt}
 
-"$ROOT/run" build --target quorvel quorvel-sandbox
+"$ROOT/run" build --target quorvel quorvel-sandbox quorvel-widget-sheet
 
 rm -rf "$OUT"
 mkdir -p "$OUT/shots"
 HOME_DIR="$OUT/home"
 
-# The sandbox on a free loopback port; it prints its addresses first.
-"$BUILD_DIR/sandbox/quorvel-sandbox" --api --ws-port 0 --routes "$ROOT/sandbox/data/demo-routes.json" \
-  >"$OUT/sandbox.log" 2>&1 &
+# The sandbox on a free loopback port; it prints its addresses first. Each feature's sample
+# data is a file of its own in sandbox/data/routes/.
+ROUTES=(--routes "$ROOT/sandbox/data/demo-routes.json")
+for file in "$ROOT"/sandbox/data/routes/*.json; do
+  [ -e "$file" ] && ROUTES+=(--routes "$file")
+done
+"$BUILD_DIR/sandbox/quorvel-sandbox" --api --ws-port 0 "${ROUTES[@]}" >"$OUT/sandbox.log" 2>&1 &
 SANDBOX_PID=$!
 trap 'kill "$SANDBOX_PID" 2>/dev/null || true; wait "$SANDBOX_PID" 2>/dev/null || true' EXIT
 API=""
@@ -68,4 +72,11 @@ echo "demo: screenshots and screen dumps in $OUT/shots:"
 ls -1 "$OUT/shots" | sed 's/^/  /'
 # Images with no row in resources/images/images.txt show as placeholders: say how many.
 echo "demo: placeholders drawn in the screenshots: $(sed -n 's/^placeholders //p' "$OUT/quorvel.log")"
+# The widget kit's sheet: a page per widget group, with the sandbox's pictures.
+if ! "$BUILD_DIR/demo/widget-sheet/quorvel-widget-sheet" --out "$OUT/sheet" >"$OUT/sheet.log" 2>&1; then
+  echo "demo: the widget sheet failed; its log:" >&2
+  tail -n 40 "$OUT/sheet.log" >&2
+  exit 1
+fi
+echo "demo: the widget sheet in $OUT/sheet: $(cd "$OUT/sheet" && ls -1 *.png | tr '\n' ' ')"
 echo "demo: client log $OUT/quorvel.log, sandbox log $OUT/sandbox.log, client home $OUT/home"

@@ -46,6 +46,7 @@
 #include "platform/uikit/UIWindow.h"
 #include "routing/BaseWebViewController.h"
 #include "routing/NSURLRequest+utils.h"
+#include "routing/RoutingScreens.h"
 #include "routing/VXSURLScheme.h"
 #include "ui/base/ScreenRegistry.h"
 #include "ui/widgets/UIColor+VXCommon.h"
@@ -95,6 +96,7 @@ bool AppDelegate::application_didFinishLaunchingWithOptions(const Ref<UIApplicat
     registerHomeScreens();
     registerAccountScreens([] { if (auto me = sharedAppDelegate()) me->cleanUserCacheData(); });
     registerMeScreens();
+    registerRoutingScreens();
     app->setStatusBarOrientation(UIInterfaceOrientationPortrait);
     window_ = make<UIWindow>(UIScreen::mainScreen()->bounds());
     window_->setBackgroundColor(UIColor::whiteColor());
@@ -270,6 +272,7 @@ void AppDelegate::initThirdLibs(const Json& launchOptions) {
 
     // 15. URL router
     VXSURLScheme::shareInstance();
+    VXSURLScheme::setHost(std::static_pointer_cast<VXSURLSchemeHost>(me));
 
     // 16. pay
     VXPayTool::shareInstance()->configEnvironment();

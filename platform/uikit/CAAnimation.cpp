@@ -171,7 +171,9 @@ std::optional<double> passProgress(const CAAnimation& a, double start, double d,
         at = std::fmod(local, pass);
     }
     double p = a.autoreverses && at > d ? (pass - at) / d : at / d;
-    return CAMediaTimingFunctionValue(a.timingFunction, std::clamp(p, 0.0, 1.0));
+    p = std::clamp(p, 0.0, 1.0);
+    if (const auto& c = a.timingControlPoints) return CAMediaTimingFunctionValue((*c)[0], (*c)[1], (*c)[2], (*c)[3], p);
+    return CAMediaTimingFunctionValue(a.timingFunction, p);
 }
 
 double passLength(const CAAnimation& a) { return a.duration > 0 ? a.duration : CAAnimation::kDefaultDuration; }

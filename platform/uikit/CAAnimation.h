@@ -4,6 +4,7 @@
 // started when added, and ends after its active duration on the platform clock, when it
 // leaves the layer (if removed on completion) and tells its delegate.
 
+#include <array>
 #include <functional>
 #include <map>
 #include <optional>
@@ -84,6 +85,8 @@ public:
     std::string fillMode = kCAFillModeRemoved;
     // A named curve; empty (no function) paces the animation linearly, as the platform does.
     std::string timingFunction;
+    // A curve of its own by its two control points (x1, y1, x2, y2), in place of the named one.
+    std::optional<std::array<double, 4>> timingControlPoints;
     // Held weakly here so an animation kept on a layer never keeps its delegate alive.
     Weak<CAAnimationDelegate> delegate;
     // Whatever the caller keeps with the animation (setValue:forKey:).

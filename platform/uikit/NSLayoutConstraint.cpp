@@ -269,7 +269,15 @@ std::vector<Ref<NSLayoutConstraint>> NSLayoutConstraint::solveSubviewsOf(UIView&
     for (const auto& sub : placed) {
         int b = base[sub.get()];
         CGRect f = CGRectMake(values[b], values[b + 1], std::max(0.0, values[b + 2]), std::max(0.0, values[b + 3]));
-        if (f != sub->frame()) sub->setFrame(f);
+        // The solved rectangle is the untransformed one: it sets the bounds' size and the
+        // centre, so a turned or scaled view keeps its transform.
+        CGRect bounds = sub->bounds();
+        if (bounds.size != f.size) {
+            bounds.size = f.size;
+            sub->setBounds(bounds);
+        }
+        const CGPoint center{CGRectGetMidX(f), CGRectGetMidY(f)};
+        if (sub->center() != center) sub->setCenter(center);
     }
     std::vector<Ref<NSLayoutConstraint>> broken;
     for (const auto& label : solver.conflicts()) {

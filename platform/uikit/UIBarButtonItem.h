@@ -70,6 +70,12 @@ public:
     CGFloat width = 0;
     std::optional<UITargetAction> action;
 
+    // The view the platform shows the item in: its custom view, else the button a bar made for
+    // it while the bar shows it (nil otherwise).
+    Ref<UIView> view() const { return customView ? customView : shownView.lock(); }
+    // Set by the bar that makes a button for the item.
+    Weak<UIView> shownView;
+
     // What a tap on the item does: the custom view's control actions or the item's action.
     void press();
 

@@ -155,8 +155,11 @@ CGRect UIButton::titleRectForContentRect(CGRect content) {
 void UIButton::layoutSubviews() {
     UIControl::layoutSubviews();
     CGRect content = contentRectForBounds(bounds());
-    if (titleLabel_) titleLabel_->setFrame(titleRectForContentRect(content));
-    if (imageView_) imageView_->setFrame(imageRectForContentRect(content));
+    // A title label or image view placed by constraints keeps the frame they gave it.
+    if (titleLabel_ && titleLabel_->translatesAutoresizingMaskIntoConstraints)
+        titleLabel_->setFrame(titleRectForContentRect(content));
+    if (imageView_ && imageView_->translatesAutoresizingMaskIntoConstraints)
+        imageView_->setFrame(imageRectForContentRect(content));
 }
 
 CGSize UIButton::sizeThatFits(CGSize) {

@@ -160,6 +160,7 @@ Ref<UIButton> UINavigationBar::buttonForPlainItem(const Ref<UIBarButtonItem>& it
         },
         UIControlEventTouchUpInside);
     plainButtons_.push_back({item, button});
+    item->shownView = button;
     return button;
 }
 
@@ -231,6 +232,12 @@ void UINavigationBar::reloadItemViews() {
             setText(*titleLabel_, top->title);
             wanted.push_back(titleLabel_);
         }
+    }
+    // Items no longer shown forget the button they were shown in.
+    for (auto& [weak, button] : plainButtons_) {
+        auto item = weak.lock();
+        bool kept = std::any_of(keep.begin(), keep.end(), [&](const auto& k) { return k.second == button; });
+        if (item && !kept && item->shownView.lock() == button) item->shownView.reset();
     }
     plainButtons_ = std::move(keep);
     // Views no longer shown leave; new ones come in above the bar's own subviews.

@@ -37,6 +37,34 @@ std::optional<ImageColor> colorNamed(const std::string& text, const std::map<std
     return color;
 }
 
+// The line cut at its comment and split into words; a value in double quotes (text="a b")
+// keeps its blanks and "#". Nil for an unclosed quote.
+std::optional<std::vector<std::string>> splitWords(const std::string& line) {
+    std::vector<std::string> words;
+    std::string word;
+    bool quoted = false, inWord = false;
+    for (char c : line) {
+        if (quoted) {
+            if (c == '"') quoted = false;
+            else word += c;
+        } else if (c == '#') {
+            break;
+        } else if (c == '"') {
+            quoted = inWord = true;
+        } else if (c == ' ' || c == '\t' || c == '\r') {
+            if (inWord) words.push_back(word);
+            word.clear();
+            inWord = false;
+        } else {
+            word += c;
+            inWord = true;
+        }
+    }
+    if (quoted) return std::nullopt;
+    if (inWord) words.push_back(word);
+    return words;
+}
+
 }  // namespace
 
 namespace ImageTableFiles {
@@ -115,21 +143,23 @@ ImageTable ImageTable::read(const std::string& tablePath, const std::string& pal
     };
     while (std::getline(in, line)) {
         ++number_;
-        line = line.substr(0, line.find('#'));
-        std::istringstream words(line);
+        auto split = splitWords(line);
+        if (!split) return fail("a quote is not closed");
+        if (split->empty()) continue;
+        const std::vector<std::string>& words = *split;
         ImageRow row;
         row.line = number_;
-        std::string size;
-        if (!(words >> row.name)) continue;
-        if (!(words >> size) || std::sscanf(size.c_str(), "%lfx%lf", &row.width, &row.height) != 2 ||
+        row.name = words[0];
+        std::string size = words.size() > 1 ? words[1] : "";
+        if (size.empty() || std::sscanf(size.c_str(), "%lfx%lf", &row.width, &row.height) != 2 ||
             row.width <= 0 || row.height <= 0 || row.width > 2000 || row.height > 2000)
             return fail(row.name + ": expected a size in points, such as 24x24");
         if (row.name.find("..") != std::string::npos || row.name.front() == '/')
             return fail(row.name + ": a name stays inside the images folder");
         if (!stems.insert(fileStem(row.name)).second) return fail(row.name + ": a second row for one file");
         bool hasGlyphColor = false;
-        std::string word;
-        while (words >> word) {
+        for (size_t w = 2; w < words.size(); ++w) {
+            const std::string& word = words[w];
             auto eq = word.find('=');
             if (eq == std::string::npos) return fail("expected key=value, not " + word);
             std::string key = word.substr(0, eq), value = word.substr(eq + 1);
@@ -156,6 +186,9 @@ ImageTable ImageTable::read(const std::string& tablePath, const std::string& pal
                 if (it == codepoints.end()) return fail(value + ": no such glyph in the icon font");
                 row.glyph = value;
                 row.codepoint = it->second;
+            } else if (key == "text") {
+                if (value.empty()) return fail("text takes the words to draw");
+                row.text = value;
             } else if (key == "radius" || key == "em" || key == "rotate") {
                 double v = 0;
                 if (!number(value, &v)) return fail(key + " takes a number, not " + value);
@@ -167,8 +200,9 @@ ImageTable ImageTable::read(const std::string& tablePath, const std::string& pal
                 return fail("unknown key " + key);
             }
         }
-        if (row.glyph.empty() != !hasGlyphColor) return fail(row.name + ": a glyph takes its colour, and a colour its glyph");
-        if (row.glyph.empty() && row.fill.empty()) return fail(row.name + ": draws nothing");
+        bool hasMark = !row.glyph.empty() || !row.text.empty();
+        if (hasMark != hasGlyphColor) return fail(row.name + ": a glyph or text takes its colour, and a colour its glyph or text");
+        if (!hasMark && row.fill.empty()) return fail(row.name + ": draws nothing");
         if ((row.shape == ImageRow::Shape::Round) != (row.radius > 0))
             return fail(row.name + ": a round shape takes a radius, and only it");
         table.rows.push_back(std::move(row));

@@ -27,6 +27,7 @@ struct ImageRow {
     ImageColor glyphColor;
     double em = 1;                    // glyph size as a fraction of the shorter side
     double rotate = 0;                // degrees, clockwise
+    std::string text;                 // words drawn centred (UTF-8); empty for none
     int line = 0;                     // in the table
 };
 

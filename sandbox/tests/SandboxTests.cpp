@@ -3,6 +3,7 @@
 
 #include "platform/net/HTTPJSONResponseSerializer.h"
 #include "platform/net/tests/NetTest.h"
+#include "sandbox/SandboxPictures.h"
 
 namespace fs = std::filesystem;
 
@@ -95,6 +96,32 @@ TEST_F(SandboxTest, StaticFilesAnswerRangesAndStayInsideTheirFolder) {
         EXPECT_EQ(r.text(), c.body);
         EXPECT_EQ(r.header("Content-Range"), c.contentRange);
     }
+}
+
+// The pictures of sandbox/data/pictures.txt come as PNGs of their rows' sizes.
+TEST_F(SandboxTest, PicturesAreServedAtTheirSizes) {
+    SandboxPictures::serve(sandbox);
+    struct Case {
+        std::string name;
+        uint32_t width, height;
+    };
+    for (const Case& c : {Case{"banner/spring-math.png", 750, 300}, Case{"avatar/teacher-01.png", 240, 240}}) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(SandboxPictures::url(sandbox, c.name), url("/pictures/" + c.name));
+        auto r = get("/pictures/" + c.name);
+        ASSERT_EQ(r.statusCode, 200);
+        std::string png = r.text();
+        ASSERT_GE(png.size(), 24u);
+        ASSERT_EQ(png.substr(1, 3), "PNG");
+        // IHDR: width and height, big-endian, at bytes 16 and 20.
+        auto be32 = [&](size_t at) {
+            return uint32_t(uint8_t(png[at])) << 24 | uint32_t(uint8_t(png[at + 1])) << 16 |
+                   uint32_t(uint8_t(png[at + 2])) << 8 | uint32_t(uint8_t(png[at + 3]));
+        };
+        EXPECT_EQ(be32(16), c.width);
+        EXPECT_EQ(be32(20), c.height);
+    }
+    EXPECT_EQ(get("/pictures/banner/none.png").statusCode, 404);
 }
 
 TEST_F(SandboxTest, RoutesLoadFromADataFile) {

@@ -128,3 +128,30 @@ TEST_F(AnimationTest, LayerAnimationsByKeyReplaceAndTellTheirDelegate) {
 }
 
 }  // namespace
+
+namespace {
+// A curve of control points paces an animation by that curve, overshooting where it does.
+TEST_F(AnimationTest, ControlPointCurvePacesTheAnimation) {
+    auto layer = CALayer::layer();
+    auto bounce = CABasicAnimation::animationWithKeyPath("transform.scale");
+    bounce->fromValue = 1.5;
+    bounce->toValue = 1.0;
+    bounce->duration = 0.2;
+    bounce->timingControlPoints = std::array<double, 4>{0.4, 1.3, 1, 1};
+    layer->addAnimation(bounce, "bounceAnimation");
+    runUntilIdle();
+    ASSERT_TRUE(bounce->isStarted());
+    const double start = bounce->startTime();
+    for (double x : {0.25, 0.5, 0.75}) {
+        SCOPED_TRACE(x);
+        auto p = bounce->progressAtTime(start + 0.2 * x);
+        ASSERT_TRUE(p);
+        EXPECT_NEAR(*p, CAMediaTimingFunctionValue(0.4, 1.3, 1, 1, x), 1e-5);
+        EXPECT_NE(*p, x);
+    }
+    // The curve rises above 1 before it settles: the scale dips below its end value.
+    auto mid = bounce->progressAtTime(start + 0.18);
+    ASSERT_TRUE(mid);
+    EXPECT_GT(*mid, 1.0);
+}
+}  // namespace

@@ -193,6 +193,7 @@ TEST_F(NavigationBarTest, PlainItemsBecomeButtonsThatRunTheirAction) {
     auto button = std::dynamic_pointer_cast<UIButton>(bar->viewForBarButtonItem(item));
     ASSERT_NE(button, nullptr);
     EXPECT_EQ(button->superview(), bar);
+    EXPECT_EQ(item->view(), button);
     ASSERT_TRUE(tapText("保存"));
     EXPECT_EQ(target->saved, 1);
     item->enabled = false;
@@ -205,6 +206,9 @@ TEST_F(NavigationBarTest, PlainItemsBecomeButtonsThatRunTheirAction) {
     EXPECT_EQ(bar->titleLabel()->text(), "资料");
     top->navigationItem()->setRightBarButtonItem(nullptr);
     EXPECT_EQ(button->superview(), nullptr);
+    EXPECT_EQ(item->view(), nullptr);
+    auto custom = make<UIView>(CGRectMake(0, 0, 30, 30));
+    EXPECT_EQ(make<UIBarButtonItem>(custom)->view(), custom);
 }
 
 class TabBarTest : public UIKitTest {

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <functional>
 #include <string>
 #include <vector>
@@ -10,6 +11,7 @@
 #include "platform/testing/PlatformTest.h"
 #include "platform/uikit/Constraints.h"
 #include "platform/uikit/LayoutSolver.h"
+#include "platform/uikit/UIButton.h"
 #include "platform/uikit/UIView.h"
 
 namespace {
@@ -195,3 +197,46 @@ TEST(LayoutSolverTest, AnInequalityHeldEarlyYieldsToAStrongerOne) {
 }
 
 }  // namespace
+
+// A button's title label centred by constraints keeps that place through the button's own
+// layout, and a sibling pinned to its edge follows it.
+TEST_F(ConstraintTest, AButtonsConstrainedTitleLabelKeepsItsPlaceAndCarriesASibling) {
+    auto button = make<UIButton>(CGRectMake(0, 0, 120, 40));
+    button->setTitle("全部", UIControlStateNormal);
+    button->contentHorizontalAlignment = UIControlContentHorizontalAlignmentLeft;
+    auto title = button->titleLabel();
+    auto mark = make<UIView>(CGRectZero);
+    button->addSubview(mark);
+    centerInSuperview(title);
+    setSize(mark, CGSizeMake(7, 4));
+    pinEdgeToEdgeOfView(mark, NSLayoutAttributeLeft, title, NSLayoutAttributeRight, 5);
+    pinEdgeToEdgeOfView(mark, NSLayoutAttributeCenterY, title, NSLayoutAttributeCenterY);
+    button->layoutIfNeeded();
+    const CGSize size = title->intrinsicContentSize();
+    EXPECT_DOUBLE_EQ(CGRectGetMidX(title->frame()), 60);
+    EXPECT_DOUBLE_EQ(CGRectGetMidY(title->frame()), 20);
+    EXPECT_DOUBLE_EQ(title->frame().size.width, size.width);
+    EXPECT_DOUBLE_EQ(mark->frame().origin.x, CGRectGetMaxX(title->frame()) + 5);
+    EXPECT_DOUBLE_EQ(CGRectGetMidY(mark->frame()), 20);
+    // An unconstrained title label is still placed by the button (left-aligned here).
+    auto plain = make<UIButton>(CGRectMake(0, 0, 120, 40));
+    plain->setTitle("全部", UIControlStateNormal);
+    plain->contentHorizontalAlignment = UIControlContentHorizontalAlignmentLeft;
+    plain->layoutIfNeeded();
+    EXPECT_DOUBLE_EQ(plain->titleLabel()->frame().origin.x, 0);
+}
+
+// A turned view is sized and centred by its constraints; its transform stays.
+TEST_F(ConstraintTest, ATransformedViewGetsItsSizeAndCentreAndKeepsItsTransform) {
+    a->setFrame(CGRectZero);
+    a->setTransform(CGAffineTransformMakeRotation(M_PI));
+    setSize(a, CGSizeMake(7, 4));
+    pinEdgeToSuperview(a, NSLayoutAttributeLeft, 20);
+    pinEdgeToSuperview(a, NSLayoutAttributeTop, 30);
+    root->layoutIfNeeded();
+    EXPECT_EQ(a->bounds().size, CGSizeMake(7, 4));
+    EXPECT_EQ(a->center(), CGPointMake(23.5, 32));
+    EXPECT_FALSE(CGAffineTransformIsIdentity(a->transform()));
+    EXPECT_NEAR(a->frame().origin.x, 20, 1e-9);
+    EXPECT_NEAR(a->frame().size.width, 7, 1e-9);
+}

@@ -2,7 +2,10 @@
 // UIImage::imageNamed finds them. Run by the build; the folder is rebuilt from nothing each
 // time, so a row taken out of the table takes its files with it.
 //
-//   quorvel-images --table T --palette P --codepoints CSS --font TTF --out DIR
+//   quorvel-images --table T --palette P --codepoints CSS --font TTF --out DIR [--scale 1]
+//
+// With --scale 1 each row is drawn once, at one pixel per point, to its own name (the
+// sandbox's pictures, which stand for photos on the image service).
 
 #include <cairo.h>
 #include <fontconfig/fontconfig.h>
@@ -14,6 +17,7 @@
 #include <iostream>
 #include <map>
 #include <string>
+#include <vector>
 
 #include "resources/images/ImageTable.h"
 
@@ -96,6 +100,28 @@ bool drawGlyph(cairo_t* cr, const ImageRow& row) {
     return known;
 }
 
+// The row's words in the CJK text face, a quarter of the shorter side × em high, wrapped to
+// nine tenths of the width and centred.
+void drawText(cairo_t* cr, const ImageRow& row) {
+    PangoLayout* layout = pango_cairo_create_layout(cr);
+    PangoFontDescription* font = pango_font_description_from_string("Noto Sans CJK SC Bold");
+    pango_font_description_set_absolute_size(font, row.em * std::min(row.width, row.height) / 4 * PANGO_SCALE);
+    pango_layout_set_font_description(layout, font);
+    pango_font_description_free(font);
+    pango_layout_set_width(layout, static_cast<int>(row.width * 0.9 * PANGO_SCALE));
+    pango_layout_set_wrap(layout, PANGO_WRAP_WORD_CHAR);
+    pango_layout_set_alignment(layout, PANGO_ALIGN_CENTER);
+    pango_layout_set_text(layout, row.text.c_str(), -1);
+    PangoRectangle logical;
+    pango_layout_get_extents(layout, nullptr, &logical);
+    cairo_save(cr);
+    cairo_move_to(cr, row.width * 0.05, (row.height - logical.height / double(PANGO_SCALE)) / 2);
+    setColor(cr, row.glyphColor);
+    pango_cairo_show_layout(cr, layout);
+    cairo_restore(cr);
+    g_object_unref(layout);
+}
+
 bool drawRow(const ImageRow& row, int scale, const std::filesystem::path& file, std::string* error) {
     int w = static_cast<int>(std::lround(row.width * scale)), h = static_cast<int>(std::lround(row.height * scale));
     cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, w, h);
@@ -124,6 +150,7 @@ bool drawRow(const ImageRow& row, int scale, const std::filesystem::path& file, 
         cairo_stroke(cr);
     }
     bool ok = row.glyph.empty() || drawGlyph(cr, row);
+    if (ok && !row.text.empty()) drawText(cr, row);
     if (!ok) *error = row.name + ": the icon font \"" + kIconFamily + "\" does not draw " + row.glyph;
     cairo_destroy(cr);
     std::filesystem::path temporary = file;
@@ -169,12 +196,14 @@ int main(int argc, char** argv) {
     fs::path out(args["--out"]);
     std::error_code ec;
     fs::remove_all(out, ec);
+    bool single = args.count("--scale") && args["--scale"] == "1";
+    std::vector<int> scales = single ? std::vector<int>{1} : std::vector<int>(std::begin(kScales), std::end(kScales));
     for (const ImageRow& row : table.rows) {
         fs::path stem = out / ImageTable::fileStem(row.name);
         fs::create_directories(stem.parent_path(), ec);
-        for (int scale : kScales) {
+        for (int scale : scales) {
             fs::path file = stem;
-            file += "@" + std::to_string(scale) + "x.png";
+            file += single ? std::string(".png") : "@" + std::to_string(scale) + "x.png";
             if (!drawRow(row, scale, file, &error)) {
                 std::cerr << "quorvel-images: " << error << "\n";
                 return 1;

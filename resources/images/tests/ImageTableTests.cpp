@@ -224,9 +224,12 @@ const std::vector<PassedOn>& passedOn() {
          .prefix = "VEXO-Kit-iOS.bundle/"},
         {.file = "app/TabBar/RQCustomTabBar.cpp", .argument = "look.iconNormal", .table = "kItems"},
         {.file = "app/TabBar/RQCustomTabBar.cpp", .argument = "look.iconSelected", .table = "kItems"},
-        {.file = "ui/widgets/ShowDataListCell.cpp",
+        {.file = "ui/base/popups/ShowDataListCell.cpp",
          .argument = "url",
          .fromData = "each row of a pop-up list names its own image"},
+        {.file = "ui/widgets/StarImageView.cpp",
+         .argument = "*name",
+         .fromData = "the three star names are properties callers may set (the defaults have rows)"},
     };
     return table;
 }
@@ -410,7 +413,9 @@ TEST_F(ImageFilesTest, AFaultyRowStopsTheTableWithItsLine) {
         {"ic_a 24x24 glyph=home color=vx_orangey", "vx_orangey: not a colour of the palette"},
         {"ic_a 24x24 glyph=no_such_glyph color=white", "no_such_glyph: no such glyph"},
         {"ic_a 24 glyph=home color=white", "expected a size in points"},
-        {"ic_a 24x24 glyph=home", "a glyph takes its colour"},
+        {"ic_a 24x24 glyph=home", "a glyph or text takes its colour"},
+        {"ic_a 24x24 fill=white text=\"未闭合", "a quote is not closed"},
+        {"ic_a 24x24 fill=white text=\"好老师\"", "a glyph or text takes its colour"},
         {"ic_a 24x24 shape=round fill=white", "a round shape takes a radius"},
         {"ic_a 24x24 fill=white em=2 glyph=home color=white", "em is a fraction"},
         {"../ic_a 24x24 fill=white", "stays inside the images folder"},
@@ -427,6 +432,18 @@ TEST_F(ImageFilesTest, AFaultyRowStopsTheTableWithItsLine) {
                   std::string::npos)
             << error;
     }
+}
+
+// Quoted words keep their blanks and "#", and a comment after them is still cut.
+TEST_F(ImageFilesTest, QuotedTextKeepsItsBlanksAndHash) {
+    std::string path = home() + "/pictures.txt";
+    std::ofstream(path) << "banner/a.png 750x300 fill=vx_orange text=\"春季 #1 班\" color=white  # note\n";
+    std::string error;
+    ImageTable table = ImageTable::read(path, IMAGES_PALETTE, IMAGES_CODEPOINTS, &error);
+    ASSERT_EQ(error, "");
+    ASSERT_EQ(table.rows.size(), 1u);
+    EXPECT_EQ(table.rows[0].text, "春季 #1 班");
+    EXPECT_EQ(table.rows[0].glyphColor.name, "white");
 }
 
 }  // namespace

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "ui/widgets/ShowDataListCell.h"
+#include "ui/base/popups/ShowDataListCell.h"
 
 void ShowDataListStyleView::didInit() {
     BlackCornerPopView::didInit();

@@ -5,9 +5,9 @@
 
 #include "platform/uikit/CAAnimation.h"
 #include "ui/base/popups/BlackCornerPopView.h"
+#include "ui/base/popups/ShowDataListCell.h"
 #include "ui/base/popups/ShowDataListStyleView.h"
 #include "ui/base/tests/ScreenTest.h"
-#include "ui/widgets/ShowDataListCell.h"
 
 namespace {
 

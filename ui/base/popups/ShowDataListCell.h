@@ -1,19 +1,17 @@
 #pragma once
 // The row of the dark list pop-up: an icon named by the row's "url" and its "name" in white,
-// with a hairline along the bottom on request. The base table cell of the screens lives in
-// the layer above this kit, so the row runs the same two hooks itself: setUpView when made,
-// loadViewData on setDic and on every layout pass.
+// with a hairline along the bottom on request. The base cell builds it (setUpView); it fills
+// itself (loadViewData) on setDic and on every layout pass.
 #include "platform/foundation/Json.h"
 #include "platform/uikit/UIImageView.h"
 #include "platform/uikit/UILabel.h"
-#include "platform/uikit/UITableViewCell.h"
+#include "ui/base/BaseTableViewCell.h"
 
-class ShowDataListCell : public UITableViewCell {
+class ShowDataListCell : public BaseTableViewCell {
 public:
     static constexpr const char* kReuseIdentifier = "ShowDataListCell";
 
-    using UITableViewCell::UITableViewCell;
-    void didInit() override;
+    using BaseTableViewCell::BaseTableViewCell;
 
     const Json& dic() const { return dic_; }
     void setDic(const Json& dic);
@@ -23,8 +21,8 @@ public:
     void IsHaveBoder(bool show);
     const Ref<UIView>& lineView() const { return line_; }
 
-    virtual void setUpView();
-    virtual void loadViewData();
+    void setUpView() override;
+    void loadViewData() override;
     void layoutSubviews() override;
 
 private:

@@ -1,11 +1,6 @@
-#include "ui/widgets/ShowDataListCell.h"
+#include "ui/base/popups/ShowDataListCell.h"
 
 #include "platform/uikit/UIFont.h"
-
-void ShowDataListCell::didInit() {
-    UITableViewCell::didInit();
-    setUpView();
-}
 
 void ShowDataListCell::setUpView() {
     selectionStyle = UITableViewCellSelectionStyleNone;
@@ -46,6 +41,6 @@ void ShowDataListCell::IsHaveBoder(bool show) {
 }
 
 void ShowDataListCell::layoutSubviews() {
-    UITableViewCell::layoutSubviews();
+    BaseTableViewCell::layoutSubviews();
     loadViewData();
 }
