@@ -5,4 +5,5 @@
 class NewMyprofileViewController : public BaseViewController {
 public:
     void viewDidLoad() override;
+    void viewWillAppear(bool animated) override;
 };

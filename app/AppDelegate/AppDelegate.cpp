@@ -12,6 +12,7 @@
 #include "foundation/analytics/VXAnalysisTool.h"
 #include "foundation/statistics/VXLogStat.h"
 #include "course/CourseScreens.h"
+#include "account/AccountScreens.h"
 #include "home/HomeScreens.h"
 #include "home/HomeViewController.h"
 #include "im/core/Service/VXIMManager.h"
@@ -96,6 +97,7 @@ bool AppDelegate::application_didFinishLaunchingWithOptions(const Ref<UIApplicat
     // Screens that libraries open by name: the owner of each registers its makers.
     registerHomeScreens();
     registerCourseScreens();
+    registerAccountScreens([] { if (auto me = sharedAppDelegate()) me->cleanUserCacheData(); });
     registerMeScreens();
     registerRoutingScreens();
     registerMediaScreens(HomeAdView::cacheImages);

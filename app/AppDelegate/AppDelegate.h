@@ -22,7 +22,7 @@
 #include "platform/uikit/UIApplication.h"
 #include "platform/uikit/UIResponder.h"
 #include "routing/VXSURLSchemeHost.h"
-#include "ui/base/BaseNavigationController.h"  // kAppLoginOutNotification
+#include "ui/base/BaseNavigationController.h"  // kAppLoginOutNotification, kAppLoginInNotification
 
 class MainTabBarViewController;
 class RQCustomTabBar;
@@ -33,7 +33,6 @@ struct NSNotification;
 inline constexpr const char* kAppEnterBackgroundNotification = "kAppEnterBackgroundNotification";
 inline constexpr const char* kAppRemoteNotification = "kAppRemoteNotification";
 inline constexpr const char* kAppOpenByUrlNotification = "AppOpenByUrl";
-inline constexpr const char* kAppLoginInNotification = "kAppLoginInNotification";
 inline constexpr const char* kDidUpdateChatUnReadNumberNotification = "kDidUpdateChatUnReadNumberNotification";
 inline constexpr const char* kAppWXPayNotification = "kAppWXPayNotification";
 
@@ -94,6 +93,9 @@ public:
     // The login screen in a navigation controller with a hidden bar, presented over the tab
     // bar controller; `block` runs once the login screen is gone after a successful sign-in.
     void gotoLoginView(std::function<void()> block) override;
+    // Drops the login: anonymous state, cached replies, the ask-question choices, then the
+    // icon badge on the next turn of the main queue.
+    void cleanUserCacheData();
     void handleLoginOutEvent(const NSNotification& notification);
     void handleLoginInEvent(const NSNotification& notification);
     void VXServerHandleOffLineEvent(const std::string& message) override;

@@ -29,13 +29,13 @@ constexpr auto kLogout = endpoint<"uuid=@uuid, timestamp=@timestamp, [im_token=@
 
 // Social sign-in and binding.
 constexpr auto kSnsLogin = endpoint<"openid, access_token, unionid?, expires_in, sns_type, usertype">("/sns/login",
-                            Login | Toast);
+                            Secure | Login | Toast);
 constexpr auto kSnsSignup = endpoint<"openid, access_token, unionid?, expires_in, mobile, sns_type, usertype, verifycode, "
                              "code, password, [device_account_uuid=@device_account_uuid], [app_type=2]">("/sns/signup",
                              Secure | Login | Toast);
 constexpr auto kSnsBinding = endpoint<"openid, access_token, unionid?, expires_in, mobile, sns_type, usertype, verifycode">("/sns/binding",
-                              Login | Toast);
-constexpr auto kSnsAddBind = endpoint<"openid, access_token, unionid?, sns_type, expires_in">("/sns/addBind", Toast);
+                              Secure | Login | Toast);
+constexpr auto kSnsAddBind = endpoint<"openid, access_token, unionid?, sns_type, expires_in">("/sns/addBind", Secure | Toast);
 constexpr auto kSnsDestroy = endpoint<"sns_type">("/sns/destroyBind", Toast);
 constexpr auto kSnsGetCode = endpoint<"mobile, sns_type, code, voice">("/sns/getCode", Toast);
 

@@ -63,7 +63,7 @@ constexpr auto kCustomChannel = endpoint<"[channel_ids]">("/news/customChannel")
 constexpr auto kStartPage = endpoint<"[content]">("/ad/startPage");
 constexpr auto kLoginSMSCode = endpoint<"mobile, voice">("/user/getLoginSMSCode");
 constexpr auto kLoginBySMS = endpoint<"mobile, code, usertype, app_type=2, device_account_uuid=@device_account_uuid">("/auth/loginBySMS",
-                              APILoginCommon | Toast);
+                              APISecureBase | APILoginCommon | Toast);
 
 // The ids joined with "," in their order; a missing list is the empty text.
 std::string joined(const Json& ids) {

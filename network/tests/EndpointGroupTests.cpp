@@ -190,6 +190,8 @@ TEST_F(EndpointGroupTest, FormsOfTheQuirkyRules) {
          {{"address", "北京"}}, {}},
     };
     store()->setBaidu_uid("uid-9");
+    // Plain success in place of the sandbox's account state: only the form is checked here.
+    for (const Row& row : rows) server.routeJSON("POST", row.path, R"({"code":1,"result":{},"message":""})");
     for (const Row& row : rows) {
         bool done = false;
         int code = 0;

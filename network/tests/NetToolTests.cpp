@@ -271,6 +271,8 @@ TEST_F(NetToolTest, EndpointFormsAndUrls) {
          },
          "/pay/unionpayReturn", {{"orderTime", "t"}, {"tn", "tn"}}, {"purchase_id"}},
     };
+    // Plain success in place of the sandbox's account state: only the form is checked here.
+    for (const Row& row : rows) server.routeJSON("POST", row.path, R"({"code":1,"result":{},"message":""})");
     for (const Row& row : rows) {
         bool done = false;
         int code = 0;

@@ -4,6 +4,7 @@
 
 #include "platform/foundation/Crypto.h"
 #include "sandbox/api/MediaRoutes.h"
+#include "sandbox/api/AccountRoutes.h"
 
 namespace {
 
@@ -51,6 +52,7 @@ SandboxAPI::SandboxAPI(SandboxServer& server, std::string signingKey) {
         return SandboxReply::json(reply.dump());
     });
     installMediaRoutes(server);
+    accounts_ = AccountRoutes::install(server);
     server.use([signingKey](const SandboxRequest& r) -> std::optional<SandboxReply> {
         if (r.method != "POST" || !hasField(r, "signature")) return std::nullopt;
         if (r.field("signature") == expectedSignature(r, signingKey)) return std::nullopt;

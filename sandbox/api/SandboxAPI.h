@@ -10,6 +10,8 @@
 #include "sandbox/SandboxServer.h"
 #include "sandbox/api/WebRoutes.h"
 
+class AccountRoutes;
+
 class SandboxAPI {
 public:
     // Installs the routes and the check on `server`; routes added later win over these.
@@ -23,8 +25,11 @@ public:
     static std::string expectedSignature(const SandboxRequest& request, const std::string& signingKey);
     int anonymousTokensIssued() const { return tokens_->load(); }
     const WebRoutes& webRoutes() const { return *web_; }
+    // The account routes' state (issued codes, captchas, accounts, logins).
+    AccountRoutes& accounts() const { return *accounts_; }
 
 private:
     std::shared_ptr<std::atomic<int>> tokens_ = std::make_shared<std::atomic<int>>(0);
     std::shared_ptr<WebRoutes> web_;
+    std::shared_ptr<AccountRoutes> accounts_;
 };

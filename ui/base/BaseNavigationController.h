@@ -4,6 +4,7 @@
 #include "ui/base/APBaseNavigationController.h"
 
 inline constexpr const char* kAppLoginOutNotification = "kAppLoginOutNotification";
+inline constexpr const char* kAppLoginInNotification = "kAppLoginInNotification";
 
 class BaseNavigationController : public APBaseNavigationController {
 public:

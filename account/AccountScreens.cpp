@@ -1,0 +1,41 @@
+#include "account/AccountScreens.h"
+
+#include "account/AccountSession.h"
+#include "account/BindingThirdViewController.h"
+#include "account/ForgetCodeViewController.h"
+#include "account/NewInputPhoneNumberViewController.h"
+#include "account/NewLoginViewController.h"
+#include "account/NewRegisterViewController.h"
+#include "account/RegisterViewController.h"
+#include "account/ShareViewController.h"
+#include "platform/foundation/Json.h"
+#include "ui/base/ScreenRegistry.h"
+
+void registerAccountScreens(std::function<void()> cleanUserCacheData) {
+    AccountSession::shareInstance()->cleanUserCacheData = std::move(cleanUserCacheData);
+    ScreenRegistry::registerMaker<>(BaseViewController::kLoginScreenName, [] {
+        return std::static_pointer_cast<UIViewController>(make<NewLoginViewController>());
+    });
+    ScreenRegistry::registerMaker<Json>("NewInputPhoneNumberViewController", [](Json credential) {
+        auto page = make<NewInputPhoneNumberViewController>();
+        page->setCredential(credential);
+        return std::static_pointer_cast<UIViewController>(page);
+    });
+    ScreenRegistry::registerMaker<std::shared_ptr<Json>>("BindingThirdViewController", [](std::shared_ptr<Json> snsDic) {
+        auto page = make<BindingThirdViewController>();
+        if (snsDic) page->snsDic = std::move(snsDic);
+        return std::static_pointer_cast<UIViewController>(page);
+    });
+    ScreenRegistry::registerMaker<>("ShareViewController", [] {
+        return std::static_pointer_cast<UIViewController>(make<ShareViewController>());
+    });
+    ScreenRegistry::registerMaker<>("ForgetCodeViewController", [] {
+        return std::static_pointer_cast<UIViewController>(make<ForgetCodeViewController>());
+    });
+    ScreenRegistry::registerMaker<>("RegisterViewController", [] {
+        return std::static_pointer_cast<UIViewController>(make<RegisterViewController>());
+    });
+    ScreenRegistry::registerMaker<>("NewRegisterViewController", [] {
+        return std::static_pointer_cast<UIViewController>(make<NewRegisterViewController>());
+    });
+}

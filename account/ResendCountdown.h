@@ -1,0 +1,32 @@
+#pragma once
+// The resend countdown of the two-step pages: 60 seconds on the button's disabled title, one
+// tick a second down to 1, then the button back with its normal title. The timer holds the
+// button's page weakly through the button alone.
+#include <functional>
+#include <string>
+
+#include "platform/foundation/NSRunLoop.h"
+#include "platform/uikit/UIButton.h"
+
+class ResendCountdown : public NSObject {
+public:
+    // `startTitle` shows 60 when the countdown starts, `tickTitle` each later second, both
+    // formats with one "%d"; `doneTitle` is the normal title the button gets back.
+    ResendCountdown(Ref<UIButton> button, std::string startTitle, std::string tickTitle, std::string doneTitle);
+    ~ResendCountdown() override;
+
+    void start();
+    void stop();
+    bool isRunning() const { return timer_ && timer_->isValid(); }
+    int32_t seconds() const { return seconds_; }
+    // Runs when the countdown has given the button back.
+    std::function<void()> finished;
+
+private:
+    void tick();
+    static std::string format(const std::string& pattern, int32_t value);
+    Weak<UIButton> button_;
+    std::string startTitle_, tickTitle_, doneTitle_;
+    Ref<NSTimer> timer_;
+    int32_t seconds_ = 60;
+};

@@ -1,0 +1,13 @@
+#pragma once
+// One destination of the share panel: its title, icon and what a tap does.
+#include <functional>
+#include <string>
+
+#include "platform/uikit/UIImage.h"
+
+class VXShareItem : public NSObject {
+public:
+    std::string title;
+    Ref<UIImage> icon;
+    std::function<void()> clickHandler;
+};

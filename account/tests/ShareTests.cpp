@@ -1,0 +1,217 @@
+#include "account/ShareTool.h"
+#include "account/ShareViewController.h"
+#include "account/VXShareController.h"
+#include "account/VXShareItemCell.h"
+#include "account/VXSharePanelViewController.h"
+#include "account/tests/AccountTest.h"
+#include "app/Base/UserDefaultTool.h"
+#include "platform/sdk/analytics/AnalyticsSDK.h"
+#include "platform/uikit/UINavigationController.h"
+#include "platform/foundation/Settings.h"
+#include "platform/sdk/alertview/CustomAlertView.h"
+#include "platform/uikit/UIPasteboard.h"
+#include "platform/uikit/UIScreen.h"
+
+namespace {
+
+TEST(ShareUrlFilter, DropsTheClientsTrackingParametersAndKeepsTheRest) {
+    struct Case {
+        const char* in;
+        std::optional<std::string> out;
+    } cases[] = {
+        {"http://m.quorvel.com/a?id=3&sw=375&pw=750&net=wifi&d=s", "http://m.quorvel.com/a?id=3"},
+        {"http://m.quorvel.com/a?sw=375&category_id=9", "http://m.quorvel.com/a"},
+        {"http://m.quorvel.com/a#top", "http://m.quorvel.com/a#top"},
+        {"http://m.quorvel.com/a?id=3#top", "http://m.quorvel.com/a?id=3"},
+        {"http://m.quorvel.com/a#x?id=3", "http://m.quorvel.com/a#x"},
+        {"http://m.quorvel.com/a?q=%E6%95%B0%E5%AD%A6&flag", "http://m.quorvel.com/a?q=%E6%95%B0%E5%AD%A6&flag"},
+        {"http://m.quorvel.com/a?x=a=b&id=1", "http://m.quorvel.com/a?id=1"},
+        {"http://m.quorvel.com/a?t=a%2Cb+c", "http://m.quorvel.com/a?t=a%2Cb%2Bc"},
+        {"http://m.quorvel.com/a b?id=1", std::nullopt},
+        {"http://m.quorvel.com/数学", std::nullopt},
+    };
+    for (auto& c : cases) EXPECT_EQ(ShareTool::filterUrl(std::string(c.in)), c.out) << c.in;
+    EXPECT_EQ(ShareTool::filterUrl(std::nullopt), std::nullopt);
+}
+
+TEST(ShareContentBuilding, EachDestinationTakesItsEntryAndAPictureStaysInForce) {
+    Json dic{{"title", "好老师"},
+             {"content", "一对一辅导"},
+             {"url", "http://m.quorvel.com/t?id=7&sw=375"},
+             {"img", "http://img.quorvel.com/a.png"},
+             {"share_sms", {{"title", "短信标题"}, {"content", "短信正文"}}},
+             {"share_weibo", {{"content", "微博"}, {"img", "http://img.quorvel.com/wb.png"}}},
+             {"share_weixin", {{"title", "微信"}, {"content", "微信正文"}, {"url", "http://m.quorvel.com/w?d=1"}}},
+             {"share_qzone", {{"title", "空间"}, {"content", "空间摘要"}, {"url", "http://m.quorvel.com/q"}}}};
+    auto content = ShareTool::buildContent(dic);
+    EXPECT_EQ(content->common.url, "http://m.quorvel.com/t?id=7");
+    EXPECT_EQ(content->entryFor(SharePlatformTypeCopy).text, "http://m.quorvel.com/t?id=7");
+    auto& mail = content->entryFor(SharePlatformTypeMail);
+    EXPECT_EQ(mail.title, "短信标题");
+    EXPECT_EQ(mail.text, "短信正文");
+    EXPECT_EQ(content->entryFor(SharePlatformTypeSMS).text, "短信正文");
+    auto& weixin = content->entryFor(SharePlatformTypeWechatFriend);
+    EXPECT_EQ(weixin.url, "http://m.quorvel.com/w");
+    ASSERT_EQ(weixin.images.size(), 1u);
+    EXPECT_EQ(weixin.images[0]->location, "http://img.quorvel.com/wb.png");  // the Weibo picture in force
+    auto& qzone = content->entryFor(SharePlatformTypeQZone);
+    EXPECT_EQ(qzone.description, "空间摘要");
+    EXPECT_EQ(jsonLong(qzone.extra, "qzoneType"), 4);
+    EXPECT_FALSE(content->hasEntry(SharePlatformTypeQQFriend));  // shares the common entry
+}
+
+class ShareServiceTest : public AccountTest {
+protected:
+    Ref<CustomAlertView> shownFrame() { return findViewOfClass<CustomAlertView>(); }
+};
+
+TEST_F(ShareServiceTest, SuccessesAreReportedWithTheirChannelCopyWithoutFailuresNot) {
+    struct Case {
+        long platform;
+        ShareResponseState state;
+        const char* toast;
+        std::optional<std::string> channel;  // nullopt with reported: no channel field
+        bool reported;
+    } cases[] = {
+        {SharePlatformTypeSMS, ShareResponseStateSuccess, "分享成功", "Qzone", true},
+        {SharePlatformTypeWechatMoments, ShareResponseStateSuccess, "分享成功", "weixiTimeline", true},
+        {SharePlatformTypeCopy, ShareResponseStateSuccess, "拷贝成功", std::nullopt, true},
+        {SharePlatformTypeQQFriend, ShareResponseStateFail, "分享失败", std::nullopt, false},
+        {SharePlatformTypeSinaWeibo, ShareResponseStateCancel, nullptr, std::nullopt, false},
+    };
+    Json dic{{"content", "来 Quorvel 找老师"}, {"url", "http://m.quorvel.com/t?id=3&net=wifi"}};
+    for (auto& c : cases) {
+        size_t before = server.requests("/stat/share").size();
+        ShareSDK::shared()->deliverOutcome(c.state, "网络错误");
+        ShareTool::shareContent(dic, c.platform, nullptr);
+        runUntilIdle();
+        if (c.toast) {
+            EXPECT_TRUE(findViewByText(c.toast)) << c.platform;
+        }
+        if (c.reported) {
+            ASSERT_TRUE(waitRequests("/stat/share", before + 1)) << c.platform;
+            auto r = last("/stat/share");
+            EXPECT_EQ(r.field("url"), "http://m.quorvel.com/t?id=3");
+            EXPECT_EQ(has(r, "share_channel"), c.channel.has_value()) << c.platform;
+            if (c.channel) {
+                EXPECT_EQ(r.field("share_channel"), *c.channel);
+            }
+        } else {
+            runUntil([] { return false; }, 0.2);
+            EXPECT_EQ(server.requests("/stat/share").size(), before) << c.platform;
+        }
+        advance(3);  // the toast goes
+    }
+    EXPECT_EQ(UIPasteboard::generalPasteboard()->string().value_or(""), "http://m.quorvel.com/t?id=3");
+}
+
+TEST_F(ShareServiceTest, ThePanelOpensTheTappedDestinationAfterClosingAndReportsACancelOnce) {
+    std::vector<std::pair<long, long>> results;
+    auto content = ShareTool::buildContent(Json{{"content", "内容"}});
+    auto record = [&](long platform, ShareResponseState state, const Json&, const Ref<NSError>&, bool) {
+        results.push_back({platform, state});
+    };
+    VXShareController::showShareActionSheet(nullptr, ShareTool::panelPlatforms(), content, false, nullptr, Json(), record);
+    runUntilIdle();
+    auto sheet = shownFrame();
+    ASSERT_TRUE(sheet);
+    auto panel = std::dynamic_pointer_cast<VXSharePanelViewController>(sheet->contentController);
+    ASSERT_TRUE(panel);
+    ASSERT_EQ(panel->items().size(), 8u);
+    EXPECT_EQ(panel->items()[0]->title, "朋友圈");
+    EXPECT_EQ(panel->items()[7]->title, "复制链接");
+    tap(panel->cancelBtn);
+    EXPECT_FALSE(sheet->isVisible());
+    EXPECT_EQ(results, (std::vector<std::pair<long, long>>{{-1, 3}}));
+
+    results.clear();
+    ShareSDK::shared()->deliverOutcome(ShareResponseStateSuccess);
+    VXShareController::showShareActionSheet(nullptr, ShareTool::panelPlatforms(), content, false, nullptr, Json(), record);
+    runUntilIdle();
+    panel = std::dynamic_pointer_cast<VXSharePanelViewController>(shownFrame()->contentController);
+    panel->collectionView->userTapItemAtIndexPath(NSIndexPath::indexPathForRow(1, 0));  // 微信好友
+    runUntilIdle();
+    EXPECT_TRUE(ShareSDK::shared()->shares().empty());  // not before the sheet has closed
+    advance(CustomAlertView::kDismissDuration + 0.01);
+    runUntilIdle();
+    ASSERT_EQ(ShareSDK::shared()->shares().size(), 1u);
+    EXPECT_EQ(ShareSDK::shared()->shares()[0].platform, SharePlatformTypeWechatFriend);
+    EXPECT_EQ(results, (std::vector<std::pair<long, long>>{{SharePlatformTypeWechatFriend, ShareResponseStateSuccess}}));
+}
+
+TEST_F(ShareServiceTest, GridGeometryOfTheSheetAndTheAlert) {
+    Settings::shared()->set("device.screen", "320x568@2");
+    UIScreen::mainScreen()->reloadProfile();
+    auto sheetPanel = make<VXSharePanelViewController>();
+    sheetPanel->view();
+    std::vector<Ref<VXShareItem>> eight;
+    for (int i = 0; i < 8; ++i) eight.push_back(make<VXShareItem>());
+    EXPECT_NEAR(sheetPanel->heightForItems(eight), 232.4, 1e-9);
+    EXPECT_NEAR(sheetPanel->heightForItems({}), 12.8 + 64, 1e-9);
+    sheetPanel->setItems(eight);
+    sheetPanel->collectionView->layoutIfNeeded();
+    auto first = sheetPanel->collectionView->cellForItemAtIndexPath(NSIndexPath::indexPathForRow(0, 0));
+    auto fifth = sheetPanel->collectionView->cellForItemAtIndexPath(NSIndexPath::indexPathForRow(4, 0));
+    ASSERT_TRUE(first && fifth);
+    EXPECT_DOUBLE_EQ(first->frame().origin.x, 12);
+    EXPECT_DOUBLE_EQ(first->frame().origin.y, 12);
+    EXPECT_DOUBLE_EQ(fifth->frame().origin.y, 12 + 65 + 12);
+    CGRect cancel = sheetPanel->cancelBtn->frame();
+    EXPECT_DOUBLE_EQ(cancel.origin.x, 10);
+    EXPECT_DOUBLE_EQ(cancel.origin.y + cancel.size.height, sheetPanel->view()->bounds().size.height - 10);
+
+    auto alertPanel = make<VXSharePanelViewController>();
+    alertPanel->style = 1;
+    alertPanel->contentWidth = 250;
+    alertPanel->countPerRow = 3;
+    alertPanel->view();
+    EXPECT_NEAR(alertPanel->heightForItems(eight), 263, 1e-9);
+    EXPECT_FALSE(alertPanel->cancelBtn);
+}
+
+TEST_F(ShareServiceTest, LandscapeShowsTheCentredAlertWithItsOwnCancel) {
+    UIApplication::sharedApplication()->setStatusBarOrientation(UIInterfaceOrientationLandscapeLeft);
+    std::vector<long> states;
+    ShareTool::shareMultContent(Json{{"content", "内容"}}, nullptr);
+    runUntilIdle();
+    auto alert = shownFrame();
+    ASSERT_TRUE(alert);
+    EXPECT_EQ(alert->style, CustomAlertStyleAlert);
+    EXPECT_EQ(alert->buttonAtIndex(0)->titleForState(UIControlStateNormal).value_or(""), "取    消");
+    tap(alert->buttonAtIndex(0));
+    EXPECT_FALSE(alert->isVisible());
+    EXPECT_TRUE(server.requests("/stat/share").empty());
+}
+
+}  // namespace
+
+
+namespace {
+
+TEST_F(ShareServiceTest, TheRecommendPageSharesTheInvitationAndReportsTheDestination) {
+    UserDefaultTool::shareInstance()->setOnLineParam(Json{{"share_dict", {{"title", "来 Quorvel"}, {"url", "http://m.quorvel.com/dl?sw=1"}}}});
+    auto page = make<ShareViewController>();
+    auto nav = make<BaseNavigationController>(std::static_pointer_cast<UIViewController>(root));
+    showWindow(nav);
+    nav->pushViewController(page, false);
+    settle();
+    ASSERT_EQ(page->shareButtons.size(), 3u);
+    EXPECT_EQ(page->shareButtons[0]->tag, 666);
+
+    ShareSDK::shared()->deliverOutcome(ShareResponseStateSuccess);
+    tap(page->shareButtons[0]);  // 微信朋友圈
+    ASSERT_EQ(ShareSDK::shared()->shares().size(), 1u);
+    auto& shared = ShareSDK::shared()->shares()[0];
+    EXPECT_EQ(shared.platform, SharePlatformTypeWechatMoments);
+    auto& moments = shared.content->entryFor(SharePlatformTypeWechatMoments);
+    EXPECT_EQ(moments.title, moments.text);  // Moments shows the title alone
+    EXPECT_NE(moments.text.find("Quorvel"), std::string::npos);  // the default invitation text
+    EXPECT_EQ(moments.url, "http://m.quorvel.com/dl?sw=1");       // not filtered here
+    ASSERT_TRUE(waitRequests("/stat/share"));
+    EXPECT_EQ(last("/stat/share").field("share_channel"), "weixiTimeline");
+    ASSERT_TRUE(page->resultAlert && page->resultAlert->isVisible());
+    EXPECT_TRUE(findViewByText("分享成功"));
+    EXPECT_EQ(AnalyticsSDK::shared()->events().back().eventId, "PageInvitationWeChatMoment");
+}
+
+}  // namespace

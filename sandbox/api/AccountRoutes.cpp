@@ -1,0 +1,346 @@
+#include "sandbox/api/AccountRoutes.h"
+
+#include <zlib.h>
+
+#include <algorithm>
+
+namespace {
+
+using nlohmann::json;
+
+SandboxReply reply(int code, const json& result, const std::string& message) {
+    return SandboxReply::json(json{{"code", code}, {"result", result}, {"message", message}}.dump());
+}
+SandboxReply refused(int code, const std::string& message) { return reply(code, json::object(), message); }
+
+const json kCountries = json::array({
+    {{"text", "中国"}, {"code", "+86"}, {"pic", ""}, {"value", ""}},
+    {{"text", "香港"}, {"code", "+852"}, {"pic", ""}, {"value", "00852"}},
+    {{"text", "澳门"}, {"code", "+853"}, {"pic", ""}, {"value", "00853"}},
+    {{"text", "台湾"}, {"code", "+886"}, {"pic", ""}, {"value", "00886"}},
+    {{"text", "美国"}, {"code", "+1"}, {"pic", ""}, {"value", "001"}},
+    {{"text", "加拿大"}, {"code", "+1"}, {"pic", ""}, {"value", "001"}},
+    {{"text", "英国"}, {"code", "+44"}, {"pic", ""}, {"value", "0044"}},
+    {{"text", "日本"}, {"code", "+81"}, {"pic", ""}, {"value", "0081"}},
+    {{"text", "韩国"}, {"code", "+82"}, {"pic", ""}, {"value", "0082"}},
+    {{"text", "新加坡"}, {"code", "+65"}, {"pic", ""}, {"value", "0065"}},
+    {{"text", "澳大利亚"}, {"code", "+61"}, {"pic", ""}, {"value", "0061"}},
+    {{"text", "德国"}, {"code", "+49"}, {"pic", ""}, {"value", "0049"}},
+    {{"text", "法国"}, {"code", "+33"}, {"pic", ""}, {"value", "0033"}},
+    {{"text", "新西兰"}, {"code", "+64"}, {"pic", ""}, {"value", "0064"}},
+});
+
+// 3 × 5 block digits, one row of three bits per line.
+constexpr unsigned char kDigits[10][5] = {
+    {7, 5, 5, 5, 7}, {2, 6, 2, 2, 7}, {7, 1, 7, 4, 7}, {7, 1, 7, 1, 7}, {5, 5, 7, 1, 1},
+    {7, 4, 7, 1, 7}, {7, 4, 7, 5, 7}, {7, 1, 1, 1, 1}, {7, 5, 7, 5, 7}, {7, 5, 7, 1, 7},
+};
+
+void chunk(std::string& png, const char* type, const std::string& data) {
+    auto be32 = [&](uint32_t v) {
+        for (int s = 24; s >= 0; s -= 8) png.push_back(static_cast<char>((v >> s) & 0xff));
+    };
+    be32(static_cast<uint32_t>(data.size()));
+    std::string body = std::string(type, 4) + data;
+    png += body;
+    be32(static_cast<uint32_t>(crc32(0, reinterpret_cast<const Bytef*>(body.data()), static_cast<uInt>(body.size()))));
+}
+
+}  // namespace
+
+std::string AccountRoutes::captchaPNG(const std::string& digits) {
+    constexpr int W = 60, H = 24, scale = 3;
+    std::vector<unsigned char> grey(W * H, 0xee);
+    int x = 6;
+    for (char c : digits) {
+        if (c < '0' || c > '9') continue;
+        for (int row = 0; row < 5; ++row)
+            for (int col = 0; col < 3; ++col)
+                if (kDigits[c - '0'][row] & (4 >> col))
+                    for (int dy = 0; dy < scale; ++dy)
+                        for (int dx = 0; dx < scale; ++dx) {
+                            int px = x + col * scale + dx, py = 4 + row * scale + dy;
+                            if (px < W && py < H) grey[py * W + px] = 0x33;
+                        }
+        x += 3 * scale + 3;
+    }
+    std::string raw;
+    for (int y = 0; y < H; ++y) {
+        raw.push_back(0);  // no filter
+        raw.append(reinterpret_cast<const char*>(&grey[y * W]), W);
+    }
+    uLongf size = compressBound(raw.size());
+    std::string packed(size, '\0');
+    compress2(reinterpret_cast<Bytef*>(packed.data()), &size, reinterpret_cast<const Bytef*>(raw.data()), raw.size(), 9);
+    packed.resize(size);
+    std::string png = "\x89PNG\r\n\x1a\n";
+    std::string header;
+    for (uint32_t v : {uint32_t(W), uint32_t(H)})
+        for (int s = 24; s >= 0; s -= 8) header.push_back(static_cast<char>((v >> s) & 0xff));
+    header += std::string("\x08\x00\x00\x00\x00", 5);  // 8-bit grey
+    chunk(png, "IHDR", header);
+    chunk(png, "IDAT", packed);
+    chunk(png, "IEND", "");
+    return png;
+}
+
+std::shared_ptr<AccountRoutes> AccountRoutes::install(SandboxServer& server) {
+    auto self = std::make_shared<AccountRoutes>();
+    self->accounts_ = {
+        {"1001", kDemoMobile, "小明", "abc123", {{"wechat", "wx-demo-openid"}}},
+        {"1002", "13900000000", "小红", "qwe456", {}},
+    };
+    std::weak_ptr<AccountRoutes> weak = self;
+    auto on = [&server, weak](const char* method, const char* path,
+                              std::function<SandboxReply(AccountRoutes&, const SandboxRequest&)> handler) {
+        server.route(method, path, [weak, handler](const SandboxRequest& r) {
+            auto routes = weak.lock();
+            if (!routes) return refused(0, "服务不可用");
+            return handler(*routes, r);
+        });
+    };
+
+    on("POST", "/auth/sendSmsCode", [](AccountRoutes& a, const SandboxRequest& r) { return a.sendSmsCode(r); });
+
+    on("GET", "/captcha", [](AccountRoutes& a, const SandboxRequest& r) {
+        std::lock_guard lock(a.mutex_);
+        a.seed_ = a.seed_ * 1103515245 + 12345;
+        std::string digits = std::to_string(1000 + (a.seed_ >> 8) % 9000);
+        a.captchas_[r.field("auth_token")] = digits;
+        SandboxReply png;
+        png.contentType = "image/png";
+        png.body = captchaPNG(digits);
+        return png;
+    });
+
+    on("POST", "/auth/login", [](AccountRoutes& a, const SandboxRequest& r) {
+        std::lock_guard lock(a.mutex_);
+        Account* account = a.byMobile(r.field("value"));
+        if (!account || account->password.empty() || account->password != r.field("password"))
+            return refused(0, "账号或密码错误");
+        return reply(1, a.loginResult(*account), "登录成功");
+    });
+
+    on("POST", "/auth/loginBySMS", [](AccountRoutes& a, const SandboxRequest& r) {
+        std::lock_guard lock(a.mutex_);
+        std::string mobile = r.field("mobile");
+        if (!a.codeMatches(mobile, r.field("code"), {"login"})) return refused(0, "验证码错误");
+        Account* account = a.byMobile(mobile);
+        if (!account) return refused(0, "该手机号尚未注册");
+        return reply(1, a.loginResult(*account), "登录成功");
+    });
+
+    on("POST", "/auth/signupStudent", [](AccountRoutes& a, const SandboxRequest& r) {
+        std::lock_guard lock(a.mutex_);
+        std::string mobile = r.field("mobile");
+        if (!a.codeMatches(mobile, r.field("verifycode"), {"register", "login"})) return refused(0, "验证码错误");
+        if (Account* known = a.byMobile(mobile)) return reply(1006, a.loginResult(*known), "该手机号已注册");
+        Account& account = a.create(mobile);
+        account.password = r.field("password");
+        return reply(1, a.loginResult(account), "注册成功");
+    });
+
+    on("POST", "/sns/login", [](AccountRoutes& a, const SandboxRequest& r) {
+        std::lock_guard lock(a.mutex_);
+        Account* account = a.bySns(r.field("sns_type"), r.field("openid"));
+        if (!account) return refused(4002, "该账号尚未绑定手机号");
+        return reply(1, a.loginResult(*account), "登录成功");
+    });
+
+    on("POST", "/sns/binding", [](AccountRoutes& a, const SandboxRequest& r) {
+        std::lock_guard lock(a.mutex_);
+        std::string mobile = r.field("mobile"), type = r.field("sns_type");
+        if (!a.codeMatches(mobile, r.field("verifycode"), {"bind"})) return refused(0, "验证码错误");
+        Account* account = a.byMobile(mobile);
+        if (!account) return refused(0, "该手机号尚未注册");
+        auto bound = account->sns.find(type);
+        if (bound != account->sns.end() && bound->second != r.field("openid"))
+            return refused(4003, "该手机号已绑定其他账号");
+        account->sns[type] = r.field("openid");
+        return reply(1, a.loginResult(*account), "绑定成功");
+    });
+
+    on("POST", "/sns/signup", [](AccountRoutes& a, const SandboxRequest& r) {
+        std::lock_guard lock(a.mutex_);
+        std::string mobile = r.field("mobile");
+        if (!a.codeMatches(mobile, r.field("verifycode"), {"bind", "register"})) return refused(0, "验证码错误");
+        if (a.byMobile(mobile)) return refused(1006, "该手机号已注册");
+        Account& account = a.create(mobile);
+        account.password = r.field("password");
+        account.sns[r.field("sns_type")] = r.field("openid");
+        return reply(1, a.loginResult(account), "注册成功");
+    });
+
+    on("POST", "/user/setPasswordByMobile", [](AccountRoutes& a, const SandboxRequest& r) {
+        std::lock_guard lock(a.mutex_);
+        std::string mobile = r.field("mobile");
+        if (!a.codeMatches(mobile, r.field("verify_code"), {"forget_password"})) return refused(0, "验证码错误");
+        Account* account = a.byMobile(mobile);
+        if (!account) return refused(0, "该手机号尚未注册");
+        account->password = r.field("password");
+        return reply(1, json::object(), "密码修改成功");
+    });
+
+    on("POST", "/student_center/useInviteCode", [](AccountRoutes& a, const SandboxRequest& r) {
+        std::lock_guard lock(a.mutex_);
+        if (!a.byToken(r.field("auth_token"))) return refused(0, "请先登录");
+        if (!a.inviteCodes_.count(r.field("code"))) return refused(0, "邀请码无效");
+        return reply(1, json::object(), "邀请码使用成功");
+    });
+
+    on("POST", "/resource/countryMobile", [](AccountRoutes&, const SandboxRequest&) {
+        return reply(1, json{{"list", kCountries}}, "");
+    });
+
+    auto snsList = [](const Account& account) {
+        json list = json::array();
+        for (const auto& [type, openid] : account.sns) list.push_back({{"sns_type", type}, {"openid", openid}});
+        return list;
+    };
+    on("POST", "/sns/addBind", [snsList](AccountRoutes& a, const SandboxRequest& r) {
+        std::lock_guard lock(a.mutex_);
+        Account* account = a.byToken(r.field("auth_token"));
+        if (!account) return refused(0, "请先登录");
+        std::string type = r.field("sns_type"), openid = r.field("openid");
+        if (Account* other = a.bySns(type, openid); other && other != account) return refused(0, "该账号已绑定其他用户");
+        account->sns[type] = openid;
+        return reply(1, json{{"sns_list", snsList(*account)}}, "绑定成功");
+    });
+    on("POST", "/sns/destroyBind", [snsList](AccountRoutes& a, const SandboxRequest& r) {
+        std::lock_guard lock(a.mutex_);
+        Account* account = a.byToken(r.field("auth_token"));
+        if (!account) return refused(0, "请先登录");
+        if (!account->sns.erase(r.field("sns_type"))) return refused(0, "尚未绑定该账号");
+        return reply(1, json{{"sns_list", snsList(*account)}}, "解绑成功");
+    });
+    on("POST", "/student_center/info", [snsList](AccountRoutes& a, const SandboxRequest& r) {
+        std::lock_guard lock(a.mutex_);
+        Account* account = a.byToken(r.field("auth_token"));
+        if (!account) return refused(0, "请先登录");
+        return reply(1, json{{"number", account->number}, {"name", account->name}, {"mobile", account->mobile},
+                             {"sns_list", snsList(*account)}},
+                     "");
+    });
+
+    on("POST", "/stat/share", [](AccountRoutes& a, const SandboxRequest& r) {
+        std::lock_guard lock(a.mutex_);
+        a.shares_.push_back({{"url", r.field("url")}, {"share_channel", r.field("share_channel")},
+                             {"user", a.tokens_.count(r.field("auth_token")) ? a.tokens_[r.field("auth_token")] : ""}});
+        return reply(1, json::object(), "");
+    });
+    return self;
+}
+
+SandboxReply AccountRoutes::sendSmsCode(const SandboxRequest& r) {
+    std::lock_guard lock(mutex_);
+    std::string mobile = r.field("mobile"), type = r.field("type"), captcha = r.field("captcha");
+    if (mobile.size() < 2) return refused(0, "请输入正确的手机号");
+    int& count = requests_[mobile];
+    if (count >= kRequestsBeforeCaptcha) {
+        auto found = captchas_.find(r.field("auth_token"));
+        // A captcha answers once: the next wrong or missing one asks again.
+        bool matches = !captcha.empty() && found != captchas_.end() && found->second == captcha;
+        if (found != captchas_.end()) captchas_.erase(found);
+        if (!matches) return refused(1007, "请输入图形验证码");
+        count = 0;
+    }
+    ++count;
+    std::string code;
+    if (mobile == kDemoMobile || mobile == kDemoNewMobile) {
+        code = kDemoCode;
+    } else {
+        seed_ = seed_ * 1103515245 + 12345;
+        code = std::to_string(100000 + (seed_ >> 8) % 900000);
+    }
+    codes_[{mobile, type}] = code;
+    std::string message = r.field("voice") == "1" ? "电话拨打中" : "验证码已发送";
+    return reply(1, json{{"registerd", byMobile(mobile) != nullptr}}, message);
+}
+
+bool AccountRoutes::codeMatches(const std::string& mobile, const std::string& code,
+                                std::initializer_list<const char*> types) const {
+    if (code.empty()) return false;
+    for (const char* type : types) {
+        auto found = codes_.find({mobile, type});
+        if (found != codes_.end() && found->second == code) return true;
+    }
+    return false;
+}
+
+nlohmann::json AccountRoutes::loginResult(const Account& account) {
+    ++issued_;
+    Login login{account.number, "user-" + account.number + "-" + std::to_string(issued_),
+                "im-" + account.number + "-" + std::to_string(issued_), account.name};
+    tokens_[login.authToken] = account.number;
+    logins_.push_back(login);
+    if (onLogin) onLogin(login);
+    json result{{"auth_token", login.authToken},
+                {"im_token", login.imToken},
+                {"user", {{"number", account.number}, {"name", account.name}, {"mobile", account.mobile},
+                          {"avatar_url", ""}}}};
+    if (!activityURL_.empty()) result["login_activity"] = {{"url", activityURL_}, {"title", activityTitle_}};
+    return result;
+}
+
+AccountRoutes::Account* AccountRoutes::byMobile(const std::string& mobile) {
+    for (auto& a : accounts_)
+        if (a.mobile == mobile) return &a;
+    return nullptr;
+}
+AccountRoutes::Account* AccountRoutes::byToken(const std::string& token) {
+    auto found = tokens_.find(token);
+    if (found == tokens_.end()) return nullptr;
+    for (auto& a : accounts_)
+        if (a.number == found->second) return &a;
+    return nullptr;
+}
+AccountRoutes::Account* AccountRoutes::bySns(const std::string& type, const std::string& openid) {
+    if (openid.empty()) return nullptr;
+    for (auto& a : accounts_) {
+        auto found = a.sns.find(type);
+        if (found != a.sns.end() && found->second == openid) return &a;
+    }
+    return nullptr;
+}
+AccountRoutes::Account& AccountRoutes::create(const std::string& mobile) {
+    accounts_.push_back({std::to_string(2001 + accounts_.size()), mobile, "同学" + mobile.substr(mobile.size() - 4), "", {}});
+    return accounts_.back();
+}
+
+std::optional<std::string> AccountRoutes::issuedCode(const std::string& mobile, const std::string& type) const {
+    std::lock_guard lock(mutex_);
+    auto found = codes_.find({mobile, type});
+    return found == codes_.end() ? std::nullopt : std::optional(found->second);
+}
+std::optional<std::string> AccountRoutes::captchaText(const std::string& token) const {
+    std::lock_guard lock(mutex_);
+    auto found = captchas_.find(token);
+    return found == captchas_.end() ? std::nullopt : std::optional(found->second);
+}
+std::optional<AccountRoutes::Account> AccountRoutes::account(const std::string& mobile) const {
+    std::lock_guard lock(mutex_);
+    for (auto& a : accounts_)
+        if (a.mobile == mobile) return a;
+    return std::nullopt;
+}
+std::string AccountRoutes::userOfToken(const std::string& token) const {
+    std::lock_guard lock(mutex_);
+    auto found = tokens_.find(token);
+    return found == tokens_.end() ? "" : found->second;
+}
+std::vector<AccountRoutes::Login> AccountRoutes::logins() const {
+    std::lock_guard lock(mutex_);
+    return logins_;
+}
+std::vector<nlohmann::json> AccountRoutes::shares() const {
+    std::lock_guard lock(mutex_);
+    return shares_;
+}
+void AccountRoutes::addAccount(const Account& account) {
+    std::lock_guard lock(mutex_);
+    accounts_.push_back(account);
+}
+void AccountRoutes::setLoginActivity(const std::string& url, const std::string& title) {
+    std::lock_guard lock(mutex_);
+    activityURL_ = url, activityTitle_ = title;
+}
