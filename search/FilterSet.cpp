@@ -1,0 +1,153 @@
+#include "search/FilterSet.h"
+
+#include "app/Base/Model/SubjectModel.h"
+#include "platform/foundation/Json.h"
+
+namespace {
+
+template <class Fn> void forEachItem(const FilterElement& element, Fn&& fn) {
+    if (auto item = std::get_if<Ref<FilterItem>>(&element)) {
+        if (*item) fn(*item);
+    } else {
+        for (auto& i : std::get<std::vector<Ref<FilterItem>>>(element))
+            if (i) fn(i);
+    }
+}
+
+void takeBack(FilterItem& mine, const FilterItem& copy) {
+    mine.setValue(copy.value());
+    mine.displayValue = copy.displayValue;
+}
+
+bool sameShape(const FilterElement& mine, const FilterElement& copy) {
+    if (mine.index() != copy.index()) return false;
+    if (auto item = std::get_if<Ref<FilterItem>>(&mine)) {
+        auto other = std::get<Ref<FilterItem>>(copy);
+        if (!*item || !other) return false;
+        auto group = cast<FilterItemGroup>(*item);
+        auto otherGroup = cast<FilterItemGroup>(other);
+        if (!group) return !otherGroup;
+        return otherGroup && otherGroup->items.size() == group->items.size();
+    }
+    return std::get<1>(mine).size() == std::get<1>(copy).size();
+}
+
+}  // namespace
+
+Ref<FilterItem> FilterSet::addRow(const std::string& displayName, const std::string& key,
+                                  const std::optional<std::string>& defaultDisplayValue) {
+    auto item = FilterItem::itemWithName(displayName, key, defaultDisplayValue);
+    otherFilterItems.emplace_back(item);
+    return item;
+}
+
+Json FilterSet::toDictinary() const {
+    Json dictionary = Json::object();
+    for (auto& item : mainFilterItems())
+        if (item) dictionary.update(item->toDictinary());
+    for (auto& element : otherFilterItems)
+        forEachItem(element, [&](const Ref<FilterItem>& item) { dictionary.update(item->toDictinary()); });
+    return dictionary;
+}
+
+void FilterSet::walkOtherFilterItems(const std::string& key, const FilterValue& value) {
+    auto firstOfKey = [&](const std::vector<Ref<FilterItem>>& items) {
+        for (auto& sub : items)
+            if (sub && sub->key == key) {
+                sub->setValue(value);
+                return;
+            }
+    };
+    for (auto& element : otherFilterItems) {
+        if (auto list = std::get_if<std::vector<Ref<FilterItem>>>(&element)) {
+            firstOfKey(*list);
+            continue;
+        }
+        auto& item = std::get<Ref<FilterItem>>(element);
+        if (!item) continue;
+        if (auto group = cast<FilterItemGroup>(item)) {
+            firstOfKey(group->items);
+            continue;
+        }
+        if (item->key == key) {
+            item->setValue(value);
+            return;
+        }
+    }
+}
+
+void FilterSet::updateWithDictinary(const Json& conditions) {
+    if (!conditions.is_object()) return;
+    for (auto& [key, raw] : conditions.items()) {
+        FilterValue value = FilterValue::fromJson(raw);
+        walkOtherFilterItems(key, value);
+        for (auto& item : mainFilterItems())
+            if (item && item->key == key) item->setValue(value);
+    }
+}
+
+void FilterSet::updateWithSubjectModel(const Ref<SubjectModel>& subject) {
+    auto item = subjectItem();
+    if (!subject || !item) return;
+    item->setValue(static_cast<long>(subject->subject_id));
+    item->displayValue = subject->name;
+}
+
+void FilterSet::updateWithFilterItems(const std::vector<FilterElement>& copies) {
+    if (copies.size() != otherFilterItems.size()) return;
+    for (size_t i = 0; i < copies.size(); ++i)
+        if (!sameShape(otherFilterItems[i], copies[i])) return;
+    for (size_t i = 0; i < copies.size(); ++i) {
+        if (auto item = std::get_if<Ref<FilterItem>>(&otherFilterItems[i])) {
+            auto copy = std::get<Ref<FilterItem>>(copies[i]);
+            if (auto group = cast<FilterItemGroup>(*item)) {
+                auto copyGroup = cast<FilterItemGroup>(copy);
+                group->displayValue = copyGroup->displayValue;
+                for (size_t j = 0; j < group->items.size(); ++j) takeBack(*group->items[j], *copyGroup->items[j]);
+            } else {
+                takeBack(**item, *copy);
+            }
+        } else {
+            auto& mine = std::get<1>(otherFilterItems[i]);
+            auto& theirs = std::get<1>(copies[i]);
+            for (size_t j = 0; j < mine.size(); ++j)
+                if (mine[j] && theirs[j]) takeBack(*mine[j], *theirs[j]);
+        }
+    }
+}
+
+void FilterSet::reset() {
+    for (auto& item : mainFilterItems())
+        if (item) item->reset();
+    resetOtherFilterItems();
+}
+
+void FilterSet::resetOtherFilterItems() {
+    if (otherFilterItems.empty()) return;
+    for (size_t i = 0; i + 1 < otherFilterItems.size(); ++i)
+        forEachItem(otherFilterItems[i], [](const Ref<FilterItem>& item) { item->reset(); });
+}
+
+bool FilterSet::isDefaultValue() const {
+    for (size_t i = 0; i + 1 < otherFilterItems.size(); ++i) {
+        bool carries = false;
+        forEachItem(otherFilterItems[i], [&](const Ref<FilterItem>& item) { carries = carries || item->carriesValue(); });
+        if (carries) return false;
+    }
+    return true;
+}
+
+std::vector<FilterElement> FilterSet::cloneOtherFilterItems() const {
+    std::vector<FilterElement> copies;
+    copies.reserve(otherFilterItems.size());
+    for (auto& element : otherFilterItems) {
+        if (auto item = std::get_if<Ref<FilterItem>>(&element)) {
+            copies.emplace_back(*item ? (*item)->copy() : nullptr);
+        } else {
+            std::vector<Ref<FilterItem>> list;
+            for (auto& i : std::get<1>(element)) list.push_back(i ? i->copy() : nullptr);
+            copies.emplace_back(std::move(list));
+        }
+    }
+    return copies;
+}
