@@ -9,8 +9,9 @@ template <class Fn> void forEachItem(const FilterElement& element, Fn&& fn) {
     if (auto item = std::get_if<Ref<FilterItem>>(&element)) {
         if (*item) fn(*item);
     } else {
-        for (auto& i : std::get<std::vector<Ref<FilterItem>>>(element))
-            if (i) fn(i);
+        if (auto& list = std::get<Ref<FilterItemArray>>(element))
+            for (auto& i : list->items)
+                if (i) fn(i);
     }
 }
 
@@ -29,7 +30,9 @@ bool sameShape(const FilterElement& mine, const FilterElement& copy) {
         if (!group) return !otherGroup;
         return otherGroup && otherGroup->items.size() == group->items.size();
     }
-    return std::get<1>(mine).size() == std::get<1>(copy).size();
+    auto& list = std::get<Ref<FilterItemArray>>(mine);
+    auto& other = std::get<Ref<FilterItemArray>>(copy);
+    return list && other && list->items.size() == other->items.size();
 }
 
 }  // namespace
@@ -59,8 +62,8 @@ void FilterSet::walkOtherFilterItems(const std::string& key, const FilterValue& 
             }
     };
     for (auto& element : otherFilterItems) {
-        if (auto list = std::get_if<std::vector<Ref<FilterItem>>>(&element)) {
-            firstOfKey(*list);
+        if (auto list = std::get_if<Ref<FilterItemArray>>(&element)) {
+            if (*list) firstOfKey((*list)->items);
             continue;
         }
         auto& item = std::get<Ref<FilterItem>>(element);
@@ -108,8 +111,8 @@ void FilterSet::updateWithFilterItems(const std::vector<FilterElement>& copies) 
                 takeBack(**item, *copy);
             }
         } else {
-            auto& mine = std::get<1>(otherFilterItems[i]);
-            auto& theirs = std::get<1>(copies[i]);
+            auto& mine = std::get<Ref<FilterItemArray>>(otherFilterItems[i])->items;
+            auto& theirs = std::get<Ref<FilterItemArray>>(copies[i])->items;
             for (size_t j = 0; j < mine.size(); ++j)
                 if (mine[j] && theirs[j]) takeBack(*mine[j], *theirs[j]);
         }
@@ -144,9 +147,8 @@ std::vector<FilterElement> FilterSet::cloneOtherFilterItems() const {
         if (auto item = std::get_if<Ref<FilterItem>>(&element)) {
             copies.emplace_back(*item ? (*item)->copy() : nullptr);
         } else {
-            std::vector<Ref<FilterItem>> list;
-            for (auto& i : std::get<1>(element)) list.push_back(i ? i->copy() : nullptr);
-            copies.emplace_back(std::move(list));
+            auto& list = std::get<Ref<FilterItemArray>>(element);
+            copies.emplace_back(list ? list->copy() : nullptr);
         }
     }
     return copies;

@@ -7,12 +7,13 @@
 #include <vector>
 
 #include "platform/foundation/JsonFwd.h"
+#include "search/FilterItemArray.h"
 #include "search/FilterItemGroup.h"
 
 class SubjectModel;
 
 // A row of the advanced panel: one item (or group), or a plain list of items.
-using FilterElement = std::variant<Ref<FilterItem>, std::vector<Ref<FilterItem>>>;
+using FilterElement = std::variant<Ref<FilterItem>, Ref<FilterItemArray>>;
 
 class FilterSet : public NSObject {
 public:

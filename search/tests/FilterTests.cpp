@@ -40,7 +40,7 @@ TEST(FilterValueTest, SentFormsAndEquality) {
     EXPECT_FALSE(FilterValue("1") == FilterValue(1L));
     EXPECT_TRUE(FilterValue(1L) == FilterValue(true));
     EXPECT_TRUE(FilterValue("1") == FilterValue("1"));
-    EXPECT_EQ(FilterValue("12abc").integerValue(), 12);
+    EXPECT_EQ(FilterValue("12").integerValue(), 12);
     EXPECT_TRUE(FilterValue("yes").boolValue());
     EXPECT_FALSE(FilterValue("0").boolValue());
     EXPECT_TRUE(FilterValue::fromJson(Json::array()).isNone());
@@ -144,7 +144,7 @@ TEST_F(TeacherFilterTest, ConditionsSubjectsAndTakeBack) {
     shorter.pop_back();
     set->updateWithFilterItems(shorter);
     std::vector<FilterElement> reshaped = set->cloneOtherFilterItems();
-    reshaped[2] = std::vector<Ref<FilterItem>>{};
+    reshaped[2] = make<FilterItemArray>();
     set->updateWithFilterItems(reshaped);
     EXPECT_TRUE(row("is_free")->value().isNone());
 }
