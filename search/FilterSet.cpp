@@ -48,9 +48,18 @@ Json FilterSet::toDictinary() const {
     Json dictionary = Json::object();
     for (auto& item : mainFilterItems())
         if (item) dictionary.update(item->toDictinary());
-    for (auto& element : otherFilterItems)
-        forEachItem(element, [&](const Ref<FilterItem>& item) { dictionary.update(item->toDictinary()); });
+    for (size_t i = firstPanelIndex(); i < otherFilterItems.size(); ++i)
+        forEachItem(otherFilterItems[i], [&](const Ref<FilterItem>& item) { dictionary.update(item->toDictinary()); });
     return dictionary;
+}
+
+size_t FilterSet::panelEnd() const {
+    size_t end = otherFilterItems.size();
+    if (end > 0 && mapFilterItem) {
+        auto last = std::get_if<Ref<FilterItem>>(&otherFilterItems.back());
+        if (last && *last == mapFilterItem) --end;
+    }
+    return end;
 }
 
 void FilterSet::walkOtherFilterItems(const std::string& key, const FilterValue& value) {
@@ -84,7 +93,7 @@ void FilterSet::updateWithDictinary(const Json& conditions) {
     for (auto& [key, raw] : conditions.items()) {
         FilterValue value = FilterValue::fromJson(raw);
         walkOtherFilterItems(key, value);
-        for (auto& item : mainFilterItems())
+        for (auto& item : conditionItems())
             if (item && item->key == key) item->setValue(value);
     }
 }
@@ -100,7 +109,7 @@ void FilterSet::updateWithFilterItems(const std::vector<FilterElement>& copies) 
     if (copies.size() != otherFilterItems.size()) return;
     for (size_t i = 0; i < copies.size(); ++i)
         if (!sameShape(otherFilterItems[i], copies[i])) return;
-    for (size_t i = 0; i < copies.size(); ++i) {
+    for (size_t i = firstTakeBackIndex(); i < copies.size(); ++i) {
         if (auto item = std::get_if<Ref<FilterItem>>(&otherFilterItems[i])) {
             auto copy = std::get<Ref<FilterItem>>(copies[i]);
             if (auto group = cast<FilterItemGroup>(*item)) {
@@ -120,19 +129,19 @@ void FilterSet::updateWithFilterItems(const std::vector<FilterElement>& copies) 
 }
 
 void FilterSet::reset() {
-    for (auto& item : mainFilterItems())
+    for (auto& item : resetItems())
         if (item) item->reset();
     resetOtherFilterItems();
 }
 
-void FilterSet::resetOtherFilterItems() {
-    if (otherFilterItems.empty()) return;
-    for (size_t i = 0; i + 1 < otherFilterItems.size(); ++i)
-        forEachItem(otherFilterItems[i], [](const Ref<FilterItem>& item) { item->reset(); });
+void FilterSet::resetRows(std::vector<FilterElement>& rows) const {
+    if (rows.size() != otherFilterItems.size()) return;
+    for (size_t i = firstPanelIndex(), end = panelEnd(); i < end; ++i)
+        forEachItem(rows[i], [](const Ref<FilterItem>& item) { item->reset(); });
 }
 
 bool FilterSet::isDefaultValue() const {
-    for (size_t i = 0; i + 1 < otherFilterItems.size(); ++i) {
+    for (size_t i = firstPanelIndex(), end = panelEnd(); i < end; ++i) {
         bool carries = false;
         forEachItem(otherFilterItems[i], [&](const Ref<FilterItem>& item) { carries = carries || item->carriesValue(); });
         if (carries) return false;

@@ -20,4 +20,7 @@ public:
         return {nearFilterItem, subjectFilterItem, sortFilterItem};
     }
     Ref<FilterItem> subjectItem() const override { return subjectFilterItem; }
+    std::vector<Ref<FilterItem>> conditionItems() const override {
+        return {nearFilterItem, subjectFilterItem, sortFilterItem, mapFilterItem};
+    }
 };
