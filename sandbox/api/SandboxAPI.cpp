@@ -3,6 +3,7 @@
 #include <nlohmann/json.hpp>
 
 #include "platform/foundation/Crypto.h"
+#include "sandbox/api/SearchRoutes.h"
 
 namespace {
 
@@ -35,6 +36,7 @@ SandboxAPI::SandboxAPI(SandboxServer& server, std::string signingKey) {
     server.route("GET", "/*", [](const SandboxRequest&) {
         return SandboxReply::json(R"({"code":1,"result":{},"message":""})");
     });
+    installSearchRoutes(server);
     auto tokens = tokens_;
     server.route("POST", "/auth/anonymous", [tokens](const SandboxRequest& r) {
         if (r.field("uuid").empty())
