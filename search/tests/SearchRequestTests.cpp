@@ -1,14 +1,9 @@
 #include <gtest/gtest.h>
 
-#include "app/Base/UserDefaultTool.h"
 #include "network/api/APIClient+Search.h"
-#include "network/core/NetTool.h"
 #include "network/core/Response.h"
-#include "network/core/SignatureTool.h"
+#include "network/tests/NetworkSandboxTest.h"
 #include "platform/foundation/Json.h"
-#include "platform/foundation/NSUserDefaults.h"
-#include "platform/testing/PlatformTest.h"
-#include "sandbox/api/SandboxAPI.h"
 #include "search/SearchFilterOptionModel.h"
 #include "search/SearchOrgnizationFilter.h"
 #include "search/SearchResultModels.h"
@@ -17,22 +12,11 @@
 namespace {
 
 // The search requests a filter set feeds, against the sandbox's search routes.
-class SearchRequestTest : public PlatformTest {
+class SearchRequestTest : public NetToolTest {
 protected:
     void SetUp() override {
-        PlatformTest::SetUp();
-        ASSERT_GT(server.start(), 0);
-        api = std::make_unique<SandboxAPI>(server, SignatureTool::applicationSigningKey());
-        auto defaults = NSUserDefaults::standardUserDefaults();
-        defaults->setInteger(3, "TestSegment");
-        defaults->setString(server.baseURL(), "baseUrl");
-        defaults->setString(server.baseURL(), "securityBaseUrl");
-        UserDefaultTool::shareInstance()->setAuth_token("tok");
-    }
-    void TearDown() override {
-        Singletons::resetAll();
-        server.stop();
-        PlatformTest::TearDown();
+        NetToolTest::SetUp();
+        store()->setAuth_token("tok");
     }
     Ref<Response> wait(const std::function<void(NetToolSuccess)>& send) {
         Ref<Response> reply;
@@ -48,8 +32,6 @@ protected:
             if (k == name) return v;
         return std::nullopt;
     }
-    SandboxServer server;
-    std::unique_ptr<SandboxAPI> api;
 };
 
 TEST_F(SearchRequestTest, TeacherFormMergesTheSetAndPagesToTheEnd) {
