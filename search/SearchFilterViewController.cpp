@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "app/Base/Model/SubjectModel.h"
+#include "ui/base/UIScrollView+Extension.h"
 
 void SearchFilterViewController::updateWithNearbyOptions(const Json&, const Json&, const Json&) {
     viewAnimation(true, scrollView_.lock(), false);
@@ -29,12 +30,9 @@ void SearchFilterViewController::scrollViewDidEndDecelerating(const Ref<UIScroll
 void SearchFilterViewController::adjustInsets(const Weak<UIScrollView>& scroll, double delta) {
     auto list = scroll.lock();
     if (!list) return;
-    UIEdgeInsets inset = list->contentInset();
-    inset.bottom += delta;
-    list->setContentInset(inset);
-    UIEdgeInsets indicator = list->scrollIndicatorInsets();
-    indicator.bottom += delta;
-    list->setScrollIndicatorInsets(indicator);
+    using namespace UIScrollView_Extension;
+    setContentInsetBottom(list, contentInsetBottom(list) + delta);
+    setScrollIndicatorInsetBottom(list, scrollIndicatorInsetBottom(list) + delta);
 }
 
 void SearchFilterViewController::viewAnimation(bool show, const Ref<UIScrollView>& scroll, bool animated) {

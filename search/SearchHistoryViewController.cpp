@@ -15,6 +15,7 @@
 #include "platform/uikit/UITouch.h"
 #include "search/HistoryTableViewCell.h"
 #include "search/SearchHistoryManager.h"
+#include "ui/base/UIScrollView+Extension.h"
 #include "ui/widgets/UIColor+VXCommon.h"
 #include "ui/widgets/UIImage+utils.h"
 
@@ -70,12 +71,8 @@ void SearchHistoryViewController::setSearchKey(const std::string& key) {
 
 void SearchHistoryViewController::handleKeyBoardChange(double height) {
     if (!tableView) return;
-    UIEdgeInsets inset = tableView->contentInset();
-    inset.bottom = height;
-    tableView->setContentInset(inset);
-    UIEdgeInsets indicator = tableView->scrollIndicatorInsets();
-    indicator.bottom = height;
-    tableView->setScrollIndicatorInsets(indicator);
+    UIScrollView_Extension::setContentInsetBottom(tableView, height);
+    UIScrollView_Extension::setScrollIndicatorInsetBottom(tableView, height);
 }
 
 void SearchHistoryViewController::switchHistoryVCModel(unsigned long type, bool animation) {
