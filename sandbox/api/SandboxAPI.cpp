@@ -5,6 +5,7 @@
 #include "platform/foundation/Crypto.h"
 #include "sandbox/api/MediaRoutes.h"
 #include "sandbox/api/AccountRoutes.h"
+#include "sandbox/api/SearchRoutes.h"
 
 namespace {
 
@@ -37,6 +38,7 @@ SandboxAPI::SandboxAPI(SandboxServer& server, std::string signingKey) {
     server.route("GET", "/*", [](const SandboxRequest&) {
         return SandboxReply::json(R"({"code":1,"result":{},"message":""})");
     });
+    installSearchRoutes(server);
     auto tokens = tokens_;
     server.route("POST", "/auth/anonymous", [tokens](const SandboxRequest& r) {
         if (r.field("uuid").empty())

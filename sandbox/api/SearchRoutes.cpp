@@ -1,0 +1,192 @@
+#include "sandbox/api/SearchRoutes.h"
+
+#include <nlohmann/json.hpp>
+
+#include <array>
+#include <functional>
+#include <cstdlib>
+#include <string>
+
+namespace {
+
+using nlohmann::json;
+
+constexpr int kPages = 3;
+constexpr int kPerPage = 10;
+
+const std::array<const char*, 10> kFamily = {"王", "李", "张", "刘", "陈", "杨", "赵", "黄", "周", "吴"};
+const std::array<const char*, 6> kSubjects = {"数学", "英语", "物理", "化学", "语文", "钢琴"};
+const std::array<const char*, 4> kAreas = {"海淀区", "朝阳区", "西城区", "东城区"};
+
+int cursorOf(const SandboxRequest& r) {
+    int cursor = std::atoi(r.field("next_cursor").c_str());
+    return cursor < 1 ? 1 : cursor;
+}
+
+double coordinate(const SandboxRequest& r, const char* name, double fallback) {
+    std::string v = r.field(name);
+    double d = v.empty() ? 0 : std::atof(v.c_str());
+    return d == 0 ? fallback : d;
+}
+
+std::string keyword(const SandboxRequest& r) { return r.field("q"); }
+
+std::string avatar(const SandboxServer& server, int i) {
+    return server.baseURL() + "/pictures/avatar/teacher-0" + std::to_string(i % 6 + 1) + ".png";
+}
+
+json subjectTree() {
+    return json::array({
+        {{"subject_id", 1}, {"name", "小学"}, {"child", json::array({
+            {{"subject_id", 11}, {"name", "小学数学"}, {"child", json::array({{{"subject_id", 111}, {"name", "奥数"}}})}},
+            {{"subject_id", 12}, {"name", "小学英语"}, {"child", json::array()}}})}},
+        {{"subject_id", 2}, {"name", "初中"}, {"child", json::array({
+            {{"subject_id", 21}, {"name", "初中数学"}, {"child", json::array()}},
+            {{"subject_id", 22}, {"name", "初中物理"}, {"child", json::array()}}})}},
+    });
+}
+
+json sortList() {
+    return json::array({{{"id", "all"}, {"name", "智能排序"}}, {{"id", "distance"}, {"name", "距离最近"}},
+                        {{"id", "popular"}, {"name", "人气最高"}}, {{"id", "price_asc"}, {"name", "价格最低"}}});
+}
+
+json nearbyOptions() {
+    json areas = json::array();
+    for (size_t i = 0; i < kAreas.size(); ++i)
+        areas.push_back({{"id", std::to_string(100 + i)}, {"name", kAreas[i]},
+                         {"items", json::array({{{"id", std::to_string(1000 + i)}, {"name", std::string(kAreas[i]) + "全部"}}})}});
+    json all = json::array({{{"id", "near_1km"}, {"name", "1千米"}}, {{"id", "near_3km"}, {"name", "3千米"}}});
+    areas.insert(areas.begin(), json{{"id", "near"}, {"name", "附近"}, {"items", all}});
+    return areas;
+}
+
+json course(int teacher, int k, const std::string& q, int type) {
+    std::string subject = q.empty() ? kSubjects[(teacher + k) % kSubjects.size()] : q;
+    return {{"number", "c" + std::to_string(teacher * 10 + k)},
+            {"name", subject + (type == 1 ? "一对一辅导" : type == 2 ? "周末提高班" : type == 3 ? "直播精讲" : "视频精品课")},
+            {"course_type", type},
+            {"min_price", 120 + 10 * ((teacher + k) % 8)},
+            {"approach_str", k % 2 ? "老师上门" : "在线授课"},
+            {"sales", 3 + teacher},
+            {"detail_url", "quorvel://course_detail?number=c" + std::to_string(teacher * 10 + k)}};
+}
+
+json teacher(const SandboxServer& server, int i, const std::string& q, double lat, double lng) {
+    json courses = json::array();
+    for (int k = 0; k < 1 + i % 3; ++k) courses.push_back(course(i, k, q, k % 2 + 1));
+    bool promoted = i % 15 == 0;
+    return {{"number", std::to_string(3000 + i)},
+            {"name", std::string(kFamily[i % kFamily.size()]) + "老师"},
+            {"avatar", avatar(server, i)},
+            {"detail_url", "quorvel://teacher_detail?number=" + std::to_string(3000 + i)},
+            {"qid", "qid-" + q},
+            {"is_local", i < 25 ? "1" : "0"},
+            {"lat", lat + 0.002 * (i % 7)},
+            {"lng", lng + 0.002 * (i % 5)},
+            {"artificial_rank", promoted ? "1" : "0"},
+            {"artificial_url", promoted ? server.baseURL() + "/sandbox/artificial?n=" + std::to_string(i) : ""},
+            {"courses", courses},
+            {"has_more", i % 3 == 2 ? "1" : "0"},
+            {"short_introduce", std::to_string(3 + i % 12) + "年教龄，擅长" + kSubjects[i % kSubjects.size()] + "提分"},
+            {"organization_name", i % 4 == 0 ? "学而优教育" : ""},
+            {"display_area", kAreas[i % kAreas.size()]},
+            {"distance", std::to_string(1 + i % 9) + "." + std::to_string(i % 10) + "km"},
+            {"score", "4." + std::to_string(5 + i % 5)},
+            {"comment_count", std::to_string(10 + i * 3)},
+            {"tag", json::array({{{"name", "名校毕业"}, {"highlight", i % 2 == 0}}, {{"name", "教师认证"}, {"highlight", false}}})},
+            {"top_icon_list", json::array()},
+            {"online_stat", i % 2 ? "1" : "0"}};
+}
+
+json page(const SandboxRequest& r, const char* listKey, const std::function<json(int)>& item, const char* groupKey) {
+    int cursor = cursorOf(r);
+    json list = json::array();
+    for (int i = (cursor - 1) * kPerPage; i < cursor * kPerPage; ++i) list.push_back(item(i));
+    json groups = json::array();
+    for (int g = 0; g < 3; ++g) {
+        json members = json::array();
+        for (int i = g * 3; i < g * 3 + 3 && i < static_cast<int>(list.size()); ++i) members.push_back(list[i]);
+        groups.push_back({{"lat", members[0]["lat"]}, {"lng", members[0]["lng"]}, {"list", members}});
+    }
+    bool more = cursor < kPages;
+    json result = {{listKey, list},
+                   {groupKey, groups},
+                   {"has_more", more ? 1 : 0},
+                   {"next_cursor", more ? cursor + 1 : cursor},
+                   {"map_mode_bar", {{"title", "地图模式"}, {"content", "查看身边的好老师"}}},
+                   {"subject_list", subjectTree()},
+                   {"sort_list", sortList()},
+                   {"nearby_options", nearbyOptions()}};
+    return result;
+}
+
+SandboxReply reply(const json& result) {
+    return SandboxReply::json(json{{"code", 1}, {"message", ""}, {"result", result}}.dump());
+}
+
+}  // namespace
+
+void installSearchRoutes(SandboxServer& server) {
+    SandboxServer* s = &server;
+    server.route("POST", "/search/teacher2", [s](const SandboxRequest& r) {
+        double lat = coordinate(r, "lat", 39.98), lng = coordinate(r, "lng", 116.31);
+        std::string q = keyword(r);
+        return reply(page(r, "teacher_list", [&](int i) { return teacher(*s, i, q, lat, lng); }, "group_teacher_list"));
+    });
+    auto courses = [s](const SandboxRequest& r) {
+        double lat = coordinate(r, "lat", 39.98), lng = coordinate(r, "lng", 116.31);
+        std::string q = keyword(r);
+        int type = std::atoi(r.field("course_type").c_str());
+        json result = page(r, "class_course_list", [&](int i) {
+            json c = course(i, 0, q, type >= 1 && type <= 4 ? type : i % 4 + 1);
+            c["teacher"] = teacher(*s, i, q, lat, lng);
+            c["photo_url"] = avatar(*s, i);
+            c["lat"] = lat + 0.002 * (i % 7);
+            c["lng"] = lng + 0.002 * (i % 5);
+            return c;
+        }, "group_class_course_list");
+        result["course_type"] = type >= 1 && type <= 4 ? type : 1;
+        return reply(result);
+    };
+    server.route("POST", "/search/course2", courses);
+    server.route("POST", "/search/course3", courses);
+    server.route("POST", "/search/organization", [s](const SandboxRequest& r) {
+        double lat = coordinate(r, "lat", 39.98), lng = coordinate(r, "lng", 116.31);
+        return reply(page(r, "organization_list", [&](int i) {
+            bool local = i != 7;  // one institution of another city
+            return json{{"number", std::to_string(800 + i)},
+                        {"name", std::string(i % 2 ? "学而优" : "启明星") + "教育"},
+                        {"name_campus", std::string(kAreas[i % kAreas.size()]) + "校区"},
+                        {"avatar", s->baseURL() + "/pictures/logo/org-0" + std::to_string(i % 2 + 1) + ".png"},
+                        {"number_of_teacher", std::to_string(8 + i)},
+                        {"number_of_comment", std::to_string(20 + 2 * i)},
+                        {"distance", std::to_string(1 + i % 6) + ".2km"},
+                        {"min_price", std::to_string(99 + 10 * i)},
+                        {"detail_url", "quorvel://org_detail?number=" + std::to_string(800 + i)},
+                        {"qid", "qid-org"},
+                        {"is_local", local ? "1" : "0"},
+                        {"lat", lat + 0.003 * (i % 4)},
+                        {"lng", lng + 0.003 * (i % 3)},
+                        {"artificial_rank", "0"}};
+        }, "group_organization_list"));
+    });
+    // The suggestion host: words that start with the key, and one institution as a direct hit.
+    server.route("GET", "/app", [s](const SandboxRequest& r) {
+        std::string key = r.field("key");
+        json words = json::array();
+        if (!key.empty())
+            for (const char* subject : kSubjects)
+                if (std::string(subject).rfind(key, 0) == 0)
+                    for (const char* tail : {"", "辅导", "老师", "一对一"}) words.push_back(std::string(subject) + tail);
+        json result = {{"r", words}};
+        if (!words.empty())
+            result["direct"] = {{"type", 4},
+                                {"title", "学而优教育"},
+                                {"avatar", s->baseURL() + "/pictures/logo/org-01.png"},
+                                {"slogan", "专注中小学课外辅导十年"},
+                                {"org_count_info", "老师12位 · 评价86条"},
+                                {"org_url", "quorvel://org_detail?number=801"}};
+        return reply(result);
+    });
+}

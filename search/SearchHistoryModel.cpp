@@ -1,0 +1,31 @@
+#include "search/SearchHistoryModel.h"
+
+#include "platform/foundation/NSCharacterSet.h"
+#include "platform/foundation/NSString.h"
+
+void SearchHistoryModel::setName(const std::optional<std::string>& name) {
+    if (!name) return;
+    name_ = NSString_stringByTrimmingCharactersInSet(*name, NSCharacterSet::whitespaceAndNewlineCharacterSet());
+}
+
+Json SearchHistoryModel::toDictionary() const {
+    Json dictionary = Json::object();
+    if (name_) dictionary["name"] = *name_;
+    return dictionary;
+}
+
+Ref<SearchHistoryModel> SearchHistoryModel::initWithDic(const Json& dictionary) {
+    if (!dictionary.is_object()) return nullptr;
+    auto model = make<SearchHistoryModel>();
+    const Json& name = jsonValue(dictionary, "name");
+    if (name.is_string()) model->setName(name.get<std::string>());
+    return model;
+}
+
+std::vector<Ref<SearchHistoryModel>> SearchHistoryModel::initWithNSArrayDic(const Json& list) {
+    std::vector<Ref<SearchHistoryModel>> models;
+    if (!list.is_array()) return models;
+    for (const Json& element : list)
+        if (auto model = initWithDic(element)) models.push_back(model);
+    return models;
+}
