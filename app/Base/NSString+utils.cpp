@@ -7,6 +7,7 @@
 #include "platform/foundation/NSCharacterSet.h"
 #include "platform/foundation/NSRegularExpression.h"
 #include "platform/foundation/NSString.h"
+#include "platform/net/HTTPRequest.h"
 #include "platform/uikit/NSString+Drawing.h"
 #include "platform/uikit/TextMeasurer.h"
 #include "platform/uikit/UIFont.h"
@@ -80,20 +81,7 @@ bool isBlankString(const Json& value) {
 
 bool isUrl(const std::string& text) { return NSString_matchesRegex(text, kUrlPattern); }
 
-std::string encodeToPercentEscapeString(const std::string& text) {
-    static const char* hex = "0123456789ABCDEF";
-    std::string out;
-    for (unsigned char c : text) {
-        if (std::isalnum(c) && c < 0x80) out += (char)c;
-        else if (c == '-' || c == '.' || c == '_' || c == '~') out += (char)c;
-        else {
-            out += '%';
-            out += hex[c >> 4];
-            out += hex[c & 15];
-        }
-    }
-    return out;
-}
+std::string encodeToPercentEscapeString(const std::string& text) { return HTTPPercentEscape(text); }
 
 std::optional<std::string> decodeFromPercentEscapeString(const std::string& text) {
     std::string spaced = text;

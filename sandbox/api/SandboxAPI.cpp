@@ -1,5 +1,7 @@
 #include "sandbox/api/SandboxAPI.h"
 
+#include "sandbox/api/ShellRoutes.h"
+
 #include <nlohmann/json.hpp>
 
 #include "platform/foundation/Crypto.h"
@@ -35,6 +37,7 @@ SandboxAPI::SandboxAPI(SandboxServer& server, std::string signingKey) {
     server.route("GET", "/*", [](const SandboxRequest&) {
         return SandboxReply::json(R"({"code":1,"result":{},"message":""})");
     });
+    installShellRoutes(server);
     auto tokens = tokens_;
     server.route("POST", "/auth/anonymous", [tokens](const SandboxRequest& r) {
         if (r.field("uuid").empty())
