@@ -45,6 +45,7 @@
 #include "platform/uikit/UIWindow.h"
 #include "routing/BaseWebViewController.h"
 #include "routing/NSURLRequest+utils.h"
+#include "routing/RoutingScreens.h"
 #include "routing/VXSURLScheme.h"
 #include "ui/base/ScreenRegistry.h"
 #include "ui/widgets/UIColor+VXCommon.h"
@@ -93,6 +94,7 @@ bool AppDelegate::application_didFinishLaunchingWithOptions(const Ref<UIApplicat
     // Screens that libraries open by name: the owner of each registers its makers.
     registerHomeScreens();
     registerMeScreens();
+    registerRoutingScreens();
     app->setStatusBarOrientation(UIInterfaceOrientationPortrait);
     window_ = make<UIWindow>(UIScreen::mainScreen()->bounds());
     window_->setBackgroundColor(UIColor::whiteColor());
@@ -268,6 +270,7 @@ void AppDelegate::initThirdLibs(const Json& launchOptions) {
 
     // 15. URL router
     VXSURLScheme::shareInstance();
+    VXSURLScheme::setHost(std::static_pointer_cast<VXSURLSchemeHost>(me));
 
     // 16. pay
     VXPayTool::shareInstance()->configEnvironment();
