@@ -96,10 +96,24 @@ public:
     void gotoLoginView(std::function<void()> block) override;
     void handleLoginOutEvent(const NSNotification& notification);
     void handleLoginInEvent(const NSNotification& notification);
+    // The server ended the login (codes 1003 / 1004): the one logout alert. The login stays
+    // until a button of the alert is pressed.
     void VXServerHandleOffLineEvent(const std::string& message) override;
+    // The IM service ended the login: the same alert, and `auth/logout` only when this call
+    // made the alert.
+    void VXIMhandleOffLineEvent(const std::string& message);
+    // Either button drops the login ("去登录" then opens the login screen).
+    void alertView_clickedButtonAtIndex(const Ref<UIAlertView>& alert, long index) override;
+    // The logout work, also of the settings page: login dropped, IM logged out, downloads
+    // paused, the logout announced.
+    void handleOffLineEvent(bool flag);
+    // The anonymous state, cached replies and the question picker's data cleared, badge 0.
+    void cleanUserCacheData();
+    static constexpr long kLogoutAlertTag = 9999;
     // A reply's points pop-up: the reward animation over the key window.
     void showCreditPopup(const std::string& prompt, const std::string& tips) override;
-    void alertView_didDismissWithButtonIndex(const Ref<UIAlertView>& alert, long index) override;
+    void hideAllHUDsOnKeyWindow() override;
+    void showMessage(const std::string& text) override;
 
     // --- what the router reaches of the shell
     Ref<UINavigationController> rootNavigationController() override { return mainNavgationController; }

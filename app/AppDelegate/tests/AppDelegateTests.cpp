@@ -23,6 +23,7 @@
 #include "platform/foundation/NSPropertyListSerialization.h"
 #include "platform/foundation/NSUserDefaults.h"
 #include "platform/net/ImageCache.h"
+#include "platform/net/KeyValueCache.h"
 #include "platform/net/NetworkReachabilityManager.h"
 #include "platform/sdk/alertview/AlertViewAppearance.h"
 #include "platform/sdk/crash/CrashReportSDK.h"
@@ -531,6 +532,67 @@ TEST_F(AppDelegateTest, CustomerServiceWithoutALoginStoresTheAnonymousIdentityOr
         advance(3);  // the toast and the spinner are gone
         EXPECT_FALSE(findViewByText("客服忙，请稍后再试", screen->view()));
     }
+}
+
+}  // namespace
+
+namespace {
+
+// The forced logout: one alert however many reports, the login kept while it shows, the
+// clearing on either button, and `auth/logout` only from the IM path that made the alert.
+TEST_F(AppDelegateTest, ForcedLogoutShowsOneAlertAndClearsOnlyOnAButton) {
+    returningUser(true);
+    ASSERT_TRUE(start());
+    RecordingScreenMaker<> login(BaseViewController::kLoginScreenName);
+    int logouts = 0;
+    auto observer = NSNotificationCenter::defaultCenter()->addObserverForName(
+        kAppLoginOutNotification, nullptr, nullptr, [&](const NSNotification&) { ++logouts; });
+    KeyValueCache::sharedCache()->setObject(Json{{"k", 1}}, "MyTeacherCache");
+    UIApplication::sharedApplication()->applicationIconBadgeNumber = 7;
+
+    int replies = 0;
+    for (int i = 0; i < 2; ++i)
+        NetTool::vxHttpRequestMethod(1, server.baseURL() + SandboxAPI::kOfflinePath, Json::object(),
+                                     [&](auto&&...) { ++replies; }, [&](auto&&...) { ++replies; });
+    ASSERT_TRUE(runUntil([&] { return delegate->logoutAlertView != nullptr; }));
+    runUntil([&] { return replies == 2; }, 2);
+    delegate->VXIMhandleOffLineEvent("IM 下线");
+    runUntilIdle();
+    ASSERT_EQ(UIAlertView::visibleAlerts().size(), 1u);
+    auto alert = delegate->logoutAlertView;
+    EXPECT_EQ(alert->tag, 9999);
+    EXPECT_EQ(alert->title, "");
+    EXPECT_EQ(alert->message, "您的账号已在其他设备登录");
+    EXPECT_EQ(alert->buttonTitleAtIndex(0), "忽略");
+    EXPECT_EQ(alert->buttonTitleAtIndex(1), "去登录");
+    EXPECT_TRUE(server.requests("/auth/logout").empty()) << "the IM report made no alert of its own";
+    EXPECT_TRUE(store()->getAuth_token().has_value()) << "still logged in while the alert shows";
+    EXPECT_EQ(logouts, 0);
+
+    alert->pressButtonAtIndex(1);
+    runUntilIdle();
+    EXPECT_EQ(delegate->logoutAlertView, nullptr);
+    EXPECT_FALSE(store()->getAuth_token().has_value());
+    EXPECT_EQ(store()->getUserInfoDic(), nullptr);
+    EXPECT_FALSE(KeyValueCache::sharedCache()->containsObjectForKey("MyTeacherCache"));
+    EXPECT_EQ(UIApplication::sharedApplication()->applicationIconBadgeNumber, 0);
+    EXPECT_EQ(logouts, 1);
+    ASSERT_EQ(login.made().size(), 1u);
+    EXPECT_FALSE(login.made()[0]->dismissBlock);
+    NSNotificationCenter::defaultCenter()->removeObserver(observer.get());
+}
+
+TEST_F(AppDelegateTest, AnIMDisconnectionAloneSendsTheLogoutAndIgnoreStaysPut) {
+    returningUser(true);
+    ASSERT_TRUE(start());
+    RecordingScreenMaker<> login(BaseViewController::kLoginScreenName);
+    delegate->VXIMhandleOffLineEvent("登录已过期");
+    ASSERT_TRUE(runUntil([&] { return !server.requests("/auth/logout").empty(); }));
+    delegate->logoutAlertView->pressButtonAtIndex(0);
+    runUntilIdle();
+    EXPECT_FALSE(store()->getAuth_token().has_value());
+    EXPECT_TRUE(login.made().empty());
+    EXPECT_EQ(delegate->logoutAlertView, nullptr);
 }
 
 }  // namespace
