@@ -21,6 +21,7 @@
 #include "platform/uikit/UIAlertView.h"
 #include "platform/uikit/UIApplication.h"
 #include "platform/uikit/UIResponder.h"
+#include "im/core/Service/IMDelegates.h"
 #include "routing/VXSURLSchemeHost.h"
 #include "ui/base/BaseNavigationController.h"  // kAppLoginOutNotification
 
@@ -43,7 +44,12 @@ class AppDelegate : public UIResponder,
                     public NetToolHost,
                     public MapGeneralDelegate,
                     public UIAlertViewDelegate,
-                    public VXSURLSchemeHost {
+                    public VXSURLSchemeHost,
+                    public IMConversationChangedDelegate,
+                    public IMReceiveNewMessageDelegate,
+                    public IMUnReadNumChangedDelegate,
+                    public IMDisconnectionDelegate,
+                    public IMLoginLogoutDelegate {
 public:
     static Ref<AppDelegate> sharedAppDelegate();
 
@@ -122,6 +128,17 @@ public:
 
     // --- IM and forum hook-up
     void setUpIM();
+    void setUpIMConfiger();
+    static long imEnvironmentForTestMode(long testMode);
+    // Anonymous: 0. A value of 0 or more sets the icon badge (at most 99); −1 (a dot) keeps it.
+    void updateBadgeNumber(long count);
+    void setSystemSecretary();
+    void setCustomWaiter();
+    void didUnReadNumChanged_otherUnReadNum(long count, long others) override;
+    void didIMManagerLoginFinish() override;
+    void didIMManagerLogoutFinish() override;
+    void didConversationDidChanged() override;
+    void didDisconnectionServer_errMsg(long code, const std::string& message) override;
     // Customer service without a login: a spinner on the screen, an anonymous IM identity from
     // the server, stored, then the chat with customer service pushed from the screen; the
     // server's message or the error's text as a toast otherwise. `finished` runs in every case.

@@ -99,7 +99,7 @@ protected:
         defaults()->setBool(true, kVersionSeenKey);
         defaults()->setBool(true, "HasShowPreferIntroduction");
         store()->setHost(server.baseURL());
-        if (loggedIn) store()->fillInfoToken("tok", std::nullopt, false, Json{{"number", "1001"}, {"name", "小明"}});
+        if (loggedIn) store()->fillInfoToken("tok", "im-tok", false, Json{{"number", "1001"}, {"name", "小明"}});
         else store()->fillInfoToken(std::nullopt, std::nullopt, true, Json());
     }
     bool start(const Json& options = Json::object()) {
@@ -593,6 +593,47 @@ TEST_F(AppDelegateTest, AnIMDisconnectionAloneSendsTheLogoutAndIgnoreStaysPut) {
     EXPECT_FALSE(store()->getAuth_token().has_value());
     EXPECT_TRUE(login.made().empty());
     EXPECT_EQ(delegate->logoutAlertView, nullptr);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(AppDelegateTest, IMEnvironmentsBrokenLoginsAndUnreadValues) {
+    struct Mode { long test, im; };
+    for (Mode m : {Mode{0, 2}, Mode{1, 0}, Mode{2, 1}, Mode{3, 0}, Mode{4, 0}})
+        EXPECT_EQ(AppDelegate::imEnvironmentForTestMode(m.test), m.im) << m.test;
+
+    // A stored login without an IM token counts as broken: the client starts anonymous.
+    returningUser(true);
+    store()->fillInfoToken("tok", std::nullopt, false, Json{{"number", "1001"}});
+    ASSERT_TRUE(start());
+    EXPECT_TRUE(store()->isAnonymous());
+    EXPECT_FALSE(store()->getAuth_token().has_value());
+
+    store()->fillInfoToken("tok", "im-tok", false, Json{{"number", "1001"}});
+    std::vector<Json> published;
+    auto observer = NSNotificationCenter::defaultCenter()->addObserverForName(
+        kDidUpdateChatUnReadNumberNotification, nullptr, nullptr,
+        [&](const NSNotification& n) { published.push_back(n.userInfo); });
+    auto app = UIApplication::sharedApplication();
+    app->applicationIconBadgeNumber = 4;
+    delegate->didUnReadNumChanged_otherUnReadNum(0, 3);  // a dot: the badge keeps its number
+    EXPECT_EQ(app->applicationIconBadgeNumber, 4);
+    delegate->didUnReadNumChanged_otherUnReadNum(150, 0);
+    EXPECT_EQ(app->applicationIconBadgeNumber, 99);
+    store()->fillInfoToken(std::nullopt, std::nullopt, true, Json());
+    delegate->didUnReadNumChanged_otherUnReadNum(5, 0);  // anonymous: always 0
+    EXPECT_EQ(app->applicationIconBadgeNumber, 0);
+    EXPECT_EQ(published, (std::vector<Json>{Json(-1), Json(150), Json(0)}));
+    NSNotificationCenter::defaultCenter()->removeObserver(observer.get());
+
+    // An IM disconnection with a code shows the logout alert; code 0 does nothing.
+    delegate->didDisconnectionServer_errMsg(0, "");
+    EXPECT_EQ(delegate->logoutAlertView, nullptr);
+    delegate->didDisconnectionServer_errMsg(510005, "账号在其他设备登录");
+    ASSERT_NE(delegate->logoutAlertView, nullptr);
+    EXPECT_EQ(delegate->logoutAlertView->message, "账号在其他设备登录");
 }
 
 }  // namespace
