@@ -22,6 +22,7 @@
 #include "platform/uikit/UIApplication.h"
 #include "platform/uikit/UIResponder.h"
 #include "im/core/Service/IMDelegates.h"
+#include "app/Intro/GuideView.h"
 #include "routing/VXSURLSchemeHost.h"
 #include "ui/base/BaseNavigationController.h"  // kAppLoginOutNotification
 
@@ -49,7 +50,8 @@ class AppDelegate : public UIResponder,
                     public IMReceiveNewMessageDelegate,
                     public IMUnReadNumChangedDelegate,
                     public IMDisconnectionDelegate,
-                    public IMLoginLogoutDelegate {
+                    public IMLoginLogoutDelegate,
+                    public GuideViewDelegate {
 public:
     static Ref<AppDelegate> sharedAppDelegate();
 
@@ -74,8 +76,15 @@ public:
     void getOnlineParam();
     void beginUse();
 
-    // --- first-start pages (the intro pages fill this in)
+    // --- first-start pages
+    // The intro page of this version in its own window above the home screen.
     virtual void enterIntroductionVC();
+    // Its enter button: the flag written, the picker offered, the intro faded out in 0.3 s.
+    void EntroHomeViewWith(const Ref<GuideView>& guide) override;
+    // Writes "springFirstLoginStr<version>"; offers the interest picker 0.1 s later when it was
+    // never shown and the network is reachable.
+    void IntroPageFinish();
+    static std::string firstStartFlagKey();
 
     // --- tab bar (defined with the tab bar)
     void setupViewControllers();
@@ -168,5 +177,6 @@ public:
 
 private:
     Ref<UIWindow> window_;
+    Ref<GuideView> guideView_;
     Json launchOptions_;
 };

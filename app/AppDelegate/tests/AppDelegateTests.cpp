@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "app/AppDelegate/AppDelegate.h"
+#include "app/Intro/GuideView.h"
 #include "app/LaunchAd/HomeAdView.h"
 #include "app/TabBar/MainTabBarViewController.h"
 #include "app/TabBar/RQCustomTabBar.h"
@@ -634,6 +635,50 @@ TEST_F(AppDelegateTest, IMEnvironmentsBrokenLoginsAndUnreadValues) {
     delegate->didDisconnectionServer_errMsg(510005, "账号在其他设备登录");
     ASSERT_NE(delegate->logoutAlertView, nullptr);
     EXPECT_EQ(delegate->logoutAlertView->message, "账号在其他设备登录");
+}
+
+}  // namespace
+
+namespace {
+
+// The intro of a fresh install: its page in a window above the home screen; the enter button
+// writes the first-start flag, offers the picker 0.1 s later and fades the intro in 0.3 s.
+TEST_F(AppDelegateTest, IntroPageOfAFreshStartEndsInTheFlagThePickerAndAFade) {
+    EXPECT_EQ(GuideView::introImageName(), "qi_1_iphone6");
+    EXPECT_EQ(GuideView::enterButtonMetrics().width, 60);
+    auto fresh = make<AppDelegate>();
+    ASSERT_TRUE(launch(fresh));
+    runUntilIdle();
+    RecordingScreenMaker<long> picker("personalCustomizationViewController");
+    auto windows = UIApplication::sharedApplication()->windows();
+    Ref<UIWindow> intro;
+    for (auto& w : windows)
+        if (w->windowLevel == UIWindowLevelAlert - 2 && !w->isHidden()) intro = w;
+    ASSERT_TRUE(intro);
+    auto guide = findViewOfClass<GuideView>(intro);
+    ASSERT_TRUE(guide);
+    auto page = guide->viewWithTag(GuideView::kFirstPageTag);
+    ASSERT_TRUE(page);
+    auto enter = guide->enterButton();
+    EXPECT_EQ(enter->frame(), (CGRect{97.5, 567, 180, 60}));
+
+    enter->sendActionsForControlEvents(UIControlEventTouchUpInside);
+    EXPECT_TRUE(defaults()->boolForKey(kVersionSeenKey)) << "written before the fade";
+    EXPECT_TRUE(picker.calls().empty());
+    advance(0.11);
+    ASSERT_EQ(picker.calls().size(), 1u);
+    EXPECT_EQ(std::get<0>(picker.calls()[0]), 0);
+    EXPECT_FALSE(intro->isHidden()) << "still fading";
+    advance(0.3);
+    EXPECT_TRUE(intro->isHidden());
+    EXPECT_FALSE(guide->superview());
+
+    // The next start of this version shows no intro.
+    terminate();
+    Singletons::resetAll();
+    delegate = make<ObservedAppDelegate>();
+    ASSERT_TRUE(launch(delegate));
+    EXPECT_EQ(delegate->introductions, 0);
 }
 
 }  // namespace
