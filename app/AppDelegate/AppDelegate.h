@@ -97,6 +97,12 @@ public:
     void application_didRegisterForRemoteNotificationsWithDeviceToken(const Ref<UIApplication>& app,
                                                                       const Bytes& deviceToken) override;
     bool application_didReceiveRemoteNotification(const Ref<UIApplication>& app, const Json& userInfo) override;
+    // Lower-case hex in groups of four bytes, one space between groups.
+    static std::string deviceTokenText(const Bytes& deviceToken);
+    // "CT_<city>", "V_<version>", "CH_<channel>", each only from a value that is there.
+    static std::vector<std::string> pushTags();
+    // Lists the channel's tags, deletes them, then sets the new list; any error leaves them.
+    void setBPushTags();
     std::optional<bool> application_openURL_sourceApplication_annotation(const Ref<UIApplication>& app,
                                                                          const std::string& url,
                                                                          const std::string& sourceApplication,

@@ -30,6 +30,7 @@
 #include "platform/sdk/crash/CrashReportSDK.h"
 #include "platform/sdk/journal/SDKJournal.h"
 #include "platform/sdk/push/PushSDK.h"
+#include "app/Base/Model/CityModel.h"
 #include "platform/sdk/rating/RatingPrompt.h"
 #include "platform/sdk/share/ShareSDK.h"
 #include "platform/uikit/UIWindow.h"
@@ -679,6 +680,46 @@ TEST_F(AppDelegateTest, IntroPageOfAFreshStartEndsInTheFlagThePickerAndAFade) {
     delegate = make<ObservedAppDelegate>();
     ASSERT_TRUE(launch(delegate));
     EXPECT_EQ(delegate->introductions, 0);
+}
+
+}  // namespace
+
+namespace {
+
+// The device token binds the push channel; the ids are stored, the push info sent only with
+// both, and the tags replaced (list, delete, set), an error leaving them.
+TEST_F(AppDelegateTest, TokenBindingStoresTheIdsAndReplacesTheTags) {
+    returningUser(true);
+    ASSERT_TRUE(start());
+    auto app = UIApplication::sharedApplication();
+    EXPECT_EQ(AppDelegate::deviceTokenText({0xde, 0xad, 0xbe, 0xef, 0x01, 0x02}), "deadbeef 0102");
+    store()->setCity(CityModel::initWithCity_id(1, "", "北京"));
+    auto push = PushSDK::shared();
+
+    delegate->application_didRegisterForRemoteNotificationsWithDeviceToken(app, {0xab, 0xcd, 0xef, 0x01});
+    EXPECT_EQ(store()->getDeviceToken(), "abcdef01") << "stored before the binding answers";
+    server.clearRequests();
+    ASSERT_TRUE(push->answerBind(Json{{"channel_id", "c1"}}));
+    EXPECT_EQ(store()->baidu_cid(), "c1");
+    EXPECT_EQ(store()->baidu_uid(), std::nullopt);
+    runUntilIdle();
+    EXPECT_TRUE(server.requests("/user/setPushInfo").empty()) << "only with both ids";
+    ASSERT_TRUE(push->answerListTags(Json{{"error_code", 0},
+                                          {"response_params", {{"tag_num", 2}, {"tags", {{{"name", "CT_上海"}}, {{"name", "V_5.5"}}}}}}}));
+    ASSERT_EQ(push->deletedTags.size(), 1u);
+    EXPECT_EQ(push->deletedTags[0], (std::vector<std::string>{"CT_上海", "V_5.5"}));
+    EXPECT_TRUE(push->setTagLists.empty()) << "set only once the deletion is done";
+    push->answerDelTags();
+    ASSERT_EQ(push->setTagLists.size(), 1u);
+    EXPECT_EQ(push->setTagLists[0], (std::vector<std::string>{"CT_北京", "V_5.6.0", "CH_AppStore"}));
+
+    delegate->application_didRegisterForRemoteNotificationsWithDeviceToken(app, {0xab, 0xcd, 0xef, 0x01});
+    push->answerBind(Json{{"channel_id", "c1"}, {"user_id", "u9"}});
+    ASSERT_TRUE(runUntil([&] { return !server.requests("/user/setPushInfo").empty(); }));
+    EXPECT_EQ(server.requests("/user/setPushInfo")[0].field("baidu_uid"), "u9");
+    push->answerListTags(Json{{"error_code", 30607}});
+    EXPECT_EQ(push->deletedTags.size(), 1u);
+    EXPECT_EQ(push->setTagLists.size(), 1u) << "an error leaves the tags";
 }
 
 }  // namespace
