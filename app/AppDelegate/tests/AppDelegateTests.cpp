@@ -4,6 +4,8 @@
 
 #include "app/AppDelegate/AppDelegate.h"
 #include "app/Intro/GuideView.h"
+#include "im/core/Service/VXIMManager.h"
+#include "im/core/Service/VXIMService.h"
 #include "app/LaunchAd/HomeAdView.h"
 #include "app/TabBar/MainTabBarViewController.h"
 #include "app/TabBar/RQCustomTabBar.h"
@@ -85,6 +87,7 @@ protected:
     void TearDown() override {
         delegate.reset();
         drainStatistics();
+        drainIM();
         Singletons::resetAll();
         drainStatistics();
         server.stop();
@@ -93,6 +96,15 @@ protected:
     // The statistics uploader's queue outlives the test otherwise, and its blocks would run
     // while the process ends.
     static void drainStatistics() { dispatch_sync(VXLogReportManager::reportQueue(), [] {}); }
+    // The IM login of a stored user queues background work that holds the IM service while it
+    // runs; it must end before the singletons go.
+    static void drainIM() {
+        if (!Singletons::exists<VXIMManager>()) return;
+        auto service = VXIMManager::shareInstance()->imService;
+        if (!service) return;
+        service->readOperationQueue()->waitUntilAllOperationsAreFinished();
+        service->writeOperationQueue()->waitUntilAllOperationsAreFinished();
+    }
     static Ref<NSUserDefaults> defaults() { return NSUserDefaults::standardUserDefaults(); }
     static Ref<UserDefaultTool> store() { return UserDefaultTool::shareInstance(); }
 
