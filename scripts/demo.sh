@@ -48,12 +48,8 @@ while IFS=' ' read -r key scheme; do
   export "QUORVEL_${key//./_}=$value"
 done < <(sed -n 's/^ *"\([^"]*\)": *"\(https\?\|wss\?\):\/\/[^"]*".*/\1 \2/p' "$ROOT/resources/settings.json")
 
-# A returning user: the intro pages of this version and the interest picker were seen.
-bundle_id=$(sed -n 's/^ *"bundle.identifier": *"\([^"]*\)".*/\1/p' "$ROOT/resources/settings.json")
-version=$(sed -n 's/^ *"CFBundleShortVersionString": *"\([^"]*\)".*/\1/p' "$ROOT/resources/Info.json")
-mkdir -p "$HOME_DIR/Library/Preferences"
-printf '{"springFirstLoginStr%s": true, "HasShowPreferIntroduction": true}\n' "$version" \
-  >"$HOME_DIR/Library/Preferences/${bundle_id:-standard}.json"
+# A fresh install: the tour's first block walks the intro page and the interest picker.
+mkdir -p "$HOME_DIR"
 
 status=0
 "$BUILD_DIR/app/quorvel" --env custom --base-url "$API" --home "$HOME_DIR" --script "$TOUR" \

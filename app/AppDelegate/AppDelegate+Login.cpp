@@ -2,6 +2,13 @@
 #include "app/AppDelegate/AppDelegate.h"
 #include "app/Base/UserDefaultTool.h"
 #include "app/TabBar/MainTabBarViewController.h"
+#include "app/Tools/AppWindowHUDs.h"
+#include "app/Tools/CacheManagerTool.h"
+#include "network/api/APIClient+Account.h"
+#include "im/core/Service/VXIMManager.h"
+#include "platform/foundation/Dispatch.h"
+#include "ui/base/hud/HUDView.h"
+#include "video/VXPDownloadManager.h"
 #include "foundation/statistics/VXLogStat.h"
 #include "platform/foundation/Dispatch.h"
 #include "platform/foundation/NSNotificationCenter.h"
@@ -25,20 +32,52 @@ void AppDelegate::handleLoginOutEvent(const NSNotification&) {
     NSURLRequest_utils::removeCookieForCookieName("AUTH_TOKEN");
 }
 
-void AppDelegate::VXServerHandleOffLineEvent(const std::string& message) {
-    // One alert at a time, however many replies report the logout.
-    if (logoutAlertView) return;
-    auto store = UserDefaultTool::shareInstance();
-    store->fillInfoToken(std::nullopt, std::nullopt, true, Json());
-    store->clearAskUserData();
-    NSNotificationCenter::defaultCenter()->postNotificationName(kAppLoginOutNotification);
-    logoutAlertView = make<UIAlertView>("", message, std::static_pointer_cast<UIAlertViewDelegate>(self<AppDelegate>()),
-                                        std::string("确定"));
-    logoutAlertView->show();
+namespace {
+// Shows the logout alert unless one is up; true when this call made it.
+bool showLogoutAlert(AppDelegate& delegate, const std::string& message) {
+    if (delegate.logoutAlertView) return false;
+    auto alert = make<UIAlertView>("", message, std::static_pointer_cast<UIAlertViewDelegate>(delegate.self<AppDelegate>()),
+                                   std::string("忽略"), std::vector<std::string>{"去登录"});
+    alert->tag = AppDelegate::kLogoutAlertTag;
+    delegate.logoutAlertView = alert;
+    alert->show();
+    return true;
+}
+}  // namespace
+
+void AppDelegate::VXServerHandleOffLineEvent(const std::string& message) { showLogoutAlert(*this, message); }
+
+void AppDelegate::VXIMhandleOffLineEvent(const std::string& message) {
+    if (showLogoutAlert(*this, message)) APIClient::networkAuthLogoutSuccess(nullptr, nullptr);
 }
 
-void AppDelegate::alertView_didDismissWithButtonIndex(const Ref<UIAlertView>& alert, long) {
-    if (alert == logoutAlertView) logoutAlertView = nullptr;
+void AppDelegate::alertView_clickedButtonAtIndex(const Ref<UIAlertView>& alert, long index) {
+    if (alert && alert->tag == kLogoutAlertTag) {
+        handleOffLineEvent(false);
+        if (index == 1) gotoLoginView(nullptr);
+    }
+    logoutAlertView = nullptr;
+}
+
+void AppDelegate::handleOffLineEvent(bool) {
+    cleanUserCacheData();
+    VXIMManager::shareInstance()->logout();
+    VXPDownloadManager::sharedManager()->pauseAllDownloadTasks();
+    NSNotificationCenter::defaultCenter()->postNotificationName(kAppLoginOutNotification);
+}
+
+void AppDelegate::cleanUserCacheData() {
+    auto store = UserDefaultTool::shareInstance();
+    store->fillInfoToken(std::nullopt, std::nullopt, true, Json());
+    CacheManagerTool::clearUrlCache();
+    store->clearAskUserData();
+    dispatch_async(dispatch_get_main_queue(), [] { UIApplication::sharedApplication()->applicationIconBadgeNumber = 0; });
+}
+
+void AppDelegate::hideAllHUDsOnKeyWindow() { AppWindowHUDs::hideAll(); }
+
+void AppDelegate::showMessage(const std::string& text) {
+    HUDView::showMessage(text, UIApplication::sharedApplication()->keyWindow());
 }
 
 void AppDelegate::showCreditPopup(const std::string& prompt, const std::string& tips) {

@@ -8,16 +8,70 @@
 #include "foundation/analytics/VXAnalysisTool.h"
 #include "platform/foundation/NSNotificationCenter.h"
 #include "platform/foundation/NSURL.h"
+#include "network/api/APIClient+Account.h"
+#include "platform/foundation/NSBundle.h"
+#include "platform/sdk/push/PushSDK.h"
 
 void AppDelegate::application_didRegisterUserNotificationSettings(const Ref<UIApplication>& app) {
     if (app) app->registerForRemoteNotifications();
 }
 
+std::string AppDelegate::deviceTokenText(const Bytes& deviceToken) {
+    // The platform's description of the data without its brackets: groups of four bytes.
+    std::string text;
+    for (size_t i = 0; i < deviceToken.size(); ++i) {
+        if (i > 0 && i % 4 == 0) text += ' ';
+        text += fmt::format("{:02x}", deviceToken[i]);
+    }
+    return text;
+}
+
 void AppDelegate::application_didRegisterForRemoteNotificationsWithDeviceToken(const Ref<UIApplication>&,
                                                                                const Bytes& deviceToken) {
-    std::string text;
-    for (uint8_t byte : deviceToken) text += fmt::format("{:02x}", byte);
+    std::string text = deviceTokenText(deviceToken);
+    auto push = PushSDK::shared();
+    push->registerDeviceToken(deviceToken);
+    Weak<AppDelegate> weak = self<AppDelegate>();
+    push->bindChannelWithCompleteHandler([weak, text](const Json& result, const Ref<NSError>&) {
+        auto store = UserDefaultTool::shareInstance();
+        store->setBaidu_cid(jsonAsText(jsonValue(result, "channel_id")));
+        store->setBaidu_uid(jsonAsText(jsonValue(result, "user_id")));
+        auto cid = store->baidu_cid(), uid = store->baidu_uid();
+        if (cid && uid) APIClient::networkUserSetPushInfoWithBaidu_cid(*cid, *uid, text, nullptr, nullptr);
+        if (auto me = weak.lock()) me->setBPushTags();
+    });
     UserDefaultTool::shareInstance()->setDeviceToken(text);
+}
+
+std::vector<std::string> AppDelegate::pushTags() {
+    std::vector<std::string> tags;
+    auto add = [&](const char* prefix, const std::optional<std::string>& value) {
+        if (value && !value->empty()) tags.push_back(prefix + *value);
+    };
+    auto city = UserDefaultTool::shareInstance()->getCity();
+    add("CT_", city ? city->name : std::nullopt);
+    add("V_", jsonAsText(NSBundle::mainBundle()->objectForInfoDictionaryKey("CFBundleShortVersionString")));
+    add("CH_", jsonAsText(jsonValue(UserDefaultTool::shareInstance()->appInfo(), "channel")));
+    return tags;
+}
+
+void AppDelegate::setBPushTags() {
+    auto tags = pushTags();
+    PushSDK::shared()->listTagsWithCompleteHandler([tags](const Json& result, const Ref<NSError>& error) {
+        // Any error leaves the channel's tags as they are.
+        if (error || jsonAsDouble(jsonValue(result, "error_code")).value_or(-1) != 0) return;
+        Json params = jsonValue(result, "response_params");
+        if (jsonAsDouble(jsonValue(params, "tag_num")).value_or(0) <= 0) {
+            PushSDK::shared()->setTags(tags, nullptr);
+            return;
+        }
+        std::vector<std::string> old;
+        Json list = jsonValue(params, "tags");
+        if (list.is_array())
+            for (const Json& entry : list)
+                if (auto name = jsonAsText(jsonValue(entry, "name"))) old.push_back(*name);
+        PushSDK::shared()->delTags(old, [tags](const Json&, const Ref<NSError>&) { PushSDK::shared()->setTags(tags, nullptr); });
+    });
 }
 
 bool AppDelegate::application_didReceiveRemoteNotification(const Ref<UIApplication>& app, const Json& userInfo) {

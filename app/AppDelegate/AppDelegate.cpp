@@ -296,8 +296,6 @@ void AppDelegate::handleLoginFinished(const std::function<void(bool)>& block) {
     block(store->getUserInfoDic() != nullptr || store->getAuth_token().has_value());
 }
 
-void AppDelegate::enterIntroductionVC() {}
-
 void AppDelegate::showHomeADViewHandleNotification(const std::function<void()>& completion) {
     Weak<AppDelegate> weak = self<AppDelegate>();
     Json pages = jsonValue(UserDefaultTool::shareInstance()->getOnLineParam(), "start_page_list");

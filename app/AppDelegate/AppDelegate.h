@@ -21,6 +21,8 @@
 #include "platform/uikit/UIAlertView.h"
 #include "platform/uikit/UIApplication.h"
 #include "platform/uikit/UIResponder.h"
+#include "im/core/Service/IMDelegates.h"
+#include "app/Intro/GuideView.h"
 #include "routing/VXSURLSchemeHost.h"
 #include "ui/base/BaseNavigationController.h"  // kAppLoginOutNotification, kAppLoginInNotification
 
@@ -42,7 +44,13 @@ class AppDelegate : public UIResponder,
                     public NetToolHost,
                     public MapGeneralDelegate,
                     public UIAlertViewDelegate,
-                    public VXSURLSchemeHost {
+                    public VXSURLSchemeHost,
+                    public IMConversationChangedDelegate,
+                    public IMReceiveNewMessageDelegate,
+                    public IMUnReadNumChangedDelegate,
+                    public IMDisconnectionDelegate,
+                    public IMLoginLogoutDelegate,
+                    public GuideViewDelegate {
 public:
     static Ref<AppDelegate> sharedAppDelegate();
 
@@ -67,8 +75,15 @@ public:
     void getOnlineParam();
     void beginUse();
 
-    // --- first-start pages (the intro pages fill this in)
+    // --- first-start pages
+    // The intro page of this version in its own window above the home screen.
     virtual void enterIntroductionVC();
+    // Its enter button: the flag written, the picker offered, the intro faded out in 0.3 s.
+    void EntroHomeViewWith(const Ref<GuideView>& guide) override;
+    // Writes "springFirstLoginStr<version>"; offers the interest picker 0.1 s later when it was
+    // never shown and the network is reachable.
+    void IntroPageFinish();
+    static std::string firstStartFlagKey();
 
     // --- tab bar (defined with the tab bar)
     void setupViewControllers();
@@ -81,6 +96,12 @@ public:
     void application_didRegisterForRemoteNotificationsWithDeviceToken(const Ref<UIApplication>& app,
                                                                       const Bytes& deviceToken) override;
     bool application_didReceiveRemoteNotification(const Ref<UIApplication>& app, const Json& userInfo) override;
+    // Lower-case hex in groups of four bytes, one space between groups.
+    static std::string deviceTokenText(const Bytes& deviceToken);
+    // "CT_<city>", "V_<version>", "CH_<channel>", each only from a value that is there.
+    static std::vector<std::string> pushTags();
+    // Lists the channel's tags, deletes them, then sets the new list; any error leaves them.
+    void setBPushTags();
     std::optional<bool> application_openURL_sourceApplication_annotation(const Ref<UIApplication>& app,
                                                                          const std::string& url,
                                                                          const std::string& sourceApplication,
@@ -98,10 +119,24 @@ public:
     void cleanUserCacheData();
     void handleLoginOutEvent(const NSNotification& notification);
     void handleLoginInEvent(const NSNotification& notification);
+    // The server ended the login (codes 1003 / 1004): the one logout alert. The login stays
+    // until a button of the alert is pressed.
     void VXServerHandleOffLineEvent(const std::string& message) override;
+    // The IM service ended the login: the same alert, and `auth/logout` only when this call
+    // made the alert.
+    void VXIMhandleOffLineEvent(const std::string& message);
+    // Either button drops the login ("去登录" then opens the login screen).
+    void alertView_clickedButtonAtIndex(const Ref<UIAlertView>& alert, long index) override;
+    // The logout work, also of the settings page: login dropped, IM logged out, downloads
+    // paused, the logout announced.
+    void handleOffLineEvent(bool flag);
+    // The anonymous state, cached replies and the question picker's data cleared, badge 0.
+    void cleanUserCacheData();
+    static constexpr long kLogoutAlertTag = 9999;
     // A reply's points pop-up: the reward animation over the key window.
     void showCreditPopup(const std::string& prompt, const std::string& tips) override;
-    void alertView_didDismissWithButtonIndex(const Ref<UIAlertView>& alert, long index) override;
+    void hideAllHUDsOnKeyWindow() override;
+    void showMessage(const std::string& text) override;
 
     // --- what the router reaches of the shell
     Ref<UINavigationController> rootNavigationController() override { return mainNavgationController; }
@@ -110,6 +145,17 @@ public:
 
     // --- IM and forum hook-up
     void setUpIM();
+    void setUpIMConfiger();
+    static long imEnvironmentForTestMode(long testMode);
+    // Anonymous: 0. A value of 0 or more sets the icon badge (at most 99); −1 (a dot) keeps it.
+    void updateBadgeNumber(long count);
+    void setSystemSecretary();
+    void setCustomWaiter();
+    void didUnReadNumChanged_otherUnReadNum(long count, long others) override;
+    void didIMManagerLoginFinish() override;
+    void didIMManagerLogoutFinish() override;
+    void didConversationDidChanged() override;
+    void didDisconnectionServer_errMsg(long code, const std::string& message) override;
     // Customer service without a login: a spinner on the screen, an anonymous IM identity from
     // the server, stored, then the chat with customer service pushed from the screen; the
     // server's message or the error's text as a toast otherwise. `finished` runs in every case.
@@ -139,5 +185,6 @@ public:
 
 private:
     Ref<UIWindow> window_;
+    Ref<GuideView> guideView_;
     Json launchOptions_;
 };

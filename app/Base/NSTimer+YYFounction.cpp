@@ -6,6 +6,8 @@ void pauseTimer(const Ref<NSTimer>& timer) {
     if (timer && timer->isValid()) timer->setFireDate(NSDate::distantFuture());
 }
 
+void resumeTimer(const Ref<NSTimer>& timer) { resumeTimerAfterTimeInterval(timer, 0); }
+
 void resumeTimerAfterTimeInterval(const Ref<NSTimer>& timer, double interval) {
     if (timer && timer->isValid()) timer->setFireDate(NSDate::dateWithTimeIntervalSinceNow(interval));
 }

@@ -6,6 +6,8 @@
 namespace NSTimer_YYFounction {
 // Not firing until resumed.
 void pauseTimer(const Ref<NSTimer>& timer);
+// Next fire now.
+void resumeTimer(const Ref<NSTimer>& timer);
 // Next fire now plus the interval; a repeating timer keeps its period from there.
 void resumeTimerAfterTimeInterval(const Ref<NSTimer>& timer, double interval);
 }  // namespace NSTimer_YYFounction

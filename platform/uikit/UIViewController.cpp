@@ -410,7 +410,8 @@ void UIViewController::dismissViewControllerAnimated(bool animated, std::functio
     }
     if (presenter->transitioning_) presenter->finishPendingTransition();
     auto presented = presenter->presented_;
-    if (presented->beingDismissed_) return;
+    // Finishing a pending transition may itself have taken the presented controller away.
+    if (!presented || presented->beingDismissed_) return;
     // Controllers presented above the one dismissed go with it, without callbacks of their own.
     std::vector<Ref<UIViewController>> above;
     for (auto p = presented->presented_; p; p = p->presented_) above.push_back(p);

@@ -1,5 +1,7 @@
 #include "sandbox/api/SandboxAPI.h"
 
+#include "sandbox/api/ShellRoutes.h"
+
 #include <nlohmann/json.hpp>
 
 #include "platform/foundation/Crypto.h"
@@ -39,6 +41,7 @@ SandboxAPI::SandboxAPI(SandboxServer& server, std::string signingKey) {
         return SandboxReply::json(R"({"code":1,"result":{},"message":""})");
     });
     installSearchRoutes(server);
+    installShellRoutes(server);
     auto tokens = tokens_;
     server.route("POST", "/auth/anonymous", [tokens](const SandboxRequest& r) {
         if (r.field("uuid").empty())

@@ -3,6 +3,9 @@
 #include <algorithm>
 
 #include "app/AppDelegate/AppDelegate.h"
+#include "app/Intro/GuideView.h"
+#include "im/core/Service/VXIMManager.h"
+#include "im/core/Service/VXIMService.h"
 #include "app/LaunchAd/HomeAdView.h"
 #include "app/TabBar/MainTabBarViewController.h"
 #include "app/TabBar/RQCustomTabBar.h"
@@ -23,11 +26,13 @@
 #include "platform/foundation/NSPropertyListSerialization.h"
 #include "platform/foundation/NSUserDefaults.h"
 #include "platform/net/ImageCache.h"
+#include "platform/net/KeyValueCache.h"
 #include "platform/net/NetworkReachabilityManager.h"
 #include "platform/sdk/alertview/AlertViewAppearance.h"
 #include "platform/sdk/crash/CrashReportSDK.h"
 #include "platform/sdk/journal/SDKJournal.h"
 #include "platform/sdk/push/PushSDK.h"
+#include "app/Base/Model/CityModel.h"
 #include "platform/sdk/rating/RatingPrompt.h"
 #include "platform/sdk/share/ShareSDK.h"
 #include "platform/uikit/UIWindow.h"
@@ -82,6 +87,7 @@ protected:
     void TearDown() override {
         delegate.reset();
         drainStatistics();
+        drainIM();
         Singletons::resetAll();
         drainStatistics();
         server.stop();
@@ -90,6 +96,15 @@ protected:
     // The statistics uploader's queue outlives the test otherwise, and its blocks would run
     // while the process ends.
     static void drainStatistics() { dispatch_sync(VXLogReportManager::reportQueue(), [] {}); }
+    // The IM login of a stored user queues background work that holds the IM service while it
+    // runs; it must end before the singletons go.
+    static void drainIM() {
+        if (!Singletons::exists<VXIMManager>()) return;
+        auto service = VXIMManager::shareInstance()->imService;
+        if (!service) return;
+        service->readOperationQueue()->waitUntilAllOperationsAreFinished();
+        service->writeOperationQueue()->waitUntilAllOperationsAreFinished();
+    }
     static Ref<NSUserDefaults> defaults() { return NSUserDefaults::standardUserDefaults(); }
     static Ref<UserDefaultTool> store() { return UserDefaultTool::shareInstance(); }
 
@@ -98,7 +113,7 @@ protected:
         defaults()->setBool(true, kVersionSeenKey);
         defaults()->setBool(true, "HasShowPreferIntroduction");
         store()->setHost(server.baseURL());
-        if (loggedIn) store()->fillInfoToken("tok", std::nullopt, false, Json{{"number", "1001"}, {"name", "小明"}});
+        if (loggedIn) store()->fillInfoToken("tok", "im-tok", false, Json{{"number", "1001"}, {"name", "小明"}});
         else store()->fillInfoToken(std::nullopt, std::nullopt, true, Json());
     }
     bool start(const Json& options = Json::object()) {
@@ -531,6 +546,192 @@ TEST_F(AppDelegateTest, CustomerServiceWithoutALoginStoresTheAnonymousIdentityOr
         advance(3);  // the toast and the spinner are gone
         EXPECT_FALSE(findViewByText("客服忙，请稍后再试", screen->view()));
     }
+}
+
+}  // namespace
+
+namespace {
+
+// The forced logout: one alert however many reports, the login kept while it shows, the
+// clearing on either button, and `auth/logout` only from the IM path that made the alert.
+TEST_F(AppDelegateTest, ForcedLogoutShowsOneAlertAndClearsOnlyOnAButton) {
+    returningUser(true);
+    ASSERT_TRUE(start());
+    RecordingScreenMaker<> login(BaseViewController::kLoginScreenName);
+    int logouts = 0;
+    auto observer = NSNotificationCenter::defaultCenter()->addObserverForName(
+        kAppLoginOutNotification, nullptr, nullptr, [&](const NSNotification&) { ++logouts; });
+    KeyValueCache::sharedCache()->setObject(Json{{"k", 1}}, "MyTeacherCache");
+    UIApplication::sharedApplication()->applicationIconBadgeNumber = 7;
+
+    int replies = 0;
+    for (int i = 0; i < 2; ++i)
+        NetTool::vxHttpRequestMethod(1, server.baseURL() + SandboxAPI::kOfflinePath, Json::object(),
+                                     [&](auto&&...) { ++replies; }, [&](auto&&...) { ++replies; });
+    ASSERT_TRUE(runUntil([&] { return delegate->logoutAlertView != nullptr; }));
+    runUntil([&] { return replies == 2; }, 2);
+    delegate->VXIMhandleOffLineEvent("IM 下线");
+    runUntilIdle();
+    ASSERT_EQ(UIAlertView::visibleAlerts().size(), 1u);
+    auto alert = delegate->logoutAlertView;
+    EXPECT_EQ(alert->tag, 9999);
+    EXPECT_EQ(alert->title, "");
+    EXPECT_EQ(alert->message, "您的账号已在其他设备登录");
+    EXPECT_EQ(alert->buttonTitleAtIndex(0), "忽略");
+    EXPECT_EQ(alert->buttonTitleAtIndex(1), "去登录");
+    EXPECT_TRUE(server.requests("/auth/logout").empty()) << "the IM report made no alert of its own";
+    EXPECT_TRUE(store()->getAuth_token().has_value()) << "still logged in while the alert shows";
+    EXPECT_EQ(logouts, 0);
+
+    alert->pressButtonAtIndex(1);
+    runUntilIdle();
+    EXPECT_EQ(delegate->logoutAlertView, nullptr);
+    EXPECT_FALSE(store()->getAuth_token().has_value());
+    EXPECT_EQ(store()->getUserInfoDic(), nullptr);
+    EXPECT_FALSE(KeyValueCache::sharedCache()->containsObjectForKey("MyTeacherCache"));
+    EXPECT_EQ(UIApplication::sharedApplication()->applicationIconBadgeNumber, 0);
+    EXPECT_EQ(logouts, 1);
+    ASSERT_EQ(login.made().size(), 1u);
+    EXPECT_FALSE(login.made()[0]->dismissBlock);
+    NSNotificationCenter::defaultCenter()->removeObserver(observer.get());
+}
+
+TEST_F(AppDelegateTest, AnIMDisconnectionAloneSendsTheLogoutAndIgnoreStaysPut) {
+    returningUser(true);
+    ASSERT_TRUE(start());
+    RecordingScreenMaker<> login(BaseViewController::kLoginScreenName);
+    delegate->VXIMhandleOffLineEvent("登录已过期");
+    ASSERT_TRUE(runUntil([&] { return !server.requests("/auth/logout").empty(); }));
+    delegate->logoutAlertView->pressButtonAtIndex(0);
+    runUntilIdle();
+    EXPECT_FALSE(store()->getAuth_token().has_value());
+    EXPECT_TRUE(login.made().empty());
+    EXPECT_EQ(delegate->logoutAlertView, nullptr);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(AppDelegateTest, IMEnvironmentsBrokenLoginsAndUnreadValues) {
+    struct Mode { long test, im; };
+    for (Mode m : {Mode{0, 2}, Mode{1, 0}, Mode{2, 1}, Mode{3, 0}, Mode{4, 0}})
+        EXPECT_EQ(AppDelegate::imEnvironmentForTestMode(m.test), m.im) << m.test;
+
+    // A stored login without an IM token counts as broken: the client starts anonymous.
+    returningUser(true);
+    store()->fillInfoToken("tok", std::nullopt, false, Json{{"number", "1001"}});
+    ASSERT_TRUE(start());
+    EXPECT_TRUE(store()->isAnonymous());
+    EXPECT_FALSE(store()->getAuth_token().has_value());
+
+    store()->fillInfoToken("tok", "im-tok", false, Json{{"number", "1001"}});
+    std::vector<Json> published;
+    auto observer = NSNotificationCenter::defaultCenter()->addObserverForName(
+        kDidUpdateChatUnReadNumberNotification, nullptr, nullptr,
+        [&](const NSNotification& n) { published.push_back(n.userInfo); });
+    auto app = UIApplication::sharedApplication();
+    app->applicationIconBadgeNumber = 4;
+    delegate->didUnReadNumChanged_otherUnReadNum(0, 3);  // a dot: the badge keeps its number
+    EXPECT_EQ(app->applicationIconBadgeNumber, 4);
+    delegate->didUnReadNumChanged_otherUnReadNum(150, 0);
+    EXPECT_EQ(app->applicationIconBadgeNumber, 99);
+    store()->fillInfoToken(std::nullopt, std::nullopt, true, Json());
+    delegate->didUnReadNumChanged_otherUnReadNum(5, 0);  // anonymous: always 0
+    EXPECT_EQ(app->applicationIconBadgeNumber, 0);
+    EXPECT_EQ(published, (std::vector<Json>{Json(-1), Json(150), Json(0)}));
+    NSNotificationCenter::defaultCenter()->removeObserver(observer.get());
+
+    // An IM disconnection with a code shows the logout alert; code 0 does nothing.
+    delegate->didDisconnectionServer_errMsg(0, "");
+    EXPECT_EQ(delegate->logoutAlertView, nullptr);
+    delegate->didDisconnectionServer_errMsg(510005, "账号在其他设备登录");
+    ASSERT_NE(delegate->logoutAlertView, nullptr);
+    EXPECT_EQ(delegate->logoutAlertView->message, "账号在其他设备登录");
+}
+
+}  // namespace
+
+namespace {
+
+// The intro of a fresh install: its page in a window above the home screen; the enter button
+// writes the first-start flag, offers the picker 0.1 s later and fades the intro in 0.3 s.
+TEST_F(AppDelegateTest, IntroPageOfAFreshStartEndsInTheFlagThePickerAndAFade) {
+    EXPECT_EQ(GuideView::introImageName(), "qi_1_iphone6");
+    EXPECT_EQ(GuideView::enterButtonMetrics().width, 60);
+    auto fresh = make<AppDelegate>();
+    ASSERT_TRUE(launch(fresh));
+    runUntilIdle();
+    RecordingScreenMaker<long> picker("personalCustomizationViewController");
+    auto windows = UIApplication::sharedApplication()->windows();
+    Ref<UIWindow> intro;
+    for (auto& w : windows)
+        if (w->windowLevel == UIWindowLevelAlert - 2 && !w->isHidden()) intro = w;
+    ASSERT_TRUE(intro);
+    auto guide = findViewOfClass<GuideView>(intro);
+    ASSERT_TRUE(guide);
+    auto page = guide->viewWithTag(GuideView::kFirstPageTag);
+    ASSERT_TRUE(page);
+    auto enter = guide->enterButton();
+    EXPECT_EQ(enter->frame(), (CGRect{97.5, 567, 180, 60}));
+
+    enter->sendActionsForControlEvents(UIControlEventTouchUpInside);
+    EXPECT_TRUE(defaults()->boolForKey(kVersionSeenKey)) << "written before the fade";
+    EXPECT_TRUE(picker.calls().empty());
+    advance(0.11);
+    ASSERT_EQ(picker.calls().size(), 1u);
+    EXPECT_EQ(std::get<0>(picker.calls()[0]), 0);
+    EXPECT_FALSE(intro->isHidden()) << "still fading";
+    advance(0.3);
+    EXPECT_TRUE(intro->isHidden());
+    EXPECT_FALSE(guide->superview());
+
+    // The next start of this version shows no intro.
+    terminate();
+    Singletons::resetAll();
+    delegate = make<ObservedAppDelegate>();
+    ASSERT_TRUE(launch(delegate));
+    EXPECT_EQ(delegate->introductions, 0);
+}
+
+}  // namespace
+
+namespace {
+
+// The device token binds the push channel; the ids are stored, the push info sent only with
+// both, and the tags replaced (list, delete, set), an error leaving them.
+TEST_F(AppDelegateTest, TokenBindingStoresTheIdsAndReplacesTheTags) {
+    returningUser(true);
+    ASSERT_TRUE(start());
+    auto app = UIApplication::sharedApplication();
+    EXPECT_EQ(AppDelegate::deviceTokenText({0xde, 0xad, 0xbe, 0xef, 0x01, 0x02}), "deadbeef 0102");
+    store()->setCity(CityModel::initWithCity_id(1, "", "北京"));
+    auto push = PushSDK::shared();
+
+    delegate->application_didRegisterForRemoteNotificationsWithDeviceToken(app, {0xab, 0xcd, 0xef, 0x01});
+    EXPECT_EQ(store()->getDeviceToken(), "abcdef01") << "stored before the binding answers";
+    server.clearRequests();
+    ASSERT_TRUE(push->answerBind(Json{{"channel_id", "c1"}}));
+    EXPECT_EQ(store()->baidu_cid(), "c1");
+    EXPECT_EQ(store()->baidu_uid(), std::nullopt);
+    runUntilIdle();
+    EXPECT_TRUE(server.requests("/user/setPushInfo").empty()) << "only with both ids";
+    ASSERT_TRUE(push->answerListTags(Json{{"error_code", 0},
+                                          {"response_params", {{"tag_num", 2}, {"tags", {{{"name", "CT_上海"}}, {{"name", "V_5.5"}}}}}}}));
+    ASSERT_EQ(push->deletedTags.size(), 1u);
+    EXPECT_EQ(push->deletedTags[0], (std::vector<std::string>{"CT_上海", "V_5.5"}));
+    EXPECT_TRUE(push->setTagLists.empty()) << "set only once the deletion is done";
+    push->answerDelTags();
+    ASSERT_EQ(push->setTagLists.size(), 1u);
+    EXPECT_EQ(push->setTagLists[0], (std::vector<std::string>{"CT_北京", "V_5.6.0", "CH_AppStore"}));
+
+    delegate->application_didRegisterForRemoteNotificationsWithDeviceToken(app, {0xab, 0xcd, 0xef, 0x01});
+    push->answerBind(Json{{"channel_id", "c1"}, {"user_id", "u9"}});
+    ASSERT_TRUE(runUntil([&] { return !server.requests("/user/setPushInfo").empty(); }));
+    EXPECT_EQ(server.requests("/user/setPushInfo")[0].field("baidu_uid"), "u9");
+    push->answerListTags(Json{{"error_code", 30607}});
+    EXPECT_EQ(push->deletedTags.size(), 1u);
+    EXPECT_EQ(push->setTagLists.size(), 1u) << "an error leaves the tags";
 }
 
 }  // namespace

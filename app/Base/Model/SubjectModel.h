@@ -1,5 +1,5 @@
 #pragma once
-// A subject of the subject tables: what a search is narrowed to.
+// A node of the subject tree; `child` nests the same model, so one dictionary builds a whole tree.
 
 #include <cstdint>
 #include <optional>
@@ -18,5 +18,27 @@ public:
         s.integer("subject_id", &SubjectModel::subject_id, false, "id")
             .text("name", &SubjectModel::name, false)
             .models("child", &SubjectModel::child, true);
+    std::optional<std::string> level;
+    std::optional<std::string> subnodes;
+    std::optional<std::string> display_order;
+    std::optional<std::string> hidden;
+    std::vector<Ref<SubjectModel>> child;
+    std::optional<std::string> img_url;
+    std::optional<std::string> image;
+    std::optional<std::string> total;
+    std::optional<double> isSelected;
+
+    static void describe(ModelSchema<SubjectModel>& s) {
+        s.integer("subject_id", &SubjectModel::subject_id, true, "id")
+            .text("name", &SubjectModel::name, true)
+            .text("level", &SubjectModel::level, true)
+            .text("subnodes", &SubjectModel::subnodes, true)
+            .text("display_order", &SubjectModel::display_order, true)
+            .text("hidden", &SubjectModel::hidden, true)
+            .models("child", &SubjectModel::child, true)
+            .text("img_url", &SubjectModel::img_url, true)
+            .text("image", &SubjectModel::image, true)
+            .text("total", &SubjectModel::total, true)
+            .number("isSelected", &SubjectModel::isSelected, true);
     }
 };
