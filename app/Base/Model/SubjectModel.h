@@ -12,12 +12,6 @@ class SubjectModel : public ServerModel<SubjectModel> {
 public:
     int64_t subject_id = 0;
     std::optional<std::string> name;
-    std::vector<Ref<SubjectModel>> child;  // the next level of the subject tree; empty for a leaf
-
-    static void describe(ModelSchema<SubjectModel>& s) {
-        s.integer("subject_id", &SubjectModel::subject_id, false, "id")
-            .text("name", &SubjectModel::name, false)
-            .models("child", &SubjectModel::child, true);
     std::optional<std::string> level;
     std::optional<std::string> subnodes;
     std::optional<std::string> display_order;
