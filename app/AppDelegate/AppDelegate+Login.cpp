@@ -12,7 +12,6 @@
 #include "foundation/statistics/VXLogStat.h"
 #include "platform/foundation/Dispatch.h"
 #include "platform/foundation/NSNotificationCenter.h"
-#include "platform/net/KeyValueCache.h"
 #include "platform/uikit/UIAlertView.h"
 #include "platform/uikit/UIApplication.h"
 #include "platform/uikit/UIWindow.h"
@@ -92,12 +91,4 @@ void AppDelegate::gotoLoginView(std::function<void()> block) {
     auto navigation = make<BaseNavigationController>(std::static_pointer_cast<UIViewController>(login));
     navigation->setNavigationBarHidden(true, false);
     mainController->presentViewController(navigation, true, nullptr);
-}
-
-void AppDelegate::cleanUserCacheData() {
-    auto store = UserDefaultTool::shareInstance();
-    store->fillInfoToken(std::nullopt, std::nullopt, true, Json());
-    KeyValueCache::sharedCache()->removeAllObjects();  // the cached replies
-    store->clearAskUserData();
-    dispatch_async(dispatch_get_main_queue(), [] { UIApplication::sharedApplication()->applicationIconBadgeNumber = 0; });
 }

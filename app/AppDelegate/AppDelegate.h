@@ -130,8 +130,6 @@ public:
     // The logout work, also of the settings page: login dropped, IM logged out, downloads
     // paused, the logout announced.
     void handleOffLineEvent(bool flag);
-    // The anonymous state, cached replies and the question picker's data cleared, badge 0.
-    void cleanUserCacheData();
     static constexpr long kLogoutAlertTag = 9999;
     // A reply's points pop-up: the reward animation over the key window.
     void showCreditPopup(const std::string& prompt, const std::string& tips) override;
