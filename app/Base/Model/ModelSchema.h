@@ -160,8 +160,10 @@ public:
                        static_cast<M*>(m)->*member = std::move(built);
                        return model_detail::FieldResult::Filled;
                    },
-                   [member](const void* m, Json* out) {
+                   [member, optional](const void* m, Json* out) {
                        const auto& list = static_cast<const M*>(m)->*member;
+                       // An optional list that had nothing is left out, as any empty optional field.
+                       if (optional && list.empty()) return false;
                        *out = Json::array();
                        for (auto& sub : list) out->push_back(sub->toDictionary());
                        return true;

@@ -137,6 +137,7 @@ TEST(BaseModel, ExportAndRoundTrip) {
     EXPECT_TRUE(bare.contains("name") && bare["name"].is_null());  // empty required: null
     EXPECT_TRUE(bare["main_tag"].is_null());
     EXPECT_EQ(bare["age"], Json(0));
+    EXPECT_FALSE(bare.contains("tags"));  // an absent optional list of sub-models is left out too
 }
 
 TEST(BaseModel, SubclassesInheritTheParentsFields) {
