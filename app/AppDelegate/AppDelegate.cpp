@@ -46,6 +46,7 @@
 #include "routing/BaseWebViewController.h"
 #include "routing/NSURLRequest+utils.h"
 #include "routing/RoutingScreens.h"
+#include "teacher/TeacherScreens.h"
 #include "routing/VXSURLScheme.h"
 #include "ui/base/ScreenRegistry.h"
 #include "ui/widgets/UIColor+VXCommon.h"
@@ -95,6 +96,7 @@ bool AppDelegate::application_didFinishLaunchingWithOptions(const Ref<UIApplicat
     registerHomeScreens();
     registerMeScreens();
     registerRoutingScreens();
+    registerTeacherScreens();
     app->setStatusBarOrientation(UIInterfaceOrientationPortrait);
     window_ = make<UIWindow>(UIScreen::mainScreen()->bounds());
     window_->setBackgroundColor(UIColor::whiteColor());
