@@ -6,6 +6,7 @@ Ref<UIScrollView> TeacherDetailTabViewController::getScrollView() {
     if (!scrollView_) {
         scrollView_ = make<UIScrollView>(CGRect{});
         scrollView_->alwaysBounceVertical = true;
+        scrollView_->accessibilityIdentifier = "teacher-detail-tab";
     }
     return scrollView_;
 }

@@ -4,15 +4,22 @@
 
 #include "network/api/APIClient+Teacher.h"
 #include "platform/foundation/Dispatch.h"
+#include "platform/foundation/NSLog.h"
 #include "platform/foundation/NSNotificationCenter.h"
 #include "platform/uikit/UIActivityIndicatorView.h"
 #include "platform/uikit/UIApplication.h"
 #include "platform/uikit/UIButton.h"
+#include "platform/uikit/UIFont.h"
 #include "platform/uikit/UIImage.h"
 #include "platform/uikit/UINavigationBar.h"
 #include "platform/uikit/UINavigationController.h"
 #include "teacher/Model/TeacherDetailHomeModel.h"
 #include "teacher/TeacherDetailTabs.h"
+#include "teacher/View/TeacherDetailsConsultationView.h"
+#include "app/Base/UserDefaultTool.h"
+#include "ui/base/ScreenRegistry.h"
+#include "ui/base/hud/HUDView.h"
+#include "ui/widgets/UIColor+VXCommon.h"
 #include "ui/base/hud/LoadFailedView.h"
 #include "ui/widgets/LineSegmentControl.h"
 #include "ui/widgets/UIImage+utils.h"
@@ -203,6 +210,7 @@ void TeacherDetailsAViewController::handleBaseDataToUpdateView() {
         }
         me->viewControllers = tabs;
         me->loadViewControllers(tabs);
+        me->setupToolBarView();
     });
 }
 
@@ -236,6 +244,7 @@ void TeacherDetailsAViewController::handleBaseDataToRefreshView() {
                 album->setTeacherNum(me->teacherBaseModel ? me->teacherBaseModel->number : std::nullopt);
                 album->reloadData(current == 2);
             }
+        me->setupToolBarView();
     });
 }
 
@@ -359,4 +368,149 @@ void TeacherDetailsAViewController::viewWillDisappear(bool animated) {
 void TeacherDetailsAViewController::viewDidDisappear(bool animated) {
     BaseViewController::viewDidDisappear(animated);
     UIApplication::sharedApplication()->setStatusBarStyle(static_cast<UIStatusBarStyle>(preStatusBarStyle_), true);
+}
+
+// --- toolbar
+
+namespace {
+bool isLoggedIn() { return !UserDefaultTool::shareInstance()->isAnonymous(); }
+}  // namespace
+
+void TeacherDetailsAViewController::setupToolBarView() {
+    if (toolBarView) return;
+    double w = view()->bounds().size.width, h = view()->bounds().size.height;
+    toolBarView = make<UIView>(CGRect{0, h - kToolBarHeight, w, kToolBarHeight});
+    view()->addSubview(toolBarView);
+    auto me = self<TeacherDetailsAViewController>();
+    auto button = [&](int slot, void (TeacherDetailsAViewController::*action)()) {
+        auto b = UIButton::buttonWithType(UIButtonTypeCustom);
+        b->setFrame({w / 3 * slot, 0, w / 3, kToolBarHeight});
+        b->setBackgroundImage(UIImage_utils::buttonImageFromColor(UIColor::colorWithWhite(1, 0.95), {0, 0, w / 3, 44}),
+                              UIControlStateNormal);
+        b->setBackgroundImage(UIImage_utils::buttonImageFromColor(UIColor_VXCommon::vx_grey_300(), {0, 0, w / 3, 44}),
+                              UIControlStateHighlighted);
+        b->titleLabel()->setFont(UIFont::systemFontOfSize(13));
+        b->imageEdgeInsets = {0, -10, 0, 0};
+        b->addTarget(me, action, UIControlEventTouchUpInside);
+        toolBarView->addSubview(b);
+        return b;
+    };
+    shareBtn = button(0, &TeacherDetailsAViewController::shareBtnAction);
+    shareBtn->setImage(UIImage::imageNamed("ic_detail_share_n"), UIControlStateNormal);
+    shareBtn->setTitle(std::string("分享"), UIControlStateNormal);
+    shareBtn->setTitleColor(UIColor_VXCommon::vx_grey_500(), UIControlStateNormal);
+    auto consult = button(1, &TeacherDetailsAViewController::contactBtnPressed);
+    consult->setImage(UIImage::imageNamed("ic_detail_advisory_gray_n"), UIControlStateNormal);
+    consult->setTitle(std::string("咨询"), UIControlStateNormal);
+    consult->setTitleColor(UIColor_VXCommon::vx_grey_500(), UIControlStateNormal);
+    focusedBtn = button(2, &TeacherDetailsAViewController::focuseBtnAction);
+    setCustomFocuseBtn();
+    auto line = make<UIView>(CGRect{0, toolBarView->frame().origin.y - 0.5, w, 0.5});
+    line->setBackgroundColor(UIColor::colorWithRed(241 / 255.0, 241 / 255.0, 241 / 255.0, 1));
+    view()->addSubview(line);
+}
+
+void TeacherDetailsAViewController::setCustomFocuseBtn() {
+    long type = teacherModel && teacherModel->focus_type ? jsonAsLong(Json(*teacherModel->focus_type)).value_or(0) : 0;
+    struct Look {
+        const char *title, *image;
+        bool orange;
+    };
+    std::optional<Look> look;
+    if (type == 0 || type == 2) look = Look{"关注", "ic_detail_add_attention_n", true};
+    if (type == 1) look = Look{"已关注", "ic_detail_already_attention_n", false};
+    if (type == 3) look = Look{"互相关注", "ic_detail_mutual_attention_n", false};
+    if (!look) return;
+    focusedBtn->setTitle(std::string(look->title), UIControlStateNormal);
+    focusedBtn->setTitleColor(look->orange ? UIColor_VXCommon::vx_orange() : UIColor_VXCommon::vx_grey_500(),
+                              UIControlStateNormal);
+    focusedBtn->setImage(UIImage::imageNamed(look->image), UIControlStateNormal);
+}
+
+void TeacherDetailsAViewController::shareBtnAction() {
+    // The share sheet of the account subsystem is not reachable from here yet.
+    NSLog("teacher detail: share {}", share_info.dump());
+}
+
+void TeacherDetailsAViewController::contactBtnPressed() {
+    if (!teacherBaseModel) return;
+    auto weak = weakSelf<TeacherDetailsAViewController>();
+    if (!isLoggedIn()) {
+        if (!consultationView) consultationView = make<TeacherDetailsConsultationView>();
+        consultationView->showViewWithGotoLoginBlock(
+            [weak] {
+                auto page = weak.lock();
+                if (!page) return;
+                page->loginAction([weak] {
+                    auto again = weak.lock();
+                    if (!again) return;
+                    HUDView::showMessage("", again->view(), 0.5);
+                    dispatch_after(dispatch_time(DISPATCH_TIME_NOW, static_cast<int64_t>(0.4 * NSEC_PER_SEC)),
+                                   dispatch_get_main_queue(), [weak] {
+                                       if (auto p = weak.lock()) p->contactBtnPressed();
+                                   });
+                });
+            },
+            [] { ScreenRegistry::makeScreen<>("AnonymousAdvisoryService"); });
+        return;
+    }
+    const auto& im = teacherBaseModel->im;
+    long chatId = im && im->imUserName ? jsonAsLong(Json(*im->imUserName)).value_or(0) : 0;
+    // A teacher without IM data has no chat: never open one with user 0.
+    if (chatId == 0) return;
+    auto nav = navigationController();
+    if (!nav) return;
+    for (const auto& vc : nav->viewControllers())
+        if (vc->className() == "ChatViewController" && vc->title() == std::to_string(chatId)) {
+            nav->popToViewController(vc, true);
+            return;
+        }
+    long role = im->imUserRole ? jsonAsLong(Json(*im->imUserRole)).value_or(0) : 0;
+    if (auto chat = ScreenRegistry::makeScreen<long, long>("ChatViewController", chatId, role))
+        nav->pushViewController(chat, true);
+}
+
+void TeacherDetailsAViewController::focuseBtnAction() {
+    if (isLoggedIn()) return;
+    loginAction([] {});
+}
+
+void TeacherDetailsAViewController::collectionBtnAction(const Ref<UIButton>& sender) {
+    auto weak = weakSelf<TeacherDetailsAViewController>();
+    if (!isLoggedIn()) {
+        loginAction([weak] {
+            if (auto page = weak.lock()) page->collectionBtnAction(page->shareBtn);
+        });
+        return;
+    }
+    if (!teacherModel || !sender) return;
+    sender->setSelected(!sender->isSelected());
+    bool removing = teacherModel->favorite;
+    Weak<UIButton> button = sender;
+    auto done = [weak, button, removing](const Ref<Response>& reply, const Json&, const Ref<VXCNRequestParams>&) {
+        auto page = weak.lock();
+        auto b = button.lock();
+        if (!page || !b || !page->teacherModel) return;
+        long code = reply ? reply->code : 0;
+        std::string message = reply ? reply->message : "";
+        if (code == 1) {
+            page->teacherModel->favorite = !removing;
+            HUDView::showSuccess(message, page->view());
+        } else if (!removing && code == 3000) {
+            // Already a favourite on the server: show it as one.
+            b->setSelected(true);
+            page->teacherModel->favorite = true;
+            HUDView::showError(message, page->view());
+        } else {
+            b->setSelected(!b->isSelected());
+            HUDView::showError(message, page->view());
+        }
+    };
+    auto failed = [button](const Ref<NSError>&, const Ref<VXCNRequestParams>&) {
+        if (auto b = button.lock()) b->setSelected(!b->isSelected());
+    };
+    if (removing)
+        APIClient::networkTeacherDelFavouriteTeacher(teacher_id ? Json(*teacher_id) : Json(), done, failed);
+    else
+        APIClient::networkTeacherAddFavouriteTeacher(teacher_id ? Json(*teacher_id) : Json(), done, failed);
 }

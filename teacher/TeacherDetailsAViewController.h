@@ -15,6 +15,7 @@ class TeacherDetailHomeModel;
 class TeacherDetailTabViewController;
 class UIActivityIndicatorView;
 class VXCNNetRequestOperation;
+class TeacherDetailsConsultationView;
 
 inline constexpr const char* kAppTeacherDetailRefreshNotification = "kAppTeacherDetailRefreshNotification";
 
@@ -49,6 +50,18 @@ public:
     // The tabs a model gives, in tab-bar order (home; courses unless both counts are 0; album
     // with media).
     static std::vector<std::string> tabKinds(const Ref<TeacherDetailHomeModel>& model);
+
+    // The toolbar: share, consult, follow.
+    Ref<UIView> toolBarView;
+    Ref<UIButton> shareBtn, focusedBtn;
+    Ref<TeacherDetailsConsultationView> consultationView;
+    void setupToolBarView();
+    void setCustomFocuseBtn();
+    void shareBtnAction();
+    void contactBtnPressed();
+    void focuseBtnAction();
+    // The favourite toggle: no control sends it; a caller passes the button that shows the state.
+    void collectionBtnAction(const Ref<UIButton>& sender);
 
     void requestServer() override;
     void scrollViewDidScroll(const Ref<UIScrollView>& scrollView) override;

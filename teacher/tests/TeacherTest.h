@@ -11,6 +11,7 @@
 #include "platform/foundation/NSUserDefaults.h"
 #include "platform/uikit/testing/UIKitTest.h"
 #include "sandbox/api/SandboxAPI.h"
+#include "teacher/TeacherDetailTabViewController.h"
 #include "teacher/TeacherDetailsAViewController.h"
 #include "teacher/TeacherScreens.h"
 #include "ui/base/BaseNavigationController.h"
