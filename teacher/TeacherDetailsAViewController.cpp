@@ -412,19 +412,18 @@ void TeacherDetailsAViewController::setupToolBarView() {
 
 void TeacherDetailsAViewController::setCustomFocuseBtn() {
     long type = teacherModel && teacherModel->focus_type ? jsonAsLong(Json(*teacherModel->focus_type)).value_or(0) : 0;
-    struct Look {
-        const char *title, *image;
-        bool orange;
+    auto set = [this](const char* title, const Ref<UIColor>& colour, const Ref<UIImage>& image) {
+        focusedBtn->setTitle(std::string(title), UIControlStateNormal);
+        focusedBtn->setTitleColor(colour, UIControlStateNormal);
+        focusedBtn->setImage(image, UIControlStateNormal);
     };
-    std::optional<Look> look;
-    if (type == 0 || type == 2) look = Look{"关注", "ic_detail_add_attention_n", true};
-    if (type == 1) look = Look{"已关注", "ic_detail_already_attention_n", false};
-    if (type == 3) look = Look{"互相关注", "ic_detail_mutual_attention_n", false};
-    if (!look) return;
-    focusedBtn->setTitle(std::string(look->title), UIControlStateNormal);
-    focusedBtn->setTitleColor(look->orange ? UIColor_VXCommon::vx_orange() : UIColor_VXCommon::vx_grey_500(),
-                              UIControlStateNormal);
-    focusedBtn->setImage(UIImage::imageNamed(look->image), UIControlStateNormal);
+    // Any other relation sets nothing: the button keeps no title and no image.
+    if (type == 0 || type == 2)
+        set("关注", UIColor_VXCommon::vx_orange(), UIImage::imageNamed("ic_detail_add_attention_n"));
+    else if (type == 1)
+        set("已关注", UIColor_VXCommon::vx_grey_500(), UIImage::imageNamed("ic_detail_already_attention_n"));
+    else if (type == 3)
+        set("互相关注", UIColor_VXCommon::vx_grey_500(), UIImage::imageNamed("ic_detail_mutual_attention_n"));
 }
 
 void TeacherDetailsAViewController::shareBtnAction() {
