@@ -186,6 +186,8 @@ void TeacherDetailsAViewController::handleBaseDataToUpdateView() {
     dispatch_async(dispatch_get_main_queue(), [me, kinds] {
         if (me->teacherBaseModel && me->teacherBaseModel->name) {
             me->setTitle(*me->teacherBaseModel->name);
+            me->titleLabel->setFont(UIFont::boldSystemFontOfSize(17));
+            me->titleLabel->sizeToFit();  // the base label is 44 wide: room for the whole name
             me->titleLabel->setHidden(true);
         }
         std::vector<Ref<TeacherDetailTabViewController>> tabs;
