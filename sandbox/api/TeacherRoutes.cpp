@@ -41,7 +41,8 @@ TeacherRoutes::TeacherRoutes(SandboxServer& server) : state_(std::make_shared<St
     server.route("POST", "/teacher/showDetail3", [state, host](const SandboxRequest& r) {
         const auto& teachers = state->data.value("teachers", nlohmann::json::object());
         auto found = teachers.find(r.field("user_id"));
-        if (found == teachers.end()) return answer(0, nlohmann::json::object(), "老师不存在", host->baseURL());
+        // Other numbers get the empty result every unknown route gets; the page shows its failed view.
+        if (found == teachers.end()) return answer(1, nlohmann::json::object(), "", host->baseURL());
         nlohmann::json result = *found;
         result["favorite"] = state->favourites.count(r.field("user_id")) > 0;
         return answer(1, result, "", host->baseURL());
