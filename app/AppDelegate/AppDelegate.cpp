@@ -49,6 +49,7 @@
 #include "routing/BaseWebViewController.h"
 #include "routing/NSURLRequest+utils.h"
 #include "routing/RoutingScreens.h"
+#include "teacher/TeacherScreens.h"
 #include "routing/VXSURLScheme.h"
 #include "ui/base/ScreenRegistry.h"
 #include "ui/widgets/UIColor+VXCommon.h"
@@ -101,6 +102,7 @@ bool AppDelegate::application_didFinishLaunchingWithOptions(const Ref<UIApplicat
     registerMeScreens();
     registerRoutingScreens();
     registerMediaScreens(HomeAdView::cacheImages);
+    registerTeacherScreens();
     app->setStatusBarOrientation(UIInterfaceOrientationPortrait);
     window_ = make<UIWindow>(UIScreen::mainScreen()->bounds());
     window_->setBackgroundColor(UIColor::whiteColor());

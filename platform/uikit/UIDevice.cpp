@@ -17,3 +17,18 @@ void UIDevice::setOrientation(UIDeviceOrientation orientation) {
     orientation_ = orientation;
     NSNotificationCenter::defaultCenter()->postNotificationName(UIDeviceOrientationDidChangeNotification, self());
 }
+
+void UIDevice::setProximityMonitoringEnabled(bool enabled) {
+    proximityMonitoring_ = enabled;
+    if (!enabled) setProximityStateNow(false);
+}
+
+void UIDevice::setProximityState(bool close) {
+    if (proximityMonitoring_) setProximityStateNow(close);
+}
+
+void UIDevice::setProximityStateNow(bool close) {
+    if (close == proximityState_) return;
+    proximityState_ = close;
+    NSNotificationCenter::defaultCenter()->postNotificationName(UIDeviceProximityStateDidChangeNotification, self());
+}

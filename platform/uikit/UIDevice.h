@@ -8,6 +8,7 @@
 #include "platform/foundation/NSObject.h"
 
 inline constexpr const char* UIDeviceOrientationDidChangeNotification = "UIDeviceOrientationDidChangeNotification";
+inline constexpr const char* UIDeviceProximityStateDidChangeNotification = "UIDeviceProximityStateDidChangeNotification";
 
 typedef enum {
     UIDeviceOrientationUnknown = 0,
@@ -46,9 +47,18 @@ public:
     bool isGeneratingDeviceOrientationNotifications() const { return generating_ > 0; }
 
     bool batteryMonitoringEnabled = false;
-    bool proximityMonitoringEnabled = false;
+    // Proximity: the sensor reports only while monitoring is on; a change of the state posts
+    // UIDeviceProximityStateDidChangeNotification. Turning monitoring off clears the state.
+    bool proximityMonitoringEnabled() const { return proximityMonitoring_; }
+    void setProximityMonitoringEnabled(bool enabled);
+    bool proximityState() const { return proximityState_; }
+    // The event source (or a test) reports the sensor; ignored while monitoring is off.
+    void setProximityState(bool close);
 
 private:
+    void setProximityStateNow(bool close);
     UIDeviceOrientation orientation_ = UIDeviceOrientationPortrait;
     int generating_ = 0;
+    bool proximityMonitoring_ = false;
+    bool proximityState_ = false;
 };

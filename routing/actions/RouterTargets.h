@@ -61,8 +61,8 @@ inline constexpr Target<> MessageTableViewController{"MessageTableViewController
 
 // Teachers, courses, search. teacher_number.
 inline constexpr Target<Text> MyTeacherDetailViewController{"MyTeacherDetailViewController"};
-// teacher_id.
-inline constexpr Target<Text> TeacherDetailsAViewController{"TeacherDetailsAViewController"};
+// {"teacher_id", "segment"}: the same properties the page bridge hands, so one maker serves both.
+inline constexpr Target<Json> TeacherDetailsAViewController{"TeacherDetailsAViewController"};
 // course_id.
 inline constexpr Target<Text> CourseDetailsViewController{"CourseDetailsViewController"};
 // searchStyle, keyword, source, subjectModel, defaultFilterConditions (an object of texts, or

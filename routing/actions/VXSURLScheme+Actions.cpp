@@ -213,7 +213,9 @@ void VXSURLScheme::gotoMyTeacherDetailVC_ToTarget(const Params& params, const Re
 }
 
 void VXSURLScheme::gotoTeacherDetailVC_ToTarget(const Params& params, const Ref<NSObject>& target) {
-    pushHidingBottomBar(target, T::TeacherDetailsAViewController.make(text(params, "tid")));
+    Json properties = Json::object();
+    if (auto tid = text(params, "tid")) properties["teacher_id"] = *tid;
+    pushHidingBottomBar(target, T::TeacherDetailsAViewController.make(properties));
 }
 
 void VXSURLScheme::gotoOrgDetailVC_ToTarget(const Params& params, const Ref<NSObject>& target) {

@@ -36,7 +36,7 @@ const ActionCase kActions[] = {
     {"student_con&c_id=123&c_role=0&group_id=88", "ChatViewController", "123|0|88", Shown::push},
     {"student_se_me", "MessageTableViewController", "", Shown::push},
     {"student_mytec_detail&tid=T7", "MyTeacherDetailViewController", "T7", Shown::push},
-    {"student_tec_det&tid=T8", "TeacherDetailsAViewController", "T8", Shown::push},
+    {"student_tec_det&tid=T8", "TeacherDetailsAViewController", R"({"teacher_id":"T8"})", Shown::push},
     {"student_wallet", "MyAccountViewController", "", Shown::push},
     {"student_org&org_id=9", "BaseWebViewController", "http://m.test/org?org_id=9|-|false", Shown::push},
     {"student_coupon&type=3", "MyCouponViewController", "3", Shown::push},

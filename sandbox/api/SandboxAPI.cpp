@@ -66,4 +66,5 @@ SandboxAPI::SandboxAPI(SandboxServer& server, std::string signingKey) {
         return SandboxReply::json(reply.dump());
     });
     web_ = std::make_shared<WebRoutes>(server);
+    teacher_ = std::make_shared<TeacherRoutes>(server);
 }

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "sandbox/SandboxServer.h"
+#include "sandbox/api/TeacherRoutes.h"
 #include "sandbox/api/WebRoutes.h"
 
 class AccountRoutes;
@@ -32,4 +33,5 @@ private:
     std::shared_ptr<std::atomic<int>> tokens_ = std::make_shared<std::atomic<int>>(0);
     std::shared_ptr<WebRoutes> web_;
     std::shared_ptr<AccountRoutes> accounts_;
+    std::shared_ptr<TeacherRoutes> teacher_;
 };

@@ -477,7 +477,7 @@ namespace {
 TEST_F(AppDelegateTest, LinksOfOpenedURLsAndPushesAreRoutedOnlyFromARootScreen) {
     returningUser(true);
     ASSERT_TRUE(start());
-    RecordingScreenMaker<std::optional<std::string>> teacher("TeacherDetailsAViewController");
+    RecordingScreenMaker<Json> teacher("TeacherDetailsAViewController");
     auto root = delegate->mainNavgationController;
     auto app = UIApplication::sharedApplication();
     auto deliverPush = [&](const Json& payload) {
@@ -493,7 +493,7 @@ TEST_F(AppDelegateTest, LinksOfOpenedURLsAndPushesAreRoutedOnlyFromARootScreen) 
     EXPECT_TRUE(teacher.calls().empty());
     deliverPush(Json{{"s", link}, {"f", "b"}, {"c", "12002"}});
     ASSERT_EQ(teacher.calls().size(), 1u);
-    EXPECT_EQ(std::get<0>(teacher.calls()[0]), "T1");
+    EXPECT_EQ(std::get<0>(teacher.calls()[0])["teacher_id"], "T1");
     EXPECT_EQ(root->topViewController(), teacher.made()[0]);
 
     // The teacher page is no root screen: the next link is dropped.
@@ -505,7 +505,7 @@ TEST_F(AppDelegateTest, LinksOfOpenedURLsAndPushesAreRoutedOnlyFromARootScreen) 
     app->deliverOpenURL("diziruzeziv://o.c?a=student_tec_det&tid=T2", "", Json());
     runUntilIdle();
     ASSERT_EQ(teacher.calls().size(), 2u);
-    EXPECT_EQ(std::get<0>(teacher.calls()[1]), "T2");
+    EXPECT_EQ(std::get<0>(teacher.calls()[1])["teacher_id"], "T2");
 }
 
 }  // namespace

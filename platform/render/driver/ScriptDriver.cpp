@@ -21,6 +21,7 @@
 #include "platform/sdk/share/ShareSDK.h"
 #include "platform/uikit/PhotoLibraryFiles.h"
 #include "platform/uikit/UIApplication.h"
+#include "platform/uikit/UIScrollView.h"
 #include "platform/uikit/UIBarButtonItem.h"
 #include "platform/uikit/UIButton.h"
 #include "platform/uikit/UIDevice.h"
@@ -243,6 +244,20 @@ bool ScriptDriver::runLine(const std::string& raw, long number) {
             if (!view) return fail(number, line, "no shown view shows \"" + text + "\"");
         }
         if (!tapView(view)) return fail(number, line, "the view is not in a window that takes touches");
+        return true;
+    }
+    if (command == "scroll") {
+        size_t gap = arg.find_first_of(" \t");
+        if (arg.size() < 2 || arg[0] != '#' || gap == std::string::npos)
+            return fail(number, line, "expected scroll #id offset");
+        auto scroll = std::dynamic_pointer_cast<UIScrollView>(findViewByAccessibilityId(arg.substr(1, gap - 1)));
+        if (!scroll) return fail(number, line, "no shown scroll view has accessibility id \"" + arg.substr(1, gap - 1) + "\"");
+        char* end = nullptr;
+        std::string value = trim(arg.substr(gap));
+        double y = std::strtod(value.c_str(), &end);
+        if (value.empty() || *end) return fail(number, line, "the offset is no number");
+        scroll->setContentOffset({scroll->contentOffset().x, y});
+        settle();
         return true;
     }
     if (command == "type") {

@@ -4,6 +4,8 @@
 //   tap "text"          tap the front-most shown view showing the text (exact), or a tab
 //   tap #id             tap the shown view with that accessibility identifier
 //   type "text"         type into the first responder, one character at a time
+//   scroll #id -104     the shown scroll view with that accessibility identifier scrolls its
+//                       content to that vertical offset, as a drag that ends there would
 //   back                press the visible navigation controller's back button
 //   dismiss             the front-most presented screen goes, as its close button would (none
 //                       presented: nothing happens)

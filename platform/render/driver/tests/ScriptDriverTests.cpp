@@ -7,6 +7,7 @@
 #include "platform/permissions/PermissionProvider.h"
 #include "platform/render/driver/ScriptDriver.h"
 #include "platform/sdk/share/ShareSDK.h"
+#include "platform/uikit/UIScrollView.h"
 #include "platform/uikit/UIButton.h"
 #include "platform/uikit/UIImageView.h"
 #include "platform/uikit/UILabel.h"
@@ -151,6 +152,8 @@ TEST_F(ScriptDriverTest, ErrorsNameTheLineAndWhatWasMissing) {
         {"jump", "line 1: jump: unknown command \"jump\""},
         {"web \"/pages/a.html\"", "line 1: web \"/pages/a.html\": the application offers no web pages"},
         {"page", "line 1: page: expected page \"text\""},
+        {"scroll -104", "line 1: scroll -104: expected scroll #id offset"},
+        {"scroll #list -104", "line 1: scroll #list -104: no shown scroll view has accessibility id \"list\""},
     };
     for (auto& c : cases) {
         EXPECT_FALSE(driver->run(c.script)) << c.script;
@@ -170,6 +173,24 @@ TEST_F(ScriptDriverTest, WaitRunsTheClockAndLifeCycleCommandsReachTheApplication
     ASSERT_TRUE(driver->run("foreground\nrotate")) << driver->error();
     EXPECT_EQ(UIApplication::sharedApplication()->applicationState(), UIApplicationStateActive);
     EXPECT_EQ(UIDevice::currentDevice()->orientation(), UIDeviceOrientationLandscapeLeft);
+}
+
+TEST_F(ScriptDriverTest, ScrollMovesTheNamedScrollViewAndTellsItsDelegate) {
+    struct Delegate : UIScrollViewDelegate {
+        std::vector<double> seen;
+        void scrollViewDidScroll(const Ref<UIScrollView>& s) override { seen.push_back(s->contentOffset().y); }
+    };
+    auto delegate = std::make_shared<Delegate>();
+    auto list = make<UIScrollView>(CGRectMake(0, 64, 320, 400));
+    list->accessibilityIdentifier = "list";
+    list->setContentSize({320, 2000});
+    list->setDelegate(delegate);
+    first->view()->addSubview(list);
+    ASSERT_TRUE(driver->run("scroll #list 250.5")) << driver->error();
+    EXPECT_DOUBLE_EQ(list->contentOffset().y, 250.5);
+    EXPECT_EQ(delegate->seen, std::vector<double>{250.5});
+    EXPECT_FALSE(driver->run("scroll #list soon"));
+    EXPECT_EQ(driver->error(), "line 1: scroll #list soon: the offset is no number");
 }
 
 class ScriptDriverTabsTest : public UIKitTest {};

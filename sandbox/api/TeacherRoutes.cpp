@@ -1,0 +1,71 @@
+#include "sandbox/api/TeacherRoutes.h"
+
+#include <fstream>
+#include <mutex>
+#include <set>
+#include <string>
+
+#include <nlohmann/json.hpp>
+
+struct TeacherRoutes::State {
+    std::mutex mutex;
+    nlohmann::json data;
+    std::set<std::string> favourites;
+};
+
+namespace {
+
+// The sample data names the server's own address as "{base}".
+std::string withBase(std::string text, const std::string& base) {
+    for (size_t at = text.find("{base}"); at != std::string::npos; at = text.find("{base}", at + base.size()))
+        text.replace(at, 6, base);
+    return text;
+}
+
+SandboxReply answer(long code, const nlohmann::json& result, const std::string& message, const std::string& base) {
+    nlohmann::json reply{{"code", code}, {"result", result}, {"message", message}};
+    return SandboxReply::json(withBase(reply.dump(), base));
+}
+
+}  // namespace
+
+TeacherRoutes::TeacherRoutes(SandboxServer& server) : state_(std::make_shared<State>()) {
+    std::ifstream file(QUORVEL_SANDBOX_TEACHER_DATA);
+    state_->data = nlohmann::json::parse(file, nullptr, false);
+    if (!state_->data.is_object()) state_->data = nlohmann::json::object();
+    for (const auto& number : state_->data.value("alreadyFavourite", nlohmann::json::array()))
+        if (number.is_string()) state_->favourites.insert(number.get<std::string>());
+
+    auto state = state_;
+    SandboxServer* host = &server;
+    server.route("POST", "/teacher/showDetail3", [state, host](const SandboxRequest& r) {
+        const auto& teachers = state->data.value("teachers", nlohmann::json::object());
+        auto found = teachers.find(r.field("user_id"));
+        // Other numbers get the empty result every unknown route gets; the page shows its failed view.
+        if (found == teachers.end()) return answer(1, nlohmann::json::object(), "", host->baseURL());
+        nlohmann::json result = *found;
+        result["favorite"] = state->favourites.count(r.field("user_id")) > 0;
+        return answer(1, result, "", host->baseURL());
+    });
+    const std::pair<const char*, const char*> lists[] = {{"/teacher/courseList", "courseList"},
+                                                         {"/teacher/mediaList", "mediaList"},
+                                                         {"/teacher/historyCourseList", "historyCourseList"},
+                                                         {"/comment/getCanCommentOrderList", "canCommentOrderList"}};
+    for (const auto& [path, key] : lists) {
+        std::string name = key;
+        server.route("POST", path, [state, host, name](const SandboxRequest&) {
+            return answer(1, state->data.value(name, nlohmann::json::object()), "", host->baseURL());
+        });
+    }
+    server.route("POST", "/teacher/addFavouriteTeacher", [state, host](const SandboxRequest& r) {
+        std::lock_guard<std::mutex> lock(state->mutex);
+        if (!state->favourites.insert(r.field("teacher_number")).second)
+            return answer(kAlreadyFavouriteCode, nlohmann::json::object(), "已经关注过该老师", host->baseURL());
+        return answer(1, nlohmann::json::object(), "关注成功", host->baseURL());
+    });
+    server.route("POST", "/teacher/delFavouriteTeacher", [state, host](const SandboxRequest& r) {
+        std::lock_guard<std::mutex> lock(state->mutex);
+        state->favourites.erase(r.field("teacher_number"));
+        return answer(1, nlohmann::json::object(), "已取消关注", host->baseURL());
+    });
+}

@@ -1,0 +1,517 @@
+#include "teacher/TeacherDetailsAViewController.h"
+
+#include <cmath>
+
+#include "network/api/APIClient+Teacher.h"
+#include "platform/foundation/Dispatch.h"
+#include "platform/foundation/NSLog.h"
+#include "platform/foundation/NSNotificationCenter.h"
+#include "platform/uikit/UIActivityIndicatorView.h"
+#include "platform/uikit/UIApplication.h"
+#include "platform/uikit/UIButton.h"
+#include "platform/uikit/UIFont.h"
+#include "platform/uikit/UIImage.h"
+#include "platform/uikit/UINavigationBar.h"
+#include "platform/uikit/UINavigationController.h"
+#include "teacher/Model/TeacherDetailHomeModel.h"
+#include "teacher/TeacherDetailTabs.h"
+#include "teacher/View/TeacherDetailsConsultationView.h"
+#include "app/Base/UserDefaultTool.h"
+#include "ui/base/ScreenRegistry.h"
+#include "ui/base/hud/HUDView.h"
+#include "ui/widgets/UIColor+VXCommon.h"
+#include "ui/base/hud/LoadFailedView.h"
+#include "ui/widgets/LineSegmentControl.h"
+#include "ui/widgets/UIImage+utils.h"
+
+namespace {
+constexpr double kToolBarHeight = 44;
+constexpr double kStuck = TeacherDetailBHeadView::kStuckOffset;
+}  // namespace
+
+TeacherDetailsAViewController::~TeacherDetailsAViewController() {
+    NSNotificationCenter::defaultCenter()->removeObserver(this);
+    if (op_) APIClient::cancelWithObject(op_);
+}
+
+std::vector<std::string> TeacherDetailsAViewController::tabKinds(const Ref<TeacherDetailHomeModel>& model) {
+    std::vector<std::string> kinds{"home"};
+    if (model && (model->canOrderCourseCount() != 0 || model->totalCourseCount() != 0)) kinds.push_back("courses");
+    if (model && model->hasMedia()) kinds.push_back("album");
+    return kinds;
+}
+
+Ref<TeacherDetailBHeadView> TeacherDetailsAViewController::teacherDetailHeadView() {
+    if (!headView_) {
+        double h = TeacherDetailBHeadView::headHeight();
+        headView_ = make<TeacherDetailBHeadView>(CGRect{0, -h, view()->bounds().size.width, h});
+    }
+    return headView_;
+}
+
+void TeacherDetailsAViewController::customNavigationBar() {
+    if (!navigationController()) return;
+    double w = view()->bounds().size.width;
+    auto bar = make<UINavigationBar>(CGRect{0, 0, w, 64});
+    bar->autoresizingMask = UIViewAutoresizing(UIViewAutoresizingFlexibleWidth | UIViewAutoresizingFlexibleBottomMargin);
+    customNavBar = bar;
+    auto item = make<UINavigationItem>();
+    setCustomNavigationItem(item);
+    bar->pushNavigationItem(item, false);
+    bar->setBackgroundImage(UIImage_utils::buttonImageFromColor(UIColor::colorWithRed(248 / 255.0, 248 / 255.0, 249 / 255.0, 1),
+                                                 {0, 0, w, 64}),
+                            UIBarMetricsDefault);
+    view()->addSubview(bar);
+}
+
+void TeacherDetailsAViewController::viewDidLoad() {
+    BaseViewController::viewDidLoad();
+    if (customNavBar) customNavBar->translucent = true;
+    preStatusBarStyle_ = UIApplication::sharedApplication()->statusBarStyle();
+    setUpView();
+    NSNotificationCenter::defaultCenter()->addObserver(self<TeacherDetailsAViewController>(),
+                                                       &TeacherDetailsAViewController::teacherDetailRefreshAction,
+                                                       kAppTeacherDetailRefreshNotification);
+}
+
+void TeacherDetailsAViewController::setUpView() {
+    double w = view()->bounds().size.width, h = view()->bounds().size.height, head = TeacherDetailBHeadView::headHeight();
+    constainView = make<UIScrollView>(CGRect{0, 0, w, h});
+    constainView->setContentInset({head, 0, 0, 0});
+    constainView->setClipsToBounds(true);
+    constainView->setContentSize({w, h - kToolBarHeight - head});
+    constainView->scrollEnabled = false;
+    view()->addSubview(constainView);
+    indicatorView = make<UIActivityIndicatorView>(UIActivityIndicatorViewStyleGray);
+    indicatorView->setFrame({w / 2 - 25, 20, 50, 50});
+    constainView->addSubview(indicatorView);
+    setUpNavgationBar();
+    auto header = teacherDetailHeadView();
+    header->delegate = std::dynamic_pointer_cast<TeacherDetailBHeadViewDelegate>(self<TeacherDetailsAViewController>());
+    header->setParentConstainView(view());
+    constainView->addSubview(header);
+    requestServer();
+}
+
+void TeacherDetailsAViewController::setUpNavgationBar() {
+    stateBarStyle = 1;
+    UIApplication::sharedApplication()->setStatusBarStyle(UIStatusBarStyleLightContent, false);
+    setNavBgImage(0);
+    auto me = self<TeacherDetailsAViewController>();
+    backBtn = UIButton::buttonWithType(UIButtonTypeCustom);
+    backBtn->setFrame({0, 0, 44, 33});
+    backBtn->setImage(UIImage::imageNamed("ic_back_imgbg_white_n"), UIControlStateNormal);
+    backBtn->addTarget(me, &TeacherDetailsAViewController::backAction, UIControlEventTouchUpInside);
+    messageBtn = UIButton::buttonWithType(UIButtonTypeCustom);
+    messageBtn->setFrame({0, 0, 50, 33});
+    messageBtn->setImage(UIImage::imageNamed("ic_msg_imgbg_white_n"), UIControlStateNormal);
+    if (auto item = customNavigationItem()) {
+        auto space = [] {
+            auto s = make<UIBarButtonItem>(UIBarButtonSystemItemFixedSpace);
+            s->width = -10;
+            return s;
+        };
+        item->setLeftBarButtonItems({space(), make<UIBarButtonItem>(std::static_pointer_cast<UIView>(backBtn))});
+        item->setRightBarButtonItems({space(), make<UIBarButtonItem>(std::static_pointer_cast<UIView>(messageBtn))});
+    }
+    hideNavgationLine();
+}
+
+void TeacherDetailsAViewController::setNavBgImage(double whiteAlpha) {
+    navBgAlpha = whiteAlpha;
+    navBgImage = UIImage_utils::buttonImageFromColor(whiteAlpha > 0 ? UIColor::colorWithWhite(1, whiteAlpha) : UIColor::clearColor(),
+                                      {0, 0, view()->bounds().size.width, 64});
+    if (customNavBar) customNavBar->setBackgroundImage(navBgImage, UIBarMetricsDefault);
+}
+
+void TeacherDetailsAViewController::requestServer() {
+    if (op_) APIClient::cancelWithObject(op_);
+    LoadFailedView::hideFailedViewForView(constainView);
+    sendDetailRequest(false);
+}
+
+void TeacherDetailsAViewController::sendDetailRequest(bool refresh) {
+    indicatorView->startAnimating();
+    constainView->bringSubviewToFront(indicatorView);
+    auto weak = weakSelf<TeacherDetailsAViewController>();
+    Json user = teacher_id ? Json(*teacher_id) : Json();
+    Json category = category_id ? Json(*category_id) : Json();
+    auto operation = APIClient::networkGetTeacherDetailWithUser_id(
+        user, 1, static_cast<long>(view()->bounds().size.width), category,
+        [weak, refresh](const Ref<Response>& reply, const Json&, const Ref<VXCNRequestParams>&) {
+            auto page = weak.lock();
+            if (!page) return;
+            page->indicatorView->stopAnimating();
+            bool usable = reply && reply->code == 1 && TeacherDetailHomeModel::initWithDic(reply->result);
+            // A refresh keeps what the page shows; a first load that gives no teacher offers a reload.
+            if (!usable) return refresh ? void() : page->showFailedView();
+            page->resultDic = reply->result;
+            refresh ? page->handleBaseDataToRefreshView() : page->handleBaseDataToUpdateView();
+        },
+        [weak, refresh](const Ref<NSError>&, const Ref<VXCNRequestParams>&) {
+            auto page = weak.lock();
+            if (!page) return;
+            page->indicatorView->stopAnimating();
+            if (!refresh) page->showFailedView();
+        });
+    if (!refresh) op_ = operation;
+}
+
+void TeacherDetailsAViewController::showFailedView() {
+    auto failed = LoadFailedView::showFailedViewOnTeacherDetailAddedTo(
+        constainView, {0, 0, constainView->frame().size.width, constainView->contentSize().height + kToolBarHeight});
+    auto weak = weakSelf<TeacherDetailsAViewController>();
+    failed->reloadBlock = [weak] {
+        if (auto page = weak.lock()) page->requestServer();
+    };
+}
+
+void TeacherDetailsAViewController::buildModel() {
+    teacherModel = TeacherDetailHomeModel::initWithDic(resultDic);
+    teacherBaseModel = teacherModel ? teacherModel->profile : nullptr;
+    share_info = teacherModel ? teacherModel->share : Json();
+    ad_info = teacherModel ? teacherModel->ad : Json();
+}
+
+void TeacherDetailsAViewController::handleBaseDataToUpdateView() {
+    buildModel();
+    auto header = teacherDetailHeadView();
+    header->setData(teacherModel);
+    auto kinds = tabKinds(teacherModel);
+    // An opener may ask for a tab this teacher does not have: open on the home tab instead.
+    if (currentSeletedSegment_ < 0 || currentSeletedSegment_ >= static_cast<long>(kinds.size()))
+        currentSeletedSegment_ = 0;
+    header->setCurrentSegmentSelectIndex(static_cast<unsigned long>(currentSeletedSegment_));
+    auto me = self<TeacherDetailsAViewController>();
+    dispatch_async(dispatch_get_main_queue(), [me, kinds] {
+        if (me->teacherBaseModel && me->teacherBaseModel->name) {
+            me->setTitle(*me->teacherBaseModel->name);
+            me->titleLabel->setFont(UIFont::boldSystemFontOfSize(17));
+            me->titleLabel->sizeToFit();  // the base label is 44 wide: room for the whole name
+            me->titleLabel->setHidden(true);
+        }
+        std::vector<Ref<TeacherDetailTabViewController>> tabs;
+        for (const auto& kind : kinds) {
+            if (kind == "home") {
+                auto home = make<TeacherDetailHomeViewController>();
+                home->setHomeModel(me->teacherModel);
+                home->setAd_info(me->ad_info);
+                tabs.push_back(home);
+            } else if (kind == "courses") {
+                auto courses = make<TeacherDetailCoursesViewController>();
+                courses->setTeacherInfo(me->teacherBaseModel);
+                courses->setAd_info(me->ad_info);
+                courses->setTeacher_id(me->teacher_id);
+                tabs.push_back(courses);
+            } else {
+                auto album = make<TeacherDetailAlbumViewController>();
+                album->setAd_info(me->ad_info);
+                album->setTeacherNum(me->teacherBaseModel ? me->teacherBaseModel->number : std::nullopt);
+                tabs.push_back(album);
+            }
+        }
+        me->viewControllers = tabs;
+        me->loadViewControllers(tabs);
+        me->setupToolBarView();
+    });
+}
+
+void TeacherDetailsAViewController::handleBaseDataToRefreshView() {
+    buildModel();
+    teacherDetailHeadView()->setData(teacherModel);
+    auto me = self<TeacherDetailsAViewController>();
+    dispatch_async(dispatch_get_main_queue(), [me] {
+        if (me->titleLabel)
+            me->titleLabel->setText(me->teacherBaseModel && me->teacherBaseModel->name ? *me->teacherBaseModel->name
+                                                                                       : "");
+        // The tabs stay; each one that is where its kind belongs takes the new data.
+        const auto& tabs = me->viewControllers;
+        long current = me->currentSeletedSegment_;
+        if (!tabs.empty())
+            if (auto home = std::dynamic_pointer_cast<TeacherDetailHomeViewController>(tabs[0])) {
+                home->setHomeModel(me->teacherModel);
+                home->setAd_info(me->ad_info);
+                home->reloadData(current == 0);
+            }
+        if (tabs.size() > 1)
+            if (auto courses = std::dynamic_pointer_cast<TeacherDetailCoursesViewController>(tabs[1])) {
+                courses->setTeacherInfo(me->teacherBaseModel);
+                courses->setAd_info(me->ad_info);
+                courses->setTeacher_id(me->teacher_id);
+                courses->reloadData(current == 1);
+            }
+        if (tabs.size() > 2)
+            if (auto album = std::dynamic_pointer_cast<TeacherDetailAlbumViewController>(tabs[2])) {
+                album->setAd_info(me->ad_info);
+                album->setTeacherNum(me->teacherBaseModel ? me->teacherBaseModel->number : std::nullopt);
+                album->reloadData(current == 2);
+            }
+        me->setupToolBarView();
+    });
+}
+
+void TeacherDetailsAViewController::loadViewControllers(const std::vector<Ref<TeacherDetailTabViewController>>& tabs) {
+    auto header = teacherDetailHeadView();
+    for (const auto& tab : tabs) {
+        tab->setHeadView(header);
+        tab->view()->setFrame(constainView->bounds());
+        addChildViewController(tab);
+    }
+    if (tabs.empty()) return;
+    currentViewController = tabs[static_cast<size_t>(currentSeletedSegment_)];
+    constainView->addSubview(currentViewController->view());
+    constainView->scrollEnabled = false;
+    changeToViewController(currentViewController);
+}
+
+void TeacherDetailsAViewController::changeToViewController(const Ref<TeacherDetailTabViewController>& tab) {
+    auto scroll = tab->getScrollView();
+    UIEdgeInsets inset = scroll->contentInset();
+    inset.bottom = kToolBarHeight;
+    scroll->setContentInset(inset);
+    UIEdgeInsets indicator = scroll->scrollIndicatorInsets();
+    indicator.bottom = kToolBarHeight;
+    scroll->setScrollIndicatorInsets(indicator);
+    tab->setScrollViewDelgate(std::dynamic_pointer_cast<UIScrollViewDelegate>(self<TeacherDetailsAViewController>()));
+    tab->loadHeadView();
+}
+
+void TeacherDetailsAViewController::setCurrentSeletedSegment(long index) {
+    if (index == currentSeletedSegment_) return;
+    currentSeletedSegment_ = index;
+    if (currentViewController) changeCurrentViewController();
+}
+
+void TeacherDetailsAViewController::changeCurrentViewController() {
+    if (currentSeletedSegment_ < 0 || currentSeletedSegment_ >= static_cast<long>(viewControllers.size())) return;
+    auto old = currentViewController;
+    sycScrollViewScroll(old->getScrollView());
+    currentViewController = viewControllers[static_cast<size_t>(currentSeletedSegment_)];
+    changeToViewController(currentViewController);
+    transitionFromViewController(old, currentViewController, 0, UIViewAnimationOptions{}, nullptr, nullptr);
+}
+
+void TeacherDetailsAViewController::sycScrollViewScroll(const Ref<UIScrollView>& scrollView) {
+    CGPoint offset = scrollView->contentOffset();
+    for (const auto& tab : viewControllers) {
+        auto other = tab->getScrollView();
+        if (other == scrollView) continue;
+        if (offset.y < kStuck) {
+            other->setContentOffset(offset, false);
+            tab->setScrollViewOffsetY(offset.y);
+        } else if (other->contentOffset().y < kStuck) {
+            other->setContentOffset({offset.x, kStuck}, false);
+            tab->setScrollViewOffsetY(kStuck);
+        }
+    }
+}
+
+void TeacherDetailsAViewController::teacherDetailBHeadViewSegemntControlSeleted(const Ref<LineSegmentControl>& control) {
+    setCurrentSeletedSegment(control->currentIndex());
+}
+
+void TeacherDetailsAViewController::scrollViewDidScroll(const Ref<UIScrollView>& scrollView) {
+    teacherDetailHeadView()->scrollViewDidScroll(scrollView);
+    if (!show) return;
+    double y = scrollView->contentOffset().y;
+    auto app = UIApplication::sharedApplication();
+    bool overHeader = y <= -140;
+    stateBarStyle = overHeader ? 1 : 0;
+    app->setStatusBarStyle(overHeader ? UIStatusBarStyleLightContent : UIStatusBarStyleDefault, true);
+    if (overHeader) {
+        setNavBgImage(0);
+        if (titleLabel) titleLabel->setHidden(true);
+        backBtn->setImage(UIImage::imageNamed("ic_back_imgbg_white_n"), UIControlStateNormal);
+        messageBtn->setImage(UIImage::imageNamed("ic_msg_imgbg_white_n"), UIControlStateNormal);
+        hideNavgationLine();
+        return;
+    }
+    // Single precision, as the bar's colour takes it: 0 at −140, 1 at −104.
+    float alpha = y > kStuck ? 1.0f : 1.0f - std::fabs(static_cast<float>(y) + 104.0f) / 36.0f;
+    setNavBgImage(alpha);
+    if (titleLabel) {
+        titleLabel->setHidden(false);
+        titleLabel->textColor = UIColor::colorWithRed(0.2, 0.2, 0.2, alpha);
+    }
+    backBtn->setImage(UIImage::imageNamed("ic_back_imgbg_grey_n"), UIControlStateNormal);
+    messageBtn->setImage(UIImage::imageNamed("ic_msg_imgbg_grey_n"), UIControlStateNormal);
+    showNavgationLine();
+}
+
+void TeacherDetailsAViewController::teacherDetailRefreshAction(const NSNotification&) {
+    if (!isViewLoaded()) return;
+    sendDetailRequest(true);
+}
+
+void TeacherDetailsAViewController::backAction(const Ref<NSObject>& sender) {
+    if (auto nav = navigationController()) {
+        std::vector<Ref<UIViewController>> kept;
+        for (const auto& vc : nav->viewControllers())
+            if (vc.get() == this || vc->className() != "ScanQRViewController") kept.push_back(vc);
+        if (kept.size() != nav->viewControllers().size()) nav->setViewControllers(kept, false);
+    }
+    BaseViewController::backAction(sender);
+}
+
+void TeacherDetailsAViewController::viewWillAppear(bool animated) {
+    BaseViewController::viewWillAppear(animated);
+    show = true;
+    UIApplication::sharedApplication()->setStatusBarStyle(
+        stateBarStyle == 1 ? UIStatusBarStyleLightContent : UIStatusBarStyleDefault, true);
+}
+
+void TeacherDetailsAViewController::viewWillDisappear(bool animated) {
+    BaseViewController::viewWillDisappear(animated);
+    show = false;
+    UIApplication::sharedApplication()->setStatusBarStyle(static_cast<UIStatusBarStyle>(preStatusBarStyle_), true);
+    teacherDetailHeadView()->clearAudio();
+}
+
+void TeacherDetailsAViewController::viewDidDisappear(bool animated) {
+    BaseViewController::viewDidDisappear(animated);
+    UIApplication::sharedApplication()->setStatusBarStyle(static_cast<UIStatusBarStyle>(preStatusBarStyle_), true);
+}
+
+// --- toolbar
+
+namespace {
+bool isLoggedIn() { return !UserDefaultTool::shareInstance()->isAnonymous(); }
+}  // namespace
+
+void TeacherDetailsAViewController::setupToolBarView() {
+    if (toolBarView) return;
+    double w = view()->bounds().size.width, h = view()->bounds().size.height;
+    toolBarView = make<UIView>(CGRect{0, h - kToolBarHeight, w, kToolBarHeight});
+    view()->addSubview(toolBarView);
+    auto me = self<TeacherDetailsAViewController>();
+    auto button = [&](int slot, void (TeacherDetailsAViewController::*action)()) {
+        auto b = UIButton::buttonWithType(UIButtonTypeCustom);
+        b->setFrame({w / 3 * slot, 0, w / 3, kToolBarHeight});
+        b->setBackgroundImage(UIImage_utils::buttonImageFromColor(UIColor::colorWithWhite(1, 0.95), {0, 0, w / 3, 44}),
+                              UIControlStateNormal);
+        b->setBackgroundImage(UIImage_utils::buttonImageFromColor(UIColor_VXCommon::vx_grey_300(), {0, 0, w / 3, 44}),
+                              UIControlStateHighlighted);
+        b->titleLabel()->setFont(UIFont::systemFontOfSize(13));
+        b->imageEdgeInsets = {0, -10, 0, 0};
+        b->addTarget(me, action, UIControlEventTouchUpInside);
+        toolBarView->addSubview(b);
+        return b;
+    };
+    shareBtn = button(0, &TeacherDetailsAViewController::shareBtnAction);
+    shareBtn->setImage(UIImage::imageNamed("ic_detail_share_n"), UIControlStateNormal);
+    shareBtn->setTitle(std::string("分享"), UIControlStateNormal);
+    shareBtn->setTitleColor(UIColor_VXCommon::vx_grey_500(), UIControlStateNormal);
+    auto consult = button(1, &TeacherDetailsAViewController::contactBtnPressed);
+    consult->setImage(UIImage::imageNamed("ic_detail_advisory_gray_n"), UIControlStateNormal);
+    consult->setTitle(std::string("咨询"), UIControlStateNormal);
+    consult->setTitleColor(UIColor_VXCommon::vx_grey_500(), UIControlStateNormal);
+    focusedBtn = button(2, &TeacherDetailsAViewController::focuseBtnAction);
+    setCustomFocuseBtn();
+    auto line = make<UIView>(CGRect{0, toolBarView->frame().origin.y - 0.5, w, 0.5});
+    line->setBackgroundColor(UIColor::colorWithRed(241 / 255.0, 241 / 255.0, 241 / 255.0, 1));
+    view()->addSubview(line);
+}
+
+void TeacherDetailsAViewController::setCustomFocuseBtn() {
+    long type = teacherModel && teacherModel->focus_type ? jsonAsLong(Json(*teacherModel->focus_type)).value_or(0) : 0;
+    auto set = [this](const char* title, const Ref<UIColor>& colour, const Ref<UIImage>& image) {
+        focusedBtn->setTitle(std::string(title), UIControlStateNormal);
+        focusedBtn->setTitleColor(colour, UIControlStateNormal);
+        focusedBtn->setImage(image, UIControlStateNormal);
+    };
+    // Any other relation sets nothing: the button keeps no title and no image.
+    if (type == 0 || type == 2)
+        set("关注", UIColor_VXCommon::vx_orange(), UIImage::imageNamed("ic_detail_add_attention_n"));
+    else if (type == 1)
+        set("已关注", UIColor_VXCommon::vx_grey_500(), UIImage::imageNamed("ic_detail_already_attention_n"));
+    else if (type == 3)
+        set("互相关注", UIColor_VXCommon::vx_grey_500(), UIImage::imageNamed("ic_detail_mutual_attention_n"));
+}
+
+void TeacherDetailsAViewController::shareBtnAction() {
+    // The share sheet of the account subsystem is not reachable from here yet.
+    NSLog("teacher detail: share {}", share_info.dump());
+}
+
+void TeacherDetailsAViewController::contactBtnPressed() {
+    if (!teacherBaseModel) return;
+    auto weak = weakSelf<TeacherDetailsAViewController>();
+    if (!isLoggedIn()) {
+        if (!consultationView) consultationView = make<TeacherDetailsConsultationView>();
+        consultationView->showViewWithGotoLoginBlock(
+            [weak] {
+                auto page = weak.lock();
+                if (!page) return;
+                page->loginAction([weak] {
+                    auto again = weak.lock();
+                    if (!again) return;
+                    HUDView::showMessage("", again->view(), 0.5);
+                    dispatch_after(dispatch_time(DISPATCH_TIME_NOW, static_cast<int64_t>(0.4 * NSEC_PER_SEC)),
+                                   dispatch_get_main_queue(), [weak] {
+                                       if (auto p = weak.lock()) p->contactBtnPressed();
+                                   });
+                });
+            },
+            [] { ScreenRegistry::makeScreen<>("AnonymousAdvisoryService"); });
+        return;
+    }
+    const auto& im = teacherBaseModel->im;
+    long chatId = im && im->imUserName ? jsonAsLong(Json(*im->imUserName)).value_or(0) : 0;
+    // A teacher without IM data has no chat: never open one with user 0.
+    if (chatId == 0) return;
+    auto nav = navigationController();
+    if (!nav) return;
+    for (const auto& vc : nav->viewControllers())
+        if (vc->className() == "ChatViewController" && vc->title() == std::to_string(chatId)) {
+            nav->popToViewController(vc, true);
+            return;
+        }
+    long role = im->imUserRole ? jsonAsLong(Json(*im->imUserRole)).value_or(0) : 0;
+    if (auto chat = ScreenRegistry::makeScreen<long, long>("ChatViewController", chatId, role))
+        nav->pushViewController(chat, true);
+}
+
+void TeacherDetailsAViewController::focuseBtnAction() {
+    if (isLoggedIn()) return;
+    loginAction([] {});
+}
+
+void TeacherDetailsAViewController::collectionBtnAction(const Ref<UIButton>& sender) {
+    auto weak = weakSelf<TeacherDetailsAViewController>();
+    if (!isLoggedIn()) {
+        loginAction([weak] {
+            if (auto page = weak.lock()) page->collectionBtnAction(page->shareBtn);
+        });
+        return;
+    }
+    if (!teacherModel || !sender) return;
+    sender->setSelected(!sender->isSelected());
+    bool removing = teacherModel->favorite;
+    Weak<UIButton> button = sender;
+    auto done = [weak, button, removing](const Ref<Response>& reply, const Json&, const Ref<VXCNRequestParams>&) {
+        auto page = weak.lock();
+        auto b = button.lock();
+        if (!page || !b || !page->teacherModel) return;
+        long code = reply ? reply->code : 0;
+        std::string message = reply ? reply->message : "";
+        if (code == 1) {
+            page->teacherModel->favorite = !removing;
+            HUDView::showSuccess(message, page->view());
+        } else if (!removing && code == 3000) {
+            // Already a favourite on the server: show it as one.
+            b->setSelected(true);
+            page->teacherModel->favorite = true;
+            HUDView::showError(message, page->view());
+        } else {
+            b->setSelected(!b->isSelected());
+            HUDView::showError(message, page->view());
+        }
+    };
+    auto failed = [button](const Ref<NSError>&, const Ref<VXCNRequestParams>&) {
+        if (auto b = button.lock()) b->setSelected(!b->isSelected());
+    };
+    if (removing)
+        APIClient::networkTeacherDelFavouriteTeacher(teacher_id ? Json(*teacher_id) : Json(), done, failed);
+    else
+        APIClient::networkTeacherAddFavouriteTeacher(teacher_id ? Json(*teacher_id) : Json(), done, failed);
+}

@@ -1,0 +1,4 @@
+#pragma once
+// Makers of the teacher detail screens that other subsystems open by name.
+
+void registerTeacherScreens();

@@ -1,0 +1,341 @@
+#include "teacher/View/TeacherDetailBHeadView.h"
+
+#include <cmath>
+
+#include "platform/uikit/UIButton.h"
+#include "platform/uikit/UIFont.h"
+#include "platform/uikit/UIImage.h"
+#include "platform/uikit/UIScreen.h"
+#include "teacher/Model/TeacherDetailHomeModel.h"
+#include "ui/base/detail/WidgetKit.h"
+#include "ui/widgets/AsynImageView.h"
+#include "ui/widgets/LineSegmentControl.h"
+#include "ui/widgets/UIColor+VXCommon.h"
+
+using namespace UIColor_VXCommon;
+
+namespace {
+
+long integerValue(const std::optional<std::string>& text) {
+    return text ? jsonAsLong(Json(*text)).value_or(0) : 0;
+}
+
+Ref<UILabel> shadowedLabel(double fontSize, bool bold) {
+    auto label = make<UILabel>();
+    label->textColor = vx_grey_200();
+    label->setFont(bold ? UIFont::boldSystemFontOfSize(fontSize) : UIFont::systemFontOfSize(fontSize));
+    label->shadowColor = UIColor::colorWithWhite(0, 0.4);
+    label->shadowOffset = {0, 1};
+    label->textAlignment = NSTextAlignmentCenter;
+    label->setBackgroundColor(UIColor::clearColor());
+    return label;
+}
+
+bool isWideScreen() { return WidgetKit::widthFactor() != 1.0; }
+
+// An image-service picture at its pixel size.
+std::string sizedURL(const std::optional<std::string>& url, const char* crop, double width, double height) {
+    if (!url || url->empty()) return "";
+    return *url + "@" + crop + "_" + std::to_string(static_cast<long>(width)) + "w_" +
+           std::to_string(static_cast<long>(height)) + "h_1c_0i_1o_90Q_1x.png";
+}
+
+}  // namespace
+
+DetailsBtn::DetailsBtn(CGRect frame) : UIControl(frame) {}
+
+void DetailsBtn::didInit() {
+    UIControl::didInit();
+    topLabel = make<UILabel>();
+    bottomLabel = make<UILabel>();
+    for (const auto& [label, size] : {std::pair{topLabel, 15.0}, std::pair{bottomLabel, 13.0}}) {
+        label->setBackgroundColor(UIColor::clearColor());
+        label->textAlignment = NSTextAlignmentCenter;
+        label->textColor = vx_grey_200();
+        label->setAlpha(0.6);
+        label->setFont(UIFont::systemFontOfSize(size));
+        addSubview(label);
+    }
+}
+
+void DetailsBtn::setTopContent(const std::optional<std::string>& top, const std::optional<std::string>& bottom) {
+    topLabel->setText(top.value_or(""));
+    bottomLabel->setText(bottom.value_or(""));
+}
+
+void DetailsBtn::setTopContent(const std::optional<std::string>& top) { topLabel->setText(top.value_or("")); }
+
+void DetailsBtn::layoutSubviews() {
+    UIControl::layoutSubviews();
+    CGRect b = bounds();
+    topLabel->setFrame({0, 0, b.size.width, b.size.height / 2});
+    bottomLabel->setFrame({0, b.size.height / 2, b.size.width, b.size.height / 2});
+}
+
+TeacherDetailBHeadView::TeacherDetailBHeadView(CGRect frame) : UIView(frame) {}
+
+void TeacherDetailBHeadView::didInit() {
+    UIView::didInit();
+    setUpView();
+    animayionInit();
+}
+
+double TeacherDetailBHeadView::headHeight() {
+    auto screen = UIScreen::mainScreen();
+    float height = 310;
+    if (isWideScreen()) height += static_cast<float>(screen->bounds().size.width / 320 * 40);
+    return std::floor(height);
+}
+
+std::vector<std::string> TeacherDetailBHeadView::segmentTitles(const Ref<TeacherDetailHomeModel>& data) {
+    std::vector<std::string> titles{"主页"};
+    if (data && (data->canOrderCourseCount() != 0 || data->totalCourseCount() != 0)) titles.push_back("课程");
+    if (data && data->hasMedia()) titles.push_back("相册");
+    return titles;
+}
+
+void TeacherDetailBHeadView::setUpView() {
+    setClipsToBounds(false);
+    bgImageView = make<AsynImageView>();
+    bgImageView->setBackgroundColor(vx_grey_500());
+    bgImageView->setClipsToBounds(true);
+    contentContainView = make<UIView>();
+    contentContainView->setClipsToBounds(true);
+    segmentContainView = make<UIView>();
+    segmentContainView->setBackgroundColor(UIColor::whiteColor());
+    addSubview(bgImageView);
+    addSubview(contentContainView);
+    addSubview(segmentContainView);
+
+    infoContentView = make<UIView>();
+    detailsContentView = make<UIView>();
+    detailsContentView->setBackgroundColor(UIColor::colorWithWhite(0, 0.6));
+    contentContainView->addSubview(infoContentView);
+    contentContainView->addSubview(detailsContentView);
+
+    avtorImageView = make<AsynImageView>();
+    avtorImageView->layer()->borderWidth = 2;
+    avtorImageView->layer()->borderColor = UIColor::whiteColor();
+    avtorImageView->layer()->cornerRadius = 38;
+    avtorImageView->setClipsToBounds(true);
+    avtorImageView->setBackgroundColor(vx_grey_400());
+    avtorImageView->setImage(UIImage::imageNamed("ic_my_defaultavatar_n"));
+    videoBtn = UIButton::buttonWithType(UIButtonTypeCustom);
+    videoBtn->setBackgroundImage(UIImage::imageNamed("ic_detail_video_normal_n"), UIControlStateNormal);
+    videoBtn->setTitleColor(UIColor::whiteColor(), UIControlStateNormal);
+    videoBtn->titleLabel()->setFont(UIFont::systemFontOfSize(9));
+    audioBtn = UIButton::buttonWithType(UIButtonTypeCustom);
+    audioBtn->setBackgroundImage(UIImage::imageNamed("ic_detail_voice_normal_n"), UIControlStateNormal);
+    audioBtn->setBackgroundImage(UIImage::imageNamed("ic_detail_voice_pressed_n"), UIControlStateSelected);
+    nameLabel = shadowedLabel(17, true);
+    detailLabel = shadowedLabel(14, false);
+    orgLabel = shadowedLabel(12, false);
+    orgLabel->shadowColor = nullptr;
+    orgLabelBgView = make<UIControl>();
+    orgLabelBgView->setBackgroundColor(UIColor::colorWithWhite(0, 0.3));
+    orgLabelBgView->layer()->borderWidth = 0.5;
+    orgLabelBgView->layer()->borderColor = UIColor::colorWithWhite(1, 0.5);
+    orgLabelBgView->addSubview(orgLabel);
+    for (const Ref<UIView>& v : std::vector<Ref<UIView>>{avtorImageView, videoBtn, audioBtn, nameLabel, detailLabel,
+                                                         orgLabelBgView})
+        infoContentView->addSubview(v);
+
+    courseBtn = make<DetailsBtn>(CGRect{});
+    studentBtn = make<DetailsBtn>(CGRect{});
+    courseTimesBtn = make<DetailsBtn>(CGRect{});
+    goodCommentBtn = make<DetailsBtn>(CGRect{});
+    courseBtn->setTopContent("0", "课程");
+    studentBtn->setTopContent("0", "学生");
+    courseTimesBtn->setTopContent("0", "粉丝");
+    goodCommentBtn->setTopContent("0", "好评");
+    for (const auto& cell : {courseBtn, studentBtn, courseTimesBtn, goodCommentBtn}) {
+        detailsContentView->addSubview(cell);
+        cell->addTarget(self<TeacherDetailBHeadView>(), &TeacherDetailBHeadView::tapped, UIControlEventTouchUpInside);
+    }
+    for (const Ref<UIControl>& c : std::vector<Ref<UIControl>>{videoBtn, avtorImageView, orgLabelBgView})
+        c->addTarget(self<TeacherDetailBHeadView>(), &TeacherDetailBHeadView::tapped, UIControlEventTouchUpInside);
+
+    double width = frame().size.width;
+    segmentControl = make<LineSegmentControl>(CGRect{0, 0, width, 40}, std::vector<std::string>{});
+    segmentControl->setBackgroundColor(UIColor::colorWithWhite(1, 0.95));
+    segmentControl->setSpaceOffset(0);
+    segmentControl->setTitleNormalColor(vx_grey_500());
+    segmentControl->setTitleSelectColor(vx_grey_600());
+    segmentControl->setLineColor(vx_orange());
+    segmentControl->setEdgeOffset(std::ceil(width / 5));
+    segmentControl->setFont(UIFont::systemFontOfSize(15));
+    segmentControl->addTarget(self<TeacherDetailBHeadView>(), &TeacherDetailBHeadView::segmentControlValueChanged,
+                              UIControlEventValueChanged);
+    segmentContainView->addSubview(segmentControl);
+    setNeedsLayout();
+}
+
+void TeacherDetailBHeadView::layoutSubviews() {
+    UIView::layoutSubviews();
+    double w = bounds().size.width, h = bounds().size.height, content = h - 40;
+    bgImageView->setFrame({0, bgTopInset_, w, content - bgTopInset_});
+    contentContainView->setFrame({0, 0, w, content});
+    segmentContainView->setFrame({0, content, w, 40});
+    detailsContentView->setFrame({0, content - 49, w, 49});
+    const Ref<DetailsBtn> order[] = {courseBtn, studentBtn, goodCommentBtn, courseTimesBtn};
+    for (int i = 0; i < 4; ++i) order[i]->setFrame({w / 4 * i, 0, w / 4, 49});
+    double lift = isWideScreen() ? UIScreen::mainScreen()->bounds().size.width / 320 * 10 + 64 : 64;
+    infoContentView->setFrame({0, content - lift - 145, w, 145});
+    double cx = w / 2;
+    avtorImageView->setFrame({cx - 38, 0, 76, 76});
+    videoBtn->setFrame({cx - 38 - 20 - 46, 76 - 5 - 46, 46, 46});
+    audioBtn->setFrame({cx + 38 + 20, 76 - 5 - 46, 46, 46});
+    nameLabel->setFrame({cx - 70, 81, 140, 20});
+    double side = isWideScreen() ? 40 : 30;
+    detailLabel->setFrame({side, 108, w - 2 * side, 16});
+    CGSize org = orgLabel->sizeThatFits({w, 21});
+    orgLabelBgView->setFrame({cx - (org.width + 10) / 2, 131, org.width + 10, 21});
+    orgLabel->setFrame({5, 0, org.width, 21});
+}
+
+void TeacherDetailBHeadView::animayionInit() {
+    for (const Ref<UIView>& v : std::vector<Ref<UIView>>{nameLabel, detailLabel, orgLabelBgView, videoBtn, audioBtn})
+        v->setAlpha(0);
+    infoContentView->setTransform(CGAffineTransformMakeTranslation(0, 30));
+    detailsContentView->setTransform(CGAffineTransformMakeTranslation(0, 49));
+    detailsContentView->setAlpha(0);
+}
+
+void TeacherDetailBHeadView::setData(const Ref<TeacherDetailHomeModel>& data) {
+    if (!data) return;
+    bool first = !data_;
+    data_ = data;
+    loadData(!first);
+    if (first) loadSegmentBtn();
+}
+
+void TeacherDetailBHeadView::loadData(bool reload) {
+    const auto& profile = data_->profile;
+    nameLabel->setText(profile && profile->name ? *profile->name : "");
+    detailLabel->setText(profile && profile->slogan ? *profile->slogan : "");
+    orgLabel->setText(profile && profile->organization && profile->organization->name ? *profile->organization->name
+                                                                                          : "");
+    auto videoCount = data_->album ? data_->album->video_count : std::nullopt;
+    videoBtn->setTitle(videoCount.value_or(""), UIControlStateNormal);
+    double scale = UIScreen::mainScreen()->scale();
+    auto avatar = sizedURL(profile ? profile->avatar : std::nullopt, "1e", 80 * scale, 80 * scale);
+    avtorImageView->setImageWithURL(avatar.empty() ? nullptr : NSURL::URLWithString(avatar),
+                                    UIImage::imageNamed("ic_my_defaultavatar_n"));
+    auto background = sizedURL(profile ? profile->background : std::nullopt, "0e", scale * bounds().size.width,
+                               scale * UIScreen::mainScreen()->bounds().size.height);
+    bgImageView->setImageWithURL(background.empty() ? nullptr : NSURL::URLWithString(background),
+                                 UIImage::imageNamed("Detail_bg"));
+    videoBtn->setHidden(integerValue(videoCount) < 1);
+    audioBtn->setHidden(!profile || !profile->audio);
+    auto score = data_->comments ? data_->comments->total_score : std::nullopt;
+    if (score && static_cast<long>(*score) >= 1)
+        goodCommentBtn->setTopContent(NSNumberText(*score), "评分");
+    else
+        goodCommentBtn->setTopContent("暂无", "评分");
+    courseBtn->setTopContent(data_->courses && data_->courses->total_course_count ? data_->courses->total_course_count
+                                                                                  : "0");
+    studentBtn->setTopContent(profile && profile->student_count ? profile->student_count : "0");
+    courseTimesBtn->setTopContent(data_->fans_count.value_or("0"));
+    setNeedsLayout();
+    if (!reload) runEntranceAnimation();
+}
+
+void TeacherDetailBHeadView::runEntranceAnimation() {
+    const auto& profile = data_->profile;
+    // The count bar comes in only when the first reply has students; it stays out for good otherwise.
+    countBarShown_ = profile && integerValue(profile->student_count) > 0;
+    auto weak = weakSelf<TeacherDetailBHeadView>();
+    UIView::animateWithDuration(0.5, [weak] {
+        auto me = weak.lock();
+        if (!me) return;
+        me->infoContentView->setTransform(CGAffineTransformIdentity);
+        if (me->countBarShown_) {
+            me->detailsContentView->setTransform(CGAffineTransformIdentity);
+            me->detailsContentView->setAlpha(1);
+        }
+    });
+    bool org = profile && profile->organization;
+    bool video = data_->album && integerValue(data_->album->video_count) >= 1;
+    bool audio = profile && profile->audio;
+    UIView::animateWithDuration(0.5, 0.3, 0.6, 2, UIViewAnimationOptions{}, [weak, org, video, audio] {
+        auto me = weak.lock();
+        if (!me) return;
+        me->nameLabel->setAlpha(1);
+        me->detailLabel->setAlpha(1);
+        if (org) me->orgLabelBgView->setAlpha(1);
+        if (video) me->videoBtn->setAlpha(1);
+        if (audio) me->audioBtn->setAlpha(1);
+    }, nullptr);
+}
+
+void TeacherDetailBHeadView::loadSegmentBtn() {
+    std::vector<Ref<UIButton>> buttons;
+    for (const auto& title : segmentTitles(data_)) {
+        auto button = UIButton::buttonWithType(UIButtonTypeCustom);
+        button->setTitle(title, UIControlStateNormal);
+        buttons.push_back(button);
+    }
+    segmentControl->setBtnArray(buttons);
+}
+
+void TeacherDetailBHeadView::setCurrentSegmentSelectIndex(unsigned long index) {
+    currentSegmentSelectIndex = index;
+    segmentControl->setCurrentIndex(static_cast<long>(index));
+    segmentControlChanged(segmentControl);
+}
+
+void TeacherDetailBHeadView::segmentControlValueChanged() { segmentControlChanged(segmentControl); }
+
+void TeacherDetailBHeadView::segmentControlChanged(const Ref<LineSegmentControl>& control) {
+    currentSegmentSelectIndex = static_cast<unsigned long>(std::max(0L, control->currentIndex()));
+    if (auto d = delegate.lock()) d->teacherDetailBHeadViewSegemntControlSeleted(control);
+}
+
+bool TeacherDetailBHeadView::segmentPinned() const {
+    auto parent = parentConstainView.lock();
+    return parent && segmentControl->superview() == parent;
+}
+
+void TeacherDetailBHeadView::scrollViewDidScroll(const Ref<UIScrollView>& scrollView) {
+    double y = scrollView->contentOffset().y;
+    auto parent = parentConstainView.lock();
+    if (y >= kStuckOffset) {
+        if (parent && segmentControl->superview() != parent) {
+            CGRect f = segmentControl->frame();
+            f.origin.y = 64;
+            segmentControl->setFrame(f);
+            parent->addSubview(segmentControl);
+        }
+    } else if (segmentControl->superview() != segmentContainView) {
+        CGRect f = segmentControl->frame();
+        f.origin.y = 0;
+        segmentControl->setFrame(f);
+        segmentContainView->addSubview(segmentControl);
+    }
+    // Pulled down: the background grows upward, up to the picture's own height at this width.
+    double h = bounds().size.height, d = y + h;
+    if (d > 0) return;
+    auto image = bgImageView->image();
+    if (!image || image->size().width <= 0) return;
+    double n = bounds().size.width * image->size().height / image->size().width, r = h - 40;
+    if (n > r && d >= -(n - r)) {
+        bgTopInset_ = d;
+        setNeedsLayout();
+        layoutIfNeeded();
+    }
+}
+
+void TeacherDetailBHeadView::clearAudio() { audioBtn->setSelected(false); }
+
+void TeacherDetailBHeadView::tapped(const Ref<UIControl>& sender) {
+    auto d = delegate.lock();
+    if (!d) return;
+    auto me = self<TeacherDetailBHeadView>();
+    if (sender == videoBtn) d->teacherDetailBHeadViewVideosTapAction(me);
+    else if (sender == courseBtn) d->teacherDetailBHeadViewCourseTapAction(me);
+    else if (sender == studentBtn) d->teacherDetailBHeadViewStudentsTapAction(me);
+    else if (sender == courseTimesBtn) d->teacherDetailBHeadViewTeachTimesTapAction(me);
+    else if (sender == goodCommentBtn) d->teacherDetailBHeadViewGoodCommentBtnAction(me);
+    else if (sender == avtorImageView) d->teacherDetailBHeadViewAvtorTapAction(me);
+    else if (sender == orgLabelBgView) d->teacherDetailBHeadViewOrgAction(me);
+}

@@ -1,0 +1,95 @@
+#pragma once
+// The header of the teacher detail page: background, avatar, name, slogan, organization, an
+// optional bar of four counts and, at its foot, the 40-point tab bar, which it pins under the
+// navigation bar (in `parentConstainView`) once the content has scrolled up to it.
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "platform/uikit/UIButton.h"
+#include "platform/uikit/UIControl.h"
+#include "platform/uikit/UIImageView.h"
+#include "platform/uikit/UILabel.h"
+#include "platform/uikit/UIScrollView.h"
+#include "platform/uikit/UIView.h"
+
+class AsynImageView;
+class LineSegmentControl;
+class TeacherDetailHomeModel;
+class TeacherDetailBHeadView;
+
+class TeacherDetailBHeadViewDelegate {
+public:
+    virtual ~TeacherDetailBHeadViewDelegate() = default;
+    virtual void teacherDetailBHeadViewSegemntControlSeleted(const Ref<LineSegmentControl>& control) { (void)control; }
+    virtual void teacherDetailBHeadViewGoodCommentBtnAction(const Ref<TeacherDetailBHeadView>&) {}
+    virtual void teacherDetailBHeadViewAvtorTapAction(const Ref<TeacherDetailBHeadView>&) {}
+    virtual void teacherDetailBHeadViewVideosTapAction(const Ref<TeacherDetailBHeadView>&) {}
+    virtual void teacherDetailBHeadViewCourseTapAction(const Ref<TeacherDetailBHeadView>&) {}
+    virtual void teacherDetailBHeadViewTeachTimesTapAction(const Ref<TeacherDetailBHeadView>&) {}
+    virtual void teacherDetailBHeadViewStudentsTapAction(const Ref<TeacherDetailBHeadView>&) {}
+    virtual void teacherDetailBHeadViewOrgAction(const Ref<TeacherDetailBHeadView>&) {}
+    virtual void teacherDetailBHeadViewOrgVIPAction(const Ref<TeacherDetailBHeadView>&) {}
+};
+
+// One cell of the count bar: a number over its caption.
+class DetailsBtn : public UIControl {
+public:
+    explicit DetailsBtn(CGRect frame);
+    void didInit() override;
+    void setTopContent(const std::optional<std::string>& top, const std::optional<std::string>& bottom);
+    void setTopContent(const std::optional<std::string>& top);
+    void layoutSubviews() override;
+    Ref<UILabel> topLabel, bottomLabel;
+};
+
+class TeacherDetailBHeadView : public UIView {
+public:
+    explicit TeacherDetailBHeadView(CGRect frame);
+    void didInit() override;
+
+    // 310 on a 320-point screen, grown by width / 320 × 40 on wide screens, in single precision.
+    static double headHeight();
+    // The tab titles a reply gives: 主页, 课程 unless both course counts are 0, 相册 with media.
+    static std::vector<std::string> segmentTitles(const Ref<TeacherDetailHomeModel>& data);
+    // The offset at which the tab bar reaches the navigation bar's bottom (64 + 40).
+    static constexpr double kStuckOffset = -104;
+
+    unsigned long currentSegmentSelectIndex = 0;
+    Weak<UIView> parentConstainView;
+    Weak<TeacherDetailBHeadViewDelegate> delegate;
+    const Ref<TeacherDetailHomeModel>& data() const { return data_; }
+    void setParentConstainView(const Ref<UIView>& view) { parentConstainView = view; }
+
+    void setData(const Ref<TeacherDetailHomeModel>& data);
+    void loadData(bool reload);
+    void loadSegmentBtn();
+    void setCurrentSegmentSelectIndex(unsigned long index);
+    void segmentControlChanged(const Ref<LineSegmentControl>& control);
+    void scrollViewDidScroll(const Ref<UIScrollView>& scrollView);
+    void clearAudio();
+
+    // Parts a test or the page probes.
+    Ref<AsynImageView> bgImageView, avtorImageView;
+    Ref<UILabel> nameLabel, detailLabel, orgLabel;
+    Ref<UIControl> orgLabelBgView;
+    Ref<UIView> infoContentView, detailsContentView, contentContainView, segmentContainView;
+    Ref<UIButton> videoBtn, audioBtn;
+    Ref<DetailsBtn> courseBtn, studentBtn, courseTimesBtn, goodCommentBtn;
+    Ref<LineSegmentControl> segmentControl;
+    bool segmentPinned() const;
+    bool countBarShown() const { return countBarShown_; }
+
+    void layoutSubviews() override;
+
+private:
+    void setUpView();
+    void animayionInit();
+    void runEntranceAnimation();
+    void segmentControlValueChanged();
+    void tapped(const Ref<UIControl>& sender);
+    Ref<TeacherDetailHomeModel> data_;
+    bool countBarShown_ = false;
+    double bgTopInset_ = 0;
+};

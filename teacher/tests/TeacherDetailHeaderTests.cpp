@@ -1,0 +1,96 @@
+#include <gtest/gtest.h>
+
+#include "platform/foundation/NSPathUtilities.h"
+#include "platform/foundation/Settings.h"
+#include "platform/render/ViewRenderer.h"
+#include "platform/uikit/UIScreen.h"
+#include "teacher/Model/TeacherDetailHomeModel.h"
+#include "teacher/tests/TeacherTest.h"
+#include "ui/widgets/LineSegmentControl.h"
+
+namespace {
+
+class TeacherHeaderTest : public TeacherTest {
+protected:
+    void useScreen(const char* profile) {
+        Settings::shared()->set("device.screen", profile);
+        UIScreen::mainScreen()->reloadProfile();
+    }
+    // Red, green and blue of a window pixel, in points at scale 1.
+    static std::array<int, 3> rgb(const Ref<UIImage>& image, int x, int y) {
+        uint32_t p = image->pixelAt(x, y);
+        return {static_cast<int>((p >> 16) & 0xff), static_cast<int>((p >> 8) & 0xff), static_cast<int>(p & 0xff)};
+    }
+};
+
+TEST_F(TeacherHeaderTest, HeightGrowsWithWideScreens) {
+    struct Case {
+        const char* profile;
+        double height;
+    };
+    for (const auto& c : {Case{"320x480@2", 310}, Case{"320x568@2", 310}, Case{"375x667@2", 356},
+                          Case{"414x736@3", 361}}) {
+        useScreen(c.profile);
+        EXPECT_EQ(TeacherDetailBHeadView::headHeight(), c.height) << c.profile;
+    }
+}
+
+TEST_F(TeacherHeaderTest, CountsRatingAndTheCountBarOfTheFirstReply) {
+    auto page = open("880001");
+    auto head = page->teacherDetailHeadView();
+    EXPECT_TRUE(head->countBarShown());
+    EXPECT_EQ(head->courseBtn->topLabel->text(), "6");
+    EXPECT_EQ(head->studentBtn->topLabel->text(), "128");
+    EXPECT_EQ(head->courseTimesBtn->topLabel->text(), "2310");
+    EXPECT_EQ(head->goodCommentBtn->topLabel->text(), "4.8");
+    EXPECT_EQ(head->goodCommentBtn->bottomLabel->text(), "评分");
+    EXPECT_FALSE(head->videoBtn->isHidden());
+    nav->popViewControllerAnimated(false);
+    runUntilIdle();
+
+    // No students in the first reply: the count bar stays out, even when a later reply has some.
+    auto none = open("880004");
+    auto noneHead = none->teacherDetailHeadView();
+    EXPECT_FALSE(noneHead->countBarShown());
+    advance(1);
+    EXPECT_EQ(noneHead->detailsContentView->alpha(), 0);
+    auto later = TeacherDetailHomeModel::initWithDic(none->resultDic);
+    later->profile->student_count = "12";
+    noneHead->setData(later);
+    advance(1);
+    EXPECT_EQ(noneHead->detailsContentView->alpha(), 0);
+    EXPECT_EQ(noneHead->studentBtn->topLabel->text(), "12");
+}
+
+TEST_F(TeacherHeaderTest, RenderedOnTwoScreensWithThePinnedTabBarUnderTheWhiteBar) {
+    for (const char* profile : {"320x568@2", "414x736@3"}) {
+        useScreen(profile);
+        root = make<BaseViewController>();
+        nav = make<BaseNavigationController>(std::static_pointer_cast<UIViewController>(root));
+        showWindow(nav);
+        auto page = open("880001");
+        ASSERT_TRUE(page->currentViewController) << profile;
+        double w = UIScreen::mainScreen()->bounds().size.width;
+        EXPECT_EQ(page->teacherDetailHeadView()->frame().size.width, w) << profile;
+        // At rest the bar is clear over the header; scrolled up it is white with the tab bar pinned under it.
+        scrollTo(page, -60);
+        advance(1);
+        auto window = page->view()->window();
+        auto image = ViewRenderer::renderView(window, 1);
+        ASSERT_TRUE(image) << profile;
+        ViewRenderer::writePNG(image, NSTemporaryDirectory() + "/teacher-header.png");
+        EXPECT_TRUE(page->teacherDetailHeadView()->segmentPinned()) << profile;
+        EXPECT_EQ(page->teacherDetailHeadView()->segmentControl->frame().origin.y, 64) << profile;
+        auto bar = rgb(image, 5, 30), tabs = rgb(image, 5, 84);
+        for (int c = 0; c < 3; ++c) {
+            EXPECT_GT(bar[c], 235) << profile;
+            EXPECT_GT(tabs[c], 235) << profile;
+        }
+        // The toolbar sits at the foot of the screen.
+        EXPECT_EQ(page->toolBarView->frame().origin.y, UIScreen::mainScreen()->bounds().size.height - 44) << profile;
+        nav->popViewControllerAnimated(false);
+        runUntilIdle();
+    }
+}
+
+}  // namespace

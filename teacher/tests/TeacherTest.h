@@ -1,0 +1,68 @@
+#pragma once
+// Teacher detail screens against the sandbox's teacher routes on loopback, in a shown window
+// with a navigation stack: 880001 has everything, 880002 no courses, 880003 no album, 880004
+// no students.
+
+#include <memory>
+#include <string>
+
+#include "app/Base/UserDefaultTool.h"
+#include "network/core/SignatureTool.h"
+#include "platform/foundation/NSUserDefaults.h"
+#include "platform/uikit/testing/UIKitTest.h"
+#include "sandbox/api/SandboxAPI.h"
+#include "teacher/TeacherDetailTabViewController.h"
+#include "teacher/TeacherDetailsAViewController.h"
+#include "teacher/TeacherScreens.h"
+#include "ui/base/BaseNavigationController.h"
+#include "ui/base/BaseViewController.h"
+
+class TeacherTest : public UIKitTest {
+protected:
+    void SetUp() override {
+        UIKitTest::SetUp();
+        ASSERT_GT(server.start(), 0);
+        api = std::make_unique<SandboxAPI>(server, SignatureTool::applicationSigningKey());
+        auto defaults = NSUserDefaults::standardUserDefaults();
+        defaults->setInteger(3, "TestSegment");
+        defaults->setString(server.baseURL(), "baseUrl");
+        defaults->setString(server.baseURL(), "securityBaseUrl");
+        root = make<BaseViewController>();
+        nav = make<BaseNavigationController>(std::static_pointer_cast<UIViewController>(root));
+        showWindow(nav);
+    }
+    void TearDown() override {
+        while (nav && nav->viewControllers().size() > 1) nav->popViewControllerAnimated(false);
+        nav.reset();
+        root.reset();
+        runUntilIdle();
+        Singletons::resetAll();
+        server.stop();
+        UIKitTest::TearDown();
+    }
+
+    // Pushes the page for a teacher and waits until its tabs are placed (or it gave up).
+    Ref<TeacherDetailsAViewController> open(const std::string& number, long segment = 0) {
+        auto page = make<TeacherDetailsAViewController>();
+        page->setTeacher_id(number);
+        page->setCurrentSeletedSegment(segment);
+        nav->pushViewController(page, false);
+        runUntil([&] { return page->currentViewController || failedView(page); });
+        runUntilIdle();
+        return page;
+    }
+    static Ref<UIView> failedView(const Ref<TeacherDetailsAViewController>& page) {
+        if (!page->constainView) return nullptr;
+        for (const auto& v : page->constainView->subviews())
+            if (v->className() == "LoadFailedView") return v;
+        return nullptr;
+    }
+    static void scrollTo(const Ref<TeacherDetailsAViewController>& page, double y) {
+        page->currentViewController->getScrollView()->setContentOffset({0, y});
+    }
+
+    SandboxServer server;
+    std::unique_ptr<SandboxAPI> api;
+    Ref<BaseViewController> root;
+    Ref<BaseNavigationController> nav;
+};
