@@ -7,7 +7,7 @@
 #include "platform/uikit/UIImage.h"
 #include "platform/uikit/UIScreen.h"
 #include "teacher/Model/TeacherDetailHomeModel.h"
-#include "ui/base/detail/WidgetKit.h"
+#include "ui/widgets/VXScreenFactor.h"
 #include "ui/widgets/AsynImageView.h"
 #include "ui/widgets/LineSegmentControl.h"
 #include "ui/widgets/UIColor+VXCommon.h"
@@ -31,7 +31,7 @@ Ref<UILabel> shadowedLabel(double fontSize, bool bold) {
     return label;
 }
 
-bool isWideScreen() { return WidgetKit::widthFactor() != 1.0; }
+bool isWideScreen() { return VXScreenFactor::widthFactor() != 1.0; }
 
 // An image-service picture at its pixel size.
 std::string sizedURL(const std::optional<std::string>& url, const char* crop, double width, double height) {
