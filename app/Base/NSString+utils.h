@@ -20,3 +20,10 @@ double stringHeightWithFont(const std::string& text, const Ref<UIFont>& font, CG
 bool isBlankString(const Json& value);
 bool isBlankString(const std::optional<std::string>& value);
 }  // namespace NSString_utils
+
+namespace NSString_utils {
+// Whether the text holds an HTML tag (a "<" followed by a letter, "/" or "!" and closed by ">").
+bool containsHTMLTag(const std::string& text);
+// The text with every HTML tag removed; entities are left as they stand.
+std::string stringByStrippingHTML(const std::string& text);
+}  // namespace NSString_utils
