@@ -102,7 +102,7 @@ std::function<Json()>& HomeViewController::customWaiterHook() {
 }
 
 HomeViewController::~HomeViewController() {
-    if (auto pending = op.lock()) pending->cancel();
+    if (op) op->cancel();
     NSNotificationCenter::defaultCenter()->removeObserver(this);
 }
 
@@ -128,18 +128,21 @@ void HomeViewController::viewDidLoad() {
 }
 
 void HomeViewController::setUpView() {
-    customNavBar->barTintColor = vx_orange();
-    customNavBar->setBackgroundImage(UIImage_utils::imageWithColor(vx_orange()), UIBarMetricsDefault);
     view()->setBackgroundColor(vx_grey_100());
     tableView->setContentInset({0, 0, 5, 0});
     tableView->setScrollIndicatorInsets({0, 0, 5, 0});
 
-    CGRect bar = customNavBar->bounds();
+    // Outside a navigation stack there is no own bar; the search bar is made all the same.
+    CGRect bar = customNavBar ? customNavBar->bounds() : CGRect{0, 0, view()->bounds().size.width, kNavBarHeight};
     searchBar = make<HomeSearchBar>(CGRect{0, 20, bar.size.width, bar.size.height - 20});
     searchBar->setClipsToBounds(false);
     searchBar->setPlaceHolder(std::string("搜索学科或老师名字"));
     searchBar->delegate = std::static_pointer_cast<HomeSearchBarDelegate>(self<HomeViewController>());
-    customNavBar->addSubview(searchBar);
+    if (customNavBar) {
+        customNavBar->barTintColor = vx_orange();
+        customNavBar->setBackgroundImage(UIImage_utils::imageWithColor(vx_orange()), UIBarMetricsDefault);
+        customNavBar->addSubview(searchBar);
+    }
 
     CGFloat w = view()->bounds().size.width;
     bannerView = make<BannerView>(CGRect{0, 0, w, std::floor(w * 240 / 640)});
@@ -182,13 +185,14 @@ void HomeViewController::requestServer() {
     auto city = store->getCity();
     const int64_t cityId = city ? city->city_id : 0;
     auto [lat, lng] = store->getLocate();
-    if (auto pending = op.lock()) pending->cancel();
+    if (op) op->cancel();
     Weak<HomeViewController> weak = self<HomeViewController>();
     op = APIClient::networkStudent_center_index4WithCity(
         cityId, lng, lat,
         [weak](const Ref<Response>& response, const Json&, const Ref<VXCNRequestParams>&) {
             auto me = weak.lock();
             if (!me) return;
+            me->op = nullptr;
             if (!response || response->code != 1) {
                 me->stopRefreshing();
                 return;
@@ -203,7 +207,10 @@ void HomeViewController::requestServer() {
             me->handleDataToUpdateView(true);
         },
         [weak](const Ref<NSError>&, const Ref<VXCNRequestParams>&) {
-            if (auto me = weak.lock()) me->stopRefreshing();
+            if (auto me = weak.lock()) {
+                me->op = nullptr;
+                me->stopRefreshing();
+            }
         });
 }
 

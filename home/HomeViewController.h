@@ -77,7 +77,9 @@ public:
     std::vector<Ref<PreferCourseModel>> customizeCells;
     bool isOpenLocation = false;
     double timeIntervalSinceLastRefresh = 0;  // seconds since 1970 of the last reply with code 1; 0 before
-    Weak<VXCNNetRequestOperation> op;
+    // The pending home request. Held strongly: the network layer keeps no handle of its own, so
+    // a weak one would be gone at once and a reload could not cancel it.
+    Ref<VXCNNetRequestOperation> op;
     Ref<UIAlertView> alertView;
     Ref<HomeSearchBar> searchBar;
     Ref<BannerView> bannerView;

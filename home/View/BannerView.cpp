@@ -81,7 +81,8 @@ void BannerView::reloadData() {
     pageControl_->setNumberOfPages(static_cast<long>(data_.size()));
     pageControl_->setCurrentPage(0);
     scrollView_->setContentSize({w * pages, h});
-    for (auto& v : scrollView_->subviews())
+    const auto old = scrollView_->subviews();
+    for (auto& v : old)
         if (std::dynamic_pointer_cast<BannerCellView>(v)) v->removeFromSuperview();
     if (isNeedTitle_) {
         scrollView_->setContentSize({w * pages, h - 30});

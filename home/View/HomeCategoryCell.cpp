@@ -95,7 +95,8 @@ void HomeCategoryCell::setCategoryModels(const std::vector<Ref<HomeCategoryModel
     if (hasModels_ && models == categoryModels_) return;
     hasModels_ = true;
     categoryModels_ = models;
-    for (auto& v : contentScrollView->subviews()) v->removeFromSuperview();
+    const auto oldPages = contentScrollView->subviews();
+    for (auto& v : oldPages) v->removeFromSuperview();
     const long count = static_cast<long>(models.size());
     const long pages = (count + kPerPage - 1) / kPerPage;
     pageControl()->setNumberOfPages(pages >= 2 ? pages : 0);

@@ -42,7 +42,8 @@ void WonderfulActivityCell::setThemeModel(const Ref<HomeThemeModel>& theme) {
     CGFloat h = itemHeight(), w = bounds().size.width, cw = contentView()->bounds().size.width;
     CGFloat px = HomeMetrics::pixel();
     const long shown = 2 * rowsFor(theme->datas().size());
-    for (auto& v : contentView()->subviews()) v->removeFromSuperview();
+    const auto old = contentView()->subviews();
+    for (auto& v : old) v->removeFromSuperview();
     for (long i = 0; i < shown; ++i) {
         CGFloat x = w / 2 * static_cast<CGFloat>(i % 2), y = h * static_cast<CGFloat>(i / 2);
         auto item = make<WonderfulActivityItemView>(CGRect{x, y, w / 2, h});
@@ -64,7 +65,8 @@ void WonderfulActivityCell::setThemeModel(const Ref<HomeThemeModel>& theme) {
             contentView()->addSubview(line);
         }
     }
-    for (auto& v : contentView()->subviews())
+    const auto shownViews = contentView()->subviews();
+    for (auto& v : shownViews)
         if (v->tag >= 1000) contentView()->bringSubviewToFront(v);
 }
 
