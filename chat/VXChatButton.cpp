@@ -7,6 +7,11 @@
 
 #include <algorithm>
 
+namespace {
+// Posted by the IM layer whenever the unread count changes.
+constexpr const char* kUnreadChanged = "kDidUpdateChatUnReadNumberNotification";
+}  // namespace
+
 std::function<long()>& VXChatButton::unreadCountSource() {
     static std::function<long()> source;
     return source;
@@ -32,7 +37,7 @@ void VXChatButton::didInit() {
     addSubview(badge_);
     setButtonStyle(0);
     NSNotificationCenter::defaultCenter()->addObserver(
-        self(), [this](const NSNotification&) { refreshBadge(); }, kDidUpdateChatUnReadNumberNotification);
+        self(), [this](const NSNotification&) { refreshBadge(); }, kUnreadChanged);
     refreshBadge();
 }
 

@@ -7,8 +7,6 @@
 
 #include "platform/uikit/UIButton.h"
 
-inline constexpr const char* kDidUpdateChatUnReadNumberNotification = "kDidUpdateChatUnReadNumberNotification";
-
 class VXChatButton : public UIButton {
 public:
     explicit VXChatButton(long type = 0) : type_(type) {}
