@@ -1,5 +1,9 @@
 #include "platform/render/driver/ScriptDriver.h"
 
+#include "platform/uikit/UIScrollView.h"
+
+#include <algorithm>
+#include <cmath>
 #include <sys/stat.h>
 
 #include <cerrno>
@@ -295,6 +299,27 @@ bool ScriptDriver::runLine(const std::string& raw, long number) {
         if (arg.empty() || *end != '\0' || !(seconds >= 0) || seconds > 86400)
             return fail(number, line, "expected wait <seconds>");
         pass(seconds);
+        return true;
+    }
+    if (command == "scroll") {
+        char* end = nullptr;
+        double dy = std::strtod(arg.c_str(), &end);
+        if (arg.empty() || *end != '\0' || !std::isfinite(dy)) return fail(number, line, "expected scroll <points>");
+        // The largest shown scroll view that scrolls: the screen's list.
+        Ref<UIScrollView> list;
+        for (auto& v : shownViewsFrontFirst()) {
+            auto sv = std::dynamic_pointer_cast<UIScrollView>(v);
+            if (!sv || !sv->scrollEnabled) continue;
+            CGSize a = sv->bounds().size, b = list ? list->bounds().size : CGSize{0, 0};
+            if (a.width * a.height > b.width * b.height) list = sv;
+        }
+        if (!list) return fail(number, line, "no shown view scrolls");
+        UIEdgeInsets inset = list->contentInset();
+        double top = -inset.top;
+        double bottom = std::max(top, list->contentSize().height - list->bounds().size.height + inset.bottom);
+        double y = std::clamp(list->contentOffset().y + dy, top, bottom);
+        list->setContentOffset({list->contentOffset().x, y});
+        settle();
         return true;
     }
     if (command == "until") {
