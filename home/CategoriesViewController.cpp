@@ -53,6 +53,11 @@ void CategoriesViewController::viewDidLoad() {
     BaseViewController::viewDidLoad();
     banners.clear();
     setTitle("全部科目");
+    // The base bar's title label is made 44 wide; four characters need their own width.
+    if (titleLabel && customNavBar) {
+        titleLabel->sizeToFit();
+        customNavBar->reloadItemViews();
+    }
     setUpView();
     subjectDataArray = cachedTree();
     if (!subjectDataArray.empty()) showTree();
@@ -160,6 +165,8 @@ void CategoriesViewController::updateBannerView(bool refresh) {
     auto thumb = jsonAsText(first.is_object() && first.contains("thumb") ? first["thumb"] : Json());
     bannerImageView->setAliyunImageWithURL(NSURL::URLWithString(thumb.value_or("")), UIImage::imageNamed("ic_emotion_default_n"));
     rightTableView->setTableHeaderView(bannerView);
+    // The section headers already placed move with the new header only on a reload.
+    rightTableView->reloadData();
     if (refresh) requestServerForBanner();
 }
 
