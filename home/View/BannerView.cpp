@@ -57,8 +57,9 @@ void BannerView::setData(const std::optional<std::vector<Ref<BannerModel>>>& dat
         dataArray_.push_back(data_.front());
         dataArray_.insert(dataArray_.begin(), data_.back());
     }
+    // An empty list after a full one clears the pages and stops the steps.
+    reloadData();
     if (!data_.empty()) {
-        reloadData();
         CGRect f = pageControl_->frame();
         f.size = pageControl_->sizeForNumberOfPages(static_cast<long>(data_.size()));
         f.origin.x = bounds().size.width - 13 - f.size.width;

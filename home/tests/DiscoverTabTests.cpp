@@ -8,31 +8,15 @@
 #include "platform/foundation/NSUserDefaults.h"
 #include "platform/foundation/Settings.h"
 #include "platform/sdk/analytics/AnalyticsSDK.h"
-#include "platform/uikit/testing/UIKitTest.h"
+#include "home/tests/HomeSandboxTest.h"
 #include "sandbox/api/SandboxAPI.h"
 #include "sandbox/api/SandboxHosts.h"
 #include "ui/base/BaseNavigationController.h"
 #include "ui/base/testing/RecordingScreenMaker.h"
 
 namespace {
-class DiscoverTabTest : public UIKitTest {
+class DiscoverTabTest : public HomeSandboxTest {
 protected:
-    void SetUp() override {
-        UIKitTest::SetUp();
-        useFixedAdvanceText();
-        api = std::make_unique<SandboxAPI>(server, Settings::shared()->string("network.signatureKey"));
-        ASSERT_GT(server.loadRoutes(Settings::resourcesPath() + "/../sandbox/data/routes/home.json"), 0);
-        ASSERT_NE(server.start(), 0);
-        ASSERT_GT(SandboxHosts::pointSettingsAt(server.baseURL()), 0);
-        auto defaults = NSUserDefaults::standardUserDefaults();
-        defaults->setInteger(3, "TestSegment");
-        for (const char* key : {"baseUrl", "securityBaseUrl", "mobileUrl"}) defaults->setObject(Json(server.baseURL()), key);
-    }
-    void TearDown() override {
-        dispatch_sync(VXLogReportManager::reportQueue(), [] {});
-        UIKitTest::TearDown();
-        server.stop();
-    }
     Ref<DiscoverViewController> showTab() {
         auto page = make<DiscoverViewController>();
         nav = make<BaseNavigationController>(page);
@@ -40,13 +24,6 @@ protected:
         layout();
         return page;
     }
-    size_t clicks(const std::string& label) {
-        size_t n = 0;
-        for (const auto& e : AnalyticsSDK::shared()->events()) n += e.eventId == "DiscoveryContentClick" && e.label == label;
-        return n;
-    }
-    SandboxServer server;
-    std::unique_ptr<SandboxAPI> api;
     Ref<BaseNavigationController> nav;
 };
 
@@ -78,7 +55,7 @@ TEST_F(DiscoverTabTest, RowsFollowTheReplyAndOpeningTheHeadlinesStoresTheirTips)
     RecordingScreenMaker<> news("NewsViewController");
     page->tableView_didSelectRowAtIndexPath(page->tableView, NSIndexPath::indexPathForRow(1, 0));
     EXPECT_EQ(news.made().size(), 1u);
-    EXPECT_EQ(clicks("学习头条"), 1u);
+    EXPECT_EQ(events("DiscoveryContentClick", std::string("学习头条")), 1u);
     EXPECT_EQ(NSUserDefaults::standardUserDefaults()->objectForKey(DiscoverViewController::kNewsClassDateKey), "tips-20260302");
     page->requestServer();
     ASSERT_TRUE(runUntil([&] { return !page->op; }));
@@ -94,10 +71,10 @@ TEST_F(DiscoverTabTest, AVisitorScansAfterLoggingInAndTheEventFollowsTheLogin) {
     layout();
     ASSERT_EQ(login.made().size(), 1u);
     EXPECT_TRUE(scanner.made().empty());
-    EXPECT_EQ(clicks("扫一扫"), 0u);
+    EXPECT_EQ(events("DiscoveryContentClick", std::string("扫一扫")), 0u);
     login.made()[0]->dismissBlock();
     EXPECT_EQ(scanner.made().size(), 1u);
-    EXPECT_EQ(clicks("扫一扫"), 1u);
+    EXPECT_EQ(events("DiscoveryContentClick", std::string("扫一扫")), 1u);
     // Rows past the table do nothing.
     page->tableView_didSelectRowAtIndexPath(page->tableView, NSIndexPath::indexPathForRow(5, 2));
     page->tableView_didSelectRowAtIndexPath(page->tableView, NSIndexPath::indexPathForRow(0, 7));

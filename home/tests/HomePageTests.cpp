@@ -15,7 +15,7 @@
 #include "platform/foundation/Settings.h"
 #include "platform/sdk/analytics/AnalyticsSDK.h"
 #include "platform/uikit/UIAlertView.h"
-#include "platform/uikit/testing/UIKitTest.h"
+#include "home/tests/HomeSandboxTest.h"
 #include "sandbox/SandboxPictures.h"
 #include "sandbox/api/SandboxAPI.h"
 #include "sandbox/api/SandboxHosts.h"
@@ -24,26 +24,13 @@
 
 namespace {
 // The home page on the sandbox with the demo's home data.
-class HomePageTest : public UIKitTest {
+class HomePageTest : public HomeSandboxTest {
 protected:
     void SetUp() override {
-        UIKitTest::SetUp();
-        useFixedAdvanceText();
-        api = std::make_unique<SandboxAPI>(server, Settings::shared()->string("network.signatureKey"));
-        ASSERT_GT(server.loadRoutes(Settings::resourcesPath() + "/../sandbox/data/routes/home.json"), 0);
-        SandboxPictures::serve(server);
-        ASSERT_NE(server.start(), 0);
-        ASSERT_GT(SandboxHosts::pointSettingsAt(server.baseURL()), 0);
-        auto defaults = NSUserDefaults::standardUserDefaults();
-        defaults->setInteger(3, "TestSegment");
-        for (const char* key : {"baseUrl", "securityBaseUrl", "mobileUrl"}) defaults->setObject(Json(server.baseURL()), key);
-        defaults->setObject(Json(0), "anonymous");  // a logged-in user unless a test says otherwise
+        HomeSandboxTest::SetUp();
+        // A logged-in user unless a test says otherwise.
+        NSUserDefaults::standardUserDefaults()->setObject(Json(0), "anonymous");
         UserDefaultTool::shareInstance()->setAuth_token(std::string("home-test-token"));
-    }
-    void TearDown() override {
-        dispatch_sync(VXLogReportManager::reportQueue(), [] {});
-        UIKitTest::TearDown();
-        server.stop();
     }
 
     Ref<HomeViewController> showHome() {
@@ -56,14 +43,7 @@ protected:
     bool waitForReply(size_t requests) {
         return runUntil([&] { return server.requests("/student_center/index4").size() >= requests && page->customizeCells.size() == 7; });
     }
-    size_t events(const std::string& id, const std::optional<std::string>& label = std::nullopt) {
-        size_t n = 0;
-        for (const auto& e : AnalyticsSDK::shared()->events()) n += e.eventId == id && (!label || e.label == label);
-        return n;
-    }
 
-    SandboxServer server;
-    std::unique_ptr<SandboxAPI> api;
     Ref<HomeViewController> page;
     Ref<BaseNavigationController> nav;
 };

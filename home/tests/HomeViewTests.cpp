@@ -55,6 +55,10 @@ TEST_F(HomeViewTest, BannerWrapsAndStepsEveryFourSeconds) {
     banner->setData(data);
     banner->setData(std::nullopt);
     EXPECT_EQ(banner->timer(), timer);
+
+    banner->setData(std::vector<Ref<BannerModel>>{});
+    EXPECT_FALSE(banner->timer());
+    for (auto& v : banner->scrollView()->subviews()) EXPECT_FALSE(std::dynamic_pointer_cast<BannerCellView>(v));
 }
 
 TEST_F(HomeViewTest, BannerWithOnePageHasNoTimerAndPauseDefersTheStep) {

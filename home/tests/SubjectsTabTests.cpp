@@ -9,7 +9,7 @@
 #include "platform/foundation/NSUserDefaults.h"
 #include "platform/foundation/Settings.h"
 #include "platform/net/KeyValueCache.h"
-#include "platform/uikit/testing/UIKitTest.h"
+#include "home/tests/HomeSandboxTest.h"
 #include "sandbox/SandboxPictures.h"
 #include "sandbox/api/SandboxAPI.h"
 #include "sandbox/api/SandboxHosts.h"
@@ -67,33 +67,14 @@ TEST_F(SubjectsGridTest, CollapsedGridShowsElevenAndTheArrowThatExpandsIt) {
     EXPECT_EQ(cell->contentView()->viewWithTag(100)->frame().origin.x, 10);
 }
 
-class SubjectsTabTest : public UIKitTest {
+class SubjectsTabTest : public HomeSandboxTest {
 protected:
-    void SetUp() override {
-        UIKitTest::SetUp();
-        useFixedAdvanceText();
-        api = std::make_unique<SandboxAPI>(server, Settings::shared()->string("network.signatureKey"));
-        ASSERT_GT(server.loadRoutes(Settings::resourcesPath() + "/../sandbox/data/routes/home.json"), 0);
-        SandboxPictures::serve(server);
-        ASSERT_NE(server.start(), 0);
-        ASSERT_GT(SandboxHosts::pointSettingsAt(server.baseURL()), 0);
-        auto defaults = NSUserDefaults::standardUserDefaults();
-        defaults->setInteger(3, "TestSegment");
-        for (const char* key : {"baseUrl", "securityBaseUrl", "mobileUrl"}) defaults->setObject(Json(server.baseURL()), key);
-    }
-    void TearDown() override {
-        dispatch_sync(VXLogReportManager::reportQueue(), [] {});
-        UIKitTest::TearDown();
-        server.stop();
-    }
     Ref<CategoriesViewController> showTab() {
         auto page = make<CategoriesViewController>();
         showWindow(make<BaseNavigationController>(page));
         layout();
         return page;
     }
-    SandboxServer server;
-    std::unique_ptr<SandboxAPI> api;
 };
 
 TEST_F(SubjectsTabTest, FirstReplyShowsExpandedFirstSubjectAndIsCachedWithItsMarks) {
