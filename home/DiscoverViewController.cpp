@@ -18,9 +18,12 @@
 namespace {
 constexpr const char* kContentClick = "DiscoveryContentClick";
 
-Json row(const char* name, const char* icon, const std::string& info, const char* isNew = nullptr) {
-    Json r{{"name", name}, {"icon", icon}, {"info", info}};
-    if (isNew) r["isNew"] = isNew;
+Json row(const char* name, const char* icon, const std::string& info) { return Json{{"name", name}, {"icon", icon}, {"info", info}}; }
+
+// The community row; `isNew` "yes" shows the dot.
+Json communityRow(const std::string& message, const char* isNew) {
+    Json r = row("社区", "ic_community_n", message);
+    r["isNew"] = isNew;
     return r;
 }
 
@@ -59,7 +62,7 @@ void DiscoverViewController::viewDidLoad() {
     tableView->setBackgroundColor(UIColor::clearColor());
     view()->addSubview(tableView);
     view()->setBackgroundColor(UIColor_VXCommon::vx_grey_100());
-    dataArr = {{row("社区", "ic_community_n", "", ""), row("学习头条", "ic_studytop_n", "")},
+    dataArr = {{communityRow("", ""), row("学习头条", "ic_studytop_n", "")},
                {row("为你定制", "ic_custom_n", "")},
                {row("签到", "ic_finder_signin_n", "今日未签到"), row("扫一扫", "ic_finder_scan_n", ""),
                 row("邀请朋友", "ic_finder_invite_n", "")}};
@@ -110,7 +113,7 @@ void DiscoverViewController::reload() {
 void DiscoverViewController::setForumMessage(const std::string& message) {
     if (forumMessage && *forumMessage == message) return;
     forumMessage = message;
-    dataArr[0][0] = message.empty() ? row("社区", "ic_community_n", "", "no") : row("社区", "ic_community_n", message, "yes");
+    dataArr[0][0] = message.empty() ? communityRow("", "no") : communityRow(message, "yes");
     reload();
 }
 
