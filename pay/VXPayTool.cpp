@@ -2,6 +2,8 @@
 
 #include "app/Base/UserDefaultTool.h"
 #include "network/core/AppConfig.h"
+#include "pay/PayPlaceholderViewController.h"
+#include "platform/uikit/UINavigationController.h"
 #include "platform/foundation/Settings.h"
 
 Ref<VXPayTool> VXPayTool::shareInstance() { return Singletons::shared<VXPayTool>(); }
@@ -24,4 +26,12 @@ void VXPayTool::configEnvironment() {
     c["unionPayMode"] = config->unionPayMode();
     c["sandbox"] = config->testMode() != 0;
     configuration = c;
+}
+
+void VXPayTool::createPayControllerWithOrderid(const std::string& orderid, const Ref<UIViewController>& target) {
+    auto navigation = target ? target->navigationController() : nullptr;
+    if (!navigation) return;
+    auto page = make<PayPlaceholderViewController>(orderid);
+    page->hidesBottomBarWhenPushed = true;
+    navigation->pushViewController(page, true);
 }

@@ -2,12 +2,21 @@
 // The pay library's set-up for the current environment. What it hands the pay library is kept
 // in `configuration` (deployment, app registration, user, vendor ids) until the library lands.
 
+#include <string>
+
 #include "platform/foundation/Json.h"
 #include "platform/foundation/NSObject.h"
+
+class UIViewController;
 
 class VXPayTool : public NSObject {
 public:
     static Ref<VXPayTool> shareInstance();
     void configEnvironment();
     Json configuration;
+
+    // The pay page of the order, pushed with the bottom bar hidden on the navigation controller
+    // of `target`; nothing when the target has none. Until the pay library lands the page is a
+    // placeholder naming the order (PayPlaceholderViewController).
+    void createPayControllerWithOrderid(const std::string& orderid, const Ref<UIViewController>& target);
 };

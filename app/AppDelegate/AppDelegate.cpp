@@ -11,12 +11,14 @@
 #include "foundation/analytics/AnalyticsTool.h"
 #include "foundation/analytics/VXAnalysisTool.h"
 #include "foundation/statistics/VXLogStat.h"
+#include "course/CourseScreens.h"
 #include "home/HomeScreens.h"
 #include "home/HomeViewController.h"
 #include "im/core/Service/VXIMManager.h"
 #include "live/VXLiveCourseFloatView.h"
 #include "location/BaiduMapTool.h"
 #include "location/LocationServer.h"
+#include "media/MediaScreens.h"
 #include "me/MeScreens.h"
 #include "network/api/APIClient+Account.h"
 #include "network/api/APIClient+Statistics.h"
@@ -45,6 +47,7 @@
 #include "platform/uikit/UIWindow.h"
 #include "routing/BaseWebViewController.h"
 #include "routing/NSURLRequest+utils.h"
+#include "routing/RoutingScreens.h"
 #include "routing/VXSURLScheme.h"
 #include "ui/base/ScreenRegistry.h"
 #include "ui/widgets/UIColor+VXCommon.h"
@@ -92,7 +95,10 @@ Ref<AppDelegate> AppDelegate::sharedAppDelegate() {
 bool AppDelegate::application_didFinishLaunchingWithOptions(const Ref<UIApplication>& app, const Json& options) {
     // Screens that libraries open by name: the owner of each registers its makers.
     registerHomeScreens();
+    registerCourseScreens();
     registerMeScreens();
+    registerRoutingScreens();
+    registerMediaScreens(HomeAdView::cacheImages);
     app->setStatusBarOrientation(UIInterfaceOrientationPortrait);
     window_ = make<UIWindow>(UIScreen::mainScreen()->bounds());
     window_->setBackgroundColor(UIColor::whiteColor());
@@ -268,6 +274,7 @@ void AppDelegate::initThirdLibs(const Json& launchOptions) {
 
     // 15. URL router
     VXSURLScheme::shareInstance();
+    VXSURLScheme::setHost(std::static_pointer_cast<VXSURLSchemeHost>(me));
 
     // 16. pay
     VXPayTool::shareInstance()->configEnvironment();

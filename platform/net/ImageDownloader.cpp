@@ -20,6 +20,11 @@ bool ImageDownloader::hasFailed(const std::string& url) const {
 
 Ref<ImageLoadOperation> ImageDownloader::loadImageWithURL(const std::string& url, unsigned options,
                                                           ImageLoadCompletion completion) {
+    return loadImageWithURL(url, options, nullptr, std::move(completion));
+}
+
+Ref<ImageLoadOperation> ImageDownloader::loadImageWithURL(const std::string& url, unsigned options,
+                                                          ImageLoadProgress progress, ImageLoadCompletion completion) {
     auto operation = make<ImageLoadOperation>();
     auto finish = [operation, completion, url](const Bytes* data, const Ref<NSError>& error, ImageCacheType type) {
         if (!operation->isCancelled() && completion) completion(data, error, type, url);
@@ -98,7 +103,9 @@ Ref<ImageLoadOperation> ImageDownloader::loadImageWithURL(const std::string& url
         }
         ImageCache::sharedImageCache()->storeImageData(r.body, key, !memoryOnly);
         finish(&r.body, nullptr, ImageCacheTypeNone);
-    });
+    }, nullptr, progress ? HTTPTask::ProgressHandler([operation, progress](const HTTPProgress& p) {
+        if (!operation->isCancelled()) progress(p.totalBytes, p.totalExpected);
+    }) : HTTPTask::ProgressHandler());
     return operation;
 }
 

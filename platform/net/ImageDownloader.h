@@ -36,6 +36,11 @@ public:
     ImageDownloader();
 
     Ref<ImageLoadOperation> loadImageWithURL(const std::string& url, unsigned options, ImageLoadCompletion completion);
+    // The same, with the bytes received and expected (0 when the server does not say) on the
+    // main queue while a download runs; cache hits and files report none.
+    using ImageLoadProgress = std::function<void(int64_t received, int64_t expected)>;
+    Ref<ImageLoadOperation> loadImageWithURL(const std::string& url, unsigned options, ImageLoadProgress progress,
+                                             ImageLoadCompletion completion);
     // Fills the cache with these URLs in the background; nothing is reported.
     void prefetchURLs(const std::vector<std::string>& urls);
     // Checks that downloaded data is an image before it is cached (the image layer sets it).

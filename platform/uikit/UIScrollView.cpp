@@ -140,8 +140,9 @@ void UIScrollView::setZoomScale(CGFloat scale, bool animated) {
 
 void UIScrollView::zoomToRect(CGRect rect, bool animated) {
     if (rect.size.width <= 0 || rect.size.height <= 0) return;
+    // The rectangle is in the zooming view's own (unscaled) coordinates.
     CGSize visible = bounds().size;
-    CGFloat scale = std::min(visible.width / rect.size.width, visible.height / rect.size.height) * zoomScale_;
+    CGFloat scale = std::min(visible.width / rect.size.width, visible.height / rect.size.height);
     setZoomScale(scale, animated);
     CGFloat factor = zoomScale_;
     setContentOffset(clamped({rect.origin.x * factor, rect.origin.y * factor}), animated);

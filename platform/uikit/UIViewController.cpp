@@ -242,6 +242,7 @@ void UIViewController::runTransition(bool animated, std::function<void()> finish
     }
     transitioning_ = true;
     pendingTransition_ = std::move(finish);
+    ++transitionSerial_;
     Weak<UIViewController> weak = weakSelf<UIViewController>();
     auto timer = NSTimer::timerWithTimeInterval(kTransitionDuration, false, [weak](const Ref<NSTimer>&) {
         if (auto me = weak.lock()) me->finishPendingTransition();
@@ -251,6 +252,47 @@ void UIViewController::runTransition(bool animated, std::function<void()> finish
     auto keep = self<UIViewController>();
     timer = NSTimer::timerWithTimeInterval(kTransitionDuration, false, [keep](const Ref<NSTimer>&) {});
     NSRunLoop::mainRunLoop()->addTimer(timer, NSRunLoopCommonModes);
+}
+
+namespace {
+// The context an animator works in; it keeps both controllers until the transition ends.
+class TransitionContext : public NSObject, public UIViewControllerContextTransitioning {
+public:
+    TransitionContext(Ref<UIViewController> owner, Ref<UIViewController> from, Ref<UIViewController> to, Ref<UIView> container,
+                      uint64_t serial)
+        : owner(std::move(owner)), from(std::move(from)), to(std::move(to)), container(std::move(container)), serial(serial) {}
+    Ref<UIView> containerView() const override { return container; }
+    Ref<UIViewController> viewControllerForKey(const std::string& key) const override {
+        if (key == UITransitionContextFromViewControllerKey) return from;
+        if (key == UITransitionContextToViewControllerKey) return to;
+        return nullptr;
+    }
+    CGRect finalFrameForViewController(const Ref<UIViewController>& controller) const override {
+        return controller == to && container ? container->bounds() : CGRectZero;
+    }
+    bool transitionWasCancelled() const override { return false; }
+    void completeTransition(bool) override {
+        auto keep = std::move(owner);
+        if (!keep) return;
+        from = nullptr, to = nullptr;
+        keep->completeCustomTransition(serial);
+    }
+    Ref<UIViewController> owner, from, to;
+    Ref<UIView> container;
+    uint64_t serial;
+};
+}  // namespace
+
+void UIViewController::runCustomTransition(const Ref<UIViewControllerAnimatedTransitioning>& animator,
+                                           const Ref<UIViewController>& from, const Ref<UIViewController>& to,
+                                           const Ref<UIView>& container, std::function<void()> finish) {
+    transitioning_ = true;
+    pendingTransition_ = std::move(finish);
+    animator->animateTransition(make<TransitionContext>(self<UIViewController>(), from, to, container, ++transitionSerial_));
+}
+
+void UIViewController::completeCustomTransition(uint64_t serial) {
+    if (serial == transitionSerial_) finishPendingTransition();
 }
 
 void UIViewController::finishPendingTransition() {
@@ -331,7 +373,11 @@ void UIViewController::presentViewController(const Ref<UIViewController>& contro
     suppressAutomaticAppearance--;
     controller->callViewWillAppear(animated);
     Weak<UIViewController> weakPresenter = presenter;
-    presenter->runTransition(animated, [controller, weakPresenter, covers, animated, completion] {
+    auto transitioning = animated ? controller->transitioningDelegate.lock() : nullptr;
+    auto animator = transitioning ? transitioning->animationControllerForPresentedController_presentingController_sourceController(
+                                        controller, presenter, self<UIViewController>())
+                                  : nullptr;
+    auto finishPresentation = [controller, weakPresenter, covers, animated, completion] {
         auto presenter = weakPresenter.lock();
         controller->callViewDidAppear(animated);
         controller->beingPresented_ = false;
@@ -346,7 +392,9 @@ void UIViewController::presentViewController(const Ref<UIViewController>& contro
             }
         }
         if (completion) completion();
-    });
+    };
+    if (animator) presenter->runCustomTransition(animator, presenter, controller, window, std::move(finishPresentation));
+    else presenter->runTransition(animated, std::move(finishPresentation));
 }
 
 void UIViewController::dismissViewControllerAnimated(bool animated, std::function<void()> completion) {
@@ -379,7 +427,9 @@ void UIViewController::dismissViewControllerAnimated(bool animated, std::functio
         presenter->presenterViewRemoved_ = false;
     }
     if (covers) presenter->callViewWillAppear(animated);
-    presenter->runTransition(animated, [presenter, presented, above, top, covers, animated, completion] {
+    auto transitioning = animated ? presented->transitioningDelegate.lock() : nullptr;
+    auto animator = transitioning ? transitioning->animationControllerForDismissedController(presented) : nullptr;
+    auto finishDismissal = [presenter, presented, above, top, covers, animated, completion] {
         suppressAutomaticAppearance++;
         for (auto& a : above) {
             if (a->view_) a->view_->removeFromSuperview();
@@ -396,7 +446,9 @@ void UIViewController::dismissViewControllerAnimated(bool animated, std::functio
         presenter->presented_.reset();
         if (covers) presenter->callViewDidAppear(animated);
         if (completion) completion();
-    });
+    };
+    if (animator && window) presenter->runCustomTransition(animator, presented, presenter, window, std::move(finishDismissal));
+    else presenter->runTransition(animated, std::move(finishDismissal));
 }
 
 Ref<UIView> UIViewController::containerViewForPresentation() { return view_ ? view_->window() : nullptr; }

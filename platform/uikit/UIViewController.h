@@ -9,6 +9,7 @@
 
 #include "platform/uikit/UIResponder.h"
 #include "platform/uikit/UIView.h"
+#include "platform/uikit/UIViewControllerTransitioning.h"
 
 class UINavigationController;
 class UINavigationItem;
@@ -176,6 +177,10 @@ public:
     // --- presentation
     UIModalPresentationStyle modalPresentationStyle = UIModalPresentationFullScreen;
     UIModalTransitionStyle modalTransitionStyle = UIModalTransitionStyleCoverVertical;
+    // Asked for an animator when this controller is presented or dismissed with animation.
+    Weak<UIViewControllerTransitioningDelegate> transitioningDelegate;
+    // An animator's context ends its transition here; a late call of an earlier one does nothing.
+    void completeCustomTransition(uint64_t serial);
     // Presents from the controller at the root of this one's parents. The completion runs after
     // the transition: after kTransitionDuration on the clock when animated, at once when not.
     // As the platform does, a controller that already presents one, one whose view is in no
@@ -244,6 +249,10 @@ private:
     bool loadingView_ = false;
     bool transitioning_ = false;
     std::function<void()> pendingTransition_;
+    uint64_t transitionSerial_ = 0;  // tells an animator's late completion from the current transition's
+    // An animator's transition in place of the standard one (see UIViewControllerTransitioning.h).
+    void runCustomTransition(const Ref<UIViewControllerAnimatedTransitioning>& animator, const Ref<UIViewController>& from,
+                             const Ref<UIViewController>& to, const Ref<UIView>& container, std::function<void()> finish);
     bool presenterViewRemoved_ = false;
     void runTransition(bool animated, std::function<void()> finish);
     long statusBarUpdates_ = 0;

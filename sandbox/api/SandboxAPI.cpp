@@ -3,6 +3,7 @@
 #include <nlohmann/json.hpp>
 
 #include "platform/foundation/Crypto.h"
+#include "sandbox/api/MediaRoutes.h"
 
 namespace {
 
@@ -49,6 +50,7 @@ SandboxAPI::SandboxAPI(SandboxServer& server, std::string signingKey) {
                              {"message", "您的账号已在其他设备登录"}};
         return SandboxReply::json(reply.dump());
     });
+    installMediaRoutes(server);
     server.use([signingKey](const SandboxRequest& r) -> std::optional<SandboxReply> {
         if (r.method != "POST" || !hasField(r, "signature")) return std::nullopt;
         if (r.field("signature") == expectedSignature(r, signingKey)) return std::nullopt;
@@ -56,4 +58,5 @@ SandboxAPI::SandboxAPI(SandboxServer& server, std::string signingKey) {
                              {"message", "签名错误"}};
         return SandboxReply::json(reply.dump());
     });
+    web_ = std::make_shared<WebRoutes>(server);
 }

@@ -211,6 +211,31 @@ TEST_F(ImageTest, MissThenMemoryThenDiskThenClearedDisk) {
     EXPECT_EQ(sandbox.requests("/img/a.png").size(), 2u);
 }
 
+TEST_F(ImageTest, DownloadProgressComesWithTheExpectedSizeAndCacheHitsReportNone) {
+    std::string body(300000, 'x');
+    sandbox.route("GET", "/img/big.png", [body](const SandboxRequest&) { return SandboxReply{200, "image/png", body, {}}; });
+    std::string address = url("/img/big.png");
+    std::vector<std::pair<int64_t, int64_t>> steps;
+    bool done = false;
+    auto progress = [&](int64_t received, int64_t expected) { steps.push_back({received, expected}); };
+    ImageDownloader::sharedDownloader()->loadImageWithURL(address, 0, progress,
+                                                          [&](const Bytes*, const Ref<NSError>&, ImageCacheType, const std::string&) {
+                                                              done = true;
+                                                          });
+    ASSERT_TRUE(runUntil([&] { return done; }));
+    ASSERT_FALSE(steps.empty());
+    EXPECT_EQ(steps.back(), (std::pair<int64_t, int64_t>{300000, 300000}));
+    for (size_t i = 1; i < steps.size(); ++i) EXPECT_GE(steps[i].first, steps[i - 1].first);
+    steps.clear();
+    done = false;
+    ImageDownloader::sharedDownloader()->loadImageWithURL(address, 0, progress,
+                                                          [&](const Bytes*, const Ref<NSError>&, ImageCacheType, const std::string&) {
+                                                              done = true;
+                                                          });
+    ASSERT_TRUE(runUntil([&] { return done; }));
+    EXPECT_TRUE(steps.empty());  // from memory
+}
+
 TEST_F(ImageTest, FailedURLIsNotAskedAgainUnlessRetried) {
     sandbox.route("GET", "/img/broken.png", [](const SandboxRequest&) { return SandboxReply{404, "text/plain", "no", {}}; });
     std::string address = url("/img/broken.png");

@@ -280,6 +280,15 @@ bool ScriptDriver::runLine(const std::string& raw, long number) {
         pass(UIViewController::kTransitionDuration);
         return true;
     }
+    if (command == "dismiss") {
+        if (!arg.empty()) return fail(number, line, "dismiss takes no argument");
+        auto w = UIApplication::sharedApplication()->keyWindow();
+        auto top = w ? w->topPresentedController() : nullptr;
+        if (top && top->presentingViewController()) top->dismissViewControllerAnimated(true);
+        settle();
+        pass(UIViewController::kTransitionDuration);
+        return true;
+    }
     if (command == "pick") {
         if (!unquote(arg, &text)) return fail(number, line, "expected pick \"file.jpg\"");
         auto picker = UIImagePickerController::presentedPicker();
@@ -362,6 +371,14 @@ bool ScriptDriver::runLine(const std::string& raw, long number) {
         bool handled = app->deliverOpenURL(text);
         settle();
         if (!handled) return fail(number, line, "the application did not handle the URL");
+        return true;
+    }
+    if (command == "web" || command == "page") {
+        if (!unquote(arg, &text) || text.empty()) return fail(number, line, "expected " + command + " \"text\"");
+        auto& hook = command == "web" ? openWebPage : runPageScript;
+        if (!hook) return fail(number, line, "the application offers no web pages");
+        if (std::string why = hook(text); !why.empty()) return fail(number, line, why);
+        settle();
         return true;
     }
     if (command == "push") {

@@ -5,6 +5,8 @@
 //   tap #id             tap the shown view with that accessibility identifier
 //   type "text"         type into the first responder, one character at a time
 //   back                press the visible navigation controller's back button
+//   dismiss             the front-most presented screen goes, as its close button would (none
+//                       presented: nothing happens)
 //   pick "file.jpg"     the shown image picker picks the file (a name of the saved-photos
 //                       album, else a path)
 //   wait 0.5            let the clock run that many seconds
@@ -58,6 +60,10 @@ public:
     // How time passes: the main run loop's clock by default (advance in tests, real time in
     // the client, where the default sleeps on the run loop).
     std::function<void(double seconds)> letTimePass;
+    // `web "address"` and `page "script"`: the application opens an in-app web page, and runs
+    // a script in the page shown; each answers "" or why it could not. Unset: the commands fail.
+    std::function<std::string(const std::string& address)> openWebPage;
+    std::function<std::string(const std::string& script)> runPageScript;
     // The longest `until` waits, in clock seconds, and the step it looks in.
     double untilLimit = 10;
     double untilStep = 0.1;

@@ -122,6 +122,20 @@ until "首页"
         << "the second screenshot drew the one missing picture";
 }
 
+TEST_F(ScriptDriverTest, DismissClosesTheFrontMostPresentedScreenOnly) {
+    auto sheet = make<ColourScreen>(UIColor::greenColor(), "弹窗", "");
+    auto over = make<ColourScreen>(UIColor::greenColor(), "上层", "");
+    first->presentViewController(sheet, false, nullptr);
+    sheet->presentViewController(over, false, nullptr);
+    runUntilIdle();
+    ASSERT_TRUE(driver->run("dismiss\n")) << driver->error();
+    EXPECT_EQ(first->presentedViewController(), sheet);
+    EXPECT_FALSE(sheet->presentedViewController());
+    ASSERT_TRUE(driver->run("dismiss\ndismiss\n")) << driver->error();  // the second finds nothing to close
+    EXPECT_FALSE(first->presentedViewController());
+    EXPECT_EQ(nav->viewControllers().size(), 1u);
+}
+
 TEST_F(ScriptDriverTest, ErrorsNameTheLineAndWhatWasMissing) {
     struct Case {
         const char* script;
@@ -137,6 +151,8 @@ TEST_F(ScriptDriverTest, ErrorsNameTheLineAndWhatWasMissing) {
         {"push [1, 2]", "line 1: push [1, 2]: expected push {json object}"},
         {"tap 登录", "line 1: tap 登录: expected tap \"text\" or tap #id"},
         {"jump", "line 1: jump: unknown command \"jump\""},
+        {"web \"/pages/a.html\"", "line 1: web \"/pages/a.html\": the application offers no web pages"},
+        {"page", "line 1: page: expected page \"text\""},
     };
     for (auto& c : cases) {
         EXPECT_FALSE(driver->run(c.script)) << c.script;
@@ -265,4 +281,21 @@ TEST_F(ScriptDriverTest, LocateShareAndPushDeliverTheServicesAnswers) {
         EXPECT_EQ(driver->error(), c.error);
     }
     EXPECT_EQ(fixes->fixes.size(), 1u);
+}
+
+TEST_F(ScriptDriverTest, WebPagesGoThroughTheApplicationsHooks) {
+    std::vector<std::string> opened, scripts;
+    driver->openWebPage = [&](const std::string& address) -> std::string {
+        opened.push_back(address);
+        return address == "bad" ? "no such page" : "";
+    };
+    driver->runPageScript = [&](const std::string& script) -> std::string {
+        scripts.push_back(script);
+        return "";
+    };
+    ASSERT_TRUE(driver->run("web \"/pages/teacher.html\"\npage \"document.title\"")) << driver->error();
+    EXPECT_EQ(opened, std::vector<std::string>{"/pages/teacher.html"});
+    EXPECT_EQ(scripts, std::vector<std::string>{"document.title"});
+    EXPECT_FALSE(driver->run("web \"bad\""));
+    EXPECT_EQ(driver->error(), "line 1: web \"bad\": no such page");
 }

@@ -1,0 +1,15 @@
+#include "course/CourseScreens.h"
+
+#include "course/ClassCategoryViewController.h"
+#include "ui/base/ScreenRegistry.h"
+
+void registerCourseScreens() {
+    ScreenRegistry::registerMaker<long, long, bool>(
+        "ClassCategoryViewController", [](long type, long subject_id, bool onlyThird) -> Ref<UIViewController> {
+            auto picker = make<ClassCategoryViewController>();
+            picker->type = type;
+            picker->subject_id = subject_id;
+            picker->isOnlySelectThirdCategory = onlyThird;
+            return picker;
+        });
+}

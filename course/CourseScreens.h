@@ -1,0 +1,5 @@
+#pragma once
+// Registers the makers of the course screens that other libraries open by name:
+// "ClassCategoryViewController" (type, subject id to preselect, third-level-only mode); the
+// opener sets the delegate on the made screen.
+void registerCourseScreens();

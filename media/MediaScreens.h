@@ -1,0 +1,9 @@
+#pragma once
+// The media screens other subsystems open by name, registered at start-up.
+
+#include <functional>
+
+#include "platform/foundation/Json.h"
+
+// `cacheLaunchAdImages` keeps a scanned launch ad's pictures for the next launch.
+void registerMediaScreens(std::function<void(const Json& entries)> cacheLaunchAdImages);
