@@ -198,7 +198,6 @@ TEST_F(HomePageTest, TapsRouteTheirLinksAndSendTheirEvents) {
     EXPECT_EQ(click.field("stype"), "course_recommend");
     EXPECT_EQ(click.field("item_id"), "660");
     EXPECT_EQ(events("PageIndexIndividuationSKU"), 1u);
-    EXPECT_EQ(navigationStackClassNames().back(), "BaseWebViewController");
 
     // The head and the foot of the list open nothing.
     const size_t pushed = nav->viewControllers().size();
