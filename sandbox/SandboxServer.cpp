@@ -496,8 +496,19 @@ int SandboxServer::loadRoutes(const std::string& jsonFile) {
             if (!f) continue;
             reply.body.assign(std::istreambuf_iterator<char>(f), std::istreambuf_iterator<char>());
         }
+        // "{{base}}" in a body stands for this server's own address as the client reached it,
+        // so sample data can point at the pictures the sandbox serves.
         route(item.value("method", std::string("*")), item["path"].get<std::string>(),
-              [reply](const SandboxRequest&) { return reply; });
+              [reply](const SandboxRequest& request) {
+                  static const std::string token = "{{base}}";
+                  if (reply.body.find(token) == std::string::npos) return reply;
+                  SandboxReply answer = reply;
+                  const std::string base = "http://" + request.header("Host");
+                  for (size_t at = answer.body.find(token); at != std::string::npos;
+                       at = answer.body.find(token, at + base.size()))
+                      answer.body.replace(at, token.size(), base);
+                  return answer;
+              });
         ++count;
     }
     return count;

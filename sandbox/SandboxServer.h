@@ -79,7 +79,8 @@ public:
     // their head, as the product's pages carry the client's page bridge. Empty: none.
     void injectPageScript(std::string script);
     // Routes from a data file: [{"method","path","status","contentType","body" (text or JSON),
-    // "file" (served as the body)}]. Returns how many were loaded; -1 for an unreadable file.
+    // "file" (served as the body)}]; "{{base}}" in a body becomes the server address the request
+    // came to ("http://host:port"). Returns how many were loaded; -1 for an unreadable file.
     int loadRoutes(const std::string& jsonFile);
 
     std::vector<SandboxRequest> requests() const;

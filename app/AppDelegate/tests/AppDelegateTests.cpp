@@ -199,7 +199,8 @@ TEST_F(AppDelegateTest, EnvironmentSwitchWipesTheLoginBeforeAnySDKSeesTheUser) {
         if (c.storedHost) store()->setHost(c.storedHost->empty() ? std::nullopt : c.storedHost);
         ASSERT_TRUE(start());
         EXPECT_EQ(store()->getUserInfoDic() != nullptr, c.loginKept);
-        EXPECT_EQ(store()->getAuth_token().has_value(), c.loginKept);
+        // The home tab's first request may fetch a visitor token at once; the user's is gone.
+        EXPECT_EQ(store()->getAuth_token() == std::optional<std::string>("tok"), c.loginKept);
         EXPECT_EQ(store()->getHost(), server.baseURL());
         EXPECT_EQ(CrashReportSDK::shared()->userId, c.loginKept ? std::optional<std::string>("1001") : std::nullopt);
         delegate.reset();

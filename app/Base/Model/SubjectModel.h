@@ -35,4 +35,5 @@ public:
             .text("total", &SubjectModel::total, true)
             .number("isSelected", &SubjectModel::isSelected, true);
     }
+    bool isExpanded() const { return isSelected && *isSelected == 1; }
 };

@@ -1,5 +1,9 @@
 #include "platform/render/driver/ScriptDriver.h"
 
+#include "platform/uikit/UIScrollView.h"
+
+#include <algorithm>
+#include <cmath>
 #include <sys/stat.h>
 
 #include <cerrno>
@@ -246,20 +250,6 @@ bool ScriptDriver::runLine(const std::string& raw, long number) {
         if (!tapView(view)) return fail(number, line, "the view is not in a window that takes touches");
         return true;
     }
-    if (command == "scroll") {
-        size_t gap = arg.find_first_of(" \t");
-        if (arg.size() < 2 || arg[0] != '#' || gap == std::string::npos)
-            return fail(number, line, "expected scroll #id offset");
-        auto scroll = std::dynamic_pointer_cast<UIScrollView>(findViewByAccessibilityId(arg.substr(1, gap - 1)));
-        if (!scroll) return fail(number, line, "no shown scroll view has accessibility id \"" + arg.substr(1, gap - 1) + "\"");
-        char* end = nullptr;
-        std::string value = trim(arg.substr(gap));
-        double y = std::strtod(value.c_str(), &end);
-        if (value.empty() || *end) return fail(number, line, "the offset is no number");
-        scroll->setContentOffset({scroll->contentOffset().x, y});
-        settle();
-        return true;
-    }
     if (command == "type") {
         if (!unquote(arg, &text)) return fail(number, line, "expected type \"text\"");
         auto target = typingTarget();
@@ -319,6 +309,42 @@ bool ScriptDriver::runLine(const std::string& raw, long number) {
         if (arg.empty() || *end != '\0' || !(seconds >= 0) || seconds > 86400)
             return fail(number, line, "expected wait <seconds>");
         pass(seconds);
+        return true;
+    }
+    if (command == "scroll") {
+        // "scroll #id y": that scroll view to an absolute offset; "scroll dy": the screen's list by dy.
+        if (!arg.empty() && arg[0] == '#') {
+            size_t gap = arg.find_first_of(" \t");
+            if (arg.size() < 2 || gap == std::string::npos) return fail(number, line, "expected scroll #id offset");
+            auto scroll = std::dynamic_pointer_cast<UIScrollView>(findViewByAccessibilityId(arg.substr(1, gap - 1)));
+            if (!scroll)
+                return fail(number, line, "no shown scroll view has accessibility id \"" + arg.substr(1, gap - 1) + "\"");
+            char* end = nullptr;
+            std::string value = trim(arg.substr(gap));
+            double y = std::strtod(value.c_str(), &end);
+            if (value.empty() || *end) return fail(number, line, "the offset is no number");
+            scroll->setContentOffset({scroll->contentOffset().x, y});
+            settle();
+            return true;
+        }
+        char* end = nullptr;
+        double dy = std::strtod(arg.c_str(), &end);
+        if (arg.empty() || *end != '\0' || !std::isfinite(dy)) return fail(number, line, "expected scroll <points>");
+        // The largest shown scroll view that scrolls: the screen's list.
+        Ref<UIScrollView> list;
+        for (auto& v : shownViewsFrontFirst()) {
+            auto sv = std::dynamic_pointer_cast<UIScrollView>(v);
+            if (!sv || !sv->scrollEnabled) continue;
+            CGSize a = sv->bounds().size, b = list ? list->bounds().size : CGSize{0, 0};
+            if (a.width * a.height > b.width * b.height) list = sv;
+        }
+        if (!list) return fail(number, line, "no shown view scrolls");
+        UIEdgeInsets inset = list->contentInset();
+        double top = -inset.top;
+        double bottom = std::max(top, list->contentSize().height - list->bounds().size.height + inset.bottom);
+        double y = std::clamp(list->contentOffset().y + dy, top, bottom);
+        list->setContentOffset({list->contentOffset().x, y});
+        settle();
         return true;
     }
     if (command == "until") {

@@ -13,6 +13,8 @@
 //                       album, else a path)
 //   wait 0.5            let the clock run that many seconds
 //   until "text"        let the clock run until the text shows (at most untilLimit seconds)
+//   scroll 400          move the largest shown scroll view down (up when negative) that many
+//                       points, within its content
 //   screenshot a.png    render the screen into the output folder
 //   dump                the screen as indented text, to `output`
 //   open "url"          the application is asked to open the URL

@@ -2,6 +2,8 @@
 #include <cairo.h>
 #include <gtest/gtest.h>
 
+#include "platform/uikit/UIScrollView.h"
+
 #include "platform/location/CLLocationManager.h"
 #include "platform/location/LocationDevice.h"
 #include "platform/permissions/PermissionProvider.h"
@@ -191,6 +193,21 @@ TEST_F(ScriptDriverTest, ScrollMovesTheNamedScrollViewAndTellsItsDelegate) {
     EXPECT_EQ(delegate->seen, std::vector<double>{250.5});
     EXPECT_FALSE(driver->run("scroll #list soon"));
     EXPECT_EQ(driver->error(), "line 1: scroll #list soon: the offset is no number");
+TEST_F(ScriptDriverTest, ScrollMovesTheLargestListWithinItsContent) {
+    auto small = make<UIScrollView>(CGRectMake(0, 100, 100, 50));
+    small->setContentSize({100, 500});
+    auto list = make<UIScrollView>(CGRectMake(0, 200, 375, 300));
+    list->setContentSize({375, 1000});
+    first->view()->addSubview(small);
+    first->view()->addSubview(list);
+    ASSERT_TRUE(driver->run("scroll 400")) << driver->error();
+    EXPECT_EQ(list->contentOffset().y, 400);
+    EXPECT_EQ(small->contentOffset().y, 0);
+    ASSERT_TRUE(driver->run("scroll 2000")) << driver->error();
+    EXPECT_EQ(list->contentOffset().y, 700);
+    ASSERT_TRUE(driver->run("scroll -5000")) << driver->error();
+    EXPECT_EQ(list->contentOffset().y, 0);
+    EXPECT_FALSE(driver->run("scroll down"));
 }
 
 class ScriptDriverTabsTest : public UIKitTest {};

@@ -1,0 +1,40 @@
+#include "home/Model/HomeCache.h"
+
+#include <fstream>
+#include <sstream>
+
+#include "platform/foundation/NSBundle.h"
+#include "platform/net/KeyValueCache.h"
+
+namespace HomeCache {
+
+std::string key() {
+    auto version = NSBundle::mainBundle()->objectForInfoDictionaryKey("CFBundleShortVersionString");
+    return "homeCache" + jsonAsText(version).value_or("");
+}
+
+Json read() {
+    Json value = KeyValueCache::sharedCache()->objectForKey(key());
+    return value.is_object() ? value : Json();
+}
+
+void write(const Json& result) { KeyValueCache::sharedCache()->setObject(result, key()); }
+
+Json fallback() {
+    auto path = NSBundle::mainBundle()->pathForResource("HomeApi", "json");
+    if (!path) return Json::object();
+    std::ifstream in(*path);
+    std::stringstream text;
+    text << in.rdbuf();
+    Json parsed = Json::parse(text.str(), nullptr, false);
+    return parsed.is_object() ? parsed : Json::object();
+}
+
+Json dateValue(const NSDate& date) { return Json{{"NSDate", date.timeIntervalSince1970()}}; }
+
+std::optional<NSDate> date(const Json& value) {
+    if (!value.is_object() || !value.contains("NSDate") || !value["NSDate"].is_number()) return std::nullopt;
+    return NSDate::dateWithTimeIntervalSince1970(value["NSDate"].get<double>());
+}
+
+}  // namespace HomeCache

@@ -1,0 +1,25 @@
+#pragma once
+// The home page's consultant row: a white banner with a picture, a title, a line of text and
+// an arrow, filled from the reply's "focus" object.
+
+#include "platform/foundation/Json.h"
+#include "platform/uikit/UIImageView.h"
+#include "platform/uikit/UILabel.h"
+#include "platform/uikit/UITableViewCell.h"
+#include "ui/widgets/AsynImageView.h"
+
+class HomeCourseConsultTableViewCell : public UITableViewCell {
+public:
+    using UITableViewCell::UITableViewCell;
+    void didInit() override;
+    static CGFloat hegihtForCell() { return 92; }
+    const Json& model() const { return model_; }
+    void setModel(const Json& model);
+    Ref<UIView> contentContain;
+    Ref<AsynImageView> iconImageView;
+    Ref<UILabel> titleLabel, subTitleLabel;
+    Ref<UIImageView> arrowImageView;
+
+private:
+    Json model_;
+};
