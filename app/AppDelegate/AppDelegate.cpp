@@ -16,6 +16,7 @@
 #include "im/core/Service/VXIMManager.h"
 #include "live/VXLiveCourseFloatView.h"
 #include "location/BaiduMapTool.h"
+#include "location/LocationScreens.h"
 #include "location/LocationServer.h"
 #include "me/MeScreens.h"
 #include "network/api/APIClient+Account.h"
@@ -93,6 +94,7 @@ bool AppDelegate::application_didFinishLaunchingWithOptions(const Ref<UIApplicat
     // Screens that libraries open by name: the owner of each registers its makers.
     registerHomeScreens();
     registerMeScreens();
+    registerLocationScreens();
     app->setStatusBarOrientation(UIInterfaceOrientationPortrait);
     window_ = make<UIWindow>(UIScreen::mainScreen()->bounds());
     window_->setBackgroundColor(UIColor::whiteColor());
