@@ -2,6 +2,7 @@
 
 #include "location/NearTeacherViewController.h"
 #include "location/SelectCityViewController.h"
+#include "location/VXMapViewController.h"
 #include "ui/base/ScreenRegistry.h"
 
 void registerLocationScreens() {
@@ -12,4 +13,16 @@ void registerLocationScreens() {
         entry->hidesBottomBarWhenPushed = true;
         return std::static_pointer_cast<UIViewController>(entry);
     });
+    // The destination map: by its coordinate when both parts are above 0, else by the address.
+    ScreenRegistry::registerMaker<CLLocationCoordinate2D, std::string, bool>(
+        "VXMapViewController", [](CLLocationCoordinate2D coordinate, std::string address, bool fromTeacherDetail) {
+            auto map = make<VXMapViewController>();
+            bool byCoordinate = !fromTeacherDetail && coordinate.latitude > 0 && coordinate.longitude > 0;
+            map->searchOption = byCoordinate ? 2 : 1;
+            map->destCoordinate = coordinate;
+            map->destAddr = address;
+            map->isFromTeacherDetail = fromTeacherDetail;
+            map->hidesBottomBarWhenPushed = true;
+            return std::static_pointer_cast<UIViewController>(map);
+        });
 }
