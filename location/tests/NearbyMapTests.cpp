@@ -200,3 +200,27 @@ TEST_F(NearbyMapTest, TheLocateButtonWithoutPermissionShowsTheAlert) {
 }
 
 }  // namespace
+
+namespace {
+class SandboxNearbyTest : public LocationTest {};
+
+TEST_F(SandboxNearbyTest, TheDemoTeachersStandAroundTheAskedCentreWithTheirFilters) {
+    auto entry = make<NearTeacherViewController>();
+    entry->coordinate = {31.2304, 121.4737};
+    entry->radius = 3;
+    auto map = make<LbsMapViewController>();
+    map->parentVC = entry;
+    *map->filtDic = Json{{"sex", "0"}};
+    showWindow(make<UINavigationController>(map));
+    ASSERT_TRUE(runUntil([&] { return !map->teacherArray.empty(); }));
+    for (const auto& teacher : map->teacherArray) {
+        double lat = std::stod(teacher->latitude.value_or("0"));
+        EXPECT_NEAR(lat, 31.2304, 0.03);
+        EXPECT_NE(teacher->avatar_url.value_or("").find("/pictures/avatar/"), std::string::npos);
+    }
+    std::vector<std::string> names;
+    for (const auto& teacher : map->teacherArray) names.push_back(teacher->name.value_or(""));
+    EXPECT_EQ(names, (std::vector<std::string>{"王雅琴", "刘晓燕", "赵可欣", "周婉婷"}));
+    EXPECT_EQ(map->groupArray.size(), 2u);
+}
+}  // namespace

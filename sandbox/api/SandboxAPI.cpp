@@ -1,4 +1,5 @@
 #include "sandbox/api/SandboxAPI.h"
+#include "sandbox/api/LocationRoutes.h"
 
 #include <nlohmann/json.hpp>
 
@@ -35,6 +36,7 @@ SandboxAPI::SandboxAPI(SandboxServer& server, std::string signingKey) {
     server.route("GET", "/*", [](const SandboxRequest&) {
         return SandboxReply::json(R"({"code":1,"result":{},"message":""})");
     });
+    installLocationRoutes(server);
     auto tokens = tokens_;
     server.route("POST", "/auth/anonymous", [tokens](const SandboxRequest& r) {
         if (r.field("uuid").empty())
