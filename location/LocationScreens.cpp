@@ -8,8 +8,10 @@
 void registerLocationScreens() {
     ScreenRegistry::registerMaker<>("SelectCityViewController",
                                     [] { return std::static_pointer_cast<UIViewController>(make<SelectCityViewController>()); });
-    ScreenRegistry::registerMaker<>("NearTeacherViewController", [] {
+    // The router opens the entry with the place bar shown (false); a subject picker hides it.
+    ScreenRegistry::registerMaker<bool>("NearTeacherViewController", [](bool hideLocate) {
         auto entry = make<NearTeacherViewController>();
+        entry->isHideLocate = hideLocate;
         entry->hidesBottomBarWhenPushed = true;
         return std::static_pointer_cast<UIViewController>(entry);
     });

@@ -4,22 +4,25 @@
 
 #include "app/Base/UUIDHelper.h"
 #include "app/Base/UserDefaultTool.h"
-#include "platform/foundation/NSBundle.h"
-#include "platform/foundation/NSCharacterSet.h"
-#include "platform/foundation/NSDate.h"
-#include "platform/foundation/NSString.h"
 #include "foundation/statistics/VXLogStat.h"
+#include "platform/foundation/NSBundle.h"
+#include "platform/foundation/NSDate.h"
 #include "platform/foundation/NSUserDefaults.h"
 #include "platform/foundation/Settings.h"
 #include "platform/net/NSHTTPCookie.h"
 #include "platform/net/NSHTTPCookieStorage.h"
+#include "platform/net/HTTPRequest.h"
+#include "platform/webkit/UIWebView.h"
 
 namespace NSURLRequest_utils {
 
 void setVXHttpUser_Agent() {
+    std::string system = UIWebView::defaultUserAgent();
+    // Without an engine the configured agent stands in, so pages still see the product's suffix.
+    if (system.empty()) system = Settings::shared()->string("web.userAgent");
     Json version = NSBundle::mainBundle()->objectForInfoDictionaryKey("CFBundleShortVersionString");
-    std::string agent = Settings::shared()->string("web.userAgent") + " Quorvel-student-" +
-                        (version.is_string() ? version.get<std::string>() : std::string());
+    std::string agent =
+        fmt::format("{} Quorvel-student-{}", system, version.is_string() ? version.get<std::string>() : std::string());
     NSUserDefaults::standardUserDefaults()->registerDefaults(Json{{"UserAgent", agent}});
 }
 
@@ -37,17 +40,27 @@ void setVXHttpCookie() {
         cookie->expiresDate = expires;
         storage->setCookie(cookie);
     };
-    put("AUTH_TOKEN", store->getAuth_token().value_or(""));
+    // A number as its shortest decimal text ("0", "39.9").
+    auto decimal = [](double n) { return fmt::format("{}", n); };
+
+    if (auto token = store->getAuth_token(); token && !token->empty()) put("AUTH_TOKEN", *token);
+    else removeCookieForCookieName("AUTH_TOKEN");
     auto [lat, lng] = store->getLocate();
-    put("lat", fmt::format("{:f}", lat));
-    put("lng", fmt::format("{:f}", lng));
+    put("lat", decimal(lat));
+    put("lng", decimal(lng));
     auto city = store->getCity();
-    put("CITY_ID", city ? std::to_string(city->city_id) : "");
-    put("CITY_NAME", city && city->name ? NSString_stringByAddingPercentEncodingWithAllowedCharacters(
-                                              *city->name, NSCharacterSet::URLQueryAllowedCharacterSet())
-                                        : "");
-    put("device_no", UUIDHelper::getUUIDFromKeyChain());
+    put("CITY_ID", fmt::format("{}", city ? city->city_id : 0));
+    if (city && city->name && !city->name->empty()) put("CITY_NAME", HTTPPercentEscape(*city->name));
+    if (std::string device = UUIDHelper::getUUIDFromKeyChain(); !device.empty()) put("device_no", device);
     put("jailbroken", VXLogStat::isJailbroken() ? "1" : "0");
+}
+
+void clearVXHttpCookie() { NSHTTPCookieStorage::sharedHTTPCookieStorage()->removeAllCookies(); }
+
+void removeCookieForCookieName(const std::string& name) {
+    auto storage = NSHTTPCookieStorage::sharedHTTPCookieStorage();
+    for (const auto& cookie : storage->cookies())
+        if (cookie->name == name) storage->deleteCookie(cookie);
 }
 
 }  // namespace NSURLRequest_utils

@@ -6,7 +6,10 @@ namespace SandboxPictures {
 
 std::string directory() { return QUORVEL_SANDBOX_PICTURES; }
 
-void serve(SandboxServer& server) { server.serveStatic(kPrefix, directory()); }
+SandboxPictureResizer serve(SandboxServer& server) {
+    server.serveStatic(kPrefix, directory());
+    return SandboxPictureResizer(server, kPrefix, directory());
+}
 
 std::string url(const SandboxServer& server, const std::string& name) {
     return server.baseURL() + kPrefix + "/" + name;

@@ -46,6 +46,7 @@
 #include "platform/uikit/UIWindow.h"
 #include "routing/BaseWebViewController.h"
 #include "routing/NSURLRequest+utils.h"
+#include "routing/RoutingScreens.h"
 #include "routing/VXSURLScheme.h"
 #include "ui/base/ScreenRegistry.h"
 #include "ui/widgets/UIColor+VXCommon.h"
@@ -94,6 +95,7 @@ bool AppDelegate::application_didFinishLaunchingWithOptions(const Ref<UIApplicat
     // Screens that libraries open by name: the owner of each registers its makers.
     registerHomeScreens();
     registerMeScreens();
+    registerRoutingScreens();
     registerLocationScreens();
     app->setStatusBarOrientation(UIInterfaceOrientationPortrait);
     window_ = make<UIWindow>(UIScreen::mainScreen()->bounds());
@@ -270,6 +272,7 @@ void AppDelegate::initThirdLibs(const Json& launchOptions) {
 
     // 15. URL router
     VXSURLScheme::shareInstance();
+    VXSURLScheme::setHost(std::static_pointer_cast<VXSURLSchemeHost>(me));
 
     // 16. pay
     VXPayTool::shareInstance()->configEnvironment();

@@ -13,6 +13,7 @@
 #include <optional>
 #include <string>
 
+#include "network/api/APIClient.h"
 #include "network/core/NetToolHost.h"
 #include "network/lib/VXCNNetworkUtil.h"
 #include "platform/foundation/Json.h"
@@ -20,6 +21,7 @@
 #include "platform/uikit/UIAlertView.h"
 #include "platform/uikit/UIApplication.h"
 #include "platform/uikit/UIResponder.h"
+#include "routing/VXSURLSchemeHost.h"
 #include "ui/base/BaseNavigationController.h"  // kAppLoginOutNotification
 
 class MainTabBarViewController;
@@ -40,7 +42,8 @@ class AppDelegate : public UIResponder,
                     public VXCNNetworkUtilProtocol,
                     public NetToolHost,
                     public MapGeneralDelegate,
-                    public UIAlertViewDelegate {
+                    public UIAlertViewDelegate,
+                    public VXSURLSchemeHost {
 public:
     static Ref<AppDelegate> sharedAppDelegate();
 
@@ -88,13 +91,29 @@ public:
         const Ref<UIApplication>& app, const Json& userInfo, const Json& launchOptions, bool analysis);
 
     // --- login presentation and forced logout
+    // The login screen in a navigation controller with a hidden bar, presented over the tab
+    // bar controller; `block` runs once the login screen is gone after a successful sign-in.
+    void gotoLoginView(std::function<void()> block) override;
     void handleLoginOutEvent(const NSNotification& notification);
     void handleLoginInEvent(const NSNotification& notification);
     void VXServerHandleOffLineEvent(const std::string& message) override;
+    // A reply's points pop-up: the reward animation over the key window.
+    void showCreditPopup(const std::string& prompt, const std::string& tips) override;
     void alertView_didDismissWithButtonIndex(const Ref<UIAlertView>& alert, long index) override;
+
+    // --- what the router reaches of the shell
+    Ref<UINavigationController> rootNavigationController() override { return mainNavgationController; }
+    Ref<UITabBarController> rootTabBarController() override;
+    void selectTabBarIndex(long index) override;
 
     // --- IM and forum hook-up
     void setUpIM();
+    // Customer service without a login: a spinner on the screen, an anonymous IM identity from
+    // the server, stored, then the chat with customer service pushed from the screen; the
+    // server's message or the error's text as a toast otherwise. `finished` runs in every case.
+    APIOperation anonymousAdvisoryService(const Ref<UIViewController>& controller, std::function<void()> finished);
+    void gotoAnonymousAdvisoryService(const std::optional<std::string>& imToken, const Json& user,
+                                      const Ref<UIViewController>& controller);
     void setupBBSFramework();
 
     // --- life cycle

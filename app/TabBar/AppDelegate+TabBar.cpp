@@ -74,3 +74,9 @@ void AppDelegate::isShowbadge(const Json& dictionary) {
     bool sameAsSeen = md5.is_string() && seen && md5.get<std::string>() == *seen;
     if (!sameAsSeen && customTabBar) customTabBar->setbadgeIndex(kDiscoverTab);
 }
+
+Ref<UITabBarController> AppDelegate::rootTabBarController() { return mainController; }
+
+void AppDelegate::selectTabBarIndex(long index) {
+    if (customTabBar) customTabBar->setSelectedIndex(index);
+}

@@ -1,8 +1,12 @@
 #include "platform/net/ImageDownloader.h"
 
+#include "platform/foundation/NSData.h"
+#include "platform/foundation/NSURL.h"
+
 void ImageLoadOperation::cancel() {
     cancelled_ = true;
-    if (task_) task_->cancel();
+    // The task's completion holds this operation: letting go of the task ends that cycle.
+    if (auto task = std::move(task_)) task->cancel();
 }
 
 Ref<ImageDownloader> ImageDownloader::sharedDownloader() { return Singletons::shared<ImageDownloader>(); }
@@ -47,12 +51,29 @@ Ref<ImageLoadOperation> ImageDownloader::loadImageWithURL(const std::string& url
             return operation;
         }
     }
-    HTTPRequest request;
-    request.url = url;
-    request.timeout = downloadTimeout;
     Weak<ImageDownloader> weak = self<ImageDownloader>();
     auto validator = dataValidator;
     bool memoryOnly = options & ImageDownloaderCacheMemoryOnly;
+    // A picture among the app's own files is read off the main thread and cached as a download is.
+    if (auto fileURL = NSURL::URLWithString(url); fileURL && fileURL->isFileURL()) {
+        std::string path = fileURL->path();
+        dispatch_async(dispatch_get_global_queue(0, 0), [finish, path, key, validator, memoryOnly] {
+            auto data = std::make_shared<std::optional<Bytes>>(NSDataWithContentsOfFile(path));
+            dispatch_async(dispatch_get_main_queue(), [finish, data, key, validator, memoryOnly] {
+                if (!*data || (*data)->empty() || (validator && !validator(**data))) {
+                    finish(nullptr, NSError::errorWithDomain(NSURLErrorDomain, NSURLErrorFileDoesNotExist, "文件不存在。"),
+                           ImageCacheTypeNone);
+                    return;
+                }
+                ImageCache::sharedImageCache()->storeImageData(**data, key, !memoryOnly);
+                finish(&**data, nullptr, ImageCacheTypeNone);
+            });
+        });
+        return operation;
+    }
+    HTTPRequest request;
+    request.url = url;
+    request.timeout = downloadTimeout;
     operation->task_ = queue_->start(request, [weak, finish, key, url, validator, memoryOnly](const HTTPResponse& r) {
         auto me = weak.lock();
         Ref<NSError> error = r.error;

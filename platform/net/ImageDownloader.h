@@ -1,5 +1,6 @@
 #pragma once
-// Loads remote images through the shared image cache: memory, then disk, then the network.
+// Loads images through the shared image cache: memory, then disk, then the network (or the
+// file, for a file URL).
 // Completions run on the main queue with the data, the error, where it came from and the URL.
 #include <functional>
 #include <mutex>

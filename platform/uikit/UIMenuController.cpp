@@ -1,6 +1,9 @@
 #include "platform/uikit/UIMenuController.h"
 
+#include <algorithm>
+
 #include "platform/foundation/NSNotificationCenter.h"
+#include "platform/uikit/UIResponder.h"
 
 Ref<UIMenuController> UIMenuController::sharedMenuController() { return Singletons::shared<UIMenuController>(); }
 
@@ -30,4 +33,29 @@ bool UIMenuController::userTapItem(const std::string& title) {
         return true;
     }
     return false;
+}
+
+const std::vector<std::string>& UIMenuController::standardEditActions() {
+    static const std::vector<std::string> actions{"cut:", "copy:", "select:", "selectAll:", "paste:", "delete:"};
+    return actions;
+}
+
+std::vector<std::string> UIMenuController::visibleEditActions() const {
+    std::vector<std::string> shown;
+    auto responder = UIResponder::currentFirstResponder();
+    if (!responder) return shown;
+    auto me = std::const_pointer_cast<NSObject>(shared_from_this());
+    for (const auto& action : standardEditActions())
+        if (responder->canPerformAction(action, me)) shown.push_back(action);
+    return shown;
+}
+
+bool UIMenuController::userTapEditAction(const std::string& action) {
+    if (!visible_) return false;
+    auto shown = visibleEditActions();
+    if (std::find(shown.begin(), shown.end(), action) == shown.end()) return false;
+    auto responder = UIResponder::currentFirstResponder();
+    setMenuVisible(false);
+    responder->performEditAction(action, self<UIMenuController>());
+    return true;
 }

@@ -1,6 +1,7 @@
 #pragma once
 // The edit menu (copy, paste, custom items) shown over a rectangle of a view. Showing and
-// hiding post the platform's notifications; a tap on an item (the harness's) runs it.
+// hiding post the platform's notifications; a tap on an item (the harness's) runs it. Before
+// the custom items it offers the standard edit actions the first responder can perform.
 
 #include <functional>
 #include <string>
@@ -37,6 +38,14 @@ public:
 
     // A tap on the item with that title: hides the menu and runs the item.
     bool userTapItem(const std::string& title);
+
+    // The standard edit actions in the order the menu shows them.
+    static const std::vector<std::string>& standardEditActions();
+    // Those the first responder can perform now (none without a first responder).
+    std::vector<std::string> visibleEditActions() const;
+    // A tap on a standard item ("copy:"): hides the menu and sends the action to the first
+    // responder. False when the menu is hidden or does not offer it.
+    bool userTapEditAction(const std::string& action);
 
 private:
     bool visible_ = false;

@@ -55,3 +55,7 @@ bool UIResponder::canPerformAction(const std::string& action, const Ref<NSObject
     auto n = nextResponder();
     return n ? n->canPerformAction(action, sender) : false;
 }
+
+void UIResponder::performEditAction(const std::string& action, const Ref<NSObject>& sender) {
+    if (auto n = nextResponder()) n->performEditAction(action, sender);
+}

@@ -39,4 +39,7 @@ public:
 
     // Walks the chain from here for a responder to a named action (canPerformAction:).
     virtual bool canPerformAction(const std::string& action, const Ref<NSObject>& sender) const;
+    // One of the standard edit actions ("cut:", "copy:", "select:", "selectAll:", "paste:",
+    // "delete:") sent by the edit menu; default: passed on to the next responder.
+    virtual void performEditAction(const std::string& action, const Ref<NSObject>& sender);
 };

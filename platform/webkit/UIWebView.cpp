@@ -300,6 +300,15 @@ void UIWebView::didInit() {
 
 bool UIWebView::engineAvailable() { return WebEngine::shared().start(); }
 
+std::string UIWebView::defaultUserAgent() {
+    if (!engineAvailable()) return "";
+    WebKitSettings* settings = webkit_settings_new();
+    const char* agent = webkit_settings_get_user_agent(settings);
+    std::string text = agent ? agent : "";
+    g_object_unref(settings);
+    return text;
+}
+
 void UIWebView::setFrame(CGRect frame) {
     UIView::setFrame(frame);
     sizeEngine();

@@ -80,6 +80,9 @@ public:
 
     // Whether the engine runs here (it needs an X display); when not, loads fail at once.
     static bool engineAvailable();
+    // The agent the engine sends when no "UserAgent" default is set, read from the engine's
+    // settings (no page is loaded for it); "" when the engine does not run here.
+    static std::string defaultUserAgent();
 
     struct Impl;
     void setFrame(CGRect frame) override;

@@ -8,8 +8,8 @@
 #include "platform/uikit/UIDevice.h"
 #include "platform/uikit/UIFont.h"
 #include "platform/uikit/UIScreen.h"
-#include "ui/base/detail/PageScrollContentView.h"
 #include "ui/widgets/UIColor+VXCommon.h"
+#include "ui/widgets/VXScrollContentView.h"
 #include "app/Base/NSString+utils.h"
 
 namespace {
@@ -78,7 +78,7 @@ void VXPageViewController::setUpView() {
 
     initItem();
 
-    auto pages = make<detail::PageScrollContentView>(CGRect{0, bottom, w, h - bottom});
+    auto pages = make<VXScrollContentView>(CGRect{0, bottom, w, h - bottom});
     pages->setDelegate(std::dynamic_pointer_cast<UIScrollViewDelegate>(self<VXPageViewController>()));
     pages->pagingEnabled = true;
     pages->userInteractionEnabled = true;

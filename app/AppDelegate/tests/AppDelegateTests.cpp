@@ -5,6 +5,7 @@
 #include "app/AppDelegate/AppDelegate.h"
 #include "app/LaunchAd/HomeAdView.h"
 #include "app/TabBar/MainTabBarViewController.h"
+#include "app/TabBar/RQCustomTabBar.h"
 #include "app/Base/UserDefaultTool.h"
 #include "home/personalCustomizationViewController.h"
 #include "foundation/statistics/VXLogReportManager.h"
@@ -15,6 +16,7 @@
 #include "network/lib/VXCNOptimizeManager.h"
 #include "platform/sdk/accel/AccelerationSDK.h"
 #include "platform/sdk/objectstore/ObjectStore.h"
+#include "network/core/NetTool.h"
 #include "network/core/SignatureTool.h"
 #include "network/download/QFNetworkConfig.h"
 #include "platform/foundation/NSNotificationCenter.h"
@@ -31,7 +33,12 @@
 #include "platform/uikit/UIWindow.h"
 #include "platform/uikit/testing/UIKitTest.h"
 #include "routing/BaseWebViewController.h"
+#include "routing/VXSURLScheme.h"
+#include "platform/net/NSHTTPCookie.h"
+#include "platform/net/NSHTTPCookieStorage.h"
+#include "ui/base/testing/RecordingScreenMaker.h"
 #include "sandbox/api/SandboxAPI.h"
+#include "ui/widgets/VXCreditAndCouponAnimationView.h"
 #include "video/VXPDownloadManager.h"
 
 namespace {
@@ -379,6 +386,156 @@ TEST_F(AppDelegateTest, ShareAccountListUpdatesByPlatform) {
     auto list = NSPropertyListSerialization::propertyListWithContentsOfFile(AppDelegate::authListCachePath());
     ASSERT_TRUE(list && list->is_array());
     EXPECT_EQ(*list, Json::parse(R"([{"title":"微信好友","type":22,"username":"小红红"},{"title":"","type":1}])"));
+}
+
+// A reply that announces points shows the reward animation over the key window, once.
+TEST_F(AppDelegateTest, APointsPopUpInAReplyShowsTheRewardOverTheKeyWindow) {
+    returningUser(true);
+    ASSERT_TRUE(start());
+    server.routeJSON("POST", "/popup/credit",
+                     R"({"code":1,"common":{"popup_integral":{"integral":"+20","tips":"完成首次试听课"}}})");
+    int replies = 0;
+    for (int i = 0; i < 2; ++i)
+        NetTool::vxHttpRequestMethod(1, server.baseURL() + "/popup/credit", Json::object(),
+                                     [&](auto&&...) { ++replies; }, [&](auto&&...) { ++replies; });
+    ASSERT_TRUE(runUntil([&] { return replies == 2; }));
+    auto reward = VXCreditAndCouponAnimationView::AnimationForView(nullptr);
+    ASSERT_TRUE(reward);
+    EXPECT_EQ(reward->chickenLabel->text(), "+20");
+    EXPECT_EQ(reward->showLabel->text(), "完成首次试听课");
+    long shown = 0;
+    for (auto& v : keyWindow()->subviews()) shown += v->tag == VXCreditAndCouponAnimationView::kTag;
+    EXPECT_EQ(shown, 1);
+    advance(2.61);
+    EXPECT_FALSE(VXCreditAndCouponAnimationView::AnimationForView(nullptr)) << "gone after its 2.6 s";
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(AppDelegateTest, TheRouterReachesTheLoginTheRootAndTheTabsThroughTheShell) {
+    returningUser(false);
+    ASSERT_TRUE(start());
+    RecordingScreenMaker<> login(BaseViewController::kLoginScreenName);
+    RecordingScreenMaker<> wallet("MyAccountViewController");
+
+    // A gated link from a push payload, while anonymous: the login screen over the tab bar.
+    VXSURLScheme::sendTotarget_handleWithUrl(delegate->mainNavgationController, "diziruzeziv://o.c?a=student_wallet");
+    runUntilIdle();
+    ASSERT_EQ(login.made().size(), 1u);
+    auto presented = std::dynamic_pointer_cast<BaseNavigationController>(delegate->mainController->presentedViewController());
+    ASSERT_TRUE(presented);
+    EXPECT_TRUE(presented->isNavigationBarHidden());
+    EXPECT_EQ(presented->topViewController(), login.made()[0]);
+    EXPECT_TRUE(wallet.made().empty());
+
+    // The login screen signs in, goes, and runs what it was handed: the wallet on the root.
+    store()->fillInfoToken("tok", "im", false, Json{{"number", "1001"}});
+    delegate->mainController->dismissViewControllerAnimated(false);
+    runUntilIdle();
+    ASSERT_TRUE(login.made()[0]->dismissBlock);
+    login.made()[0]->dismissBlock();
+    runUntilIdle();
+    ASSERT_EQ(wallet.made().size(), 1u);
+    EXPECT_EQ(delegate->mainNavgationController->topViewController(), wallet.made()[0]);
+
+    // "category" selects the subjects tab through the custom tab bar.
+    VXSURLScheme::sendTotarget_handleWithUrl(delegate->mainNavgationController, "diziruzeziv://o.c?a=category");
+    EXPECT_EQ(delegate->customTabBar->selectedIndex(), 1);
+    EXPECT_EQ(delegate->mainController->selectedIndex(), 1u);
+}
+
+TEST_F(AppDelegateTest, SignOutTakesTheLoginTokenOffTheWebCookies) {
+    returningUser(true);
+    ASSERT_TRUE(start());
+    auto tokenCookies = [] {
+        long n = 0;
+        for (const auto& cookie : NSHTTPCookieStorage::sharedHTTPCookieStorage()->cookies())
+            n += cookie->name == "AUTH_TOKEN";
+        return n;
+    };
+    EXPECT_EQ(tokenCookies(), 1);
+    NSNotificationCenter::defaultCenter()->postNotificationName(kAppLoginOutNotification);
+    EXPECT_EQ(tokenCookies(), 0);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(AppDelegateTest, LinksOfOpenedURLsAndPushesAreRoutedOnlyFromARootScreen) {
+    returningUser(true);
+    ASSERT_TRUE(start());
+    RecordingScreenMaker<std::optional<std::string>> teacher("TeacherDetailsAViewController");
+    auto root = delegate->mainNavgationController;
+    auto app = UIApplication::sharedApplication();
+    auto deliverPush = [&](const Json& payload) {
+        delegate->AppDelegate::VXApplication_didReceiveRemoteNotification_launchingWithOptions_analysis(app, payload,
+                                                                                                        Json(), true);
+        runUntilIdle();
+    };
+    const std::string link = "diziruzeziv://o.c?a=student_tec_det&tid=T1";
+
+    // In the foreground only the kinds 12001 and 12002 of the push service are routed.
+    deliverPush(Json{{"s", link}, {"f", "b"}, {"c", "3"}});
+    deliverPush(Json{{"s", link}, {"f", "x"}, {"c", "12001"}});
+    EXPECT_TRUE(teacher.calls().empty());
+    deliverPush(Json{{"s", link}, {"f", "b"}, {"c", "12002"}});
+    ASSERT_EQ(teacher.calls().size(), 1u);
+    EXPECT_EQ(std::get<0>(teacher.calls()[0]), "T1");
+    EXPECT_EQ(root->topViewController(), teacher.made()[0]);
+
+    // The teacher page is no root screen: the next link is dropped.
+    app->deliverOpenURL(link, "", Json());
+    runUntilIdle();
+    EXPECT_EQ(teacher.calls().size(), 1u);
+    root->popToRootViewControllerAnimated(false);
+    runUntilIdle();
+    app->deliverOpenURL("diziruzeziv://o.c?a=student_tec_det&tid=T2", "", Json());
+    runUntilIdle();
+    ASSERT_EQ(teacher.calls().size(), 2u);
+    EXPECT_EQ(std::get<0>(teacher.calls()[1]), "T2");
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(AppDelegateTest, CustomerServiceWithoutALoginStoresTheAnonymousIdentityOrSaysWhyNot) {
+    returningUser(false);
+    ASSERT_TRUE(start());
+    auto screen = make<UIViewController>();
+    delegate->mainNavgationController->pushViewController(screen, false);
+    runUntilIdle();
+    struct Case {
+        const char* name;
+        const char* reply;
+        bool stored;
+        const char* toast;
+    };
+    const Case cases[] = {
+        {"refused", R"({"code":5,"message":"客服忙，请稍后再试","result":{}})", false, "客服忙，请稍后再试"},
+        {"granted", R"({"code":1,"message":"","result":{"im_token":"anon-im","user":{"number":"7001","name":"访客","role":6}}})",
+         true, nullptr},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        server.routeJSON("POST", "/auth/getAnonymousImToken", c.reply);
+        int finished = 0;
+        delegate->anonymousAdvisoryService(screen, [&] { ++finished; });
+        ASSERT_TRUE(runUntil([&] { return finished > 0; }));
+        EXPECT_EQ(finished, 1);
+        EXPECT_EQ(store()->getAnonymous_im_token(), c.stored ? std::optional<std::string>("anon-im") : std::nullopt);
+        if (c.stored) {
+            EXPECT_EQ(jsonString(store()->getAnonymousUser(), "number"), "7001");
+        }
+        if (c.toast) {
+            EXPECT_TRUE(findViewByText(c.toast, screen->view()));
+        }
+        advance(3);  // the toast and the spinner are gone
+        EXPECT_FALSE(findViewByText("客服忙，请稍后再试", screen->view()));
+    }
 }
 
 }  // namespace

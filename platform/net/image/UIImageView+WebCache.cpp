@@ -28,6 +28,23 @@ Ref<ImageLoadSlot> slotFor(const Ref<UIImageView>& view, bool create) {
 
 Ref<UIImage> decode(const Bytes& data) { return data.empty() ? nullptr : UIImage::imageWithData(data); }
 
+// The shared downloader, set to cache only data that decodes as an image.
+Ref<ImageDownloader> sharedDownloader() {
+    auto downloader = ImageDownloader::sharedDownloader();
+    if (!downloader->dataValidator) downloader->dataValidator = [](const Bytes& data) { return decode(data) != nullptr; };
+    return downloader;
+}
+
+// The downloader's outcome as an image: data that does not decode is a failure.
+void deliver(const UIImageView_WebCache::Completed& completed, const Bytes* data, const Ref<NSError>& error,
+             ImageCacheType type, const std::string& url) {
+    Ref<UIImage> image = data ? decode(*data) : nullptr;
+    Ref<NSError> failure = error;
+    if (!image && !failure)
+        failure = NSError::errorWithDomain(NSURLErrorDomain, NSURLErrorCannotDecodeContentData, "下载的图片无效");
+    if (completed) completed(image, failure, type, url);
+}
+
 }  // namespace
 
 namespace UIImageView_WebCache {
@@ -35,8 +52,7 @@ namespace UIImageView_WebCache {
 void setImageWithURL(const Ref<UIImageView>& view, const std::string& url, const Ref<UIImage>& placeholder,
                      unsigned options, Completed completed) {
     if (!view) return;
-    auto downloader = ImageDownloader::sharedDownloader();
-    if (!downloader->dataValidator) downloader->dataValidator = [](const Bytes& data) { return decode(data) != nullptr; };
+    sharedDownloader();  // the slot loads through it, checked as images
     auto slot = slotFor(view, true);
     slot->cancel();
     view->setImage(placeholder);
@@ -50,13 +66,18 @@ void setImageWithURL(const Ref<UIImageView>& view, const std::string& url, const
                                                const std::string& loaded) {
         auto view = weak.lock();
         if (!view) return;
-        Ref<UIImage> image = data ? decode(*data) : nullptr;
-        Ref<NSError> failure = error;
-        if (!image && !failure)
-            failure = NSError::errorWithDomain(NSURLErrorDomain, NSURLErrorCannotDecodeContentData, "下载的图片无效");
-        if (image) view->setImage(image);
-        if (completed) completed(image, failure, type, loaded);
+        deliver([&](const Ref<UIImage>& image, const Ref<NSError>& failure, ImageCacheType t, const std::string& u) {
+            if (image) view->setImage(image);
+            if (completed) completed(image, failure, t, u);
+        }, data, error, type, loaded);
     });
+}
+
+Ref<ImageLoadOperation> loadImageWithURL(const std::string& url, unsigned options, Completed completed) {
+    return sharedDownloader()->loadImageWithURL(
+        url, options, [completed](const Bytes* data, const Ref<NSError>& error, ImageCacheType type, const std::string& u) {
+            deliver(completed, data, error, type, u);
+        });
 }
 
 void cancelCurrentImageLoad(const Ref<UIImageView>& view) {

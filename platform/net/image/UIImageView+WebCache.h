@@ -14,6 +14,9 @@ using Completed = std::function<void(const Ref<UIImage>& image, const Ref<NSErro
 void setImageWithURL(const Ref<UIImageView>& view, const std::string& url, const Ref<UIImage>& placeholder = nullptr,
                      unsigned options = 0, Completed completed = nullptr);
 void cancelCurrentImageLoad(const Ref<UIImageView>& view);
+// One load through the shared downloader, the data checked and decoded as an image; for views
+// that keep their own operation.
+Ref<ImageLoadOperation> loadImageWithURL(const std::string& url, unsigned options, Completed completed);
 // The URL last asked for on the view ("" when none).
 std::string imageURL(const Ref<UIImageView>& view);
 

@@ -276,6 +276,15 @@ bool ScriptDriver::runLine(const std::string& raw, long number) {
         pass(UIViewController::kTransitionDuration);
         return true;
     }
+    if (command == "dismiss") {
+        if (!arg.empty()) return fail(number, line, "dismiss takes no argument");
+        auto w = UIApplication::sharedApplication()->keyWindow();
+        auto top = w ? w->topPresentedController() : nullptr;
+        if (top && top->presentingViewController()) top->dismissViewControllerAnimated(true);
+        settle();
+        pass(UIViewController::kTransitionDuration);
+        return true;
+    }
     if (command == "pick") {
         if (!unquote(arg, &text)) return fail(number, line, "expected pick \"file.jpg\"");
         auto picker = UIImagePickerController::presentedPicker();

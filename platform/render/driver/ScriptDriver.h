@@ -5,6 +5,8 @@
 //   tap #id             tap the shown view with that accessibility identifier
 //   type "text"         type into the first responder, one character at a time
 //   back                press the visible navigation controller's back button
+//   dismiss             the front-most presented screen goes, as its close button would (none
+//                       presented: nothing happens)
 //   pick "file.jpg"     the shown image picker picks the file (a name of the saved-photos
 //                       album, else a path)
 //   wait 0.5            let the clock run that many seconds

@@ -167,6 +167,7 @@ TEST_F(WebViewTest, TheUserAgentComesFromTheUserDefault) {
     web->delegate = delegate;
     std::string system = js("navigator.userAgent");
     ASSERT_FALSE(system.empty());
+    EXPECT_EQ(UIWebView::defaultUserAgent(), system);
     std::string agent = system + " Quorvel-student-3.2.1";
     NSUserDefaults::standardUserDefaults()->registerDefaults(Json{{"UserAgent", agent}});
     page("/agent", "<html><body>agent</body></html>");

@@ -120,6 +120,20 @@ until "首页"
         << "the second screenshot drew the one missing picture";
 }
 
+TEST_F(ScriptDriverTest, DismissClosesTheFrontMostPresentedScreenOnly) {
+    auto sheet = make<ColourScreen>(UIColor::greenColor(), "弹窗", "");
+    auto over = make<ColourScreen>(UIColor::greenColor(), "上层", "");
+    first->presentViewController(sheet, false, nullptr);
+    sheet->presentViewController(over, false, nullptr);
+    runUntilIdle();
+    ASSERT_TRUE(driver->run("dismiss\n")) << driver->error();
+    EXPECT_EQ(first->presentedViewController(), sheet);
+    EXPECT_FALSE(sheet->presentedViewController());
+    ASSERT_TRUE(driver->run("dismiss\ndismiss\n")) << driver->error();  // the second finds nothing to close
+    EXPECT_FALSE(first->presentedViewController());
+    EXPECT_EQ(nav->viewControllers().size(), 1u);
+}
+
 TEST_F(ScriptDriverTest, ErrorsNameTheLineAndWhatWasMissing) {
     struct Case {
         const char* script;

@@ -1,0 +1,11 @@
+#pragma once
+// The base class of the covers of the cover flow: clear, and not clipping, so a subclass may
+// draw beyond its frame.
+
+#include "platform/uikit/UIView.h"
+
+class VXCoverCell : public UIView {
+public:
+    using UIView::UIView;
+    void didInit() override;
+};
