@@ -1,5 +1,6 @@
 #include "location/LocationScreens.h"
 
+#include "location/LbsSelectAddressViewController.h"
 #include "location/NearTeacherViewController.h"
 #include "location/SelectCityViewController.h"
 #include "location/VXMapViewController.h"
@@ -26,5 +27,11 @@ void registerLocationScreens() {
             map->isFromTeacherDetail = fromTeacherDetail;
             map->hidesBottomBarWhenPushed = true;
             return std::static_pointer_cast<UIViewController>(map);
+        });
+    ScreenRegistry::registerMaker<long, CLLocationCoordinate2D, Weak<LbsSelectAddressSaveDelegate>>(
+        kLbsSelectAddressScreen, [](long radius, CLLocationCoordinate2D centre, Weak<LbsSelectAddressSaveDelegate> delegate) {
+            auto picker = make<LbsSelectAddressViewController>(radius, centre);
+            picker->delegate = delegate;
+            return std::static_pointer_cast<UIViewController>(picker);
         });
 }

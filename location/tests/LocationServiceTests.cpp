@@ -231,7 +231,7 @@ TEST_F(LocationServiceTest, AnOlderAnswerNeverReachesANewerCaller) {
     ASSERT_TRUE(runUntil([&] { return !place.empty() && !second.empty(); }));
     runUntilIdle();
     ASSERT_EQ(place.size(), 1u);
-    EXPECT_EQ(jsonString(jsonObject(Json::parse(place[0]), "city"), "name"), "北京");
+    EXPECT_EQ(jsonString(jsonObject(jsonObject(Json::parse(place[0]), "area"), "city"), "name"), "北京");
     ASSERT_EQ(second.size(), 1u);
     EXPECT_TRUE(Json::parse(second[0]).contains("lat"));
     auto asked = server.requests("/lbs/geoInfo");
