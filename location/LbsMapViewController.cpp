@@ -4,8 +4,8 @@
 
 #include <fmt/format.h>
 
-#include "app/Base/UserDefaultTool.h"
 #include "foundation/permissions/JLLocationPermission.h"
+#include "location/LBSMapSupport.h"
 #include "location/LocationServer.h"
 #include "location/TeacherAnnotation.h"
 #include "location/TeacherAnnotationView.h"
@@ -15,7 +15,6 @@
 #include "platform/foundation/Json.h"
 #include "platform/uikit/NSString+Drawing.h"
 #include "platform/uikit/UIApplication.h"
-#include "platform/uikit/UIDevice.h"
 #include "platform/uikit/UIWindow.h"
 #include "ui/base/hud/HUDView.h"
 #include "ui/widgets/UIColor+VXCommon.h"
@@ -200,14 +199,7 @@ void LbsMapViewController::handleDataToUpdateView() {
 }
 
 void LbsMapViewController::updateMapviewVisibleRegion() {
-    if (mapView->zoomLevel() < 15.5f) return;
-    MapRect rect = MapRectNull;
-    for (const auto& annotation : mapView->annotations())
-        rect = MapRectUnion(rect, MapRect{MapPointForCoordinate(annotation->coordinate()), {0, 0}});
-    if (MapRectIsNull(rect)) return;
-    CGSize size = mapView->bounds().size;
-    CGFloat side = (size.width - size.height) / 2;
-    mapView->setVisibleMapRect(mapView->mapRectThatFits(rect, UIEdgeInsets{0, side, 0, side}), true);
+    if (mapView->zoomLevel() >= 15.5f) LBSMapSupport::fitToAnnotations(mapView);
 }
 
 void LbsMapViewController::updateSearchBtn() {
@@ -253,12 +245,7 @@ void LbsMapViewController::mapview_onLongClick(const Ref<MapView>&, CLLocationCo
 void LbsMapViewController::locateAction() {
     if (JLLocationPermission::sharedInstance()->authorizationStatus() != JLPermissionAuthorized) {
         std::string title = "请到设置->隐私->定位服务中开启【Quorvel】定位服务，发现身边好老师全靠这个了^_^";
-        float version = 0;
-        try {
-            version = std::stof(UIDevice::currentDevice()->systemVersion());
-        } catch (...) {
-        }
-        auto alert = version >= 8.0f
+        auto alert = LBSMapSupport::systemVersion() >= 8.0f
                          ? make<UIAlertView>(title, "", self<LbsMapViewController>(), "取消", std::vector<std::string>{"去设置"})
                          : make<UIAlertView>(title, "", self<LbsMapViewController>(), "知道了");
         alert->show();
@@ -296,10 +283,7 @@ Ref<AnnotationView> LbsMapViewController::mapView_viewForAnnotation(const Ref<Ma
     if (isKindOf<TeacherGroupAnnotation>(annotation))
         return made([&] { return std::static_pointer_cast<AnnotationView>(make<TeacherGroupAnnotationView>(annotation, "GroupAnnotationView")); },
                     "GroupAnnotationView");
-    auto pin = make<PinAnnotationView>(annotation, "renameMark");
-    pin->pinColor = PinAnnotationColorRed;
-    pin->animatesDrop = false;
-    return pin;
+    return LBSMapSupport::redPinView(annotation);
 }
 
 void LbsMapViewController::mapView_didSelectAnnotationView(const Ref<MapView>& map, const Ref<AnnotationView>& view) {
@@ -309,9 +293,7 @@ void LbsMapViewController::mapView_didSelectAnnotationView(const Ref<MapView>& m
 }
 
 void LbsMapViewController::didUpdateUserLocation(const Ref<MapUserLocation>& userLocation) {
-    mapView->updateLocationData(userLocation);
-    CLLocationCoordinate2D c = userLocation->coordinate();
-    UserDefaultTool::shareInstance()->setLocate(c.latitude, c.longitude);
+    LBSMapSupport::showUserLocation(mapView, userLocation);
 }
 
 void LbsMapViewController::didUpdateUserHeading(const Ref<MapUserLocation>& userLocation) {

@@ -35,6 +35,7 @@ void LbsSelectAddressViewController::viewDidLoad() {
     view()->addSubview(cityLabel);
 
     mapViewContanier = make<UIView>(CGRectMake(0, 108, b.size.width, b.size.height - 108));
+    mapViewContanier->setClipsToBounds(true);
     view()->addSubview(mapViewContanier);
     mapView = make<MapView>(mapViewContanier->bounds());
     mapView->delegate = weakSelf<LbsSelectAddressViewController>();

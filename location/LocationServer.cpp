@@ -4,20 +4,13 @@
 
 #include "app/Base/UserDefaultTool.h"
 #include "location/BaiduLocationHelper.h"
+#include "location/LBSMapSupport.h"
 #include "platform/foundation/Json.h"
 #include "platform/foundation/NSNotificationCenter.h"
 #include "platform/location/CLLocationManager.h"
 #include "platform/uikit/UIApplication.h"
-#include "platform/uikit/UIDevice.h"
 
 namespace {
-float systemVersion() {
-    try {
-        return std::stof(UIDevice::currentDevice()->systemVersion());
-    } catch (...) {
-        return 0;
-    }
-}
 void post(const char* name) { NSNotificationCenter::defaultCenter()->postNotificationName(name); }
 }  // namespace
 
@@ -52,11 +45,11 @@ void LocationServer::didFailToLocateUserWithError(const Ref<NSError>& error) {
 bool LocationServer::authStatusLocationManager() const {
     CLAuthorizationStatus status = CLLocationManager::authorizationStatus();
     if (status == kCLAuthorizationStatusAuthorized) return true;
-    return status == kCLAuthorizationStatusAuthorizedWhenInUse && systemVersion() >= 8.0f;
+    return status == kCLAuthorizationStatusAuthorizedWhenInUse && LBSMapSupport::systemVersion() >= 8.0f;
 }
 
 Ref<UIAlertView> LocationServer::makeSettingsAlert(const Ref<UIAlertViewDelegate>& delegate) {
-    if (systemVersion() >= 8.0f)
+    if (LBSMapSupport::systemVersion() >= 8.0f)
         return make<UIAlertView>(kLocationClosedAlertTitle, kLocationClosedAlertMessage, delegate, "忽略",
                                  std::vector<std::string>{"去设置"});
     return make<UIAlertView>(kLocationClosedAlertTitle, kLocationClosedAlertMessage, delegate, "知道了");

@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include "app/Base/UserDefaultTool.h"
+#include "location/LBSMapSupport.h"
 #include "platform/foundation/NSBundle.h"
 #include "platform/foundation/NSCharacterSet.h"
 #include "platform/foundation/NSString.h"
@@ -138,29 +139,16 @@ void VXMapViewController::onGetGeoCodeResult(const Ref<GeoCodeSearch>&, const Re
 }
 
 void VXMapViewController::updateMapviewVisibleRegion() {
-    MapRect rect = MapRectNull;
-    for (const auto& annotation : mapView->annotations()) {
-        MapPoint point = MapPointForCoordinate(annotation->coordinate());
-        rect = MapRectUnion(rect, MapRect{point, {0, 0}});
-    }
-    if (MapRectIsNull(rect)) return;
-    CGSize size = mapView->bounds().size;
-    CGFloat side = (size.width - size.height) / 2;
-    mapView->setVisibleMapRect(mapView->mapRectThatFits(rect, UIEdgeInsets{0, side, 0, side}), true);
+    LBSMapSupport::fitToAnnotations(mapView);
 }
 
 Ref<AnnotationView> VXMapViewController::mapView_viewForAnnotation(const Ref<MapView>&, const Ref<MapAnnotation>& annotation) {
     if (annotation != pin) return nullptr;
-    auto view = make<PinAnnotationView>(annotation, "renameMark");
-    view->pinColor = PinAnnotationColorRed;
-    view->animatesDrop = false;
-    return view;
+    return LBSMapSupport::redPinView(annotation);
 }
 
 void VXMapViewController::didUpdateUserLocation(const Ref<MapUserLocation>& userLocation) {
-    mapView->updateLocationData(userLocation);
-    CLLocationCoordinate2D c = userLocation->coordinate();
-    UserDefaultTool::shareInstance()->setLocate(c.latitude, c.longitude);
+    LBSMapSupport::showUserLocation(mapView, userLocation);
 }
 
 void VXMapViewController::didUpdateUserHeading(const Ref<MapUserLocation>& userLocation) {
