@@ -83,16 +83,26 @@ json aroundTeacher(const SandboxServer& server, const SandboxRequest& r) {
 }
 
 json areaList(const SandboxRequest& r) {
-    // Districts of the demo city (level 3 under its id), and subway lines as a second kind.
-    static const std::vector<std::pair<long, const char*>> districts = {
-        {110101, "东城区"}, {110102, "西城区"}, {110105, "朝阳区"}, {110106, "丰台区"}, {110108, "海淀区"}, {110114, "昌平区"}};
-    static const std::vector<std::pair<long, const char*>> lines = {
-        {910001, "地铁1号线"}, {910002, "地铁2号线"}, {910010, "地铁10号线"}, {910013, "地铁13号线"}};
+    // Provinces, their cities and the districts of the demo cities; subway lines (level 4) of
+    // the demo city for the search filters.
+    struct Area {
+        long parent, id, level;
+        const char* name;
+    };
+    static const std::vector<Area> areas = {
+        {0, 110000, 1, "北京"},       {0, 310000, 1, "上海"},       {0, 440000, 1, "广东省"},
+        {110000, 110100, 2, "北京"},  {310000, 310100, 2, "上海"},  {440000, 440100, 2, "广州市"},
+        {440000, 440300, 2, "深圳市"}, {110100, 110101, 3, "东城区"}, {110100, 110102, 3, "西城区"},
+        {110100, 110105, 3, "朝阳区"}, {110100, 110106, 3, "丰台区"}, {110100, 110108, 3, "海淀区"},
+        {110100, 110114, 3, "昌平区"}, {440300, 440305, 3, "南山区"}, {440300, 440304, 3, "福田区"},
+        {110100, 910001, 4, "地铁1号线"}, {110100, 910002, 4, "地铁2号线"}, {110100, 910010, 4, "地铁10号线"},
+        {110100, 910013, 4, "地铁13号线"},
+    };
+    long parent = static_cast<long>(number(r, "p_id")), level = static_cast<long>(number(r, "level"));
     json list = json::array();
-    long level = static_cast<long>(number(r, "level"));
-    const auto& rows = r.field("p_id") == "110100" && level != 4 ? districts : lines;
-    for (const auto& [id, name] : rows) list.push_back({{"id", id}, {"name", name}, {"level", level == 0 ? 3 : level}});
-    return json{{"code", 1}, {"message", ""}, {"result", {{"list", list}}}};
+    for (const auto& a : areas)
+        if (a.parent == parent && a.level == level) list.push_back({{"id", a.id}, {"name", a.name}, {"level", a.level}});
+    return json{{"code", 1}, {"message", ""}, {"result", {{"area_list", list}}}};
 }
 }  // namespace
 

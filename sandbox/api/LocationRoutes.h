@@ -1,7 +1,7 @@
 #pragma once
 // The sandbox's answers of maps and location that depend on the request: teachers around the
 // asked centre (list pages and the map's singles and clusters, filtered by subject and sex),
-// the districts and subway lines of the demo city, and the teacher search around a point.
+// the provinces, cities, districts and subway lines, and the teacher search around a point.
 
 class SandboxServer;
 
