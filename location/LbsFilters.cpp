@@ -28,26 +28,23 @@ LbsFilters::LbsFilters() {
                    item("上课方式", "approach", "全部"), item("上课时间", "date", "全部")};
 }
 
-void LbsFilters::reset() {
-    for (auto& element : filterItems) element->reset();
+// The elements act as the members of one group: a group's rules are the set's rules.
+static Ref<FilterItemGroup> asGroup(const std::vector<Ref<FilterItem>>& elements) {
+    auto group = make<FilterItemGroup>();
+    group->items = elements;
+    return group;
 }
 
-Json LbsFilters::toDictinary() const {
-    Json out = Json::object();
-    for (const auto& element : filterItems) out.update(element->toDictinary());
-    return out;
-}
+void LbsFilters::reset() { asGroup(filterItems)->reset(); }
 
-bool LbsFilters::isDefaultValue() const {
-    for (const auto& element : filterItems)
-        if (element->hasChoice()) return false;
-    return true;
-}
+Json LbsFilters::toDictinary() const { return asGroup(filterItems)->toDictinary(); }
+
+bool LbsFilters::isDefaultValue() const { return !asGroup(filterItems)->hasChoice(); }
 
 void LbsFilters::updateWithDictinary(const Json& values) {
     if (!values.is_object()) return;
-    for (auto it = values.begin(); it != values.end(); ++it)
-        for (auto& element : filterItems) element->updateValue(it.key(), it.value());
+    auto group = asGroup(filterItems);
+    for (auto it = values.begin(); it != values.end(); ++it) group->updateValue(it.key(), it.value());
 }
 
 Json LbsFilters::sexOptions() { return options({{"0", "女老师"}, {"1", "男老师"}}); }

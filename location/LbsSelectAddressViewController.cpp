@@ -68,14 +68,14 @@ void LbsSelectAddressViewController::viewDidLoad() {
         line->setBackgroundColor(vx_grey_300());
         part(1, line);
     };
-    auto stepButton = [&](const char* image, void (LbsSelectAddressViewController::*action)()) {
+    auto stepButton = [&](const Ref<UIImage>& image, void (LbsSelectAddressViewController::*action)()) {
         auto button = UIButton::buttonWithType(UIButtonTypeCustom);
         button->setBackgroundColor(UIColor::colorWithWhite(1, 0.9));
-        button->setImage(UIImage::imageNamed(image), UIControlStateNormal);
+        button->setImage(image, UIControlStateNormal);
         button->addTarget(self<LbsSelectAddressViewController>(), action, UIControlEventTouchUpInside);
         return button;
     };
-    minusButton = stepButton("ic_lbs_minus_n", &LbsSelectAddressViewController::minusButtonAction);
+    minusButton = stepButton(UIImage::imageNamed("ic_lbs_minus_n"), &LbsSelectAddressViewController::minusButtonAction);
     part(46, minusButton);
     divider();
     kmNumberLabel = make<UILabel>();
@@ -85,7 +85,7 @@ void LbsSelectAddressViewController::viewDidLoad() {
     kmNumberLabel->setFont(UIFont::systemFontOfSize(13));
     part(46, kmNumberLabel);
     divider();
-    plusButton = stepButton("ic_lbs_plus_n", &LbsSelectAddressViewController::plusButtonAction);
+    plusButton = stepButton(UIImage::imageNamed("ic_lbs_plus_n"), &LbsSelectAddressViewController::plusButtonAction);
     part(46, plusButton);
     showRadius();
 
