@@ -58,7 +58,7 @@ std::string mimeForPath(const std::string& path) {
     static const std::map<std::string, std::string> types = {
         {".json", "application/json"}, {".png", "image/png"}, {".jpg", "image/jpeg"}, {".jpeg", "image/jpeg"},
         {".gif", "image/gif"},         {".html", "text/html"}, {".txt", "text/plain"}, {".mp3", "audio/mpeg"},
-        {".mp4", "video/mp4"}};
+        {".mp4", "video/mp4"},         {".css", "text/css"},   {".js", "text/javascript"}};
     auto it = types.find(fs::path(path).extension().string());
     return it == types.end() ? "application/octet-stream" : it->second;
 }

@@ -20,6 +20,10 @@
 #include "platform/foundation/NSData.h"
 #include "platform/foundation/NSRunLoop.h"
 #include "platform/render/driver/ScriptDriver.h"
+#include "app/TabBar/MainTabBarViewController.h"
+#include "network/core/AppConfig.h"
+#include "platform/uikit/UINavigationController.h"
+#include "routing/BaseWebViewController.h"
 
 namespace {
 constexpr const char* kUsage =
@@ -105,6 +109,33 @@ private:
 };
 }  // namespace
 
+// The script's `web "address"`: the page pushed on the selected tab's stack; an address that
+// starts with "/" is on the API host.
+static std::string openWebPageForScript(const std::string& address) {
+    auto delegate = AppDelegate::sharedAppDelegate();
+    auto tabs = delegate ? delegate->mainController : nullptr;
+    auto nav = tabs ? std::dynamic_pointer_cast<UINavigationController>(tabs->selectedViewController()) : nullptr;
+    if (!nav) return "no tab with a navigation stack is shown";
+    std::string url = address;
+    if (!url.empty() && url[0] == '/') url = UIApplication_AppConfig::appConfig()->baseUrl().value_or("") + url;
+    auto page = make<BaseWebViewController>();
+    page->setUrl(url);
+    page->hidesBottomBarWhenPushed = true;
+    nav->pushViewController(page, true);
+    return "";
+}
+
+// The script's `page "script"`: run in the web page shown.
+static std::string runScriptInWebPage(const std::string& script) {
+    auto delegate = AppDelegate::sharedAppDelegate();
+    auto tabs = delegate ? delegate->mainController : nullptr;
+    auto nav = tabs ? std::dynamic_pointer_cast<UINavigationController>(tabs->selectedViewController()) : nullptr;
+    auto page = nav ? std::dynamic_pointer_cast<BaseWebViewController>(nav->visibleViewController()) : nullptr;
+    if (!page || !page->webView) return "no web page is shown";
+    page->webView->stringByEvaluatingJavaScriptFromString(script);
+    return "";
+}
+
 int main(int argc, char** argv) {
     Options options;
     if (std::string error = parse(argc, argv, options); !error.empty()) {
@@ -149,6 +180,8 @@ int main(int argc, char** argv) {
         loop->perform([&options, &script, &scriptFailed, loop] {
             auto driver = make<ScriptDriver>(options.shots);
             driver->output = DumpWriter(*driver);
+            driver->openWebPage = openWebPageForScript;
+            driver->runPageScript = runScriptInWebPage;
             if (!driver->run(*script)) {
                 std::cerr << "quorvel: " << options.script << ": " << driver->error() << "\n";
                 scriptFailed = true;

@@ -1,5 +1,7 @@
 #include "foundation/statistics/VXLogReportManager.h"
 
+#include <cstdlib>
+
 #include "foundation/statistics/NSData+AES128.h"
 #include "foundation/statistics/VXLogPersistence.h"
 #include "foundation/statistics/detail/PlatformServices.h"
@@ -15,10 +17,15 @@ constexpr long kWiFi = 2;
 
 Ref<VXLogReportManager> VXLogReportManager::shareInstance() { return Singletons::shared<VXLogReportManager>(); }
 
-// The queue and its lock live for the whole process: a report block may still be running on the queue while
-// static objects are destroyed at exit, so neither may be destroyed before it.
+// The queue and its lock live for the whole process. At exit the queue's pending reports finish
+// before the process's static objects go (the home path, the settings they read): the drain is
+// registered when the queue is made, so it runs before anything constructed earlier is destroyed.
 dispatch_queue_t VXLogReportManager::reportQueue() {
-    static const auto* queue = new dispatch_queue_t(dispatch_queue_create("LogReport", DISPATCH_QUEUE_SERIAL));
+    static const dispatch_queue_t* queue = [] {
+        auto* made = new dispatch_queue_t(dispatch_queue_create("LogReport", DISPATCH_QUEUE_SERIAL));
+        std::atexit([] { dispatch_sync(*queue, [] {}); });
+        return made;
+    }();
     return *queue;
 }
 

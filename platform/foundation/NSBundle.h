@@ -2,6 +2,7 @@
 // The main bundle: the folder of the files the client ships (Settings::resourcesPath())
 // and its information dictionary, read once from Info.json there.
 
+#include <map>
 #include <optional>
 #include <string>
 
@@ -30,7 +31,20 @@ public:
     // The Info value ("CFBundleShortVersionString", "CFBundleVersion", …); null when absent.
     Json objectForInfoDictionaryKey(const std::string& key) const;
 
+    // The text of `key` in the localisation table `table` ("Localizable" when empty): the file
+    // <table>.strings of the first of the device language's folders ("zh-Hans.lproj",
+    // "zh.lproj"), "Base.lproj" and "en.lproj" that has the key. Not found: `value`, or the key
+    // itself when `value` is empty, as the platform answers.
+    std::string localizedStringForKey(const std::string& key, const std::string& value = {},
+                                      const std::string& table = {}) const;
+
 private:
     std::string path_;
     Json info_ = Json::object();
+    // Parsed tables by folder and table name, read on first use.
+    mutable std::map<std::string, std::map<std::string, std::string>> tables_;
+    const std::map<std::string, std::string>& stringsTable(const std::string& folder, const std::string& table) const;
 };
+
+// NSLocalizedString(key, comment): the main bundle's text for the key.
+std::string NSLocalizedString(const std::string& key, const std::string& comment = {});

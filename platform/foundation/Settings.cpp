@@ -24,7 +24,10 @@ void Settings::didInit() {
 }
 
 Json Settings::value(const std::string& key) const {
-    if (overrides_.contains(key)) return overrides_[key];
+    {
+        std::lock_guard<std::mutex> guard(lock_);
+        if (overrides_.contains(key)) return overrides_[key];
+    }
     if (const char* env = std::getenv(environmentName(key).c_str())) {
         Json parsed = Json::parse(env, nullptr, false);
         if (!parsed.is_discarded() && !parsed.is_string()) return parsed;
@@ -49,6 +52,7 @@ bool Settings::boolean(const std::string& key, bool fallback) const {
 }
 
 void Settings::set(const std::string& key, const Json& value) {
+    std::lock_guard<std::mutex> guard(lock_);
     if (value.is_null()) overrides_.erase(key);
     else overrides_[key] = value;
 }

@@ -3,6 +3,7 @@
 // variable named QUORVEL_<key> (dots become underscores). App ids, keys, signing constants and
 // the device facts (model name, system version, screen profile) live here, never in code.
 
+#include <mutex>
 #include <optional>
 #include <string>
 
@@ -31,6 +32,8 @@ public:
     void didInit() override;
 
 private:
+    // Settings are read from worker threads (the statistics queue) while tests change them.
+    mutable std::mutex lock_;
     Json file_ = Json::object();
     Json overrides_ = Json::object();
 };

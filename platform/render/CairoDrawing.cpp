@@ -45,21 +45,7 @@ CGFloat alignedX(NSTextAlignment a, CGRect box, CGFloat width) {
 }  // namespace
 
 bool setSource(cairo_t* cr, const Ref<UIColor>& color, double alpha) {
-    if (!color) return false;
-    if (auto& pattern = color->patternImage(); pattern && pattern->bitmap()) {
-        cairo_surface_t* s = surfaceOfImage(*pattern);
-        cairo_pattern_t* p = cairo_pattern_create_for_surface(s);
-        cairo_pattern_set_extend(p, CAIRO_EXTEND_REPEAT);
-        cairo_matrix_t m;
-        cairo_matrix_init_scale(&m, pattern->scale(), pattern->scale());
-        cairo_pattern_set_matrix(p, &m);
-        cairo_set_source(cr, p);
-        cairo_pattern_destroy(p);
-        cairo_surface_destroy(s);
-        return true;
-    }
-    cairo_set_source_rgba(cr, color->red(), color->green(), color->blue(), color->alpha() * alpha);
-    return true;
+    return uikit_detail::setColorSource(cr, color, alpha);
 }
 
 void addPath(cairo_t* cr, const UIBezierPath& path) { uikit_detail::addPath(cr, path); }

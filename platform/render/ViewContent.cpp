@@ -9,6 +9,7 @@
 #include "platform/uikit/NSAttributedString.h"
 #include "platform/uikit/TextMeasurer.h"
 #include "platform/uikit/UIButton.h"
+#include "platform/uikit/GlowLabel.h"
 #include "platform/uikit/UIFont.h"
 #include "platform/uikit/UIGraphics.h"
 #include "platform/uikit/UIImageView.h"
@@ -18,6 +19,8 @@
 #include "platform/uikit/UITextField.h"
 #include "platform/uikit/UITextView.h"
 #include "platform/uikit/UIView.h"
+#include "platform/uikit/UIVisualEffectView.h"
+#include "platform/uikit/detail/CairoBlur.h"
 #include "platform/webkit/UIWebView.h"
 
 namespace ViewContent {
@@ -81,11 +84,87 @@ void drawTextView(cairo_t* cr, UITextView& view) {
                        view.textColor ? view.textColor : UIColor::blackColor());
 }
 
+// Device pixels a point, from the current transform.
+CGFloat pixelScale(cairo_t* cr) {
+    cairo_matrix_t m;
+    cairo_get_matrix(cr, &m);
+    return std::max<CGFloat>(1, std::sqrt(std::fabs(m.xx * m.yy - m.xy * m.yx)));
+}
+
+// The glow of a glowing label: its text's alpha blurred by the glow amount, in the glow colour.
+void drawGlow(cairo_t* cr, GlowLabel& label, const std::string& text, const Ref<UIFont>& font, const TextBox& box) {
+    if (!label.glowColor || label.glowAmount <= 0 || text.empty()) return;
+    CGFloat scale = pixelScale(cr);
+    cairo_push_group(cr);
+    drawText(cr, text, font, UIColor::blackColor(), box);
+    cairo_pattern_t* shape = cairo_pop_group(cr);
+    CGRect area = CGRectInset(label.bounds(), -label.glowAmount, -label.glowAmount);
+    area = CGRectUnion(area, CGRectOffset(area, label.glowOffset.width, label.glowOffset.height));
+    int x, y, w, h;
+    uikit_detail::deviceAreaOf(cr, area.origin.x, area.origin.y, area.size.width, area.size.height, &x, &y, &w, &h);
+    auto& c = label.glowColor;
+    uikit_detail::paintBlurredAlpha(cr, shape, x, y, w, h, static_cast<int>(std::lround(label.glowAmount * scale / 2)),
+                                    label.glowOffset.width * scale, label.glowOffset.height * scale, c->red(),
+                                    c->green(), c->blue(), c->alpha());
+    cairo_pattern_destroy(shape);
+}
+
+struct BlurLook {
+    CGFloat radius;  // points
+    CGFloat white, alpha;
+};
+BlurLook blurLook(UIBlurEffectStyle style) {
+    switch (style) {
+        case UIBlurEffectStyleDark: return {10, 0.11, 0.73};
+        case UIBlurEffectStyleLight: return {10, 1, 0.3};
+        default: return {10, 0.97, 0.8};
+    }
+}
+
+// What lies behind the view, blurred, under the style's tint; inside the view's clip.
+void drawVisualEffect(cairo_t* cr, UIVisualEffectView& view) {
+    auto blur = std::dynamic_pointer_cast<UIBlurEffect>(view.effect);
+    CGRect b = view.bounds();
+    if (!blur || b.size.width <= 0 || b.size.height <= 0) return;
+    BlurLook look = blurLook(blur->style());
+    int radius = static_cast<int>(std::lround(look.radius * pixelScale(cr)));
+    int x, y, w, h;
+    uikit_detail::deviceAreaOf(cr, b.origin.x, b.origin.y, b.size.width, b.size.height, &x, &y, &w, &h);
+    // The area with a margin of one radius, so the edges blur with what lies beside them.
+    cairo_surface_t* behind = uikit_detail::copyDeviceArea(cr, x - radius, y - radius, w + 2 * radius, h + 2 * radius);
+    uikit_detail::blurSurface(behind, radius);
+    // User space to the copy's pixels: to device space, then to the copy's corner.
+    cairo_matrix_t toDevice, toCopy, toPixels;
+    cairo_get_matrix(cr, &toDevice);
+    cairo_matrix_init_translate(&toCopy, -(x - radius), -(y - radius));
+    cairo_matrix_multiply(&toPixels, &toDevice, &toCopy);
+    cairo_pattern_t* pattern = cairo_pattern_create_for_surface(behind);
+    cairo_pattern_set_matrix(pattern, &toPixels);
+    cairo_set_source(cr, pattern);
+    cairo_pattern_destroy(pattern);
+    cairo_new_path(cr);
+    cairo_rectangle(cr, b.origin.x, b.origin.y, b.size.width, b.size.height);
+    cairo_set_operator(cr, CAIRO_OPERATOR_SOURCE);
+    cairo_fill_preserve(cr);
+    cairo_set_operator(cr, CAIRO_OPERATOR_OVER);
+    cairo_set_source_rgba(cr, look.white, look.white, look.white, look.alpha);
+    cairo_fill(cr);
+    cairo_surface_destroy(behind);
+}
+
 void drawLabel(cairo_t* cr, UILabel& label) {
     CGRect b = label.bounds();
     Ref<UIFont> font = label.font() ? label.font()->fontWithSize(label.effectiveFontSize()) : UIFont::systemFontOfSize(17);
-    // As many lines as the label allows and its height holds (at least one).
+    // As many lines as the label allows and its height holds (at least one); attributed text
+    // lines are as high as their largest font.
     CGFloat lineHeight = font->lineHeight();
+    if (auto attributed = label.attributedText(); attributed && attributed->length() > 0) {
+        CGFloat tallest = 0;
+        attributed->enumerateAttributesInRange({0, attributed->length()}, [&](const NSAttributes& a, NSRange, bool&) {
+            tallest = std::max(tallest, (a.text.font ? a.text.font : font)->lineHeight());
+        });
+        lineHeight = tallest;
+    }
     long fit = lineHeight > 0 ? static_cast<long>(std::floor(b.size.height / lineHeight + 1e-6)) : 0;
     long lines = label.numberOfLines();
     if (fit > 0 && (lines == 0 || fit < lines)) lines = fit;
@@ -98,6 +177,7 @@ void drawLabel(cairo_t* cr, UILabel& label) {
         drawAttributedText(cr, attributed, box, font, color);
         return;
     }
+    if (auto* glowing = dynamic_cast<GlowLabel*>(&label)) drawGlow(cr, *glowing, label.text(), font, box);
     if (label.shadowColor) {
         TextBox shadow = box;
         shadow.rect = CGRectOffset(b, label.shadowOffset.width, label.shadowOffset.height);
@@ -110,9 +190,12 @@ void drawImageView(cairo_t* cr, UIImageView& view) {
     drawImage(cr, view.displayedImage(), view.bounds(), view.contentMode, view.tintColor());
 }
 
-// The page as the engine last drew it, at the view's size.
-void drawWebView(cairo_t* cr, UIWebView& view) {
-    if (auto page = view.pageSnapshot()) drawImage(cr, page, view.bounds(), UIViewContentModeScaleToFill);
+// The page as the engine last drew it, at the web view's size. It is the content of the web
+// view's scroll view, so what the web view holds beneath that scroll view stays beneath the page.
+void drawWebPage(cairo_t* cr, UIScrollView& scroll) {
+    auto* web = dynamic_cast<UIWebView*>(scroll.superview().get());
+    if (!web || web->scrollView().get() != &scroll) return;
+    if (auto page = web->pageSnapshot()) drawImage(cr, page, scroll.bounds(), UIViewContentModeScaleToFill);
 }
 
 // The title and image are subviews; the background image is the button's own.
@@ -179,10 +262,7 @@ void drawTabBar(cairo_t* cr, UITabBar& bar) {
 void drawCustom(cairo_t* cr, UIView& view) {
     CGRect b = view.bounds();
     if (b.size.width <= 0 || b.size.height <= 0) return;
-    cairo_matrix_t m;
-    cairo_get_matrix(cr, &m);
-    CGFloat scale = std::max<CGFloat>(1, std::sqrt(std::fabs(m.xx * m.yy - m.xy * m.yx)));
-    UIGraphicsBeginImageContextWithOptions(b.size, false, scale);
+    UIGraphicsBeginImageContextWithOptions(b.size, false, pixelScale(cr));
     if (view.needsDisplay()) view.displayIfNeeded();
     else view.drawRect(b);
     Ref<UIImage> picture = UIGraphicsGetImageFromCurrentImageContext();
@@ -211,7 +291,8 @@ void draw(cairo_t* cr, UIView& view) {
     else if (auto* tabs = dynamic_cast<UITabBar*>(&view)) drawTabBar(cr, *tabs);
     else if (auto* field = dynamic_cast<UITextField*>(&view)) drawTextField(cr, *field);
     else if (auto* textView = dynamic_cast<UITextView*>(&view)) drawTextView(cr, *textView);
-    else if (auto* web = dynamic_cast<UIWebView*>(&view)) drawWebView(cr, *web);
+    else if (auto* scroll = dynamic_cast<UIScrollView*>(&view)) drawWebPage(cr, *scroll);
+    else if (auto* effect = dynamic_cast<UIVisualEffectView*>(&view)) drawVisualEffect(cr, *effect);
     if (view.drawsContent()) drawCustom(cr, view);
 }
 

@@ -1,6 +1,6 @@
 #pragma once
-// Bitmap contexts as Core Graphics makes them: pixels of their own (8-bit RGBA, alpha
-// premultiplied), origin at the bottom left with y growing upward, so a caller that flips
+// Bitmap contexts as Core Graphics makes them: pixels of their own (8-bit RGBA with alpha
+// premultiplied, or 8-bit grey), origin at the bottom left with y growing upward, so a caller that flips
 // the transform (translate by the height, scale y by −1) draws top-down as on the device.
 // The CGContext.h calls draw into them.
 
@@ -12,6 +12,7 @@
 struct CGColorSpace;
 using CGColorSpaceRef = CGColorSpace*;
 CGColorSpaceRef CGColorSpaceCreateDeviceRGB();
+CGColorSpaceRef CGColorSpaceCreateDeviceGray();
 void CGColorSpaceRelease(CGColorSpaceRef space);
 
 enum CGImageAlphaInfo : uint32_t {
@@ -21,8 +22,9 @@ enum CGImageAlphaInfo : uint32_t {
     kCGImageAlphaNoneSkipLast = 5,
 };
 
-// `data` must be null (the context keeps its own pixels); 8 bits a component and a row of at
-// least 4 × width bytes. Nil for any other request.
+// `data` must be null (the context keeps its own pixels); 8 bits a component. RGB: a row of at
+// least 4 × width bytes. Grey: at least width bytes and no alpha (kCGImageAlphaNone); colours
+// drawn into it keep their luminance. Nil for any other request.
 CGContextRef CGBitmapContextCreate(void* data, size_t width, size_t height, size_t bitsPerComponent,
                                    size_t bytesPerRow, CGColorSpaceRef space, uint32_t bitmapInfo);
 // What the context holds now, as an image of scale 1.

@@ -60,6 +60,17 @@ void CGContextClearRect(CGContextRef c, CGRect rect);
 void CGContextFillEllipseInRect(CGContextRef c, CGRect rect);
 void CGContextClipToRect(CGContextRef c, CGRect rect);
 
+// A shadow under every later fill, stroke and image: their alpha blurred by `blur`, offset in
+// the base space (UIKit's y down in image contexts, y up in bitmap contexts), in the colour.
+// Kept with the graphics state; a nil or clear colour turns it off.
+void CGContextSetShadowWithColor(CGContextRef c, CGSize offset, CGFloat blur, const Ref<UIColor>& color);
+// The same in black at one third alpha.
+void CGContextSetShadow(CGContextRef c, CGSize offset, CGFloat blur);
+// Narrows later drawing to the mask image placed in `rect` as Core Graphics places images (its
+// first row at the rectangle's greatest y): an opaque image masks by its brightness (white
+// lets through), any other by its alpha. Lasts until the graphics state it was set in ends.
+void CGContextClipToMask(CGContextRef c, CGRect rect, const Ref<UIImage>& mask);
+
 void CGContextTranslateCTM(CGContextRef c, CGFloat tx, CGFloat ty);
 void CGContextScaleCTM(CGContextRef c, CGFloat sx, CGFloat sy);
 void CGContextRotateCTM(CGContextRef c, CGFloat angle);

@@ -14,6 +14,7 @@
 #include "platform/uikit/CADisplayLink.h"
 #include "platform/uikit/UIScreen.h"
 #include "platform/uikit/detail/CairoText.h"
+#include "platform/uikit/detail/CairoBlur.h"
 #include "platform/uikit/detail/CairoImage.h"
 
 struct UIGraphicsContext {
@@ -24,12 +25,29 @@ struct UIGraphicsContext {
     Ref<UIColor> stroke = UIColor::blackColor();
     CGFloat lineWidth = 1;
     CGFloat alpha = 1;
+    struct Shadow {
+        CGSize offset{};
+        CGFloat blur = 0;
+        Ref<UIColor> color;  // nil: no shadow
+    } shadow;
+    // Bitmap contexts keep Core Graphics' base space (y up); image contexts UIKit's.
+    bool yUp = false;
+    // An 8-bit grey bitmap: drawn in colour, read out as its luminance.
+    bool grey = false;
     // Saved by CGContextSaveGState; cairo keeps the path, clip and transform itself.
     struct Saved {
         Ref<UIColor> fill, stroke;
         CGFloat lineWidth, alpha;
+        Shadow shadow;
     };
     std::vector<Saved> saved;
+    // Clips to image masks: what is drawn after one goes into a group that the mask's alpha
+    // lets through when the graphics state it was set in ends (or the image is taken).
+    struct MaskClip {
+        size_t depth;              // saved.size() when it was set
+        cairo_surface_t* alpha;    // A8, device pixels of the whole context
+    };
+    std::vector<MaskClip> masks;
 };
 
 namespace {
@@ -38,8 +56,7 @@ std::vector<UIGraphicsContext*>& stack() {
     return s;
 }
 void setSource(cairo_t* cr, const Ref<UIColor>& c) {
-    if (!c) return cairo_set_source_rgba(cr, 0, 0, 0, 0);
-    cairo_set_source_rgba(cr, c->red(), c->green(), c->blue(), c->alpha());
+    if (!uikit_detail::setColorSource(cr, c, 1)) cairo_set_source_rgba(cr, 0, 0, 0, 0);
 }
 cairo_operator_t operatorOfBlendMode(int mode) {
     static const cairo_operator_t table[] = {
@@ -54,11 +71,84 @@ cairo_operator_t operatorOfBlendMode(int mode) {
     constexpr int count = static_cast<int>(sizeof(table) / sizeof(table[0]));
     return mode >= 0 && mode < count ? table[mode] : CAIRO_OPERATOR_OVER;
 }
+// Runs a drawing operation; with a shadow set, the operation's picture is first painted as
+// its blurred alpha in the shadow colour, offset in the context's base space.
+template <class Op>
+void shadowed(CGContextRef c, Op op) {
+    if (!c->shadow.color || c->shadow.color->alpha() <= 0) return op();
+    cairo_t* cr = c->cr;
+    cairo_push_group(cr);
+    op();
+    cairo_pattern_t* shape = cairo_pop_group(cr);
+    int w = cairo_image_surface_get_width(c->surface), h = cairo_image_surface_get_height(c->surface);
+    double dx = c->shadow.offset.width * c->scale, dy = c->shadow.offset.height * c->scale * (c->yUp ? -1 : 1);
+    auto& color = c->shadow.color;
+    uikit_detail::paintBlurredAlpha(cr, shape, 0, 0, w, h, static_cast<int>(std::lround(c->shadow.blur * c->scale / 2)),
+                                    dx, dy, color->red(), color->green(), color->blue(), color->alpha() * c->alpha);
+    cairo_set_source(cr, shape);
+    cairo_paint(cr);
+    cairo_pattern_destroy(shape);
+}
+
+// The innermost open mask group, painted through the mask's alpha into what lies below.
+void applyMask(CGContextRef c, cairo_surface_t* alpha) {
+    cairo_pop_group_to_source(c->cr);
+    cairo_save(c->cr);
+    cairo_identity_matrix(c->cr);
+    cairo_mask_surface(c->cr, alpha, 0, 0);
+    cairo_restore(c->cr);
+}
+
+// Ends the mask clips set at a graphics-state depth above `depth`.
+void closeMasks(CGContextRef c, size_t depth) {
+    while (!c->masks.empty() && c->masks.back().depth > depth) {
+        applyMask(c, c->masks.back().alpha);
+        cairo_surface_destroy(c->masks.back().alpha);
+        c->masks.pop_back();
+    }
+}
+
+void dropMasks(CGContextRef c) {
+    for (auto& m : c->masks) cairo_surface_destroy(m.alpha);
+    c->masks.clear();
+}
+
+// The pixels drawn so far. Open mask clips are applied first and then opened again, so later
+// drawing stays masked; the transform is kept, clips made since the mask are not.
+std::shared_ptr<UIImageBitmap> pixelsOf(CGContextRef c) {
+    if (c->masks.empty()) return uikit_detail::bitmapFromSurface(c->surface);
+    cairo_matrix_t m;
+    cairo_get_matrix(c->cr, &m);
+    for (auto it = c->masks.rbegin(); it != c->masks.rend(); ++it) applyMask(c, it->alpha);
+    auto bmp = uikit_detail::bitmapFromSurface(c->surface);
+    for (size_t i = 0; i < c->masks.size(); ++i) cairo_push_group(c->cr);
+    cairo_set_matrix(c->cr, &m);
+    return bmp;
+}
+
 void tracePath(cairo_t* cr, const UIBezierPath& path) {
     cairo_new_path(cr);
     uikit_detail::addPath(cr, path);
 }
 }  // namespace
+
+bool uikit_detail::setColorSource(cairo_t* cr, const Ref<UIColor>& color, double alpha) {
+    if (!color) return false;
+    if (auto& pattern = color->patternImage(); pattern && pattern->bitmap() && pattern->bitmap()->width > 0) {
+        cairo_surface_t* s = surfaceFromBitmap(*pattern->bitmap());
+        cairo_pattern_t* p = cairo_pattern_create_for_surface(s);
+        cairo_pattern_set_extend(p, CAIRO_EXTEND_REPEAT);
+        cairo_matrix_t m;
+        cairo_matrix_init_scale(&m, pattern->scale(), pattern->scale());
+        cairo_pattern_set_matrix(p, &m);
+        cairo_set_source(cr, p);
+        cairo_pattern_destroy(p);
+        cairo_surface_destroy(s);
+        return true;
+    }
+    cairo_set_source_rgba(cr, color->red(), color->green(), color->blue(), color->alpha() * alpha);
+    return true;
+}
 
 void uikit_detail::addPath(cairo_t* cr, const UIBezierPath& path) {
     CGPoint current{};
@@ -105,7 +195,7 @@ CGContextRef UIGraphicsGetCurrentContext() { return stack().empty() ? nullptr : 
 Ref<UIImage> UIGraphicsGetImageFromCurrentImageContext() {
     auto* ctx = UIGraphicsGetCurrentContext();
     if (!ctx) return nullptr;
-    auto bmp = uikit_detail::bitmapFromSurface(ctx->surface);
+    auto bmp = pixelsOf(ctx);
     if (!bmp) return nullptr;
     return make<UIImage>(bmp, ctx->scale);
 }
@@ -114,6 +204,7 @@ void UIGraphicsEndImageContext() {
     if (stack().empty()) return;
     auto* ctx = stack().back();
     stack().pop_back();
+    dropMasks(ctx);
     cairo_destroy(ctx->cr);
     cairo_surface_destroy(ctx->surface);
     delete ctx;
@@ -128,25 +219,31 @@ void UIGraphicsSetStrokeColor(const Ref<UIColor>& color) {
 void UIRectFill(CGRect rect) {
     auto* c = UIGraphicsGetCurrentContext();
     if (!c) return;
-    setSource(c->cr, c->fill);
-    cairo_rectangle(c->cr, rect.origin.x, rect.origin.y, rect.size.width, rect.size.height);
-    cairo_fill(c->cr);
+    shadowed(c, [&] {
+        setSource(c->cr, c->fill);
+        cairo_rectangle(c->cr, rect.origin.x, rect.origin.y, rect.size.width, rect.size.height);
+        cairo_fill(c->cr);
+    });
 }
 void UIGraphicsFillPath(const Ref<UIBezierPath>& path) {
     auto* c = UIGraphicsGetCurrentContext();
     if (!c || !path) return;
-    tracePath(c->cr, *path);
-    cairo_set_fill_rule(c->cr, path->usesEvenOddFillRule ? CAIRO_FILL_RULE_EVEN_ODD : CAIRO_FILL_RULE_WINDING);
-    setSource(c->cr, c->fill);
-    cairo_fill(c->cr);
+    shadowed(c, [&] {
+        tracePath(c->cr, *path);
+        cairo_set_fill_rule(c->cr, path->usesEvenOddFillRule ? CAIRO_FILL_RULE_EVEN_ODD : CAIRO_FILL_RULE_WINDING);
+        setSource(c->cr, c->fill);
+        cairo_fill(c->cr);
+    });
 }
 void UIGraphicsStrokePath(const Ref<UIBezierPath>& path) {
     auto* c = UIGraphicsGetCurrentContext();
     if (!c || !path) return;
-    tracePath(c->cr, *path);
-    cairo_set_line_width(c->cr, path->lineWidth);
-    setSource(c->cr, c->stroke);
-    cairo_stroke(c->cr);
+    shadowed(c, [&] {
+        tracePath(c->cr, *path);
+        cairo_set_line_width(c->cr, path->lineWidth);
+        setSource(c->cr, c->stroke);
+        cairo_stroke(c->cr);
+    });
 }
 void UIRectFillUsingBlendMode(CGRect rect, int blendMode) {
     auto* c = UIGraphicsGetCurrentContext();
@@ -163,12 +260,16 @@ void UIGraphicsDrawImage(const Ref<UIImage>& image, CGRect rect, int blendMode, 
     auto& bmp = *image->bitmap();
     cairo_surface_t* src = uikit_detail::surfaceFromBitmap(bmp);
     cairo_save(c->cr);
-    cairo_translate(c->cr, rect.origin.x, rect.origin.y);
-    cairo_scale(c->cr, rect.size.width / bmp.width, rect.size.height / bmp.height);
-    cairo_set_source_surface(c->cr, src, 0, 0);
     // -1: keep the context's own mode.
     if (blendMode >= 0) cairo_set_operator(c->cr, operatorOfBlendMode(blendMode));
-    cairo_paint_with_alpha(c->cr, std::clamp<CGFloat>(alpha, 0, 1));
+    shadowed(c, [&] {
+        cairo_save(c->cr);
+        cairo_translate(c->cr, rect.origin.x, rect.origin.y);
+        cairo_scale(c->cr, rect.size.width / bmp.width, rect.size.height / bmp.height);
+        cairo_set_source_surface(c->cr, src, 0, 0);
+        cairo_paint_with_alpha(c->cr, std::clamp<CGFloat>(alpha, 0, 1));
+        cairo_restore(c->cr);
+    });
     cairo_restore(c->cr);
     cairo_surface_destroy(src);
 }
@@ -208,35 +309,79 @@ void CADisplayLink::tick() {
 
 namespace {
 void setSource(CGContextRef c, const Ref<UIColor>& color) {
-    if (!color) return cairo_set_source_rgba(c->cr, 0, 0, 0, 0);
-    cairo_set_source_rgba(c->cr, color->red(), color->green(), color->blue(), color->alpha() * c->alpha);
+    if (!uikit_detail::setColorSource(c->cr, color, c->alpha)) cairo_set_source_rgba(c->cr, 0, 0, 0, 0);
 }
 void fillPreserving(CGContextRef c, cairo_fill_rule_t rule) {
-    cairo_set_fill_rule(c->cr, rule);
-    setSource(c, c->fill);
-    cairo_fill_preserve(c->cr);
+    shadowed(c, [&] {
+        cairo_set_fill_rule(c->cr, rule);
+        setSource(c, c->fill);
+        cairo_fill_preserve(c->cr);
+    });
 }
 void strokePreserving(CGContextRef c) {
-    cairo_set_line_width(c->cr, c->lineWidth);
-    setSource(c, c->stroke);
-    cairo_stroke_preserve(c->cr);
+    shadowed(c, [&] {
+        cairo_set_line_width(c->cr, c->lineWidth);
+        setSource(c, c->stroke);
+        cairo_stroke_preserve(c->cr);
+    });
 }
 }  // namespace
 
 void CGContextSaveGState(CGContextRef c) {
     if (!c) return;
-    c->saved.push_back({c->fill, c->stroke, c->lineWidth, c->alpha});
+    c->saved.push_back({c->fill, c->stroke, c->lineWidth, c->alpha, c->shadow});
     cairo_save(c->cr);
 }
 void CGContextRestoreGState(CGContextRef c) {
     if (!c || c->saved.empty()) return;
     auto s = c->saved.back();
     c->saved.pop_back();
+    closeMasks(c, c->saved.size());
     c->fill = s.fill;
     c->stroke = s.stroke;
     c->lineWidth = s.lineWidth;
     c->alpha = s.alpha;
+    c->shadow = s.shadow;
     cairo_restore(c->cr);
+}
+void CGContextSetShadowWithColor(CGContextRef c, CGSize offset, CGFloat blur, const Ref<UIColor>& color) {
+    if (c) c->shadow = {offset, std::max<CGFloat>(0, blur), color};
+}
+void CGContextSetShadow(CGContextRef c, CGSize offset, CGFloat blur) {
+    CGContextSetShadowWithColor(c, offset, blur, UIColor::colorWithWhite(0, 1.0 / 3));
+}
+void CGContextClipToMask(CGContextRef c, CGRect rect, const Ref<UIImage>& mask) {
+    if (!c || !mask || !mask->bitmap() || mask->bitmap()->width <= 0 || mask->bitmap()->height <= 0) return;
+    const UIImageBitmap& bmp = *mask->bitmap();
+    // An image with no transparency masks by its brightness, any other by its alpha.
+    bool opaque = std::all_of(bmp.pixels.begin(), bmp.pixels.end(), [](uint32_t p) { return (p >> 24) == 0xFF; });
+    cairo_surface_t* source = cairo_image_surface_create(CAIRO_FORMAT_A8, bmp.width, bmp.height);
+    cairo_surface_flush(source);
+    unsigned char* data = cairo_image_surface_get_data(source);
+    int stride = cairo_image_surface_get_stride(source);
+    for (int y = 0; y < bmp.height; ++y)
+        for (int x = 0; x < bmp.width; ++x) {
+            uint32_t p = bmp.pixels[size_t(y) * bmp.width + x];
+            unsigned r = (p >> 16) & 0xFF, g = (p >> 8) & 0xFF, b = p & 0xFF;
+            data[size_t(y) * stride + x] = static_cast<unsigned char>(opaque ? (r * 299 + g * 587 + b * 114 + 500) / 1000 : p >> 24);
+        }
+    cairo_surface_mark_dirty(source);
+    int w = cairo_image_surface_get_width(c->surface), h = cairo_image_surface_get_height(c->surface);
+    cairo_surface_t* alpha = cairo_image_surface_create(CAIRO_FORMAT_A8, w, h);
+    cairo_t* ac = cairo_create(alpha);
+    cairo_matrix_t m;
+    cairo_get_matrix(c->cr, &m);
+    cairo_set_matrix(ac, &m);
+    // As Core Graphics places an image: its first row at the rectangle's greatest y, which is
+    // the top in a base space with y up (and upside down under UIKit's flipped space).
+    cairo_translate(ac, rect.origin.x, rect.origin.y + rect.size.height);
+    cairo_scale(ac, rect.size.width / bmp.width, -rect.size.height / bmp.height);
+    cairo_set_source_surface(ac, source, 0, 0);
+    cairo_paint(ac);
+    cairo_destroy(ac);
+    cairo_surface_destroy(source);
+    c->masks.push_back({c->saved.size() + 1, alpha});
+    cairo_push_group(c->cr);
 }
 void CGContextSetFillColorWithColor(CGContextRef c, const Ref<UIColor>& color) {
     if (c) c->fill = color;
@@ -379,18 +524,25 @@ void CGContextRotateCTM(CGContextRef c, CGFloat angle) {
 
 // --- bitmap contexts (CGBitmapContext.h)
 
-struct CGColorSpace {};
+struct CGColorSpace {
+    size_t components;
+};
 
-CGColorSpaceRef CGColorSpaceCreateDeviceRGB() { return new CGColorSpace; }
+CGColorSpaceRef CGColorSpaceCreateDeviceRGB() { return new CGColorSpace{3}; }
+CGColorSpaceRef CGColorSpaceCreateDeviceGray() { return new CGColorSpace{1}; }
 void CGColorSpaceRelease(CGColorSpaceRef space) { delete space; }
 
 CGContextRef CGBitmapContextCreate(void* data, size_t width, size_t height, size_t bitsPerComponent,
-                                   size_t bytesPerRow, CGColorSpaceRef, uint32_t bitmapInfo) {
+                                   size_t bytesPerRow, CGColorSpaceRef space, uint32_t bitmapInfo) {
     constexpr size_t kMaxSide = 16384;
+    bool grey = space && space->components == 1;
+    // Grey has one byte a pixel and no alpha; colour four bytes.
     if (data || bitsPerComponent != 8 || width == 0 || height == 0 || width > kMaxSide || height > kMaxSide ||
-        bytesPerRow < 4 * width)
+        bytesPerRow < (grey ? 1 : 4) * width || (grey && bitmapInfo != kCGImageAlphaNone))
         return nullptr;
     auto* ctx = new UIGraphicsContext;
+    ctx->yUp = true;
+    ctx->grey = grey;
     bool opaque = bitmapInfo == kCGImageAlphaNone || bitmapInfo == kCGImageAlphaNoneSkipLast;
     ctx->surface = cairo_image_surface_create(opaque ? CAIRO_FORMAT_RGB24 : CAIRO_FORMAT_ARGB32, int(width), int(height));
     ctx->cr = cairo_create(ctx->surface);
@@ -402,12 +554,20 @@ CGContextRef CGBitmapContextCreate(void* data, size_t width, size_t height, size
 
 Ref<UIImage> CGBitmapContextCreateImage(CGContextRef context) {
     if (!context) return nullptr;
-    auto bmp = uikit_detail::bitmapFromSurface(context->surface);
+    auto bmp = pixelsOf(context);
+    if (bmp && context->grey) {
+        for (auto& p : bmp->pixels) {
+            uint32_t r = (p >> 16) & 0xFF, g = (p >> 8) & 0xFF, b = p & 0xFF;
+            uint32_t y = (r * 299 + g * 587 + b * 114 + 500) / 1000;
+            p = 0xFF000000u | (y << 16) | (y << 8) | y;
+        }
+    }
     return bmp ? make<UIImage>(bmp, 1) : nullptr;
 }
 
 void CGContextRelease(CGContextRef context) {
     if (!context) return;
+    dropMasks(context);
     cairo_destroy(context->cr);
     cairo_surface_destroy(context->surface);
     delete context;

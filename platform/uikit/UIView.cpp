@@ -8,6 +8,7 @@
 #include "platform/uikit/UIApplication.h"
 #include "platform/uikit/UIGestureRecognizer.h"
 #include "platform/uikit/UIScreen.h"
+#include "platform/uikit/UIView+FrameObserving.h"
 #include "platform/uikit/UIView+HiddenObserving.h"
 #include "platform/uikit/UIViewController.h"
 #include "platform/uikit/UIWindow.h"
@@ -48,6 +49,7 @@ UIView::UIView(CGRect frame) : layer_(make<CALayer>()) { layer_->setFrame(frame)
 
 UIView::~UIView() {
     UIView_HiddenObserving::viewDidGo(this);
+    UIView_FrameObserving::viewDidGo(this);
     for (auto& g : gestureRecognizers_) g->detachFromView();
     for (auto& s : subviews_) s->superview_.reset();
 }
@@ -80,6 +82,7 @@ void UIView::setFrame(CGRect frame) {
     if (!CGAffineTransformIsIdentity(transform())) {
         CGPoint c{CGRectGetMidX(frame), CGRectGetMidY(frame)};
         setCenter(c);
+        UIView_FrameObserving::frameDidSet(this, this->frame());
         return;
     }
     layer_->setFrame(frame);
@@ -88,6 +91,7 @@ void UIView::setFrame(CGRect frame) {
         animatableChange("bounds");
         boundsSizeChanged(oldBounds.size);
     }
+    UIView_FrameObserving::frameDidSet(this, this->frame());
 }
 
 CGRect UIView::bounds() const { return layer_->bounds(); }

@@ -4,6 +4,7 @@
 // autoresizing masks and asks for layout; layout runs in layoutIfNeeded() (the harness and the
 // run loop's layout pass call it), superview first.
 
+#include <cstdint>
 #include <functional>
 #include <optional>
 #include <string>
@@ -145,6 +146,9 @@ public:
     virtual std::string inspectableText() const { return accessibilityLabel; }
     std::string accessibilityLabel;
     bool isAccessibilityElement = false;
+    // UIAccessibility.h's bits (a uint64_t); views that speak a value of their own override it.
+    uint64_t accessibilityTraits = 0;
+    virtual std::string accessibilityValue() const { return {}; }
 
     // --- hierarchy
     Ref<UIView> superview() const { return superview_.lock(); }

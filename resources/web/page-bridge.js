@@ -11,6 +11,15 @@
   var nextId = 0;
   var callbacks = {};
   var handlers = {};
+  // Ids of the messages this document sent and the client has not claimed yet. A frame of
+  // another site shares no script with this document, so it can neither add to them nor guess
+  // one (each carries a random part).
+  var unclaimed = {};
+  function randomPart() {
+    var words = new Uint32Array(2);
+    (window.crypto || window.msCrypto).getRandomValues(words);
+    return words[0].toString(36) + words[1].toString(36);
+  }
 
   function navigate(url) {
     var frame = document.createElement('iframe');
@@ -24,7 +33,8 @@
 
   window.QuorvelBridge = {
     send: function (type, payload, callback) {
-      var id = String(nextId++);
+      var id = String(nextId++) + '-' + randomPart();
+      unclaimed[id] = true;
       if (typeof callback === 'function') callbacks[id] = callback;
       var message = JSON.stringify({ id: id, type: type, payload: payload === undefined ? null : payload });
       navigate(scheme + 'event/' + id + '?' + encodeURIComponent(message));
@@ -43,6 +53,12 @@
         }
       }
       navigate(scheme + 'callback/' + id);
+    },
+    // Called by the client for each message it receives: whether this document sent it (once).
+    _claim: function (id) {
+      var mine = unclaimed.hasOwnProperty(id);
+      delete unclaimed[id];
+      return mine;
     },
     // Called by the client once every handler of a message has finished.
     _callback: function (id) {

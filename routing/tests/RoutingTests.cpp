@@ -22,12 +22,12 @@ TEST_F(RoutingTest, PayCompleteOnlyForAPageThatStartedAPayment) {
     page->purchaseId = "p";
     page->sendPayComplete();
     EXPECT_TRUE(page->sentScriptEvents().empty());
-    page->timeStamp = "t";
+    page->timestamp = "t";
     page->sendPayComplete();
     ASSERT_EQ(page->sentScriptEvents().size(), 1u);
     EXPECT_EQ(page->sentScriptEvents()[0].data, (Json{{"purchaseId", "p"}, {"timeStamp", "t"}}));
     page->setName("标题");
-    EXPECT_EQ(page->title(), "标题");
+    EXPECT_EQ(page->name(), "标题");
 }
 
 }  // namespace

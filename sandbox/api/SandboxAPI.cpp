@@ -58,4 +58,5 @@ SandboxAPI::SandboxAPI(SandboxServer& server, std::string signingKey) {
                              {"message", "签名错误"}};
         return SandboxReply::json(reply.dump());
     });
+    web_ = std::make_shared<WebRoutes>(server);
 }

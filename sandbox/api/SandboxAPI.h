@@ -8,6 +8,7 @@
 #include <string>
 
 #include "sandbox/SandboxServer.h"
+#include "sandbox/api/WebRoutes.h"
 
 class SandboxAPI {
 public:
@@ -21,7 +22,9 @@ public:
 
     static std::string expectedSignature(const SandboxRequest& request, const std::string& signingKey);
     int anonymousTokensIssued() const { return tokens_->load(); }
+    const WebRoutes& webRoutes() const { return *web_; }
 
 private:
     std::shared_ptr<std::atomic<int>> tokens_ = std::make_shared<std::atomic<int>>(0);
+    std::shared_ptr<WebRoutes> web_;
 };

@@ -5,13 +5,9 @@
 
 #include "platform/uikit/UIScreen.h"
 #include "ui/widgets/VXCoverFlowScrollView.h"
+#include "ui/widgets/VXScreenFactor.h"
 
-double VXCoverFlowView::screenWidthFactor() {
-    auto screen = UIScreen::mainScreen();
-    CGSize size = screen->bounds().size;
-    bool wide = screen->scale() == 3 || (screen->scale() == 2 && size.height == 667);
-    return wide ? size.width / 320 : 1;
-}
+double VXCoverFlowView::screenWidthFactor() { return VXScreenFactor::widthFactor(); }
 
 CGSize VXCoverFlowView::defaultCoverSize() {
     return {UIScreen::mainScreen()->bounds().size.width, 456 * screenWidthFactor()};

@@ -363,7 +363,7 @@ TEST_F(AppDelegateTest, LifeCycleHandlers) {
     // A web page that started a payment is told of its end when the app returns.
     auto page = make<BaseWebViewController>();
     page->purchaseId = "p1";
-    page->timeStamp = "t1";
+    page->timestamp = "t1";
     auto nav = std::dynamic_pointer_cast<UINavigationController>(delegate->mainController->selectedViewController());
     ASSERT_TRUE(nav);
     nav->pushViewController(page, false);

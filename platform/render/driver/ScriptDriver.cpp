@@ -348,6 +348,14 @@ bool ScriptDriver::runLine(const std::string& raw, long number) {
         if (!handled) return fail(number, line, "the application did not handle the URL");
         return true;
     }
+    if (command == "web" || command == "page") {
+        if (!unquote(arg, &text) || text.empty()) return fail(number, line, "expected " + command + " \"text\"");
+        auto& hook = command == "web" ? openWebPage : runPageScript;
+        if (!hook) return fail(number, line, "the application offers no web pages");
+        if (std::string why = hook(text); !why.empty()) return fail(number, line, why);
+        settle();
+        return true;
+    }
     if (command == "push") {
         Json payload = Json::parse(arg, nullptr, false);
         if (payload.is_discarded() || !payload.is_object()) return fail(number, line, "expected push {json object}");

@@ -58,6 +58,10 @@ public:
     // How time passes: the main run loop's clock by default (advance in tests, real time in
     // the client, where the default sleeps on the run loop).
     std::function<void(double seconds)> letTimePass;
+    // `web "address"` and `page "script"`: the application opens an in-app web page, and runs
+    // a script in the page shown; each answers "" or why it could not. Unset: the commands fail.
+    std::function<std::string(const std::string& address)> openWebPage;
+    std::function<std::string(const std::string& script)> runPageScript;
     // The longest `until` waits, in clock seconds, and the step it looks in.
     double untilLimit = 10;
     double untilStep = 0.1;

@@ -7,6 +7,7 @@
 #include <memory>
 
 #include "platform/uikit/UIBezierPath.h"
+#include "platform/uikit/UIColor.h"
 #include "platform/uikit/UIImage.h"
 
 namespace uikit_detail {
@@ -15,6 +16,9 @@ cairo_surface_t* surfaceFromBitmap(const UIImageBitmap& bitmap);
 // The surface's pixels; nil for a failed or empty surface. Opaque (RGB24) surfaces come back
 // with full alpha.
 std::shared_ptr<UIImageBitmap> bitmapFromSurface(cairo_surface_t* surface);
+// Sets a colour (or its repeating pattern image) as the source, its alpha times `alpha`.
+// False for nil.
+bool setColorSource(cairo_t* cr, const Ref<UIColor>& color, double alpha);
 // Appends the path to the cairo context's current path.
 void addPath(cairo_t* cr, const UIBezierPath& path);
 }  // namespace uikit_detail

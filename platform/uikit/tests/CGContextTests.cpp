@@ -1,6 +1,7 @@
 #include <cmath>
 #include <functional>
 
+#include "platform/uikit/CGBitmapContext.h"
 #include "platform/uikit/CGContext.h"
 #include "platform/uikit/testing/UIKitTest.h"
 
@@ -121,6 +122,113 @@ TEST_F(CGContextTest, BlendModesApplyToFillsAndImages) {
     EXPECT_EQ(stamped->pixelAt(2, 5), kClear) << "destination-out cut the fill away";
     EXPECT_EQ(stamped->pixelAt(7, 5), kBlue);
     EXPECT_EQ(stamped->pixelAt(2, 17), kBlue) << "restored to normal";
+}
+
+TEST_F(CGContextTest, ShadowsFollowTheShapeOffsetDownInImageContextsAndGoWithTheState) {
+    auto image = draw([](CGContextRef c) {
+        CGContextSaveGState(c);
+        CGContextSetShadowWithColor(c, CGSizeMake(0, 6), 0, UIColor::blackColor());
+        CGContextSetFillColorWithColor(c, UIColor::redColor());
+        CGContextFillRect(c, CGRectMake(2, 2, 6, 6));
+        CGContextRestoreGState(c);
+        CGContextFillRect(c, CGRectMake(12, 2, 6, 6));  // after the restore: no shadow
+    });
+    EXPECT_EQ(image->pixelAt(5, 5), kRed);
+    EXPECT_EQ(image->pixelAt(5, 12), 0xFF000000u) << "a sharp shadow 6 pt below";
+    EXPECT_EQ(image->pixelAt(15, 12), kClear);
+    EXPECT_EQ(image->pixelAt(15, 5), 0xFF000000u) << "black was the fill colour after the restore";
+
+    auto blurred = draw([](CGContextRef c) {
+        CGContextSetShadowWithColor(c, CGSizeMake(6, 0), 4, UIColor::blueColor());
+        CGContextSetFillColorWithColor(c, UIColor::redColor());
+        CGContextFillRect(c, CGRectMake(2, 2, 6, 16));
+    });
+    uint32_t edge = blurred->pixelAt(14, 10), far = blurred->pixelAt(19, 10);
+    EXPECT_GT(edge >> 24, 40u) << "the blurred shadow reaches past the sharp one's edge";
+    EXPECT_LT(edge >> 24, 255u);
+    EXPECT_LT(far >> 24, edge >> 24) << "and fades with distance";
+    EXPECT_EQ(edge & 0x00FFFF00u, 0u) << "in the shadow colour";
+}
+
+TEST_F(CGContextTest, ImageMasksClipByAlphaOrBrightnessPlacedAsCoreGraphicsPlacesImages) {
+    // A mask whose top half is opaque, bottom half clear.
+    auto topHalf = draw([](CGContextRef c) {
+        CGContextSetFillColorWithColor(c, UIColor::blackColor());
+        CGContextFillRect(c, CGRectMake(0, 0, 20, 10));
+    });
+    // In a bitmap context (y up) the mask stands upright: only the top of the picture shows.
+    CGColorSpaceRef rgb = CGColorSpaceCreateDeviceRGB();
+    CGContextRef bitmap = CGBitmapContextCreate(nullptr, 20, 20, 8, 80, rgb, kCGImageAlphaPremultipliedLast);
+    CGColorSpaceRelease(rgb);
+    ASSERT_TRUE(bitmap);
+    CGContextClipToMask(bitmap, CGRectMake(0, 0, 20, 20), topHalf);
+    CGContextSetFillColorWithColor(bitmap, UIColor::redColor());
+    CGContextFillRect(bitmap, CGRectMake(0, 0, 20, 20));
+    auto masked = CGBitmapContextCreateImage(bitmap);
+    CGContextRelease(bitmap);
+    EXPECT_EQ(masked->pixelAt(10, 3), kRed);
+    EXPECT_EQ(masked->pixelAt(10, 16), kClear);
+
+    // An opaque mask works by brightness; in UIKit's flipped space it lands upside down, and the
+    // clip ends with the state it was set in.
+    auto whiteTop = draw([](CGContextRef c) {
+        CGContextSetFillColorWithColor(c, UIColor::blackColor());
+        CGContextFillRect(c, CGRectMake(0, 0, 20, 20));
+        CGContextSetFillColorWithColor(c, UIColor::whiteColor());
+        CGContextFillRect(c, CGRectMake(0, 0, 20, 10));
+    });
+    auto flipped = draw([&](CGContextRef c) {
+        CGContextSaveGState(c);
+        CGContextClipToMask(c, CGRectMake(0, 0, 20, 20), whiteTop);
+        CGContextSetFillColorWithColor(c, UIColor::blueColor());
+        CGContextFillRect(c, CGRectMake(0, 0, 20, 20));
+        CGContextRestoreGState(c);
+        CGContextSetFillColorWithColor(c, UIColor::redColor());
+        CGContextFillRect(c, CGRectMake(0, 0, 4, 4));
+    });
+    EXPECT_EQ(flipped->pixelAt(10, 16), kBlue);
+    EXPECT_EQ(flipped->pixelAt(10, 6), kClear);
+    EXPECT_EQ(flipped->pixelAt(1, 1), kRed) << "unmasked after the restore";
+}
+
+TEST_F(CGContextTest, GreyBitmapsKeepLuminanceAndRefuseWhatTheyCannotHold) {
+    CGColorSpaceRef grey = CGColorSpaceCreateDeviceGray();
+    EXPECT_FALSE(CGBitmapContextCreate(nullptr, 10, 10, 8, 9, grey, kCGImageAlphaNone)) << "row too short";
+    EXPECT_FALSE(CGBitmapContextCreate(nullptr, 10, 10, 8, 10, grey, kCGImageAlphaPremultipliedLast)) << "no alpha in grey";
+    CGContextRef c = CGBitmapContextCreate(nullptr, 10, 10, 8, 10, grey, kCGImageAlphaNone);
+    CGColorSpaceRelease(grey);
+    ASSERT_TRUE(c);
+    CGContextSetFillColorWithColor(c, UIColor::redColor());
+    CGContextFillRect(c, CGRectMake(0, 0, 5, 10));
+    CGContextSetFillColorWithColor(c, UIColor::whiteColor());
+    CGContextFillRect(c, CGRectMake(5, 0, 5, 10));
+    auto image = CGBitmapContextCreateImage(c);
+    CGContextRelease(c);
+    EXPECT_EQ(image->pixelAt(2, 5), 0xFF4C4C4Cu) << "red's luminance, 0.299";
+    EXPECT_EQ(image->pixelAt(7, 5), 0xFFFFFFFFu);
+    EXPECT_EQ(image->pixelAt(0, 0) >> 24, 0xFFu) << "grey has no transparency";
+}
+
+TEST_F(CGContextTest, PatternColoursRepeatTheirImageInFillsAndStrokes) {
+    // A 2 x 1 tile: red then blue.
+    UIGraphicsBeginImageContextWithOptions({2, 1}, false, 1);
+    UIGraphicsSetFillColor(UIColor::redColor());
+    UIRectFill(CGRectMake(0, 0, 1, 1));
+    UIGraphicsSetFillColor(UIColor::blueColor());
+    UIRectFill(CGRectMake(1, 0, 1, 1));
+    auto pattern = UIGraphicsGetImageFromCurrentImageContext();
+    UIGraphicsEndImageContext();
+    auto filled = draw([&](CGContextRef c) {
+        CGContextSetFillColorWithColor(c, UIColor::colorWithPatternImage(pattern));
+        CGContextFillRect(c, CGRectMake(0, 0, 20, 10));
+        UIGraphicsSetFillColor(UIColor::colorWithPatternImage(pattern));
+        UIRectFill(CGRectMake(0, 10, 20, 10));
+    });
+    for (int y : {3, 15}) {
+        EXPECT_EQ(filled->pixelAt(4, y), kRed);
+        EXPECT_EQ(filled->pixelAt(5, y), kBlue);
+        EXPECT_EQ(filled->pixelAt(18, y), kRed);
+    }
 }
 
 }  // namespace

@@ -227,6 +227,9 @@ const std::vector<PassedOn>& passedOn() {
         {.file = "ui/base/popups/ShowDataListCell.cpp",
          .argument = "url",
          .fromData = "each row of a pop-up list names its own image"},
+        {.file = "ui/widgets/StarImageView.cpp",
+         .argument = "*name",
+         .fromData = "the three star names are properties callers may set (the defaults have rows)"},
     };
     return table;
 }

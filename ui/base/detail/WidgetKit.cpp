@@ -11,16 +11,11 @@
 #include "platform/uikit/UIImage.h"
 #include "platform/uikit/UIScreen.h"
 #include "platform/uikit/UIWindow.h"
+#include "ui/widgets/VXScreenFactor.h"
 
 namespace WidgetKit {
 
-double widthFactor() {
-    auto screen = UIScreen::mainScreen();
-    CGSize size = screen->bounds().size;
-    CGFloat scale = screen->scale();
-    bool wide = std::fabs(scale - 3) < DBL_EPSILON || (std::fabs(scale - 2) < DBL_EPSILON && std::fabs(size.height - 667) < DBL_EPSILON);
-    return wide ? size.width / 320.0 : 1.0;
-}
+double widthFactor() { return VXScreenFactor::widthFactor(); }
 
 CGSize stringSize(const std::string& text, const Ref<UIFont>& font, CGSize constraint) {
     TextAttributes attributes;

@@ -149,6 +149,8 @@ TEST_F(ScriptDriverTest, ErrorsNameTheLineAndWhatWasMissing) {
         {"push [1, 2]", "line 1: push [1, 2]: expected push {json object}"},
         {"tap 登录", "line 1: tap 登录: expected tap \"text\" or tap #id"},
         {"jump", "line 1: jump: unknown command \"jump\""},
+        {"web \"/pages/a.html\"", "line 1: web \"/pages/a.html\": the application offers no web pages"},
+        {"page", "line 1: page: expected page \"text\""},
     };
     for (auto& c : cases) {
         EXPECT_FALSE(driver->run(c.script)) << c.script;
@@ -260,4 +262,21 @@ TEST_F(ScriptDriverTest, LocateShareAndPushDeliverTheServicesAnswers) {
         EXPECT_EQ(driver->error(), c.error);
     }
     EXPECT_EQ(fixes->fixes.size(), 1u);
+}
+
+TEST_F(ScriptDriverTest, WebPagesGoThroughTheApplicationsHooks) {
+    std::vector<std::string> opened, scripts;
+    driver->openWebPage = [&](const std::string& address) -> std::string {
+        opened.push_back(address);
+        return address == "bad" ? "no such page" : "";
+    };
+    driver->runPageScript = [&](const std::string& script) -> std::string {
+        scripts.push_back(script);
+        return "";
+    };
+    ASSERT_TRUE(driver->run("web \"/pages/teacher.html\"\npage \"document.title\"")) << driver->error();
+    EXPECT_EQ(opened, std::vector<std::string>{"/pages/teacher.html"});
+    EXPECT_EQ(scripts, std::vector<std::string>{"document.title"});
+    EXPECT_FALSE(driver->run("web \"bad\""));
+    EXPECT_EQ(driver->error(), "line 1: web \"bad\": no such page");
 }

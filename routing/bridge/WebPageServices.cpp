@@ -1,0 +1,3 @@
+#include "routing/bridge/WebPageServices.h"
+
+Ref<WebPageServices> WebPageServices::shareInstance() { return Singletons::shared<WebPageServices>(); }

@@ -1,0 +1,11 @@
+#pragma once
+// A small bordered tag: grey normally, blue when highlighted.
+
+#include "platform/uikit/UILabel.h"
+
+class TagsLabel : public UILabel {
+public:
+    explicit TagsLabel(CGRect frame = CGRectZero);
+    void didInit() override;
+    void setIsHighLight(bool highlight);
+};
