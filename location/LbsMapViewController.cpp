@@ -6,6 +6,7 @@
 
 #include "foundation/permissions/JLLocationPermission.h"
 #include "location/LBSMapSupport.h"
+#include "location/LbsAroundTeacherRequest.h"
 #include "location/LocationServer.h"
 #include "location/TeacherAnnotation.h"
 #include "location/TeacherAnnotationView.h"
@@ -36,10 +37,6 @@ void hideLoadingHUD() {
     if (!window) return;
     for (const auto& subview : window->subviews())
         if (auto hud = cast<HUDView>(subview)) hud->hide(false);
-}
-Json filterText(const Json& filters, const char* key) {
-    std::string value = jsonText(filters, key);
-    return value.empty() ? Json() : Json(value);
 }
 }  // namespace
 
@@ -146,16 +143,12 @@ void LbsMapViewController::requestServer(CLLocationCoordinate2D centre) {
     auto parent = parentVC.lock();
     teacherArray.clear();
     groupArray.clear();
-    std::string course = std::to_string(parent && parent->subject ? parent->subject->subject_id : 0);
     const Json& filters = filtDic ? *filtDic : Json::object();
     HUDView::showMessage("", nullptr);
     long request = ++latestRequest_;
     Weak<LbsMapViewController> weak = weakSelf<LbsMapViewController>();
-    APIClient::networkLbsGetAroundTeacherWithlng(
-        Json(centre.longitude), Json(centre.latitude), Json(parent ? parent->radius : 0), true,
-        course == "0" ? Json() : Json(course), filterText(filters, "sex"), filterText(filters, "date"),
-        filterText(filters, "approach"), filterText(filters, "video"), filterText(filters, "has_class"),
-        filterText(filters, "teacher_type"), -1,
+    LbsAroundTeacherRequest::send(
+        parent, centre, filters, true, -1,
         [weak, request](const Ref<Response>& response, const Json&, const Ref<VXCNRequestParams>&) {
             auto me = weak.lock();
             if (!me) return;

@@ -26,6 +26,8 @@ public:
     Ref<Json> filtDic = std::make_shared<Json>(Json::object());
     // Whether the filter panel of the screen's filter bar is open (no request then).
     std::function<bool()> filterPanelShown;
+    // Told when a teacher card is shown or hidden.
+    std::function<void(bool shown)> teacherInfoChanged;
     bool needRefresh = true;
     bool isShowTeacherInfo = false;
 

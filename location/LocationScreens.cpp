@@ -1,6 +1,7 @@
 #include "location/LocationScreens.h"
 
 #include "location/LbsSelectAddressViewController.h"
+#include "location/LbsViewController.h"
 #include "location/NearTeacherViewController.h"
 #include "location/SelectCityViewController.h"
 #include "location/VXMapViewController.h"
@@ -33,5 +34,13 @@ void registerLocationScreens() {
             auto picker = make<LbsSelectAddressViewController>(radius, centre);
             picker->delegate = delegate;
             return std::static_pointer_cast<UIViewController>(picker);
+        });
+    ScreenRegistry::registerMaker<Weak<NearTeacherViewController>, long>(
+        kLbsScreen, [](Weak<NearTeacherViewController> entry, long category) {
+            auto screen = make<LbsViewController>();
+            screen->parentVC = entry;
+            screen->setViewCategory(static_cast<unsigned long>(category));
+            screen->hidesBottomBarWhenPushed = true;
+            return std::static_pointer_cast<UIViewController>(screen);
         });
 }
