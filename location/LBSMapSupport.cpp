@@ -4,6 +4,9 @@
 
 #include "app/Base/UserDefaultTool.h"
 #include "platform/uikit/UIDevice.h"
+#include "platform/uikit/UINavigationController.h"
+#include "routing/VXSURLScheme.h"
+#include "ui/base/ScreenRegistry.h"
 
 namespace LBSMapSupport {
 
@@ -36,6 +39,17 @@ float systemVersion() {
     } catch (...) {
         return 0;
     }
+}
+
+void openTeacher(const Ref<UIViewController>& from, const Ref<TeacherModel>& teacher) {
+    if (!from || !teacher) return;
+    const std::string url = teacher->detail_url.value_or("");
+    if (!url.empty()) {
+        VXSURLScheme::sendTotarget_handleWithUrl(from, url);
+        return;
+    }
+    auto page = ScreenRegistry::makeScreen<std::optional<std::string>>("TeacherDetailsAViewController", teacher->number);
+    if (page && from->navigationController()) from->navigationController()->pushViewController(page, true);
 }
 
 }  // namespace LBSMapSupport

@@ -2,7 +2,10 @@
 // What the map screens of this folder do alike: show and store the user's fix, fit the map to
 // its pins, the red pin of a searched point, and the system version the alerts depend on.
 
+#include "app/Base/Model/TeacherModel.h"
 #include "platform/sdk/maps/MapView.h"
+
+class UIViewController;
 
 namespace LBSMapSupport {
 // The map shows the fix, which becomes the stored location ("locate").
@@ -13,4 +16,6 @@ void fitToAnnotations(const Ref<MapView>& map);
 Ref<AnnotationView> redPinView(const Ref<MapAnnotation>& annotation);
 // The system version as a number (0 when unreadable).
 float systemVersion();
+// A nearby teacher opens through its detail link (the router), else as the teacher page by number.
+void openTeacher(const Ref<UIViewController>& from, const Ref<TeacherModel>& teacher);
 }  // namespace LBSMapSupport

@@ -1,13 +1,13 @@
 #include "location/LbsListViewController.h"
 
+#include "location/LBSMapSupport.h"
+#include "location/LBSScreenClass.h"
 #include "location/LbsAroundTeacherRequest.h"
 #include "platform/foundation/Dispatch.h"
 #include "platform/foundation/Json.h"
 #include "platform/uikit/UINavigationController.h"
 #include "platform/uikit/UIScreen.h"
-#include "routing/VXSURLScheme.h"
 #include "teacher/cells/TeacherTableViewCell.h"
-#include "ui/base/ScreenRegistry.h"
 #include "ui/base/hud/CustomProgressHUD.h"
 #include "ui/base/hud/LoadFailedView.h"
 #include "ui/base/hud/NoRecordView.h"
@@ -16,12 +16,6 @@
 using namespace UIScrollView_VXRefresh;
 
 LbsListViewController::~LbsListViewController() { APIClient::cancelWithObject(op); }
-
-CGFloat LbsListViewController::rowHeight(CGFloat scale, CGFloat screenHeight) {
-    if (scale == 2 && screenHeight == 667) return 140;
-    if (scale == 3) return 155;
-    return 125;
-}
 
 void LbsListViewController::viewDidLoad() {
     BaseViewController::viewDidLoad();
@@ -132,8 +126,7 @@ Ref<UITableViewCell> LbsListViewController::tableView_cellForRowAtIndexPath(cons
 
 std::optional<CGFloat> LbsListViewController::tableView_heightForRowAtIndexPath(const Ref<UITableView>&,
                                                                                const NSIndexPath&) {
-    auto screen = UIScreen::mainScreen();
-    return rowHeight(screen->scale(), screen->bounds().size.height);
+    return LBSScreenClass::teacherRowHeight();
 }
 
 void LbsListViewController::tableView_didSelectRowAtIndexPath(const Ref<UITableView>& table, const NSIndexPath& indexPath) {
@@ -143,11 +136,5 @@ void LbsListViewController::tableView_didSelectRowAtIndexPath(const Ref<UITableV
     if (!teacher && indexPath.row >= 0 && static_cast<size_t>(indexPath.row) < listArray.size())
         teacher = listArray[static_cast<size_t>(indexPath.row)];
     if (!teacher) return;
-    const std::string url = teacher->detail_url.value_or("");
-    if (!url.empty()) {
-        VXSURLScheme::sendTotarget_handleWithUrl(self<LbsListViewController>(), url);
-        return;
-    }
-    auto page = ScreenRegistry::makeScreen<std::optional<std::string>>("TeacherDetailsAViewController", teacher->number);
-    if (page && navigationController()) navigationController()->pushViewController(page, true);
+    LBSMapSupport::openTeacher(self<UIViewController>(), teacher);
 }

@@ -26,10 +26,6 @@ public:
     APIOperation op;
     Ref<UIRefreshTableView> tableView;
 
-    // The row height for the screen: 140 at scale 2 on a 667-point screen, 155 at scale 3,
-    // else 125.
-    static CGFloat rowHeight(CGFloat scale, CGFloat screenHeight);
-
     void viewDidLoad() override;
     void viewWillAppear(bool animated) override;
     void reloadData();

@@ -16,6 +16,8 @@
 #include "platform/foundation/Json.h"
 #include "platform/uikit/NSString+Drawing.h"
 #include "platform/uikit/UIApplication.h"
+#include "platform/uikit/UINavigationController.h"
+#include "platform/uikit/UITapGestureRecognizer.h"
 #include "platform/uikit/UIWindow.h"
 #include "ui/base/hud/HUDView.h"
 #include "ui/widgets/UIColor+VXCommon.h"
@@ -280,9 +282,57 @@ Ref<AnnotationView> LbsMapViewController::mapView_viewForAnnotation(const Ref<Ma
 }
 
 void LbsMapViewController::mapView_didSelectAnnotationView(const Ref<MapView>& map, const Ref<AnnotationView>& view) {
-    // The teacher card and the cluster list open from here once they exist; the pin is
-    // deselected so it can be tapped again.
-    if (view && view->annotation()) map->deselectAnnotation(view->annotation(), false);
+    if (!view || !view->annotation()) return;
+    auto annotation = view->annotation();
+    if (auto pin = cast<TeacherAnnotation>(annotation); pin && isKindOf<TeacherAnnotationView>(view))
+        showTeacherCard(pin->model, pin->coordinate());
+    // Deselected at once so the same pin can be tapped again.
+    map->deselectAnnotation(annotation, false);
+}
+
+void LbsMapViewController::showTeacherCard(const Ref<TeacherModel>& teacher, CLLocationCoordinate2D at) {
+    if (!teacher) return;
+    // Brings the pin to the middle of the map, where the card points at it.
+    mapView->setVisibleMapRect(MapRect{MapPointForCoordinate(at), {0, 0}}, true);
+    const CGFloat height = LBSScreenClass::teacherRowHeight();
+    if (!backgroundView) {
+        backgroundView = make<UIView>(mapView->frame());
+        backgroundView->autoresizingMask = UIViewAutoresizingFlexibleWidth | UIViewAutoresizingFlexibleHeight;
+        backgroundView->setBackgroundColor(UIColor::colorWithWhite(0, 0.4));
+        backgroundView->addGestureRecognizer(
+            make<UITapGestureRecognizer>(self<LbsMapViewController>(), &LbsMapViewController::backgroundViewTap));
+    }
+    if (infoView) infoView->removeFromSuperview();
+    infoView = make<LbsTeacherInfoView>(CGRectMake(0, 0, view()->bounds().size.width, height));
+    infoView->setData(teacher);
+    infoView->autoresizingMask = UIViewAutoresizingFlexibleBottomMargin;
+    const CGRect b = backgroundView->bounds();
+    infoView->setCenter(CGPointMake(CGRectGetMidX(b), CGRectGetMidY(b) - height / 2 - 22));
+    infoView->addGestureRecognizer(make<UITapGestureRecognizer>(self<LbsMapViewController>(), &LbsMapViewController::infoTap));
+    backgroundView->addSubview(infoView);
+    view()->addSubview(backgroundView);
+    isShowTeacherInfo = true;
+    if (teacherInfoChanged) teacherInfoChanged(true);
+}
+
+void LbsMapViewController::closeTeacherCard() {
+    if (backgroundView) backgroundView->removeFromSuperview();
+    backgroundView = nullptr;
+    infoView = nullptr;
+    isShowTeacherInfo = false;
+    if (teacherInfoChanged) teacherInfoChanged(false);
+}
+
+void LbsMapViewController::backgroundViewTap() { closeTeacherCard(); }
+
+void LbsMapViewController::infoTap() {
+    auto teacher = infoView ? infoView->data() : nullptr;
+    openTeacher(teacher);
+    closeTeacherCard();
+}
+
+void LbsMapViewController::openTeacher(const Ref<TeacherModel>& teacher) {
+    LBSMapSupport::openTeacher(self<UIViewController>(), teacher);
 }
 
 void LbsMapViewController::didUpdateUserLocation(const Ref<MapUserLocation>& userLocation) {

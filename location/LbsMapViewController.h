@@ -7,6 +7,7 @@
 
 #include "app/Base/Model/TeacherModel.h"
 #include "location/LbsTeacherGroupModel.h"
+#include "location/LbsTeacherInfoView.h"
 #include "location/NearTeacherViewController.h"
 #include "platform/sdk/maps/MapLocationService.h"
 #include "platform/sdk/maps/MapView.h"
@@ -35,6 +36,9 @@ public:
     std::vector<Ref<LbsTeacherGroupModel>> groupArray;
     int64_t totalNum = 0, map_total_number = 0;
 
+    // The dimming layer over the page with the teacher card on it, while a card is shown.
+    Ref<UIView> backgroundView;
+    Ref<LbsTeacherInfoView> infoView;
     Ref<MapView> mapView;
     Ref<MapLocationService> locationService;
     Ref<PointAnnotation> centerAnnotation;
@@ -58,6 +62,10 @@ public:
     void updateSearchBtn();
     void searchAreaAction();
     void locateAction();
+    void infoTap();
+    void backgroundViewTap();
+    // The teacher's detail link through the router, else the teacher page by number.
+    void openTeacher(const Ref<TeacherModel>& teacher);
 
     Ref<AnnotationView> mapView_viewForAnnotation(const Ref<MapView>& mapView, const Ref<MapAnnotation>& annotation) override;
     void mapView_regionWillChangeAnimated(const Ref<MapView>& mapView, bool animated) override;
@@ -72,5 +80,7 @@ public:
 private:
     void requestServer(CLLocationCoordinate2D centre);
     void setDelegates(bool set);
+    void showTeacherCard(const Ref<TeacherModel>& teacher, CLLocationCoordinate2D at);
+    void closeTeacherCard();
     long latestRequest_ = 0;
 };

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "location/LBSScreenClass.h"
 #include "location/LbsViewController.h"
 #include "location/LocationScreens.h"
 #include "location/tests/LocationTestSupport.h"
@@ -66,7 +67,7 @@ protected:
 TEST(NearbyListRows, RowHeightFollowsTheScreenClass) {
     struct Case { CGFloat scale, height, expected; };
     for (auto c : {Case{2, 667, 140}, Case{2, 568, 125}, Case{3, 736, 155}, Case{3, 667, 155}, Case{1, 480, 125}})
-        EXPECT_EQ(LbsListViewController::rowHeight(c.scale, c.height), c.expected) << c.scale << " " << c.height;
+        EXPECT_EQ(LBSScreenClass::teacherRowHeight(LBSScreenClass::kindFor(c.scale, c.height)), c.expected) << c.scale << " " << c.height;
 }
 
 TEST(NearbyFilterPanel, ListHeightFitsWholeRowsAndStopsAtSixRowsWithHeaderAndFooter) {
