@@ -4,14 +4,12 @@
 #include "network/api/APIClient+Map.h"
 #include "platform/foundation/Json.h"
 
-namespace {
+namespace LbsAroundTeacherRequest {
 Json filterText(const Json& filters, const char* key) {
     std::string value = jsonText(filters, key);
     return value.empty() ? Json() : Json(value);
 }
-}  // namespace
 
-namespace LbsAroundTeacherRequest {
 APIOperation send(const Ref<NearTeacherViewController>& entry, CLLocationCoordinate2D centre, const Json& filters,
                   bool isMap, long nextCursor, NetToolSuccess success, VXCNFailureHandler failure) {
     const std::string course = std::to_string(entry && entry->subject ? entry->subject->subject_id : 0);

@@ -286,6 +286,8 @@ void LbsMapViewController::mapView_didSelectAnnotationView(const Ref<MapView>& m
     auto annotation = view->annotation();
     if (auto pin = cast<TeacherAnnotation>(annotation); pin && isKindOf<TeacherAnnotationView>(view))
         showTeacherCard(pin->model, pin->coordinate());
+    else if (auto group = cast<TeacherGroupAnnotation>(annotation); group && isKindOf<TeacherGroupAnnotationView>(view))
+        showGroupList(group->model);
     // Deselected at once so the same pin can be tapped again.
     map->deselectAnnotation(annotation, false);
 }
@@ -324,6 +326,52 @@ void LbsMapViewController::closeTeacherCard() {
 }
 
 void LbsMapViewController::backgroundViewTap() { closeTeacherCard(); }
+
+void LbsMapViewController::showGroupList(const Ref<LbsTeacherGroupModel>& group) {
+    if (!group) return;
+    auto parent = parentVC.lock();
+    const std::string course = std::to_string(parent && parent->subject ? parent->subject->subject_id : 0);
+    long count = 0;
+    try {
+        count = std::stol(group->count.value_or("0"));
+    } catch (...) {
+    }
+    const CGSize size = view()->bounds().size;
+    const CGFloat height = LbsTeacherList::getViewHeight(count);
+    dismissActionSheet();
+    teacherList = make<LbsTeacherList>(CGRectMake(0, size.height - height, size.width, height), true);
+    teacherList->delegate = weakSelf<LbsTeacherListDelegate>();
+    teacherList->setModel(group);
+    teacherList->filterDic = filtDic;
+    teacherList->course = course;
+    teacherList->reloadData();
+    actionSheet = make<UIView>(view()->bounds());
+    actionSheet->autoresizingMask = UIViewAutoresizingFlexibleWidth | UIViewAutoresizingFlexibleHeight;
+    actionSheet->setBackgroundColor(UIColor::colorWithWhite(0, 0.4));
+    auto tap = make<UITapGestureRecognizer>(self<LbsMapViewController>(), &LbsMapViewController::actionSheetTap);
+    tap->cancelsTouchesInView = false;
+    actionSheet->addGestureRecognizer(tap);
+    actionSheet->addSubview(teacherList);
+    view()->addSubview(actionSheet);
+}
+
+void LbsMapViewController::actionSheetTap(const Ref<UIGestureRecognizer>& recognizer) {
+    if (!actionSheet || !teacherList) return;
+    // Only a tap outside the list closes the sheet.
+    if (!CGRectContainsPoint(teacherList->frame(), recognizer->locationInView(actionSheet))) dismissActionSheet();
+}
+
+void LbsMapViewController::dismissActionSheet() {
+    if (actionSheet) actionSheet->removeFromSuperview();
+    actionSheet = nullptr;
+    teacherList = nullptr;
+}
+
+void LbsMapViewController::lbsteacherList_didSelectTeacher(const Ref<LbsTeacherList>&, const Ref<TeacherModel>& teacher) {
+    needRefresh = false;
+    dismissActionSheet();
+    openTeacher(teacher);
+}
 
 void LbsMapViewController::infoTap() {
     auto teacher = infoView ? infoView->data() : nullptr;

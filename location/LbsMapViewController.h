@@ -8,6 +8,7 @@
 #include "app/Base/Model/TeacherModel.h"
 #include "location/LbsTeacherGroupModel.h"
 #include "location/LbsTeacherInfoView.h"
+#include "location/LbsTeacherList.h"
 #include "location/NearTeacherViewController.h"
 #include "platform/sdk/maps/MapLocationService.h"
 #include "platform/sdk/maps/MapView.h"
@@ -20,7 +21,8 @@ inline constexpr const char* kLbsSearchAreaTitle = "查看屏幕内的老师";
 class LbsMapViewController : public BaseViewController,
                              public MapViewDelegate,
                              public MapLocationServiceDelegate,
-                             public UIAlertViewDelegate {
+                             public UIAlertViewDelegate,
+                             public LbsTeacherListDelegate {
 public:
     Weak<NearTeacherViewController> parentVC;
     // The filter values of the nearby-teachers screen, shared with its list.
@@ -39,6 +41,9 @@ public:
     // The dimming layer over the page with the teacher card on it, while a card is shown.
     Ref<UIView> backgroundView;
     Ref<LbsTeacherInfoView> infoView;
+    // The bottom sheet with a group pin's teacher list; a tap outside the list closes it.
+    Ref<UIView> actionSheet;
+    Ref<LbsTeacherList> teacherList;
     Ref<MapView> mapView;
     Ref<MapLocationService> locationService;
     Ref<PointAnnotation> centerAnnotation;
@@ -64,6 +69,9 @@ public:
     void locateAction();
     void infoTap();
     void backgroundViewTap();
+    void actionSheetTap(const Ref<UIGestureRecognizer>& recognizer);
+    void dismissActionSheet();
+    void lbsteacherList_didSelectTeacher(const Ref<LbsTeacherList>& list, const Ref<TeacherModel>& teacher) override;
     // The teacher's detail link through the router, else the teacher page by number.
     void openTeacher(const Ref<TeacherModel>& teacher);
 
@@ -81,6 +89,7 @@ private:
     void requestServer(CLLocationCoordinate2D centre);
     void setDelegates(bool set);
     void showTeacherCard(const Ref<TeacherModel>& teacher, CLLocationCoordinate2D at);
+    void showGroupList(const Ref<LbsTeacherGroupModel>& group);
     void closeTeacherCard();
     long latestRequest_ = 0;
 };

@@ -4,6 +4,7 @@
 #include "location/LbsViewController.h"
 #include "location/LocationScreens.h"
 #include "location/TeacherAnnotation.h"
+#include "location/TeacherGroupAnnotation.h"
 #include "location/tests/LocationTestSupport.h"
 #include "platform/foundation/Json.h"
 #include "platform/uikit/UINavigationController.h"
@@ -41,32 +42,67 @@ protected:
     void SetUp() override {
         LocationTest::SetUp();
         registerLocationScreens();
+        page = std::make_unique<RecordingScreenMaker<std::optional<std::string>>>("TeacherDetailsAViewController");
     }
+    // The nearby screen opened on its map, with pins of both kinds.
+    void openMap() {
+        entry = make<NearTeacherViewController>();
+        entry->coordinate = {39.9087, 116.4605};
+        entry->radius = 3;
+        entry->subject = SubjectModel::initWithDic(Json{{"id", 100}, {"name", "数学"}});
+        nav = make<UINavigationController>(entry);
+        showWindow(nav);
+        runUntilIdle();
+        screen = cast<LbsViewController>(ScreenRegistry::makeScreen<Weak<NearTeacherViewController>, long>(
+            kLbsScreen, Weak<NearTeacherViewController>(entry), 1L));
+        nav->pushViewController(screen, false);
+        runUntilIdle();
+        map = screen->mapVC;
+        ASSERT_EQ(screen->currentViewController(), map);
+        ASSERT_TRUE(runUntil([&] {
+            for (auto& a : map->mapView->annotations()) {
+                if (auto t = cast<TeacherAnnotation>(a)) pin = t;
+                if (auto g = cast<TeacherGroupAnnotation>(a)) group = g;
+            }
+            return pin && group;
+        }));
+        layout();
+    }
+    std::unique_ptr<RecordingScreenMaker<std::optional<std::string>>> page;
+    Ref<NearTeacherViewController> entry;
+    Ref<UINavigationController> nav;
+    Ref<LbsViewController> screen;
+    Ref<LbsMapViewController> map;
+    Ref<TeacherAnnotation> pin;
+    Ref<TeacherGroupAnnotation> group;
 };
 
+TEST_F(TeacherCardTest, AGroupPinOpensItsTeacherListAroundTheGroupWithSubjectAndFilters) {
+    openMap();
+    (*screen->filtDic)["sex"] = "0";
+    map->mapView_didSelectAnnotationView(map->mapView, map->mapView->viewForAnnotation(group));
+    ASSERT_TRUE(map->teacherList);
+    EXPECT_EQ(map->teacherList->frame().size.height, LbsTeacherList::getViewHeight(std::stol(*group->model->count)));
+    EXPECT_EQ(LbsTeacherList::getViewHeight(7), 3 * LBSScreenClass::teacherRowHeight() + 44);
+    EXPECT_EQ(map->teacherList->titleLabel->text(), *group->model->count + "位老师");
+    ASSERT_TRUE(waitForRequests("/search/teacher"));
+    auto sent = server.requests("/search/teacher").at(0);
+    EXPECT_EQ(sent.field("precise_match"), "1");
+    EXPECT_EQ(sent.field("course"), "100");
+    EXPECT_EQ(sent.field("sex"), "0");
+    EXPECT_EQ(sent.field("next_cursor"), "1");
+    EXPECT_EQ(sent.field("lat").substr(0, 6), group->model->lat->substr(0, 6));
+    auto list = map->teacherList;
+    ASSERT_TRUE(runUntil([&] { return list->tableView->numberOfRowsInSection(0) > 0; }));
+    list->tableView_didSelectRowAtIndexPath(list->tableView, NSIndexPath::indexPathForRow(0, 0));
+    EXPECT_FALSE(map->actionSheet);
+    ASSERT_EQ(page->calls().size(), 1u);
+    EXPECT_EQ(std::get<0>(page->calls()[0]), list->listArray[0]->number);
+}
+
 TEST_F(TeacherCardTest, APinShowsTheCardWhichLocksTheBarAndOpensTheTeacher) {
-    RecordingScreenMaker<std::optional<std::string>> page("TeacherDetailsAViewController");
-    auto entry = make<NearTeacherViewController>();
-    entry->coordinate = {39.9087, 116.4605};
-    entry->radius = 3;
-    entry->subject = SubjectModel::initWithDic(Json{{"id", 100}, {"name", "数学"}});
-    auto nav = make<UINavigationController>(entry);
-    showWindow(nav);
-    runUntilIdle();
-    auto screen = cast<LbsViewController>(ScreenRegistry::makeScreen<Weak<NearTeacherViewController>, long>(
-        kLbsScreen, Weak<NearTeacherViewController>(entry), 1L));
-    nav->pushViewController(screen, false);
-    runUntilIdle();
-    auto map = screen->mapVC;
-    ASSERT_EQ(screen->currentViewController(), map);
+    openMap();
     EXPECT_EQ(screen->flipButton->title, "列表");
-    Ref<TeacherAnnotation> pin;
-    ASSERT_TRUE(runUntil([&] {
-        for (auto& a : map->mapView->annotations())
-            if (auto t = cast<TeacherAnnotation>(a)) pin = t;
-        return pin != nullptr;
-    }));
-    layout();
     map->mapView_didSelectAnnotationView(map->mapView, map->mapView->viewForAnnotation(pin));
     ASSERT_TRUE(map->infoView);
     EXPECT_TRUE(map->isShowTeacherInfo);
@@ -81,8 +117,8 @@ TEST_F(TeacherCardTest, APinShowsTheCardWhichLocksTheBarAndOpensTheTeacher) {
 
     map->mapView_didSelectAnnotationView(map->mapView, map->mapView->viewForAnnotation(pin));
     map->infoTap();
-    ASSERT_EQ(page.calls().size(), 1u);
-    EXPECT_EQ(std::get<0>(page.calls()[0]), pin->model->number);
+    ASSERT_EQ(page->calls().size(), 1u);
+    EXPECT_EQ(std::get<0>(page->calls()[0]), pin->model->number);
     EXPECT_FALSE(map->isShowTeacherInfo);
 }
 
