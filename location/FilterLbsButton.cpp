@@ -58,7 +58,7 @@ void FilterLbsButton::btnSelectAction(const Ref<NSObject>&) {
     setSelected(!isSelected());
     firstlabel->textColor = isSelected() ? blue() : grey();
     iconImageView->setImage(isSelected() ? selectImage : normalImage);
-    arrawImageView->setImage(UIImage::imageNamed(isSelected() ? "ic_lightgray_up" : "ic_lightgray_down"));
+    arrawImageView->setImage(isSelected() ? UIImage::imageNamed("ic_lightgray_up") : UIImage::imageNamed("ic_lightgray_down"));
     sendActionsForControlEvents(UIControlEventValueChanged);
 }
 

@@ -118,7 +118,8 @@ void LbsMapViewController::viewDidAppear(bool animated) {
     BaseViewController::viewDidAppear(animated);
     if (locationService) locationService->startUserLocationService();
     if (mapView) mapView->setShowsUserLocation(true);
-    bool panelOpen = filterPanelShown && filterPanelShown();
+    auto bar = lbsFilterView.lock();
+    bool panelOpen = bar && bar->isShow;
     if (!panelOpen && needRefresh) requestServer();
     needRefresh = true;
 }

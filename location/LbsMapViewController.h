@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "app/Base/Model/TeacherModel.h"
+#include "location/LbsFilterView.h"
 #include "location/LbsTeacherGroupModel.h"
 #include "location/LbsTeacherInfoView.h"
 #include "location/LbsTeacherList.h"
@@ -27,8 +28,9 @@ public:
     Weak<NearTeacherViewController> parentVC;
     // The filter values of the nearby-teachers screen, shared with its list.
     Ref<Json> filtDic = std::make_shared<Json>(Json::object());
-    // Whether the filter panel of the screen's filter bar is open (no request then).
-    std::function<bool()> filterPanelShown;
+    // The filter bar of the nearby-teachers screen: while its panel is open the page does not
+    // reload on appearing.
+    Weak<LbsFilterView> lbsFilterView;
     // Told when a teacher card is shown or hidden.
     std::function<void(bool shown)> teacherInfoChanged;
     bool needRefresh = true;

@@ -85,10 +85,9 @@ void LbsTeacherInfoView::didInit() {
     priceLabel = label(headerContentView, 13, UIColor::orangeColor());
     priceLabel->textAlignment = NSTextAlignmentRight;
     nameLabel = label(headerContentView, f.name, rgb(51, 51, 51));
-    const char* online = kind_ == LBSScreenClass::Inch47   ? "ic_onlinevideo_hd4.7"
-                         : kind_ == LBSScreenClass::Inch55 ? "ic_onlinevideo_hd5.5"
-                                                           : "ic_onlinevideo.png";
-    onlineEducationImageView = make<UIImageView>(UIImage::imageNamed(online));
+    onlineEducationImageView = make<UIImageView>(kind_ == LBSScreenClass::Inch47   ? UIImage::imageNamed("ic_onlinevideo_hd4.7")
+                                                 : kind_ == LBSScreenClass::Inch55 ? UIImage::imageNamed("ic_onlinevideo_hd5.5")
+                                                                                   : UIImage::imageNamed("ic_onlinevideo.png"));
     headerContentView->addSubview(onlineEducationImageView);
     promotionLabel = label(headerContentView, 10, UIColor::whiteColor());
     promotionLabel->textAlignment = NSTextAlignmentCenter;
@@ -102,10 +101,9 @@ void LbsTeacherInfoView::didInit() {
     signatureLabel = label(headerContentView, f.signature, rgb(156, 156, 156));
     addressLabel = label(cellContentView, f.distance, rgb(156, 156, 156));
     addressLabel->textAlignment = NSTextAlignmentRight;
-    const char* position = kind_ == LBSScreenClass::Inch47   ? "ic_lightgary_position_hd4.7"
-                           : kind_ == LBSScreenClass::Inch55 ? "ic_lightgary_position_hd5.5"
-                                                             : "ic_gray_position";
-    positionImageView = make<UIImageView>(UIImage::imageNamed(position));
+    positionImageView = make<UIImageView>(kind_ == LBSScreenClass::Inch47   ? UIImage::imageNamed("ic_lightgary_position_hd4.7")
+                                          : kind_ == LBSScreenClass::Inch55 ? UIImage::imageNamed("ic_lightgary_position_hd5.5")
+                                                                            : UIImage::imageNamed("ic_gray_position"));
     cellContentView->addSubview(positionImageView);
     introductionLabel = label(cellContentView, f.footer, rgb(156, 156, 156));
 }

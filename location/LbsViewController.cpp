@@ -50,11 +50,7 @@ void LbsViewController::viewDidLoad() {
     mapVC = make<LbsMapViewController>();
     mapVC->parentVC = parentVC;
     mapVC->filtDic = filtDic;
-    Weak<LbsFilterView> bar = filterView;
-    mapVC->filterPanelShown = [bar] {
-        auto b = bar.lock();
-        return b && b->isShow;
-    };
+    mapVC->lbsFilterView = filterView;
     Weak<LbsViewController> weak = weakSelf<LbsViewController>();
     mapVC->teacherInfoChanged = [weak](bool shown) {
         if (auto me = weak.lock()) me->teacherInfoShown(shown);

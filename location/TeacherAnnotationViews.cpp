@@ -31,8 +31,6 @@ void TeacherAnnotationView::layoutSubviews() {
     AnnotationView::layoutSubviews();
     auto pin = cast<TeacherAnnotation>(annotation());
     categroyLabel->setText(pin && pin->model ? pin->model->show_subject.value_or("") : "");
-    // Lets a scripted walk tap one teacher's pin.
-    accessibilityIdentifier = pin && pin->model ? "lbs-teacher-" + pin->model->number.value_or("") : "";
 }
 
 TeacherGroupAnnotationView::TeacherGroupAnnotationView(const Ref<MapAnnotation>& annotation, std::string reuseIdentifier)

@@ -191,3 +191,4 @@ TEST_F(NearbyListTest, ARowOpensTheTeacherPageByNumber) {
 }
 
 }  // namespace
+

@@ -100,6 +100,18 @@ TEST_F(TeacherCardTest, AGroupPinOpensItsTeacherListAroundTheGroupWithSubjectAnd
     EXPECT_EQ(std::get<0>(page->calls()[0]), list->listArray[0]->number);
 }
 
+TEST_F(TeacherCardTest, TheMapDoesNotReloadOnAppearingWhileTheFilterPanelIsOpen) {
+    openMap();
+    const size_t before = server.requests("/lbs/aroundTeacher").size();
+    screen->filterView->showFilterList();
+    map->viewDidAppear(false);
+    runUntilIdle();
+    EXPECT_EQ(server.requests("/lbs/aroundTeacher").size(), before);
+    screen->filterView->hideFilterList(true);
+    map->viewDidAppear(false);
+    EXPECT_TRUE(waitForRequests("/lbs/aroundTeacher", before + 1));
+}
+
 TEST_F(TeacherCardTest, APinShowsTheCardWhichLocksTheBarAndOpensTheTeacher) {
     openMap();
     EXPECT_EQ(screen->flipButton->title, "列表");
