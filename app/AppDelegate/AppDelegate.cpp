@@ -18,6 +18,7 @@
 #include "im/core/Service/VXIMManager.h"
 #include "live/VXLiveCourseFloatView.h"
 #include "location/BaiduMapTool.h"
+#include "location/LocationScreens.h"
 #include "location/LocationServer.h"
 #include "media/MediaScreens.h"
 #include "me/MeScreens.h"
@@ -103,6 +104,7 @@ bool AppDelegate::application_didFinishLaunchingWithOptions(const Ref<UIApplicat
     registerRoutingScreens();
     registerMediaScreens(HomeAdView::cacheImages);
     registerTeacherScreens();
+    registerLocationScreens();
     app->setStatusBarOrientation(UIInterfaceOrientationPortrait);
     window_ = make<UIWindow>(UIScreen::mainScreen()->bounds());
     window_->setBackgroundColor(UIColor::whiteColor());

@@ -69,5 +69,5 @@ void SegmentSwitchBaseViewController::changeCurrentViewControllerWithCompletion(
         if (auto me = weak.lock()) me->switching_ = false;
         if (completion) completion(finished);
     };
-    transitionFromViewController(old, next, 0, 0, [] {}, finish);
+    transitionFromViewController(old, next, switchDuration(), switchOptions(), [] {}, finish);
 }

@@ -27,6 +27,11 @@ public:
     void setCurrentSelectIndex(long index, std::function<void(bool finished)> completion);
     void changeCurrentViewControllerWithCompletion(std::function<void(bool finished)> completion);
 
+protected:
+    // How a switch animates; a subclass may replace the plain swap with a timed transition.
+    virtual double switchDuration() const { return 0; }
+    virtual UIViewAnimationOptions switchOptions() const { return 0; }
+
 private:
     void layoutContentView();
     bool inRange(long index) const { return index >= 0 && index < static_cast<long>(viewControllers_.size()); }

@@ -362,14 +362,19 @@ TEST_F(AppDelegateTest, LifeCycleHandlers) {
     auto token = NSNotificationCenter::defaultCenter()->addObserverForName(
         kAppEnterBackgroundNotification, nullptr, nullptr, [&](const NSNotification&) { ++backgroundPosts; });
     RatingPrompt::shared()->conditionsMet = true;
-    long fixes = LocationServer::shareInstance()->fixesRequested;
+    auto fixStarts = [] {
+        auto& entries = SDKJournal::shared()->entries();
+        return std::count(entries.begin(), entries.end(), "maps.startUserLocationService");
+    };
+    long fixes = fixStarts();
 
     resignActive();
     enterBackground();
     EXPECT_EQ(backgroundPosts, 1);
     enterForeground();
     EXPECT_EQ(RatingPrompt::shared()->promptsShown, 1);
-    EXPECT_EQ(LocationServer::shareInstance()->fixesRequested, fixes + 1);
+    EXPECT_EQ(fixStarts(), fixes + 1);
+    EXPECT_TRUE(LocationServer::shareInstance()->locationManager);
 
     // A web page that started a payment is told of its end when the app returns.
     auto page = make<BaseWebViewController>();

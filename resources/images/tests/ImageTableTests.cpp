@@ -376,6 +376,7 @@ std::string colorTheNameSays(const std::string& name) {
     auto has = [&](const char* word) { return name.find(word) != std::string::npos; };
     if (has("orange")) return "vx_orange";
     if (has("white")) return "white";
+    if (has("deepblue")) return "vx_blue_600";
     if (has("_pressed") || has("_selected")) return "vx_orange";
     if (has("_normal") || has("_nomal")) return "vx_grey_500";
     return "";

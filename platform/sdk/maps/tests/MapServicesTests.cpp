@@ -3,6 +3,7 @@
 #include "platform/location/LocationDevice.h"
 #include "platform/permissions/PermissionProvider.h"
 #include "platform/sdk/journal/SDKJournal.h"
+#include "platform/sdk/maps/MapItem.h"
 #include "platform/sdk/maps/MapLocationService.h"
 #include "platform/sdk/maps/MapSearch.h"
 #include "platform/testing/PlatformTest.h"
@@ -161,5 +162,25 @@ TEST_F(MapServicesTest, PlacesOfInterestComeInPagesOfTheCity) {
     runUntilIdle();
     EXPECT_EQ(recorder->errors.back(), MapSearchErrorResultNotFound);
     EXPECT_FALSE(search->poiSearchInCity({"北京", "大街", 0, 0}));
+}
+}  // namespace
+
+namespace {
+class MapItemTest : public PlatformTest {};
+
+TEST_F(MapItemTest, OpeningTheMapsAppKeepsTheItemsInOrderWithTheOptions) {
+    auto start = MKMapItem::mapItemForCurrentLocation();
+    auto end = make<MKMapItem>(make<MKPlacemark>(CLLocationCoordinate2D{39.9, 116.4}));
+    end->name = "国贸";
+    EXPECT_TRUE(MKMapItem::openMapsWithItems({start, end}, {{MKLaunchOptionsShowsTrafficKey, "1"}}));
+    EXPECT_FALSE(MKMapItem::openMapsWithItems({}, {}));
+    auto openings = MKMapItem::openings();
+    ASSERT_EQ(openings.size(), 2u);
+    ASSERT_EQ(openings[0].items.size(), 2u);
+    EXPECT_TRUE(openings[0].items[0]->isCurrentLocation);
+    EXPECT_EQ(openings[0].items[1]->name, "国贸");
+    EXPECT_DOUBLE_EQ(openings[0].items[1]->placemark->coordinate.latitude, 39.9);
+    EXPECT_EQ(openings[0].options.at(MKLaunchOptionsShowsTrafficKey), "1");
+    EXPECT_GE(SDKJournal::shared()->indexOf("mapkit.openMapsWithItems"), 0);
 }
 }  // namespace

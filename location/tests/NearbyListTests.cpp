@@ -1,0 +1,194 @@
+#include <gtest/gtest.h>
+
+#include "location/LBSScreenClass.h"
+#include "location/LbsViewController.h"
+#include "location/LocationScreens.h"
+#include "location/tests/LocationTestSupport.h"
+#include "platform/foundation/Json.h"
+#include "platform/uikit/UINavigationController.h"
+#include "teacher/cells/TeacherTableViewCell.h"
+#include "ui/base/hud/LoadFailedView.h"
+#include "ui/base/hud/NoRecordView.h"
+#include "ui/base/testing/RecordingScreenMaker.h"
+
+namespace {
+
+std::string teachers(int count, const std::string& detailUrl = "") {
+    Json list = Json::array();
+    for (int i = 0; i < count; ++i)
+        list.push_back({{"number", "T" + std::to_string(100 + i)}, {"name", "李老师"}, {"show_subject", "数学"},
+                        {"detail_url", detailUrl}});
+    return Json{{"code", 1}, {"message", ""}, {"result", {{"teacher_list", list}, {"has_more", true}, {"next_cursor", 2}}}}
+        .dump();
+}
+
+class NearbyListTest : public LocationTest {
+protected:
+    void SetUp() override {
+        LocationTest::SetUp();
+        registerLocationScreens();
+        server.route("POST", "/lbs/aroundTeacher", [this](const SandboxRequest&) { return SandboxReply::json(reply); });
+    }
+    void open(int64_t subjectId = 101) {
+        entry = make<NearTeacherViewController>();
+        entry->coordinate = {39.9087, 116.4605};
+        entry->radius = 3;
+        entry->subject = SubjectModel::initWithDic(Json{{"id", subjectId}, {"name", "数学"}});
+        nav = make<UINavigationController>(entry);
+        showWindow(nav);
+        runUntilIdle();
+        screen = cast<LbsViewController>(ScreenRegistry::makeScreen<Weak<NearTeacherViewController>, long>(
+            kLbsScreen, Weak<NearTeacherViewController>(entry), 0L));
+        ASSERT_TRUE(screen);
+        screen->view();
+        // Loaded, not yet shown: a flip now is ignored.
+        screen->flipButtonPressed();
+        ignoredBeforeShown = screen->viewCategory() == 0;
+        nav->pushViewController(screen, false);
+    }
+    bool ignoredBeforeShown = false;
+    // The list requests seen so far.
+    std::vector<SandboxRequest> listRequests() {
+        std::vector<SandboxRequest> out;
+        for (auto& r : server.requests("/lbs/aroundTeacher"))
+            if (r.field("is_map") == "0") out.push_back(r);
+        return out;
+    }
+    bool listed(size_t rows) {
+        return runUntil([&] { return screen->listVC->listArray.size() == rows && screen->listVC->tableView->numberOfRowsInSection(0) == static_cast<long>(rows); });
+    }
+
+    std::string reply = teachers(3);
+    Ref<NearTeacherViewController> entry;
+    Ref<UINavigationController> nav;
+    Ref<LbsViewController> screen;
+};
+
+TEST(NearbyListRows, RowHeightFollowsTheScreenClass) {
+    struct Case { CGFloat scale, height, expected; };
+    for (auto c : {Case{2, 667, 140}, Case{2, 568, 125}, Case{3, 736, 155}, Case{3, 667, 155}, Case{1, 480, 125}})
+        EXPECT_EQ(LBSScreenClass::teacherRowHeight(LBSScreenClass::kindFor(c.scale, c.height)), c.expected) << c.scale << " " << c.height;
+}
+
+TEST(NearbyFilterPanel, ListHeightFitsWholeRowsAndStopsAtSixRowsWithHeaderAndFooter) {
+    EXPECT_EQ(LbsFilterView::panelHeight(667, 111), 336);      // room for more than six rows
+    EXPECT_EQ(LbsFilterView::panelHeight(300, 111), 3 * 44 + 28);
+    EXPECT_EQ(LbsFilterView::panelHeight(111 + 28 + 43, 111), 28);  // no whole row
+}
+
+TEST_F(NearbyListTest, FirstPageCarriesTheSearchStateAndNoFilterField) {
+    open();
+    ASSERT_TRUE(listed(3));
+    auto sent = listRequests();
+    ASSERT_EQ(sent.size(), 1u);
+    EXPECT_EQ(sent[0].field("next_cursor"), "1");
+    EXPECT_EQ(sent[0].field("course"), "101");
+    EXPECT_EQ(sent[0].field("radius"), "3");
+    // The starting entries are empty, and "dsex" is not a field the list sends.
+    for (const char* absent : {"sex", "dsex", "date", "approach", "video", "has_class", "teacher_type"})
+        EXPECT_TRUE(sent[0].field(absent).empty()) << absent;
+    EXPECT_EQ(screen->titleLabel->text(), "数学");
+    EXPECT_EQ(screen->flipButton->title, "地图");
+    EXPECT_EQ(screen->filterView->subjectButton()->secondLabel->text(), "数学");
+    EXPECT_EQ(screen->listVC->next_cursor, 2);
+    EXPECT_TRUE(screen->listVC->tableView->canEnableLoadMore());
+}
+
+TEST_F(NearbyListTest, ASubjectOfIdZeroSendsNoCourse) {
+    open(0);
+    ASSERT_TRUE(listed(3));
+    EXPECT_TRUE(listRequests().at(0).field("course").empty());
+}
+
+TEST_F(NearbyListTest, FlipIsIgnoredBeforeAppearingDuringAFlipAndWithThePanelOpen) {
+    open();
+    EXPECT_TRUE(ignoredBeforeShown);
+    ASSERT_TRUE(listed(3));
+    ASSERT_FALSE(screen->transiting);
+
+    screen->flipButtonPressed();
+    EXPECT_TRUE(screen->transiting);
+    EXPECT_EQ(screen->viewCategory(), 1u);
+    EXPECT_EQ(screen->flipButton->title, "列表");
+    screen->flipButtonPressed();  // during the flip
+    EXPECT_EQ(screen->viewCategory(), 1u);
+    advance(LbsViewController::kFlipDuration);
+    runUntilIdle();
+    EXPECT_FALSE(screen->transiting);
+    EXPECT_EQ(screen->currentViewController(), screen->mapVC);
+
+    screen->filterView->showFilterList();
+    screen->flipButtonPressed();  // the panel is open
+    EXPECT_EQ(screen->viewCategory(), 1u);
+    screen->filterView->hideFilterList(true);
+
+    const size_t before = listRequests().size();
+    screen->flipButtonPressed();
+    advance(LbsViewController::kFlipDuration);
+    runUntilIdle();
+    EXPECT_EQ(screen->currentViewController(), screen->listVC);
+    EXPECT_EQ(screen->flipButton->title, "地图");
+    // Back on the list: the first page again.
+    ASSERT_TRUE(runUntil([&] { return listRequests().size() > before; }));
+    EXPECT_EQ(listRequests().back().field("next_cursor"), "1");
+}
+
+TEST_F(NearbyListTest, ConfirmedFiltersReachTheRequestAndTheCaption) {
+    open();
+    ASSERT_TRUE(listed(3));
+    auto bar = screen->filterView;
+    EXPECT_EQ(bar->filterButton()->secondLabel->text(), "不限");
+    bar->showFilterList();
+    EXPECT_TRUE(bar->isShow);
+    bar->tableView_didSelectRowAtIndexPath(bar->tableView, NSIndexPath::indexPathForRow(LbsFilters::kVideo, 0));
+    EXPECT_EQ(bar->filterButton()->secondLabel->text(), "条件");
+    const size_t before = listRequests().size();
+    bar->sureBtnAction(nullptr);
+    EXPECT_FALSE(bar->isShow);
+    ASSERT_TRUE(runUntil([&] { return listRequests().size() > before; }));
+    EXPECT_EQ(listRequests().back().field("video"), "1");
+    EXPECT_EQ(listRequests().back().field("next_cursor"), "1");
+
+    // A new subject empties the filters and resets the bar.
+    screen->didSelectSubject(SubjectModel::initWithDic(Json{{"id", 205}, {"name", "英语"}}));
+    ASSERT_TRUE(runUntil([&] { return listRequests().back().field("course") == "205"; }));
+    EXPECT_TRUE(listRequests().back().field("video").empty());
+    EXPECT_EQ(screen->titleLabel->text(), "英语");
+    EXPECT_EQ(bar->subjectButton()->secondLabel->text(), "英语");
+    EXPECT_EQ(bar->filterButton()->secondLabel->text(), "不限");
+}
+
+TEST_F(NearbyListTest, AnErrorReplyEmptiesTheListShowsTheMessageAndLocksScrolling) {
+    open();
+    ASSERT_TRUE(listed(3));
+    reply = R"({"code":2001,"message":"无数据","result":{}})";
+    screen->listVC->reloadData();
+    ASSERT_TRUE(listed(0));
+    auto records = NoRecordView::allHUDsForView(screen->listVC->tableView);
+    ASSERT_EQ(records.size(), 1u);
+    EXPECT_NE(findViewByText(LbsListViewController::kNoTeacherMessage, records[0]), nullptr);
+    EXPECT_FALSE(screen->listVC->tableView->scrollEnabled);
+}
+
+TEST_F(NearbyListTest, ANetworkFailureKeepsTheRowsAndOffersAReload) {
+    open();
+    ASSERT_TRUE(listed(3));
+    server.route("POST", "/lbs/aroundTeacher", [](const SandboxRequest&) { return SandboxReply::json("oops", 500); });
+    screen->listVC->requestServer();
+    ASSERT_TRUE(runUntil([&] { return !LoadFailedView::allHUDsForView(screen->listVC->view()).empty(); }));
+    EXPECT_EQ(screen->listVC->listArray.size(), 3u);
+}
+
+TEST_F(NearbyListTest, ARowOpensTheTeacherPageByNumber) {
+    RecordingScreenMaker<std::optional<std::string>> page("TeacherDetailsAViewController");
+    open();
+    ASSERT_TRUE(listed(3));
+    layout();
+    auto table = screen->listVC->tableView;
+    screen->listVC->tableView_didSelectRowAtIndexPath(table, NSIndexPath::indexPathForRow(1, 0));
+    ASSERT_EQ(page.calls().size(), 1u);
+    EXPECT_EQ(std::get<0>(page.calls()[0]), "T101");
+}
+
+}  // namespace
+

@@ -1,0 +1,137 @@
+#include <gtest/gtest.h>
+
+#include "location/LbsTeacherInfoView.h"
+#include "location/LbsViewController.h"
+#include "location/LocationScreens.h"
+#include "location/TeacherAnnotation.h"
+#include "location/TeacherGroupAnnotation.h"
+#include "location/tests/LocationTestSupport.h"
+#include "platform/foundation/Json.h"
+#include "platform/uikit/UINavigationController.h"
+#include "ui/base/testing/RecordingScreenMaker.h"
+
+namespace {
+
+Ref<TeacherModel> teacher(const Json& fields) { return TeacherModel::initWithDic(fields); }
+
+TEST(TeacherCardTexts, TeachingAgeOrStudentStatus) {
+    struct Case { Json fields; const char* expected; };
+    for (const auto& c : {Case{{{"school_age", "8"}}, "8年教龄"}, Case{{{"school_age", "-1"}}, "30年以上教龄"},
+                          Case{Json::object(), "0年教龄"}, Case{{{"school_age", "8"}, {"teacher_type", "2"}}, "在校大学生"}})
+        EXPECT_EQ(LbsTeacherInfoView::teachAgeText(teacher(c.fields)), c.expected) << c.fields.dump();
+}
+
+TEST(TeacherCardTexts, FooterFactsEndInTheFreeCourses) {
+    struct Case { Json fields; const char* expected; };
+    const Json ab = Json::array({"a", "b"});
+    for (const auto& c : {Case{{{"footer_item_list", ab}, {"free_course_count", "3"}}, "a·b·3免费课"},
+                          Case{{{"footer_item_list", ab}, {"free_course_count", "0"}}, "a·b"},
+                          Case{{{"free_course_count", "2"}}, "2免费课"}, Case{Json::object(), ""}})
+        EXPECT_EQ(LbsTeacherInfoView::footerText(teacher(c.fields)), c.expected) << c.fields.dump();
+}
+
+TEST(TeacherCardTexts, FontsFollowTheScreenClass) {
+    EXPECT_EQ(LbsTeacherInfoView::fontsFor(LBSScreenClass::Base).name, 14);
+    EXPECT_EQ(LbsTeacherInfoView::fontsFor(LBSScreenClass::Inch47).name, 16);
+    EXPECT_EQ(LbsTeacherInfoView::fontsFor(LBSScreenClass::Inch55).subject, 16);
+    EXPECT_EQ(LbsTeacherInfoView::fontsFor(LBSScreenClass::Base).distance, 11);
+}
+
+class TeacherCardTest : public LocationTest {
+protected:
+    void SetUp() override {
+        LocationTest::SetUp();
+        registerLocationScreens();
+        page = std::make_unique<RecordingScreenMaker<std::optional<std::string>>>("TeacherDetailsAViewController");
+    }
+    // The nearby screen opened on its map, with pins of both kinds.
+    void openMap() {
+        entry = make<NearTeacherViewController>();
+        entry->coordinate = {39.9087, 116.4605};
+        entry->radius = 3;
+        entry->subject = SubjectModel::initWithDic(Json{{"id", 100}, {"name", "数学"}});
+        nav = make<UINavigationController>(entry);
+        showWindow(nav);
+        runUntilIdle();
+        screen = cast<LbsViewController>(ScreenRegistry::makeScreen<Weak<NearTeacherViewController>, long>(
+            kLbsScreen, Weak<NearTeacherViewController>(entry), 1L));
+        nav->pushViewController(screen, false);
+        runUntilIdle();
+        map = screen->mapVC;
+        ASSERT_EQ(screen->currentViewController(), map);
+        ASSERT_TRUE(runUntil([&] {
+            for (auto& a : map->mapView->annotations()) {
+                if (auto t = cast<TeacherAnnotation>(a)) pin = t;
+                if (auto g = cast<TeacherGroupAnnotation>(a)) group = g;
+            }
+            return pin && group;
+        }));
+        layout();
+    }
+    std::unique_ptr<RecordingScreenMaker<std::optional<std::string>>> page;
+    Ref<NearTeacherViewController> entry;
+    Ref<UINavigationController> nav;
+    Ref<LbsViewController> screen;
+    Ref<LbsMapViewController> map;
+    Ref<TeacherAnnotation> pin;
+    Ref<TeacherGroupAnnotation> group;
+};
+
+TEST_F(TeacherCardTest, AGroupPinOpensItsTeacherListAroundTheGroupWithSubjectAndFilters) {
+    openMap();
+    (*screen->filtDic)["sex"] = "0";
+    map->mapView_didSelectAnnotationView(map->mapView, map->mapView->viewForAnnotation(group));
+    ASSERT_TRUE(map->teacherList);
+    EXPECT_EQ(map->teacherList->frame().size.height, LbsTeacherList::getViewHeight(std::stol(*group->model->count)));
+    EXPECT_EQ(LbsTeacherList::getViewHeight(7), 3 * LBSScreenClass::teacherRowHeight() + 44);
+    EXPECT_EQ(map->teacherList->titleLabel->text(), *group->model->count + "位老师");
+    ASSERT_TRUE(waitForRequests("/search/teacher"));
+    auto sent = server.requests("/search/teacher").at(0);
+    EXPECT_EQ(sent.field("precise_match"), "1");
+    EXPECT_EQ(sent.field("course"), "100");
+    EXPECT_EQ(sent.field("sex"), "0");
+    EXPECT_EQ(sent.field("next_cursor"), "1");
+    EXPECT_EQ(sent.field("lat").substr(0, 6), group->model->lat->substr(0, 6));
+    auto list = map->teacherList;
+    ASSERT_TRUE(runUntil([&] { return list->tableView->numberOfRowsInSection(0) > 0; }));
+    list->tableView_didSelectRowAtIndexPath(list->tableView, NSIndexPath::indexPathForRow(0, 0));
+    EXPECT_FALSE(map->actionSheet);
+    ASSERT_EQ(page->calls().size(), 1u);
+    EXPECT_EQ(std::get<0>(page->calls()[0]), list->listArray[0]->number);
+}
+
+TEST_F(TeacherCardTest, TheMapDoesNotReloadOnAppearingWhileTheFilterPanelIsOpen) {
+    openMap();
+    const size_t before = server.requests("/lbs/aroundTeacher").size();
+    screen->filterView->showFilterList();
+    map->viewDidAppear(false);
+    runUntilIdle();
+    EXPECT_EQ(server.requests("/lbs/aroundTeacher").size(), before);
+    screen->filterView->hideFilterList(true);
+    map->viewDidAppear(false);
+    EXPECT_TRUE(waitForRequests("/lbs/aroundTeacher", before + 1));
+}
+
+TEST_F(TeacherCardTest, APinShowsTheCardWhichLocksTheBarAndOpensTheTeacher) {
+    openMap();
+    EXPECT_EQ(screen->flipButton->title, "列表");
+    map->mapView_didSelectAnnotationView(map->mapView, map->mapView->viewForAnnotation(pin));
+    ASSERT_TRUE(map->infoView);
+    EXPECT_TRUE(map->isShowTeacherInfo);
+    EXPECT_FALSE(screen->filterView->userInteractionEnabled);
+    EXPECT_EQ(map->infoView->frame().size.height, LBSScreenClass::teacherRowHeight());
+    // The card's bottom stands 22 points above the middle of the map, where the pin is.
+    EXPECT_EQ(CGRectGetMaxY(map->infoView->frame()), CGRectGetMidY(map->backgroundView->bounds()) - 22);
+
+    map->backgroundViewTap();
+    EXPECT_FALSE(map->backgroundView);
+    EXPECT_TRUE(screen->filterView->userInteractionEnabled);
+
+    map->mapView_didSelectAnnotationView(map->mapView, map->mapView->viewForAnnotation(pin));
+    map->infoTap();
+    ASSERT_EQ(page->calls().size(), 1u);
+    EXPECT_EQ(std::get<0>(page->calls()[0]), pin->model->number);
+    EXPECT_FALSE(map->isShowTeacherInfo);
+}
+
+}  // namespace

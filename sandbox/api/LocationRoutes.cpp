@@ -1,0 +1,115 @@
+#include "sandbox/api/LocationRoutes.h"
+
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "sandbox/SandboxPictures.h"
+#include "sandbox/SandboxServer.h"
+
+namespace {
+using nlohmann::json;
+
+struct DemoTeacher {
+    const char* number;
+    const char* name;
+    const char* subject;
+    long subjectId;
+    int sex;  // 0 female, 1 male
+    double north, east;  // kilometres from the asked centre
+    const char* avatar;
+};
+
+// The teachers of the demo city, placed around whatever centre is asked for.
+const std::vector<DemoTeacher>& teachers() {
+    static const std::vector<DemoTeacher> list = {
+        {"80001", "王雅琴", "数学", 100, 0, 0.4, 0.3, "avatar/teacher-01.png"},
+        {"80002", "李明轩", "英语", 101, 1, -0.6, 0.8, "avatar/teacher-02.png"},
+        {"80003", "张思远", "数学", 100, 1, 1.1, -0.5, "avatar/teacher-03.png"},
+        {"80004", "刘晓燕", "语文", 102, 0, -1.3, -1.0, "avatar/teacher-04.png"},
+        {"80005", "陈子涵", "物理", 103, 1, 0.2, 1.6, "avatar/teacher-05.png"},
+        {"80006", "赵可欣", "钢琴", 105, 0, 2.2, 0.9, "avatar/teacher-06.png"},
+        {"80007", "孙浩然", "数学", 100, 1, -2.0, 1.8, "avatar/teacher-01.png"},
+        {"80008", "周婉婷", "英语", 101, 0, 1.7, -2.1, "avatar/teacher-02.png"},
+    };
+    return list;
+}
+
+double number(const SandboxRequest& r, const char* field) {
+    try {
+        return std::stod(r.field(field));
+    } catch (...) {
+        return 0;
+    }
+}
+
+json aroundTeacher(const SandboxServer& server, const SandboxRequest& r) {
+    double lat = number(r, "lat"), lng = number(r, "lng"), radius = number(r, "radius");
+    if (radius <= 0) radius = 3;
+    std::string course = r.field("course"), sex = r.field("sex");
+    bool map = r.field("is_map") == "1";
+    double kmLat = 1 / 111.32, kmLng = 1 / (111.32 * std::cos(lat * M_PI / 180));
+    json list = json::array();
+    for (const auto& t : teachers()) {
+        if (!course.empty() && course != std::to_string(t.subjectId)) continue;
+        if (!sex.empty() && sex != std::to_string(t.sex)) continue;
+        double distance = std::hypot(t.north, t.east);
+        if (distance > radius) continue;
+        list.push_back({{"number", t.number},
+                        {"name", t.name},
+                        {"course", t.subject},
+                        {"show_subject", t.subject},
+                        {"avatar_url", SandboxPictures::url(server, t.avatar)},
+                        {"school_age", "5"},
+                        {"min_price", "150"},
+                        {"teacher_type", "1"},
+                        {"short_introduce", "耐心细致，擅长激发学习兴趣"},
+                        {"show_distance", std::to_string(static_cast<int>(distance * 1000)) + "m"},
+                        {"latitude", std::to_string(lat + t.north * kmLat)},
+                        {"longitude", std::to_string(lng + t.east * kmLng)},
+                        {"detail_url", ""}});
+    }
+    json result{{"teacher_list", list}, {"has_more", false}, {"next_cursor", 1}};
+    if (map) {
+        result["total_number"] = list.size() + 12;
+        result["map_total_number"] = list.size() + 12;
+        result["group_teacher_list"] = json::array(
+            {{{"count", "7"}, {"lat", std::to_string(lat + 0.9 * kmLat)}, {"lng", std::to_string(lng - 1.4 * kmLng)}},
+             {{"count", "5"}, {"lat", std::to_string(lat - 1.5 * kmLat)}, {"lng", std::to_string(lng + 0.4 * kmLng)}}});
+    }
+    return json{{"code", 1}, {"message", ""}, {"result", result}};
+}
+
+json areaList(const SandboxRequest& r) {
+    // Provinces, their cities and the districts of the demo cities; subway lines (level 4) of
+    // the demo city for the search filters.
+    struct Area {
+        long parent, id, level;
+        const char* name;
+    };
+    static const std::vector<Area> areas = {
+        {0, 110000, 1, "北京"},       {0, 310000, 1, "上海"},       {0, 440000, 1, "广东省"},
+        {110000, 110100, 2, "北京"},  {310000, 310100, 2, "上海"},  {440000, 440100, 2, "广州市"},
+        {440000, 440300, 2, "深圳市"}, {110100, 110101, 3, "东城区"}, {110100, 110102, 3, "西城区"},
+        {110100, 110105, 3, "朝阳区"}, {110100, 110106, 3, "丰台区"}, {110100, 110108, 3, "海淀区"},
+        {110100, 110114, 3, "昌平区"}, {440300, 440305, 3, "南山区"}, {440300, 440304, 3, "福田区"},
+        {110100, 910001, 4, "地铁1号线"}, {110100, 910002, 4, "地铁2号线"}, {110100, 910010, 4, "地铁10号线"},
+        {110100, 910013, 4, "地铁13号线"},
+    };
+    long parent = static_cast<long>(number(r, "p_id")), level = static_cast<long>(number(r, "level"));
+    json list = json::array();
+    for (const auto& a : areas)
+        if (a.parent == parent && a.level == level) list.push_back({{"id", a.id}, {"name", a.name}, {"level", a.level}});
+    return json{{"code", 1}, {"message", ""}, {"result", {{"area_list", list}}}};
+}
+}  // namespace
+
+void installLocationRoutes(SandboxServer& server) {
+    server.route("POST", "/lbs/aroundTeacher",
+                 [&server](const SandboxRequest& r) { return SandboxReply::json(aroundTeacher(server, r).dump()); });
+    server.route("POST", "/search/teacher",
+                 [&server](const SandboxRequest& r) { return SandboxReply::json(aroundTeacher(server, r).dump()); });
+    server.route("POST", "/area/getList", [](const SandboxRequest& r) { return SandboxReply::json(areaList(r).dump()); });
+}
