@@ -125,37 +125,3 @@ std::vector<std::string> getSeparatedLinesFromLabel(const Ref<UILabel>& label) {
 }
 
 }  // namespace NSString_utils
-
-namespace NSString_utils {
-
-namespace {
-bool opensTag(const std::string& text, size_t i) {
-    if (text[i] != '<' || i + 1 >= text.size()) return false;
-    unsigned char c = static_cast<unsigned char>(text[i + 1]);
-    return std::isalpha(c) || c == '/' || c == '!';
-}
-}  // namespace
-
-bool containsHTMLTag(const std::string& text) {
-    for (size_t i = 0; i < text.size(); ++i)
-        if (opensTag(text, i) && text.find('>', i) != std::string::npos) return true;
-    return false;
-}
-
-std::string stringByStrippingHTML(const std::string& text) {
-    std::string out;
-    out.reserve(text.size());
-    for (size_t i = 0; i < text.size(); ++i) {
-        if (opensTag(text, i)) {
-            size_t end = text.find('>', i);
-            if (end != std::string::npos) {
-                i = end;
-                continue;
-            }
-        }
-        out += text[i];
-    }
-    return out;
-}
-
-}  // namespace NSString_utils

@@ -41,10 +41,3 @@ std::string stringByStrippingHTML(const std::string& text);
 // The texts of the lines the label shows in its font and bounds; lines below its height are left out.
 std::vector<std::string> getSeparatedLinesFromLabel(const Ref<UILabel>& label);
 }  // namespace NSString_utils
-
-namespace NSString_utils {
-// Whether the text holds an HTML tag (a "<" followed by a letter, "/" or "!" and closed by ">").
-bool containsHTMLTag(const std::string& text);
-// The text with every HTML tag removed; entities are left as they stand.
-std::string stringByStrippingHTML(const std::string& text);
-}  // namespace NSString_utils

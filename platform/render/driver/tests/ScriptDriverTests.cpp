@@ -193,6 +193,8 @@ TEST_F(ScriptDriverTest, ScrollMovesTheNamedScrollViewAndTellsItsDelegate) {
     EXPECT_EQ(delegate->seen, std::vector<double>{250.5});
     EXPECT_FALSE(driver->run("scroll #list soon"));
     EXPECT_EQ(driver->error(), "line 1: scroll #list soon: the offset is no number");
+}
+
 TEST_F(ScriptDriverTest, ScrollMovesTheLargestListWithinItsContent) {
     auto small = make<UIScrollView>(CGRectMake(0, 100, 100, 50));
     small->setContentSize({100, 500});
