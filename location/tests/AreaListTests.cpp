@@ -73,6 +73,7 @@ TEST_F(AreaListTest, TheFirstPickEndsItAtLevelOneAndAChosenRowGoesBackUp) {
     pick(2);
     ASSERT_EQ(results.size(), 1u);
     EXPECT_EQ(results[0]["name"], "广东省");
+    advance(1);  // the dismissal's animation
 
     results.clear();
     open(3);

@@ -255,7 +255,7 @@ void ScanQRViewController::requestServer() {
 
 void ScanQRViewController::openByType(const std::string& type, const std::string& content) {
     if (type == "2") return turnToWebView(content);
-    if (type == "4") return push(RouterTargets::TeacherDetailsAViewController.make(content));
+    if (type == "4") return push(RouterTargets::TeacherDetailsAViewController.make(Json{{"teacher_id", content}}));
     if (type == "5") {
         Weak<ScanQRViewController> weak = weakSelf<ScanQRViewController>();
         APIClient::networkCustomAdInfoWithUrl(

@@ -72,7 +72,7 @@ protected:
     Ref<BaseNavigationController> nav;
     Ref<ScanQRViewController> scanner;
     std::unique_ptr<RecordingScreenMaker<RouterTargets::Text, RouterTargets::Text, bool>> web;
-    std::unique_ptr<RecordingScreenMaker<RouterTargets::Text>> teacher;
+    std::unique_ptr<RecordingScreenMaker<Json>> teacher;
     std::vector<Json> cachedAds;
 
     void SetUp() override {
@@ -82,7 +82,7 @@ protected:
         SandboxHosts::pointSettingsAt(server.baseURL());
         NetTool::setHost(host);
         web = std::make_unique<RecordingScreenMaker<RouterTargets::Text, RouterTargets::Text, bool>>("BaseWebViewController");
-        teacher = std::make_unique<RecordingScreenMaker<RouterTargets::Text>>("TeacherDetailsAViewController");
+        teacher = std::make_unique<RecordingScreenMaker<Json>>("TeacherDetailsAViewController");
         ScanQRViewController::cacheLaunchAdImages = [this](const Json& entries) { cachedAds.push_back(entries); };
         PermissionProvider::forKind(PermissionKindCamera)->status = PlatformAuthorizationAuthorized;
         nav = make<BaseNavigationController>(std::static_pointer_cast<UIViewController>(opener));
@@ -130,7 +130,7 @@ TEST_F(ScannerTest, EachCheckedTypeOpensItsScreenAndBackLeadsToTheOpener) {
     EXPECT_EQ(scanner->output->rectOfInterest, ScanQRViewController::rectOfInterest(scanner->view()->frame().size, 1.171875));
     scan("quorvel-teacher:880017");
     ASSERT_TRUE(settled([&] { return !teacher->calls().empty(); }));
-    EXPECT_EQ(std::get<0>(teacher->calls()[0]), std::optional<std::string>("880017"));
+    EXPECT_EQ(std::get<0>(teacher->calls()[0]), (Json{{"teacher_id", "880017"}}));
     EXPECT_EQ(server.requests("/student_center/QRcodeCheck").back().field("content"), "quorvel-teacher:880017");
     ASSERT_TRUE(settled([&] { return nav->viewControllers().size() == 2; }));
     EXPECT_EQ(nav->viewControllers().back(), teacher->made()[0]);  // the scanner left the stack

@@ -629,7 +629,8 @@ TEST_F(AppDelegateTest, IMEnvironmentsBrokenLoginsAndUnreadValues) {
     store()->fillInfoToken("tok", std::nullopt, false, Json{{"number", "1001"}});
     ASSERT_TRUE(start());
     EXPECT_TRUE(store()->isAnonymous());
-    EXPECT_FALSE(store()->getAuth_token().has_value());
+    // The broken login's token is gone (the home page may since have fetched a visitor's).
+    EXPECT_NE(store()->getAuth_token(), std::optional<std::string>("tok"));
 
     store()->fillInfoToken("tok", "im-tok", false, Json{{"number", "1001"}});
     std::vector<Json> published;

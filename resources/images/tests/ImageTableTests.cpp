@@ -230,6 +230,9 @@ const std::vector<PassedOn>& passedOn() {
         {.file = "ui/base/popups/ShowDataListCell.cpp",
          .argument = "url",
          .fromData = "each row of a pop-up list names its own image"},
+        {.file = "app/Intro/AppDelegate+IntroPages.cpp",
+         .argument = "name",
+         .fromData = "the intro page is chosen by screen class in GuideView::introImageName (the qi_1_* rows)"},
         {.file = "ui/widgets/StarImageView.cpp",
          .argument = "*name",
          .fromData = "the three star names are properties callers may set (the defaults have rows)"},
@@ -374,8 +377,10 @@ uint32_t mainColor(const UIImage& image) {
 // grey when normal; empty when the name says nothing of colour or state.
 std::string colorTheNameSays(const std::string& name) {
     auto has = [&](const char* word) { return name.find(word) != std::string::npos; };
-    if (has("orange")) return "vx_orange";
-    if (has("white")) return "white";
+    // Of two colour words the first one named is the picture's own ("white_orange": white).
+    size_t orange = name.find("orange"), white = name.find("white");
+    if (orange != std::string::npos && (white == std::string::npos || orange < white)) return "vx_orange";
+    if (white != std::string::npos) return "white";
     if (has("deepblue")) return "vx_blue_600";
     if (has("_pressed") || has("_selected")) return "vx_orange";
     if (has("_normal") || has("_nomal")) return "vx_grey_500";

@@ -154,7 +154,7 @@ TEST_F(ScriptDriverTest, ErrorsNameTheLineAndWhatWasMissing) {
         {"jump", "line 1: jump: unknown command \"jump\""},
         {"web \"/pages/a.html\"", "line 1: web \"/pages/a.html\": the application offers no web pages"},
         {"page", "line 1: page: expected page \"text\""},
-        {"scroll -104", "line 1: scroll -104: expected scroll #id offset"},
+        {"scroll #list", "line 1: scroll #list: expected scroll #id offset"},
         {"scroll #list -104", "line 1: scroll #list -104: no shown scroll view has accessibility id \"list\""},
     };
     for (auto& c : cases) {
