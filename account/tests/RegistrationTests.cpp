@@ -52,8 +52,11 @@ TEST_F(RegistrationTest, ASignUpStoresTheNewAccountAndHandsOverToTheInviteCode) 
     invite->textFieldShouldReturn(invite->textField);  // the return key sends as "确定" does
     ASSERT_TRUE(waitRequests("/student_center/useInviteCode"));
     EXPECT_EQ(last("/student_center/useInviteCode").field("code"), "QV2026");
-    settle();
-    EXPECT_FALSE(presented());
+    // The reply reaches the main queue a moment after the request ends.
+    EXPECT_TRUE(runUntil([&] {
+        settle(0.2);
+        return !presented();
+    }));
 }
 
 TEST_F(RegistrationTest, ARefusedInviteCodeStaysAndSkipClosesOrOpensTheActivity) {
