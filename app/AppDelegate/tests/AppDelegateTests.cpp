@@ -586,13 +586,15 @@ TEST_F(AppDelegateTest, ForcedLogoutShowsOneAlertAndClearsOnlyOnAButton) {
     EXPECT_EQ(alert->buttonTitleAtIndex(0), "忽略");
     EXPECT_EQ(alert->buttonTitleAtIndex(1), "去登录");
     EXPECT_TRUE(server.requests("/auth/logout").empty()) << "the IM report made no alert of its own";
-    EXPECT_TRUE(store()->getAuth_token().has_value()) << "still logged in while the alert shows";
+    auto token = store()->getAuth_token();
+    EXPECT_TRUE(token.has_value()) << "still logged in while the alert shows";
     EXPECT_EQ(logouts, 0);
 
     alert->pressButtonAtIndex(1);
     runUntilIdle();
     EXPECT_EQ(delegate->logoutAlertView, nullptr);
-    EXPECT_FALSE(store()->getAuth_token().has_value());
+    // The login's token is gone (the home page may since have fetched a visitor's).
+    EXPECT_NE(store()->getAuth_token(), token);
     EXPECT_EQ(store()->getUserInfoDic(), nullptr);
     EXPECT_FALSE(KeyValueCache::sharedCache()->containsObjectForKey("MyTeacherCache"));
     EXPECT_EQ(UIApplication::sharedApplication()->applicationIconBadgeNumber, 0);
