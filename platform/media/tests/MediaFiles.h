@@ -15,6 +15,7 @@ inline bool make(const std::string& lavfi, const std::string& options, const std
 }
 
 struct Probe {
+    std::string codec;  // of the audio stream
     double duration = 0;
     long sampleRate = 0;
     long channels = 0;
@@ -23,7 +24,7 @@ struct Probe {
 
 inline Probe probe(const std::string& path) {
     Probe p;
-    std::string cmd = "ffprobe -v error -show_entries format=duration:stream=sample_rate,channels,width,height -of json '" +
+    std::string cmd = "ffprobe -v error -show_entries format=duration:stream=codec_name,sample_rate,channels,width,height -of json '" +
                       path + "' 2>/dev/null";
     FILE* f = popen(cmd.c_str(), "r");
     if (!f) return p;
@@ -36,7 +37,11 @@ inline Probe probe(const std::string& path) {
     if (j.is_discarded()) return p;
     if (j.contains("format")) p.duration = std::stod(j["format"].value("duration", "0"));
     for (auto& s : j.value("streams", Json::array())) {
-        if (s.contains("sample_rate")) p.sampleRate = std::stol(s.value("sample_rate", "0")), p.channels = s.value("channels", 0);
+        if (s.contains("sample_rate")) {
+            p.sampleRate = std::stol(s.value("sample_rate", "0"));
+            p.channels = s.value("channels", 0);
+            p.codec = s.value("codec_name", "");
+        }
         if (s.contains("width")) p.width = s.value("width", 0), p.height = s.value("height", 0);
     }
     return p;
