@@ -45,7 +45,7 @@ void lookup(std::function<void(const StoreAnswer&)> done) {
             return;
         }
         // A reply that is no JSON counts as one without versions.
-        Json reply = Json::parse(response.text(), nullptr, false);
+        Json reply = jsonParse(response.text());
         const Json* results = reply.is_object() && reply.contains("results") ? &reply["results"] : nullptr;
         if (results && results->is_array()) {
             for (const Json& r : *results)

@@ -1,9 +1,8 @@
 #include "home/Model/HomeCache.h"
 
-#include <fstream>
-#include <sstream>
-
+#include "platform/foundation/JsonReader.h"
 #include "platform/foundation/NSBundle.h"
+#include "platform/foundation/NSData.h"
 #include "platform/net/KeyValueCache.h"
 
 namespace HomeCache {
@@ -23,10 +22,7 @@ void write(const Json& result) { KeyValueCache::sharedCache()->setObject(result,
 Json fallback() {
     auto path = NSBundle::mainBundle()->pathForResource("HomeApi", "json");
     if (!path) return Json::object();
-    std::ifstream in(*path);
-    std::stringstream text;
-    text << in.rdbuf();
-    Json parsed = Json::parse(text.str(), nullptr, false);
+    Json parsed = jsonParse(NSStringWithContentsOfFile(*path).value_or(""));
     return parsed.is_object() ? parsed : Json::object();
 }
 
