@@ -193,13 +193,14 @@ long LbsFilterView::tableView_numberOfRowsInSection(const Ref<UITableView>&, lon
 Ref<UITableViewCell> LbsFilterView::tableView_cellForRowAtIndexPath(const Ref<UITableView>&, const NSIndexPath& indexPath) {
     auto cell = make<UITableViewCell>(UITableViewCellStyleValue1, "FilterCell");
     const auto& item = filters->filterItems.at(static_cast<size_t>(indexPath.row));
-    cell->textLabel()->setText(item->displayName);
+    cell->textLabel()->setText(item->displayName.value_or(""));
     cell->textLabel()->setFont(UIFont::systemFontOfSize(14));
     const long row = indexPath.row;
     if (row == LbsFilters::kVideo || row == LbsFilters::kHasClass) {
-        cell->accessoryType = item->hasChoice() ? UITableViewCellAccessoryCheckmark : UITableViewCellAccessoryNone;
+        cell->accessoryType = item->carriesValue() ? UITableViewCellAccessoryCheckmark : UITableViewCellAccessoryNone;
     } else if (row != LbsFilters::kNoLimit) {
-        std::string shown = item->displayValue.empty() ? item->defaultDisplayValue : item->displayValue;
+        std::string shown = item->displayValue.value_or("");
+        if (shown.empty()) shown = item->defaultDisplayValue.value_or("");
         cell->detailTextLabel()->setText(shown);
         cell->accessoryType = UITableViewCellAccessoryDisclosureIndicator;
     }
@@ -219,7 +220,7 @@ void LbsFilterView::tableView_didSelectRowAtIndexPath(const Ref<UITableView>& ta
         actionDic.erase("filter");
         table->reloadData();
     } else if (row == LbsFilters::kVideo || row == LbsFilters::kHasClass) {
-        item->setValue(item->hasChoice() ? Json() : Json("1"));
+        item->setValue(item->carriesValue() ? FilterValue() : FilterValue("1"));
         table->reloadData();
     } else if (const char* name = filterScreen(row)) {
         auto host = parentVC.lock();
