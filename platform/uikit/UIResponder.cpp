@@ -46,7 +46,9 @@ bool tapRowOfCell(UIResponder* responder, const UITouchSet& touches) {
     while (holder && !std::dynamic_pointer_cast<UITableView>(holder)) holder = holder->superview();
     auto table = std::dynamic_pointer_cast<UITableView>(holder);
     if (!table) return false;
-    if (auto path = table->indexPathForCell(me)) table->userTapRowAtIndexPath(*path);
+    auto path = table->indexPathForCell(me);
+    if (!path) return false;  // a cell used as some other view of the table
+    table->userTapRowAtIndexPath(*path);
     return true;
 }
 }  // namespace
