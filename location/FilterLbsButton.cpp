@@ -1,12 +1,10 @@
 #include "location/FilterLbsButton.h"
 
-#include "platform/uikit/UIColor.h"
+#include "location/LbsFilterStyle.h"
 #include "ui/widgets/UILabel+utils.h"
 
-namespace {
-Ref<UIColor> blue() { return UIColor::colorWithRed(67 / 255.0, 124 / 255.0, 190 / 255.0, 1); }
-Ref<UIColor> grey() { return UIColor::colorWithRed(156 / 255.0, 156 / 255.0, 156 / 255.0, 1); }
-}  // namespace
+using LbsFilterStyle::blue;
+using LbsFilterStyle::grey;
 
 FilterLbsButton::FilterLbsButton(CGRect frame) : UIButton(frame) {}
 

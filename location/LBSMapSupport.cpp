@@ -16,14 +16,22 @@ void showUserLocation(const Ref<MapView>& map, const Ref<MapUserLocation>& userL
     UserDefaultTool::shareInstance()->setLocate(c.latitude, c.longitude);
 }
 
-void fitToAnnotations(const Ref<MapView>& map) {
+MapRect annotationsRect(const Ref<MapView>& map) {
     MapRect rect = MapRectNull;
     for (const auto& annotation : map->annotations())
         rect = MapRectUnion(rect, MapRect{MapPointForCoordinate(annotation->coordinate()), {0, 0}});
-    if (MapRectIsNull(rect)) return;
+    return rect;
+}
+
+void fitToRect(const Ref<MapView>& map, const MapRect& rect) {
     CGSize size = map->bounds().size;
     CGFloat side = (size.width - size.height) / 2;
     map->setVisibleMapRect(map->mapRectThatFits(rect, UIEdgeInsets{0, side, 0, side}), true);
+}
+
+void fitToAnnotations(const Ref<MapView>& map) {
+    MapRect rect = annotationsRect(map);
+    if (!MapRectIsNull(rect)) fitToRect(map, rect);
 }
 
 Ref<AnnotationView> redPinView(const Ref<MapAnnotation>& annotation) {

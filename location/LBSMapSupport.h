@@ -12,6 +12,10 @@ namespace LBSMapSupport {
 void showUserLocation(const Ref<MapView>& map, const Ref<MapUserLocation>& userLocation);
 // Shows every pin (as the square of the map's height, centred); nothing without pins.
 void fitToAnnotations(const Ref<MapView>& map);
+// The smallest map rect holding every pin's map point (null without pins).
+MapRect annotationsRect(const Ref<MapView>& map);
+// Shows the rect, widened at the sides by half the map's width less its height, animated.
+void fitToRect(const Ref<MapView>& map, const MapRect& rect);
 // The SDK's red pin, without the drop, for a searched point.
 Ref<AnnotationView> redPinView(const Ref<MapAnnotation>& annotation);
 // The system version as a number (0 when unreadable).

@@ -3,15 +3,18 @@
 #include <algorithm>
 #include <cmath>
 
+#include "location/FilterFTableViewCell.h"
+#include "location/FilterSTableViewCell.h"
+#include "location/FilterTTableViewCell.h"
+#include "location/LbsFilterStyle.h"
 #include "platform/foundation/Dispatch.h"
-#include "platform/uikit/UIColor.h"
 #include "platform/uikit/UINavigationController.h"
 #include "platform/uikit/UITapGestureRecognizer.h"
 #include "ui/base/ScreenRegistry.h"
-#include "ui/widgets/UIImage+utils.h"
+
+using LbsFilterStyle::rgb;
 
 namespace {
-Ref<UIColor> rgb(int r, int g, int b, CGFloat a = 1) { return UIColor::colorWithRed(r / 255.0, g / 255.0, b / 255.0, a); }
 // The filter screens of the crowd, lesson-way and teaching-time rows, by name.
 const char* filterScreen(long row) {
     switch (row) {
@@ -51,11 +54,11 @@ void LbsFilterView::setUpView() {
     addSubview(filter);
     for (CGFloat x : {w / 2 - 0.5, w - 0.5}) {
         auto line = make<UIView>(CGRectMake(x, (h - 20) / 2, 0.5, 20));
-        line->setBackgroundColor(rgb(229, 229, 229));
+        line->setBackgroundColor(LbsFilterStyle::hairline());
         addSubview(line);
     }
     auto bottom = make<UIView>(CGRectMake(0, h - 0.5, w, 0.5));
-    bottom->setBackgroundColor(rgb(229, 229, 229));
+    bottom->setBackgroundColor(LbsFilterStyle::hairline());
     addSubview(bottom);
 }
 
@@ -98,12 +101,15 @@ void LbsFilterView::makePanel() {
     tableView->bounces = false;
     tableView->setDataSource(weakSelf<LbsFilterView>());
     tableView->setDelegate(self<LbsFilterView>());
+    tableView->registerClass<FilterFTableViewCell>("FilterFTableViewCell");
+    tableView->registerClass<FilterTTableViewCell>("FilterTTableViewCell");
+    tableView->registerClass<FilterSTableViewCell>("FilterSTableViewCell");
     auto header = make<UIView>(CGRectMake(0, 0, w, kHeaderHeight));
     auto strip = make<UIView>(CGRectMake(10, 0, w - 20, kHeaderHeight));
     strip->setBackgroundColor(rgb(240, 240, 240));
     auto title = make<UILabel>(CGRectMake(20, 0, w - 40, kHeaderHeight));
     title->setFont(UIFont::systemFontOfSize(12));
-    title->textColor = rgb(156, 156, 156);
+    title->textColor = LbsFilterStyle::grey();
     title->setText("筛选");
     strip->addSubview(title);
     header->addSubview(strip);
@@ -114,14 +120,7 @@ void LbsFilterView::makePanel() {
     card->setBackgroundColor(UIColor::whiteColor());
     card->layer()->cornerRadius = 4;
     footer->addSubview(card);
-    auto sure = UIButton::buttonWithType(UIButtonTypeCustom);
-    sure->setFrame(CGRectMake((w - 100) / 2, (kFooterHeight - 34) / 2, 100, 34));
-    sure->layer()->cornerRadius = 4;
-    sure->setClipsToBounds(true);
-    sure->setTitle("确定", UIControlStateNormal);
-    sure->setTitleColor(UIColor::whiteColor(), UIControlStateNormal);
-    sure->titleLabel()->setFont(UIFont::systemFontOfSize(14));
-    sure->setBackgroundImage(UIImage_utils::buttonImageFromColor(rgb(67, 124, 190), sure->bounds()), UIControlStateNormal);
+    auto sure = LbsFilterStyle::confirmButton(CGRectMake((w - 100) / 2, (kFooterHeight - 34) / 2, 100, 34));
     sure->addTarget(self<LbsFilterView>(), &LbsFilterView::sureBtnAction, UIControlEventTouchUpInside);
     footer->addSubview(sure);
     tableView->setTableFooterView(footer);
@@ -151,10 +150,28 @@ void LbsFilterView::showFilterList() {
     filtContentView->addSubview(tableView);
     tableView->reloadData();
     tableView->setFrame(CGRectMake(0, 0, w, height));
+    dissAnimation_ = nullptr;
     filtBgContentView->setAlpha(1);
+    fadeBackdrop(0, 1, nullptr);
 }
 
-void LbsFilterView::hideFilterList(bool) {
+void LbsFilterView::fadeBackdrop(double from, double to, const Ref<CAAnimationDelegate>& animationDelegate) {
+    auto fade = CABasicAnimation::animationWithKeyPath("opacity");
+    fade->fromValue = from;
+    fade->toValue = to;
+    fade->delegate = animationDelegate;
+    if (to == 0) dissAnimation_ = fade;
+    filtBgContentView->layer()->addAnimation(fade, "alpha");
+}
+
+void LbsFilterView::animationDidStop_finished(const Ref<CAAnimation>& animation, bool finished) {
+    if (!finished || !animation || animation != dissAnimation_) return;
+    dissAnimation_ = nullptr;
+    if (tableView) tableView->removeFromSuperview();
+    if (filtContentView) filtContentView->removeFromSuperview();
+}
+
+void LbsFilterView::hideFilterList(bool animated) {
     reloadDataView();
     isShow = false;
     if (auto b = filterButton()) b->resertToNormal();
@@ -163,15 +180,15 @@ void LbsFilterView::hideFilterList(bool) {
     f.size.height = 0;
     tableView->setFrame(f);
     filtBgContentView->setAlpha(0);
-    tableView->removeFromSuperview();
-    filtContentView->removeFromSuperview();
+    if (animated) fadeBackdrop(1, 0, self<LbsFilterView>());
 }
 
 void LbsFilterView::reset() {
     filters->reset();
-    actionDic.erase("filter");
-    if (isShow) hideFilterList(true);
+    actionDic = Json::object();
     reloadDataView();
+    if (auto b = filterButton()) b->setFilterTypeKindName("不限");
+    if (auto b = subjectButton()) b->setFilterTypeKindName("全部");
 }
 
 void LbsFilterView::btnSelectChangedAction(const Ref<NSObject>&) {
@@ -190,19 +207,24 @@ long LbsFilterView::tableView_numberOfRowsInSection(const Ref<UITableView>&, lon
     return static_cast<long>(filters->filterItems.size());
 }
 
-Ref<UITableViewCell> LbsFilterView::tableView_cellForRowAtIndexPath(const Ref<UITableView>&, const NSIndexPath& indexPath) {
-    auto cell = make<UITableViewCell>(UITableViewCellStyleValue1, "FilterCell");
+Ref<UITableViewCell> LbsFilterView::tableView_cellForRowAtIndexPath(const Ref<UITableView>& table, const NSIndexPath& indexPath) {
     const auto& item = filters->filterItems.at(static_cast<size_t>(indexPath.row));
-    cell->textLabel()->setText(item->displayName);
-    cell->textLabel()->setFont(UIFont::systemFontOfSize(14));
-    const long row = indexPath.row;
-    if (row == LbsFilters::kVideo || row == LbsFilters::kHasClass) {
-        cell->accessoryType = item->hasChoice() ? UITableViewCellAccessoryCheckmark : UITableViewCellAccessoryNone;
-    } else if (row != LbsFilters::kNoLimit) {
-        std::string shown = item->displayValue.empty() ? item->defaultDisplayValue : item->displayValue;
-        cell->detailTextLabel()->setText(shown);
-        cell->accessoryType = UITableViewCellAccessoryDisclosureIndicator;
+    Ref<FilterOptionCell> cell;
+    if (indexPath.row == LbsFilters::kNoLimit) {
+        auto f = cast<FilterFTableViewCell>(table->dequeueReusableCellWithIdentifier("FilterFTableViewCell", indexPath));
+        f->setFilterItem(item);
+        cell = f;
+    } else if (indexPath.row == LbsFilters::kVideo || indexPath.row == LbsFilters::kHasClass) {
+        auto t = cast<FilterTTableViewCell>(table->dequeueReusableCellWithIdentifier("FilterTTableViewCell", indexPath));
+        t->setFilterItem(item);
+        cell = t;
+    } else {
+        auto s = cast<FilterSTableViewCell>(table->dequeueReusableCellWithIdentifier("FilterSTableViewCell", indexPath));
+        s->setFilterItem(item);
+        cell = s;
     }
+    cell->selectionStyle = UITableViewCellSelectionStyleNone;
+    cell->setCellStyle(2);
     return cell;
 }
 
@@ -217,11 +239,11 @@ void LbsFilterView::tableView_didSelectRowAtIndexPath(const Ref<UITableView>& ta
     if (row == LbsFilters::kNoLimit) {
         filters->reset();
         actionDic.erase("filter");
-        table->reloadData();
-    } else if (row == LbsFilters::kVideo || row == LbsFilters::kHasClass) {
-        item->setValue(item->hasChoice() ? Json() : Json("1"));
-        table->reloadData();
+        std::vector<NSIndexPath> others;
+        for (long r = 1; r < static_cast<long>(filters->filterItems.size()); ++r) others.push_back(NSIndexPath::indexPathForRow(r, 0));
+        table->reloadRowsAtIndexPaths(others, UITableViewRowAnimationNone);
     } else if (const char* name = filterScreen(row)) {
+        // (The tick rows 1 and 2 toggle in their cell as the finger lands; nothing more here.)
         auto host = parentVC.lock();
         auto screen = ScreenRegistry::makeScreen<Ref<FilterItem>>(name, item);
         if (host && screen && host->navigationController()) host->navigationController()->pushViewController(screen, true);

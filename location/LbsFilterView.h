@@ -6,6 +6,7 @@
 
 #include "location/FilterLbsButton.h"
 #include "location/LbsFilters.h"
+#include "platform/uikit/CAAnimation.h"
 #include "platform/uikit/UIControl.h"
 #include "platform/uikit/UITableView.h"
 
@@ -18,7 +19,10 @@ public:
     virtual void lbsFilterView_data(const Ref<LbsFilterView>& view, const Json& data) { (void)view, (void)data; }
 };
 
-class LbsFilterView : public UIControl, public UITableViewDataSource, public UITableViewDelegate {
+class LbsFilterView : public UIControl,
+                      public UITableViewDataSource,
+                      public UITableViewDelegate,
+                      public CAAnimationDelegate {
 public:
     static constexpr long kSubjectTag = 10, kFilterTag = 22;
     static constexpr CGFloat kRowHeight = 44, kHeaderHeight = 28, kFooterHeight = 44;
@@ -55,9 +59,13 @@ public:
     std::optional<CGFloat> tableView_heightForRowAtIndexPath(const Ref<UITableView>& tableView,
                                                              const NSIndexPath& indexPath) override;
     void tableView_didSelectRowAtIndexPath(const Ref<UITableView>& tableView, const NSIndexPath& indexPath) override;
+    // The fade-out ("diss") took the panel away: the list and the overlay go.
+    void animationDidStop_finished(const Ref<CAAnimation>& animation, bool finished) override;
 
 private:
     void setUpView();
     void makePanel();
     void backdropTapped() { hideFilterList(true); }
+    void fadeBackdrop(double from, double to, const Ref<CAAnimationDelegate>& delegate);
+    Ref<CAAnimation> dissAnimation_;  // the running fade-out, "diss"
 };

@@ -1,12 +1,22 @@
 #include "location/LbsFilters.h"
 
+#include "platform/foundation/Json.h"
+
 namespace {
-Ref<FilterItem> item(const std::string& name, const std::string& key, const std::string& defaultDisplay = "") {
-    auto it = make<FilterItem>();
-    it->displayName = name;
-    it->key = key;
-    it->defaultDisplayValue = defaultDisplay;
-    return it;
+Ref<FilterItem> item(const std::string& name, const std::string& key,
+                     const std::optional<std::string>& defaultDisplay = std::nullopt) {
+    return FilterItem::itemWithName(name, key, defaultDisplay);
+}
+
+// Sets the value of every item (or group member) of that key.
+void updateValue(const std::vector<Ref<FilterItem>>& items, const std::string& key, const FilterValue& value) {
+    for (const auto& element : items) {
+        if (auto group = cast<FilterItemGroup>(element)) {
+            updateValue(group->items, key, value);
+        } else if (element->key == key) {
+            element->setValue(value);
+        }
+    }
 }
 Json options(std::initializer_list<std::pair<const char*, const char*>> rows) {
     Json out = Json::array();
@@ -39,12 +49,12 @@ void LbsFilters::reset() { asGroup(filterItems)->reset(); }
 
 Json LbsFilters::toDictinary() const { return asGroup(filterItems)->toDictinary(); }
 
-bool LbsFilters::isDefaultValue() const { return !asGroup(filterItems)->hasChoice(); }
+bool LbsFilters::isDefaultValue() const { return !asGroup(filterItems)->carriesValue(); }
 
 void LbsFilters::updateWithDictinary(const Json& values) {
     if (!values.is_object()) return;
-    auto group = asGroup(filterItems);
-    for (auto it = values.begin(); it != values.end(); ++it) group->updateValue(it.key(), it.value());
+    for (auto it = values.begin(); it != values.end(); ++it)
+        updateValue(filterItems, it.key(), FilterValue::fromJson(it.value()));
 }
 
 Json LbsFilters::sexOptions() { return options({{"0", "女老师"}, {"1", "男老师"}}); }

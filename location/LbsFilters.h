@@ -4,7 +4,7 @@
 
 #include <vector>
 
-#include "location/FilterItem.h"
+#include "search/filters/FilterItemGroup.h"
 
 class LbsFilters : public NSObject {
 public:

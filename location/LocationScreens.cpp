@@ -4,8 +4,23 @@
 #include "location/LbsViewController.h"
 #include "location/NearTeacherViewController.h"
 #include "location/SelectCityViewController.h"
+#include "location/TeacherCrowdFilterViewController.h"
+#include "location/TeacherSexFilterViewController.h"
+#include "location/TeacherTeachMethodViewController.h"
+#include "location/TeacherTeachRangeViewController.h"
+#include "location/TeacherTeachTimesViewController.h"
 #include "location/VXMapViewController.h"
 #include "ui/base/ScreenRegistry.h"
+
+namespace {
+template <class Screen> void registerFilterScreen(const char* name) {
+    ScreenRegistry::registerMaker<Ref<FilterItem>>(name, [](Ref<FilterItem> item) {
+        auto screen = make<Screen>();
+        screen->setFilterItem(item);
+        return std::static_pointer_cast<UIViewController>(screen);
+    });
+}
+}  // namespace
 
 void registerLocationScreens() {
     ScreenRegistry::registerMaker<>("SelectCityViewController",
@@ -43,4 +58,14 @@ void registerLocationScreens() {
             screen->hidesBottomBarWhenPushed = true;
             return std::static_pointer_cast<UIViewController>(screen);
         });
+    // The teacher filter screens, each given the element (or the dictionary) it writes.
+    registerFilterScreen<TeacherCrowdFilterViewController>("TeacherCrowdFilterViewController");
+    registerFilterScreen<TeacherTeachMethodViewController>("TeacherTeachMethodViewController");
+    registerFilterScreen<TeacherTeachTimesViewController>("TeacherTeachTimesViewController");
+    registerFilterScreen<TeacherTeachRangeViewController>("TeacherTeachRangeViewController");
+    ScreenRegistry::registerMaker<Ref<Json>>("TeacherSexFilterViewController", [](Ref<Json> dic) {
+        auto screen = make<TeacherSexFilterViewController>();
+        screen->setFilterDic(dic);
+        return std::static_pointer_cast<UIViewController>(screen);
+    });
 }

@@ -7,8 +7,8 @@
 #include <vector>
 
 #include "platform/foundation/JsonFwd.h"
-#include "search/FilterItemArray.h"
-#include "search/FilterItemGroup.h"
+#include "search/filters/FilterItemArray.h"
+#include "search/filters/FilterItemGroup.h"
 
 class SubjectModel;
 

@@ -16,7 +16,7 @@ TEST_F(LbsFiltersTest, TheSixElementsStartWithoutChoice) {
     LbsFilters filters;
     ASSERT_EQ(filters.filterItems.size(), 6u);
     std::vector<std::string> names, keys;
-    for (auto& e : filters.filterItems) names.push_back(e->displayName), keys.push_back(e->key);
+    for (auto& e : filters.filterItems) names.push_back(e->displayName.value_or("")), keys.push_back(e->key.value_or(""));
     EXPECT_EQ(names, (std::vector<std::string>{"综合不限", "有视频", "有班课", "老师人群", "上课方式", "上课时间"}));
     EXPECT_EQ(keys, (std::vector<std::string>{"noLimit", "video", "has_class", "teacher", "approach", "date"}));
     EXPECT_EQ(filters.filterItems[1]->displayValue, "不限");
@@ -66,15 +66,15 @@ TEST_F(LbsFiltersTest, ResetClearsValuesAndDisplayTextsAndUpdateFindsGroupMember
     LbsFilters filters;
     filters.updateWithDictinary(Json{{"teacher_type", "2"}, {"date", "1,3"}, {"unknown", "x"}});
     EXPECT_EQ(member(filters, 1)->value(), "2");
-    EXPECT_TRUE(filters.filterItems[LbsFilters::kTeacher]->value().is_null());  // the member, not the group
+    EXPECT_TRUE(filters.filterItems[LbsFilters::kTeacher]->value().isNone());  // the member, not the group
     EXPECT_EQ(filters.toDictinary(), (Json{{"teacher_type", "2"}, {"date", "1,3"}}));
     filters.filterItems[3]->displayValue = "在校学生";
     filters.filterItems[5]->displayValue = "周一/周三";
 
     filters.reset();
     EXPECT_TRUE(filters.isDefaultValue());
-    EXPECT_TRUE(filters.filterItems[3]->displayValue.empty());
-    EXPECT_TRUE(filters.filterItems[5]->displayValue.empty());
+    EXPECT_TRUE(filters.filterItems[3]->displayValue.value_or("").empty());
+    EXPECT_TRUE(filters.filterItems[5]->displayValue.value_or("").empty());
     EXPECT_EQ(filters.filterItems[5]->defaultDisplayValue, "全部");
     EXPECT_EQ(filters.toDictinary(), Json::object());
 }

@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
+#include "location/FilterSTableViewCell.h"
+#include "location/FilterTTableViewCell.h"
 #include "location/LBSScreenClass.h"
+#include "location/TeacherTeachMethodViewController.h"
 #include "location/LbsViewController.h"
 #include "location/LocationScreens.h"
 #include "location/tests/LocationTestSupport.h"
@@ -47,6 +50,16 @@ protected:
         nav->pushViewController(screen, false);
     }
     bool ignoredBeforeShown = false;
+    Ref<UITableViewCell> panelRow(long row) {
+        layout();
+        return screen->filterView->tableView->cellForRowAtIndexPath(NSIndexPath::indexPathForRow(row, 0));
+    }
+    // A finger on a panel row: on the card of a tick row, which flips it as it lands.
+    void tapPanelRow(long row) {
+        auto cell = panelRow(row);
+        if (auto tick = cast<FilterTTableViewCell>(cell)) tap(tick->backGroundImageView);
+        else tap(cell);
+    }
     // The list requests seen so far.
     std::vector<SandboxRequest> listRequests() {
         std::vector<SandboxRequest> out;
@@ -140,7 +153,7 @@ TEST_F(NearbyListTest, ConfirmedFiltersReachTheRequestAndTheCaption) {
     EXPECT_EQ(bar->filterButton()->secondLabel->text(), "不限");
     bar->showFilterList();
     EXPECT_TRUE(bar->isShow);
-    bar->tableView_didSelectRowAtIndexPath(bar->tableView, NSIndexPath::indexPathForRow(LbsFilters::kVideo, 0));
+    tapPanelRow(LbsFilters::kVideo);
     EXPECT_EQ(bar->filterButton()->secondLabel->text(), "条件");
     const size_t before = listRequests().size();
     bar->sureBtnAction(nullptr);
@@ -190,5 +203,75 @@ TEST_F(NearbyListTest, ARowOpensTheTeacherPageByNumber) {
     EXPECT_EQ(std::get<0>(page.calls()[0]), "T101");
 }
 
-}  // namespace
+TEST_F(NearbyListTest, ThePanelsRowsTickResetAndOpenTheFilterScreensAndConfirmSendsTheirChoices) {
+    open();
+    ASSERT_TRUE(listed(3));
+    auto bar = screen->filterView;
+    tap(bar->filterButton());
+    ASSERT_TRUE(bar->isShow);
+    EXPECT_EQ(bar->tableView->superview(), bar->filtContentView);
+    EXPECT_EQ(bar->tableView->frame().size.height,
+              LbsFilterView::panelHeight(screen->view()->bounds().size.height, CGRectGetMaxY(bar->frame())));
+    EXPECT_FALSE(bar->tableView->indexPathForSelectedRow());
+    advance(0.1);
+    runUntilIdle();
+    EXPECT_EQ(bar->tableView->indexPathForSelectedRow(), NSIndexPath::indexPathForRow(LbsFilters::kNoLimit, 0));
 
+    // A tick row flips its item as the finger lands and is then the selected row.
+    tapPanelRow(LbsFilters::kVideo);
+    auto video = cast<FilterTTableViewCell>(panelRow(LbsFilters::kVideo));
+    EXPECT_EQ(bar->filters->filterItems[LbsFilters::kVideo]->value().text(), "1");
+    EXPECT_EQ(video->tickImageView->image()->name(), "btn_checkbox_select");
+    EXPECT_EQ(bar->tableView->indexPathForSelectedRow(), NSIndexPath::indexPathForRow(LbsFilters::kVideo, 0));
+    EXPECT_EQ(bar->filterButton()->secondLabel->text(), "条件");
+    tapPanelRow(LbsFilters::kNoLimit);
+    EXPECT_TRUE(bar->filters->isDefaultValue());
+    EXPECT_EQ(cast<FilterTTableViewCell>(panelRow(LbsFilters::kVideo))->tickImageView->image()->name(), "btn_checkbox_unchecked");
+    EXPECT_EQ(bar->filterButton()->secondLabel->text(), "不限");
+
+    // The lesson-way row opens its screen over the open panel; its choice shows on the way back.
+    tapPanelRow(LbsFilters::kApproach);
+    advance(1);
+    runUntilIdle();
+    auto ways = cast<TeacherTeachMethodViewController>(nav->topViewController());
+    ASSERT_TRUE(ways);
+    EXPECT_EQ(ways->filterItem, bar->filters->filterItems[LbsFilters::kApproach]);
+    advance(0.1);
+    layout();
+    ASSERT_TRUE(tapText("老师上门"));
+    ASSERT_TRUE(tapText("在线授课"));
+    ASSERT_TRUE(tapText("确定"));
+    advance(1);
+    runUntilIdle();
+    ASSERT_EQ(nav->topViewController(), screen);
+    EXPECT_TRUE(bar->isShow);
+    EXPECT_EQ(cast<FilterSTableViewCell>(panelRow(LbsFilters::kApproach))->titleLabel->text(), "上课方式:老师上门/在线授课");
+
+    const size_t before = listRequests().size();
+    bar->sureBtnAction(nullptr);
+    ASSERT_TRUE(runUntil([&] { return listRequests().size() > before; }));
+    EXPECT_EQ(listRequests().back().field("approach"), "8,2");
+    // The fade-out takes the panel away once it has run.
+    EXPECT_NE(bar->filtContentView->superview(), nullptr);
+    advance(1);
+    runUntilIdle();
+    EXPECT_EQ(bar->filtContentView->superview(), nullptr);
+
+    // The backdrop closes the panel without telling the host; the choice stays for the next 确定.
+    tap(bar->filterButton());
+    ASSERT_TRUE(bar->isShow);
+    const size_t sent = listRequests().size();
+    tapAt(CGPointMake(160, CGRectGetMaxY(bar->frame()) + bar->tableView->frame().size.height + 20));
+    EXPECT_FALSE(bar->isShow);
+    EXPECT_FALSE(bar->filterButton()->isSelected());
+    runUntilIdle();
+    EXPECT_EQ(listRequests().size(), sent);
+    EXPECT_EQ(bar->filterButton()->secondLabel->text(), "条件");
+
+    bar->reset();
+    EXPECT_EQ(bar->subjectButton()->secondLabel->text(), "全部");
+    EXPECT_EQ(bar->filterButton()->secondLabel->text(), "不限");
+    EXPECT_TRUE(bar->actionDic.empty());
+}
+
+}  // namespace

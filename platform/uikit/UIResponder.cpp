@@ -1,5 +1,7 @@
 #include "platform/uikit/UIResponder.h"
 
+#include "platform/uikit/UITableView.h"
+#include "platform/uikit/UITouch.h"
 #include "platform/uikit/UIView.h"
 
 namespace {
@@ -30,6 +32,27 @@ bool UIResponder::resignFirstResponder() {
     return true;
 }
 
+namespace {
+// A touch that lifts inside a table cell taps the cell's row, as a finger does: highlight,
+// will-select, select, did-select. It is answered here, in the chain's default, so every cell
+// class has it; a touch a recogniser took, a control or a view that keeps its touches, a cell
+// that takes no touches and a finger lifted outside the cell tap nothing.
+bool tapRowOfCell(UIResponder* responder, const UITouchSet& touches) {
+    auto* cell = dynamic_cast<UITableViewCell*>(responder);
+    if (!cell || touches.empty()) return false;
+    auto me = cell->self<UITableViewCell>();
+    if (!CGRectContainsPoint(cell->bounds(), touches.front()->locationInView(me))) return false;
+    Ref<UIView> holder = cell->superview();
+    while (holder && !std::dynamic_pointer_cast<UITableView>(holder)) holder = holder->superview();
+    auto table = std::dynamic_pointer_cast<UITableView>(holder);
+    if (!table) return false;
+    auto path = table->indexPathForCell(me);
+    if (!path) return false;  // a cell used as some other view of the table
+    table->userTapRowAtIndexPath(*path);
+    return true;
+}
+}  // namespace
+
 void UIResponder::touchesBegan(const UITouchSet& t, const Ref<UIEvent>& e) {
     if (auto n = nextResponder()) n->touchesBegan(t, e);
 }
@@ -37,6 +60,7 @@ void UIResponder::touchesMoved(const UITouchSet& t, const Ref<UIEvent>& e) {
     if (auto n = nextResponder()) n->touchesMoved(t, e);
 }
 void UIResponder::touchesEnded(const UITouchSet& t, const Ref<UIEvent>& e) {
+    if (tapRowOfCell(this, t)) return;
     if (auto n = nextResponder()) n->touchesEnded(t, e);
 }
 void UIResponder::touchesCancelled(const UITouchSet& t, const Ref<UIEvent>& e) {

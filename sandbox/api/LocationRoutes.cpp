@@ -99,10 +99,16 @@ json areaList(const SandboxRequest& r) {
         {110100, 910013, 4, "地铁13号线"},
     };
     long parent = static_cast<long>(number(r, "p_id")), level = static_cast<long>(number(r, "level"));
-    json list = json::array();
-    for (const auto& a : areas)
-        if (a.parent == parent && a.level == level) list.push_back({{"id", a.id}, {"name", a.name}, {"level", a.level}});
-    return json{{"code", 1}, {"message", ""}, {"result", {{"area_list", list}}}};
+    auto listOf = [&](long wanted) {
+        json list = json::array();
+        for (const auto& a : areas)
+            if (a.parent == parent && a.level == wanted) list.push_back({{"id", a.id}, {"name", a.name}, {"level", a.level}});
+        return list;
+    };
+    json result{{"area_list", listOf(level)}};
+    // A city's districts come with its subway lines (the teaching-range filter).
+    if (level == 3) result["subway_list"] = listOf(4);
+    return json{{"code", 1}, {"message", ""}, {"result", result}};
 }
 }  // namespace
 

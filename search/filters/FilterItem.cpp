@@ -1,7 +1,7 @@
-#include "search/FilterItem.h"
+#include "search/filters/FilterItem.h"
 
 #include "platform/foundation/Json.h"
-#include "search/FilterItemGroup.h"
+#include "search/filters/FilterItemGroup.h"
 
 Ref<FilterItem> FilterItem::itemWithName(const std::string& displayName, const std::string& key,
                                          const std::optional<std::string>& defaultDisplayValue) {

@@ -3,7 +3,7 @@
 
 #include <vector>
 
-#include "search/FilterItem.h"
+#include "search/filters/FilterItem.h"
 
 class FilterItemArray : public NSObject {
 public:

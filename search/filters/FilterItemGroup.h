@@ -4,7 +4,7 @@
 
 #include <vector>
 
-#include "search/FilterItem.h"
+#include "search/filters/FilterItem.h"
 
 class FilterItemGroup : public FilterItem {
 public:

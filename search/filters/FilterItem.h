@@ -8,7 +8,7 @@
 
 #include "platform/foundation/JsonFwd.h"
 #include "platform/foundation/NSObject.h"
-#include "search/FilterValue.h"
+#include "search/filters/FilterValue.h"
 
 class FilterItem : public NSObject {
 public:

@@ -1,4 +1,4 @@
-#include "search/FilterValue.h"
+#include "search/filters/FilterValue.h"
 
 #include "platform/foundation/Json.h"
 
