@@ -1,0 +1,146 @@
+#include <gtest/gtest.h>
+
+#include "platform/uikit/UINavigationController.h"
+#include "search/SearchOrganizationViewController.h"
+#include "search/SearchTeacherViewController.h"
+#include "search/tests/SearchTestSupport.h"
+#include "ui/base/hud/LoadFailedView.h"
+#include "ui/base/hud/NoRecordView.h"
+#include "ui/base/refresh/UIScrollView+VXRefresh.h"
+
+namespace {
+
+class ResultPageTest : public SearchScreenTest {
+protected:
+    template <class Page> Ref<Page> show() {
+        auto page = make<Page>();
+        nav = make<UINavigationController>(page);
+        showWindow(nav);
+        runUntilIdle();
+        return page;
+    }
+    bool loaded(const Ref<SearchResultViewController>& page, size_t count) {
+        return runUntil([&] {
+            runUntilIdle();
+            return page->resultItems.size() == count;
+        });
+    }
+    Ref<UINavigationController> nav;
+};
+
+TEST_F(ResultPageTest, PagesToTheEndAndRanksRepeatEveryFifteen) {
+    auto page = show<SearchTeacherViewController>();
+    page->setSource(std::string("hot"));
+    page->searchForKeyword("数学");
+    ASSERT_TRUE(loaded(page, 10));
+    EXPECT_EQ(last("/search/teacher2").field("source"), "hot");
+    EXPECT_FALSE(UIScrollView_VXRefresh::isFooterHidden(page->tableView));
+    page->requestServer();
+    ASSERT_TRUE(loaded(page, 20));
+    page->requestServer();
+    ASSERT_TRUE(loaded(page, 30));
+    auto cursors = server.requests("/search/teacher2");
+    ASSERT_EQ(cursors.size(), 3u);
+    EXPECT_EQ(cursors[1].field("next_cursor"), "2");
+    EXPECT_EQ(cursors[2].field("next_cursor"), "3");
+    EXPECT_TRUE(UIScrollView_VXRefresh::isFooterHidden(page->tableView));
+    EXPECT_EQ(page->tableView->numberOfRowsInSection(0), 30);
+
+    struct Rank {
+        size_t index;
+        const char* rank;
+    } ranks[] = {{0, "1"}, {14, "15"}, {15, "1"}, {29, "15"}};
+    for (const auto& r : ranks) EXPECT_EQ(SearchResultViewController::rankOf(r.index), r.rank);
+
+    // A tap opens the teacher and logs the click with the teacher's fields.
+    page->tableView_didSelectRowAtIndexPath(page->tableView, NSIndexPath::indexPathForRow(15, 0));
+    ASSERT_TRUE(waitForRequests("/w.gif"));
+    auto click = last("/w.gif");
+    const Json& teacher = page->resultItems[15];
+    EXPECT_EQ(click.field("q"), "数学");
+    EXPECT_EQ(click.field("rank"), "1");
+    EXPECT_EQ(click.field("stype"), "teacher");
+    EXPECT_EQ(click.field("tid"), jsonText(teacher, "number"));
+    EXPECT_EQ(click.field("item_id"), jsonText(teacher, "number"));
+}
+
+TEST_F(ResultPageTest, AFailedFirstPageShowsTheFailedViewALaterOneRetriesQuietly) {
+    auto page = show<SearchTeacherViewController>();
+    SandboxFault down;
+    down.status = 500;
+    down.times = 1;
+    server.setFault("POST", "/search/teacher2", down);
+    page->searchForKeyword("英语");
+    ASSERT_TRUE(runUntil([&] {
+        runUntilIdle();
+        return !LoadFailedView::allHUDsForView(page->listContainerView).empty();
+    }));
+    EXPECT_TRUE(page->resultDic.is_null());
+    LoadFailedView::allHUDsForView(page->listContainerView)[0]->reloadBlock();
+    ASSERT_TRUE(loaded(page, 10));
+    EXPECT_TRUE(LoadFailedView::allHUDsForView(page->listContainerView).empty());
+
+    server.setFault("POST", "/search/teacher2", down);
+    page->requestServer();
+    ASSERT_TRUE(waitForRequests("/search/teacher2", 3));
+    runUntil([] { return false; }, 0.2);
+    runUntilIdle();
+    EXPECT_TRUE(LoadFailedView::allHUDsForView(page->listContainerView).empty());
+    EXPECT_EQ(page->resultItems.size(), 10u);
+    EXPECT_EQ(page->next_cursor, 2);  // the same page is asked again from the footer
+    page->requestServer();
+    ASSERT_TRUE(loaded(page, 20));
+    EXPECT_EQ(last("/search/teacher2").field("next_cursor"), "2");
+}
+
+TEST_F(ResultPageTest, OnlyWebTrackingLinksOfPromotedResultsAreFetchedAndTheOtherCityIsMarked) {
+    auto page = show<SearchOrganizationViewController>();
+    page->searchForKeyword("教育");
+    ASSERT_TRUE(loaded(page, 10));
+    size_t marked = 0;
+    for (size_t i = 0; i < page->resultItems.size(); ++i)
+        if (jsonBool(page->resultItems[i], "isFirstLocal")) {
+            ++marked;
+            EXPECT_EQ(i, 7u);
+        }
+    EXPECT_EQ(marked, 1u);
+
+    struct Case {
+        std::string url;
+        bool fetched;
+    } cases[] = {{"javascript:alert(1)", false}, {"file:///etc/passwd", false}, {server.baseURL() + "/track", true}};
+    for (const auto& c : cases) {
+        Json item = page->resultItems[0];
+        item["artificial_rank"] = "1";
+        item["artificial_url"] = c.url;
+        const size_t before = server.requests("/track").size();
+        const size_t clicks = server.requests("/w.gif").size();
+        page->openResult(item, "800", std::string("1"), std::nullopt);
+        ASSERT_TRUE(waitForRequests("/w.gif", clicks + 1));
+        runUntil([&] { return server.requests("/track").size() > before; }, 0.5);
+        EXPECT_EQ(server.requests("/track").size() > before, c.fetched) << c.url;
+        EXPECT_EQ(last("/w.gif").field("stype"), "org");
+    }
+    // Without a detail_url nothing opens, counts or logs.
+    const size_t clicks = server.requests("/w.gif").size();
+    page->openResult(Json{{"number", "1"}}, "1", std::string("1"), std::nullopt);
+    runUntil([] { return false; }, 0.2);
+    EXPECT_EQ(server.requests("/w.gif").size(), clicks);
+}
+
+TEST_F(ResultPageTest, AnEmptyFirstPageShowsTheEmptyStateAndCannotScroll) {
+    server.route("POST", "/search/teacher2", [](const SandboxRequest&) {
+        return SandboxReply::json(R"({"code":1,"result":{"teacher_list":[],"has_more":false,"next_cursor":2}})");
+    });
+    auto page = show<SearchTeacherViewController>();
+    page->searchForKeyword("无此老师");
+    ASSERT_TRUE(runUntil([&] {
+        runUntilIdle();
+        return page->resultDic.is_object();
+    }));
+    EXPECT_FALSE(page->tableView->scrollEnabled);
+    EXPECT_NE(findViewOfClass<NoRecordView>(page->tableView), nullptr);
+    EXPECT_NE(findViewByText(SearchResultViewController::kEmptyMessage), nullptr);
+}
+
+}  // namespace
