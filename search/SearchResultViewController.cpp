@@ -116,7 +116,8 @@ void SearchResultViewController::requestServer() {
     const auto [lat, lng] = UserDefaultTool::shareInstance()->getSearchLocate();
     if (resultDic.is_null() || viewMode == 1) CustomProgressHUD::showInView(view());
     tableView->scrollEnabled = true;
-    for (const auto& v : tableView->subviews())
+    const std::vector<Ref<UIView>> shown = tableView->subviews();
+    for (const auto& v : shown)
         if (std::dynamic_pointer_cast<NoRecordView>(v)) v->removeFromSuperview();
     preKeyword = keyword;
     APIClient::cancelWithObject(op);
@@ -218,9 +219,9 @@ Ref<UITableViewCell> SearchResultViewController::tableView_cellForRowAtIndexPath
     if (!cell) {
         cell = make<UITableViewCell>(UITableViewCellStyleSubtitle, std::string(kRowId));
         cell->textLabel()->setFont(UIFont::systemFontOfSize(15));
-        cell->textLabel()->setTextColor(UIColor::colorWithRed(0.2, 0.2, 0.2, 1));
+        cell->textLabel()->textColor = UIColor::colorWithRed(0.2, 0.2, 0.2, 1);
         cell->detailTextLabel()->setFont(UIFont::systemFontOfSize(12));
-        cell->detailTextLabel()->setTextColor(UIColor_VXCommon::vx_grey_500());
+        cell->detailTextLabel()->textColor = UIColor_VXCommon::vx_grey_500();
     }
     const Json& item = resultItems.at(static_cast<size_t>(indexPath.row));
     std::string title = rowTitle(item);
@@ -260,12 +261,18 @@ void SearchResultViewController::openResult(const Json& item, const std::string&
     AnalyticsSDK::shared()->event("SearchResultItemClick", std::string(statLabel()));
     VXLogStat::event("SearchResultItemClick", std::string(statLabel()), std::nullopt);
     VXSURLScheme::sendTotarget_handleWithUrl(self<NSObject>(), detail);
-    APIClient::networkLogSearchWithQ(Json(keyword), jsonValue(item, "qid"), clickTid(item),
-                                     rank ? Json(*rank) : Json(), Json(stype()), Json(), Json(itemId),
-                                     location ? Json(*location) : Json(), nullptr, nullptr);
+    logClick(item, rank, std::nullopt, itemId, location);
     if (jsonBool(item, "artificial_rank")) {
         const std::string url = jsonText(item, "artificial_url");
         // Only a web address is fetched: the server's tracking link must not reach other schemes.
         if (isWebURL(url)) APIClient::networkClickUrl(url, nullptr, nullptr);
     }
+}
+
+void SearchResultViewController::logClick(const Json& item, const std::optional<std::string>& rank,
+                                          const std::optional<std::string>& cRank, const std::string& itemId,
+                                          const std::optional<std::string>& location) {
+    auto text = [](const std::optional<std::string>& v) { return v ? Json(*v) : Json(); };
+    APIClient::networkLogSearchWithQ(Json(keyword), jsonValue(item, "qid"), clickTid(item), text(rank), Json(stype()),
+                                     text(cRank), Json(itemId), text(location), nullptr, nullptr);
 }

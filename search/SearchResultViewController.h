@@ -57,6 +57,9 @@ public:
     // Nothing when the item has no detail_url.
     void openResult(const Json& item, const std::string& itemId, const std::optional<std::string>& rank,
                     const std::optional<std::string>& location);
+    // The click log alone: keyword, the item's qid, the page's tid and stype, the given fields.
+    void logClick(const Json& item, const std::optional<std::string>& rank, const std::optional<std::string>& cRank,
+                  const std::string& itemId, const std::optional<std::string>& location);
 
     // --- what each page gives
     virtual const char* listKey() const = 0;

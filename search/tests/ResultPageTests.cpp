@@ -44,7 +44,7 @@ TEST_F(ResultPageTest, PagesToTheEndAndRanksRepeatEveryFifteen) {
     EXPECT_EQ(cursors[1].field("next_cursor"), "2");
     EXPECT_EQ(cursors[2].field("next_cursor"), "3");
     EXPECT_TRUE(UIScrollView_VXRefresh::isFooterHidden(page->tableView));
-    EXPECT_EQ(page->tableView->numberOfRowsInSection(0), 30);
+    EXPECT_EQ(page->tableView->numberOfSections(), 30);
 
     struct Rank {
         size_t index;
@@ -52,16 +52,68 @@ TEST_F(ResultPageTest, PagesToTheEndAndRanksRepeatEveryFifteen) {
     } ranks[] = {{0, "1"}, {14, "15"}, {15, "1"}, {29, "15"}};
     for (const auto& r : ranks) EXPECT_EQ(SearchResultViewController::rankOf(r.index), r.rank);
 
-    // A tap opens the teacher and logs the click with the teacher's fields.
-    page->tableView_didSelectRowAtIndexPath(page->tableView, NSIndexPath::indexPathForRow(15, 0));
+    // The 16th teacher's header opens the teacher and logs the click with the teacher's fields.
+    page->teacherTapped(15, "teacher");
     ASSERT_TRUE(waitForRequests("/w.gif"));
     auto click = last("/w.gif");
     const Json& teacher = page->resultItems[15];
     EXPECT_EQ(click.field("q"), "数学");
     EXPECT_EQ(click.field("rank"), "1");
     EXPECT_EQ(click.field("stype"), "teacher");
+    EXPECT_EQ(click.field("location"), "teacher");
     EXPECT_EQ(click.field("tid"), jsonText(teacher, "number"));
     EXPECT_EQ(click.field("item_id"), jsonText(teacher, "number"));
+}
+
+TEST_F(ResultPageTest, ATeacherWithManyCoursesFoldsFromTheThirdAndExpands) {
+    auto courses = [](int n) {
+        Json list = Json::array();
+        for (int i = 0; i < n; ++i)
+            list.push_back({{"number", "c" + std::to_string(i)}, {"name", "数学课" + std::to_string(i)},
+                            {"detail_url", "quorvel://course_detail?number=c" + std::to_string(i)}});
+        return list;
+    };
+    Json reply = {{"code", 1},
+                  {"result",
+                   {{"teacher_list",
+                     Json::array({{{"number", "T1"}, {"name", "王老师"}, {"is_local", "1"}, {"has_more", "0"},
+                                   {"qid", "q1"}, {"courses", courses(5)}},
+                                  {{"number", "T2"}, {"name", "李老师"}, {"is_local", "0"}, {"courses", courses(3)}}})},
+                    {"has_more", false},
+                    {"next_cursor", 2}}}};
+    server.route("POST", "/search/teacher2", [reply](const SandboxRequest&) { return SandboxReply::json(reply.dump()); });
+    auto page = show<SearchTeacherViewController>();
+    page->searchForKeyword("数学");
+    ASSERT_TRUE(loaded(page, 2));
+    auto table = page->tableView;
+    EXPECT_EQ(*page->tableView_heightForRowAtIndexPath(table, NSIndexPath::indexPathForRow(1, 0)), 55);
+    EXPECT_EQ(*page->tableView_heightForRowAtIndexPath(table, NSIndexPath::indexPathForRow(2, 0)), 0);
+    EXPECT_EQ(*page->tableView_heightForRowAtIndexPath(table, NSIndexPath::indexPathForRow(2, 1)), 55);
+    EXPECT_EQ(*page->tableView_heightForHeaderInSection(table, 0), 110);
+    EXPECT_EQ(*page->tableView_heightForHeaderInSection(table, 1), 160);  // the other-city notice
+    EXPECT_DOUBLE_EQ(*page->tableView_heightForFooterInSection(table, 1), 0.1);
+    auto state = SearchTeacherViewController::footerState(page->resultItems[0]);
+    ASSERT_TRUE(state);
+    EXPECT_EQ(state->first, "查看其它3门课程");
+
+    page->footerTapped(0);
+    ASSERT_TRUE(waitForRequests("/w.gif"));
+    auto expand = last("/w.gif");
+    EXPECT_EQ(expand.field("location"), "show_course");
+    EXPECT_EQ(expand.field("rank"), "");
+    EXPECT_EQ(*page->tableView_heightForRowAtIndexPath(table, NSIndexPath::indexPathForRow(3, 0)), 55);
+    EXPECT_FALSE(SearchTeacherViewController::footerState(page->resultItems[0]));  // has_more is not "1"
+
+    page->courseTapped(0, 3);
+    ASSERT_TRUE(waitForRequests("/w.gif", 2));
+    auto course = last("/w.gif");
+    EXPECT_EQ(course.field("c_rank"), "4");
+    EXPECT_EQ(course.field("location"), "course_other");
+    EXPECT_EQ(course.field("item_id"), "c3");
+    page->courseTapped(1, 2);
+    ASSERT_TRUE(waitForRequests("/w.gif", 3));
+    EXPECT_EQ(last("/w.gif").field("location"), "course");
+    EXPECT_EQ(last("/w.gif").field("rank"), "2");
 }
 
 TEST_F(ResultPageTest, AFailedFirstPageShowsTheFailedViewALaterOneRetriesQuietly) {

@@ -4,6 +4,7 @@
 #include "platform/uikit/UINavigationController.h"
 #include "platform/uikit/UITabBarController.h"
 #include "routing/actions/RouterTargets.h"
+#include "search/CustomSearchBar.h"
 #include "search/SearchBar.h"
 #include "search/SearchDisplayController.h"
 #include "search/SearchHistoryManager.h"
@@ -152,6 +153,36 @@ TEST_F(SearchBarTest, DisplayControllerLimitsTheTextAndShowsThePageOnce) {
     ASSERT_TRUE(bar->becomeFirstResponder());
     display->setActive(true);
     EXPECT_TRUE(bar->textField->isFirstResponder());  // no change, the keyboard stays
+}
+
+class PlainOwner : public CustomSearchBarDelegate {
+public:
+    void styleBtnAction(const Ref<UIButton>&) override {}
+};
+
+TEST_F(SearchBarTest, PlainBarIconAndCancelButtonRoundTrip) {
+    auto owner = std::make_shared<PlainOwner>();
+    auto withIcon = make<CustomSearchBar>(CGRect{10, 10, 300, 33});
+    auto withDelegate = make<CustomSearchBar>(CGRect{10, 50, 300, 33}, Weak<CustomSearchBarDelegate>(owner));
+    host->view()->addSubview(withIcon);
+    host->view()->addSubview(withDelegate);
+    EXPECT_EQ(withIcon->searchIconImage()->name(), "ic_search_gray_n");
+    EXPECT_EQ(withDelegate->searchIconImage(), nullptr);
+    EXPECT_EQ(withDelegate->textField->delegate.lock(), owner);
+    withDelegate->setSearchIconImage(nullptr);
+    EXPECT_EQ(withDelegate->searchIconImage(), nullptr);
+
+    const CGRect field = withDelegate->textField->frame(), cancel = withDelegate->clearButton->frame();
+    EXPECT_EQ(cancel, (CGRect{300, 0, 45, 33}));
+    withDelegate->setShowsCancelButton(true, true);
+    EXPECT_EQ(withDelegate->textField->frame().size.width, 255);
+    EXPECT_EQ(withDelegate->clearButton->frame().origin.x, 255);
+    EXPECT_DOUBLE_EQ(withDelegate->clearButton->alpha(), 1);
+    withDelegate->cancelAction();  // the owner does not take the tap: nothing happens
+    withDelegate->setShowsCancelButton(false, false);
+    EXPECT_EQ(withDelegate->textField->frame(), field);
+    EXPECT_EQ(withDelegate->clearButton->frame(), cancel);
+    EXPECT_DOUBLE_EQ(withDelegate->clearButton->alpha(), 0);
 }
 
 class SearchFlowTest : public SearchScreenTest {
