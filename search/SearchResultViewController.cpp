@@ -119,6 +119,10 @@ void SearchResultViewController::requestServer() {
     const std::vector<Ref<UIView>> shown = tableView->subviews();
     for (const auto& v : shown)
         if (std::dynamic_pointer_cast<NoRecordView>(v)) v->removeFromSuperview();
+    if (next_cursor == 1) {
+        requestServerForNearBy(city, lng, lat);
+        requestServerForSubject(city, lng, lat);
+    }
     preKeyword = keyword;
     APIClient::cancelWithObject(op);
     Weak<SearchResultViewController> weak = weakSelf<SearchResultViewController>();
@@ -132,6 +136,43 @@ void SearchResultViewController::requestServer() {
         },
         [weak](const Ref<NSError>&, const Ref<VXCNRequestParams>&) {
             if (auto me = weak.lock()) me->handleFailure();
+        });
+}
+
+void SearchResultViewController::requestServerForNearBy(const Json& city, double lng, double lat) {
+    if (preKeyword && *preKeyword == keyword && !nearbyOptions.is_null()) return;
+    APIClient::cancelWithObject(nearByOp);
+    Weak<SearchResultViewController> weak = weakSelf<SearchResultViewController>();
+    nearByOp = sendNearbyOptions(
+        city, lng, lat,
+        [weak](const Ref<Response>& response, const Json&, const Ref<VXCNRequestParams>&) {
+            auto me = weak.lock();
+            if (!me) return;
+            const Json& list = jsonArray(response->result, "nearby_options");
+            me->nearbyOptions = response->code == ResponseCodeSuccess && list.is_array() ? list : Json();
+        },
+        [weak](const Ref<NSError>&, const Ref<VXCNRequestParams>&) {
+            if (auto me = weak.lock()) me->nearbyOptions = Json();
+        });
+}
+
+void SearchResultViewController::requestServerForSubject(const Json& city, double lng, double lat) {
+    if (preKeyword && *preKeyword == keyword && !subjectOptions.is_null()) return;
+    APIClient::cancelWithObject(subjectOp);
+    Weak<SearchResultViewController> weak = weakSelf<SearchResultViewController>();
+    subjectOp = sendSubjectOptions(
+        city, lng, lat,
+        [weak](const Ref<Response>& response, const Json&, const Ref<VXCNRequestParams>&) {
+            auto me = weak.lock();
+            if (!me) return;
+            const bool ok = response->code == ResponseCodeSuccess;
+            const Json& subjects = jsonArray(response->result, "subject_list");
+            const Json& sorts = jsonArray(response->result, "sort_list");
+            me->subjectOptions = ok && subjects.is_array() ? subjects : Json();
+            me->sortOptions = ok && sorts.is_array() ? sorts : Json();
+        },
+        [weak](const Ref<NSError>&, const Ref<VXCNRequestParams>&) {
+            if (auto me = weak.lock()) me->subjectOptions = me->sortOptions = Json();
         });
 }
 
@@ -183,6 +224,7 @@ void SearchResultViewController::handleFailure() {
 void SearchResultViewController::reset() {
     if (!isViewLoaded()) return;
     preKeyword = std::nullopt;
+    nearbyOptions = subjectOptions = sortOptions = Json();
     if (filter) filter->reset();
     dismissAllPopup();
     subjectModel = nullptr;
@@ -199,8 +241,10 @@ void SearchResultViewController::switchToListView() {
 }
 
 void SearchResultViewController::cancelRequest() {
-    APIClient::cancelWithObject(op);
-    op = nullptr;
+    for (auto* handle : {&op, &subjectOp, &nearByOp}) {
+        APIClient::cancelWithObject(*handle);
+        *handle = nullptr;
+    }
 }
 
 std::string SearchResultViewController::rowTitle(const Json& item) const { return jsonText(item, "name"); }

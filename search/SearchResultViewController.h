@@ -31,7 +31,9 @@ public:
     Json resultDic;  // null from a new search until its first reply
     Json resultItems = Json::array();
     unsigned long viewMode = 0;
-    APIOperation op;
+    APIOperation op, subjectOp, nearByOp;
+    // The server lists behind the filter bar's choices; null when not loaded.
+    Json nearbyOptions, subjectOptions, sortOptions;
     Ref<FilterSet> filter;  // the page's filter set; the bar's fields come from it
     Ref<UIView> listContainerView;
     Ref<UITableView> tableView;
@@ -67,6 +69,20 @@ public:
     virtual const char* stype() const = 0;
     virtual APIOperation sendSearch(const Json& filterFields, const Json& city, double lng, double lat,
                                     NetToolSuccess success, VXCNFailureHandler failure) = 0;
+    // The option requests of a first page (none by default).
+    virtual APIOperation sendSubjectOptions(const Json& city, double lng, double lat, NetToolSuccess success,
+                                            VXCNFailureHandler failure) {
+        (void)city, (void)lng, (void)lat, (void)success, (void)failure;
+        return nullptr;
+    }
+    virtual APIOperation sendNearbyOptions(const Json& city, double lng, double lat, NetToolSuccess success,
+                                           VXCNFailureHandler failure) {
+        (void)city, (void)lng, (void)lat, (void)success, (void)failure;
+        return nullptr;
+    }
+    // Each list is asked again only for a new keyword or while it is not loaded.
+    void requestServerForNearBy(const Json& city, double lng, double lat);
+    void requestServerForSubject(const Json& city, double lng, double lat);
     // The click log's tid (teacher page: the teacher's number).
     virtual Json clickTid(const Json& item) const { (void)item; return Json(); }
 

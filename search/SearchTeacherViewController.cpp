@@ -38,6 +38,18 @@ APIOperation SearchTeacherViewController::sendSearch(const Json& filterFields, c
                                                 std::move(success), std::move(failure));
 }
 
+APIOperation SearchTeacherViewController::sendSubjectOptions(const Json& city, double lng, double lat,
+                                                             NetToolSuccess success, VXCNFailureHandler failure) {
+    return APIClient::networkSearchSubjectsWithType(0, Json(), Json(keyword), city, Json(lng), Json(lat),
+                                                    std::move(success), std::move(failure));
+}
+
+APIOperation SearchTeacherViewController::sendNearbyOptions(const Json& city, double lng, double lat,
+                                                            NetToolSuccess success, VXCNFailureHandler failure) {
+    return APIClient::networkSearchNearByWithType(0, Json(), Json(keyword), city, Json(lng), Json(lat),
+                                                  std::move(success), std::move(failure));
+}
+
 size_t SearchTeacherViewController::courseCount(const Json& teacher) {
     const Json& courses = jsonArray(teacher, "courses");
     return courses.is_array() ? courses.size() : 0;

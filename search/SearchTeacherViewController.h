@@ -18,6 +18,10 @@ public:
     const char* stype() const override { return "teacher"; }
     APIOperation sendSearch(const Json& filterFields, const Json& city, double lng, double lat, NetToolSuccess success,
                             VXCNFailureHandler failure) override;
+    APIOperation sendSubjectOptions(const Json& city, double lng, double lat, NetToolSuccess success,
+                                    VXCNFailureHandler failure) override;
+    APIOperation sendNearbyOptions(const Json& city, double lng, double lat, NetToolSuccess success,
+                                   VXCNFailureHandler failure) override;
     Json clickTid(const Json& item) const override { return jsonValue(item, "number"); }
 
     // The footer of a teacher: its title, and whether a tap opens the teacher (true) or expands

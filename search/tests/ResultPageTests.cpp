@@ -116,6 +116,29 @@ TEST_F(ResultPageTest, ATeacherWithManyCoursesFoldsFromTheThirdAndExpands) {
     EXPECT_EQ(last("/w.gif").field("rank"), "2");
 }
 
+TEST_F(ResultPageTest, OptionListsAreAskedAgainOnlyForANewKeyword) {
+    auto page = show<SearchTeacherViewController>();
+    page->searchForKeyword("数学");
+    ASSERT_TRUE(runUntil([&] {
+        runUntilIdle();
+        return page->nearbyOptions.is_array() && page->subjectOptions.is_array() && page->sortOptions.is_array();
+    }));
+    EXPECT_EQ(last("/search/teacherSubjects").field("q"), "数学");
+    EXPECT_EQ(last("/search/teacherNearby").field("city_id"), "110");
+    page->searchForKeyword("数学");
+    ASSERT_TRUE(waitForRequests("/search/teacher2", 2));
+    EXPECT_EQ(server.requests("/search/teacherSubjects").size(), 1u);
+    EXPECT_EQ(server.requests("/search/teacherNearby").size(), 1u);
+    page->searchForKeyword("英语");
+    ASSERT_TRUE(waitForRequests("/search/teacherSubjects", 2));
+    ASSERT_TRUE(waitForRequests("/search/teacherNearby", 2));
+    // reset forgets the lists: the same keyword asks again.
+    page->reset();
+    EXPECT_TRUE(page->subjectOptions.is_null());
+    page->searchForKeyword("英语");
+    ASSERT_TRUE(waitForRequests("/search/teacherSubjects", 3));
+}
+
 TEST_F(ResultPageTest, AFailedFirstPageShowsTheFailedViewALaterOneRetriesQuietly) {
     auto page = show<SearchTeacherViewController>();
     SandboxFault down;
