@@ -52,6 +52,12 @@ SearchHistoryViewController::~SearchHistoryViewController() {
     if (operation) operation->cancel();
 }
 
+std::optional<std::string> SearchHistoryViewController::sourceForOrigin(long origin) {
+    static const char* const kSources[] = {"sug", "hot", "history"};
+    if (origin < 0 || origin > 2) return std::nullopt;
+    return std::string(kSources[origin]);
+}
+
 Json SearchHistoryViewController::hotWords() {
     const Json param = UserDefaultTool::shareInstance()->getOnLineParam();
     const Json& list = jsonArray(jsonObject(param, "hot_words"), "list");

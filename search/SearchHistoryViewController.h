@@ -13,6 +13,8 @@
 #include "search/HotSearchKeyTableViewCell.h"
 #include "search/SearchHistoryModel.h"
 #include "search/SearchListOrganizationView.h"
+#include "search/TableViewController.h"
+#include "search/UIViewController+SearchDisplayControllerSupport.h"
 #include "ui/base/BaseViewController.h"
 
 class SearchHistoryViewController;
@@ -40,7 +42,9 @@ class SearchHistoryViewController : public BaseViewController,
                                     public UITableViewDataSource,
                                     public UITableViewDelegate,
                                     public HotSearchCellDelgate,
-                                    public SearchListOrganizationViewDelegate {
+                                    public SearchListOrganizationViewDelegate,
+                                    public TableViewController,
+                                    public SearchDisplayControllerSupport {
 public:
     ~SearchHistoryViewController() override;
 
@@ -62,7 +66,10 @@ public:
     Ref<UITableView> tableView;
     Ref<UIButton> clearBtn;
     Ref<SearchListOrganizationView> organizationView;
+    Ref<UITableView> searchResultsTableView() const override { return tableView; }
 
+    // The request source of a picked word's origin code: "sug", "hot", "history"; none for others.
+    static std::optional<std::string> sourceForOrigin(long origin);
     // The hot words of the on-line parameters.
     static Json hotWords();
 

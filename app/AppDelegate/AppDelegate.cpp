@@ -50,6 +50,7 @@
 #include "routing/BaseWebViewController.h"
 #include "routing/NSURLRequest+utils.h"
 #include "routing/RoutingScreens.h"
+#include "search/SearchScreens.h"
 #include "teacher/TeacherScreens.h"
 #include "routing/VXSURLScheme.h"
 #include "ui/base/ScreenRegistry.h"
@@ -105,6 +106,7 @@ bool AppDelegate::application_didFinishLaunchingWithOptions(const Ref<UIApplicat
     registerMediaScreens(HomeAdView::cacheImages);
     registerTeacherScreens();
     registerLocationScreens();
+    registerSearchScreens();
     app->setStatusBarOrientation(UIInterfaceOrientationPortrait);
     window_ = make<UIWindow>(UIScreen::mainScreen()->bounds());
     window_->setBackgroundColor(UIColor::whiteColor());

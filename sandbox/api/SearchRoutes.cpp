@@ -172,6 +172,13 @@ void installSearchRoutes(SandboxServer& server) {
         }, "group_organization_list"));
     });
     // The suggestion host: words that start with the key, and one institution as a direct hit.
+    // The option lists behind the teacher and course filter bars.
+    for (const char* path : {"/search/teacherSubjects", "/search/courseSubjects"})
+        server.route("POST", path, [](const SandboxRequest&) {
+            return reply({{"subject_list", subjectTree()}, {"sort_list", sortList()}});
+        });
+    for (const char* path : {"/search/teacherNearby", "/search/courseNearby"})
+        server.route("POST", path, [](const SandboxRequest&) { return reply({{"nearby_options", nearbyOptions()}}); });
     server.route("GET", "/app", [s](const SandboxRequest& r) {
         std::string key = r.field("key");
         json words = json::array();
