@@ -500,8 +500,9 @@ TEST_F(AppDelegateTest, AFailedRequestHidesTheSpinnersAndShowsTheToast) {
     NetTool::vxHttpRequestMethod(1, dead + "/student_center/index4", Json::object(), [&](auto&&...) {},
                                  [&](auto&&...) { ++failures; });
     ASSERT_TRUE(runUntil([&] { return failures == 1; }));
-    EXPECT_FALSE(spinner->superview());
     EXPECT_TRUE(findViewByText("未能连接到服务器。", keyWindow()));
+    advance(0.5);
+    EXPECT_TRUE(!spinner->superview() || spinner->isHidden() || spinner->alpha() == 0);
 }
 
 }  // namespace

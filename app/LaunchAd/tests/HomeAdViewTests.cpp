@@ -4,7 +4,6 @@
 #include "app/LaunchAd/HomeAdView.h"
 #include "platform/foundation/NSDate.h"
 #include "platform/foundation/Settings.h"
-#include "platform/net/HTTPClient.h"
 #include "platform/net/ImageCache.h"
 #include "platform/render/ViewRenderer.h"
 #include "platform/uikit/UIApplication.h"
@@ -46,7 +45,11 @@ protected:
     // Downloads the pages' images through the ad's own pre-download.
     void cache(const Json& pages) {
         HomeAdView::cacheImages(pages);
-        ASSERT_TRUE(runUntil([] { return HTTPClient::sharedClient()->activeCount() == 0; }));
+        ASSERT_TRUE(runUntil([&] {
+            for (const Json& p : pages)
+                if (!cached(p)) return false;
+            return true;
+        }));
     }
     static bool cached(const Json& p) {
         return ImageCache::sharedImageCache()->isCached(ImageCache::cacheKeyForURL(HomeAdView::imageURLForItem(p)));
