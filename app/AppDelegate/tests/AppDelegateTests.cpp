@@ -871,7 +871,9 @@ TEST_F(AppDelegateTest, ForumHostAnswersTheForumLibrary) {
                                         [&](const Ref<BBSUser>&, bool ok, const std::optional<std::string>& m) {
                                             ++calls, success = ok, message = m;
                                         });
-        if (c.sent) ASSERT_TRUE(runUntil([&] { return calls == 1; }));
+        if (c.sent) {
+            ASSERT_TRUE(runUntil([&] { return calls == 1; }));
+        }
         EXPECT_EQ(calls, 1);
         EXPECT_EQ(success, c.success);
         EXPECT_EQ(message, c.message);

@@ -271,8 +271,7 @@ TEST_F(HomeAdViewTest, LayoutPerScreenClassProbedInTheRender) {
         EXPECT_LT(channel(underSkip, 16), channel(open, 16) * 3 / 4);
         // The bottom strip is white at its left edge (the picture is fitted in its middle).
         uint32_t stripEdge = picture->pixelAt(1, static_cast<int>(c.height) - 5);
-        if (c.strip) EXPECT_EQ(stripEdge & 0xFFFFFF, 0xFFFFFFu);
-        else EXPECT_NE(stripEdge & 0xFFFFFF, 0xFFFFFFu);
+        EXPECT_EQ((stripEdge & 0xFFFFFF) == 0xFFFFFFu, c.strip);
         HomeAdView::dismiss();
         advance(1);
     }
