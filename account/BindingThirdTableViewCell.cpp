@@ -78,3 +78,9 @@ void BindingThirdTableViewCell::cancelBinding(const Ref<UIButton>& sender) {
     if (!isBinding) return;
     if (auto d = delegate.lock()) d->cancelBindingThird_andIndex(self<BindingThirdTableViewCell>(), sender->tag);
 }
+
+bool BindingThirdTableViewCell::isBoundValue(const Json& value) {
+    if (auto b = jsonAsBool(value)) return *b;
+    if (auto n = jsonAsLong(value)) return *n != 0;
+    return false;
+}

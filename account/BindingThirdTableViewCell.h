@@ -3,6 +3,7 @@
 // or unbinds (tag 8840 + row).
 #include <string>
 
+#include "platform/foundation/Json.h"
 #include "platform/uikit/UIButton.h"
 #include "platform/uikit/UIImageView.h"
 #include "platform/uikit/UILabel.h"
@@ -21,6 +22,8 @@ class BindingThirdTableViewCell : public BaseTableViewCell {
 public:
     static constexpr long kTagBase = 8840;
     using BaseTableViewCell::BaseTableViewCell;
+    // A value of "sns_list" that says bound: true, or a number (or numeric text) other than 0.
+    static bool isBoundValue(const Json& value);
 
     Weak<BindingThirdDelegate> delegate;
     Ref<UIView> allView, lineView;

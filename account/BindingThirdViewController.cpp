@@ -13,10 +13,6 @@
 namespace {
 constexpr const char* kCellIdentifier = "bindingCell";
 Ref<UIColor> pageGrey() { return UIColor::colorWithRed(0xe6 / 255.0, 0xe6 / 255.0, 0xe6 / 255.0, 1); }
-bool truthOf(const Json& value) {
-    if (auto b = jsonAsBool(value)) return *b;
-    return jsonAsLong(value).value_or(0) != 0;
-}
 }  // namespace
 
 long BindingThirdViewController::platformOf(const std::string& snsType) {
@@ -77,7 +73,7 @@ Ref<UITableViewCell> BindingThirdViewController::tableView_cellForRowAtIndexPath
         cell->selectionStyle = UITableViewCellSelectionStyleNone;
     }
     array.clear();
-    for (auto& key : snsTypeArray) array.push_back(truthOf(jsonValue(*snsDic, key)));
+    for (auto& key : snsTypeArray) array.push_back(BindingThirdTableViewCell::isBoundValue(jsonValue(*snsDic, key)));
     long row = indexPath.row;
     if (row >= 0 && row < static_cast<long>(snsTypeArray.size()))
         cell->setData(noBindingArray[row], bindingArray[row], row, array[row]);

@@ -55,6 +55,14 @@ status=0
 "$BUILD_DIR/app/quorvel" --env custom --base-url "$API" --home "$HOME_DIR" --script "$TOUR" \
   --shots "$OUT/shots" >"$OUT/quorvel.log" 2>&1 || status=$?
 
+# A second start of the same install: the launch ad the first start cached shows its countdown.
+if [ "$status" -eq 0 ]; then
+  "$BUILD_DIR/app/quorvel" --env custom --base-url "$API" --home "$HOME_DIR" \
+    --script "$ROOT/scripts/demo-tour-second-start.txt" --shots "$OUT/shots" >"$OUT/quorvel-second-start.log" 2>&1 ||
+    status=$?
+  [ "$status" -eq 0 ] || cp "$OUT/quorvel-second-start.log" "$OUT/quorvel.log"
+fi
+
 kill "$SANDBOX_PID" 2>/dev/null || true
 wait "$SANDBOX_PID" 2>/dev/null || true
 trap - EXIT

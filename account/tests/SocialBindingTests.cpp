@@ -1,4 +1,5 @@
 #include "account/AccountSession.h"
+#include "account/BindingThirdLoginTableViewCell.h"
 #include "account/BindingThirdViewController.h"
 #include "account/tests/AccountTest.h"
 #include "network/api/APIClient+Account.h"
@@ -92,6 +93,47 @@ TEST_F(SocialBindingTest, TheAuthorisationGoesOnlyAfterTheServerLetsGoAndNoProfi
     EXPECT_FALSE(ShareSDK::shared()->hasAuthorized(SharePlatformTypeSinaWeibo));
     EXPECT_EQ(jsonText(*page->snsDic, "sina"), "0");
     EXPECT_TRUE(KeyValueCache::sharedCache()->objectForKey(BindingThirdViewController::profileCacheKey()).is_null());
+}
+
+}  // namespace
+
+namespace {
+
+// The one-row summary shows WeChat and QQ only when installed, Weibo always, each in its bound
+// or not-bound picture, lined up from the label.
+using BindingSummaryCellTest = UIKitTest;
+
+TEST_F(BindingSummaryCellTest, IconsByInstalledAppsAndBoundState) {
+    struct Case {
+        bool wechat, qq;
+        std::vector<bool> bound;      // dataArray
+        std::vector<CGFloat> iconX;   // the shown icons, left to right
+    };
+    const Case cases[] = {
+        {false, false, {true}, {100}},
+        {false, true, {false, true}, {100, 139}},
+        {true, true, {true, false, true}, {100, 139, 178}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.wechat << c.qq);
+        auto share = ShareSDK::shared();
+        share->setClientInstalled(SharePlatformTypeWechatFriend, c.wechat);
+        share->setClientInstalled(SharePlatformTypeQQFriend, c.qq);
+        auto cell = make<BindingThirdLoginTableViewCell>(UITableViewCellStyleDefault, std::string("summary"));
+        cell->setFrame(CGRect{0, 0, 375, 55});
+        cell->setData(Json{{"wechat", 1}, {"qq", "0"}, {"sina", true}});
+        cell->layoutIfNeeded();
+        EXPECT_EQ(cell->dataArray, c.bound);
+        EXPECT_EQ(cell->wechatIcon->isHidden(), !c.wechat);
+        EXPECT_EQ(cell->qqIcon->isHidden(), !c.qq);
+        std::vector<CGFloat> xs;
+        for (auto& icon : {cell->wechatIcon, cell->qqIcon, cell->weiboIcon})
+            if (!icon->isHidden()) xs.push_back(icon->frame().origin.x);
+        EXPECT_EQ(xs, c.iconX);
+        ASSERT_TRUE(cell->weiboIcon->image());
+        EXPECT_EQ(cell->weiboIcon->image()->name(), UIImage::imageNamed("ic_weibo_approved.png")->name());
+        EXPECT_EQ(cell->arrowView->frame(), (CGRect{355 - 16, 22.5, 6, 10}));
+    }
 }
 
 }  // namespace

@@ -100,8 +100,6 @@ void AppDelegate::setCustomWaiter() {
 }
 
 // The forum library has not landed; its host role starts with it.
-void AppDelegate::setupBBSFramework() {}
-
 APIOperation AppDelegate::anonymousAdvisoryService(const Ref<UIViewController>& controller,
                                                    std::function<void()> finished) {
     Ref<UIView> host = controller ? controller->view() : nullptr;

@@ -19,6 +19,7 @@
 #include "ui/base/BaseViewController.h"
 #include "ui/base/ScreenRegistry.h"
 #include "ui/widgets/VXCreditAndCouponAnimationView.h"
+#include "wallet/VXCouponAnimationView.h"
 
 void AppDelegate::handleLoginInEvent(const NSNotification&) {
     auto user = UserDefaultTool::shareInstance()->getUserInfoDic();
@@ -81,6 +82,15 @@ void AppDelegate::showMessage(const std::string& text) {
 
 void AppDelegate::showCreditPopup(const std::string& prompt, const std::string& tips) {
     VXCreditAndCouponAnimationView::showAnimationViewToView(UIApplication::sharedApplication()->keyWindow(), prompt, tips);
+}
+
+void AppDelegate::showCouponPopup(const std::string& title, const std::string& prompt, const std::string& detailUrl) {
+    Ref<UIViewController> target = mainController ? mainController->selectedViewController() : nullptr;
+    // A record without a title keeps the pop-up's own.
+    std::optional<std::string> shownTitle;
+    if (!title.empty()) shownTitle = title;
+    VXCouponAnimationView::showAnimationViewToTarget(target, UIApplication::sharedApplication()->keyWindow(), shownTitle,
+                                                     prompt, detailUrl);
 }
 
 void AppDelegate::gotoLoginView(std::function<void()> block) {

@@ -22,6 +22,7 @@
 #include "platform/uikit/UIApplication.h"
 #include "platform/uikit/UIResponder.h"
 #include "im/core/Service/IMDelegates.h"
+#include "forum/BBSUniqueDelegate.h"
 #include "app/Intro/GuideView.h"
 #include "routing/VXSURLSchemeHost.h"
 #include "ui/base/BaseNavigationController.h"  // kAppLoginOutNotification, kAppLoginInNotification
@@ -50,6 +51,8 @@ class AppDelegate : public UIResponder,
                     public IMUnReadNumChangedDelegate,
                     public IMDisconnectionDelegate,
                     public IMLoginLogoutDelegate,
+                    public IMCmdMessageDelegate,
+                    public BBSUniqueDelegate,
                     public GuideViewDelegate {
 public:
     static Ref<AppDelegate> sharedAppDelegate();
@@ -133,6 +136,8 @@ public:
     static constexpr long kLogoutAlertTag = 9999;
     // A reply's points pop-up: the reward animation over the key window.
     void showCreditPopup(const std::string& prompt, const std::string& tips) override;
+    // A reply's coupon pop-up over the key window, for the screen of the selected tab.
+    void showCouponPopup(const std::string& title, const std::string& prompt, const std::string& detailUrl) override;
     void hideAllHUDsOnKeyWindow() override;
     void showMessage(const std::string& text) override;
 
@@ -161,6 +166,32 @@ public:
     void gotoAnonymousAdvisoryService(const std::optional<std::string>& imToken, const Json& user,
                                       const Ref<UIViewController>& controller);
     void setupBBSFramework();
+
+    // --- forum host (AppDelegate+BBS.cpp)
+    // Forum environments: 0 development (test mode 1), 1 beta (2), 2 production (any other).
+    static long bbsEnvironmentForTestMode(long testMode);
+    void didReceiveCommand(const std::vector<Ref<IMMessage>>& messages) override;
+    void bbsAppDidLoginOutWithNotification(const NSNotification& notification);
+    long bbsEnvironmentType() override;
+    std::string bbsBaseURLString() override;
+    Json bbsGlobalParametersWithURLString(const std::string& url) override;
+    Ref<BBSUser> bbsGetLoginUser() override;
+    void bbsRequireUserLoginWithCallback(UserCallback callback, const Ref<UIViewController>& controller) override;
+    // Empty nickname, 9 characters or more, no avatar at all: refused with the message; else
+    // `student_center/updateInfo` with the nickname and the avatar id.
+    void bbsUpdateUserNickname(const std::string& nickname, const std::string& avatarID, const std::string& avatarURL,
+                               UserCallback callback) override;
+    void bbsShareWithDictionary(const Json& content, const Ref<UIViewController>& controller) override;
+    void bbsOpenURLString(const std::string& url, const Ref<UIViewController>& controller) override;
+    // Only from a root screen: the discover tab, its forum home or a new one pushed on it.
+    Ref<UIViewController> bbsNavigateToBBSViewControllerFromViewController(const Ref<UIViewController>& from,
+                                                                           bool animated) override;
+    Ref<UIViewController> bbsNavigateToUserHomePageWithUserID(const std::string& userID, long userRole,
+                                                              const std::string& homePageURL,
+                                                              const Ref<UIViewController>& controller) override;
+    void beginLogPageView(const std::string& page) override;
+    void beginLogPageView(const std::string& page, const std::optional<std::string>& sku) override;
+    void endLogPageView(const std::string& page, long navigateType) override;
 
     // --- life cycle
     void applicationWillResignActive(const Ref<UIApplication>& app) override;

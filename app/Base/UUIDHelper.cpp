@@ -1,9 +1,8 @@
 #include "app/Base/UUIDHelper.h"
 
 #include "foundation/foundation/UIDevice+VXCFIdentifier.h"
-#include "platform/foundation/Json.h"
 #include "platform/foundation/NSUUID.h"
-#include "platform/foundation/Settings.h"
+#include "platform/uikit/UIDevice.h"
 
 std::optional<std::string> UUIDHelper::getBundleSeedID() { return UIDevice_VXCFIdentifier::vxcf_bundleSeedID(); }
 
@@ -13,7 +12,10 @@ std::optional<std::string> UUIDHelper::getAccessGroup() {
     return *seed + ".family";
 }
 
-std::string UUIDHelper::gen_uuid() { return NSUUID::UUID().UUIDString(); }
+std::string UUIDHelper::gen_uuid() {
+    if (UIDevice_VXCFIdentifier::vxcf_isIos7()) return UIDevice::currentDevice()->identifierForVendor();
+    return NSUUID::UUID().UUIDString();
+}
 
 // One id for the whole client: the foundation library keeps it (in the shared group, or the app's own
 // item when the group is unknown), so the request log and the requests name the same device.
@@ -21,8 +23,4 @@ std::string UUIDHelper::getUUIDFromKeyChain() { return UIDevice_VXCFIdentifier::
 
 void UUIDHelper::resetUUIDFromKeyChain() { UIDevice_VXCFIdentifier::vxcf_resetUUIDFromKeyChain(); }
 
-std::optional<std::string> UUIDHelper::getAnalyticsUDID() {
-    std::string oid = Settings::shared()->string("analytics.openUDID");
-    if (oid.empty()) return std::nullopt;
-    return NSJSONSerialization::dataWithJSONObject(Json{{"oid", oid}}, NSJSONWritingPrettyPrinted);
-}
+std::optional<std::string> UUIDHelper::getAnalyticsUDID() { return UIDevice_VXCFIdentifier::analyticsUDIDText(); }

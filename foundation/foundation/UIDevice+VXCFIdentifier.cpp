@@ -1,12 +1,23 @@
 #include "foundation/foundation/UIDevice+VXCFIdentifier.h"
 
+#include <fmt/format.h>
+#include <net/if.h>
+#include <sys/ioctl.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
 #include <cstdlib>
+#include <cstring>
 #include <map>
 #include <set>
 
+#include "foundation/foundation/NSString+VXCFMD5.h"
+#include "platform/foundation/Json.h"
 #include "platform/foundation/Keychain.h"
+#include "platform/foundation/NSLog.h"
 #include "platform/foundation/NSUUID.h"
 #include "platform/foundation/Settings.h"
+#include "platform/uikit/UIDevice.h"
 
 namespace UIDevice_VXCFIdentifier {
 namespace {
@@ -25,9 +36,16 @@ KeychainQuery uuidQuery(const std::optional<std::string>& group) {
 }  // namespace
 
 std::optional<std::string> vxcf_bundleSeedID() {
-    std::string group = Keychain::defaultAccessGroup();
-    size_t dot = group.find('.');
-    std::string seed = group.substr(0, dot);
+    const KeychainQuery probe{"", "bundleSeedID", std::nullopt};
+    auto keychain = Keychain::shared();
+    KeychainItem found;
+    OSStatus status = keychain->copyMatching(probe, &found);
+    if (status == errSecItemNotFound) {
+        status = keychain->addItem(KeychainItem{"", "bundleSeedID", "", {}});
+        if (status == errSecSuccess) status = keychain->copyMatching(probe, &found);
+    }
+    if (status != errSecSuccess) return std::nullopt;
+    std::string seed = found.accessGroup.substr(0, found.accessGroup.find('.'));
     if (seed.empty()) return std::nullopt;
     return seed;
 }
@@ -37,8 +55,8 @@ std::string vxcf_getUUIDFromKeyChain() {
     auto keychain = Keychain::shared();
     KeychainItem found;
     if (keychain->copyMatching(q, &found) == errSecSuccess && !found.data.empty()) return Keychain::text(found.data);
-    // The vendor identifier is itself a random UUID kept per install; the keychain keeps it.
-    std::string uuid = NSUUID::UUID().UUIDString();
+    // A missing UUID is always the identifier for the vendor (a random UUID kept per install).
+    std::string uuid = UIDevice::currentDevice()->identifierForVendor();
     if (keychain->updateItem(q, Keychain::bytes(uuid)) != errSecSuccess)
         keychain->addItem(KeychainItem{q.service, q.account, q.accessGroup.value_or(""), Keychain::bytes(uuid)});
     return uuid;
@@ -80,6 +98,54 @@ bool vxcf_isLowDevice(const std::string& machine) {
     return low.count(machine) > 0;
 }
 bool vxcf_isLowDevice() { return vxcf_isLowDevice(vxcf_platformString()); }
+
+std::optional<std::string> vxcf_macaddress() {
+    if (if_nametoindex("en0") == 0) {
+        NSLog("Error: if_nametoindex error");
+        return std::nullopt;
+    }
+    int fd = socket(AF_INET, SOCK_DGRAM, 0);
+    if (fd < 0) {
+        NSLog("Error: sysctl, take 1");
+        return std::nullopt;
+    }
+    ifreq request{};
+    std::strncpy(request.ifr_name, "en0", IFNAMSIZ - 1);
+    int result = ioctl(fd, SIOCGIFHWADDR, &request);
+    close(fd);
+    if (result != 0) {
+        NSLog("Error: sysctl, take 2");
+        return std::nullopt;
+    }
+    auto* b = reinterpret_cast<const unsigned char*>(request.ifr_hwaddr.sa_data);
+    return fmt::format("{:02X}:{:02X}:{:02X}:{:02X}:{:02X}:{:02X}", b[0], b[1], b[2], b[3], b[4], b[5]);
+}
+
+std::string vxcf_uniqueDeviceIdentifier() {
+    auto mac = vxcf_macaddress();
+    std::string text = (mac ? *mac : vxcf_getUUIDFromKeyChain()) + Settings::shared()->string("bundle.identifier");
+    return NSString_VXCFMD5::vxcf_stringFromMD5(text).value_or("");
+}
+
+std::optional<std::string> analyticsUDIDText() {
+    std::string oid = Settings::shared()->string("analytics.openUDID");
+    if (oid.empty()) return std::nullopt;
+    return NSJSONSerialization::dataWithJSONObject(Json{{"oid", oid}}, NSJSONWritingPrettyPrinted);
+}
+
+std::optional<std::string> vxcf_getAnalyticsUDID() {
+    auto udid = analyticsUDIDText();
+    if (udid) NSLog("{}", *udid);
+    return udid;
+}
+
+bool vxcf_iphone5Screen() {
+    auto settings = Settings::shared();
+    std::string model = settings->string("device.model", "iPhone");
+    bool phone = model.empty() || model.rfind("iPhone", 0) == 0 || model.rfind("iPod", 0) == 0;
+    // "device.screen" is "<width>x<height>@<scale>".
+    return phone && settings->string("device.screen").rfind("320x568@", 0) == 0;
+}
 
 bool vxcf_isIos7() { return std::atof(Settings::shared()->string("device.systemVersion").c_str()) >= 7; }
 }  // namespace UIDevice_VXCFIdentifier

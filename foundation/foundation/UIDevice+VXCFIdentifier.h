@@ -11,8 +11,20 @@ namespace UIDevice_VXCFIdentifier {
 std::string vxcf_uniqueGlobalDeviceIdentifier();
 std::string vxcf_getUUIDFromKeyChain();
 void vxcf_resetUUIDFromKeyChain();
-// The part of the app's keychain access group before the first ".".
+// The part before the first "." of the access group of the probe item (generic password,
+// account "bundleSeedID", empty service), added when missing; nothing when it cannot be had.
 std::optional<std::string> vxcf_bundleSeedID();
+// The link-level address of "en0" as "XX:XX:XX:XX:XX:XX", or none.
+std::optional<std::string> vxcf_macaddress();
+// MD5 of the MAC address followed by the bundle identifier. Without a MAC address the device
+// UUID stands in, so devices never share one identifier.
+std::string vxcf_uniqueDeviceIdentifier();
+// {"oid": <the analytics SDK's device id>} as pretty-printed JSON text; also written to the log.
+std::optional<std::string> vxcf_getAnalyticsUDID();
+// The same text without the log line (the request layer sends it with every request).
+std::optional<std::string> analyticsUDIDText();
+// A phone (or an unknown idiom) whose main screen is exactly 320 × 568 points.
+bool vxcf_iphone5Screen();
 // The machine name ("hw.machine"), from the device settings.
 std::string vxcf_platformString();
 std::string vxcf_platformName();

@@ -1,6 +1,12 @@
 #include "platform/uikit/UIDevice.h"
 
+#include <filesystem>
+
+#include "platform/foundation/NSData.h"
+#include "platform/foundation/NSLog.h"
 #include "platform/foundation/NSNotificationCenter.h"
+#include "platform/foundation/NSPathUtilities.h"
+#include "platform/foundation/NSUUID.h"
 #include "platform/foundation/Settings.h"
 
 Ref<UIDevice> UIDevice::currentDevice() { return Singletons::shared<UIDevice>(); }
@@ -9,7 +15,17 @@ std::string UIDevice::model() const { return Settings::shared()->string("device.
 std::string UIDevice::systemVersion() const { return Settings::shared()->string("device.systemVersion", "9.3.5"); }
 std::string UIDevice::name() const { return Settings::shared()->string("device.name", "iPhone"); }
 std::string UIDevice::identifierForVendor() const {
-    return Settings::shared()->string("device.identifierForVendor", "00000000-0000-4000-8000-000000000000");
+    std::string configured = Settings::shared()->string("device.identifierForVendor");
+    if (!configured.empty()) return configured;
+    // Made once per installation and kept beside the app's other data, so two installs never
+    // share one id and one install keeps its id across launches.
+    std::string path = NSHomeDirectory() + "/Library/identifierForVendor";
+    if (auto kept = NSStringWithContentsOfFile(path); kept && !kept->empty()) return *kept;
+    std::string made = NSUUID::UUID().UUIDString();
+    std::error_code ignored;
+    std::filesystem::create_directories(NSHomeDirectory() + "/Library", ignored);
+    if (!NSStringWriteToFile(made, path, true)) NSLog("identifierForVendor: not kept at {}", path);
+    return made;
 }
 
 void UIDevice::setOrientation(UIDeviceOrientation orientation) {

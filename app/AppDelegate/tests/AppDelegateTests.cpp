@@ -44,6 +44,12 @@
 #include "ui/base/testing/RecordingScreenMaker.h"
 #include "sandbox/api/SandboxAPI.h"
 #include "ui/widgets/VXCreditAndCouponAnimationView.h"
+#include "ui/base/hud/HUDView.h"
+#include "wallet/VXCouponAnimationView.h"
+#include "forum/BBSFramework.h"
+#include "forum/BBSViewController.h"
+#include "im/core/Models/IMMessage.h"
+#include "im/core/Models/IMMessageBody.h"
 #include "video/VXPDownloadManager.h"
 
 namespace {
@@ -300,11 +306,12 @@ TEST_F(AppDelegateTest, AdTapOpensItsPageOnlyWithBalanceOnAndThePushIsRoutedEith
                                                        ImageCache::cacheKeyForURL(HomeAdView::imageURLForItem(page)));
 
         ASSERT_TRUE(start(Json{{UIApplicationLaunchOptionsRemoteNotificationKey, kPush}}));
-        auto ad = HomeAdView::currentAd();
-        ASSERT_TRUE(ad);
-        EXPECT_TRUE(ad->backgroundImage);
+        auto ad = HomeAdView::shareInstance();
+        ASSERT_TRUE(ad->isShow);
+        EXPECT_TRUE(ad->backgroundImageView);
+        ad->cellTapAction();
         EXPECT_TRUE(delegate->routedPushes.empty());  // not before the ad is gone
-        ad->finish(true);
+        advance(0.8);  // the fade: 0.25 s delay, 0.5 s
         EXPECT_EQ(delegate->routedPushes.size(), 1u);
         advance(0.2);
         auto web = std::dynamic_pointer_cast<BaseWebViewController>(delegate->mainNavgationController->topViewController());
@@ -424,6 +431,78 @@ TEST_F(AppDelegateTest, APointsPopUpInAReplyShowsTheRewardOverTheKeyWindow) {
     EXPECT_EQ(shown, 1);
     advance(2.61);
     EXPECT_FALSE(VXCreditAndCouponAnimationView::AnimationForView(nullptr)) << "gone after its 2.6 s";
+}
+
+// The coupon pop-up of a reply goes over the key window, one at a time; it wins over points in
+// the same reply; "知道啦" lets the next one show; "查看详情" opens the page over the tab.
+TEST_F(AppDelegateTest, CouponPopUpsOfRepliesShowOneAtATimeOverTheKeyWindow) {
+    returningUser(true);
+    ASSERT_TRUE(start());
+    server.routeJSON("POST", "/popup/coupon",
+                     R"({"code":1,"common":{"popup_coupon":{"content":"满200减30元","pop_url":"http://m.quorvel.com/coupon/9"},)"
+                     R"("popup_integral":{"integral":"+20","tips":"完成首次试听课"}}})");
+    server.routeJSON("POST", "/popup/titled",
+                     R"({"code":1,"common":{"popup_coupon":{"title":"新人礼包","content":"试听券一张","pop_url":"http://m.quorvel.com/coupon/10"}}})");
+    auto request = [&](const char* path, int count) {
+        int replies = 0;
+        for (int i = 0; i < count; ++i)
+            NetTool::vxHttpRequestMethod(1, server.baseURL() + path, Json::object(), [&](auto&&...) { ++replies; },
+                                         [&](auto&&...) { ++replies; });
+        ASSERT_TRUE(runUntil([&] { return replies == count; }));
+    };
+    auto coupons = [&] {
+        std::vector<Ref<VXCouponAnimationView>> shown;
+        for (auto& v : keyWindow()->subviews())
+            if (auto c = std::dynamic_pointer_cast<VXCouponAnimationView>(v)) shown.push_back(c);
+        return shown;
+    };
+
+    request("/popup/coupon", 2);
+    ASSERT_EQ(coupons().size(), 1u);
+    auto popup = coupons()[0];
+    EXPECT_EQ(popup->tag, 4363);
+    EXPECT_EQ(popup->frame(), keyWindow()->bounds());
+    EXPECT_EQ(popup->tipLabel->text(), "恭喜您获得优惠券:)");
+    EXPECT_EQ(popup->chickenLabel->text(), "满200减30元");
+    EXPECT_EQ(popup->target.lock(), delegate->mainController->selectedViewController());
+    EXPECT_FALSE(VXCreditAndCouponAnimationView::AnimationForView(nullptr)) << "the coupon wins over the points";
+    advance(10);
+    EXPECT_EQ(coupons().size(), 1u) << "it stays until a button is tapped";
+
+    tap(popup->cancelBtn);
+    EXPECT_TRUE(coupons().empty());
+    request("/popup/titled", 1);
+    ASSERT_EQ(coupons().size(), 1u);
+    EXPECT_EQ(coupons()[0]->tipLabel->text(), "新人礼包");
+
+    tap(coupons()[0]->detailBtn);
+    advance(1);
+    EXPECT_TRUE(coupons().empty());
+    auto presented = presentedControllers();
+    ASSERT_FALSE(presented.empty());
+    auto wrapper = std::dynamic_pointer_cast<UINavigationController>(presented.back());
+    ASSERT_TRUE(wrapper);
+    EXPECT_TRUE(wrapper->isNavigationBarHidden());
+    auto page = std::dynamic_pointer_cast<BaseWebViewController>(wrapper->topViewController());
+    ASSERT_TRUE(page);
+    EXPECT_EQ(page->url(), "http://m.quorvel.com/coupon/10");
+}
+
+// A request that cannot reach the server hides the window's spinners and says why in a toast.
+TEST_F(AppDelegateTest, AFailedRequestHidesTheSpinnersAndShowsTheToast) {
+    returningUser(true);
+    ASSERT_TRUE(start());
+    auto spinner = HUDView::showHUDAddedTo(keyWindow(), true);
+    int failures = 0;
+    // Nothing listens on the port the stopped server had.
+    std::string dead = server.baseURL();
+    server.stop();
+    NetTool::vxHttpRequestMethod(1, dead + "/student_center/index4", Json::object(), [&](auto&&...) {},
+                                 [&](auto&&...) { ++failures; });
+    ASSERT_TRUE(runUntil([&] { return failures == 1; }));
+    EXPECT_TRUE(findViewByText("未能连接到服务器。", keyWindow()));
+    advance(0.5);
+    EXPECT_TRUE(!spinner->superview() || spinner->isHidden() || spinner->alpha() == 0);
 }
 
 }  // namespace
@@ -741,6 +820,107 @@ TEST_F(AppDelegateTest, TokenBindingStoresTheIdsAndReplacesTheTags) {
     push->answerListTags(Json{{"error_code", 30607}});
     EXPECT_EQ(push->deletedTags.size(), 1u);
     EXPECT_EQ(push->setTagLists.size(), 1u) << "an error leaves the tags";
+}
+
+}  // namespace
+
+namespace {
+
+// The forum's host: its environment table differs from the IM one; the profile update checks
+// the nickname and the avatar before asking the server; the count follows the last command.
+TEST_F(AppDelegateTest, ForumHostAnswersTheForumLibrary) {
+    const std::pair<long, long> environments[] = {{0, 2}, {1, 0}, {2, 1}, {3, 2}, {4, 2}};
+    for (auto [mode, forum] : environments) EXPECT_EQ(AppDelegate::bbsEnvironmentForTestMode(mode), forum) << mode;
+
+    returningUser(true);
+    ASSERT_TRUE(start());
+    auto forum = BBSFramework::sharedInstance();
+    EXPECT_EQ(forum->uniqueDelegate().get(), static_cast<BBSUniqueDelegate*>(delegate.get()));
+    EXPECT_TRUE(forum->actionsSetUp());
+    EXPECT_TRUE(UIViewController_BBS::bbs_logStatEnabled());
+
+    auto user = delegate->bbsGetLoginUser();
+    ASSERT_TRUE(user);
+    EXPECT_EQ(user->ID, 1001);
+    EXPECT_EQ(user->userRole, 2);
+    EXPECT_EQ(user->nickname, "");
+    EXPECT_FALSE(user->hasNicknameAndAvatar);  // no avatar URL
+
+    server.routeJSON("POST", "/student_center/updateInfo",
+                     R"({"code":1,"message":"","result":{"user":{"number":"1001","nickname":"小明同学","avatar_url":"http://a/1.png"}}})");
+    struct Case {
+        const char* name;
+        std::string nickname, avatarID;
+        bool success;
+        std::optional<std::string> message;
+        bool sent;
+    };
+    const Case cases[] = {
+        {"empty nickname", "", "77", false, "请输入昵称", false},
+        {"nine characters", "一二三四五六七八九", "77", false, "昵称过长", false},
+        {"no avatar anywhere", "小明", "", false, "请上传头像", false},
+        {"eight characters are sent", "一二三四五六七八", "77", true, std::nullopt, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        size_t before = server.requests("/student_center/updateInfo").size();
+        int calls = 0;
+        bool success = false;
+        std::optional<std::string> message;
+        delegate->bbsUpdateUserNickname(c.nickname, c.avatarID, "http://a/1.png",
+                                        [&](const Ref<BBSUser>&, bool ok, const std::optional<std::string>& m) {
+                                            ++calls, success = ok, message = m;
+                                        });
+        if (c.sent) {
+            ASSERT_TRUE(runUntil([&] { return calls == 1; }));
+        }
+        EXPECT_EQ(calls, 1);
+        EXPECT_EQ(success, c.success);
+        EXPECT_EQ(message, c.message);
+        auto sent = server.requests("/student_center/updateInfo");
+        EXPECT_EQ(sent.size() - before, c.sent ? 1u : 0u);
+        if (c.sent) {
+            EXPECT_EQ(sent.back().field("nickname"), c.nickname);
+            EXPECT_EQ(sent.back().field("avatar_id"), c.avatarID);
+        }
+    }
+    // The stored user came from the reply: now with an avatar, an empty avatar id passes.
+    EXPECT_TRUE(delegate->bbsGetLoginUser()->hasNicknameAndAvatar);
+
+    // The count: from the last message only when it is a command with a payload; 0 on logout.
+    auto command = [](Json payload) {
+        auto m = make<IMMessage>();
+        auto body = make<IMCmdMessageBody>();
+        body->payload = std::move(payload);
+        m->messageBody = body;
+        return m;
+    };
+    delegate->didReceiveCommand({command(Json{{"count", 2}}), command(Json{{"count", 5}})});
+    EXPECT_EQ(forum->messageUnreadCount(), 5);
+    delegate->didReceiveCommand({command(Json{{"count", 9}}), make<IMMessage>()});
+    EXPECT_EQ(forum->messageUnreadCount(), 5);
+    EXPECT_EQ(defaults()->integerForKey("BBSFramework_messageUnreadCount"), 5);
+    NSNotificationCenter::defaultCenter()->postNotificationName(kAppLoginOutNotification);
+    EXPECT_EQ(forum->messageUnreadCount(), 0);
+}
+
+// The forum home opens only from a root screen: the discover tab, then its forum home.
+TEST_F(AppDelegateTest, ForumHomeOnlyFromARootScreen) {
+    returningUser(true);
+    ASSERT_TRUE(start());
+    advance(0.5);
+    auto home = delegate->bbsNavigateToBBSViewControllerFromViewController(nullptr, false);
+    ASSERT_TRUE(std::dynamic_pointer_cast<MyBBSViewController>(home));
+    EXPECT_TRUE(home->hidesBottomBarWhenPushed);
+    EXPECT_EQ(delegate->mainController->selectedIndex(), 2u);
+    // The forum home is now on top: it is returned, nothing more is pushed; and it is no root
+    // screen, so a request from a page above it does nothing.
+    auto nav = std::dynamic_pointer_cast<UINavigationController>(delegate->mainController->selectedViewController());
+    ASSERT_TRUE(nav);
+    size_t depth = nav->viewControllers().size();
+    auto again = delegate->bbsNavigateToBBSViewControllerFromViewController(nullptr, false);
+    EXPECT_TRUE(!again || again == home);
+    EXPECT_EQ(nav->viewControllers().size(), depth);
 }
 
 }  // namespace

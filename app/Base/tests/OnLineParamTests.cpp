@@ -7,9 +7,11 @@
 #include "app/Base/UUIDHelper.h"
 #include "app/Base/UserDefaultTool.h"
 #include "foundation/foundation/UIDevice+VXCFIdentifier.h"
+#include "platform/foundation/Keychain.h"
 #include "platform/foundation/NSUserDefaults.h"
 #include "platform/foundation/Settings.h"
 #include "platform/testing/PlatformTest.h"
+#include "platform/uikit/UIDevice.h"
 
 namespace {
 
@@ -120,21 +122,32 @@ TEST_F(OnLineParamTest, RememberedPasswordIsOnlyInTheKeychain) {
     EXPECT_TRUE(store()->getHistoryAccounts().is_null());
 }
 
+// Kept from the device-identity rules (a failed seed must still give one stable id): without
+// the shared group the app's own item keeps the UUID.
 TEST_F(OnLineParamTest, DeviceIdStaysOneIdWithAndWithoutTheSharedGroup) {
+    auto keychain = Keychain::shared();
     for (const char* seed : {"QV7K2M9X3P", ""}) {
         SCOPED_TRACE(seed);
         Settings::shared()->set("keychain.bundleSeedID", seed);
+        keychain->deleteItem({"", "bundleSeedID", std::nullopt});  // the probe learns the group anew
         UUIDHelper::resetUUIDFromKeyChain();
         std::string first = UUIDHelper::getUUIDFromKeyChain();
         EXPECT_EQ(first.size(), 36u);
         EXPECT_EQ(UUIDHelper::getUUIDFromKeyChain(), first);
         // The request log names the device through the foundation library: the same id.
         EXPECT_EQ(UIDevice_VXCFIdentifier::vxcf_uniqueGlobalDeviceIdentifier(), first);
+        // A missing UUID is made from the identifier for the vendor, stable per install.
+        EXPECT_EQ(first, UIDevice::currentDevice()->identifierForVendor());
         UUIDHelper::resetUUIDFromKeyChain();
-        EXPECT_NE(UUIDHelper::getUUIDFromKeyChain(), first);
+        EXPECT_EQ(UUIDHelper::getUUIDFromKeyChain(), first);
     }
+    keychain->deleteItem({"", "bundleSeedID", std::nullopt});
     Settings::shared()->set("keychain.bundleSeedID", "QV7K2M9X3P");
     EXPECT_EQ(UUIDHelper::getAccessGroup(), "QV7K2M9X3P.family");
+    // The probe item was added when missing and holds the group the seed is read from.
+    KeychainItem probe;
+    ASSERT_EQ(keychain->copyMatching({"", "bundleSeedID", std::nullopt}, &probe), errSecSuccess);
+    EXPECT_EQ(probe.accessGroup.rfind("QV7K2M9X3P.", 0), 0u);
 }
 
 }  // namespace

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "platform/foundation/NSNotificationCenter.h"
+#include "platform/foundation/NSPathUtilities.h"
+#include "platform/foundation/Settings.h"
 #include "platform/uikit/UIDevice.h"
 #include "platform/uikit/testing/UIKitTest.h"
 
@@ -29,6 +31,25 @@ TEST_F(DeviceTest, ProximityReportsOnlyWhileMonitoredAndPostsEachChange) {
     EXPECT_FALSE(device->proximityState());
     EXPECT_EQ(posts, 2);
     NSNotificationCenter::defaultCenter()->removeObserver(token.get());
+}
+
+}  // namespace
+
+namespace {
+
+// The vendor id is one per installation: kept across launches (singletons reset), different
+// for another installation (another home), and the setting wins when it is given.
+TEST_F(DeviceTest, VendorIdentifierIsOnePerInstallation) {
+    std::string first = UIDevice::currentDevice()->identifierForVendor();
+    EXPECT_EQ(first.size(), 36u);
+    Singletons::resetAll();
+    EXPECT_EQ(UIDevice::currentDevice()->identifierForVendor(), first);
+
+    PlatformHome::setPath(home() + "/other-install");
+    EXPECT_NE(UIDevice::currentDevice()->identifierForVendor(), first);
+
+    Settings::shared()->set("device.identifierForVendor", "6F1C2B9A-0D3E-4A5B-8C7D-1E2F3A4B5C6D");
+    EXPECT_EQ(UIDevice::currentDevice()->identifierForVendor(), "6F1C2B9A-0D3E-4A5B-8C7D-1E2F3A4B5C6D");
 }
 
 }  // namespace
