@@ -125,7 +125,7 @@ TEST_F(NewsTest, TapsMarkReadReportTheRankAndBannerLinksGoByHost) {
     cell->setFrame({0, 0, 375, 70});
     cell->setNewsModel(list->newsList[1]);
     cell->layoutIfNeeded();
-    EXPECT_EQ(cell->textLabel->textColor, UIColor_VXCommon::vx_grey_400()) << "a read title is grey";
+    EXPECT_TRUE(cell->textLabel->textColor->isEqual(UIColor_VXCommon::vx_grey_400())) << "a read title is grey";
 
     struct Case {
         const char* url;

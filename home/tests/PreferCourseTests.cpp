@@ -158,4 +158,18 @@ TEST_F(PreferCourseTest, AnEmptyFirstPageShowsTheFailedViewAndItsReloadStartsThe
     EXPECT_TRUE(LoadFailedView::allHUDsForView(page->view()).empty());
     EXPECT_TRUE(runUntil([&] { return server.requests("/teacher/coursePrefer").size() == 3; }));
 }
+// The teacher's name and number sit in the nested "teacher" object; elements that are not
+// dictionaries are left out, in order.
+TEST(PreferCourseModelTest, TeacherFieldsComeFromTheNestedTeacherAndBadElementsAreSkipped) {
+    auto list = PreferCourseModel::initWithNSArrayDic(Json::array(
+        {Json{{"number", "1"}, {"teacher", {{"name", "王老师"}, {"number", "100"}}}}, Json("not a course"),
+         Json{{"number", "3"}, {"teacher_name", "flat"}}}));
+    ASSERT_EQ(list.size(), 2u);
+    EXPECT_EQ(list[0]->teacher_name, "王老师");
+    EXPECT_EQ(list[0]->teacher_number, "100");
+    EXPECT_EQ(list[1]->number, "3");
+    EXPECT_FALSE(list[1]->teacher_name) << "a flat key is not the teacher's name";
+    EXPECT_TRUE(PreferCourseModel::initWithNSArrayDic(Json::array()).empty());
+    EXPECT_TRUE(PreferCourseModel::initWithNSArrayDic(Json("text")).empty());
+}
 }  // namespace
