@@ -1,6 +1,7 @@
 #include "home/CategoriesViewController.h"
 
 #include "app/Base/NSString+utils.h"
+#include "home/Model/ModelJson.h"
 #include "home/View/CategoriesLeftTableViewCell.h"
 #include "home/View/CategoriesRightTableViewCell.h"
 #include "network/api/APIClient+Search.h"
@@ -21,12 +22,6 @@ using namespace UIColor_VXCommon;
 namespace {
 constexpr CGFloat kTabBarHeight = 49;
 constexpr long kCollapsedLines = 4;
-
-Json treeToJson(const std::vector<Ref<SubjectModel>>& tree) {
-    Json out = Json::array();
-    for (auto& s : tree) out.push_back(s->toDictionary());
-    return out;
-}
 }  // namespace
 
 std::vector<Ref<SubjectModel>> CategoriesViewController::cachedTree() {
@@ -129,7 +124,7 @@ void CategoriesViewController::requestServer1() {
             auto tree = SubjectModel::initWithNSArrayDic(list);
             if (!tree.empty())
                 for (auto& section : tree.front()->child) section->isSelected = 1;
-            KeyValueCache::sharedCache()->setObject(treeToJson(tree), kCacheKey);
+            KeyValueCache::sharedCache()->setObject(dictionariesOf(tree), kCacheKey);
             if (me->subjectDataArray.empty()) {
                 me->subjectDataArray = tree;
                 me->showTree();

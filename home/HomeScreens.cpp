@@ -1,6 +1,9 @@
 #include "home/HomeScreens.h"
 
+#include "home/NewsViewController.h"
+#include "home/PreferCourseViewController.h"
 #include "home/personalCustomizationViewController.h"
+#include "routing/actions/RouterTargets.h"
 #include "ui/base/ScreenRegistry.h"
 
 void registerHomeScreens() {
@@ -9,4 +12,7 @@ void registerHomeScreens() {
         picker->type = type;
         return picker;
     });
+    RouterTargets::PreferCourseViewController.registerMaker(
+        []() -> Ref<UIViewController> { return make<PreferCourseViewController>(); });
+    RouterTargets::NewsViewController.registerMaker([]() -> Ref<UIViewController> { return make<NewsViewController>(); });
 }

@@ -6,6 +6,7 @@
 #include "foundation/common/UIAlertView+Block.h"
 #include "foundation/statistics/VXLogStat.h"
 #include "home/Model/HomeCache.h"
+#include "home/Model/ModelJson.h"
 #include "home/View/HomeCourseConsultTableViewCell.h"
 #include "home/View/HomeMetrics.h"
 #include "home/View/PreferCourseCell.h"
@@ -54,7 +55,6 @@ void logBoth(const std::string& event, const std::optional<std::string>& label =
     }
 }
 
-Json textOrNull(const std::optional<std::string>& text) { return text ? Json(*text) : Json(); }
 const Json& entry(const Json& dictionary, const char* key) {
     static const Json none;
     return dictionary.is_object() && dictionary.contains(key) ? dictionary[key] : none;

@@ -5,6 +5,7 @@
 #include "home/Model/HomeLocalTeacherModel.h"
 #include "home/Model/HomeThemeModel.h"
 #include "home/Model/InterestSubjectModel.h"
+#include "home/Model/PreviousRecordModel.h"
 #include "home/Model/VideoClassModel.h"
 #include "platform/foundation/NSDate.h"
 #include "platform/testing/PlatformTest.h"
@@ -94,5 +95,17 @@ TEST_F(HomeModelTest, TheCacheKeepsTheStampAsADate) {
     EXPECT_FALSE(HomeCache::date(Json("2026-03-02")));
     EXPECT_NE(HomeCache::key().find("homeCache"), std::string::npos);
     EXPECT_GT(HomeCache::key().size(), std::string("homeCache").size());
+}
+// An earlier daily record: its id arrives under "id", its video is a nested object.
+TEST_F(HomeModelTest, PreviousRecordsReadTheirIdAndOptionalVideo) {
+    auto list = PreviousRecordModel::initWithNSArrayDic(Json::array(
+        {Json{{"id", "88"}, {"title", "王老师讲分数"}, {"video", {{"id", "v1"}, {"name", "分数"}}}},
+         Json{{"id", "89"}, {"daily_number", "12"}}, Json(3)}));
+    ASSERT_EQ(list.size(), 2u);
+    EXPECT_EQ(list[0]->daily_master_id, "88");
+    ASSERT_TRUE(list[0]->video);
+    EXPECT_EQ(list[0]->video->video_id, "v1");
+    EXPECT_EQ(list[1]->daily_number, "12");
+    EXPECT_FALSE(list[1]->video);
 }
 }  // namespace

@@ -244,3 +244,20 @@ TEST_F(HomePageTest, StaleMarksReloadAtTheNextAppearance) {
     ASSERT_TRUE(runUntil([&] { return server.requests("/student_center/index4").size() > before + 1; }));
 }
 }  // namespace
+
+namespace {
+// A fresh install, as the demo starts: no token yet, so the home request first fetches a
+// visitor's token, and the reply must still replace the shipped rows.
+TEST_F(HomePageTest, AFirstStartWithoutATokenShowsTheServersReply) {
+    UserDefaultTool::shareInstance()->fillInfoToken(std::nullopt, std::nullopt, true, Json());
+    ASSERT_FALSE(UserDefaultTool::shareInstance()->getAuth_token());
+    showHome();
+    ASSERT_TRUE(waitForReply(1));
+    EXPECT_GE(server.requests("/auth/anonymous").size(), 1u);
+    EXPECT_TRUE(UserDefaultTool::shareInstance()->getAuth_token());
+    EXPECT_EQ(page->subjects.size(), 10u);
+    EXPECT_EQ(page->banners.size(), 4u);
+    EXPECT_EQ(page->themes.size(), 4u);
+    ASSERT_TRUE(page->tableView->tableHeaderView()) << "the banner header of the server's reply";
+}
+}  // namespace

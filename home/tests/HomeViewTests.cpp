@@ -137,7 +137,7 @@ TEST_F(HomeViewTest, PreferCourseDetailLineFollowsTheKindOfItem) {
          "已报5人 | 周六上课", false},
         {{{"doc_type", "1"}, {"lesson_way", "2"}, {"total_pay", "0"}, {"info", "周六上课"}}, "周六上课", false},
         {{{"doc_type", "1"}, {"lesson_way", "1"}, {"total_pay", "0"}, {"area_name", "东城区"}}, "\xEF\xBF\xBC东城区", true},
-        {{{"doc_type", "0"}, {"teacher_name", "王老师"}, {"area_name", "朝阳区"}}, "王老师   \xEF\xBF\xBC朝阳区", true},
+        {{{"doc_type", "0"}, {"teacher", {{"name", "王老师"}}}, {"area_name", "朝阳区"}}, "王老师   \xEF\xBF\xBC朝阳区", true},
         {{{"doc_type", "7"}, {"area_name", "朝阳区"}}, "", false},
     };
     for (const auto& c : cases) {

@@ -1,0 +1,253 @@
+#include <gtest/gtest.h>
+
+#include "app/Base/CoreDataManager.h"
+#include "home/NewsCategoryViewController.h"
+#include "home/NewsEditChannelsViewController.h"
+#include "home/NewsViewController.h"
+#include "home/View/ImageNewsTableViewCell.h"
+#include "home/View/NewsTableViewCell.h"
+#include "home/tests/HomeSandboxTest.h"
+#include "platform/foundation/NSNotificationCenter.h"
+#include "platform/net/KeyValueCache.h"
+#include "platform/uikit/UIScreen.h"
+#include "ui/base/BaseNavigationController.h"
+#include "ui/widgets/UIColor+VXCommon.h"
+
+namespace {
+// The headline lists on the sandbox's demo data: one page of five articles and two banners.
+class NewsTest : public HomeSandboxTest {
+protected:
+    Ref<NewsCategoryViewController> showList(const std::string& channel) {
+        list = make<NewsCategoryViewController>();
+        list->categoryID = channel;
+        nav = make<BaseNavigationController>(list);
+        showWindow(nav);
+        layout();
+        return list;
+    }
+    bool settled() {
+        return runUntil([&] { return !list->requestObj && !list->newsList.empty(); });
+    }
+    size_t bodies() const { return server.requests("/news/body").size(); }
+    static Json page(std::initializer_list<const char*> titles, bool banners, bool hasMore, int next) {
+        Json articles = Json::array();
+        int n = 0;
+        for (const char* t : titles)
+            articles.push_back({{"article_number", std::string("p") + std::to_string(next) + "-" + std::to_string(n++)},
+                                {"headline", t}, {"url", "http://mnews.quorvel.com/a"}});
+        Json result{{"article_list", articles}, {"has_more", hasMore}, {"next_cursor", next}};
+        if (banners) result["banner_list"] = Json::array({{{"imgUrl", "http://x/b.png"}, {"webUrl", "http://x/"}}});
+        return Json{{"code", 1}, {"message", ""}, {"result", result}};
+    }
+
+    Ref<NewsCategoryViewController> list;
+    Ref<BaseNavigationController> nav;
+};
+
+TEST_F(NewsTest, AListReloadsFromTheFirstPageAtMostOnceInTwentyHoursAndCachesPerChannel) {
+    showList("5");
+    list->reloadData();
+    ASSERT_TRUE(settled());
+    EXPECT_EQ(server.requests("/news/body").back().field("channel_id"), "5");
+    EXPECT_EQ(server.requests("/news/body").back().field("next_cursor"), "1");
+    EXPECT_EQ(list->newsList.size(), 5u);
+    EXPECT_EQ(list->banners.size(), 2u);
+    EXPECT_EQ(list->tableView->numberOfRowsInSection(0), 6) << "the banner row comes first";
+    ASSERT_TRUE(list->tableView->tableFooterView()) << "no further page: the slogan footer";
+    auto cached = NewsCategoryViewController::getChannelCache("5");
+    ASSERT_TRUE(cached);
+    EXPECT_EQ(cached->size(), 5u);
+    EXPECT_EQ((*cached)[2]->coverCount(), 3u);
+    EXPECT_FALSE(NewsCategoryViewController::getChannelCache("1"));
+
+    // 72,000 s is the boundary: one second short sends nothing, the boundary itself reloads.
+    const size_t sent = bodies();
+    advance(NewsCategoryViewController::kReloadAfterSeconds - 1);
+    list->reloadData();
+    runUntilIdle();
+    EXPECT_EQ(bodies(), sent);
+    advance(1);
+    list->reloadData();
+    ASSERT_TRUE(runUntil([&] { return bodies() == sent + 1; }));
+
+    // A new list of the same channel starts from the cache.
+    auto again = make<NewsCategoryViewController>();
+    again->categoryID = "5";
+    again->loadViewIfNeeded();
+    EXPECT_EQ(again->newsList.size(), 5u);
+    EXPECT_EQ(again->banners.size(), 2u);
+}
+
+TEST_F(NewsTest, LaterPagesAppendKeepTheBannerRowAndARefusalEndsTheRefreshOnce) {
+    showList("1");
+    server.routeJSON("POST", "/news/body", page({"第一篇", "第二篇"}, true, true, 2).dump());
+    list->reloadData();
+    ASSERT_TRUE(settled());
+    EXPECT_TRUE(list->tableView->canEnableLoadMore());
+    server.routeJSON("POST", "/news/body", page({"第三篇"}, false, false, 3).dump());
+    list->refreshViewViewDidStartLoading(list->tableView);
+    ASSERT_TRUE(runUntil([&] { return list->newsList.size() == 3; }));
+    EXPECT_EQ(server.requests("/news/body").back().field("next_cursor"), "2");
+    EXPECT_EQ(list->banners.size(), 1u) << "a later page without banners keeps the banner row";
+    EXPECT_EQ(list->tableView->numberOfRowsInSection(0), 4);
+    EXPECT_FALSE(list->tableView->canEnableLoadMore());
+    auto last = std::dynamic_pointer_cast<NewsTableViewCell>(
+        list->tableView_cellForRowAtIndexPath(list->tableView, NSIndexPath::indexPathForRow(3, 0)));
+    ASSERT_TRUE(last);
+    EXPECT_TRUE(last->isLastCell);
+
+    int ends = 0;
+    NSNotificationCenter::defaultCenter()->addObserver(
+        list, [&](const NSNotification&) { ++ends; }, kNewsPullRefreshEndNotification);
+    server.routeJSON("POST", "/news/body", R"({"code":0,"message":"频道维护中","result":{}})");
+    list->refreshViewDidStartRefreshing(list->tableView);
+    ASSERT_TRUE(runUntil([&] { return !list->requestObj; }));
+    EXPECT_EQ(ends, 1);
+    EXPECT_EQ(list->newsList.size(), 3u) << "a refusal keeps the list";
+    NSNotificationCenter::defaultCenter()->removeObserver(list.get());
+}
+
+TEST_F(NewsTest, TapsMarkReadReportTheRankAndBannerLinksGoByHost) {
+    showList("5");
+    list->reloadData();
+    ASSERT_TRUE(settled());
+    server.clearRequests();
+    // Row 2 is the second article (row 0 is the banner).
+    list->tableView_didSelectRowAtIndexPath(list->tableView, NSIndexPath::indexPathForRow(2, 0));
+    ASSERT_TRUE(runUntil([&] { return !server.requests("/article").empty(); }));
+    auto tap = server.requests("/article").back();
+    EXPECT_EQ(tap.field("rank"), "2");
+    EXPECT_EQ(tap.field("channel_id"), "5");
+    EXPECT_EQ(tap.field("article_number"), "a1002");
+    EXPECT_EQ(tap.field("content_type"), "article");
+    EXPECT_TRUE(CoreDataManager::isReadedArticle("a1002"));
+    auto cell = make<NewsTableViewCell>(UITableViewCellStyleDefault, std::string("Cell"));
+    cell->setFrame({0, 0, 375, 70});
+    cell->setNewsModel(list->newsList[1]);
+    cell->layoutIfNeeded();
+    EXPECT_TRUE(cell->textLabel->textColor->isEqual(UIColor_VXCommon::vx_grey_400())) << "a read title is grey";
+
+    struct Case {
+        const char* url;
+        bool news;
+    };
+    for (Case c : {Case{"http://mnews.quorvel.com/article/1", true}, Case{"https://a.news.quorvel.com/x", true},
+                   Case{"http://evil-mnews.quorvel.com.example/x", false},
+                   Case{"http://example.com/?next=mnews.quorvel.com", false}, Case{"not a url", false}})
+        EXPECT_EQ(NewsCategoryViewController::isNewsSiteURL(c.url), c.news) << c.url;
+}
+
+TEST_F(NewsTest, CellHeightsFollowTheCoversAndTheTitleLines) {
+    auto model = [](const char* title, Json covers, const char* likes = "5") {
+        return NewsModel::initWithDic(Json{{"headline", title}, {"covers", covers}, {"like_times", likes}});
+    };
+    const char* oneLine = "英语听力提分";
+    const char* twoLines = "北京中考新政解读这些变化考生要知道北京中考新政解读这些变化考生要知道";
+    EXPECT_EQ(NewsTableViewCell::hegihtForObject(model(oneLine, Json::array())), 70);
+    EXPECT_EQ(NewsTableViewCell::hegihtForObject(model(oneLine, Json::array({""}))), 70) << "an empty first cover";
+    EXPECT_EQ(NewsTableViewCell::hegihtForObject(model(twoLines, Json::array())), 94);
+    EXPECT_EQ(NewsTableViewCell::hegihtForObject(model(oneLine, Json::array({"http://x/c.png"}))), 94);
+    const CGFloat S = UIScreen::mainScreen()->bounds().size.width;
+    EXPECT_NEAR(ImageNewsTableViewCell::hegihtForObject(model(twoLines, Json::array({"a", "b", "c"}))),
+                70 + (S - 40) / 3 * 9 / 14 + 32, 0.01);
+
+    auto cell = make<ImageNewsTableViewCell>(UITableViewCellStyleDefault, std::string("ImageCell"));
+    cell->setFrame({0, 0, S, 180});
+    cell->type = "article";
+    cell->setNewsModel(model(twoLines, Json::array({"a", "b", "c", "d", "e"}), "100"));
+    cell->layoutIfNeeded();
+    EXPECT_EQ(cell->imagesView->subviews().size(), 3u) << "five covers show the first three";
+    EXPECT_EQ(cell->countLabel->text(), "99+");
+    EXPECT_TRUE(cell->authorLabel->isHidden());
+}
+
+// The pager's editor results, and the editor's own rules.
+class NewsPagerTest : public NewsTest {
+protected:
+    static std::vector<Ref<ChannelModel>> channels(std::initializer_list<const char*> ids) {
+        std::vector<Ref<ChannelModel>> out;
+        for (const char* id : ids) out.push_back(ChannelModel::initWithDic(Json{{"channel_id", id}, {"name", id}}));
+        return out;
+    }
+    struct Report : NewsEditChannelsViewControllerDelegate {
+        int updates = 0;
+        std::vector<std::string> order;
+        long selected = -9;
+        Ref<ChannelModel> picked;
+        void newsEditChannelsViewController_didSelectWithChannel(const Ref<NewsEditChannelsViewController>&,
+                                                                 const Ref<ChannelModel>& channel) override {
+            picked = channel;
+        }
+        void newsEditChannelsViewController_didUpdateChannelsWithAddedChannels_channelsToAdd_selectedIndex(
+            const Ref<NewsEditChannelsViewController>&, const std::vector<Ref<ChannelModel>>& added,
+            const std::vector<Ref<ChannelModel>>&, long index) override {
+            ++updates;
+            order.clear();
+            for (auto& c : added) order.push_back(*c->channel_id);
+            selected = index;
+        }
+    };
+};
+
+TEST_F(NewsPagerTest, TheFirstOpeningBuildsTabsFromTheReplyAndCachesTheHeader) {
+    auto news = make<NewsViewController>();
+    nav = make<BaseNavigationController>(news);
+    showWindow(nav);
+    layout();
+    ASSERT_TRUE(runUntil([&] { return !news->requestObj && news->controllArrays.size() == 4; }));
+    EXPECT_FALSE(news->isHaveCache);
+    EXPECT_EQ(news->otherChannelArrays.size(), 3u);
+    EXPECT_EQ(news->pageViewController_titleForPageIndex(news->pageVC, 1), "中考");
+    EXPECT_EQ(events("articleChannel", std::string("推荐")), 1u);
+    ASSERT_TRUE(runUntil([] { return KeyValueCache::sharedCache()->objectForKey(NewsViewController::kHeaderCacheKey).is_object(); }));
+
+    // An edit: the new order is kept, cached with exactly the two lists and sent as ids.
+    auto edited = channels({"1", "5", "3"});
+    news->newsEditChannelsViewController_didUpdateChannelsWithAddedChannels_channelsToAdd_selectedIndex(
+        nullptr, edited, channels({"7"}), 2);
+    EXPECT_EQ(news->controllArrays.size(), 3u);
+    EXPECT_EQ(news->controllArrays[2]->categoryID, "3");
+    ASSERT_TRUE(runUntil([&] { return !server.requests("/news/customChannel").empty(); }));
+    EXPECT_EQ(server.requests("/news/customChannel").back().field("channel_ids"), "1,5,3");
+    Json cached = KeyValueCache::sharedCache()->objectForKey(NewsViewController::kHeaderCacheKey);
+    EXPECT_EQ(cached.size(), 2u);
+    EXPECT_EQ(cached["channel_list"].size(), 3u);
+
+    // A save the server refuses is shown as failed.
+    server.routeJSON("POST", "/news/customChannel", R"({"code":0,"message":"保存失败，请重试","result":{}})");
+    news->newsEditChannelsViewController_didUpdateChannelsWithAddedChannels_channelsToAdd_selectedIndex(
+        nullptr, channels({"1", "3"}), channels({"5", "7"}), 0);
+    ASSERT_TRUE(runUntil([&] { return findViewByText("保存失败，请重试") != nullptr; }));
+}
+
+TEST_F(NewsPagerTest, TheEditorKeepsTheFirstChannelAndReportsOnlyRealChanges) {
+    auto report = std::make_shared<Report>();
+    auto mine = channels({"1", "5", "3"});
+    auto editor = make<NewsEditChannelsViewController>(mine, channels({"9", "11"}));
+    editor->delegate = std::static_pointer_cast<NewsEditChannelsViewControllerDelegate>(report);
+    editor->setSelectedIndex(2);
+    EXPECT_EQ(editor->changedSelectChannel, mine[2]);
+    EXPECT_FALSE(editor->hasChanges());
+    editor->setSelectedIndex(7);
+    EXPECT_EQ(editor->changedSelectChannel, nullptr) << "a stale index highlights nothing";
+    editor->setSelectedIndex(2);
+
+    editor->editAction(nullptr);
+    EXPECT_EQ(editor->headerText(), "我的频道   拖拽可以排序");
+    auto tap = [&](long section, long item) {
+        editor->collectionView_didSelectItemAtIndexPath(nullptr, NSIndexPath::indexPathForItem(item, section));
+    };
+    tap(0, 0);  // the fixed channel ignores taps in edit mode
+    EXPECT_EQ(editor->channels[0].size(), 3u);
+    tap(0, 2);  // removing the highlighted channel highlights the last one left
+    EXPECT_EQ(editor->channels[1].front(), mine[2]);
+    EXPECT_EQ(editor->changedSelectChannel, mine[1]);
+    tap(1, 0);  // and adding it back highlights it again
+    EXPECT_EQ(editor->channels[0].back(), mine[2]);
+    EXPECT_FALSE(editor->hasChanges()) << "back where it started";
+    tap(1, 1);  // "11" is added at the end
+    EXPECT_TRUE(editor->hasChanges());
+    tap(5, 0);  // past the sections: nothing
+    EXPECT_EQ(editor->channels[0].size(), 4u);
+}
+}  // namespace
