@@ -50,8 +50,9 @@ void PreListeningViewController::viewDidLoad() {
 
 void PreListeningViewController::show() {
     keepAlive_ = self<PreListeningViewController>();
+    auto key = UIApplication::sharedApplication()->keyWindow();
+    if (key != customWindow) previousKeyWindow_ = key;
     if (!customWindow) {
-        auto key = UIApplication::sharedApplication()->keyWindow();
         customWindow = make<UIWindow>(key ? key->bounds() : CGRect{0, 0, 320, 480});
         customWindow->windowLevel = UIWindowLevelNormal + 10;
         customWindow->setRootViewController(self<PreListeningViewController>());
@@ -96,8 +97,10 @@ void PreListeningViewController::hidden() {
                 p->customWindow.reset();
             }
             auto app = UIApplication::sharedApplication();
-            if (auto d = app->delegate.lock())
-                if (auto main = d->window()) main->makeKeyWindow();
+            auto d = app->delegate.lock();
+            auto main = d ? d->window() : nullptr;
+            if (!main) main = p->previousKeyWindow_.lock();
+            if (main) main->makeKeyWindow();
             p->keepAlive_.reset();
         });
 }

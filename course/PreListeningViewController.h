@@ -36,4 +36,5 @@ private:
     void keyboardWillHide(const NSNotification& notification);
     void backgroundTapped(const Ref<NSObject>& sender);
     Ref<PreListeningViewController> keepAlive_;  // the open pop-up keeps itself until it closes
+    Weak<UIWindow> previousKeyWindow_;           // key again when the app delegate has no main window
 };

@@ -334,9 +334,13 @@ TEST_F(CourseDetailTest, TrialCheckThenBookingFieldsPerMode) {
                           {"C4001", "", "cdb.org_course", "留言提交成功，请确保电话畅通并耐心等待"}};
     for (const auto& c : cases) {
         auto page = open(c.course);
+        size_t checks = server.requests("/student_advisory/check").size();
         page->preListenBtnPressed(page->bottomView->preListenBtn);
-        ASSERT_TRUE(runUntil([&] { return findViewOfClass<PreListeningActionView>() != nullptr; })) << c.course;
+        ASSERT_TRUE(runUntil([&] { return server.requests("/student_advisory/check").size() == checks + 1; }));
+        runUntilIdle();
+        advance(0.3);  // the sheet slides in
         auto sheet = findViewOfClass<PreListeningActionView>();
+        ASSERT_TRUE(sheet) << c.course;
         EXPECT_EQ(sheet->numTextField->text(), "13800000000");
         sheet->textView->setText(c.words);
         sheet->textView->layoutIfNeeded();
@@ -367,6 +371,7 @@ TEST_F(CourseDetailTest, WordsStopAtFiftyCharacters) {
     trial->setCourseDetailViewModel(model(R"({"course_info": {"name": "试听课", "number": "C1", "course_type": 2},
                                              "trial_button": {"button_name": "马上试听"}})"));
     trial->show();
+    advance(0.3);
     runUntilIdle();
     auto sheet = trial->actionView;
     EXPECT_EQ(sheet->actionBtn->titleForState(UIControlStateNormal), "马上试听");
@@ -421,6 +426,7 @@ TEST_F(CourseDetailTest, DetailsHeightFromTheSandboxPage) {
 }
 
 TEST_F(CourseDetailTest, VisitorPurchaseMakesADeviceAccountThenOpensTheAddress) {
+    Settings::shared()->set("device.advertisingIdentifier", "IDFA-C2001");
     UserDefaultTool::shareInstance()->fillInfoToken("anon-1", "", true, Json());
     NSUserDefaults::standardUserDefaults()->setInteger(1, "accountType");
     RecordingScreenMaker<std::optional<std::string>, std::optional<std::string>, bool> web("BaseWebViewController");
