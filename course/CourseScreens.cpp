@@ -1,6 +1,8 @@
 #include "course/CourseScreens.h"
 
 #include "course/ClassCategoryViewController.h"
+#include "course/CourseDetailsViewController.h"
+#include "routing/actions/RouterTargets.h"
 #include "ui/base/ScreenRegistry.h"
 
 void registerCourseScreens() {
@@ -12,4 +14,10 @@ void registerCourseScreens() {
             picker->isOnlySelectThirdCategory = onlyThird;
             return picker;
         });
+    RouterTargets::CourseDetailsViewController.registerMaker([](std::optional<std::string> number) -> Ref<UIViewController> {
+        auto page = make<CourseDetailsViewController>();
+        page->setCourse_id(number);
+        page->hidesBottomBarWhenPushed = true;
+        return page;
+    });
 }

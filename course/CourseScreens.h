@@ -1,5 +1,6 @@
 #pragma once
 // Registers the makers of the course screens that other libraries open by name:
-// "ClassCategoryViewController" (type, subject id to preselect, third-level-only mode); the
-// opener sets the delegate on the made screen.
+// "ClassCategoryViewController" (type, subject id to preselect, third-level-only mode; the
+// opener sets the delegate on the made screen) and "CourseDetailsViewController" (course
+// number), pushed with the bottom bar hidden.
 void registerCourseScreens();

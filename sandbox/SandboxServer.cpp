@@ -500,13 +500,9 @@ int SandboxServer::loadRoutes(const std::string& jsonFile) {
         // so sample data can point at the pictures the sandbox serves.
         route(item.value("method", std::string("*")), item["path"].get<std::string>(),
               [reply](const SandboxRequest& request) {
-                  static const std::string token = "{{base}}";
-                  if (reply.body.find(token) == std::string::npos) return reply;
+                  if (reply.body.find(kBaseToken) == std::string::npos) return reply;
                   SandboxReply answer = reply;
-                  const std::string base = "http://" + request.header("Host");
-                  for (size_t at = answer.body.find(token); at != std::string::npos;
-                       at = answer.body.find(token, at + base.size()))
-                      answer.body.replace(at, token.size(), base);
+                  answer.body = withBase(answer.body, request);
                   return answer;
               });
         ++count;
@@ -610,4 +606,12 @@ SandboxFields SandboxServer::webSocketHandshakeHeaders() const {
 size_t SandboxServer::webSocketClientCount() const {
     std::lock_guard lock(impl_->mutex);
     return impl_->clients.size();
+}
+
+std::string SandboxServer::withBase(std::string text, const SandboxRequest& request) {
+    const std::string token = kBaseToken;
+    const std::string base = "http://" + request.header("Host");
+    for (size_t at = text.find(token); at != std::string::npos; at = text.find(token, at + base.size()))
+        text.replace(at, token.size(), base);
+    return text;
 }

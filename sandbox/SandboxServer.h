@@ -65,6 +65,9 @@ public:
     void stop();
     int port() const { return port_; }
     std::string baseURL() const;
+    // "{{base}}" in sample data stands for this server's address as the request reached it.
+    static constexpr const char* kBaseToken = "{{base}}";
+    static std::string withBase(std::string text, const SandboxRequest& request);
 
     // A path ending in "*" matches every path with that prefix. A later route with the same
     // method and path replaces the earlier one.

@@ -69,4 +69,5 @@ SandboxAPI::SandboxAPI(SandboxServer& server, std::string signingKey) {
     });
     web_ = std::make_shared<WebRoutes>(server);
     teacher_ = std::make_shared<TeacherRoutes>(server);
+    course_ = std::make_shared<CourseRoutes>(server);
 }

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "sandbox/SandboxServer.h"
+#include "sandbox/api/CourseRoutes.h"
 #include "sandbox/api/TeacherRoutes.h"
 #include "sandbox/api/WebRoutes.h"
 
@@ -26,6 +27,7 @@ public:
     static std::string expectedSignature(const SandboxRequest& request, const std::string& signingKey);
     int anonymousTokensIssued() const { return tokens_->load(); }
     const WebRoutes& webRoutes() const { return *web_; }
+    const CourseRoutes& courseRoutes() const { return *course_; }
     // The account routes' state (issued codes, captchas, accounts, logins).
     AccountRoutes& accounts() const { return *accounts_; }
 
@@ -34,4 +36,5 @@ private:
     std::shared_ptr<WebRoutes> web_;
     std::shared_ptr<AccountRoutes> accounts_;
     std::shared_ptr<TeacherRoutes> teacher_;
+    std::shared_ptr<CourseRoutes> course_;
 };

@@ -1,0 +1,109 @@
+#include "sandbox/api/CourseRoutes.h"
+
+#include <fstream>
+#include <map>
+#include <mutex>
+#include <set>
+
+struct CourseRoutes::State {
+    mutable std::mutex mutex;
+    nlohmann::json data;
+    std::set<std::pair<std::string, std::string>> favourites;  // (auth token, course)
+    std::vector<nlohmann::json> advisories;
+    std::vector<std::string> devices;
+};
+
+namespace {
+
+SandboxReply answer(long code, const nlohmann::json& result, const std::string& message, const SandboxRequest& r) {
+    nlohmann::json reply{{"code", code}, {"result", result}, {"message", message}};
+    return SandboxReply::json(SandboxServer::withBase(reply.dump(), r));
+}
+
+bool asked(const std::vector<nlohmann::json>& advisories, const std::string& user, const std::string& number) {
+    for (const auto& a : advisories)
+        if (a.value("user", "") == user && a.value("object_number", "") == number) return true;
+    return false;
+}
+
+}  // namespace
+
+CourseRoutes::CourseRoutes(SandboxServer& server) : state_(std::make_shared<State>()) {
+    std::ifstream file(QUORVEL_SANDBOX_COURSE_DATA);
+    state_->data = nlohmann::json::parse(file, nullptr, false);
+    if (!state_->data.is_object()) state_->data = nlohmann::json::object();
+    for (const auto& [number, course] : state_->data.value("courses", nlohmann::json::object()).items())
+        if (course.contains("favorite_status") && course["favorite_status"] == 1)
+            state_->favourites.insert({"*", number});
+
+    auto state = state_;
+    server.route("POST", "/student/classCourseDetail", [state](const SandboxRequest& r) {
+        std::lock_guard lock(state->mutex);
+        const auto& courses = state->data.value("courses", nlohmann::json::object());
+        auto found = courses.find(r.field("course_id"));
+        if (found == courses.end()) return answer(0, nlohmann::json::object(), "课程不存在", r);
+        nlohmann::json result = *found;
+        std::string token = r.field("auth_token");
+        bool kept = state->favourites.count({token, r.field("course_id")}) > 0 ||
+                    state->favourites.count({"*", r.field("course_id")}) > 0;
+        result["favorite_status"] = kept ? 1 : 0;
+        return answer(1, result, "", r);
+    });
+    for (bool adding : {true, false}) {
+        server.route("POST", adding ? "/student/addFavouriteCourse" : "/student/delFavouriteCourse",
+                     [state, adding](const SandboxRequest& r) {
+                         std::lock_guard lock(state->mutex);
+                         std::string number = r.field("course_number");
+                         for (const auto& refused : state->data.value("refusedFavourites", nlohmann::json::array()))
+                             if (refused == number) return answer(0, nlohmann::json::object(), "该课程暂不支持收藏", r);
+                         std::pair key{r.field("auth_token"), number};
+                         if (adding) state->favourites.insert(key);
+                         else {
+                             state->favourites.erase(key);
+                             state->favourites.erase({"*", number});
+                         }
+                         return answer(1, nlohmann::json::object(), adding ? "收藏成功" : "已取消收藏", r);
+                     });
+    }
+    server.route("POST", "/student_advisory/check", [state](const SandboxRequest& r) {
+        std::lock_guard lock(state->mutex);
+        bool already = asked(state->advisories, r.field("auth_token"), r.field("object_number"));
+        nlohmann::json result{{"flag", already}};
+        if (already) {
+            result["title"] = "您已预约过";
+            result["message"] = "您已咨询过，机构会尽快与您联系";
+        }
+        return answer(1, result, "", r);
+    });
+    server.route("POST", "/student_advisory/create", [state](const SandboxRequest& r) {
+        std::lock_guard lock(state->mutex);
+        nlohmann::json record{{"user", r.field("auth_token")},
+                              {"object_number", r.field("object_number")},
+                              {"content_type", r.field("content_type")}};
+        for (const auto& [k, v] : r.fields)
+            if (k == "words") record["words"] = v;
+        state->advisories.push_back(record);
+        return answer(1, nlohmann::json::object(), "提交成功", r);
+    });
+    server.route("POST", "/device_account/bind", [state](const SandboxRequest& r) {
+        std::lock_guard lock(state->mutex);
+        std::string device = r.field("device_account_uuid");
+        if (device.empty()) return answer(0, nlohmann::json::object(), "缺少设备标识", r);
+        state->devices.push_back(device);
+        std::string n = std::to_string(state->devices.size());
+        nlohmann::json result{{"auth_token", "visitor-" + n},
+                              {"im_token", "visitor-im-" + n},
+                              {"user", {{"number", "V" + n}, {"name", "游客" + n}, {"usertype", "2"}}}};
+        return answer(1, result, "", r);
+    });
+}
+
+std::vector<nlohmann::json> CourseRoutes::advisories() const {
+    std::lock_guard lock(state_->mutex);
+    return state_->advisories;
+}
+
+std::vector<std::string> CourseRoutes::visitorDevices() const {
+    std::lock_guard lock(state_->mutex);
+    return state_->devices;
+}
