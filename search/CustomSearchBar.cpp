@@ -38,16 +38,21 @@ void CustomSearchBar::setUpView() {
     textField->leftView = iconButton_;
     addSubview(textField);
 
-    clearButton = UIButton::buttonWithType(UIButtonTypeCustom);
-    clearButton->setFrame({b.size.width, 0, kCancelWidth, b.size.height});
-    clearButton->setTitle("取消", UIControlStateNormal);
-    clearButton->titleLabel()->setFont(UIFont::systemFontOfSize(14));
-    clearButton->setTitleColor(vx_orange(), UIControlStateNormal);
-    clearButton->setTitleColor(UIColor::lightGrayColor(), UIControlStateHighlighted);
-    clearButton->setBackgroundColor(UIColor::clearColor());
-    clearButton->setAlpha(0);
+    clearButton = makeCancelButton({b.size.width, 0, kCancelWidth, b.size.height});
     clearButton->addTarget(self<CustomSearchBar>(), &CustomSearchBar::cancelAction, UIControlEventTouchUpInside);
     addSubview(clearButton);
+}
+
+Ref<UIButton> CustomSearchBar::makeCancelButton(CGRect frame) {
+    auto button = UIButton::buttonWithType(UIButtonTypeCustom);
+    button->setFrame(frame);
+    button->setTitle("取消", UIControlStateNormal);
+    button->titleLabel()->setFont(UIFont::systemFontOfSize(14));
+    button->setTitleColor(vx_orange(), UIControlStateNormal);
+    button->setTitleColor(UIColor::lightGrayColor(), UIControlStateHighlighted);
+    button->setBackgroundColor(UIColor::clearColor());
+    button->setAlpha(0);
+    return button;
 }
 
 void CustomSearchBar::setSearchIconImage(const Ref<UIImage>& image) {

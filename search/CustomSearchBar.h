@@ -37,6 +37,8 @@ public:
 
     void setUpView();
     void cancelAction();
+    // The "取消" button both search bars slide in: orange, light grey while pressed, hidden (alpha 0).
+    static Ref<UIButton> makeCancelButton(CGRect frame);
 
 private:
     Ref<UIButton> iconButton_;

@@ -6,6 +6,7 @@
 #include "platform/uikit/UIFont.h"
 #include "platform/uikit/UIImage.h"
 #include "platform/uikit/UIWindow.h"
+#include "search/CustomSearchBar.h"
 #include "ui/widgets/UIColor+VXCommon.h"
 
 using namespace UIColor_VXCommon;
@@ -84,15 +85,8 @@ void SearchBar::didInit() {
     chatBtn->addTarget(self<SearchBar>(), &SearchBar::chatBtnAction, UIControlEventTouchUpInside);
     addSubview(chatBtn);
 
-    clearButton = UIButton::buttonWithType(UIButtonTypeCustom);
-    clearButton->setFrame(chatBtn->frame());
+    clearButton = CustomSearchBar::makeCancelButton(chatBtn->frame());
     clearButton->autoresizingMask = UIViewAutoresizingFlexibleLeftMargin;
-    clearButton->setTitle("取消", UIControlStateNormal);
-    clearButton->titleLabel()->setFont(UIFont::systemFontOfSize(14));
-    clearButton->setTitleColor(vx_orange(), UIControlStateNormal);
-    clearButton->setTitleColor(UIColor::lightGrayColor(), UIControlStateHighlighted);
-    clearButton->setBackgroundColor(UIColor::clearColor());
-    clearButton->setAlpha(0);
     clearButton->addTarget(self<SearchBar>(), &SearchBar::clearBtnAction, UIControlEventTouchUpInside);
     addSubview(clearButton);
 
