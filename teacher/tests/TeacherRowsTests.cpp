@@ -13,6 +13,7 @@
 #include "teacher/View/TeacherDetailIdSpecialtyTableViewCell.h"
 #include "teacher/View/TeacherDetailOnlineDesTableViewCell.h"
 #include "teacher/View/TeacherDetailAlbumTableViewCell.h"
+#include "teacher/View/NLPullDownRefreshView.h"
 #include "teacher/View/SpecialtyTagView.h"
 #include "ui/base/hud/NoRecordView.h"
 #include "ui/widgets/AsynImageView.h"
@@ -234,6 +235,36 @@ TEST_F(TeacherRowsTest, RateRowColoursTheValueAndAlbumStripShowsFourTiles) {
     album->setPhotos(Json::array({six[0], six[2]}));
     ASSERT_EQ(album->tiles.size(), 2u);
     EXPECT_DOUBLE_EQ(album->tiles[0]->frame().origin.x, 0);
+}
+
+struct PullDownDelegate : NSObject, NLPullDownRefreshViewDelegate {
+    int finished = 0;
+    void pullDownRefreshDidFinish() override { ++finished; }
+};
+
+TEST_F(TeacherRowsTest, PullDownStartsLoadingFromTheThresholdOnceUntilStopped) {
+    struct Case {
+        double releasedAt;
+        int told;
+    };
+    const Case cases[] = {{-44, 1}, {-43, 0}, {-80, 1}};
+    for (const auto& c : cases) {
+        auto scroll = make<UIScrollView>(CGRect{0, 0, 320, 400});
+        auto hint = make<NLPullDownRefreshView>(CGRect{0, -44, 320, 44});
+        auto delegate = make<PullDownDelegate>();
+        hint->setupWithOwner(scroll, std::static_pointer_cast<NLPullDownRefreshViewDelegate>(delegate));
+        EXPECT_EQ(hint->superview(), scroll);
+        hint->scrollViewWillBeginDragging(scroll);
+        scroll->setContentOffset({0, c.releasedAt});
+        hint->scrollViewDidScroll(scroll);
+        EXPECT_EQ(hint->refreshLabel->text(), c.releasedAt <= -44 ? "释放,返回老师详情" : "下拉,返回老师详情");
+        hint->scrollViewDidEndDragging(scroll, false);
+        EXPECT_EQ(delegate->finished, c.told) << c.releasedAt;
+        hint->startLoading();  // already loading (or a first start when not)
+        EXPECT_EQ(delegate->finished, 1) << c.releasedAt;
+        hint->stopLoading();
+        EXPECT_FALSE(hint->isLoading());
+    }
 }
 
 }  // namespace
