@@ -13,7 +13,9 @@
 #include "teacher/View/TeacherDetailIdSpecialtyTableViewCell.h"
 #include "teacher/View/TeacherDetailOnlineDesTableViewCell.h"
 #include "teacher/View/TeacherDetailAlbumTableViewCell.h"
+#include "teacher/BadgeDetailsViewController.h"
 #include "teacher/View/NLPullDownRefreshView.h"
+#include "teacher/View/TeacherDetailsAllVideoCourseTableViewCell.h"
 #include "teacher/View/SpecialtyTagView.h"
 #include "ui/base/hud/NoRecordView.h"
 #include "ui/widgets/AsynImageView.h"
@@ -264,6 +266,61 @@ TEST_F(TeacherRowsTest, PullDownStartsLoadingFromTheThresholdOnceUntilStopped) {
         EXPECT_EQ(delegate->finished, 1) << c.releasedAt;
         hint->stopLoading();
         EXPECT_FALSE(hint->isLoading());
+    }
+}
+
+struct VideoRowDelegate : NSObject, TeacherDetailsAllVideoCourseDelegate {
+    std::vector<std::optional<std::string>> urls;
+    void pushNext(const Ref<TeacherDetailsAllVideoCourseTableViewCell>&, const std::optional<std::string>& url,
+                  const std::optional<std::string>&, const std::optional<std::string>&) override {
+        urls.push_back(url);
+    }
+};
+
+TEST_F(TeacherRowsTest, VideoCourseRowReusedWithoutAButtonShowsNone) {
+    auto row = make<TeacherDetailsAllVideoCourseTableViewCell>(UITableViewCellStyleDefault, "VideoCourseCell");
+    row->setFrame({0, 0, 320, 135});
+    auto delegate = make<VideoRowDelegate>();
+    row->delegate = std::static_pointer_cast<TeacherDetailsAllVideoCourseDelegate>(delegate);
+    auto bought = VideoCourseModel::initWithDic(Json::parse(R"({"title": "初中几何精讲", "course_items_count": "12",
+        "button": {"name": "购买", "url": "http://127.0.0.1/buy", "type": "buy"}})"));
+    ASSERT_TRUE(bought);
+    row->setData(bought);
+    row->layoutIfNeeded();
+    EXPECT_DOUBLE_EQ(row->statusBtn->frame().size.width, 107);  // two characters: the least width
+    EXPECT_EQ(row->courseCountLabel->text(), "课节数:12");
+    row->pushNext();
+    ASSERT_EQ(delegate->urls.size(), 1u);
+    EXPECT_EQ(delegate->urls[0], "http://127.0.0.1/buy");
+
+    auto free = VideoCourseModel::initWithDic(Json::parse(R"({"title": "公开课"})"));
+    row->setData(free);
+    row->layoutIfNeeded();
+    EXPECT_TRUE(row->statusBtn->isHidden());
+    EXPECT_EQ(row->statusBtn->titleForState(UIControlStateNormal).value_or(""), "");
+    row->pushNext();  // no stale page
+    EXPECT_EQ(delegate->urls.size(), 1u);
+    EXPECT_DOUBLE_EQ(row->statusLabel->frame().size.width, 300);
+}
+
+TEST_F(TeacherRowsTest, BadgePageTitleAndPictureByKind) {
+    struct Case {
+        int32_t type;
+        std::optional<std::string> title;
+        const char* image;
+    };
+    const Case cases[] = {{1, "特级老师", "ic_big_teacher"},
+                          {5, "专业资质认证", "ic_big_Professional"},
+                          {6, "专业资质认证", "ic_big_other"},
+                          {0, std::nullopt, "ic_big_organization.png"}};
+    for (const auto& c : cases) {
+        auto page = make<BadgeDetailsViewController>();
+        page->setType(c.type);
+        EXPECT_EQ(page->getTitle(), c.title) << c.type;
+        EXPECT_EQ(BadgeDetailsViewController::imageName(c.type), c.image) << c.type;
+        (void)page->view();
+        ASSERT_TRUE(page->badgeImageView) << c.type;
+        EXPECT_DOUBLE_EQ(page->badgeImageView->frame().size.width, 74);
     }
 }
 
