@@ -15,6 +15,9 @@
 #include "teacher/View/TeacherDetailAlbumTableViewCell.h"
 #include "teacher/BadgeDetailsViewController.h"
 #include "teacher/View/NLPullDownRefreshView.h"
+#include "teacher/View/TeacherDetailEssentialInfoView.h"
+#include "teacher/View/TeacherExperienceTableViewCell.h"
+#include "teacher/View/TeacherDetailsClassCommentView.h"
 #include "teacher/View/TeacherDetailsAllVideoCourseTableViewCell.h"
 #include "teacher/View/SpecialtyTagView.h"
 #include "ui/base/hud/NoRecordView.h"
@@ -321,6 +324,65 @@ TEST_F(TeacherRowsTest, BadgePageTitleAndPictureByKind) {
         (void)page->view();
         ASSERT_TRUE(page->badgeImageView) << c.type;
         EXPECT_DOUBLE_EQ(page->badgeImageView->frame().size.width, 74);
+    }
+}
+
+TEST_F(TeacherRowsTest, ClassCommentViewHeightAndCourseLine) {
+    EXPECT_DOUBLE_EQ(TeacherDetailsClassCommentView::getViewHeight("0", "好"), 0);
+    EXPECT_DOUBLE_EQ(TeacherDetailsClassCommentView::getViewHeight(std::nullopt, "好"), 0);
+    double line = TeacherDetailsClassCommentView::labelheight("好", UIFont::systemFontOfSize(14),
+                                                              UIScreen::mainScreen()->bounds().size.width - 40);
+    EXPECT_DOUBLE_EQ(TeacherDetailsClassCommentView::getViewHeight("3", "好"), line + 135);
+
+    auto view = make<TeacherDetailsClassCommentView>(CGRect{0, 0, 320, 200});
+    view->setComment_block(Json::object());
+    EXPECT_TRUE(view->contentView->subviews().empty());
+    view->setComment_block(Json{{"comment_list", Json::array()}, {"total_number", "0"}});
+    EXPECT_TRUE(view->contentView->subviews().empty());
+    // A course name too long for the line gives way to the hours.
+    view->setComment_block(Json::parse(R"({"total_number": "3", "stars_level": 4.5, "comment_list": [{
+        "user": {"realname": "陈"}, "info": "好", "is_class": "1",
+        "course": {"course_name": "暑期初二数学培优班暑期初二数学培优班暑期初二数学培优班",
+                   "lesson_way_name": "在线授课", "hours": "12"}}]})"));
+    ASSERT_TRUE(view->courseNameLabel);
+    double w = view->contentView->frame().size.width;
+    EXPECT_TRUE(view->courseNameLabel->text().starts_with("班课: "));
+    EXPECT_LE(view->courseDetailLabel->frame().origin.x + view->courseDetailLabel->frame().size.width, w - 25 + 15 + 1e-9);
+}
+
+TEST_F(TeacherRowsTest, BasicInfoSkillsAreasAndExperienceRow) {
+    auto view = make<TeacherDetailEssentialInfoView>(CGRect{0, 0, 320, 88});
+    struct Case {
+        Json skill;
+        const char* joined;
+    };
+    const Case cases[] = {{Json::array(), ""}, {Json::array({"奥数"}), "奥数"}, {Json::array({"奥数", "几何", "函数"}), "奥数、几何、函数"}};
+    for (const auto& c : cases) {
+        auto teacher = make<TeacherModel>();
+        teacher->skill = c.skill;
+        view->teacherModel = teacher;
+        EXPECT_EQ(view->getSkill(), c.joined);
+    }
+    auto teacher = make<TeacherModel>();
+    teacher->is_online = "1";
+    teacher->lesson_area = Json::parse(R"([{"city": "北京", "areas": ["海淀", "朝阳"]}, {"city": "天津", "areas": ["和平"]}])");
+    view->setTeacherModel(teacher);
+    auto container = make<UIView>(CGRect{0, 0, 300, 0});
+    auto block = view->addRangeViewContentView(container);
+    ASSERT_EQ(block->subviews().size(), 2u);
+    auto first = std::dynamic_pointer_cast<UILabel>(block->subviews()[0]);
+    auto second = std::dynamic_pointer_cast<UILabel>(block->subviews()[1]);
+    ASSERT_TRUE(first && second);
+    EXPECT_EQ(first->text(), "北京(支持在线授课)\n海淀 朝阳");
+    EXPECT_DOUBLE_EQ(second->frame().origin.y, first->frame().size.height + 10);
+
+    EXPECT_DOUBLE_EQ(TeacherExperienceTableViewCell::heightWithData(make<ExperienceModel>()), 66);
+    auto row = make<TeacherExperienceTableViewCell>(UITableViewCellStyleDefault, "ExperienceCell");
+    row->setData(make<ExperienceModel>());
+    const std::pair<int, bool> styles[] = {{0, true}, {1, false}, {2, false}, {3, true}};
+    for (const auto& [style, hidden] : styles) {
+        row->setCellStyle(style);
+        EXPECT_EQ(row->lineImageView1->isHidden(), hidden) << style;
     }
 }
 
