@@ -206,7 +206,7 @@ Ref<UIImageView> TeacherDetailAlbumViewController::photoBrowser_thumbImageViewAt
     for (size_t i = 0; i < data.size(); ++i) {
         if (!isPicture(data[i]) || ++seen != static_cast<long>(index)) continue;
         auto cell = std::dynamic_pointer_cast<FlowPhotoCollectionViewCell>(
-            collectionView()->cellForItemAtIndexPath({0, static_cast<long>(i)}));
+            collectionView()->cellForItemAtIndexPath(NSIndexPath::indexPathForItem(static_cast<long>(i), 0)));
         return cell ? cell->imageView()->imageView : nullptr;
     }
     return nullptr;

@@ -245,7 +245,8 @@ Ref<UIView> TeacherDetailCoursesViewController::tableView_viewForHeaderInSection
     auto title = make<UILabel>(CGRect{10, 0, w - 10, 37});
     title->setBackgroundColor(UIColor::clearColor());
     if (section == kComments) {
-        CGRect rect = table->rectForHeaderInSection(section);
+        double height = tableView_heightForHeaderInSection(table, section).value_or(kNone);
+        CGRect rect{0, 0, table->frame().size.width, height};
         content->setFrame({0, 0, rect.size.width, rect.size.height});
         content->setBackgroundColor(vx_grey_100());
         auto line = make<UIView>(CGRect{10, 36.5, w - 10, 0.5});
@@ -294,7 +295,8 @@ Ref<UIView> TeacherDetailCoursesViewController::tableView_viewForFooterInSection
     if (section == kComments) {
         auto footer = table->dequeueReusableHeaderFooterViewWithIdentifier("TableHeaderView");
         auto content = footer->contentView();
-        CGRect rect = table->rectForFooterInSection(section);
+        double height = tableView_heightForFooterInSection(table, section).value_or(kNone);
+        CGRect rect{0, 0, table->frame().size.width, height};
         content->setFrame({0, 0, rect.size.width, rect.size.height});
         content->setBackgroundColor(vx_grey_100());
         auto old = content->subviews();
@@ -338,7 +340,7 @@ void TeacherDetailCoursesViewController::toggleGroup(long section, bool expand) 
     if (!g || g->isExpand == expand) return;
     g->isExpand = expand;
     std::vector<NSIndexPath> rows;
-    for (long r = kFoldedRows; r < static_cast<long>(g->list.size()); ++r) rows.push_back({section, r});
+    for (long r = kFoldedRows; r < static_cast<long>(g->list.size()); ++r) rows.push_back(NSIndexPath::indexPathForRow(r, section));
     if (expand)
         tableView_->insertRowsAtIndexPaths(rows, UITableViewRowAnimationTop);
     else

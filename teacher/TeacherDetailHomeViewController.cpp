@@ -357,7 +357,8 @@ Ref<UIView> TeacherDetailHomeViewController::tableView_viewForHeaderInSection(co
     if (h == kGap) return make<UITableViewHeaderFooterView>();
     auto header = table->dequeueReusableHeaderFooterViewWithIdentifier("TableHeaderView");
     auto content = header->contentView();
-    CGRect rect = table->rectForHeaderInSection(section);
+    double height = tableView_heightForHeaderInSection(table, section).value_or(kNone);
+    CGRect rect{0, 0, table->frame().size.width, height};
     content->setFrame({0, 0, rect.size.width, rect.size.height});
     auto old = content->subviews();
     for (const auto& v : old) v->removeFromSuperview();
@@ -405,7 +406,8 @@ Ref<UIView> TeacherDetailHomeViewController::tableView_viewForFooterInSection(co
     if (!title) return nullptr;
     auto footer = table->dequeueReusableHeaderFooterViewWithIdentifier("TableFooterView");
     auto content = footer->contentView();
-    CGRect rect = table->rectForFooterInSection(section);
+    double height = tableView_heightForFooterInSection(table, section).value_or(kNone);
+    CGRect rect{0, 0, table->frame().size.width, height};
     content->setFrame({0, 0, rect.size.width, rect.size.height});
     content->setBackgroundColor(vx_grey_100());
     auto old = content->subviews();
@@ -487,7 +489,7 @@ void TeacherDetailHomeViewController::toggleSpecialty(bool animateCell) {
     expandTag = !expandTag;
     if (animateCell)
         if (auto cell = std::dynamic_pointer_cast<TeacherDetailIdSpecialtyTableViewCell>(
-                tableView_->cellForRowAtIndexPath({kBasic, 3})))
+                tableView_->cellForRowAtIndexPath(NSIndexPath::indexPathForRow(3, kBasic))))
             cell->setExpand(expandTag, true);
     tableView_->beginUpdates();
     tableView_->endUpdates();

@@ -51,7 +51,7 @@ TEST_F(TeacherTabsTest, HomeSectionsFollowTheReply) {
     EXPECT_DOUBLE_EQ(other->tableView()->rectForHeaderInSection(Home::kCourses).size.height, 0.1);
     // An empty evaluation list: header, one 160-point placeholder row, no link.
     EXPECT_EQ(rows(other->tableView(), Home::kComments), 1);
-    EXPECT_DOUBLE_EQ(other->tableView()->rectForRowAtIndexPath({Home::kComments, 0}).size.height, 160);
+    EXPECT_DOUBLE_EQ(other->tableView()->rectForRowAtIndexPath(NSIndexPath::indexPathForRow(0, Home::kComments)).size.height, 160);
     EXPECT_FALSE(other->footerTitle(Home::kComments));
     other->footerTapped(Home::kAlbum);
     runUntilIdle();
@@ -63,18 +63,18 @@ TEST_F(TeacherTabsTest, SpecialtyExpansionSurvivesARefresh) {
     auto home = tab<Home>(page, 0);
     ASSERT_TRUE(home);
     auto table = home->tableView();
-    EXPECT_DOUBLE_EQ(table->rectForRowAtIndexPath({Home::kBasic, 3}).size.height, 44);
-    home->tableView_didSelectRowAtIndexPath(table, {Home::kBasic, 3});
+    EXPECT_DOUBLE_EQ(table->rectForRowAtIndexPath(NSIndexPath::indexPathForRow(3, Home::kBasic)).size.height, 44);
+    home->tableView_didSelectRowAtIndexPath(table, NSIndexPath::indexPathForRow(3, Home::kBasic));
     EXPECT_TRUE(home->expandTag);
     double expanded = TeacherDetailIdSpecialtyTableViewCell::heightForObject(home->homeModel->profile->skill);
     EXPECT_GT(expanded, 44);
-    EXPECT_DOUBLE_EQ(table->rectForRowAtIndexPath({Home::kBasic, 3}).size.height, expanded);
+    EXPECT_DOUBLE_EQ(table->rectForRowAtIndexPath(NSIndexPath::indexPathForRow(3, Home::kBasic)).size.height, expanded);
     auto oldModel = home->homeModel;
     NSNotificationCenter::defaultCenter()->postNotificationName(kAppTeacherDetailRefreshNotification);
     ASSERT_TRUE(runUntil([&] { return home->homeModel != oldModel; }));
     runUntilIdle();
     EXPECT_TRUE(home->expandTag);
-    EXPECT_DOUBLE_EQ(table->rectForRowAtIndexPath({Home::kBasic, 3}).size.height, expanded);
+    EXPECT_DOUBLE_EQ(table->rectForRowAtIndexPath(NSIndexPath::indexPathForRow(3, Home::kBasic)).size.height, expanded);
 }
 
 TEST_F(TeacherTabsTest, TrialCourseAsksAnonymousStudentsToLogInThenRefreshes) {
