@@ -7,7 +7,7 @@
 
 class TeacherDetailTabViewController : public BaseViewController,
                                        public TeacherDetailSubVCProtocol,
-                                       public UIScrollViewDelegate {
+                                       public virtual UIScrollViewDelegate {
 public:
     void setHeadView(const Weak<TeacherDetailBHeadView>& headView) override { headView_ = headView; }
     Ref<UIScrollView> getScrollView() override;

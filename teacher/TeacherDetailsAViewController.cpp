@@ -2,7 +2,14 @@
 
 #include <cmath>
 
+#include "account/ShareTool.h"
+#include "media/PictureBrowser/VXPicture.h"
+#include "network/api/APIClient+Course.h"
 #include "network/api/APIClient+Teacher.h"
+#include "platform/sdk/analytics/AnalyticsSDK.h"
+#include "platform/uikit/UIScreen.h"
+#include "routing/BaseWebViewController.h"
+#include "ui/widgets/AsynImageView.h"
 #include "platform/foundation/Dispatch.h"
 #include "platform/foundation/NSLog.h"
 #include "platform/foundation/NSNotificationCenter.h"
@@ -429,8 +436,8 @@ void TeacherDetailsAViewController::setCustomFocuseBtn() {
 }
 
 void TeacherDetailsAViewController::shareBtnAction() {
-    // The share sheet of the account subsystem is not reachable from here yet.
-    NSLog("teacher detail: share {}", share_info.dump());
+    AnalyticsSDK::shared()->endEvent("teacherDetailShare");
+    ShareTool::shareMultContent(share_info, self<UIViewController>());
 }
 
 void TeacherDetailsAViewController::contactBtnPressed() {
@@ -514,4 +521,120 @@ void TeacherDetailsAViewController::collectionBtnAction(const Ref<UIButton>& sen
         APIClient::networkTeacherDelFavouriteTeacher(teacher_id ? Json(*teacher_id) : Json(), done, failed);
     else
         APIClient::networkTeacherAddFavouriteTeacher(teacher_id ? Json(*teacher_id) : Json(), done, failed);
+}
+
+// --- header taps
+
+void TeacherDetailsAViewController::pushWebPage(const std::optional<std::string>& url) {
+    auto nav = navigationController();
+    if (!nav) return;
+    auto page = make<BaseWebViewController>();
+    page->setUrl(url);
+    nav->pushViewController(page, true);
+}
+
+void TeacherDetailsAViewController::teacherDetailBHeadViewGoodCommentBtnAction(const Ref<TeacherDetailBHeadView>&) {
+    if (auto nav = navigationController())
+        if (auto list = ScreenRegistry::makeScreen<std::optional<std::string>>("TeacherCommentListViewController", teacher_id))
+            nav->pushViewController(list, true);
+}
+
+void TeacherDetailsAViewController::teacherDetailBHeadViewAvtorTapAction(const Ref<TeacherDetailBHeadView>&) {
+    if (!teacherBaseModel || !teacherBaseModel->avatar || teacherBaseModel->avatar->empty()) return;
+    const std::string& avatar = *teacherBaseModel->avatar;
+    double side = std::trunc(UIScreen::mainScreen()->scale() * 80);
+    photos = {VXPicture::photoWithURL(NSURL::URLWithString(avatar))};
+    thumbs = {VXPicture::photoWithURL(NSURL::URLWithString(avatar + AsynImageView::aliyunSuffix(1, side, side)))};
+    browser = make<VXPictueBrowser>(std::dynamic_pointer_cast<VXPictureBrowserDelegate>(self<TeacherDetailsAViewController>()));
+    browser->setCurrentPhotoIndex(0);
+    browser->presentInViewController(self<UIViewController>(), nullptr);
+}
+
+std::optional<unsigned long> TeacherDetailsAViewController::numberOfPhotosInPhotoBrowser(const Ref<VXPictueBrowser>&) {
+    return photos.size();
+}
+
+Ref<VXPicture> TeacherDetailsAViewController::photoBrowser_photoAtIndex(const Ref<VXPictueBrowser>&, unsigned long index) {
+    return index < photos.size() ? photos[index] : nullptr;
+}
+
+Ref<VXPicture> TeacherDetailsAViewController::photoBrowser_thumbPhotoAtIndex(const Ref<VXPictueBrowser>&,
+                                                                            unsigned long index) {
+    return index < thumbs.size() ? thumbs[index] : nullptr;
+}
+
+void TeacherDetailsAViewController::teacherDetailBHeadViewVideosTapAction(const Ref<TeacherDetailBHeadView>&) {
+    const Json& media = teacherModel && teacherModel->album ? teacherModel->album->media_list : Json();
+    if (!media.is_array() || media.empty()) return;
+    const Json& first = media[0];
+    pushWebPage(first.is_object() && first.contains("play_url") ? jsonAsText(first["play_url"]) : std::nullopt);
+}
+
+void TeacherDetailsAViewController::teacherDetailBHeadViewCourseTapAction(const Ref<TeacherDetailBHeadView>&) {
+    if (viewControllers.size() < 2) return;
+    auto courses = std::dynamic_pointer_cast<TeacherDetailCoursesViewController>(viewControllers[1]);
+    if (!courses) return;
+    courses->setAutoScrollToCourse(true);
+    teacherDetailHeadView()->setCurrentSegmentSelectIndex(1);
+}
+
+void TeacherDetailsAViewController::teacherDetailBHeadViewTeachTimesTapAction(const Ref<TeacherDetailBHeadView>&) {
+    HUDView::showMessage("老师的粉丝暂时保密哦~", nullptr, 1.0);
+}
+
+void TeacherDetailsAViewController::teacherDetailBHeadViewStudentsTapAction(const Ref<TeacherDetailBHeadView>&) {
+    HUDView::showMessage("暂时还不支持查看哟~", view(), 2.0);
+}
+
+void TeacherDetailsAViewController::teacherDetailBHeadViewOrgAction(const Ref<TeacherDetailBHeadView>&) {
+    if (teacherBaseModel && teacherBaseModel->organization) pushWebPage(teacherBaseModel->organization->url);
+}
+
+void TeacherDetailsAViewController::teacherDetailBHeadViewOrgVIPAction(const Ref<TeacherDetailBHeadView>&) {
+    if (teacherBaseModel && teacherBaseModel->organization && teacherBaseModel->organization->member_ship)
+        pushWebPage(teacherBaseModel->organization->member_ship->url);
+}
+
+// --- evaluation
+
+void TeacherDetailsAViewController::writeCommentAction() {
+    auto weak = weakSelf<TeacherDetailsAViewController>();
+    if (!isLoggedIn()) {
+        loginAction([weak] {
+            if (auto page = weak.lock()) page->requestCanOrderCommentList();
+        });
+        return;
+    }
+    if (!teacherModel) return;
+    const Json& list = teacherModel->can_comment_list;
+    size_t n = list.is_array() ? list.size() : 0;
+    if (n == 0) {
+        HUDView::showMessage("完成课程学习才能评价噢", nullptr, 1.0);
+        return;
+    }
+    // The course-choice pop-up of several orders belongs to the evaluations screens; the
+    // first order is evaluated until it is there.
+    const Json& entry = list[0];
+    auto purchase = entry.is_object() && entry.contains("purchase_id") ? jsonAsText(entry["purchase_id"]) : std::nullopt;
+    if (auto nav = navigationController())
+        if (auto screen = ScreenRegistry::makeScreen<std::optional<std::string>>("NewCommentViewController", purchase))
+            nav->pushViewController(screen, true);
+}
+
+void TeacherDetailsAViewController::requestCanOrderCommentList() {
+    if (!teacherBaseModel) return;
+    auto hud = HUDView::showMessag("", view());
+    hud->hide(true, 2.0);  // gone by itself at the latest after 2 s
+    auto weak = weakSelf<TeacherDetailsAViewController>();
+    APIClient::networkGetCanCommentOrderListWithTeacher_number(
+        teacherBaseModel->number ? Json(*teacherBaseModel->number) : Json(),
+        [weak, hud](const Ref<Response>& reply, const Json&, const Ref<VXCNRequestParams>&) {
+            hud->hide(true);
+            auto page = weak.lock();
+            if (!page) return;
+            if (reply && reply->code == 1 && page->teacherModel && reply->result.is_object() &&
+                reply->result.contains("can_comment_list"))
+                page->teacherModel->can_comment_list = reply->result["can_comment_list"];
+        },
+        [hud](const Ref<NSError>&, const Ref<VXCNRequestParams>&) { hud->hide(true); });
 }

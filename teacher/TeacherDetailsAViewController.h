@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "media/PictureBrowser/VXPictueBrowser.h"
 #include "teacher/View/TeacherDetailBHeadView.h"
 #include "ui/base/BaseViewController.h"
 
@@ -21,7 +22,8 @@ inline constexpr const char* kAppTeacherDetailRefreshNotification = "kAppTeacher
 
 class TeacherDetailsAViewController : public BaseViewController,
                                       public UIScrollViewDelegate,
-                                      public TeacherDetailBHeadViewDelegate {
+                                      public TeacherDetailBHeadViewDelegate,
+                                      public VXPictureBrowserDelegate {
 public:
     ~TeacherDetailsAViewController() override;
 
@@ -66,6 +68,24 @@ public:
     void requestServer() override;
     void scrollViewDidScroll(const Ref<UIScrollView>& scrollView) override;
     void teacherDetailBHeadViewSegemntControlSeleted(const Ref<LineSegmentControl>& control) override;
+    // The header's taps.
+    void teacherDetailBHeadViewGoodCommentBtnAction(const Ref<TeacherDetailBHeadView>&) override;
+    void teacherDetailBHeadViewAvtorTapAction(const Ref<TeacherDetailBHeadView>&) override;
+    void teacherDetailBHeadViewVideosTapAction(const Ref<TeacherDetailBHeadView>&) override;
+    void teacherDetailBHeadViewCourseTapAction(const Ref<TeacherDetailBHeadView>&) override;
+    void teacherDetailBHeadViewTeachTimesTapAction(const Ref<TeacherDetailBHeadView>&) override;
+    void teacherDetailBHeadViewStudentsTapAction(const Ref<TeacherDetailBHeadView>&) override;
+    void teacherDetailBHeadViewOrgAction(const Ref<TeacherDetailBHeadView>&) override;
+    void teacherDetailBHeadViewOrgVIPAction(const Ref<TeacherDetailBHeadView>&) override;
+    // The avatar in the picture browser.
+    std::vector<Ref<VXPicture>> photos, thumbs;
+    Ref<VXPictueBrowser> browser;
+    std::optional<unsigned long> numberOfPhotosInPhotoBrowser(const Ref<VXPictueBrowser>&) override;
+    Ref<VXPicture> photoBrowser_photoAtIndex(const Ref<VXPictueBrowser>&, unsigned long index) override;
+    Ref<VXPicture> photoBrowser_thumbPhotoAtIndex(const Ref<VXPictueBrowser>&, unsigned long index) override;
+    // Write an evaluation: the order to evaluate, or the toast when none can be.
+    void writeCommentAction();
+    void requestCanOrderCommentList();
     void backAction(const Ref<NSObject>& sender) override;
 
     void viewDidLoad() override;
@@ -90,6 +110,7 @@ private:
     void sycScrollViewScroll(const Ref<UIScrollView>& scrollView);
     void teacherDetailRefreshAction(const NSNotification& notification);
     void sendDetailRequest(bool refresh);
+    void pushWebPage(const std::optional<std::string>& url);
 
     long currentSeletedSegment_ = 0;
     long preStatusBarStyle_ = 0;

@@ -1,7 +1,10 @@
 #include "teacher/TeacherScreens.h"
 
 #include "routing/actions/RouterTargets.h"
+#include "app/Base/Model/TeacherBaseModel.h"
 #include "teacher/TeacherDetailsAViewController.h"
+#include "teacher/TeacherGraphicDetailsViewController.h"
+#include "ui/base/ScreenRegistry.h"
 
 namespace {
 
@@ -23,4 +26,12 @@ void registerTeacherScreens() {
                                                                                             : Json());
         return teacherPage(number, jsonLong(properties, "segment"));
     });
+    // The illustrated introduction, opened from the home and courses tabs.
+    ScreenRegistry::registerMaker<Ref<TeacherBaseModel>, std::optional<std::string>>(
+        "TeacherGraphicDetailsViewController", [](Ref<TeacherBaseModel> teacher, std::optional<std::string> url) {
+            auto page = make<TeacherGraphicDetailsViewController>();
+            page->setTeacherBaseInfo(teacher);
+            page->setUrl(url);
+            return std::static_pointer_cast<UIViewController>(page);
+        });
 }

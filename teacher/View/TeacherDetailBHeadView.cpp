@@ -2,7 +2,18 @@
 
 #include <cmath>
 
+#include "foundation/common/VXCacheManagerTool.h"
+#include "foundation/common/VXTimer.h"
+#include "media/Voice/AudioBtn.h"
+#include "network/core/NetTool.h"
+#include "platform/foundation/Crypto.h"
+#include "platform/foundation/Dispatch.h"
+#include "platform/foundation/NSFileManager.h"
+#include "platform/foundation/NSNotificationCenter.h"
+#include "platform/foundation/NSURL.h"
+#include "platform/media/AVAudioSession.h"
 #include "platform/uikit/UIButton.h"
+#include "platform/uikit/UIDevice.h"
 #include "platform/uikit/UIFont.h"
 #include "platform/uikit/UIImage.h"
 #include "platform/uikit/UIScreen.h"
@@ -124,7 +135,10 @@ void TeacherDetailBHeadView::setUpView() {
     videoBtn->setBackgroundImage(UIImage::imageNamed("ic_detail_video_normal_n"), UIControlStateNormal);
     videoBtn->setTitleColor(UIColor::whiteColor(), UIControlStateNormal);
     videoBtn->titleLabel()->setFont(UIFont::systemFontOfSize(9));
-    audioBtn = UIButton::buttonWithType(UIButtonTypeCustom);
+    audioBtn = make<AudioBtn>();
+    audioBtn->accessibilityIdentifier = "teacher-audio";
+    audioBtn->addTarget(self<TeacherDetailBHeadView>(), &TeacherDetailBHeadView::audioBtnAction,
+                        UIControlEventTouchUpInside);
     audioBtn->setBackgroundImage(UIImage::imageNamed("ic_detail_voice_normal_n"), UIControlStateNormal);
     audioBtn->setBackgroundImage(UIImage::imageNamed("ic_detail_voice_pressed_n"), UIControlStateSelected);
     nameLabel = shadowedLabel(17, true);
@@ -325,7 +339,127 @@ void TeacherDetailBHeadView::scrollViewDidScroll(const Ref<UIScrollView>& scroll
     }
 }
 
-void TeacherDetailBHeadView::clearAudio() { audioBtn->setSelected(false); }
+// --- audio introduction
+
+std::string TeacherDetailBHeadView::getFileName(const std::string& url) {
+    std::string last = url.substr(url.find_last_of('/') + 1);
+    size_t dot = last.find_last_of('.');
+    std::string extension = dot == std::string::npos ? "" : last.substr(dot);
+    if (extension.find_first_of("?#") != std::string::npos) extension.clear();
+    return md5Hex(url) + extension;
+}
+
+void TeacherDetailBHeadView::audioBtnAction() {
+    if (audioPlayer && audioPlayer->isPlaying()) return clearAudio();
+    playerAudio(data_ && data_->profile ? data_->profile->audio : std::nullopt);
+}
+
+void TeacherDetailBHeadView::playerAudio(const std::optional<std::string>& url) {
+    if (!url || url->empty()) return;
+    const std::string path = make<VXCacheManagerTool>()->getAudioFileSavePath(getFileName(*url));
+    auto files = NSFileManager::defaultManager();
+    if (files->fileExistsAtPath(path)) return playFile(path);
+    // A tap while the clip downloads joins that download.
+    if (audioDownload) return;
+    audioBtn->setStatus(AudioBtn::kLoading);
+    // Downloaded beside its place and moved in whole: a broken download never looks cached.
+    const std::string partial = path + ".part";
+    auto me = self<TeacherDetailBHeadView>();
+    audioDownload = NetTool::httpDownLoadFileRequest(
+        *url, partial, nullptr,
+        [me, path, partial](const Ref<Response>&, const Json&, const Ref<VXCNRequestParams>&) {
+            me->audioDownload.reset();
+            auto files = NSFileManager::defaultManager();
+            files->removeItemAtPath(path);
+            bool moved = files->moveItemAtPath(partial, path);
+            me->audioBtn->setStatus(AudioBtn::kIdle);
+            if (moved) me->playFile(path);
+        },
+        [me, partial](const Ref<NSError>&, const Ref<VXCNRequestParams>&) {
+            me->audioDownload.reset();
+            NSFileManager::defaultManager()->removeItemAtPath(partial);
+            // No endless spinner: the button is ready for another try.
+            me->audioBtn->setStatus(AudioBtn::kIdle);
+        });
+}
+
+void TeacherDetailBHeadView::playFile(const std::string& path) {
+    auto session = AVAudioSession::sharedInstance();
+    session->setCategory(AVAudioSessionCategoryPlayAndRecord);
+    uint32_t toSpeaker = 1;
+    AudioSessionSetProperty(kAudioSessionProperty_OverrideCategoryDefaultToSpeaker, sizeof toSpeaker, &toSpeaker);
+    session->setActive(true);
+    Ref<NSError> error;
+    auto player = AVAudioPlayer::initWithContentsOfURL(NSURL::fileURLWithPath(path), &error);
+    if (!player || error) return;
+    audioPlayer = player;
+    if (vxTimer) vxTimer->invalidate();
+    vxTimer = VXTimer::scheduledTimerWithTimeInterval(0.001, self<NSObject>(), &TeacherDetailBHeadView::audioProgressChange,
+                                                      NSDefaultRunLoopMode);
+    player->delegate = std::dynamic_pointer_cast<AVAudioPlayerDelegate>(self<TeacherDetailBHeadView>());
+    player->prepareToPlay();
+    player->numberOfLoops = 0;
+    player->play();
+    auto device = UIDevice::currentDevice();
+    device->setProximityMonitoringEnabled(true);
+    if (device->proximityMonitoringEnabled()) observeProximity(true);
+    audioBtn->setStatus(AudioBtn::kPlaying);
+}
+
+void TeacherDetailBHeadView::observeProximity(bool on) {
+    auto center = NSNotificationCenter::defaultCenter();
+    center->removeObserver(this, UIDeviceProximityStateDidChangeNotification);
+    if (on)
+        center->addObserver(self<TeacherDetailBHeadView>(), &TeacherDetailBHeadView::sensorStateChange,
+                            UIDeviceProximityStateDidChangeNotification);
+}
+
+void TeacherDetailBHeadView::audioProgressChange() {
+    if (!audioPlayer || audioPlayer->duration() <= 0) return;
+    audioBtn->setProgress(audioPlayer->currentTime() / audioPlayer->duration());
+}
+
+void TeacherDetailBHeadView::sensorStateChange(const NSNotification&) {
+    auto device = UIDevice::currentDevice();
+    auto session = AVAudioSession::sharedInstance();
+    if (device->proximityState()) {
+        session->setCategory(AVAudioSessionCategoryPlayAndRecord);
+    } else {
+        session->setCategory(AVAudioSessionCategoryPlayback);
+        if (!audioPlayer || !audioPlayer->isPlaying()) device->setProximityMonitoringEnabled(false);
+    }
+}
+
+void TeacherDetailBHeadView::audioPlayerDidFinishPlaying_successfully(const Ref<AVAudioPlayer>& player, bool flag) {
+    observeProximity(false);
+    UIDevice::currentDevice()->setProximityMonitoringEnabled(false);
+    if (audioPlayer && vxTimer) vxTimer->invalidate();
+    audioBtn->setProgress(1);
+    auto me = self<TeacherDetailBHeadView>();
+    Weak<AVAudioPlayer> finished = player;
+    dispatch_after(dispatch_time(DISPATCH_TIME_NOW, static_cast<int64_t>(0.5 * NSEC_PER_SEC)), dispatch_get_main_queue(),
+                   [me, flag, finished] {
+                       // A new playback started meanwhile keeps its state.
+                       if (me->audioPlayer && me->audioPlayer != finished.lock()) return;
+                       me->audioBtn->setStatus(AudioBtn::kIdle);
+                       if (flag && me->audioPlayer) {
+                           me->audioPlayer->delegate.reset();
+                           me->audioPlayer.reset();
+                       }
+                   });
+}
+
+void TeacherDetailBHeadView::clearAudio() {
+    if (audioPlayer) {
+        if (vxTimer) vxTimer->invalidate();
+        audioPlayer->stop();
+        audioPlayer.reset();
+    }
+    audioBtn->setStatus(AudioBtn::kIdle);
+    AVAudioSession::sharedInstance()->setCategory(AVAudioSessionCategoryPlayback);
+    UIDevice::currentDevice()->setProximityMonitoringEnabled(false);
+    NSNotificationCenter::defaultCenter()->removeObserver(this);
+}
 
 void TeacherDetailBHeadView::tapped(const Ref<UIControl>& sender) {
     auto d = delegate.lock();

@@ -12,9 +12,14 @@
 #include "platform/uikit/UIImageView.h"
 #include "platform/uikit/UILabel.h"
 #include "platform/uikit/UIScrollView.h"
+#include "platform/media/AVAudioPlayer.h"
 #include "platform/uikit/UIView.h"
 
 class AsynImageView;
+class AudioBtn;
+class VXTimer;
+class VXCNNetRequestOperation;
+struct NSNotification;
 class LineSegmentControl;
 class TeacherDetailHomeModel;
 class TeacherDetailBHeadView;
@@ -44,7 +49,7 @@ public:
     Ref<UILabel> topLabel, bottomLabel;
 };
 
-class TeacherDetailBHeadView : public UIView {
+class TeacherDetailBHeadView : public UIView, public AVAudioPlayerDelegate {
 public:
     explicit TeacherDetailBHeadView(CGRect frame);
     void didInit() override;
@@ -68,14 +73,29 @@ public:
     void setCurrentSegmentSelectIndex(unsigned long index);
     void segmentControlChanged(const Ref<LineSegmentControl>& control);
     void scrollViewDidScroll(const Ref<UIScrollView>& scrollView);
+    // The audio introduction: played from its cached file at once, else downloaded into the
+    // audio cache first (the button turning meanwhile); the ring follows the playback.
+    void audioBtnAction();
+    void playerAudio(const std::optional<std::string>& url);
+    // The cache file name of an introduction: a hash of the whole address, so two clips that
+    // share a last path component never share a file.
+    static std::string getFileName(const std::string& url);
     void clearAudio();
+    void audioProgressChange();
+    void sensorStateChange(const NSNotification& notification);
+    void audioPlayerDidFinishPlaying_successfully(const Ref<AVAudioPlayer>& player, bool flag) override;
+    Ref<AVAudioPlayer> audioPlayer;
+    Ref<VXTimer> vxTimer;
+    // The download under way, joined by a second tap.
+    Ref<VXCNNetRequestOperation> audioDownload;
 
     // Parts a test or the page probes.
     Ref<AsynImageView> bgImageView, avtorImageView;
     Ref<UILabel> nameLabel, detailLabel, orgLabel;
     Ref<UIControl> orgLabelBgView;
     Ref<UIView> infoContentView, detailsContentView, contentContainView, segmentContainView;
-    Ref<UIButton> videoBtn, audioBtn;
+    Ref<UIButton> videoBtn;
+    Ref<AudioBtn> audioBtn;
     Ref<DetailsBtn> courseBtn, studentBtn, courseTimesBtn, goodCommentBtn;
     Ref<LineSegmentControl> segmentControl;
     bool segmentPinned() const;
@@ -89,6 +109,8 @@ private:
     void runEntranceAnimation();
     void segmentControlValueChanged();
     void tapped(const Ref<UIControl>& sender);
+    void playFile(const std::string& path);
+    void observeProximity(bool on);
     Ref<TeacherDetailHomeModel> data_;
     bool countBarShown_ = false;
     double bgTopInset_ = 0;

@@ -134,7 +134,8 @@ TEST_F(TeacherTest, RefreshNotificationUpdatesTheTabsInPlace) {
     runUntilIdle();
     EXPECT_EQ(page->viewControllers, tabs);
     EXPECT_EQ(home->reloads, homeReloads + 1);                        // on show: at once
-    EXPECT_TRUE(tabs[1]->needsReload || !tabs[1]->isViewLoaded());    // not on show: at its next appearance
+    // Not on show: the courses tab asks for its list again at its next appearance.
+    EXPECT_FALSE(std::dynamic_pointer_cast<TeacherDetailCoursesViewController>(tabs[1])->dataIsLoaded);
     EXPECT_EQ(server.requests("/teacher/showDetail3")[1].field("user_id"), "880001");
 }
 

@@ -1,14 +1,53 @@
 #pragma once
-// An evaluation (owned by the evaluations screens); here only as far as a teacher's "comments" list needs it: every object builds.
+// One evaluation of a teacher: the reviewer, the score, the text, its photos and the course it
+// was written for. Every field may be missing; a missing one shows as empty.
 
-#include <cstdint>
 #include <optional>
 #include <string>
 #include <vector>
 
 #include "app/Base/Model/BaseModel.h"
 
+// The reviewer of an evaluation.
+class ComUser : public ServerModel<ComUser> {
+public:
+    std::optional<std::string> avatar_url, display_name, realname, url;
+
+    static void describe(ModelSchema<ComUser>& s) {
+        s.text("avatar_url", &ComUser::avatar_url, true)
+            .text("display_name", &ComUser::display_name, true)
+            .text("realname", &ComUser::realname, true)
+            .text("url", &ComUser::url, true);
+    }
+};
+
+// The course an evaluation was written for.
+class Course : public ServerModel<Course> {
+public:
+    std::optional<std::string> course_name, lesson_way_name, hours;
+
+    static void describe(ModelSchema<Course>& s) {
+        s.text("course_name", &Course::course_name, true)
+            .text("lesson_way_name", &Course::lesson_way_name, true)
+            .text("hours", &Course::hours, true);
+    }
+};
+
 class CommentModel : public ServerModel<CommentModel> {
 public:
-    static void describe(ModelSchema<CommentModel>&) {}
+    Ref<ComUser> user;
+    std::optional<std::string> stars_level, create_time, info, is_class;
+    Json photo_list;  // dictionaries whose "url" is a photo
+    Ref<Course> course;
+
+    static void describe(ModelSchema<CommentModel>& s) {
+        using M = CommentModel;
+        s.model("user", &M::user, true)
+            .text("stars_level", &M::stars_level, true)
+            .text("create_time", &M::create_time, true)
+            .text("info", &M::info, true)
+            .array("photo_list", &M::photo_list, true)
+            .text("is_class", &M::is_class, true)
+            .model("course", &M::course, true);
+    }
 };

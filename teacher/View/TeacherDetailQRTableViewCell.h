@@ -1,0 +1,15 @@
+#pragma once
+// The entry to the teacher's QR card.
+
+#include <optional>
+#include <string>
+
+#include "platform/foundation/Json.h"
+#include "platform/uikit/UITableViewCell.h"
+
+class TeacherDetailQRTableViewCell : public UITableViewCell {
+public:
+    using UITableViewCell::UITableViewCell;
+    void didInit() override;
+    Ref<UILabel> label;
+};
