@@ -28,6 +28,15 @@ struct CardStyle {
 };
 constexpr CardStyle kCardStyles[] = {{0, 44, false}, {0, 48, true}, {-4, 52, true}, {-4, 48, false}};
 
+// An option row's datum: a null one keeps the caption; the row lays out again either way.
+template <class Cell> void loadOption(Cell& cell, const Json& option) {
+    if (!option.is_null()) {
+        cell.data = option;
+        cell.titleLabel->setText(FilterOptionCell::nameOf(option));
+    }
+    cell.setNeedsLayout();
+}
+
 }  // namespace
 
 // --- the family
@@ -65,6 +74,12 @@ void FilterOptionCell::buildPanelParts() {
 void FilterOptionCell::layOutOptionParts(CGFloat w) {
     lineImageView->setFrame(CGRectMake(10, 43, w - 20, 0.5));
     titleLabel->setFrame(CGRectMake(10, 0, w - 20, 44));
+}
+
+void FilterOptionCell::layOutTickedOption() {
+    const CGFloat w = bounds().size.width;
+    layOutOptionParts(w);
+    tickImageView->setFrame(tickFrame(w));
 }
 
 void FilterOptionCell::layOutPanelParts(CGFloat w) {
@@ -112,13 +127,7 @@ void FilterCrowdTableViewCell::setUpView() {
     userInteractionEnabled = true;
 }
 
-void FilterCrowdTableViewCell::setData(const Json& option) {
-    if (!option.is_null()) {
-        data = option;
-        titleLabel->setText(nameOf(option));
-    }
-    setNeedsLayout();
-}
+void FilterCrowdTableViewCell::setData(const Json& option) { loadOption(*this, option); }
 
 void FilterCrowdTableViewCell::setCellStyle(int style) {
     if (style < 0 || style > 3) return;
@@ -136,9 +145,7 @@ void FilterCrowdTableViewCell::setSelected(bool selected, bool animated) {
 
 void FilterCrowdTableViewCell::layoutSubviews() {
     FilterOptionCell::layoutSubviews();
-    const CGFloat w = bounds().size.width;
-    layOutOptionParts(w);
-    tickImageView->setFrame(tickFrame(w));
+    layOutTickedOption();
 }
 
 // --- sex option
@@ -149,13 +156,7 @@ void FilterSexTableViewCell::setUpView() {
     tickImageView = addAccessory(tickFrame(w), "");
 }
 
-void FilterSexTableViewCell::setData(const Json& option) {
-    if (!option.is_null()) {
-        data = option;
-        titleLabel->setText(nameOf(option));
-    }
-    setNeedsLayout();
-}
+void FilterSexTableViewCell::setData(const Json& option) { loadOption(*this, option); }
 
 void FilterSexTableViewCell::setSelected(bool selected, bool animated) {
     FilterOptionCell::setSelected(selected, animated);
@@ -164,9 +165,7 @@ void FilterSexTableViewCell::setSelected(bool selected, bool animated) {
 
 void FilterSexTableViewCell::layoutSubviews() {
     FilterOptionCell::layoutSubviews();
-    const CGFloat w = bounds().size.width;
-    layOutOptionParts(w);
-    tickImageView->setFrame(tickFrame(w));
+    layOutTickedOption();
 }
 
 // --- lesson way / teaching day option

@@ -37,6 +37,8 @@ protected:
     Ref<UIImageView> addAccessory(CGRect frame, const std::string& imageName);
     // The line and caption again at a width: the option rows' (inset 10) and the panel's (20).
     void layOutOptionParts(CGFloat width);
+    // The option parts and the tick, against the cell's own width.
+    void layOutTickedOption();
     void layOutPanelParts(CGFloat width);
     // The card at x 10, screen width − 20 wide, with the y, height and line of the style.
     bool placeCardForStyle(int style);

@@ -1,7 +1,8 @@
 #pragma once
-// The card the nearby map shows above a tapped teacher pin: avatar, name, online mark, price,
-// market tag, teaching age or student status, subject, short introduction, video mark, and a
-// footer with the distance and the short facts. Fonts and marks follow the screen class.
+// The card the nearby map shows above a tapped teacher pin: avatar, name, online mark, medals,
+// price, market tag, a strip of small icons, teaching age or student status, subject, short
+// introduction, video mark, and a footer with the distance and the short facts. Fonts, marks
+// and frames follow the screen class; every layout pass rebuilds the two icon strips.
 
 #include "app/Base/Model/TeacherModel.h"
 #include "location/LBSScreenClass.h"
@@ -28,7 +29,13 @@ public:
     struct Fonts { CGFloat name, age, subject, signature, distance, footer; };
     static Fonts fontsFor(LBSScreenClass::Kind kind);
 
+    // The image-service URL of an icon (or, `avatar`, of an avatar) of that size in points.
+    static std::string imageServiceURL(const std::string& url, CGSize points, bool avatar);
+
     Ref<UIView> cellContentView, headerContentView, lineView;
+    Ref<UIView> medalImageView, metaView;  // the medal and the small icon strips
+    unsigned long metaCounts = 0;
+    long medalCounts = 0;
     Ref<AsynImageView> avatarImageView;
     Ref<UIImageView> videoImageView, onlineEducationImageView, promotionImageView, positionImageView;
     Ref<UILabel> priceLabel, nameLabel, promotionLabel, teachAgeLabel, teachingNameLabel, signatureLabel,

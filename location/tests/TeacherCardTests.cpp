@@ -6,6 +6,7 @@
 #include "location/TeacherAnnotation.h"
 #include "location/TeacherGroupAnnotation.h"
 #include "location/tests/LocationTestSupport.h"
+#include "ui/widgets/AsynImageView.h"
 #include "platform/foundation/Json.h"
 #include "platform/uikit/UINavigationController.h"
 #include "ui/base/testing/RecordingScreenMaker.h"
@@ -132,6 +133,39 @@ TEST_F(TeacherCardTest, APinShowsTheCardWhichLocksTheBarAndOpensTheTeacher) {
     ASSERT_EQ(page->calls().size(), 1u);
     EXPECT_EQ(std::get<0>(page->calls()[0]), pin->model->number);
     EXPECT_FALSE(map->isShowTeacherInfo);
+}
+
+class TeacherCardLayoutTest : public LocationTest {};
+
+TEST_F(TeacherCardLayoutTest, StripsNamePriceAndFooterFollowTheBaseLayoutAndRepeatedPassesDoNotPileUp) {
+    const Json icons = Json::array({{{"url", "http://img.example/a.png"}}, {{"url", "http://img.example/b.png"}}, Json::object()});
+    auto card = make<LbsTeacherInfoView>(CGRectMake(0, 0, 320, 125), LBSScreenClass::Base);
+    card->setData(teacher({{"name", std::string(40, 'N')}, {"min_price", "150"}, {"has_course", "1"}, {"is_online", "0"},
+                           {"right_icon_list", icons}, {"medal_list", Json::array({{{"logo", "http://img.example/m.png"}}})},
+                           {"footer_item_list", Json::array({"a", "b"})}, {"free_course_count", "3"}}));
+    card->layoutIfNeeded();
+    card->setNeedsLayout();
+    card->layoutIfNeeded();
+    EXPECT_EQ(card->metaView->subviews().size(), 3u);
+    EXPECT_EQ(card->medalImageView->subviews().size(), 1u);
+    EXPECT_EQ(card->metaCounts, 3u);
+
+    const CGFloat W = 300, A = 80;
+    // Three icons: a 54-point strip ending 10 points from the body's right edge; the age line ends 5 before it.
+    EXPECT_EQ(card->metaView->frame().size.width, 54);
+    EXPECT_EQ(CGRectGetMaxX(card->metaView->frame()), W - 10);
+    EXPECT_EQ(CGRectGetMaxX(card->teachAgeLabel->frame()), W - 10 - 54 - 5);
+    // A long name is cut to W − A − 80 − pw on the base layout; offline, the medals start 5 after it.
+    const CGFloat pw = card->priceLabel->frame().size.width;
+    EXPECT_EQ(card->priceLabel->frame().origin.x, W - 10 - pw);
+    EXPECT_EQ(card->nameLabel->frame().size.width, W - A - 80 - pw);
+    EXPECT_EQ(card->medalImageView->frame().origin.x, CGRectGetMaxX(card->nameLabel->frame()) + 5);
+    EXPECT_EQ(card->priceLabel->text(), "￥150起");
+    EXPECT_EQ(card->introductionLabel->text(), "a·b·3免费课");
+    auto icon = cast<AsynImageView>(card->metaView->viewWithTag(2070));
+    ASSERT_TRUE(icon);
+    EXPECT_EQ(LbsTeacherInfoView::imageServiceURL("http://img.example/a.png", {16, 16}, false),
+              "http://img.example/a.png@0e_32w_32h_1c_0i_1o_90Q_1x.png");
 }
 
 }  // namespace
