@@ -73,22 +73,49 @@ function(quorvel_precompiled target)
   endif()
 endfunction()
 
-# quorvel_library(name SOURCES ... [DEPS ...])
+# Unity builds: a test folder's sources (and a library's that asks with UNITY) are compiled a few
+# at a time as one translation unit, so the headers every file includes (GoogleTest, nlohmann, our
+# own) are parsed once per batch instead of once per file. The rule this brings: file-local names
+# (an anonymous namespace's constants, helpers, fixtures and delegates, `static` functions) are
+# shared by the files of a batch, so give each a name its file alone would use (`GroupRecorder`,
+# not `Recorder`), and put a value several files share in the folder's test header. A test folder
+# that cannot follow the rule passes NO_UNITY; one source sets SKIP_UNITY_BUILD_INCLUSION.
+# Batches of 8 keep a folder's batches few but several, so every core stays busy.
+option(QUORVEL_UNITY "Compile test folders (and libraries that ask) in batches of sources" ON)
+set(QUORVEL_UNITY_BATCH 8 CACHE STRING "Sources per unity batch")
+
+# quorvel_unity(target wanted): the target compiles in unity batches when `wanted` holds.
+function(quorvel_unity target wanted)
+  if(QUORVEL_UNITY AND wanted)
+    set_target_properties(${target} PROPERTIES UNITY_BUILD ON UNITY_BUILD_BATCH_SIZE ${QUORVEL_UNITY_BATCH})
+    # GCC takes a source included by the batch for a header and warns of every class with a
+    # member of a type from an anonymous namespace, which is sound in a source file.
+    target_compile_options(${target} PRIVATE $<$<CXX_COMPILER_ID:GNU>:-Wno-subobject-linkage>)
+  endif()
+endfunction()
+
+# quorvel_library(name SOURCES ... [DEPS ...] [UNITY])
 # A static library whose sources include headers by their path from the repository root.
 function(quorvel_library name)
-  cmake_parse_arguments(Q "" "" "SOURCES;DEPS" ${ARGN})
+  cmake_parse_arguments(Q "UNITY" "" "SOURCES;DEPS" ${ARGN})
   add_library(${name} STATIC ${Q_SOURCES})
   target_link_libraries(${name} PUBLIC quorvel_options ${Q_DEPS})
   quorvel_precompiled(${name})
+  quorvel_unity(${name} ${Q_UNITY})
 endfunction()
 
-# quorvel_tests(name LABEL label SOURCES ... [DEPS ...])
+# quorvel_tests(name LABEL label SOURCES ... [DEPS ...] [NO_UNITY])
 # One GoogleTest executable for a folder; every case becomes a CTest test with the label.
 function(quorvel_tests name)
-  cmake_parse_arguments(Q "" "LABEL" "SOURCES;DEPS" ${ARGN})
+  cmake_parse_arguments(Q "NO_UNITY" "LABEL" "SOURCES;DEPS" ${ARGN})
   add_executable(${name} ${Q_SOURCES})
   target_link_libraries(${name} PRIVATE quorvel_options ${Q_DEPS} GTest::gtest GTest::gmock GTest::gtest_main)
   quorvel_precompiled(${name} TESTS)
+  if(Q_NO_UNITY)
+    quorvel_unity(${name} OFF)
+  else()
+    quorvel_unity(${name} ON)
+  endif()
   gtest_discover_tests(${name}
     DISCOVERY_MODE PRE_TEST
     WORKING_DIRECTORY ${CMAKE_CURRENT_SOURCE_DIR}

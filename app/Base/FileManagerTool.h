@@ -4,4 +4,4 @@
 
 #include "foundation/common/detail/FileManagerTool.h"
 
-class FileManagerTool : public detail::FileManagerTool {};
+class FileManagerTool : public ::detail::FileManagerTool {};

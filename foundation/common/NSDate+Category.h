@@ -8,7 +8,7 @@
 
 #define QV_FORWARD(name)                                                              \
     template <class... A> auto name(A&&... a) {                                       \
-        return detail::DateTools<detail::CommonDateTag>::name(std::forward<A>(a)...); \
+        return ::detail::DateTools<::detail::CommonDateTag>::name(std::forward<A>(a)...); \
     }
 namespace NSDate_Category {
 QV_DATE_OPERATIONS(QV_FORWARD)

@@ -5,6 +5,6 @@
 
 namespace UIColor_Util {
 inline Ref<UIColor> colorWithHexString(const std::string& text, CGFloat alpha = 1) {
-    return detail::colorWithHexString(text, alpha);
+    return ::detail::colorWithHexString(text, alpha);
 }
 }  // namespace UIColor_Util

@@ -5,14 +5,14 @@
 namespace UIImageView_Aliyun {
 inline void setAliyunImageWithURL(const Ref<UIImageView>& view, const Ref<NSURL>& url, const Ref<UIImage>& placeholder,
                                   CGSize size, bool cut) {
-    detail::setImageServiceImage(view, url, placeholder, size, cut);
+    ::detail::setImageServiceImage(view, url, placeholder, size, cut);
 }
 inline void setAliyunImageWithURL(const Ref<UIImageView>& view, const Ref<NSURL>& url, const Ref<UIImage>& placeholder,
                                   CGSize size) {
     if (view) view->contentMode = UIViewContentModeScaleAspectFill;
-    detail::setImageServiceImage(view, url, placeholder, size, false);
+    ::detail::setImageServiceImage(view, url, placeholder, size, false);
 }
 inline void setAliyunImageWithURL(const Ref<UIImageView>& view, const Ref<NSURL>& url, const Ref<UIImage>& placeholder) {
-    detail::setImageServiceImage(view, url, placeholder, view ? view->frame().size : CGSizeZero, false);
+    ::detail::setImageServiceImage(view, url, placeholder, view ? view->frame().size : CGSizeZero, false);
 }
 }  // namespace UIImageView_Aliyun

@@ -7,7 +7,7 @@
 
 using VXActionHandler = std::function<void(const Ref<NSObject>& target, const std::optional<Json>& data)>;
 
-class VXAction : public detail::ActionRouter<VXAction, VXActionHandler> {
+class VXAction : public ::detail::ActionRouter<VXAction, VXActionHandler> {
 public:
     void invoke(const VXActionHandler& handler, const Ref<NSObject>& target, const std::optional<Json>& data) {
         handler(target, data);

@@ -3,4 +3,4 @@
 
 #include "foundation/common/detail/FileManagerTool.h"
 
-class VXFileManagerTool : public detail::FileManagerTool {};
+class VXFileManagerTool : public ::detail::FileManagerTool {};

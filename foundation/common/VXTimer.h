@@ -3,4 +3,4 @@
 
 #include "foundation/common/detail/WeakTargetTimer.h"
 
-class VXTimer : public detail::WeakTargetTimer<VXTimer> {};
+class VXTimer : public ::detail::WeakTargetTimer<VXTimer> {};

@@ -9,7 +9,7 @@
 
 #define QV_FORWARD(name)                                                                  \
     template <class... A> auto vxcf_##name(A&&... a) {                                    \
-        return detail::DateTools<detail::FoundationDateTag>::name(std::forward<A>(a)...); \
+        return ::detail::DateTools<::detail::FoundationDateTag>::name(std::forward<A>(a)...); \
     }
 namespace NSDate_VXCF {
 QV_DATE_OPERATIONS(QV_FORWARD)

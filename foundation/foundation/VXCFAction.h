@@ -10,7 +10,7 @@ using VXCFActionCallback = std::function<void(const std::optional<Json>& reply)>
 using VXCFActionHandler = std::function<void(const Ref<NSObject>& target, const std::optional<Json>& data,
                                              const VXCFActionCallback& callback)>;
 
-class VXCFAction : public detail::ActionRouter<VXCFAction, VXCFActionHandler> {
+class VXCFAction : public ::detail::ActionRouter<VXCFAction, VXCFActionHandler> {
 public:
     void invoke(const VXCFActionHandler& handler, const Ref<NSObject>& target, const std::optional<Json>& data) {
         handler(target, data, nullptr);

@@ -3,4 +3,4 @@
 
 #include "foundation/common/detail/FileManagerTool.h"
 
-class VXCFFileManagerTool : public detail::FileManagerTool {};
+class VXCFFileManagerTool : public ::detail::FileManagerTool {};

@@ -3,4 +3,4 @@
 
 #include "foundation/common/detail/WeakTargetTimer.h"
 
-class VXCFTimer : public detail::WeakTargetTimer<VXCFTimer> {};
+class VXCFTimer : public ::detail::WeakTargetTimer<VXCFTimer> {};

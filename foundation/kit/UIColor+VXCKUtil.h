@@ -5,6 +5,6 @@
 
 namespace UIColor_VXCKUtil {
 inline Ref<UIColor> vxck_colorWithHexString(const std::string& text, CGFloat alpha = 1) {
-    return detail::colorWithHexString(text, alpha);
+    return ::detail::colorWithHexString(text, alpha);
 }
 }  // namespace UIColor_VXCKUtil

@@ -3,7 +3,7 @@
 #include "foundation/kit/detail/KeyboardAwareView.h"
 #include "platform/uikit/UICollectionView.h"
 
-class VXCKKeyBoardCollectionView : public detail::KeyboardAwareView<UICollectionView> {
+class VXCKKeyBoardCollectionView : public ::detail::KeyboardAwareView<UICollectionView> {
 public:
     using KeyboardAwareView::KeyboardAwareView;
 };

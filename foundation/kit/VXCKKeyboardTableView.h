@@ -3,7 +3,7 @@
 #include "foundation/kit/detail/KeyboardAwareView.h"
 #include "platform/uikit/UITableView.h"
 
-class VXCKKeyboardTableView : public detail::KeyboardAwareView<UITableView> {
+class VXCKKeyboardTableView : public ::detail::KeyboardAwareView<UITableView> {
 public:
     using KeyboardAwareView::KeyboardAwareView;
 };

@@ -2,7 +2,7 @@
 
 #include "foundation/permissions/detail/ProviderPermission.h"
 
-class JLCalendarPermission : public detail::ProviderPermission {
+class JLCalendarPermission : public ::detail::ProviderPermission {
 public:
     static Ref<JLCalendarPermission> sharedInstance() { return Singletons::shared<JLCalendarPermission>(); }
     JLPermissionType permissionType() const override { return JLPermissionCalendar; }

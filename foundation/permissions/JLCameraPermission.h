@@ -2,7 +2,7 @@
 
 #include "foundation/permissions/detail/ProviderPermission.h"
 
-class JLCameraPermission : public detail::ProviderPermission {
+class JLCameraPermission : public ::detail::ProviderPermission {
 public:
     static Ref<JLCameraPermission> sharedInstance() { return Singletons::shared<JLCameraPermission>(); }
     JLPermissionType permissionType() const override { return JLPermissionCamera; }

@@ -3,7 +3,7 @@
 
 #include "foundation/permissions/detail/ProviderPermission.h"
 
-class JLLocationPermission : public detail::ProviderPermission {
+class JLLocationPermission : public ::detail::ProviderPermission {
 public:
     static Ref<JLLocationPermission> sharedInstance() { return Singletons::shared<JLLocationPermission>(); }
     JLPermissionType permissionType() const override { return JLPermissionLocation; }

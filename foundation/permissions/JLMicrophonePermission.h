@@ -5,7 +5,7 @@
 
 inline constexpr const char* kJLAskedForMicrophonePermission = "JLAskedForMicrophonePermission";
 
-class JLMicrophonePermission : public detail::ProviderPermission {
+class JLMicrophonePermission : public ::detail::ProviderPermission {
 public:
     static Ref<JLMicrophonePermission> sharedInstance() { return Singletons::shared<JLMicrophonePermission>(); }
     JLPermissionType permissionType() const override { return JLPermissionMicrophone; }

@@ -14,7 +14,7 @@ inline constexpr const char* kJLDeviceToken = "JLDeviceToken";
 using NotificationAuthorizationHandler =
     std::function<void(const std::optional<std::string>& deviceToken, const Ref<NSError>& error)>;
 
-class JLNotificationPermission : public detail::ProviderPermission {
+class JLNotificationPermission : public ::detail::ProviderPermission {
 public:
     static Ref<JLNotificationPermission> sharedInstance() { return Singletons::shared<JLNotificationPermission>(); }
     JLPermissionType permissionType() const override { return JLPermissionNotification; }

@@ -2,7 +2,7 @@
 
 #include "foundation/permissions/detail/ProviderPermission.h"
 
-class JLPhotosPermission : public detail::ProviderPermission {
+class JLPhotosPermission : public ::detail::ProviderPermission {
 public:
     static Ref<JLPhotosPermission> sharedInstance() { return Singletons::shared<JLPhotosPermission>(); }
     JLPermissionType permissionType() const override { return JLPermissionPhotos; }

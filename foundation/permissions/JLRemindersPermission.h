@@ -2,7 +2,7 @@
 
 #include "foundation/permissions/detail/ProviderPermission.h"
 
-class JLRemindersPermission : public detail::ProviderPermission {
+class JLRemindersPermission : public ::detail::ProviderPermission {
 public:
     static Ref<JLRemindersPermission> sharedInstance() { return Singletons::shared<JLRemindersPermission>(); }
     JLPermissionType permissionType() const override { return JLPermissionReminders; }

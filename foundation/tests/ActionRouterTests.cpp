@@ -25,7 +25,7 @@ TEST(RouterQuery, ParsesPiecesAsTheRouterReadsThem) {
         {"a=b=c", Json()},                                       // nothing taken
     };
     for (const auto& c : cases) {
-        auto parsed = detail::parseRouterQuery(c.query);
+        auto parsed = ::detail::parseRouterQuery(c.query);
         if (c.expected.is_null()) {
             EXPECT_FALSE(parsed.has_value()) << c.query;
         } else {
@@ -48,7 +48,7 @@ protected:
         });
     }
     bool send(const char* scheme, const char* host, const char* path, const char* query) {
-        detail::RouterURL url{scheme ? std::optional<std::string>(scheme) : std::nullopt,
+        ::detail::RouterURL url{scheme ? std::optional<std::string>(scheme) : std::nullopt,
                               host ? std::optional<std::string>(host) : std::nullopt, path,
                               query ? std::optional<std::string>(query) : std::nullopt};
         return router->dispatch(nullptr, url);

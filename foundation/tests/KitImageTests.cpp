@@ -27,18 +27,18 @@ TEST_F(KitImageTest, ImageServiceURLPlacesTheSuffixBeforeExtensionOrQuery) {
         {base + "pic", false, base + "pic@100w_50h_1o_2x"},
     };
     for (const auto& c : cases) {
-        std::string suffix = detail::imageServiceSuffix({100, 50}, 2, c.cut);
-        EXPECT_EQ(detail::imageServiceURLText(c.url, suffix), c.expected) << c.url;
+        std::string suffix = ::detail::imageServiceSuffix({100, 50}, 2, c.cut);
+        EXPECT_EQ(::detail::imageServiceURLText(c.url, suffix), c.expected) << c.url;
     }
-    EXPECT_EQ(detail::imageServiceSuffix({99.7, 50.2}, 1, false), "@99w_50h_1o");
-    EXPECT_EQ(detail::imageServiceSuffix({0, 0}, 1, false), "@0w_0h_1o");
-    EXPECT_EQ(detail::imageServiceSuffix({10, 10}, 3, false), "@10w_10h_1o_3x");
+    EXPECT_EQ(::detail::imageServiceSuffix({99.7, 50.2}, 1, false), "@99w_50h_1o");
+    EXPECT_EQ(::detail::imageServiceSuffix({0, 0}, 1, false), "@0w_0h_1o");
+    EXPECT_EQ(::detail::imageServiceSuffix({10, 10}, 3, false), "@10w_10h_1o_3x");
 }
 
 TEST_F(KitImageTest, NoURLShowsThePlaceholder) {
     auto view = make<UIImageView>(CGRectMake(0, 0, 10, 10));
     auto placeholder = UIImage::imageWithSize({4, 4}, 1, 0xFFFF0000);
-    detail::setImageServiceImage(view, nullptr, placeholder, {10, 10}, false);
+    ::detail::setImageServiceImage(view, nullptr, placeholder, {10, 10}, false);
     EXPECT_EQ(view->image(), placeholder);
 }
 
@@ -124,7 +124,7 @@ TEST_F(KitImageTest, ViewKeyIsKeptByTheViewAndReleasedWithIt) {
 TEST_F(KitImageTest, RemoteLoadsAskTheDownloaderForTheSuffixedURL) {
     auto view = make<UIImageView>(CGRectMake(0, 0, 100, 50));
     auto placeholder = UIImage::imageWithSize({4, 4}, 1, 0xFF0000FF);
-    detail::setImageServiceImage(view, NSURL::URLWithString("http://127.0.0.1:9/p/a.jpg?v=1"), placeholder, {100, 50},
+    ::detail::setImageServiceImage(view, NSURL::URLWithString("http://127.0.0.1:9/p/a.jpg?v=1"), placeholder, {100, 50},
                                  true);
     const std::string expected = "http://127.0.0.1:9/p/a.jpg@100w_50h_1o_2x_1e_1c.jpg?v=1";
     EXPECT_EQ(UIImageView_WebCache::imageURL(view), expected);

@@ -49,8 +49,6 @@ Ref<IMMessage> text(long to, long toRole, const std::string& content) {
     return m;
 }
 
-const IMSandboxService::Account kA{"token-a", 1, 2, "Ann", ""};
-const IMSandboxService::Account kB{"token-b", 2, 0, "Bo", ""};
 
 // The signs of the send requests that reached the sandbox, over the socket and over HTTP.
 std::map<std::string, std::pair<int, int>> sendsBySign(const SandboxServer& server) {

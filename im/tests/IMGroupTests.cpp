@@ -17,15 +17,13 @@
 namespace fs = std::filesystem;
 
 namespace {
-const IMSandboxService::Account kA{"token-a", 1, 2, "Ann", ""};
-const IMSandboxService::Account kB{"token-b", 2, 0, "Bo", ""};
 const IMSandboxService::Account kC{"token-c", 3, 2, "Cy", ""};
 constexpr long kGroup = 50;
 
 std::string code(const Ref<NSError>& e) { return e ? std::to_string(e->code) : "ok"; }
 
 // Every group result and change notification, in arrival order.
-struct Recorder : IMGroupManagerResultDelegate, IMConversationChangedDelegate, IMContactsChangedDelegate,
+struct GroupRecorder : IMGroupManagerResultDelegate, IMConversationChangedDelegate, IMContactsChangedDelegate,
                   IMGroupProfileChangedDelegate {
     std::vector<std::string> log;
     Ref<GroupMemberListData> lastPage;
@@ -84,7 +82,7 @@ protected:
         startSandbox(false);
         for (const auto& a : {kA, kB, kC}) im->addAccount(a);
         im->addGroup({kGroup, "G", kB.id, kB.role, {{kB.id, kB.role}, {kA.id, kA.role}, {kC.id, kC.role}}, {}});
-        rec = std::make_shared<Recorder>();
+        rec = std::make_shared<GroupRecorder>();
         auto s = service();
         s->addGroupManagerDelegate(rec);
         s->addConversationChangedDelegate(rec);
@@ -116,7 +114,7 @@ protected:
         return static_cast<long>(storage()->dbHelperInfo->query("SELECT rowid FROM GROUPMEMBER WHERE groupId = ?", {groupId}).size());
     }
     Ref<VXIMManager> manager() { return VXIMManager::shareInstance(); }
-    std::shared_ptr<Recorder> rec;
+    std::shared_ptr<GroupRecorder> rec;
 };
 
 TEST_F(IMGroupTest, CallsWhileLoggedOutReportTheLoginErrorAndSendNothing) {

@@ -9,6 +9,10 @@
 #include "platform/testing/PlatformTest.h"
 #include "sandbox/im/IMSandboxService.h"
 
+// The two users most tests log in as and talk between.
+inline const IMSandboxService::Account kA{"token-a", 1, 2, "Ann", ""};
+inline const IMSandboxService::Account kB{"token-b", 2, 0, "Bo", ""};
+
 class IMTest : public PlatformTest {
 protected:
     static constexpr const char* kWord = "sandbox-word";

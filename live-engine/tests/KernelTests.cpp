@@ -111,7 +111,7 @@ TEST(FlvParser, CutsTagsAcrossPushes) {
     parser->stop();
 }
 
-Bytes amfString(const std::string& s) {
+Bytes flvAmfString(const std::string& s) {
     Bytes b = {0x02, uint8_t(s.size() >> 8), uint8_t(s.size())};
     b.insert(b.end(), s.begin(), s.end());
     return b;
@@ -120,7 +120,7 @@ Bytes amfString(const std::string& s) {
 TEST(FlvParser, MetadataRecord) {
     auto metaTag = [](const Bytes& props) {
         FlvTag t;
-        Bytes body = amfString("onMetaData");
+        Bytes body = flvAmfString("onMetaData");
         body.insert(body.end(), {0x08, 0, 0, 0, 2});
         body.insert(body.end(), props.begin(), props.end());
         body.insert(body.end(), {0, 0, 9});
@@ -139,7 +139,7 @@ TEST(FlvParser, MetadataRecord) {
     EXPECT_EQ(ParserMetainfo(metaTag(both), &info), 1);
     EXPECT_EQ(info.stereo, 0);
     FlvTag other;
-    Bytes body = amfString("onCuePoint");
+    Bytes body = flvAmfString("onCuePoint");
     other.body = std::make_shared<Bytes>(body);
     other.dataSize = uint32_t(body.size());
     EXPECT_EQ(ParserMetainfo(other, &info), 1);

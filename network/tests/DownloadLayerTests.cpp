@@ -17,7 +17,7 @@ namespace fs = std::filesystem;
 
 namespace {
 
-std::string readFile(const std::string& path) {
+std::string downloadedText(const std::string& path) {
     std::ifstream in(path, std::ios::binary);
     return std::string(std::istreambuf_iterator<char>(in), {});
 }
@@ -79,7 +79,7 @@ TEST_F(DownloadLayerTest, ResumedDownloadIsByteIdenticalToTheSource) {
             lastFileTotal = fileRead;
         };
         ASSERT_TRUE(run(r)) << c.what;
-        EXPECT_EQ(readFile(r->downloadTargetPath), source) << c.what;
+        EXPECT_EQ(downloadedText(r->downloadTargetPath), source) << c.what;
         EXPECT_FALSE(fs::exists(r->downloadCachePath)) << c.what;
         EXPECT_EQ(lastFileTotal, 10000) << c.what;
         auto recorded = server.requests("/video/v.mp4");
@@ -99,11 +99,11 @@ TEST_F(DownloadLayerTest, AWrongContentRangeIsNotAppended) {
     std::ofstream(r->downloadCachePath, std::ios::binary) << source.substr(0, 4000);
     EXPECT_FALSE(run(r));
     EXPECT_FALSE(fs::exists(r->downloadTargetPath));
-    EXPECT_EQ(readFile(r->downloadCachePath), source.substr(0, 3999));  // still a clean prefix
+    EXPECT_EQ(downloadedText(r->downloadCachePath), source.substr(0, 3999));  // still a clean prefix
     server.clearRequests();
     r->baseUrl = server.baseURL() + "/video/v.mp4";
     ASSERT_TRUE(run(r));
-    EXPECT_EQ(readFile(r->downloadTargetPath), source);
+    EXPECT_EQ(downloadedText(r->downloadTargetPath), source);
 }
 
 TEST_F(DownloadLayerTest, CommonParametersSignatureAndQuery) {

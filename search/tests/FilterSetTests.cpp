@@ -6,10 +6,9 @@
 #include "search/SearchCourseBFilter.h"
 #include "search/SearchCourseFilter.h"
 #include "search/SearchOrgnizationFilter.h"
+#include "search/tests/SearchTestJson.h"
 
 namespace {
-
-Json dict(const char* text) { return Json::parse(text); }
 
 Ref<FilterItem> itemOfKey(const std::vector<FilterElement>& rows, const std::string& key) {
     for (auto& e : rows) {

@@ -4,10 +4,9 @@
 #include "platform/foundation/Json.h"
 #include "platform/testing/PlatformTest.h"
 #include "search/SearchTeacherFilter.h"
+#include "search/tests/SearchTestJson.h"
 
 namespace {
-
-Json dict(const char* text) { return Json::parse(text); }
 
 TEST(FilterValueTest, SentFormsAndEquality) {
     struct Case {

@@ -10,7 +10,7 @@
 #include "platform/uikit/testing/UIKitTest.h"
 
 namespace {
-class Listener : public NSObject, public UIImagePickerControllerDelegate {
+class PickListener : public NSObject, public UIImagePickerControllerDelegate {
 public:
     std::vector<Ref<UIImage>> images;
     void imagePickerController_didFinishPickingMediaWithInfo(const Ref<UIImagePickerController>& picker,
@@ -34,7 +34,7 @@ TEST_F(PickScriptTest, ThePickLineChoosesForTheShownPicker) {
     Bytes jpeg = UIImageJPEGRepresentation(UIImage::imageWithSize({32, 24}, 1, 0xFFCC3300), 0.9);
     std::ofstream(album + "/IMG_0001.JPG", std::ios::binary).write(reinterpret_cast<const char*>(jpeg.data()), std::streamsize(jpeg.size()));
 
-    auto listener = make<Listener>();
+    auto listener = make<PickListener>();
     auto picker = make<UIImagePickerController>();
     picker->delegate = listener;
     root->presentViewController(picker, true);

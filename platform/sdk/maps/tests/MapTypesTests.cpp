@@ -3,9 +3,9 @@
 #include <cmath>
 
 #include "platform/sdk/maps/MapTypes.h"
+#include "platform/sdk/maps/tests/MapTestPlaces.h"
 
 namespace {
-constexpr CLLocationCoordinate2D kBeijing{39.9042, 116.4074}, kShanghai{31.2304, 121.4737};
 constexpr double W = kMapWorldSize;
 
 TEST(MapTypesTest, MercatorPointsAgreeWithTheProjectionsFixedValues) {

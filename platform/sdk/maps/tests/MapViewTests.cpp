@@ -4,13 +4,12 @@
 
 #include "platform/render/ViewRenderer.h"
 #include "platform/sdk/maps/MapView.h"
+#include "platform/sdk/maps/tests/MapTestPlaces.h"
 #include "platform/sdk/journal/SDKJournal.h"
 #include "platform/uikit/UIViewController.h"
 #include "platform/uikit/testing/UIKitTest.h"
 
 namespace {
-constexpr CLLocationCoordinate2D kBeijing{39.9042, 116.4074}, kShanghai{31.2304, 121.4737};
-
 struct Delegate : MapViewDelegate {
     int willChange = 0, didChange = 0, loaded = 0;
     std::vector<Ref<AnnotationView>> selected, deselected;
