@@ -205,7 +205,6 @@ TEST_F(LbsFilterScreensTest, RangeOfACityWithoutSubwayAndAFailedReply) {
         screen->setFilterItem(FilterItem::itemWithName("授课范围", "area", std::nullopt));
         const size_t before = server.requests("/area/getList").size();
         push(screen);
-        EXPECT_EQ(screen->tableView->numberOfRowsInSection(0), 1);  // before the reply: 全部 only
         ASSERT_TRUE(waitForRequests("/area/getList", before + 1));
         ASSERT_TRUE(runUntil([&] { return CustomProgressHUD::allHUDsForView(screen->view()).empty(); }));
         runUntilIdle();

@@ -138,10 +138,11 @@ TEST_F(TeacherCardTest, APinShowsTheCardWhichLocksTheBarAndOpensTheTeacher) {
 class TeacherCardLayoutTest : public LocationTest {};
 
 TEST_F(TeacherCardLayoutTest, StripsNamePriceAndFooterFollowTheBaseLayoutAndRepeatedPassesDoNotPileUp) {
-    const Json icons = Json::array({{{"url", "http://img.example/a.png"}}, {{"url", "http://img.example/b.png"}}, Json::object()});
+    const std::string pictures = server.baseURL() + "/pictures/";
+    const Json icons = Json::array({{{"url", pictures + "a.png"}}, {{"url", pictures + "b.png"}}, Json::object()});
     auto card = make<LbsTeacherInfoView>(CGRectMake(0, 0, 320, 125), LBSScreenClass::Base);
     card->setData(teacher({{"name", std::string(40, 'N')}, {"min_price", "150"}, {"has_course", "1"}, {"is_online", "0"},
-                           {"right_icon_list", icons}, {"medal_list", Json::array({{{"logo", "http://img.example/m.png"}}})},
+                           {"right_icon_list", icons}, {"medal_list", Json::array({{{"logo", pictures + "m.png"}}})},
                            {"footer_item_list", Json::array({"a", "b"})}, {"free_course_count", "3"}}));
     card->layoutIfNeeded();
     card->setNeedsLayout();
