@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "foundation/common/UIColor+Util.h"
 #include "platform/uikit/UIApplication.h"
 #include "platform/uikit/UIColor.h"
 #include "platform/uikit/UIFont.h"
@@ -20,9 +21,6 @@ constexpr CGFloat kLabelX = 22.5, kLabelWidth = 60, kLabelHeight = 20;
 constexpr double kSlide = 0.25;
 
 CGRect screen() { return UIScreen::mainScreen()->bounds(); }
-Ref<UIColor> hex(unsigned rgb) {
-    return UIColor::colorWithRed(((rgb >> 16) & 0xFF) / 255.0, ((rgb >> 8) & 0xFF) / 255.0, (rgb & 0xFF) / 255.0, 1);
-}
 long lineOf(long i, long columns) { return (i + columns - 1) / columns; }
 long columnOf(long i, long columns) { return i % columns == 0 ? columns : i % columns; }
 }  // namespace
@@ -128,7 +126,7 @@ void LXActivity::creatShareLabelWithColumn(long column, long line, const std::st
     label->setBackgroundColor(UIColor::clearColor());
     label->textAlignment = NSTextAlignmentCenter;
     label->setFont(UIFont::systemFontOfSize(13));
-    label->textColor = hex(0x848484);
+    label->textColor = UIColor_Util::colorWithHexString("#848484");
     label->setText(text);
     backGroundView->addSubview(label);
 }

@@ -1,5 +1,6 @@
 #include "wallet/VXCouponAnimationView.h"
 
+#include "foundation/common/UIColor+Util.h"
 #include "platform/uikit/UIApplication.h"
 #include "platform/uikit/UIColor.h"
 #include "platform/uikit/UIFont.h"
@@ -14,14 +15,10 @@ constexpr CGSize kTitleSize{200, 25}, kTextSize{210, 20}, kButtonSize{105, 40};
 constexpr CGFloat kTitleCentreY = 128, kTextCentreY = 175, kButtonTop = 200;
 
 Ref<UIColor> grey(CGFloat alpha) { return UIColor::colorWithRed(0x42 / 255.0, 0x42 / 255.0, 0x42 / 255.0, alpha); }
-Ref<UIColor> hex(unsigned rgb) {
-    return UIColor::colorWithRed(((rgb >> 16) & 0xFF) / 255.0, ((rgb >> 8) & 0xFF) / 255.0, (rgb & 0xFF) / 255.0, 1);
-}
-
-Ref<UIButton> textButton(CGRect frame, const char* title, unsigned rgb) {
+Ref<UIButton> textButton(CGRect frame, const char* title, const char* colour) {
     auto button = make<UIButton>(frame);
     button->setTitle(title, UIControlStateNormal);
-    button->setTitleColor(hex(rgb), UIControlStateNormal);
+    button->setTitleColor(UIColor_Util::colorWithHexString(colour), UIControlStateNormal);
     button->titleLabel()->setFont(UIFont::systemFontOfSize(13));
     button->setBackgroundColor(UIColor::clearColor());
     return button;
@@ -64,17 +61,17 @@ void VXCouponAnimationView::didInit() {
 
     chickenLabel = make<UILabel>(CGRect{(kPictureWidth - kTextSize.width) / 2, kTextCentreY - kTextSize.height / 2,
                                         kTextSize.width, kTextSize.height});
-    chickenLabel->textColor = hex(0x333333);
+    chickenLabel->textColor = UIColor_Util::colorWithHexString("#333333");
     chickenLabel->setFont(UIFont::systemFontOfSize(15));
     chickenLabel->textAlignment = NSTextAlignmentCenter;
     animationImageView->addSubview(chickenLabel);
 
     CGFloat middle = kPictureWidth / 2;
     cancelBtn = textButton(CGRect{middle - kButtonSize.width, kButtonTop, kButtonSize.width, kButtonSize.height},
-                           "知道啦", 0x333333);
+                           "知道啦", "#333333");
     cancelBtn->addTarget(self<VXCouponAnimationView>(), &VXCouponAnimationView::hideTheView, UIControlEventTouchUpInside);
     animationImageView->addSubview(cancelBtn);
-    detailBtn = textButton(CGRect{middle, kButtonTop, kButtonSize.width, kButtonSize.height}, "查看详情", 0xFF7F00);
+    detailBtn = textButton(CGRect{middle, kButtonTop, kButtonSize.width, kButtonSize.height}, "查看详情", "#FF7F00");
     detailBtn->addTarget(self<VXCouponAnimationView>(), &VXCouponAnimationView::toDetail, UIControlEventTouchUpInside);
     animationImageView->addSubview(detailBtn);
 }

@@ -1,6 +1,6 @@
 #include "app/LaunchAd/HomeAdView.h"
 
-#include <random>
+#include <cstdlib>
 
 #include <fmt/format.h>
 
@@ -51,10 +51,7 @@ Ref<HomeAdView> HomeAdView::shareInstance() {
 }
 
 std::function<uint32_t()>& HomeAdView::randomSource() {
-    static std::function<uint32_t()> source = [] {
-        static std::random_device device;
-        return static_cast<uint32_t>(device());
-    };
+    static std::function<uint32_t()> source = [] { return static_cast<uint32_t>(::arc4random()); };
     return source;
 }
 

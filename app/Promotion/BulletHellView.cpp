@@ -1,7 +1,7 @@
 #include "app/Promotion/BulletHellView.h"
 
 #include <algorithm>
-#include <random>
+#include <cstdlib>
 
 #include "platform/uikit/UIFont.h"
 #include "platform/uikit/UIImage.h"
@@ -20,10 +20,7 @@ Ref<UIFont> randomFont() { return UIFont::systemFontOfSize(20 + (rnd() & 15)); }
 }  // namespace
 
 std::function<uint32_t()>& BulletHellView::randomSource() {
-    static std::function<uint32_t()> source = [] {
-        static std::random_device device;
-        return static_cast<uint32_t>(device());
-    };
+    static std::function<uint32_t()> source = [] { return static_cast<uint32_t>(::arc4random()); };
     return source;
 }
 
