@@ -14,8 +14,6 @@
 class CustomAlertView;
 class FindTeacherOrderListModel;
 
-inline constexpr const char* kFindTeacherGuideViewKey = "findTeacherGuideView";
-
 class FindTeacherListViewController : public BaseTableViewController,
                                       public MyFindListTableViewCellDelegate,
                                       public VXRouterEventHandling {
