@@ -28,7 +28,11 @@ Ref<TeacherCompareView> TeacherCompareView::shareInstance() {
 }
 
 void TeacherCompareView::showWithData(const std::vector<Ref<FindTeacherBaseInfoModel>>& data) {
-    shareInstance()->setData(data);
+    auto panel = shareInstance();
+    panel->setData(data);
+    // An empty comparison must not show the teachers of an earlier request.
+    if (data.empty())
+        for (auto& v : panel->subviews()) v->removeFromSuperview();
     show();
 }
 

@@ -3,6 +3,7 @@
 // visit and reload, and the voice-note cache.
 #include <filesystem>
 #include <fstream>
+#include <map>
 
 #include "app/Base/UserDefaultTool.h"
 #include "course/ClassCategoryViewController.h"
@@ -11,6 +12,7 @@
 #include "findteacher/FindTeacherScreens.h"
 #include "findteacher/LookingForTeacherViewController.h"
 #include "findteacher/Model/FindTeacherBaseInfoModel.h"
+#include "findteacher/Model/FindTeacherOrderListModel.h"
 #include "findteacher/Voice/VoiceNotePlayback.h"
 #include "findteacher/tests/FindTeacherTestSupport.h"
 #include "network/api/APIClient+Map.h"
@@ -20,7 +22,9 @@
 #include "platform/uikit/UINavigationController.h"
 #include "platform/uikit/UITextField.h"
 #include "sandbox/api/WebRoutes.h"
+#include "platform/foundation/NSPathUtilities.h"
 #include "ui/base/BaseNavigationController.h"
+#include "ui/base/ScreenRegistry.h"
 
 namespace fs = std::filesystem;
 

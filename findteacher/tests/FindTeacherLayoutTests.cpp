@@ -9,6 +9,7 @@
 #include "findteacher/Voice/AudioPlayButton.h"
 #include "findteacher/tests/FindTeacherTestSupport.h"
 #include "platform/uikit/UIScreen.h"
+#include "platform/uikit/UIViewController.h"
 
 namespace {
 
@@ -38,6 +39,11 @@ TEST_F(FindTeacherLayoutTest, ComparisonPanelHeightFollowsTheTeacherCount) {
     auto before = TeacherCompareView::shareInstance()->frame();
     TeacherCompareView::shareInstance()->setData({});
     EXPECT_EQ(TeacherCompareView::shareInstance()->frame(), before);
+    EXPECT_FALSE(TeacherCompareView::shareInstance()->subviews().empty());
+    // Showing an empty comparison clears the panel instead of showing the earlier teachers.
+    showWindow(make<UIViewController>());
+    TeacherCompareView::showWithData({});
+    EXPECT_TRUE(TeacherCompareView::shareInstance()->subviews().empty());
 }
 
 TEST_F(FindTeacherLayoutTest, ComparisonRowTexts) {

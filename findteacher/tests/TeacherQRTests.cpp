@@ -98,8 +98,10 @@ TEST_F(TeacherQRTest, NameLineAndAvatarFromEitherCaller) {
 }
 
 TEST_F(TeacherQRTest, TheRenderedCardReadsBackAsTheShareLinkAndAnEmptyLinkGivesNoCode) {
-    ASSERT_TRUE(ScreenRegistry::makeScreen<Json, std::optional<std::string>, std::optional<std::string>>(
-                    kTeacherQRScreenName, Json::object(), std::nullopt, std::nullopt) == nullptr);
+    using Text = std::optional<std::string>;
+    auto before = ScreenRegistry::makeScreen<Json, Text, Text>(kTeacherQRScreenName, Json::object(), std::nullopt,
+                                                               std::nullopt);
+    EXPECT_FALSE(before);
     registerFindTeacherScreens();
     auto made = ScreenRegistry::makeScreenAs<TeacherQRViewController, Json, std::optional<std::string>,
                                              std::optional<std::string>>(
