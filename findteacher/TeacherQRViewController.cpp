@@ -1,6 +1,7 @@
 #include "findteacher/TeacherQRViewController.h"
 
 #include "account/ShareTool.h"
+#include "findteacher/View/FindTeacherText.h"
 #include "media/QRCode/UIImage+MDQRCode.h"
 #include "platform/foundation/Dispatch.h"
 #include "platform/foundation/NSURL.h"
@@ -20,13 +21,6 @@
 using namespace UIColor_VXCommon;
 
 namespace {
-
-TextAttributes textAttributes(const Ref<UIFont>& font, const Ref<UIColor>& color) {
-    TextAttributes a;
-    a.font = font;
-    a.foregroundColor = color;
-    return a;
-}
 
 constexpr const char* kBrand = "@Quorvel";
 constexpr CGFloat kQRSide = 200;

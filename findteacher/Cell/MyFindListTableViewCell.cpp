@@ -2,6 +2,7 @@
 
 #include "app/Base/NSString+utils.h"
 #include "findteacher/Model/FindTeacherOrderListModel.h"
+#include "findteacher/View/FindTeacherText.h"
 #include "findteacher/Voice/AudioPlayButton.h"
 #include "findteacher/Voice/VoiceNotePlayback.h"
 #include "platform/foundation/NSURL.h"
@@ -19,13 +20,6 @@
 using namespace UIColor_VXCommon;
 
 namespace {
-
-TextAttributes textAttributes(const Ref<UIFont>& font, const Ref<UIColor>& color) {
-    TextAttributes a;
-    a.font = font;
-    a.foregroundColor = color;
-    return a;
-}
 
 constexpr CGFloat kRowHeight = 15;
 constexpr CGFloat kRowGap = 12;
