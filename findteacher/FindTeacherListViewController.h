@@ -58,5 +58,4 @@ private:
     void openApplicants(const Ref<FindTeacherOrderListModel>& model);
     void stopAllVisibleNotes();
     void guideButtonTapped();
-    void loadMore();
 };
