@@ -12,6 +12,7 @@
 #include "foundation/analytics/VXAnalysisTool.h"
 #include "foundation/statistics/VXLogStat.h"
 #include "course/CourseScreens.h"
+#include "findteacher/FindTeacherScreens.h"
 #include "account/AccountScreens.h"
 #include "home/HomeScreens.h"
 #include "home/HomeViewController.h"
@@ -107,6 +108,7 @@ bool AppDelegate::application_didFinishLaunchingWithOptions(const Ref<UIApplicat
     registerTeacherScreens();
     registerLocationScreens();
     registerSearchScreens();
+    registerFindTeacherScreens();
     app->setStatusBarOrientation(UIInterfaceOrientationPortrait);
     window_ = make<UIWindow>(UIScreen::mainScreen()->bounds());
     window_->setBackgroundColor(UIColor::whiteColor());

@@ -1,4 +1,5 @@
 #include "sandbox/api/SandboxAPI.h"
+#include "sandbox/api/FindTeacherRoutes.h"
 #include "sandbox/api/LocationRoutes.h"
 
 #include "sandbox/api/ShellRoutes.h"
@@ -44,6 +45,7 @@ SandboxAPI::SandboxAPI(SandboxServer& server, std::string signingKey) {
     installSearchRoutes(server);
     installShellRoutes(server);
     installLocationRoutes(server);
+    installFindTeacherRoutes(server);
     auto tokens = tokens_;
     server.route("POST", "/auth/anonymous", [tokens](const SandboxRequest& r) {
         if (r.field("uuid").empty())

@@ -1,0 +1,33 @@
+#pragma once
+// A text row of the request form: its title at the left, the value ending 15 pt before the
+// arrow (never running into the title), an optional small icon before the value, and a bottom
+// hairline on request. The value is the lighter hint grey until the user has chosen one.
+
+#include "platform/foundation/Json.h"
+#include "platform/uikit/UITableViewCell.h"
+
+class UIImageView;
+
+class LookingForTeacherCell : public UITableViewCell {
+public:
+    using UITableViewCell::UITableViewCell;
+    void didInit() override;
+
+    const Json& data() const { return data_; }
+    void setData(const Json& data);
+    bool isNeedLine() const { return isNeedLine_; }
+    void setIsNeedLine(bool need);
+    using UITableViewCell::setHighlighted;
+    void setHighlighted(bool highlighted, bool animated) override;
+
+    Ref<UIView> backView;
+    Ref<UILabel> titleLabel, infoLabel;
+    Ref<UIImageView> turnView, smallImageView;
+    Ref<UIView> lineLabel;
+
+    void layoutSubviews() override;
+
+private:
+    Json data_ = Json::object();
+    bool isNeedLine_ = true;
+};

@@ -1,0 +1,31 @@
+#include "findteacher/FindTeacherScreens.h"
+
+#include "findteacher/ApplicantTeacherViewController.h"
+#include "findteacher/FindTeacherListViewController.h"
+#include "findteacher/LookingForTeacherViewController.h"
+#include "findteacher/TeacherQRViewController.h"
+#include "routing/actions/RouterTargets.h"
+#include "ui/base/ScreenRegistry.h"
+
+void registerFindTeacherScreens() {
+    using Text = std::optional<std::string>;
+    ScreenRegistry::registerMaker<Json, Text, Text>(kTeacherQRScreenName, [](Json share, Text name, Text avatar) {
+        return make<TeacherQRViewController>(std::move(share), std::move(name), std::move(avatar));
+    });
+    RouterTargets::FindTeacherListViewController.registerMaker([]() -> Ref<UIViewController> {
+        auto page = make<FindTeacherListViewController>();
+        page->hidesBottomBarWhenPushed = true;
+        return page;
+    });
+    RouterTargets::LookingForTeacherViewController.registerMaker([]() -> Ref<UIViewController> {
+        auto form = make<LookingForTeacherViewController>();
+        form->hidesBottomBarWhenPushed = true;
+        return form;
+    });
+    RouterTargets::ApplicantTeacherViewController.registerMaker([](Text orderNumber) -> Ref<UIViewController> {
+        auto page = make<ApplicantTeacherViewController>();
+        page->setOrderNumber(orderNumber);
+        page->hidesBottomBarWhenPushed = true;
+        return page;
+    });
+}

@@ -1,0 +1,100 @@
+#pragma once
+// The request form "帮我找老师": subject, teacher's sex, lesson way, price band, address where
+// the way needs one, and a written or spoken note; "开始找" checks, confirms and posts it, then
+// follows the answers on the applicant screen.
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "course/ClassCategoryViewController.h"
+#include "platform/foundation/Json.h"
+#include "platform/uikit/NSIndexPath.h"
+#include "platform/uikit/UITableView.h"
+#include "ui/base/BaseViewController.h"
+
+class CityModel;
+class CustomAlertView;
+class UITextField;
+class UIButton;
+struct NSNotification;
+
+class LookingForTeacherViewController : public BaseViewController,
+                                        public UITableViewDataSource,
+                                        public UITableViewDelegate,
+                                        public ClassCategoryViewControllerDelegate {
+public:
+    static constexpr long kAddressLimit = 20;
+    static constexpr long kTextLimit = 40;
+    static constexpr double kClosedPopDelay = 2.1;
+
+    // --- the request being composed
+    int64_t subjece_id = 0;
+    int64_t teacher_sex = 2;
+    int64_t lesson_type = 0;
+    std::string classWayStr;
+    std::optional<std::string> location;
+    double lng = 0, lat = 0;
+    int64_t pay_low_price = 0, pay_up_price = 0;
+    bool isAudition = true;
+    int64_t a_city_id = 0;
+    Ref<CityModel> cityResult;
+    std::optional<std::string> message_text, message_audio;
+    int64_t audio_length = 0;
+    // The recorded clip waiting for upload (a file in the temporary folder).
+    std::string audioUrl;
+    std::optional<NSIndexPath> selectCellIndex;
+    std::vector<std::vector<Json>> dataArray;
+
+    // --- views
+    Ref<UITableView> tableView;
+    std::vector<Ref<UIButton>> wayButtons;
+    Ref<UITextField> addressField, noteField;
+    Ref<UIButton> switchButton, findButtonView;
+    Ref<UIView> voiceBox;  // shown in voice mode in place of the note field
+    Ref<CustomAlertView> shownAlert;
+    bool isVoiceMode() const;
+
+    void viewDidLoad() override;
+    void viewWillAppear(bool animated) override;
+    void viewDidAppear(bool animated) override;
+    void viewWillDisappear(bool animated) override;
+    void viewDidDisappear(bool animated) override;
+    void backAction(const Ref<NSObject>& sender) override;
+
+    void wayButtonTapped(const Ref<UIButton>& sender);
+    void switchNoteMode();
+    // Writes a chosen value into the row last tapped (nothing for a missing or empty value).
+    void replaceData(const std::optional<std::string>& value);
+    void selectedCategory(const Ref<SubjectModel>& subject) override;
+    void getCurrentCityID();
+    void textDidChange(const NSNotification& note);
+
+    // --- submission
+    void findButton(const Ref<NSObject>& sender);
+    // The first failing check's toast text, or nothing when the form may be posted.
+    std::optional<std::string> checkInfo() const;
+    void searchServer();
+
+    long numberOfSectionsInTableView(const Ref<UITableView>& tableView) override;
+    long tableView_numberOfRowsInSection(const Ref<UITableView>& tableView, long section) override;
+    Ref<UITableViewCell> tableView_cellForRowAtIndexPath(const Ref<UITableView>& tableView,
+                                                         const NSIndexPath& indexPath) override;
+    std::optional<CGFloat> tableView_heightForRowAtIndexPath(const Ref<UITableView>& tableView,
+                                                             const NSIndexPath& indexPath) override;
+    std::optional<CGFloat> tableView_heightForHeaderInSection(const Ref<UITableView>& tableView, long section) override;
+    std::optional<CGFloat> tableView_heightForFooterInSection(const Ref<UITableView>& tableView, long section) override;
+    Ref<UIView> tableView_viewForHeaderInSection(const Ref<UITableView>& tableView, long section) override;
+    void tableView_didSelectRowAtIndexPath(const Ref<UITableView>& tableView, const NSIndexPath& indexPath) override;
+
+private:
+    Ref<UITableViewCell> wayStripCell();
+    Ref<UITableViewCell> addressCell();
+    Ref<UITableViewCell> noteCell();
+    void showChoices(const std::vector<std::string>& titles, const std::string& current,
+                     std::function<void(long index, const std::string& title)> chosen);
+    void confirmAndSubmit();
+    void uploadThenSubmit();
+    Ref<UITableViewCell> wayCell_, addressCell_, noteCell_;
+    std::vector<Ref<NSObject>> observers_;
+};

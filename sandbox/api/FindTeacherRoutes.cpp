@@ -1,0 +1,215 @@
+#include "sandbox/api/FindTeacherRoutes.h"
+
+#include <algorithm>
+#include <map>
+#include <memory>
+#include <mutex>
+#include <set>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "sandbox/SandboxPictures.h"
+#include "sandbox/SandboxServer.h"
+
+namespace {
+using nlohmann::json;
+
+constexpr int kPageSize = 10;
+constexpr int kPollMilliseconds = 3000;
+
+struct Applicant {
+    const char* number;
+    const char* name;
+    const char* sex;
+    const char* intro;
+    const char* avatar;
+    const char* distance;
+    const char* age;
+    const char* price;
+    const char* good;
+    bool trial;
+    const char* message;  // written answer; empty: a voice answer
+};
+
+const std::vector<Applicant>& applicants() {
+    static const std::vector<Applicant> list = {
+        {"80001", "王雅琴", "0", "北师大数学硕士，十年中考辅导经验", "avatar/teacher-01.png", "1.2", "10", "180", "126", true,
+         "您好，我擅长初中数学提分，周末都有时间，可以先试听一节课。"},
+        {"80003", "张思远", "1", "重点中学在职教师，擅长几何与函数", "avatar/teacher-03.png", "2.6", "6", "150", "58", false, ""},
+        {"80007", "孙浩然", "1", "清华在读博士，思路清晰讲解耐心", "avatar/teacher-01.png", "0", "3", "0", "12", false,
+         "同学你好，我离你很近，晚上七点以后都可以上课。"},
+    };
+    return list;
+}
+
+struct Order {
+    json fields;   // what the form sent
+    int polls = 0; // teacherList requests so far
+    std::string created;
+};
+
+struct State {
+    std::mutex mutex;
+    std::vector<Order> orders;  // oldest first
+    std::map<std::string, size_t> byNumber;
+};
+
+SandboxReply reply(long code, const json& result, const std::string& message = "") {
+    return SandboxReply::json(json{{"code", code}, {"result", result}, {"message", message}}.dump());
+}
+
+std::string subjectName(const std::string& id) {
+    static const std::map<std::string, std::string> names = {{"100", "数学"}, {"101", "英语"}, {"102", "语文"},
+                                                             {"103", "物理"}, {"105", "钢琴"}};
+    auto it = names.find(id);
+    return it == names.end() ? "数学" : it->second;
+}
+
+std::string wayName(const std::string& code) {
+    if (code == "8") return "老师上门";
+    if (code == "4") return "学生上门";
+    if (code == "1") return "协商地点";
+    if (code == "2") return "在线授课";
+    return "不限";
+}
+
+std::string sexName(const std::string& code) {
+    if (code == "1") return "男";
+    if (code == "2") return "女";
+    return "不限";
+}
+
+size_t arrived(const Order& order) { return std::min<size_t>(size_t(order.polls), applicants().size()); }
+
+json applicantJSON(const SandboxServer& server, const Applicant& a) {
+    std::string base = server.baseURL();
+    json t{{"number", a.number},
+           {"apply_id", std::string("9") + a.number},
+           {"name", a.name},
+           {"sex", a.sex},
+           {"short_introduce", a.intro},
+           {"avatar_url", SandboxPictures::url(server, a.avatar)},
+           {"distance", a.distance},
+           {"school_age", a.age},
+           {"price", a.price},
+           {"great_score_count", a.good},
+           {"trial", a.trial ? "1" : "0"},
+           {"detail_url", "quorvel://o.c?a=teacher_detail&number=" + std::string(a.number)},
+           {"course_url", "quorvel://o.c?a=teacher_detail&number=" + std::string(a.number)}};
+    if (*a.message)
+        t["message_txt"] = a.message;
+    else {
+        t["message_audio"] = base + "/media/teacher-intro.mp3";
+        t["audio_length"] = "3";
+    }
+    return t;
+}
+
+json orderJSON(const SandboxServer& server, const Order& order, const std::string& number) {
+    const json& f = order.fields;
+    auto field = [&](const char* key) { return f.value(key, std::string()); };
+    size_t count = arrived(order);
+    json teachers = json::array();
+    for (size_t i = 0; i < count; ++i) teachers.push_back(applicantJSON(server, applicants()[i]));
+    json o{{"order_number", number},
+           {"subject_name", subjectName(field("subject_id"))},
+           {"sex", sexName(field("teacher_sex"))},
+           {"pay_low_bound", field("pay_low_bound").empty() ? "0" : field("pay_low_bound")},
+           {"create_time_str", order.created},
+           {"lesson_type", wayName(field("lesson_type"))},
+           {"audition", field("audition")},
+           {"status", count == 0 ? "0" : "1"},
+           {"teacher_count", std::to_string(count)},
+           {"teacher_list", teachers}};
+    if (!field("pay_up_bound").empty()) o["pay_up_bound"] = field("pay_up_bound");
+    if (!field("location").empty()) o["location"] = field("location");
+    if (!field("message_txt").empty()) o["message_txt"] = field("message_txt");
+    if (!field("message_audio").empty()) {
+        o["message_audio"] = field("message_audio");
+        o["audio_length"] = field("audio_length");
+    }
+    return o;
+}
+
+int intField(const SandboxRequest& r, const char* name, int fallback) {
+    try {
+        return std::stoi(r.field(name));
+    } catch (...) {
+        return fallback;
+    }
+}
+
+}  // namespace
+
+void installFindTeacherRoutes(SandboxServer& server) {
+    auto state = std::make_shared<State>();
+    SandboxServer* host = &server;
+
+    server.route("POST", "/seek_teacher/newOrder", [state](const SandboxRequest& r) {
+        if (r.field("subject_id").empty() || r.field("subject_id") == "0") return reply(0, json::object(), "请选择科目");
+        Order order;
+        for (const auto& [name, value] : r.fields) order.fields[name] = value;
+        std::lock_guard lock(state->mutex);
+        std::string number = "5201" + std::to_string(1000 + state->orders.size());
+        std::ostringstream when;
+        when << "12月17日 09:" << (10 + state->orders.size() % 50);
+        order.created = when.str();
+        state->byNumber[number] = state->orders.size();
+        state->orders.push_back(std::move(order));
+        return reply(1, {{"status", 0}, {"order_number", number}});
+    });
+
+    server.route("POST", "/seek_teacher/orderList", [state, host](const SandboxRequest& r) {
+        int page = std::max(1, intField(r, "page", 1));
+        std::lock_guard lock(state->mutex);
+        json list = json::array();
+        std::vector<std::pair<std::string, const Order*>> newestFirst;
+        for (const auto& [number, index] : state->byNumber) newestFirst.emplace_back(number, &state->orders[index]);
+        std::sort(newestFirst.begin(), newestFirst.end(), [](auto& a, auto& b) { return a.first > b.first; });
+        size_t from = size_t(page - 1) * kPageSize;
+        for (size_t i = from; i < newestFirst.size() && i < from + kPageSize; ++i)
+            list.push_back(orderJSON(*host, *newestFirst[i].second, newestFirst[i].first));
+        bool more = newestFirst.size() > from + kPageSize;
+        return reply(1, {{"seek_order_list", list}, {"has_more", more}, {"next_cursor", page + 1}});
+    });
+
+    server.route("POST", "/seek_teacher/teacherList", [state, host](const SandboxRequest& r) {
+        std::lock_guard lock(state->mutex);
+        auto found = state->byNumber.find(r.field("order_number"));
+        if (found == state->byNumber.end()) return reply(0, json::object(), "需求不存在");
+        Order& order = state->orders[found->second];
+        ++order.polls;
+        std::set<std::string> known;
+        std::stringstream numbers(r.field("teacher_numbers"));
+        for (std::string n; std::getline(numbers, n, ',');) known.insert(n);
+        json list = json::array();
+        for (size_t i = 0; i < arrived(order); ++i)
+            if (!known.count(applicants()[i].number)) list.push_back(applicantJSON(*host, applicants()[i]));
+        bool closed = size_t(order.polls) > applicants().size();
+        return reply(1, {{"teacher_list", list},
+                         {"more_teacher_list", json::array()},
+                         {"more_teacher", false},
+                         {"status", closed ? 1 : 0},
+                         {"time", closed ? 0 : kPollMilliseconds},
+                         {"seek_head", "正在为您推荐老师"},
+                         {"seek_content", "已通知附近的" + subjectName(order.fields.value("subject_id", "")) + "老师"}});
+    });
+
+    server.route("POST", "/seek_teacher/confirmTeacher", [](const SandboxRequest&) {
+        return reply(1, json::object(), "已选择该老师");
+    });
+
+    server.route("POST", "/teacher/usableTime", [](const SandboxRequest&) {
+        // Week days 1–7, periods 1 morning, 2 afternoon, 3 evening.
+        return reply(1, {{"usable_time", {{"1", {"3"}}, {"3", {"3"}}, {"6", {"1", "2"}}, {"7", {"1", "2", "3"}}}},
+                         {"message", "工作日晚上和周末全天都可以上课，提前一天预约即可。"}});
+    });
+
+    server.route("POST", "/teacher/recommend", [](const SandboxRequest& r) {
+        if (r.field("mobile").size() != 11) return reply(0, json::object(), "请输入正确的手机号");
+        return reply(1, json::object(), "提交成功，课程顾问会尽快联系您");
+    });
+}
