@@ -187,7 +187,7 @@ void FilterMethodTimerTableViewCell::setData(const Json& option) {
 void FilterMethodTimerTableViewCell::setSelected(bool selected, bool animated) {
     FilterOptionCell::setSelected(selected, animated);
     backGroundImageView->setBackgroundColor(selected ? UIColor::whiteColor() : UIColor::clearColor());
-    tickImageView->setImage(UIImage::imageNamed(selected ? kBoxChecked : kBoxUnchecked));
+    tickImageView->setImage(selected ? UIImage::imageNamed(kBoxChecked) : UIImage::imageNamed(kBoxUnchecked));
     showSelectedCaption(selected);
 }
 
@@ -285,7 +285,7 @@ void FilterTTableViewCell::setFilterItem(const Ref<FilterItem>& item) {
 }
 
 void FilterTTableViewCell::showBox(bool ticked) {
-    tickImageView->setImage(UIImage::imageNamed(ticked ? kBoxChecked : kBoxUnchecked));
+    tickImageView->setImage(ticked ? UIImage::imageNamed(kBoxChecked) : UIImage::imageNamed(kBoxUnchecked));
 }
 
 bool FilterTTableViewCell::gestureRecognizer_shouldReceiveTouch(const Ref<UIGestureRecognizer>& recognizer,

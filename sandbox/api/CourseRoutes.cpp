@@ -32,7 +32,9 @@ CourseRoutes::CourseRoutes(SandboxServer& server) : state_(std::make_shared<Stat
     std::ifstream file(QUORVEL_SANDBOX_COURSE_DATA);
     state_->data = nlohmann::json::parse(file, nullptr, false);
     if (!state_->data.is_object()) state_->data = nlohmann::json::object();
-    for (const auto& [number, course] : state_->data.value("courses", nlohmann::json::object()).items())
+    // The list outlives the loop: items() only refers to it.
+    const auto courses = state_->data.value("courses", nlohmann::json::object());
+    for (const auto& [number, course] : courses.items())
         if (course.contains("favorite_status") && course["favorite_status"] == 1)
             state_->favourites.insert({"*", number});
 
