@@ -479,7 +479,8 @@ void LookingForTeacherViewController::findButton(const Ref<NSObject>& sender) {
 }
 
 void LookingForTeacherViewController::confirmAndSubmit() {
-    Ref<LookingForTeacherViewController> me = self<LookingForTeacherViewController>();
+    // The form keeps its alert, so the alert's buttons hold the form weakly.
+    Weak<LookingForTeacherViewController> weak = weakSelf<LookingForTeacherViewController>();
     auto stored = UserDefaultTool::shareInstance()->getCity();
     Ref<CustomAlertView> alert;
     auto message = make<UILabel>(CGRect{{0, 0}, {250, 60}});
@@ -491,13 +492,17 @@ void LookingForTeacherViewController::confirmAndSubmit() {
         alert = make<CustomAlertView>("", message);
         int64_t hereId = cityResult->city_id, thereId = stored->city_id;
         long stay = alert->addButtonWithTitle(fill("不，我找%@老师", here), CustomAlertButtonKindCancel,
-                                              [me, hereId](const Ref<CustomAlertView>&) {
-                                                  me->a_city_id = hereId;
-                                                  me->uploadThenSubmit();
+                                              [weak, hereId](const Ref<CustomAlertView>&) {
+                                                  if (auto me = weak.lock()) {
+                                                      me->a_city_id = hereId;
+                                                      me->uploadThenSubmit();
+                                                  }
                                               });
-        long go = alert->addButtonWithTitle("确定", CustomAlertButtonKindNormal, [me, thereId](const Ref<CustomAlertView>&) {
-            me->a_city_id = thereId;
-            me->uploadThenSubmit();
+        long go = alert->addButtonWithTitle("确定", CustomAlertButtonKindNormal, [weak, thereId](const Ref<CustomAlertView>&) {
+            if (auto me = weak.lock()) {
+                me->a_city_id = thereId;
+                me->uploadThenSubmit();
+            }
         });
         alert->buttonAtIndex(stay)->setTitleColor(vx_grey_500(), UIControlStateNormal);
         alert->buttonAtIndex(go)->setTitleColor(vx_orange(), UIControlStateNormal);
@@ -508,7 +513,9 @@ void LookingForTeacherViewController::confirmAndSubmit() {
         alert = make<CustomAlertView>("确认找老师", message);
         long cancel = alert->addButtonWithTitle("取消", CustomAlertButtonKindCancel);
         long go = alert->addButtonWithTitle("确定", CustomAlertButtonKindNormal,
-                                            [me](const Ref<CustomAlertView>&) { me->uploadThenSubmit(); });
+                                            [weak](const Ref<CustomAlertView>&) {
+                                                if (auto me = weak.lock()) me->uploadThenSubmit();
+                                            });
         alert->buttonAtIndex(cancel)->setTitleColor(vx_grey_500(), UIControlStateNormal);
         alert->buttonAtIndex(go)->setTitleColor(vx_orange(), UIControlStateNormal);
     }
@@ -554,7 +561,7 @@ void LookingForTeacherViewController::searchServer() {
     Ref<LookingForTeacherViewController> me = self<LookingForTeacherViewController>();
     Weak<LookingForTeacherViewController> weak = me;
     auto hideHUDs = [](const Ref<UIView>& v) {
-        for (auto& sub : v->subviews())
+        for (auto sub : std::vector<Ref<UIView>>(v->subviews()))
             if (auto hud = cast<HUDView>(sub)) hud->hide(false);
     };
     auto optionalText = [](const std::optional<std::string>& t) { return t ? Json(*t) : Json(); };

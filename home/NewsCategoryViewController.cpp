@@ -5,6 +5,7 @@
 #include "app/Base/CoreDataManager.h"
 #include "app/Base/NSString+utils.h"
 #include "foundation/common/VXAction.h"
+#include "foundation/kit/UIView+Basic.h"
 #include "home/Model/ModelJson.h"
 #include "home/View/HomeMetrics.h"
 #include "home/View/ImageNewsTableViewCell.h"
@@ -237,7 +238,7 @@ Ref<UITableViewCell> NewsCategoryViewController::tableView_cellForRowAtIndexPath
     if (offset && indexPath.row == 0) {
         auto cell = table->dequeueReusableCellWithIdentifier(kBannerCell);
         if (!cell) cell = make<UITableViewCell>(UITableViewCellStyleDefault, std::string(kBannerCell));
-        for (const auto& v : cell->contentView()->subviews()) v->removeFromSuperview();
+        UIView_Basic::vxck_removeAllSubviews(cell->contentView());
         cell->contentView()->addSubview(bannerView);
         return cell;
     }

@@ -5,6 +5,7 @@
 #include "findteacher/View/FindTeacherText.h"
 #include "findteacher/Voice/AudioPlayButton.h"
 #include "findteacher/Voice/VoiceNotePlayback.h"
+#include "foundation/kit/UIView+Basic.h"
 #include "platform/foundation/NSURL.h"
 #include "platform/uikit/NSAttributedString.h"
 #include "platform/uikit/NSString+Drawing.h"
@@ -243,7 +244,7 @@ void MyFindListTableViewCell::layoutSubviews() {
 }
 
 void MyFindListTableViewCell::layoutFooter() {
-    for (auto& v : footerContent->subviews()) v->removeFromSuperview();
+    UIView_Basic::vxck_removeAllSubviews(footerContent);
     footerLabel = nullptr;
     CGSize b = footerButton->bounds().size;
     footerContent->setFrame({{0, 0}, b});

@@ -2,6 +2,7 @@
 
 #include "findteacher/Model/FindTeacherBaseInfoModel.h"
 #include "findteacher/View/NameColumnView.h"
+#include "foundation/kit/UIView+Basic.h"
 #include "platform/foundation/Json.h"
 #include "platform/uikit/UILabel.h"
 #include "ui/widgets/UIColor+VXCommon.h"
@@ -32,7 +33,7 @@ std::vector<std::string> CellColumnView::columnTexts(const FindTeacherBaseInfoMo
 }
 
 void CellColumnView::loadViewData() {
-    for (auto& v : subviews()) v->removeFromSuperview();
+    UIView_Basic::vxck_removeAllSubviews(self<UIView>());
     if (column < 1 || !data_) return;
     CGFloat height = bounds().size.height;
     CGFloat x = 0;

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "foundation/kit/UIView+Basic.h"
 #include "platform/uikit/UILabel.h"
 #include "ui/widgets/UIColor+VXCommon.h"
 
@@ -26,7 +27,7 @@ long NameColumnView::getColumnMargin(long index) const {
 }
 
 void NameColumnView::loadViewData() {
-    for (auto& v : subviews()) v->removeFromSuperview();
+    UIView_Basic::vxck_removeAllSubviews(self<UIView>());
     CGFloat x = 0;
     for (size_t i = 0; i < title.size(); ++i) {
         CGFloat w = CGFloat(getColumnMargin(long(i)));

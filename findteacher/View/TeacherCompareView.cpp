@@ -7,6 +7,7 @@
 #include "findteacher/Model/FindTeacherBaseInfoModel.h"
 #include "findteacher/View/CellColumnView.h"
 #include "findteacher/View/NameColumnView.h"
+#include "foundation/kit/UIView+Basic.h"
 #include "platform/sdk/alertview/CustomAlertView.h"
 #include "platform/uikit/UIScreen.h"
 #include "ui/widgets/UIColor+VXCommon.h"
@@ -32,7 +33,7 @@ void TeacherCompareView::showWithData(const std::vector<Ref<FindTeacherBaseInfoM
     panel->setData(data);
     // An empty comparison must not show the teachers of an earlier request.
     if (data.empty())
-        for (auto& v : panel->subviews()) v->removeFromSuperview();
+        UIView_Basic::vxck_removeAllSubviews(panel);
     show();
 }
 
@@ -50,7 +51,7 @@ void TeacherCompareView::setData(const std::vector<Ref<FindTeacherBaseInfoModel>
 }
 
 void TeacherCompareView::loadWithData() {
-    for (auto& v : subviews()) v->removeFromSuperview();
+    UIView_Basic::vxck_removeAllSubviews(self<UIView>());
     auto n = long(data_.size());
     auto screen = UIScreen::mainScreen();
     CGSize size = screen->bounds().size;

@@ -13,10 +13,12 @@
 #include "findteacher/LookingForTeacherViewController.h"
 #include "findteacher/Model/FindTeacherBaseInfoModel.h"
 #include "findteacher/Model/FindTeacherOrderListModel.h"
+#include "findteacher/View/FindTeacherGuide.h"
 #include "findteacher/Voice/VoiceNotePlayback.h"
 #include "findteacher/tests/FindTeacherTestSupport.h"
 #include "network/api/APIClient+Map.h"
 #include "platform/foundation/NSNotificationCenter.h"
+#include "platform/foundation/NSUserDefaults.h"
 #include "platform/sdk/alertview/CustomAlertView.h"
 #include "platform/uikit/UIButton.h"
 #include "platform/uikit/UINavigationController.h"
@@ -264,6 +266,7 @@ TEST_F(FindTeacherFlowTest, ALoggedOutTapResumesAfterTheLogin) {
         login = make<BaseViewController>();
         return login;
     });
+    NSUserDefaults::standardUserDefaults()->setInteger(1, kFindTeacherGuideViewKey);  // past the first-visit guide
     showRoot();
     auto form = make<LookingForTeacherViewController>();
     navigation->pushViewController(form, false);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "foundation/kit/UIView+Basic.h"
 #include "home/View/NewsCellLook.h"
 #include "platform/foundation/NSURL.h"
 #include "platform/uikit/UIScreen.h"
@@ -67,7 +68,7 @@ void ImageNewsTableViewCell::layoutSubviews() {
     const CGFloat w = bounds().size.width;
     authorLabel->setHidden(true);
     articleBottomView->setHidden(true);
-    for (const auto& image : imagesView->subviews()) image->removeFromSuperview();
+    UIView_Basic::vxck_removeAllSubviews(imagesView);
     auto color = titleColor(newsModel_);
     textLabel->textColor = color;
     textLabel->setAttributedText(headline(newsModel_, color));

@@ -9,6 +9,7 @@
 #include "home/tests/HomeSandboxTest.h"
 #include "platform/foundation/NSNotificationCenter.h"
 #include "platform/net/KeyValueCache.h"
+#include "platform/sdk/objectstore/ObjectStore.h"
 #include "platform/uikit/UIScreen.h"
 #include "ui/base/BaseNavigationController.h"
 #include "ui/widgets/UIColor+VXCommon.h"
@@ -17,6 +18,15 @@ namespace {
 // The headline lists on the sandbox's demo data: one page of five articles and two banners.
 class NewsTest : public HomeSandboxTest {
 protected:
+    // Read articles are kept in the object store, as the app opens it at launch.
+    void SetUp() override {
+        HomeSandboxTest::SetUp();
+        ASSERT_TRUE(ObjectStore::shared()->setupAutoMigratingStackWithSQLiteStoreNamed("ContactModel.sqlite"));
+    }
+    void TearDown() override {
+        ObjectStore::shared()->cleanUp();
+        HomeSandboxTest::TearDown();
+    }
     Ref<NewsCategoryViewController> showList(const std::string& channel) {
         list = make<NewsCategoryViewController>();
         list->categoryID = channel;
@@ -69,6 +79,7 @@ TEST_F(NewsTest, AListReloadsFromTheFirstPageAtMostOnceInTwentyHoursAndCachesPer
     advance(1);
     list->reloadData();
     ASSERT_TRUE(runUntil([&] { return bodies() == sent + 1; }));
+    ASSERT_TRUE(settled());
 
     // A new list of the same channel starts from the cache.
     auto again = make<NewsCategoryViewController>();

@@ -29,7 +29,9 @@ protected:
         NSUserDefaults::standardUserDefaults()->setString("39.904200,116.407400", "locate");
         recorder = make<Recorder>();
         auto page = make<UIViewController>();
-        map = make<SearchMapView>(CGRectMake(0, 0, 320, 400));
+        // Wider than high: the fit pads the sides inwards (a taller map pads them outwards,
+        // past its own edges).
+        map = make<SearchMapView>(CGRectMake(0, 0, 360, 300));
         map->delegate = recorder;
         page->view()->addSubview(map);
         showWindow(page);
@@ -76,7 +78,9 @@ TEST_F(SearchMapTest, EachPageReplacesThePinsAndTheMapShowsThemOrTheStoredLocati
 }
 
 TEST_F(SearchMapTest, ATappedPinIsReportedAfterTheMapCentresOnItAndNeverStaysSelected) {
-    auto near = pin(39.91, 116.41), far = pin(39.99, 116.49, "5");
+    // The far pin is the southern one: a pin view stands above its point, so the
+    // northernmost one sticks out over the map's top edge.
+    auto near = pin(39.99, 116.41), far = pin(39.91, 116.49, "5");
     map->setAnnotations({near, far});
     runUntilIdle();
     layout();

@@ -211,12 +211,15 @@ void NSRunLoop::runUntilIdle() {
 }
 
 void NSRunLoop::advance(double seconds) {
+    // The clock is a double of seconds since 1970 (steps of about 0.24 µs today) and delays
+    // arrive in nanoseconds: what falls due within a microsecond of the target is due at it.
+    constexpr double kClockResolution = 1e-6;
     std::string mode = currentMode();
     double target = PlatformClock::now() + seconds;
     runUntilIdle();
     for (;;) {
         auto next = nextFireTime(mode);
-        if (!next || *next > target) break;
+        if (!next || *next > target + kClockResolution) break;
         if (*next > PlatformClock::now()) PlatformClock::setManualNow(*next);
         runUntilIdle();
     }

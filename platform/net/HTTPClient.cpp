@@ -211,6 +211,13 @@ void HTTPTask::deliver(const HTTPResponse& response) {
     if (auto onFinish = std::move(onFinish_)) onFinish();
 }
 
+void HTTPTask::abandon() {
+    finished_ = true;
+    completion_ = nullptr;
+    uploadProgress_ = downloadProgress_ = nullptr;
+    onFinish_ = nullptr;
+}
+
 void HTTPTask::deliverProgress(bool upload, const HTTPProgress& progress) {
     if (cancelled_ || finished_) return;
     auto& handler = upload ? uploadProgress_ : downloadProgress_;
@@ -231,6 +238,9 @@ HTTPClient::~HTTPClient() {
     wake();
     if (thread_.joinable()) thread_.join();
     curl_multi_cleanup(static_cast<CURLM*>(multi_));
+    // A handler often holds the object that holds its task: letting the handlers go ends
+    // such a cycle, as an answered task does.
+    for (auto& task : abandoned_) task->abandon();
 }
 
 HTTPFields HTTPClient::defaultHeaders() const {
@@ -520,8 +530,11 @@ void HTTPClient::loop() {
             cancels.swap(cancels_);
         }
         if (stopping_) {
-            // The client is going away: end every transfer without calling anyone.
+            // The client is going away: end every transfer without calling anyone. The tasks
+            // are handed back so their handlers are let go on the destroying thread.
             for (auto& t : running) curl_multi_remove_handle(multi, t->easy);
+            for (auto& t : running) abandoned_.push_back(t->task);
+            for (auto& t : incoming) abandoned_.push_back(t->task);
             running.clear();
             return;
         }

@@ -37,6 +37,8 @@ private:
     friend class HTTPOperationQueue;
     void deliver(const HTTPResponse& response);
     void deliverProgress(bool upload, const HTTPProgress& progress);
+    // Ends the task without an answer: its handlers are dropped uncalled.
+    void abandon();
 
     HTTPRequest request_;
     Completion completion_;
@@ -84,6 +86,7 @@ private:
     HTTPFields defaults_;
     std::deque<std::shared_ptr<Transfer>> incoming_;
     std::vector<HTTPTask*> cancels_;
+    std::vector<Ref<HTTPTask>> abandoned_;  // in flight when the client stopped; written by the loop
     std::atomic<size_t> active_{0};
     std::atomic<bool> stopping_{false};
     void* multi_ = nullptr;

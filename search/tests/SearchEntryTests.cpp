@@ -45,6 +45,7 @@ protected:
         host = make<BaseViewController>();
         showWindow(make<UINavigationController>(host));
         runUntilIdle();
+        host->customNavBar->setHidden(true);  // the search bar stands in its place, as on the search screens
     }
     Ref<SearchBar> addBar(UIEdgeInsets insets = UIEdgeInsetsZero) {
         auto bar = make<SearchBar>(CGRect{0, 20, 375, 44}, insets);
@@ -76,6 +77,7 @@ TEST_F(SearchBarTest, TypingIsReportedSetTextIsNotAndCancelTakesBackAPickedCateg
     EXPECT_EQ(bar->categoryStyle, 2u);
     EXPECT_EQ(bar->locateView->titleForState(UIControlStateNormal), "课程");
 
+    advance(ShowDataListStyleView::kRemoveDelay);  // the closing list covers the window until it is gone
     ASSERT_NE(tap(bar->clearButton), nullptr);
     EXPECT_EQ(recorder->cancels, 1);
     EXPECT_EQ(bar->searchStyle, 2u);
@@ -279,7 +281,7 @@ TEST_F(SearchFlowTest, PickedWordsCarryTheirOriginAndAStackWithoutOuterOneStillS
 }
 
 TEST_F(SearchFlowTest, SearchScreenSubmitsCancelsAndSwitchesCategory) {
-    auto subject = SubjectModel::initWithDic(Json{{"subject_id", 11}, {"name", "小学数学"}});
+    auto subject = SubjectModel::initWithDic(Json{{"id", 11}, {"name", "小学数学"}});
     auto screen = cast<SearchViewController>(
         RouterTargets::SearchViewController.make(1, std::string("数学"), std::nullopt, subject, Json{{"sort", "price_asc"}}));
     ASSERT_TRUE(screen);

@@ -497,8 +497,12 @@ TEST_F(AppDelegateTest, AFailedRequestHidesTheSpinnersAndShowsTheToast) {
     // Nothing listens on the port the stopped server had.
     std::string dead = server.baseURL();
     server.stop();
+    // The failure presented as the API client presents it, after the caller's own handler.
     NetTool::vxHttpRequestMethod(1, dead + "/student_center/index4", Json::object(), [&](auto&&...) {},
-                                 [&](auto&&...) { ++failures; });
+                                 [&](const Ref<NSError>& error, const Ref<VXCNRequestParams>&) {
+                                     ++failures;
+                                     NetTool::handleAFHttpNetworkError(error);
+                                 });
     ASSERT_TRUE(runUntil([&] { return failures == 1; }));
     EXPECT_TRUE(findViewByText("未能连接到服务器。", keyWindow()));
     advance(0.5);

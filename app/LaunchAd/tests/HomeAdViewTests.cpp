@@ -27,6 +27,9 @@ protected:
         resizer = std::make_unique<SandboxPictureResizer>(SandboxPictures::serve(server));
     }
     void TearDown() override {
+        // A shown ad and its window hold each other until the fade ends.
+        HomeAdView::dismiss();
+        advance(1);
         Singletons::resetAll();
         server.stop();
         UIKitTest::TearDown();
@@ -130,8 +133,9 @@ TEST_F(HomeAdViewTest, HowAnAdEnds) {
         Json pages = Json::array({page("ad/start-spring.png", c.url, c.seconds)});
         cache(pages);
         ASSERT_TRUE(show(pages));
-        if (c.act) c.act();
-        advance(c.endsAfter - 0.05);
+        const double shown = PlatformClock::now();
+        if (c.act) c.act();  // a tap itself takes a little of the clock
+        advance(shown + c.endsAfter - 0.05 - PlatformClock::now());
         EXPECT_TRUE(dismissals.empty());
         advance(0.1);
         ASSERT_EQ(dismissals.size(), 1u);

@@ -125,6 +125,20 @@ TEST_F(RunLoopTest, DispatchAfterFollowsThePlatformClockInEveryMode) {
     NSRunLoop::mainRunLoop()->popMode();
 }
 
+// A delay given in nanoseconds lands on a clock of seconds: rounding must not carry it past an
+// advance of that same delay, whatever fraction of a second the clock stands at.
+TEST_F(RunLoopTest, AnAdvanceOfTheDelayFiresADispatchAfterAtAnyClockReading) {
+    int fired = 0;
+    for (int i = 0; i < 200; ++i) {
+        advance(0.05 + 0.0137 * i);
+        const int before = fired;
+        dispatch_after(dispatch_time(DISPATCH_TIME_NOW, static_cast<int64_t>(0.1 * NSEC_PER_SEC)),
+                       dispatch_get_main_queue(), [&fired] { ++fired; });
+        advance(0.1);
+        ASSERT_EQ(fired, before + 1) << "clock at " << std::fixed << PlatformClock::now();
+    }
+}
+
 TEST_F(RunLoopTest, SerialQueueRunsInOrderOffTheMainThreadAndPostsBack) {
     auto queue = dispatch_queue_create("LogReport", DISPATCH_QUEUE_SERIAL);
     std::vector<int> order;

@@ -175,6 +175,30 @@ TEST_F(NetTest, CancelledRequestCallsNoHandlerUnlessAskedTo) {
     }
 }
 
+// An object that keeps its own request, whose handler keeps the object: the usual shape of a
+// screen and its load. A client that goes away mid-transfer must let go of both.
+TEST_F(NetTest, AClientThatStopsMidTransferLetsGoOfTheHandlers) {
+    struct Owner : NSObject {
+        Ref<HTTPTask> request;
+    };
+    sandbox.routeJSON("GET", "/slow", R"({"code":1})");
+    sandbox.setFault("GET", "/slow", delayed(30));
+    auto owner = make<Owner>();
+    Weak<Owner> watch = owner;
+    bool called = false;
+    HTTPRequest slow;
+    slow.url = url("/slow");
+    owner->request = HTTPClient::sharedClient()->start(slow, [owner, &called](const HTTPResponse&) { called = true; });
+    Weak<HTTPTask> task = owner->request;
+    owner.reset();
+    ASSERT_TRUE(runUntil([&] { return !sandbox.requests("/slow").empty(); }));
+    Singletons::resetAll();
+    runUntilIdle();
+    EXPECT_FALSE(called);
+    EXPECT_TRUE(watch.expired());
+    EXPECT_TRUE(task.expired());
+}
+
 TEST_F(NetTest, StalledReplyTimesOut) {
     sandbox.routeJSON("GET", "/stall", R"({"code":1})");
     sandbox.setFault("GET", "/stall", delayed(30));
