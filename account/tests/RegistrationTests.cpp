@@ -72,9 +72,9 @@ TEST_F(RegistrationTest, ARefusedInviteCodeStaysAndSkipClosesOrOpensTheActivity)
         page->navigationController()->pushViewController(invite, false);
         settle();
         invite->textField->setText("NOPE");
+        const size_t before = server.requests("/student_center/useInviteCode").size();
         tap(invite->sureButton);
-        size_t before = server.requests("/student_center/useInviteCode").size();
-        ASSERT_TRUE(waitRequests("/student_center/useInviteCode", before));
+        ASSERT_TRUE(waitRequests("/student_center/useInviteCode", before + 1));
         settle();
         EXPECT_EQ(visibleControllerClassName(), "InviteCodeViewController");
         tap(invite->skipButton);

@@ -249,8 +249,11 @@ TEST_F(NearbyListTest, ThePanelsRowsTickResetAndOpenTheFilterScreensAndConfirmSe
 
     const size_t before = listRequests().size();
     bar->sureBtnAction(nullptr);
-    ASSERT_TRUE(runUntil([&] { return listRequests().size() > before; }));
-    EXPECT_EQ(listRequests().back().field("approach"), "8,2");
+    // An earlier page may still arrive on a busy machine: wait for the one the choice sends.
+    ASSERT_TRUE(runUntil([&] {
+        auto sent = listRequests();
+        return sent.size() > before && sent.back().field("approach") == "8,2";
+    }));
     // The fade-out takes the panel away once it has run.
     EXPECT_NE(bar->filtContentView->superview(), nullptr);
     advance(1);

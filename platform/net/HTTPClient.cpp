@@ -587,6 +587,11 @@ Ref<HTTPTask> HTTPOperationQueue::start(HTTPRequest request, HTTPTask::Completio
     return task;
 }
 
+HTTPOperationQueue::~HTTPOperationQueue() {
+    // Requests that never started end with the queue; their handlers often hold what holds them.
+    for (auto& task : waiting_) task->abandon();
+}
+
 size_t HTTPOperationQueue::runningCount() const {
     std::lock_guard lock(mutex_);
     return running_;

@@ -97,6 +97,7 @@ private:
 class HTTPOperationQueue : public NSObject {
 public:
     explicit HTTPOperationQueue(long maxConcurrent = 4) : maxConcurrentOperationCount(maxConcurrent) {}
+    ~HTTPOperationQueue() override;
     Ref<HTTPTask> start(HTTPRequest request, HTTPTask::Completion completion,
                         HTTPTask::ProgressHandler uploadProgress = nullptr,
                         HTTPTask::ProgressHandler downloadProgress = nullptr);

@@ -199,6 +199,25 @@ TEST_F(NetTest, AClientThatStopsMidTransferLetsGoOfTheHandlers) {
     EXPECT_TRUE(task.expired());
 }
 
+TEST_F(NetTest, AQueueThatGoesAwayLetsGoOfTheRequestsStillWaiting) {
+    struct Owner : NSObject {
+        Ref<HTTPTask> request;
+    };
+    sandbox.routeJSON("GET", "/slow", R"({"code":1})");
+    sandbox.setFault("GET", "/slow", delayed(30));
+    auto queue = make<HTTPOperationQueue>(1);
+    HTTPRequest slow;
+    slow.url = url("/slow");
+    queue->start(slow, [](const HTTPResponse&) {});
+    auto owner = make<Owner>();
+    Weak<Owner> watch = owner;
+    owner->request = queue->start(slow, [owner](const HTTPResponse&) {});
+    ASSERT_EQ(queue->waitingCount(), 1u);
+    owner.reset();
+    queue.reset();
+    EXPECT_TRUE(watch.expired());
+}
+
 TEST_F(NetTest, StalledReplyTimesOut) {
     sandbox.routeJSON("GET", "/stall", R"({"code":1})");
     sandbox.setFault("GET", "/stall", delayed(30));
