@@ -129,9 +129,8 @@ void SearchHighFilterContentViewController::viewDidLoad() {
     BaseTableViewController::viewDidLoad();
     view()->setBackgroundColor(UIColor::whiteColor());
     const CGRect b = view()->bounds();
+    // The base screen insets the table by this bar's height, so the rows start under it.
     if (customNavBar) customNavBar->setFrame(CGRectMake(0, 0, b.size.width, kBarHeight));
-    // The rows start under the panel's own bar.
-    tableView->setFrame(CGRectMake(0, kBarHeight, b.size.width, b.size.height - kBarHeight));
     tableView->registerClass<SearchFilterSwitchCell>(kSwitchCellId);
     tableView->registerClass<SearchHighFilterContentCell>(kOptionCellId);
     auto me = self<SearchHighFilterContentViewController>();
