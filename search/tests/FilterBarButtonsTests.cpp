@@ -144,6 +144,40 @@ TEST_F(TeacherBarTest, ButtonsOpenOnePopupAtATime) {
     EXPECT_EQ(page->view()->subviews().size(), before - 2);  // mask and panel
 }
 
+TEST_F(TeacherBarTest, PickerChoicesTitleTheButtons) {
+    auto all = make<SubjectModel>();
+    all->name = "全部";
+    auto maths = make<SubjectModel>();
+    maths->subject_id = 2;
+    maths->name = "数学";
+    auto geometry = make<SubjectModel>();
+    geometry->subject_id = 22;
+    geometry->name = "几何";
+    maths->child = {geometry};
+    auto district = barOption("hd", "海淀区", {barOption("zgc", "中关村（智能范围）")});
+    bar->updateWithNearbyOptions(SearchFilterOptions{areas[0], district}, SearchSubjectOptions{all, maths}, sorts);
+
+    tapButton(bar->subjectFilterBtn);
+    EXPECT_EQ(bar->subjectPopupController->popupContentSize.height, 220);
+    ASSERT_TRUE(tapText("数学"));
+    ASSERT_TRUE(tapText("几何"));
+    advance(0.3);
+    EXPECT_EQ(titleOf(bar->subjectFilterBtn), "几何");
+    tapButton(bar->subjectFilterBtn);
+    ASSERT_TRUE(tapText("全部"));
+    advance(0.3);
+    EXPECT_EQ(titleOf(bar->subjectFilterBtn), "全部科目");
+
+    tapButton(bar->nearFilterBtn);
+    ASSERT_TRUE(tapText("海淀区"));
+    ASSERT_TRUE(tapText("中关村（智能范围）"));
+    advance(0.3);
+    EXPECT_EQ(titleOf(bar->nearFilterBtn), "中关村");
+    EXPECT_EQ(changes, 3);
+    EXPECT_EQ(sent.value("nearby_option", ""), "zgc");
+    EXPECT_FALSE(sent.contains("subject_id"));  // 全部 is the subject 0
+}
+
 TEST_F(TeacherBarTest, PanelConfirmWritesTheSetOtherClosingsDoNot) {
     bar->updateWithNearbyOptions(areas, SearchSubjectOptions{}, sorts);
     tapButton(bar->filterBtn);
