@@ -110,9 +110,14 @@ void SearchFilterPopupController::dismissPopupAnimated(bool animated) {
             panel->setCenter(end);
             mask->setAlpha(0);
         },
-        [weak, opening](bool) {
+        [weak, opening, mask, panel](bool) {
             auto popup = weak.lock();
-            if (!popup) return;
+            if (!popup) {
+                // Dropped while closing (a bar letting go of its pop-ups): nothing can reopen it.
+                panel->removeFromSuperview();
+                mask->removeFromSuperview();
+                return;
+            }
             // A newer opening owns the views now.
             if (popup->openings_ == opening) popup->removeViews();
             if (auto d = popup->delegate.lock()) d->popupControllerDidDismissPopover(popup);

@@ -12,8 +12,10 @@
 #include "platform/foundation/Dispatch.h"
 #include "platform/foundation/NSUserDefaults.h"
 #include "platform/foundation/Settings.h"
+#include "platform/uikit/UINavigationController.h"
 #include "platform/uikit/testing/UIKitTest.h"
 #include "sandbox/api/SandboxAPI.h"
+#include "ui/base/BaseViewController.h"
 
 class SearchScreenTest : public UIKitTest {
 protected:
@@ -54,4 +56,17 @@ protected:
 
     SandboxServer server;
     std::unique_ptr<SandboxAPI> api;
+};
+
+// A results page in a navigation controller, shown, for the filter bars and their pop-ups.
+class SearchFilterPageTest : public UIKitTest {
+protected:
+    void SetUp() override {
+        UIKitTest::SetUp();
+        useFixedAdvanceText();
+        page = make<BaseViewController>();
+        showWindow(make<UINavigationController>(page));
+        layout();
+    }
+    Ref<BaseViewController> page;
 };

@@ -1,0 +1,293 @@
+#include <gtest/gtest.h>
+
+#include "platform/foundation/Json.h"
+#include "platform/foundation/Settings.h"
+#include "platform/uikit/UINavigationController.h"
+#include "platform/uikit/UIScreen.h"
+#include "platform/uikit/testing/UIKitTest.h"
+#include "search/SearchFilterDetailDisclosureCell.h"
+#include "search/SearchFilterMulptleCheckboxCell.h"
+#include "search/SearchFilterSwitchCell.h"
+#include "search/SearchNearFilterContentViewController.h"
+#include "search/SearchOptionFilterCheckmarkCell.h"
+#include "search/SearchOptionFilterContentViewController.h"
+#include "search/SearchSubjectFilterContentViewController.h"
+#include "ui/base/BaseViewController.h"
+#include "search/tests/SearchTestSupport.h"
+#include "ui/widgets/SingleButton.h"
+
+namespace {
+
+Ref<SearchFilterOptionModel> contentOption(std::optional<std::string> id, const std::string& name) {
+    auto o = make<SearchFilterOptionModel>();
+    o->ID = std::move(id);
+    o->name = name;
+    return o;
+}
+
+// A results page in a navigation controller, with a content shown in an upward pop-up above
+// where its bar would be.
+class FilterContentTest : public SearchFilterPageTest {
+protected:
+    Ref<SearchFilterPopupController> present(const Ref<UIViewController>& content, double height) {
+        page->addChildViewController(content);
+        auto popup = make<SearchFilterPopupController>(content);
+        popup->direction = SearchFilterPopupDirectionUp;
+        popup->popupContentSize = CGSizeMake(375, height);
+        popup->presentInView(page->view(), CGPointMake(187.5, 618), true);
+        advance(0.3);
+        layout();
+        return popup;
+    }
+    Ref<SearchOptionFilterCheckmarkCell> optionRow(const std::string& name) const {
+        for (auto& cell : findViewsOfClass<SearchOptionFilterCheckmarkCell>())
+            if (cell->optionItem && cell->optionItem->name == name) return cell;
+        return nullptr;
+    }
+};
+
+TEST_F(FilterContentTest, OptionTickIsTheVeryValue) {
+    struct Case {
+        std::optional<std::string> id;
+        FilterValue value;
+        bool ticked;
+    } cases[] = {
+        {std::nullopt, FilterValue(), true},
+        {std::nullopt, FilterValue("distance"), false},
+        {"1", FilterValue(1), false},  // a text id never ticks a number
+        {"1", FilterValue("1"), true},
+        {"distance", FilterValue(), false},
+    };
+    for (auto& c : cases) {
+        auto item = make<FilterItem>();
+        item->setValue(c.value);
+        EXPECT_EQ(SearchOptionFilterContentViewController::isChosen(contentOption(c.id, "x"), item), c.ticked)
+            << c.id.value_or("none") << " " << c.value.stringValue();
+    }
+}
+
+TEST_F(FilterContentTest, OptionListHeight) {
+    const std::pair<size_t, double> cases[] = {{0, 0}, {3, 120}, {8, 320}, {12, 320}};
+    for (auto [count, height] : cases) {
+        auto list = make<SearchOptionFilterContentViewController>();
+        for (size_t i = 0; i < count; ++i) list->filterOptions.push_back(contentOption(std::to_string(i), "o"));
+        EXPECT_EQ(list->heightForContentView(), height) << count;
+    }
+}
+
+TEST_F(FilterContentTest, OptionChoiceWritesRunsActionThenBlockAndCloses) {
+    auto list = make<SearchOptionFilterContentViewController>(
+        std::vector{contentOption(std::nullopt, "智能排序"), contentOption("distance", "距离最近"), contentOption("price", "价格最低")});
+    auto item = FilterItem::itemWithName("排序", "sort", std::nullopt);
+    item->setValue("distance");
+    std::vector<std::string> order;
+    item->action = [&order](const Ref<FilterItem>& i) { order.push_back("action:" + i->value().stringValue()); };
+    list->setFilterItem(item);
+    list->setDidFilterChangeBlock([&order](const Ref<FilterItem>& i) { order.push_back("block:" + i->displayValue.value_or("")); });
+    auto popup = present(list, list->heightForContentView());
+
+    ASSERT_EQ(findViewsOfClass<SearchOptionFilterCheckmarkCell>().size(), 3u);
+    EXPECT_EQ(optionRow("智能排序")->tickImageView->image(), nullptr);
+    EXPECT_NE(optionRow("距离最近")->tickImageView->image(), nullptr);
+    EXPECT_EQ(optionRow("距离最近")->frame().size.height, 40);
+
+    // The entry already chosen is reported like any other.
+    tap(optionRow("距离最近")->control);
+    EXPECT_EQ(order, (std::vector<std::string>{"action:distance", "block:距离最近"}));
+    EXPECT_FALSE(popup->isVisible());
+
+    order.clear();
+    popup->presentInView(page->view(), CGPointMake(187.5, 618), true);
+    advance(0.3);
+    layout();
+    tap(optionRow("智能排序")->control);
+    EXPECT_TRUE(item->value().isNone());
+    EXPECT_EQ(item->displayValue, "智能排序");
+    EXPECT_EQ(order, (std::vector<std::string>{"action:", "block:智能排序"}));
+    advance(0.3);
+}
+
+Ref<SubjectModel> contentSubject(int64_t id, const std::string& name, std::vector<Ref<SubjectModel>> children = {}) {
+    auto s = make<SubjectModel>();
+    s->subject_id = id;
+    s->name = name;
+    s->child = std::move(children);
+    return s;
+}
+
+TEST_F(FilterContentTest, PickerHeightsInWholeRowsWithinTheRoom) {
+    struct Case {
+        size_t entries;
+        double page;
+        double height;
+    } cases[] = {
+        {3, 667, 220},  // five rows wanted
+        {12, 667, 440},  // 528 wanted; room 667 − 49 − 64 − 100 = 454 → 440
+        {6, 667, 264},
+        {3, 400, 176},  // room 187 → 176
+    };
+    for (auto& c : cases) EXPECT_EQ(searchPickerPopupHeight(c.entries, c.page), c.height) << c.entries << " " << c.page;
+
+    Settings::shared()->set("device.screen", "320x568@2");
+    UIScreen::mainScreen()->reloadProfile();
+    EXPECT_EQ(searchPickerPopupHeight(12, 667), 484);  // margin 60: room 494
+    EXPECT_EQ(searchPickerPopupHeight(12, 700), 484);  // room 527
+    Settings::shared()->set("device.systemVersion", "6.1");
+    EXPECT_EQ(searchPickerPopupHeight(12, 700), 528);  // 44-point top bars: room 547
+}
+
+TEST_F(FilterContentTest, SubjectChoiceAndReopeningStartsOverWithTheMark) {
+    std::vector<Ref<SubjectModel>> tree = {
+        contentSubject(0, "全部"),
+        contentSubject(1, "语文", {contentSubject(11, "作文"), contentSubject(12, "阅读")}),
+        contentSubject(2, "数学", {contentSubject(21, "奥数", {contentSubject(211, "竞赛")}), contentSubject(22, "几何")}),
+    };
+    auto content = make<SearchSubjectFilterContentViewController>(tree);
+    auto item = FilterItem::itemWithName("全部科目", "subject_id", std::nullopt);
+    int changes = 0;
+    content->setDidFilterChangeBlock([&changes](const Ref<FilterItem>&) { ++changes; });
+    content->setFilterItem(item);
+    auto popup = present(content, 220);
+    auto picker = content->contentView;
+    EXPECT_EQ(content->heightForContentView(), 220);
+
+    // The second top-level subject shows its children; a child is handed over.
+    picker->tableView_didSelectRowAtIndexPath(picker->leftTableView, NSIndexPath(2, 0));
+    EXPECT_EQ(changes, 0);
+    layout();
+    ASSERT_TRUE(tapText("几何"));
+    EXPECT_EQ(item->value(), FilterValue(22));
+    EXPECT_EQ(item->displayValue, "几何");
+    EXPECT_EQ(changes, 1);
+    EXPECT_FALSE(popup->isVisible());
+    advance(0.3);
+
+    // Reopened: back at the first top-level subject, the chosen one marked three levels deep.
+    item->setValue(211);
+    popup->presentInView(page->view(), CGPointMake(187.5, 618), true);
+    advance(0.3);
+    EXPECT_EQ(picker->selectedLeft(), 0);
+    EXPECT_EQ(picker->subject_id(), 211);
+    layout();
+    ASSERT_TRUE(tapText("全部"));
+    EXPECT_EQ(item->value(), FilterValue(0));
+    EXPECT_EQ(item->displayValue, "全部");
+    advance(0.3);
+}
+
+TEST_F(FilterContentTest, AreaChoiceTakesTheSubAreaIdAndName) {
+    auto near = contentOption("near", "附近");
+    near->items = {contentOption("1000", "1公里"), contentOption("3000", "3公里（智能范围）")};
+    auto district = contentOption("hd", "海淀区");
+    district->items = {contentOption("zgc", "中关村")};
+    auto content = make<SearchNearFilterContentViewController>(std::vector{near, district});
+    auto item = FilterItem::itemWithName("附近", "nearby_option", std::nullopt);
+    item->displayValue = "中关村";
+    content->setFilterItem(item);
+    auto popup = present(content, 220);
+    // The marked sub-area's area is the one shown.
+    EXPECT_EQ(content->contentView->selectedLeft(), 1);
+    EXPECT_EQ(content->contentView->markedName(), "中关村");
+    content->contentView->tableView_didSelectRowAtIndexPath(content->contentView->leftTableView, NSIndexPath(0, 0));
+    layout();
+    ASSERT_TRUE(tapText("3公里（智能范围）"));
+    EXPECT_EQ(item->value(), FilterValue("3000"));
+    EXPECT_EQ(item->displayValue, "3公里（智能范围）");
+    EXPECT_FALSE(popup->isVisible());
+    advance(0.3);
+}
+
+// --- the panel rows
+
+class FilterRowTest : public UIKitTest {
+protected:
+    void SetUp() override {
+        UIKitTest::SetUp();
+        useFixedAdvanceText();
+        root = make<UIViewController>();
+        showWindow(root);
+    }
+    template <class Cell> Ref<Cell> shown() {
+        auto cell = make<Cell>(UITableViewCellStyleDefault, std::string("row"));
+        cell->setFrame(CGRectMake(0, 100, 375, 40));
+        root->view()->addSubview(cell);
+        cell->layoutIfNeeded();
+        return cell;
+    }
+    Ref<UIViewController> root;
+};
+
+TEST_F(FilterRowTest, SwitchRowStoresSwitchValues) {
+    auto cell = shown<SearchFilterSwitchCell>();
+    auto item = FilterItem::itemWithName("地图模式", "map_mode", std::nullopt);
+    int actions = 0;
+    item->action = [&actions](const Ref<FilterItem>&) { ++actions; };
+    cell->setFilterItem(item);
+    EXPECT_FALSE(cell->filterSwitch->isOn());
+    EXPECT_EQ(cell->filterSwitch->frame().origin.x, 375 - 20 - cell->filterSwitch->frame().size.width);
+
+    tapAt(CGPointMake(100, 120));  // beside the switch
+    EXPECT_TRUE(cell->filterSwitch->isOn());
+    EXPECT_EQ(item->value(), FilterValue(true));
+    tap(cell->filterSwitch);
+    EXPECT_FALSE(cell->filterSwitch->isOn());
+    EXPECT_EQ(item->value(), FilterValue(false));  // off is stored, not nothing
+    EXPECT_EQ(actions, 2);
+
+    // The same item again: the switch follows the value, the title stays.
+    item->displayName = "改名";
+    item->setValue(true);
+    cell->setFilterItem(item);
+    EXPECT_TRUE(cell->filterSwitch->isOn());
+    EXPECT_EQ(cell->titleLabel->text(), "地图模式");
+}
+
+TEST_F(FilterRowTest, DisclosureRowShowsTheDefaultWhenNothingIsChosen) {
+    auto cell = shown<SearchFilterDetailDisclosureCell>();
+    const struct {
+        std::string shown;
+        std::optional<std::string> fallback, expected;
+    } cases[] = {{"海淀区", "不限", "海淀区"}, {"", "不限", "不限"}, {"", std::nullopt, ""}};
+    auto item = FilterItem::itemWithName("区域", "area", std::nullopt);
+    for (auto& c : cases) {
+        item->displayValue = c.shown;
+        item->defaultDisplayValue = c.fallback;
+        cell->setFilterItem(item);  // the same item refreshes too
+        EXPECT_EQ(cell->detailTitleLabel->text(), c.expected) << c.shown;
+        EXPECT_EQ(cell->titleLabel->text(), "区域");
+    }
+}
+
+TEST_F(FilterRowTest, CheckboxRowColumnsRefillAndReports) {
+    auto cell = shown<SearchFilterMulptleCheckboxCell>();
+    std::vector<Ref<FilterItem>> three = {FilterItem::itemWithName("有视频", "video", std::nullopt),
+                                         FilterItem::itemWithName("本地", "local", std::nullopt),
+                                         FilterItem::itemWithName("有课程", "has_class", std::nullopt)};
+    three[1]->setValue(true);
+    cell->setFilterItems(three);
+    auto boxes = findViewsOfClass<SingleButton>(cell);
+    ASSERT_EQ(boxes.size(), 3u);
+    const double column = (375 - 30) / 3.0;
+    for (size_t i = 0; i < 3; ++i) {
+        EXPECT_DOUBLE_EQ(boxes[i]->frame().origin.x, 15 + column * static_cast<double>(i));
+        EXPECT_DOUBLE_EQ(boxes[i]->frame().size.width, column);
+        EXPECT_EQ(boxes[i]->alignment(), SingleButton::kAlignmentLeft);
+    }
+    EXPECT_TRUE(boxes[1]->isSelected());
+
+    std::vector<std::string> seen;
+    cell->setValueChangedBlock([&] { seen.push_back(three[0]->value().stringValue()); });
+    tap(boxes[0]);
+    EXPECT_EQ(seen, std::vector<std::string>{"1"});  // once, with the new state already stored
+    tap(boxes[0]);
+    EXPECT_EQ(three[0]->value(), FilterValue(false));
+
+    cell->setFilterItems({three[2]});
+    boxes = findViewsOfClass<SingleButton>(cell);
+    ASSERT_EQ(boxes.size(), 1u);
+    EXPECT_EQ(boxes[0]->alignment(), SingleButton::kAlignmentFill);
+    EXPECT_DOUBLE_EQ(boxes[0]->frame().size.width, 375 - 30);
+    EXPECT_EQ(boxes[0]->tag, 11);
+}
+
+}  // namespace
