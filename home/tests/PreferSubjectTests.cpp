@@ -1,9 +1,11 @@
 #include <gtest/gtest.h>
 
+#include "home/HomeViewController.h"
 #include "home/PreferSubjectViewController.h"
 #include "home/View/HomeMetrics.h"
 #include "home/tests/HomeSandboxTest.h"
 #include "platform/uikit/UIAlertView.h"
+#include "platform/uikit/UITabBarController.h"
 #include "ui/base/BaseNavigationController.h"
 #include "ui/base/hud/LoadFailedView.h"
 
@@ -80,6 +82,22 @@ TEST_F(PreferSubjectTest, LoadedTicksShowInTheGridsAndTheSummaryAndASaveSendsThe
     ASSERT_TRUE(runUntil([&] { return saved == 1; }));
     advance(1);
     EXPECT_NE(nav->topViewController(), page);
+}
+
+TEST_F(PreferSubjectTest, ASavedChangeMarksTheHomePageOfTheFirstTabForAReload) {
+    auto home = make<HomeViewController>();
+    auto tabs = make<UITabBarController>();
+    nav = make<BaseNavigationController>(make<BaseViewController>());
+    tabs->setViewControllers({make<BaseNavigationController>(home), nav});
+    tabs->setSelectedIndex(1);
+    showWindow(tabs);
+    page = make<PreferSubjectViewController>();
+    nav->pushViewController(page, false);
+    layout();
+    ASSERT_TRUE(runUntil([&] { return page->hasLoaded(); }));
+    ASSERT_FALSE(home->needRefresh());
+    saveAndWait();
+    ASSERT_TRUE(runUntil([&] { return home->needRefresh(); }));
 }
 
 TEST_F(PreferSubjectTest, TickingAndUntickingKeepsOneRecordPerTickedSubjectAndCountsAsChangeOnlyWhenDifferent) {
