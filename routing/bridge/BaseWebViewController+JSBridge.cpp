@@ -22,6 +22,7 @@
 #include "platform/uikit/UIView.h"
 #include "platform/uikit/UIWindow.h"
 #include "routing/BaseWebViewController.h"
+#include "routing/actions/RouterTargets.h"
 #include "routing/bridge/WebPageServices.h"
 #include "ui/base/ScreenRegistry.h"
 #include "ui/base/hud/HUDView.h"
@@ -116,7 +117,7 @@ void sharePanel(BaseWebViewController& screen, const Json& info) {
 }
 
 void personChat(BaseWebViewController& screen, long long userId, long role, const Ref<UINavigationController>& on) {
-    if (auto chat = screenNamed("ChatViewController", Json{{"user_id", userId}, {"user_role", role}}))
+    if (auto chat = RouterTargets::ChatViewController.make(userId, role, 0))
         screen.pushScreen(chat, true, on);
 }
 
@@ -243,14 +244,14 @@ const Row kRows[] = {
     {"IM",
      [](BaseWebViewController& s, const Json& p) {
          if (jsonLong(p, "group_id") > 0) {
-             pushNamed(s, "ChatViewController", Json{{"group_id", jsonText(p, "group_id")}}, true);
+             if (auto chat = RouterTargets::ChatViewController.make(0, 0, jsonLong(p, "group_id"))) s.pushScreen(chat, true);
              return;
          }
          personChat(s, std::strtoll(jsonText(p, "c_id").c_str(), nullptr, 10), jsonLong(p, "c_role"), nullptr);
      }},
     {"aboutShareFriend",
      [](BaseWebViewController& s, const Json&) {
-         if (auto share = screenNamed("ShareViewController", Json::object()))
+         if (auto share = ScreenRegistry::makeScreen<>("ShareViewController"))
              s.pushScreen(share, true, rootNavigationController());
      }},
     {"toMap",
@@ -310,7 +311,7 @@ const Row kRows[] = {
          dispatch_after(dispatch_time(DISPATCH_TIME_NOW, NSEC_PER_SEC / 5), dispatch_get_main_queue(), [weak, type] {
              auto screen = weak.lock();
              if (!screen) return;
-             if (auto orders = screenNamed("MyOrdersViewController", Json{{"segmentIndex", 0}, {"type", type}}))
+             if (auto orders = RouterTargets::MyOrdersViewController.make(0, static_cast<unsigned long>(type)))
                  screen->pushScreen(orders, true, rootNavigationController());
          });
      }},
@@ -349,7 +350,7 @@ const Row kRows[] = {
     {"toSeekTeacherHistory",
      [](BaseWebViewController& s, const Json&) {
          afterLogin(s, [](BaseWebViewController& screen) {
-             pushNamed(screen, "FindTeacherListViewController", Json::object(), false);
+             if (auto list = RouterTargets::FindTeacherListViewController.make()) screen.pushScreen(list, false);
          });
      }},
     {"toPay", [](BaseWebViewController& s, const Json& p) { s.toPay(p); }},
@@ -387,7 +388,7 @@ const Row kRows[] = {
      }},
     {"uploadImage", [](BaseWebViewController& s, const Json& p) { s.uploadImage(p); }},
     {"toNews", [](BaseWebViewController& s, const Json& p) {
-         pushNamed(s, "NewsDetailViewController", props(p, {{"url", "url"}}), false);
+         if (auto page = RouterTargets::NewsDetailViewController.make(text(p, "url"))) s.pushScreen(page, false);
      }},
     {"openFansPage", [](BaseWebViewController& s, const Json& p) { toFansAndFocus(s, p, true); }},
     {"openFocusPage", [](BaseWebViewController& s, const Json& p) { toFansAndFocus(s, p, false); }},
@@ -409,7 +410,7 @@ const Row kRows[] = {
      }},
     {"toClassCourse",
      [](BaseWebViewController& s, const Json& p) {
-         pushNamed(s, "CourseDetailsViewController", props(p, {{"number", "course_id"}}), true);
+         if (auto course = RouterTargets::CourseDetailsViewController.make(text(p, "number"))) s.pushScreen(course, true);
      }},
     {"getLoginInfo", [](BaseWebViewController& s, const Json&) { s.getLoginInfo(false); }},
     {"doShare",

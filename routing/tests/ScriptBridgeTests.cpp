@@ -63,7 +63,9 @@ TEST_F(ScriptBridgeTest, AChildPageFinishingHandsItsPayloadToTheOpener) {
 
 TEST_F(ScriptBridgeTest, HandlersOpenTheScreensTheyName) {
     RecordingScreenMaker<Json> teacher("TeacherDetailsAViewController"), map("VXMapViewController"),
-        chat("ChatViewController"), video("VideoCourseViewController"), fans("MyAtAndFansNoScreenedViewController");
+        video("VideoCourseViewController"), fans("MyAtAndFansNoScreenedViewController");
+    // The chat is made through the router's own entry (user, role, group), as links make it.
+    RecordingScreenMaker<int64_t, int64_t, int64_t> chat("ChatViewController");
     auto page = open(pageURL("/pages/teacher.html"));
     struct Case {
         const char* name;
@@ -83,14 +85,11 @@ TEST_F(ScriptBridgeTest, HandlersOpenTheScreensTheyName) {
          {{"destinationAddress", "中关村"}, {"searchOption", 1}}},
         {"map, negative latitude", "toMap", {{"lat", -3}, {"lng", 116.31}, {"address", "中关村"}}, &map,
          {{"destinationAddress", "中关村"}, {"searchOption", 1}}},
-        {"chat, group 0", "IM", {{"c_id", "100234"}, {"c_role", "1"}, {"group_id", 0}}, &chat,
-         {{"user_id", 100234}, {"user_role", 1}}},
-        {"group chat", "IM", {{"c_id", "100234"}, {"c_role", "1"}, {"group_id", 88}}, &chat, {{"group_id", "88"}}},
         {"video course", "toVideoCourseDetail", {{"number", 7}}, &video, {{"videoCourseId", "7"}}},
         {"fans", "openFansPage", {{"user_number", "S9"}, {"user_role", 2}}, &fans,
          {{"userNumber", "S9"}, {"userRole", "2"}, {"type", 1}}},
     };
-    RecordingScreenMaker<Json>* makers[] = {&teacher, &map, &chat, &video, &fans};
+    RecordingScreenMaker<Json>* makers[] = {&teacher, &map, &video, &fans};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         size_t before = 0;
@@ -111,6 +110,37 @@ TEST_F(ScriptBridgeTest, HandlersOpenTheScreensTheyName) {
         nav->popToViewController(page, false);
     }
     EXPECT_TRUE(teacher.made().front()->hidesBottomBarWhenPushed);
+
+    const std::pair<Json, std::tuple<int64_t, int64_t, int64_t>> chats[] = {
+        {{{"c_id", "100234"}, {"c_role", "1"}, {"group_id", 0}}, {100234, 1, 0}},
+        {{{"c_id", "100234"}, {"c_role", "1"}, {"group_id", 88}}, {0, 0, 88}},
+    };
+    for (const auto& [payload, call] : chats) {
+        const size_t mine = chat.calls().size();
+        send(page, "IM", payload);
+        ASSERT_TRUE(runUntil([&] { return chat.calls().size() > mine; }));
+        EXPECT_EQ(chat.calls().back(), call);
+        advance(1);
+        EXPECT_EQ(nav->topViewController(), chat.made().back());
+        nav->popToViewController(page, false);
+    }
+
+    // Pages the router also opens by a text: one maker serves links and pages.
+    RecordingScreenMaker<std::optional<std::string>> news("NewsDetailViewController"),
+        course("CourseDetailsViewController");
+    const std::tuple<const char*, Json, RecordingScreenMaker<std::optional<std::string>>*, const char*> byText[] = {
+        {"toNews", {{"url", "http://m.quorvel.com/news/1"}}, &news, "http://m.quorvel.com/news/1"},
+        {"toClassCourse", {{"number", "C2001"}}, &course, "C2001"},
+    };
+    for (const auto& [type, payload, maker, argument] : byText) {
+        SCOPED_TRACE(type);
+        send(page, type, payload);
+        ASSERT_TRUE(runUntil([&] { return !maker->calls().empty(); }));
+        EXPECT_EQ(std::get<0>(maker->calls().back()), std::optional<std::string>(argument));
+        advance(1);
+        EXPECT_EQ(nav->topViewController(), maker->made().back());
+        nav->popToViewController(page, false);
+    }
 }
 
 TEST_F(ScriptBridgeTest, ShareOnOneChannelGoesByThePayloadsFirstKey) {
