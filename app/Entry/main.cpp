@@ -6,6 +6,7 @@
 // --base-url alone chooses the custom environment. A `dump` line of the script writes the
 // screen tree beside the screenshot taken just before it (<name>.txt), else to standard output.
 #include <csignal>
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -204,5 +205,11 @@ int main(int argc, char** argv) {
     watch->invalidate();
     // Statistics records are stored on their own queue: let the last ones land before exit.
     dispatch_sync(VXLogReportManager::reportQueue(), [] {});
-    return scriptFailed ? 1 : result;
+    // The process ends as an app's does, without running static destructors: work on the
+    // background queues (a home page still building its models, say) may be running and would
+    // otherwise meet objects destroyed under it.
+    std::cout << std::flush;
+    std::cerr << std::flush;
+    std::fflush(nullptr);
+    std::_Exit(scriptFailed ? 1 : result);
 }
