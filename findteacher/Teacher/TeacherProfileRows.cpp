@@ -1,9 +1,10 @@
-// The teacher's profile rows: teaching cases, teaching achievements and trial courses.
+// The teacher's profile rows: teaching cases, teaching achievements, trial courses and past class courses.
 #include <algorithm>
 #include <limits>
 
 #include "app/Base/NSString+utils.h"
 #include "findteacher/Teacher/CaseTableViewCell.h"
+#include "findteacher/Teacher/HistoryClassesTableViewCell.h"
 #include "findteacher/Teacher/TeacherDemoCourseTableViewCell.h"
 #include "findteacher/Teacher/TeachingAchievementsTableViewCell.h"
 #include "foundation/common/UIColor+HSV.h"
@@ -12,6 +13,7 @@
 #include "platform/uikit/NSAttributedString.h"
 #include "platform/uikit/UIScreen.h"
 #include "ui/widgets/UIColor+VXCommon.h"
+#include "ui/widgets/UILabel+utils.h"
 
 using namespace UIColor_VXCommon;
 
@@ -297,4 +299,57 @@ void TeacherDemoCourseTableViewCell::layoutSubviews() {
         timeLabel->setText(text(demoCourse_->subhead));
         addressLabel->setText(text(demoCourse_->other_subhead));
     }
+}
+
+// --- HistoryClassesTableViewCell
+
+#include "ui/widgets/UILabel+utils.h"
+
+void HistoryClassesTableViewCell::setUpView() {
+    allView = make<UIView>();
+    allView->setBackgroundColor(UIColor::whiteColor());
+    contentView()->addSubview(allView);
+    moneyLabel = label(UIFont::systemFontOfSize(11), UIColor::orangeColor());
+    moneyLabel->textAlignment = NSTextAlignmentRight;
+    classNameLabel = label(UIFont::systemFontOfSize(13), grey(0.2));
+    statusLabel = label(UIFont::systemFontOfSize(12), grey(156 / 255.0));
+    statusLabel->textAlignment = NSTextAlignmentRight;
+    dateLabel = label(UIFont::systemFontOfSize(12), grey(156 / 255.0));
+    lineView = make<UIView>();
+    lineView->setBackgroundColor(hairlineColor());
+    for (const Ref<UIView>& v : {Ref<UIView>(moneyLabel), Ref<UIView>(classNameLabel), Ref<UIView>(statusLabel),
+                                 Ref<UIView>(dateLabel), lineView})
+        allView->addSubview(v);
+}
+
+void HistoryClassesTableViewCell::setViewWithData(const Ref<ClassCourseHistoryModel>& model) {
+    classCourseHistoryModel = model;
+    moneyLabel->setText("￥" + text(model ? model->price : std::nullopt));
+    classNameLabel->setText(text(model ? model->name : std::nullopt));
+    statusLabel->setText(text(model ? model->status_name : std::nullopt));
+    dateLabel->setText(text(model ? model->str_time : std::nullopt));
+    layoutRow();
+}
+
+void HistoryClassesTableViewCell::layoutSubviews() {
+    BaseTableViewCell::layoutSubviews();
+    layoutRow();
+}
+
+void HistoryClassesTableViewCell::layoutRow() {
+    using UILabel_utils::labelLength;
+    const CGFloat W = bounds().size.width;
+    allView->setFrame({{10, 0}, {W - 20, kCardHeight}});
+    const CGFloat card = W - 20;
+    // Widths come from the texts on one line, measured at the labels' own heights.
+    moneyLabel->setFrame({{0, 5}, {0, 15}});
+    const CGFloat money = labelLength(moneyLabel);
+    moneyLabel->setFrame({{card - 10 - money, 5}, {money, 15}});
+    classNameLabel->setFrame({{10, 7.5}, {card - money - 25, 15}});
+    const CGFloat below = CGRectGetMaxY(classNameLabel->frame()) + 5;
+    statusLabel->setFrame({{0, below}, {0, 15}});
+    const CGFloat status = labelLength(statusLabel);
+    statusLabel->setFrame({{card - 10 - status, below}, {status, 15}});
+    dateLabel->setFrame({{10, below}, {card - status - 25, 15}});
+    lineView->setFrame({{0, kCardHeight - 0.5}, {card, 0.5}});
 }

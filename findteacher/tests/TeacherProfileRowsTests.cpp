@@ -5,6 +5,8 @@
 
 #include "app/Base/NSString+utils.h"
 #include "findteacher/Teacher/CaseTableViewCell.h"
+#include "findteacher/Teacher/HistoryClassesTableViewCell.h"
+#include "findteacher/Teacher/TeacherBaseInfoView.h"
 #include "findteacher/Teacher/TeacherDemoCourseTableViewCell.h"
 #include "findteacher/Teacher/TeachingAchievementsTableViewCell.h"
 #include "findteacher/tests/FindTeacherTestSupport.h"
@@ -129,7 +131,6 @@ TEST_F(TeacherProfileRowsTest, ATrialCourseShowsItsPartsByStatus) {
 
 }  // namespace
 
-#include "findteacher/Teacher/TeacherBaseInfoView.h"
 
 namespace {
 
@@ -175,6 +176,27 @@ TEST_F(TeacherProfileRowsTest, BaseInfoSectionGrowsWithItsTags) {
     EXPECT_GT(view->frame().size.height, bare);
     EXPECT_EQ(view->specialtyTagView->frame().origin.y, CGRectGetMaxY(view->specicaltyLabel->frame()));
     EXPECT_EQ(view->specicaltyLabel->frame().origin.y, CGRectGetMaxY(view->courseContentView->frame()));
+}
+
+}  // namespace
+
+
+namespace {
+
+TEST_F(TeacherProfileRowsTest, APastClassRowPutsPriceAndStatusAtTheCardsRightEdge) {
+    auto cell = make<HistoryClassesTableViewCell>(UITableViewCellStyleDefault, std::string("h"));
+    cell->setFrame({{0, 0}, {375, 50}});
+    cell->setViewWithData(ClassCourseHistoryModel::initWithDictionary(
+        {{"price", "1200"}, {"name", "暑期数学衔接班"}, {"status_name", "已结课"}, {"str_time", "2024年7月"}}));
+    EXPECT_EQ(cell->allView->frame(), (CGRect{{10, 0}, {355, 50}}));
+    EXPECT_EQ(cell->moneyLabel->text(), "￥1200");
+    EXPECT_EQ(CGRectGetMaxX(cell->moneyLabel->frame()), 355 - 10);
+    EXPECT_GT(cell->moneyLabel->frame().size.width, 0);
+    EXPECT_EQ(CGRectGetMaxX(cell->statusLabel->frame()), 355 - 10);
+    EXPECT_EQ(cell->statusLabel->frame().origin.y, 7.5 + 15 + 5);
+    EXPECT_DOUBLE_EQ(cell->classNameLabel->frame().size.width, 355 - cell->moneyLabel->frame().size.width - 25);
+    EXPECT_DOUBLE_EQ(cell->dateLabel->frame().size.width, 355 - cell->statusLabel->frame().size.width - 25);
+    EXPECT_EQ(cell->lineView->frame(), (CGRect{{0, 49.5}, {355, 0.5}}));
 }
 
 }  // namespace

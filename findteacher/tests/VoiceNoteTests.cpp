@@ -1,6 +1,7 @@
 // The request form's spoken note: press sequences on the record and play buttons, through
 // real touches on the manual clock, with the recorder fed from a WAV file and real MP3 clips.
 #include <filesystem>
+#include <functional>
 #include <vector>
 
 #include "findteacher/FindTeacherScreens.h"
@@ -104,13 +105,17 @@ protected:
         if (reports) runUntil([&] { return !form->audioRecorder || form->audioRecorder->isLameFinish(); });
         runUntilIdle();
     }
+    // Waits for the outcome a recording's last report brings.
+    void settleUntil(const std::function<bool()>& outcome) {
+        EXPECT_TRUE(runUntil(outcome));
+        runUntilIdle();
+    }
     bool playing() { return form->audioPlayer && form->audioPlayer->isPlaying(); }
     // A stored clip of `seconds` made with the record button.
     std::string storeClip(double seconds) {
         recordFor(form->recordButton, seconds);
         up();
-        settle();
-        EXPECT_TRUE(form->hasClip());
+        settleUntil([&] { return form->hasClip(); });
         return form->audioUrl;
     }
 
@@ -141,7 +146,12 @@ TEST_F(VoiceNoteTest, HoldingTheRecordButtonKeepsTheClipAndSlidingOffDropsIt) {
         const std::string file = form->audioRecorder->recordedTmpFile;
         if (c.slideOff) slide(-300);
         up();
-        settle(!c.slideOff);
+        if (c.stored > 0)
+            settleUntil([&] { return form->hasClip(); });
+        else if (c.hint)
+            settleUntil([&] { return findViewByText(c.hint) != nullptr; });
+        else
+            settle(false);
         EXPECT_EQ(form->audio_length, c.stored);
         EXPECT_EQ(form->hasClip(), c.stored > 0);
         EXPECT_EQ(fs::exists(file), c.stored > 0);
@@ -203,7 +213,10 @@ TEST_F(VoiceNoteTest, HoldingThePlayButtonRecordsAnewAndReplacesOrDropsTheOldCli
         const std::string fresh = form->audioRecorder->recordedTmpFile;
         if (c.slideOff) slide(-300);
         up();
-        settle(!c.slideOff);
+        if (c.slideOff)
+            settle(false);
+        else
+            settleUntil([&] { return form->audioUrl == fresh; });
         EXPECT_FALSE(fs::exists(old));
         if (c.slideOff) {
             EXPECT_FALSE(form->hasClip());
@@ -220,7 +233,7 @@ TEST_F(VoiceNoteTest, HoldingThePlayButtonRecordsAnewAndReplacesOrDropsTheOldCli
 
 TEST_F(VoiceNoteTest, TheLimitStoresAClipWhileTheFingerIsStillDown) {
     recordFor(form->recordButton, Form::kRecordLimit + 1);
-    settle();
+    settleUntil([&] { return form->hasClip(); });
     EXPECT_EQ(form->audio_length, 180);
     EXPECT_FALSE(form->recordView->superview());
     EXPECT_TRUE(form->findButtonView->isEnabled());
