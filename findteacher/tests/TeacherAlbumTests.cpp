@@ -1,4 +1,4 @@
-// The teacher's photo pieces: the album page against the sandbox (grid, browser addresses,
+// The teacher's photos: the album page against the sandbox (grid, browser addresses,
 // failure and reload) and the display-only photo section.
 #include "findteacher/Teacher/TeacherAlbumViewController.h"
 #include "findteacher/Teacher/TeacherPhotoSectionView.h"
