@@ -3,6 +3,7 @@
 #include "findteacher/ApplicantTeacherViewController.h"
 #include "findteacher/FindTeacherListViewController.h"
 #include "findteacher/LookingForTeacherViewController.h"
+#include "findteacher/Teacher/TeacherHistoryCourseViewController.h"
 #include "findteacher/TeacherQRViewController.h"
 #include "routing/actions/RouterTargets.h"
 #include "ui/base/ScreenRegistry.h"
@@ -11,6 +12,11 @@ void registerFindTeacherScreens() {
     using Text = std::optional<std::string>;
     ScreenRegistry::registerMaker<Json, Text, Text>(kTeacherQRScreenName, [](Json share, Text name, Text avatar) {
         return make<TeacherQRViewController>(std::move(share), std::move(name), std::move(avatar));
+    });
+    ScreenRegistry::registerMaker<Text>("TeacherHistoryCourseViewController", [](Text teacherId) {
+        auto page = make<TeacherHistoryCourseViewController>();
+        page->setTeacher_id(std::move(teacherId));
+        return page;
     });
     RouterTargets::FindTeacherListViewController.registerMaker([]() -> Ref<UIViewController> {
         auto page = make<FindTeacherListViewController>();

@@ -1,6 +1,9 @@
 #include "findteacher/LookingForTeacherViewController.h"
 
+#include <filesystem>
+
 #include "app/Base/Model/CityModel.h"
+#include "app/Tools/CacheManagerTool.h"
 #include "app/Base/UserDefaultTool.h"
 #include "findteacher/Cell/LookingForTeacherCell.h"
 #include "findteacher/View/FindTeacherGuide.h"
@@ -145,6 +148,7 @@ void LookingForTeacherViewController::viewWillDisappear(bool animated) {
 
 void LookingForTeacherViewController::viewDidDisappear(bool animated) {
     BaseViewController::viewDidDisappear(animated);
+    dropRecorder();
     for (auto& token : observers_) NSNotificationCenter::defaultCenter()->removeObserver(token.get());
     observers_.clear();
 }
@@ -320,9 +324,11 @@ Ref<UITableViewCell> LookingForTeacherViewController::noteCell() {
     noteField->leftViewMode = UITextFieldViewModeAlways;
     noteField->returnKeyType = UIReturnKeyDone;
     box->addSubview(noteField);
-    voiceBox = make<UIView>(CGRect{{0, 0}, {W - 74, 36}});
-    voiceBox->setHidden(true);
-    box->addSubview(voiceBox);
+    recoStatusView = make<UIView>(CGRect{{0, 0}, {W - 74, 36}});
+    recoStatusView->layer()->cornerRadius = 2;
+    recoStatusView->setHidden(true);
+    box->addSubview(recoStatusView);
+    buildVoiceBox();
     return noteCell_;
 }
 
@@ -330,7 +336,8 @@ void LookingForTeacherViewController::switchNoteMode() {
     view()->endEditing(true);
     bool toVoice = !isVoiceMode();
     noteField->setHidden(toVoice);
-    voiceBox->setHidden(!toVoice);
+    recoStatusView->setHidden(!toVoice);
+    inputType = toVoice ? "voice" : "text";
     switchButton->setImage(UIImage::imageNamed(toVoice ? "ic_findteacher_writing_n" : "ic_findteacherrecording_n"),
                            UIControlStateNormal);
 }
@@ -524,7 +531,11 @@ void LookingForTeacherViewController::confirmAndSubmit() {
 }
 
 void LookingForTeacherViewController::uploadThenSubmit() {
-    bool clip = isVoiceMode() && !audioUrl.empty() && audio_length > 0;
+    bool clip = isVoiceMode() && hasClip();
+    if (clip) {
+        auto inTemp = CacheManagerTool::getTempFileSavePath(std::filesystem::path(audioUrl).filename().string());
+        clip = inTemp && std::filesystem::exists(*inTemp);
+    }
     if (!clip) return searchServer();
     auto hud = HUDView::showMessag("正在上传语音", view());
     Ref<LookingForTeacherViewController> me = self<LookingForTeacherViewController>();

@@ -8,6 +8,9 @@
 #include <vector>
 
 #include "course/ClassCategoryViewController.h"
+#include "findteacher/Voice/AudioPlayButton.h"
+#include "media/Voice/AudioView.h"
+#include "platform/media/AVAudioPlayer.h"
 #include "platform/foundation/Json.h"
 #include "platform/uikit/NSIndexPath.h"
 #include "platform/uikit/UITableView.h"
@@ -15,6 +18,9 @@
 
 class CityModel;
 class CustomAlertView;
+class NSTimer;
+class VXAnswerRecordView;
+class VXAudioBufferRecorder;
 class UITextField;
 class UIButton;
 struct NSNotification;
@@ -22,7 +28,10 @@ struct NSNotification;
 class LookingForTeacherViewController : public BaseViewController,
                                         public UITableViewDataSource,
                                         public UITableViewDelegate,
-                                        public ClassCategoryViewControllerDelegate {
+                                        public ClassCategoryViewControllerDelegate,
+                                        public AudioViewDelegate,
+                                        public AudioPlayButtonDelegate,
+                                        public AVAudioPlayerDelegate {
 public:
     static constexpr long kAddressLimit = 20;
     static constexpr long kTextLimit = 40;
@@ -43,6 +52,21 @@ public:
     int64_t audio_length = 0;
     // The recorded clip waiting for upload (a file in the temporary folder).
     std::string audioUrl;
+
+    // --- the spoken note: a press state machine over the two buttons' control events
+    static constexpr double kHoldToRecord = 0.5;
+    static constexpr double kRecordLimit = 180;
+    static constexpr float kRecordSampleRate = 8000;
+    std::string inputType = "text";  // "text" or "voice"
+    std::string type = "play";       // "voice" while a press records
+    Ref<VXAudioBufferRecorder> audioRecorder;
+    bool isRecording = false;
+    Ref<NSTimer> tapTimer;
+    Ref<AVAudioPlayer> audioPlayer;
+    Ref<VXAnswerRecordView> recordView;
+    Ref<AudioView> recordButton;
+    Ref<AudioPlayButton> playButton;
+    bool hasClip() const { return !audioUrl.empty() && audio_length > 0; }
     std::optional<NSIndexPath> selectCellIndex;
     std::vector<std::vector<Json>> dataArray;
 
@@ -51,7 +75,7 @@ public:
     std::vector<Ref<UIButton>> wayButtons;
     Ref<UITextField> addressField, noteField;
     Ref<UIButton> switchButton, findButtonView;
-    Ref<UIView> voiceBox;  // shown in voice mode in place of the note field
+    Ref<UIView> recoStatusView;  // shown in voice mode in place of the note field
     Ref<CustomAlertView> shownAlert;
     bool isVoiceMode() const;
 
@@ -69,6 +93,19 @@ public:
     void selectedCategory(const Ref<SubjectModel>& subject) override;
     void getCurrentCityID();
     void textDidChange(const NSNotification& note);
+
+    void recordTouchDown();
+    void playTouchDown();
+    void touchUpInside();
+    void touchUpOutside();
+    void dragOutside();
+    void dragInside();
+    void cancelAudio() override;
+    void didStartRecordingVoiceAction();
+    bool canRecord();
+    void playAudio();
+    void showHint(const std::string& hint);
+    void audioPlayerDidFinishPlaying_successfully(const Ref<AVAudioPlayer>& player, bool flag) override;
 
     // --- submission
     void findButton(const Ref<NSObject>& sender);
@@ -95,6 +132,11 @@ private:
                      std::function<void(long index, const std::string& title)> chosen);
     void confirmAndSubmit();
     void uploadThenSubmit();
+    void buildVoiceBox();
+    void finishRecording();
+    void recorderReported(const std::string& path, int64_t seconds, bool success, bool final);
+    void stopPlayback();
+    void dropRecorder();
     Ref<UITableViewCell> wayCell_, addressCell_, noteCell_;
     std::vector<Ref<NSObject>> observers_;
 };

@@ -202,6 +202,24 @@ void installFindTeacherRoutes(SandboxServer& server) {
         return reply(1, json::object(), "已选择该老师");
     });
 
+    server.route("POST", "/teacher/showPhotos", [host](const SandboxRequest&) {
+        struct Photo {
+            const char* id;
+            const char* name;
+            const char* picture;
+        };
+        const Photo album[] = {{"31", "课堂板书", "teacher/album-blackboard.png"},
+                               {"32", "获奖证书", "photo/certificate.png"},
+                               {"33", "上课现场", "photo/classroom.png"},
+                               {"34", "教材讲义", "photo/lesson.png"},
+                               {"35", "市级优秀教师", "teacher/album-award.png"}};
+        json photos = json::array();
+        for (const Photo& p : album)
+            photos.push_back({{"id", p.id}, {"name", p.name}, {"img", SandboxPictures::url(*host, p.picture)},
+                              {"create_time", "2016-09-01"}});
+        return reply(1, {{"photos", photos}});
+    });
+
     server.route("POST", "/teacher/usableTime", [](const SandboxRequest&) {
         // Week days 1–7, periods 1 morning, 2 afternoon, 3 evening.
         return reply(1, {{"usable_time", {{"1", {"3"}}, {"3", {"3"}}, {"6", {"1", "2"}}, {"7", {"1", "2", "3"}}}},
