@@ -56,6 +56,11 @@ void MyOrdersViewController::viewDidLoad() {
                                          [weak](long index) {
                                              if (auto me = weak.lock()) me->segmentControl(index);
                                          });
+    // The counted titles take two lines.
+    for (const auto& item : segment->btnItems) {
+        item->titleLabel()->setNumberOfLines(0);
+        item->titleLabel()->textAlignment = NSTextAlignmentCenter;
+    }
     for (const auto& tab : OrderStatus::listTabs())
         if (tab.countKey) setSegmentControl_Title_num_index(segment, tab.title, 0, tab.position);
     const long shown = static_cast<long>(segmentIndex_) < 4 ? static_cast<long>(segmentIndex_) : 0;
