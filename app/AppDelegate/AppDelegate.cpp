@@ -23,6 +23,7 @@
 #include "location/LocationServer.h"
 #include "media/MediaScreens.h"
 #include "me/MeScreens.h"
+#include "order/OrderScreens.h"
 #include "network/api/APIClient+Account.h"
 #include "network/api/APIClient+Statistics.h"
 #include "network/core/AppConfig.h"
@@ -101,6 +102,7 @@ bool AppDelegate::application_didFinishLaunchingWithOptions(const Ref<UIApplicat
     // Screens that libraries open by name: the owner of each registers its makers.
     registerHomeScreens();
     registerCourseScreens();
+    registerOrderScreens();
     registerAccountScreens([] { if (auto me = sharedAppDelegate()) me->cleanUserCacheData(); });
     registerMeScreens();
     registerRoutingScreens();

@@ -9,6 +9,7 @@
 #include "platform/foundation/Crypto.h"
 #include "sandbox/api/MediaRoutes.h"
 #include "sandbox/api/AccountRoutes.h"
+#include "sandbox/api/OrderRoutes.h"
 #include "sandbox/api/SearchRoutes.h"
 
 namespace {
@@ -72,4 +73,5 @@ SandboxAPI::SandboxAPI(SandboxServer& server, std::string signingKey) {
     web_ = std::make_shared<WebRoutes>(server);
     teacher_ = std::make_shared<TeacherRoutes>(server);
     course_ = std::make_shared<CourseRoutes>(server);
+    (void)OrderRoutes(server);  // its state lives in its routes
 }

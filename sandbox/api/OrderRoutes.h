@@ -1,0 +1,37 @@
+#pragma once
+// The sandbox's orders with state, per user (auth token): the four order lists paged by
+// next_cursor with the counts t2–t4, a purchase made by the product page ("wait_for_pay"), a
+// control operation standing in for the pay service (POST /sandbox/orders/confirm with
+// purchase_id and result "pay_success" or "pay_failed"), cancel (a paid order is refunded),
+// appeal (closed at once with the result text) and the lesson-arranging notice. Status, status
+// text, hours and button follow the state. A user's first request gives them the sample orders.
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "sandbox/SandboxServer.h"
+
+class OrderRoutes {
+public:
+    static constexpr const char* kConfirmPath = "/sandbox/orders/confirm";
+    static constexpr const char* kCreatePath = "/order/create";
+    static constexpr long kPageSize = 5;
+
+    // `withSamples` false leaves every user without orders until one is made.
+    explicit OrderRoutes(SandboxServer& server, bool withSamples = true);
+
+    // A user's orders, newest first.
+    std::vector<nlohmann::json> orders(const std::string& token) const;
+    // Adds an order for the user (fields as the list carries them; status and button are set
+    // from "status"); returns its purchase id.
+    std::string add(const std::string& token, nlohmann::json order);
+    // The refunds made by cancels, as purchase ids.
+    std::vector<std::string> refunds() const;
+
+private:
+    struct State;
+    std::shared_ptr<State> state_;
+};
