@@ -21,6 +21,7 @@
 #include "platform/foundation/Dispatch.h"
 #include "platform/foundation/NSUserDefaults.h"
 #include "platform/foundation/Settings.h"
+#include "platform/net/HTTPClient.h"
 #include "platform/uikit/UIAlertController.h"
 #include "platform/uikit/UIApplication.h"
 #include "platform/uikit/UIButton.h"
@@ -337,6 +338,8 @@ TEST_F(CourseDetailTest, TrialCheckThenBookingFieldsPerMode) {
         size_t checks = server.requests("/student_advisory/check").size();
         page->preListenBtnPressed(page->bottomView->preListenBtn);
         ASSERT_TRUE(runUntil([&] { return server.requests("/student_advisory/check").size() == checks + 1; }));
+        // The sheet comes with the check's reply, which a busy machine may deliver late.
+        ASSERT_TRUE(runUntil([] { return HTTPClient::sharedClient()->activeCount() == 0; })) << c.course;
         runUntilIdle();
         advance(0.3);  // the sheet slides in
         auto sheet = findViewOfClass<PreListeningActionView>();

@@ -481,6 +481,25 @@ void HTTPClient::wake() {
 
 void HTTPClient::loop() {
     auto* multi = static_cast<CURLM*>(multi_);
+    // Hands an answer to the task's queue. A queue emptied without running it (the main loop
+    // reset at the end) lets go of the task's handlers, which often hold what holds the task.
+    auto deliverOn = [](const dispatch_queue_t& queue, const Ref<HTTPTask>& task, HTTPResponse response) {
+        struct Delivery {
+            Ref<HTTPTask> task;
+            HTTPResponse response;
+            bool delivered = false;
+            ~Delivery() {
+                if (!delivered) task->abandon();
+            }
+        };
+        auto delivery = std::make_shared<Delivery>();
+        delivery->task = task;
+        delivery->response = std::move(response);
+        dispatch_async(queue, [delivery] {
+            delivery->delivered = true;
+            delivery->task->deliver(delivery->response);
+        });
+    };
     std::vector<std::shared_ptr<Transfer>> running;
 
     auto finish = [&](const std::shared_ptr<Transfer>& t, CURLcode code, bool cancelled) {
@@ -518,7 +537,7 @@ void HTTPClient::loop() {
         }
         --active_;
         auto task = t->task;
-        dispatch_async(t->queue(), [task, response] { task->deliver(response); });
+        deliverOn(t->queue(), task, std::move(response));
     };
 
     while (true) {
@@ -544,7 +563,7 @@ void HTTPClient::loop() {
                 response.error = urlError(NSURLErrorCancelled, "已取消");
                 --active_;
                 auto task = t->task;
-                dispatch_async(t->queue(), [task, response] { task->deliver(response); });
+                deliverOn(t->queue(), task, std::move(response));
                 continue;
             }
             curl_easy_setopt(t->easy, CURLOPT_PRIVATE, t.get());

@@ -302,6 +302,8 @@ TEST_F(AppDelegateTest, AdTapOpensItsPageOnlyWithBalanceOnAndThePushIsRoutedEith
         Json params{{"start_page_list", Json::array({page})}};
         if (!c.appReview.is_null()) params["app_review"] = c.appReview;
         store()->setOnLineParam(params);
+        // The launch fetches the parameters again; its reply may land before the tap.
+        server.routeJSON("POST", "/student_center/syncConfig", Json{{"code", 1}, {"message", ""}, {"result", params}}.dump());
         ImageCache::sharedImageCache()->storeImageData(Bytes{1, 2, 3},
                                                        ImageCache::cacheKeyForURL(HomeAdView::imageURLForItem(page)));
 

@@ -1,4 +1,5 @@
 #include <fstream>
+#include <thread>
 
 #include "platform/foundation/NSPathUtilities.h"
 #include "platform/net/HTTPClient.h"
@@ -215,6 +216,27 @@ TEST_F(NetTest, AQueueThatGoesAwayLetsGoOfTheRequestsStillWaiting) {
     ASSERT_EQ(queue->waitingCount(), 1u);
     owner.reset();
     queue.reset();
+    EXPECT_TRUE(watch.expired());
+}
+
+TEST_F(NetTest, AnAnswerTheMainLoopNeverRunsLetsGoOfTheHandlers) {
+    struct Owner : NSObject {
+        Ref<HTTPTask> request;
+    };
+    sandbox.routeJSON("GET", "/fast", R"({"code":1})");
+    auto owner = make<Owner>();
+    Weak<Owner> watch = owner;
+    bool called = false;
+    HTTPRequest fast;
+    fast.url = url("/fast");
+    owner->request = HTTPClient::sharedClient()->start(fast, [owner, &called](const HTTPResponse&) { called = true; });
+    owner.reset();
+    // The answer is queued for the main loop, which is emptied instead of run.
+    for (int i = 0; i < 1000 && HTTPClient::sharedClient()->activeCount() > 0; ++i)
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    ASSERT_EQ(HTTPClient::sharedClient()->activeCount(), 0u);
+    NSRunLoop::mainRunLoop()->reset();
+    EXPECT_FALSE(called);
     EXPECT_TRUE(watch.expired());
 }
 
