@@ -177,15 +177,18 @@ TEST_F(NetTest, CancelledRequestCallsNoHandlerUnlessAskedTo) {
 }
 
 // An object that keeps its own request, whose handler keeps the object: the usual shape of a
-// screen and its load. A client that goes away mid-transfer must let go of both.
+// screen and its load. Whatever ends the request unanswered must let go of both.
+namespace {
+struct RequestOwner : NSObject {
+    Ref<HTTPTask> request;
+};
+}  // namespace
+
 TEST_F(NetTest, AClientThatStopsMidTransferLetsGoOfTheHandlers) {
-    struct Owner : NSObject {
-        Ref<HTTPTask> request;
-    };
     sandbox.routeJSON("GET", "/slow", R"({"code":1})");
     sandbox.setFault("GET", "/slow", delayed(30));
-    auto owner = make<Owner>();
-    Weak<Owner> watch = owner;
+    auto owner = make<RequestOwner>();
+    Weak<RequestOwner> watch = owner;
     bool called = false;
     HTTPRequest slow;
     slow.url = url("/slow");
@@ -201,17 +204,14 @@ TEST_F(NetTest, AClientThatStopsMidTransferLetsGoOfTheHandlers) {
 }
 
 TEST_F(NetTest, AQueueThatGoesAwayLetsGoOfTheRequestsStillWaiting) {
-    struct Owner : NSObject {
-        Ref<HTTPTask> request;
-    };
     sandbox.routeJSON("GET", "/slow", R"({"code":1})");
     sandbox.setFault("GET", "/slow", delayed(30));
     auto queue = make<HTTPOperationQueue>(1);
     HTTPRequest slow;
     slow.url = url("/slow");
     queue->start(slow, [](const HTTPResponse&) {});
-    auto owner = make<Owner>();
-    Weak<Owner> watch = owner;
+    auto owner = make<RequestOwner>();
+    Weak<RequestOwner> watch = owner;
     owner->request = queue->start(slow, [owner](const HTTPResponse&) {});
     ASSERT_EQ(queue->waitingCount(), 1u);
     owner.reset();
@@ -220,12 +220,9 @@ TEST_F(NetTest, AQueueThatGoesAwayLetsGoOfTheRequestsStillWaiting) {
 }
 
 TEST_F(NetTest, AnAnswerTheMainLoopNeverRunsLetsGoOfTheHandlers) {
-    struct Owner : NSObject {
-        Ref<HTTPTask> request;
-    };
     sandbox.routeJSON("GET", "/fast", R"({"code":1})");
-    auto owner = make<Owner>();
-    Weak<Owner> watch = owner;
+    auto owner = make<RequestOwner>();
+    Weak<RequestOwner> watch = owner;
     bool called = false;
     HTTPRequest fast;
     fast.url = url("/fast");
