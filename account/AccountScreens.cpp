@@ -7,12 +7,18 @@
 #include "account/NewLoginViewController.h"
 #include "account/NewRegisterViewController.h"
 #include "account/RegisterViewController.h"
+#include "account/ShareTool.h"
 #include "account/ShareViewController.h"
 #include "platform/foundation/Json.h"
+#include "routing/bridge/WebPageServices.h"
 #include "ui/base/ScreenRegistry.h"
 
 void registerAccountScreens(std::function<void()> cleanUserCacheData) {
     AccountSession::shareInstance()->cleanUserCacheData = std::move(cleanUserCacheData);
+    // A web page's share button opens the client's share panel with the page's share info.
+    WebPageServices::shareInstance()->shareMultContent = [](const Json& info, const Ref<UIViewController>& screen) {
+        ShareTool::shareMultContent(info, screen);
+    };
     ScreenRegistry::registerMaker<>(BaseViewController::kLoginScreenName, [] {
         return std::static_pointer_cast<UIViewController>(make<NewLoginViewController>());
     });
