@@ -89,6 +89,22 @@ pid_t spawnChild(const std::string& mode, const std::string& home, const std::st
     if (posix_spawn(&pid, exe, nullptr, nullptr, argv, envp.data()) != 0) return -1;
     return pid;
 }
+
+// Kills a child a failed assertion left running: a live child keeps the test's output open,
+// and the run would wait for it until its time-out.
+struct ChildGuard {
+    pid_t pid;
+    ~ChildGuard() {
+        if (pid <= 0 || waitpid(pid, nullptr, WNOHANG) == pid) return;
+        kill(pid, SIGKILL);
+        waitpid(pid, nullptr, 0);
+    }
+    // Whether the child has ended on its own (it reaps it).
+    bool ended(int* status = nullptr) {
+        if (pid > 0 && waitpid(pid, status, WNOHANG) == pid) pid = -1;
+        return pid <= 0;
+    }
+};
 }  // namespace
 
 class IMEngineTest : public IMTest {
@@ -304,24 +320,27 @@ TEST_F(IMEngineTest, TwoClientsMessageEachOtherThroughTheSandbox) {
     loginA();
     ASSERT_TRUE(waitFor([&] { return socketLoggedIn(); }));
     std::string childHome = home() + "/child";
-    pid_t child = spawnChild("send3", childHome, server->baseURL(), server->webSocketURL());
-    ASSERT_GT(child, 0);
-    ASSERT_TRUE(waitFor([&] { return client->received.size() >= 3; }, 60));
-    VXIMManager::shareInstance()->sendMessage(text(kB.id, kB.role, "back to B"));
+    ChildGuard child{spawnChild("send3", childHome, server->baseURL(), server->webSocketURL())};
+    ASSERT_GT(child.pid, 0);
     int status = 0;
-    ASSERT_TRUE(waitFor([&] { return waitpid(child, &status, WNOHANG) == child; }, 60));
+    ASSERT_TRUE(waitFor([&] { return client->received.size() >= 3 || child.ended(&status); }, 60));
+    ASSERT_GE(client->received.size(), 3u) << "the child ended with status " << status;
+    VXIMManager::shareInstance()->sendMessage(text(kB.id, kB.role, "back to B"));
+    ASSERT_TRUE(waitFor([&] { return child.ended(&status); }, 60));
     EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);  // the child heard A too
     for (const auto& m : client->received) EXPECT_EQ(m->sender, kB.id);
 }
 
 TEST_F(IMEngineTest, AClientKilledWhileSendingLosesNothing) {
     std::string childHome = home() + "/killed";
-    pid_t child = spawnChild("sendForever", childHome, server->baseURL(), server->webSocketURL());
-    ASSERT_GT(child, 0);
-    ASSERT_TRUE(waitFor([&] { return im->messages().size() >= 5; }, 60));
-    kill(child, SIGKILL);
+    ChildGuard child{spawnChild("sendForever", childHome, server->baseURL(), server->webSocketURL())};
+    ASSERT_GT(child.pid, 0);
+    ASSERT_TRUE(waitFor([&] { return im->messages().size() >= 5 || child.ended(); }, 60));
+    ASSERT_FALSE(child.ended()) << "the child ended before it was killed";
+    kill(child.pid, SIGKILL);
     int status = 0;
-    waitpid(child, &status, 0);
+    waitpid(child.pid, &status, 0);
+    child.pid = -1;
     ASSERT_TRUE(WIFSIGNALED(status));
 
     std::string dbPath = childHome + "/Documents/db/vexo-dovant-db.db";
@@ -370,8 +389,8 @@ TEST_F(IMEngineTest, AClientKilledWhileReceivingShowsEveryMessageOnce) {
         im->inject({0, kA.id, kA.role, kB.id, kB.role, 0, 0, 0, R"({"type":0,"content":"m"})", "", "sA" + std::to_string(i)});
     std::string childHome = home() + "/receiving";
     std::string dbPath = childHome + "/Documents/db/vexo-dovant-db.db";
-    pid_t child = spawnChild("receiveForever", childHome, server->baseURL(), server->webSocketURL());
-    ASSERT_GT(child, 0);
+    ChildGuard child{spawnChild("receiveForever", childHome, server->baseURL(), server->webSocketURL())};
+    ASSERT_GT(child.pid, 0);
     auto storedInChild = [&]() -> long {
         try {
             SQLite::Database db(dbPath, SQLite::OPEN_READONLY);
@@ -381,10 +400,12 @@ TEST_F(IMEngineTest, AClientKilledWhileReceivingShowsEveryMessageOnce) {
         }
     };
     // Killed while it stores the batch.
-    ASSERT_TRUE(waitFor([&] { return storedInChild() >= 20; }, 60));
-    kill(child, SIGKILL);
+    ASSERT_TRUE(waitFor([&] { return storedInChild() >= 20 || child.ended(); }, 60)) << storedInChild() << " stored";
+    ASSERT_FALSE(child.ended()) << "the child ended before it was killed";
+    kill(child.pid, SIGKILL);
     int status = 0;
-    waitpid(child, &status, 0);
+    waitpid(child.pid, &status, 0);
+    child.pid = -1;
     ASSERT_TRUE(WIFSIGNALED(status));
     {
         SQLite::Database db(dbPath, SQLite::OPEN_READWRITE);

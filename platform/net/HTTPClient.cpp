@@ -456,8 +456,8 @@ void HTTPClient::launch(const Ref<HTTPTask>& task) {
     if (setupError) {
         HTTPResponse response;
         response.error = setupError;
-        --active_;
         dispatch_async(t->queue(), [task, response] { task->deliver(response); });
+        --active_;
         return;
     }
     {
@@ -535,9 +535,9 @@ void HTTPClient::loop() {
             }
             fs::remove(t->writePath, ec);
         }
-        --active_;
         auto task = t->task;
         deliverOn(t->queue(), task, std::move(response));
+        --active_;  // after the answer is queued, so no active transfers means every answer is on its queue
     };
 
     while (true) {
@@ -561,9 +561,9 @@ void HTTPClient::loop() {
             if (t->task->isCancelled()) {
                 HTTPResponse response;
                 response.error = urlError(NSURLErrorCancelled, "已取消");
-                --active_;
                 auto task = t->task;
                 deliverOn(t->queue(), task, std::move(response));
+                --active_;
                 continue;
             }
             curl_easy_setopt(t->easy, CURLOPT_PRIVATE, t.get());

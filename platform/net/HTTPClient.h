@@ -70,7 +70,7 @@ public:
                                        const std::string& model, const std::string& systemVersion, double scale);
     static std::string formatAcceptLanguage(const std::vector<std::string>& languages);
 
-    // Requests started and not yet ended (for tests and the activity indicator).
+    // Requests started and not yet ended; an ended one's answer is already on its queue.
     size_t activeCount() const;
 
     struct Transfer;
