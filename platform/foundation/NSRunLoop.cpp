@@ -101,13 +101,26 @@ void NSRunLoop::popMode() {
 }
 
 bool NSRunLoop::drainTasks() {
-    std::deque<std::function<void()>> batch;
+    // The tasks queued now, taken one at a time: a task that turns the loop itself (a modal
+    // wait, the script driver) runs the ones queued behind it instead of holding them up.
+    size_t count;
     {
         std::lock_guard lock(state_->mutex);
-        batch.swap(state_->tasks);
+        count = state_->tasks.size();
     }
-    for (auto& task : batch) task();
-    return !batch.empty();
+    bool ran = false;
+    for (size_t i = 0; i < count; ++i) {
+        std::function<void()> task;
+        {
+            std::lock_guard lock(state_->mutex);
+            if (state_->tasks.empty()) break;
+            task = std::move(state_->tasks.front());
+            state_->tasks.pop_front();
+        }
+        task();
+        ran = true;
+    }
+    return ran;
 }
 
 bool NSRunLoop::fireDueTimers(const std::string& mode, double now) {

@@ -41,6 +41,19 @@ TEST_F(RunLoopTest, TasksRunInOrderBeforeTimersAndTimersByDueTime) {
     EXPECT_EQ(loop->timerCount(), 0u);
 }
 
+TEST_F(RunLoopTest, ATaskThatTurnsTheLoopRunsTheTasksQueuedBehindIt) {
+    // A modal wait (or the script driver) is one task that keeps the loop turning until it ends.
+    auto loop = NSRunLoop::mainRunLoop();
+    dispatch_async(dispatch_get_main_queue(), [&] {
+        log.push_back("wait-begins");
+        for (int i = 0; i < 3; ++i) loop->runOnce(0);
+        log.push_back("wait-ends");
+    });
+    dispatch_async(dispatch_get_main_queue(), note("answer"));
+    runUntilIdle();
+    EXPECT_EQ(log, (std::vector<std::string>{"wait-begins", "answer", "wait-ends"}));
+}
+
 TEST_F(RunLoopTest, RepeatingTimerFirstTicksOneIntervalAfterCreationAndSeesItsOwnTime) {
     std::vector<double> ticks;
     auto timer = NSTimer::scheduledTimerWithTimeInterval(1.5, true, [&](auto&) {
