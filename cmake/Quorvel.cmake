@@ -116,8 +116,10 @@ function(quorvel_tests name)
   else()
     quorvel_unity(${name} ON)
   endif()
+  # Listing a sanitized binary's tests can take longer than the 5 s default on a busy machine.
   gtest_discover_tests(${name}
     DISCOVERY_MODE PRE_TEST
+    DISCOVERY_TIMEOUT 60
     WORKING_DIRECTORY ${CMAKE_CURRENT_SOURCE_DIR}
     PROPERTIES LABELS ${Q_LABEL} TIMEOUT 120)
 endfunction()

@@ -26,15 +26,16 @@ struct Item {
 };
 }  // namespace
 
-NSLayoutManager::NSLayoutManager(Ref<NSAttributedString> text, CGSize containerSize, long maximumNumberOfLines)
+NSLayoutManager::NSLayoutManager(Ref<NSAttributedString> text, CGSize containerSize, long maximumNumberOfLines,
+                                 Ref<UIFont> fallbackFont)
     : text_(text ? std::move(text) : make<NSAttributedString>()) {
-    layout(containerSize, maximumNumberOfLines);
+    layout(containerSize, maximumNumberOfLines, fallbackFont);
 }
 
-void NSLayoutManager::layout(CGSize container, long maxLines) {
+void NSLayoutManager::layout(CGSize container, long maxLines, const Ref<UIFont>& fallbackFont) {
     const std::u16string& s = text_->utf16();
     auto measurer = TextMeasurer::current();
-    auto fallback = UIFont::systemFontOfSize(kDefaultFontSize);
+    auto fallback = fallbackFont ? fallbackFont : UIFont::systemFontOfSize(kDefaultFontSize);
 
     std::vector<Item> items;
     for (unsigned long i = 0; i < s.size();) {

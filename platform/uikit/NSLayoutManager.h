@@ -11,6 +11,8 @@
 #include "platform/foundation/NSRange.h"
 #include "platform/uikit/CGGeometry.h"
 
+class UIFont;
+
 class NSAttributedString;
 
 class NSLayoutManager : public NSObject {
@@ -22,7 +24,9 @@ public:
     };
 
     // maximumNumberOfLines 0: no limit. The container height, when not 0, also stops lines.
-    NSLayoutManager(Ref<NSAttributedString> text, CGSize containerSize, long maximumNumberOfLines = 0);
+    // Runs without a font take `fallbackFont` (a label's own font), else the platform's 12 pt.
+    NSLayoutManager(Ref<NSAttributedString> text, CGSize containerSize, long maximumNumberOfLines = 0,
+                    Ref<UIFont> fallbackFont = nullptr);
 
     const std::vector<Line>& lines() const { return lines_; }
     // The union of the lines' rectangles, from (0, 0).
@@ -41,7 +45,7 @@ private:
         unsigned long length;  // 1 or 2 code units
         CGRect rect;
     };
-    void layout(CGSize container, long maxLines);
+    void layout(CGSize container, long maxLines, const Ref<UIFont>& fallbackFont);
 
     Ref<NSAttributedString> text_;
     std::vector<Line> lines_;

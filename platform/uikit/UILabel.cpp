@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "platform/uikit/NSAttributedString.h"
+#include "platform/uikit/NSLayoutManager.h"
 #include "platform/uikit/TextMeasurer.h"
 
 UILabel::UILabel() { userInteractionEnabled = false; opaque = false; }
@@ -56,7 +57,8 @@ CGSize UILabel::sizeThatFits(CGSize size) {
     if (text_.empty()) return {0, 0};
     if (attributedText_) {
         CGFloat w = numberOfLines_ == 1 ? 0 : size.width;
-        CGRect r = attributedText_->boundingRectWithSize({w > 0 ? w : 1e9, 1e9}, NSStringDrawingUsesLineFragmentOrigin);
+        // Measured as it is drawn: runs without a font of their own take the label's.
+        CGRect r = make<NSLayoutManager>(attributedText_, CGSizeMake(w > 0 ? w : 1e9, 1e9), 0, font_)->usedRect();
         CGFloat h = r.size.height;
         if (numberOfLines_ > 0) {
             // Cap at the number of lines of the first run's font.

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/uikit/CADisplayLink.h"
+#include "platform/uikit/NSAttributedString.h"
 #include "platform/uikit/UIButton.h"
 #include "platform/uikit/UILongPressGestureRecognizer.h"
 #include "platform/uikit/UISegmentedControl.h"
@@ -95,6 +96,30 @@ TEST_F(ControlTest, ButtonEdgeInsetsMovePartsWithoutResizingThem) {
         CGRect before = titleFrame(UIEdgeInsetsZero), after = titleFrame(c.insets);
         EXPECT_EQ(after.size, plain.size);
         EXPECT_EQ(after.origin, CGPointMake(before.origin.x + c.moved.x, before.origin.y + c.moved.y));
+    }
+}
+
+TEST_F(ControlTest, AManyLineTitleGetsEveryLineOfItsText) {
+    // A title label without a line limit shows a title with a line break on two lines,
+    // plain or attributed (runs without a font of their own take the label's).
+    useFixedAdvanceText(0.5);
+    for (bool attributed : {false, true}) {
+        SCOPED_TRACE(attributed);
+        auto button = make<UIButton>(CGRectMake(0, 0, 100, 48));
+        button->titleLabel()->setFont(UIFont::systemFontOfSize(10));
+        button->titleLabel()->setNumberOfLines(0);
+        if (attributed) {
+            auto text = make<NSMutableAttributedString>("进行中\n(3)");
+            TextAttributes count;
+            count.foregroundColor = UIColor::redColor();
+            text->addAttributes(count, NSMakeRange(4, 3));
+            button->setAttributedTitle(text, UIControlStateNormal);
+        } else {
+            button->setTitle("进行中\n(3)", UIControlStateNormal);
+        }
+        button->layoutIfNeeded();
+        EXPECT_EQ(button->titleLabel()->frame().size.height, 24);
+        EXPECT_EQ(button->titleLabel()->frame().size.width, 30);
     }
 }
 
