@@ -10,6 +10,8 @@ struct OrderRoutes::State {
     nlohmann::json samples = nlohmann::json::array();
     std::map<std::string, std::vector<nlohmann::json>> byUser;  // newest first
     std::vector<std::string> refunds;
+    std::map<std::string, std::vector<nlohmann::json>> lessons;  // by purchase id, in time order
+    std::map<std::string, bool> lightning;                          // by "token/teacher"
     long serial = 0;
 
     std::vector<nlohmann::json>& ordersOf(const std::string& token) {
@@ -17,7 +19,15 @@ struct OrderRoutes::State {
         if (found != byUser.end()) return found->second;
         auto& orders = byUser[token];
         if (withSamples)
-            for (const auto& sample : samples) orders.push_back(withState(sample, nextId()));
+            for (const auto& sample : samples) {
+                auto order = withState(sample, nextId());
+                // A sample's lessons are kept beside it: the lists do not carry them.
+                if (order.contains("lessons")) {
+                    lessons[order["purchase_id"]] = order["lessons"].get<std::vector<nlohmann::json>>();
+                    order.erase("lessons");
+                }
+                orders.push_back(order);
+            }
         return orders;
     }
     std::string nextId() { return "20261217" + std::to_string(100000 + ++serial); }
@@ -176,6 +186,33 @@ OrderRoutes::OrderRoutes(SandboxServer& server, bool withSamples) : state_(std::
         State::applyStatus(*order, "closed");
         return answer(1, nlohmann::json::object(), "申诉已提交", r);
     });
+    server.route("POST", "/order/studentOrderDetail", [state](const SandboxRequest& r) {
+        std::lock_guard lock(state->mutex);
+        const std::string purchase = r.field("purchase_id");
+        auto* order = state->find(r.field("auth_token"), purchase);
+        if (!order) return answer(0, nlohmann::json::object(), "订单不存在", r);
+        const long page = std::max(1L, number(r.field("next_cursor"), 1));
+        const auto& all = state->lessons[purchase];
+        nlohmann::json listed = nlohmann::json::array();
+        for (size_t i = static_cast<size_t>((page - 1) * kPageSize); i < all.size() && listed.size() < kPageSize; ++i)
+            listed.push_back(all[i]);
+        const bool more = static_cast<long>(all.size()) > page * kPageSize;
+        nlohmann::json result{{"purchase_detail", *order},
+                              {"lesson_list", listed},
+                              {"has_more", more ? 1 : 0},
+                              {"next_cursor", page + 1}};
+        return answer(1, result, "", r);
+    });
+    // Lightning booking for a teacher: the sign is kept per user and teacher.
+    server.route("POST", "/lesson/qreserveLesson", [state](const SandboxRequest& r) {
+        std::lock_guard lock(state->mutex);
+        const std::string teacher = r.field("teacher_number");
+        const std::string sign = r.field("qreserve_sign");
+        if (teacher.empty() || (sign != "0" && sign != "1"))
+            return answer(0, nlohmann::json::object(), "参数错误", r);
+        state->lightning[r.field("auth_token") + "/" + teacher] = sign == "1";
+        return answer(1, nlohmann::json::object(), sign == "1" ? "已开启闪电约课" : "已关闭闪电约课", r);
+    });
     server.route("POST", "/lesson/qreserveNotice2", [state](const SandboxRequest& r) {
         std::lock_guard lock(state->mutex);
         auto* order = state->find(r.field("auth_token"), r.field("purchase_id"));
@@ -205,4 +242,16 @@ std::string OrderRoutes::add(const std::string& token, nlohmann::json order) {
 std::vector<std::string> OrderRoutes::refunds() const {
     std::lock_guard lock(state_->mutex);
     return state_->refunds;
+}
+
+void OrderRoutes::addLesson(const std::string& purchase, nlohmann::json lesson) {
+    std::lock_guard lock(state_->mutex);
+    state_->lessons[purchase].push_back(std::move(lesson));
+}
+
+std::optional<bool> OrderRoutes::lightning(const std::string& token, const std::string& teacher) const {
+    std::lock_guard lock(state_->mutex);
+    auto found = state_->lightning.find(token + "/" + teacher);
+    if (found == state_->lightning.end()) return std::nullopt;
+    return found->second;
 }
