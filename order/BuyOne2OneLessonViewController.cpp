@@ -160,13 +160,17 @@ void BuyOne2OneLessonViewController::viewDidLoad() {
     tableView->setBackgroundColor(page());
     tableView->separatorStyle = UITableViewCellSeparatorStyleNone;
     tableView->showsVerticalScrollIndicator = false;
+    layoutForm();
+    initStartSelect();
+    buildForm();
+}
+
+void BuyOne2OneLessonViewController::layoutForm() {
     UIEdgeInsets inset = tableView->contentInset();
     inset.bottom = kBottomInset;
     tableView->setContentInset(inset);
     const CGRect bounds = view()->bounds();
     setUpBottomView(view(), CGRectMake(0, bounds.size.height - kBarHeight, bounds.size.width, kBarHeight));
-    initStartSelect();
-    buildForm();
 }
 
 void BuyOne2OneLessonViewController::initStartSelect() {

@@ -111,6 +111,8 @@ protected:
     // Where the form's views live: the page's view here.
     virtual Ref<UIView> formView();
 
+    // Places the table and the bottom bar: the bar over the table's foot here.
+    virtual void layoutForm();
     void buildForm();
     void setUpBottomView(const Ref<UIView>& parent, CGRect frame);
     void initStartSelect();

@@ -4,6 +4,8 @@
 
 #include "app/Base/UserDefaultTool.h"
 #include "order/BuyOne2OneLessonViewController.h"
+#include "order/ReserveLessonOne2OneViewController.h"
+#include "order/ReserveLessonViewController.h"
 #include "platform/foundation/Json.h"
 #include "platform/foundation/NSURL.h"
 #include "platform/uikit/UINavigationController.h"
@@ -11,6 +13,7 @@
 #include "routing/BaseWebViewController.h"
 #include "ui/base/ScreenRegistry.h"
 #include "ui/widgets/DropDown.h"
+#include "ui/widgets/LineSegmentControl.h"
 
 namespace {
 
@@ -71,6 +74,14 @@ protected:
         layout();
         return buy;
     }
+    // Opens the package drop-down and taps the row, as the student does.
+    void pickPackage(const Ref<Buy>& buy, long row) {
+        buy->selectComboesEvent();
+        ASSERT_TRUE(buy->dropDown);
+        buy->dropDown->tableView_didSelectRowAtIndexPath(buy->dropDown->table(), NSIndexPath::indexPathForRow(row, 0));
+        advance(1);
+        runUntilIdle();
+    }
     void chooseWay(const Ref<Buy>& buy, const std::string& title) {
         for (const auto& b : buy->methodButtons)
             if (b->currentTitle() == title) return (void)tap(b);
@@ -109,9 +120,8 @@ TEST_F(BuyLessonTest, StartsOnCustomHoursAndPricesTheChosenWay) {
     EXPECT_EQ(buy->packageMoneyLabel->text(), "课程总价: ￥600.00 (套餐)");
     EXPECT_EQ(buy->allMoneyLabel->text(), "总价:￥600.00");
 
-    buy->selectComboesEvent();
+    pickPackage(buy, 1);
     ASSERT_EQ(buy->comboesEntries().size(), 3u);
-    buy->selectComboesAt(1);
     EXPECT_EQ(buy->comboesTextField->text(), "10小时(十课时八五折)");
     EXPECT_EQ(buy->tableView->numberOfRowsInSection(2), 2);
     EXPECT_EQ(buy->packageMoneyLabel->text(), "课程总价: ￥2000.00 (套餐)");
@@ -119,13 +129,11 @@ TEST_F(BuyLessonTest, StartsOnCustomHoursAndPricesTheChosenWay) {
     EXPECT_EQ(buy->allMoneyLabel->text(), "总价:￥1700.00");
 
     // Back to custom hours: the stepper row returns with 1 hour; picking it again keeps the hours.
-    buy->selectComboesEvent();
-    buy->selectComboesAt(0);
+    pickPackage(buy, 0);
     EXPECT_EQ(buy->tableView->numberOfRowsInSection(2), 3);
     EXPECT_EQ(buy->comboes->hours, "1");
     buy->stepView->addAction(buy->stepView->addButton);
-    buy->selectComboesEvent();
-    buy->selectComboesAt(0);
+    pickPackage(buy, 0);
     EXPECT_EQ(buy->comboes->hours, "2");
 }
 
@@ -134,8 +142,7 @@ TEST_F(BuyLessonTest, ACoursePickClearsTheWayAndKeepsThePackage) {
     EXPECT_EQ(buy->courseTextField->text(), "初三物理一对一");
     EXPECT_EQ(buy->methodButtons.size(), 3u);
     chooseWay(buy, "老师上门");
-    buy->selectComboesEvent();
-    buy->selectComboesAt(2);
+    pickPackage(buy, 2);
     buy->selectCourseEvent();
     ASSERT_TRUE(buy->dropDown);
     EXPECT_EQ(buy->dropDown->list(), (std::vector<std::string>{"高考英语作文冲刺", "初三物理一对一"}));
@@ -163,8 +170,7 @@ TEST_F(BuyLessonTest, NextChecksInOrderThenOpensTheProductPage) {
     advance(3);
     EXPECT_EQ(nav->viewControllers().size(), 2u);
 
-    buy->selectComboesEvent();
-    buy->selectComboesAt(0);
+    pickPackage(buy, 0);
     buy->stepView->addAction(buy->stepView->addButton);
     buy->stepView->addAction(buy->stepView->addButton);
     const std::string url = buy->getOrderWebUrl();
@@ -188,8 +194,7 @@ TEST_F(BuyLessonTest, NextChecksInOrderThenOpensTheProductPage) {
 TEST_F(BuyLessonTest, AnAnonymousStudentLogsInAndGoesOnByItself) {
     auto buy = open(true);
     chooseWay(buy, "在线授课");
-    buy->selectComboesEvent();
-    buy->selectComboesAt(2);
+    pickPackage(buy, 2);
     EXPECT_EQ(param(buy->getOrderWebUrl(), "combo_id"), "72");
     EXPECT_EQ(param(buy->getOrderWebUrl(), "hours"), "<none>");
     tap(buy->nextButton);
@@ -208,6 +213,98 @@ TEST_F(BuyLessonTest, AnAnonymousStudentLogsInAndGoesOnByItself) {
     runUntilIdle();
     ASSERT_EQ(nav->viewControllers().size(), 3u);
     EXPECT_TRUE(cast<BaseWebViewController>(nav->viewControllers().back()));
+}
+
+Json teacherJson(bool classes, bool videos, bool oneToOne) {
+    Json t{{"number", "883202"}, {"name", "李婉清"}, {"product_detail_url", "https://m.quorvel.com/teacher/883202/product"}};
+    t["class_course"] = classes ? Json::array({{{"number", "K1"}, {"name", "寒假英语写作班"}}}) : Json::array();
+    t["video_course"] = videos ? Json::array({{{"number", "V1"}, {"title", "高考英语作文十讲"}}}) : Json::array();
+    t["courses"] = oneToOne ? Json::array({{{"id", "C202"}, {"name", "英语作文"}, {"subject_all_name", "高中英语"},
+                                            {"price", {{"online", 200}, {"discuss", nullptr}, {"student", nullptr}, {"teacher", nullptr}}}},
+                                           {{"id", "C203"}, {"name", "英语阅读"}, {"subject_all_name", "初中英语"},
+                                            {"price", {{"online", 150}, {"teacher", 240}}}}})
+                            : Json::array();
+    t["comboes"] = Json::array({{{"id", "81"}, {"name", "十课时九折"}, {"hours", "10"}, {"discount", "9"}}});
+    return t;
+}
+
+TEST_F(BuyLessonTest, TheBuyPageOpensTheTabOfTheSegmentIndex) {
+    struct Case { bool classes, videos, one; unsigned long index; long tabs; long first; };
+    const Case cases[] = {
+        {true, false, true, 1, 2, 1},  {true, false, true, 2, 2, 1},  {false, true, true, 0, 2, 0},
+        {false, true, true, 1, 2, 0},  {false, true, true, 2, 2, 1},  {true, true, true, 2, 3, 2},
+        {true, true, false, 2, 2, 0},  {false, false, true, 2, 1, 0}, {true, true, true, 1, 3, 1},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.classes << c.videos << c.one << " index " << c.index);
+        auto page = make<ReserveLessonViewController>();
+        page->teacherModel = TeacherModel::initWithDic(teacherJson(c.classes, c.videos, c.one));
+        page->segmentIndex = c.index;
+        nav->pushViewController(page, false);
+        runUntilIdle();
+        EXPECT_EQ(static_cast<long>(page->viewControllers().size()), c.tabs);
+        EXPECT_EQ(page->currentSelectIndex(), c.first);
+        EXPECT_EQ(page->isTwoType, c.tabs >= 2);
+        EXPECT_EQ(page->segment->superview() != nullptr, c.tabs >= 2);
+        if (c.one) {
+            auto one = cast<ReserveLessonOne2OneViewController>(page->viewControllers().back());
+            ASSERT_TRUE(one);
+            EXPECT_EQ(one->isTwoType, c.tabs >= 2);
+        }
+        nav->popToRootViewControllerAnimated(false);
+    }
+}
+
+TEST_F(BuyLessonTest, TappingATabSwitchesOnTheNextTurnAndANoCourseTeacherGetsThePlaceholder) {
+    auto page = make<ReserveLessonViewController>();
+    page->teacherModel = TeacherModel::initWithDic(teacherJson(true, true, true));
+    nav->pushViewController(page, false);
+    runUntilIdle();
+    tap(page->oneToOneBtn);
+    runUntilIdle();
+    EXPECT_EQ(page->currentSelectIndex(), 2);
+    tap(page->videoClassBtn);
+    runUntilIdle();
+    EXPECT_EQ(page->currentSelectIndex(), 1);
+
+    auto empty = make<ReserveLessonViewController>();
+    empty->teacherModel = TeacherModel::initWithDic(teacherJson(false, false, false));
+    nav->pushViewController(empty, false);
+    runUntilIdle();
+    EXPECT_TRUE(findViewByText("最近没有课程安排，请先收藏这位老师吧"));
+    EXPECT_TRUE(empty->viewControllers().empty());
+}
+
+TEST_F(BuyLessonTest, TheOneToOneTabReadsTheTeacherRecord) {
+    UserDefaultTool::shareInstance()->fillInfoToken("tok-buy", "im-buy", false, Json{{"number", "S9"}});
+    const auto make_tab = [&](bool twoType, long row) {
+        auto tab = make<ReserveLessonOne2OneViewController>();
+        tab->teacherModel = TeacherModel::initWithDic(teacherJson(true, false, true));
+        tab->isTwoType = twoType;
+        tab->row = row;
+        nav->pushViewController(tab, false);
+        runUntilIdle();
+        layout();
+        return tab;
+    };
+    auto tab = make_tab(true, 1);
+    EXPECT_EQ(tab->courseTextField->text(), "初中英语");
+    EXPECT_EQ(tab->methodButtons.size(), 2u);
+    EXPECT_EQ(CGRectGetMaxY(tab->bottomView->frame()), tab->contentView->frame().size.height);
+    EXPECT_EQ(tab->tableView->contentInset().bottom, 0);
+    chooseWay(tab, "老师上门");
+    EXPECT_EQ(tab->className->text(), "老师来家教 英语阅读");
+    pickPackage(tab, 1);
+    const std::string url = tab->getOrderWebUrl();
+    EXPECT_EQ(param(url, "course_id"), "C203");
+    EXPECT_EQ(param(url, "lesson_way"), "teacher");
+    EXPECT_EQ(param(url, "combo_id"), "81");
+    EXPECT_EQ(param(url, "hours"), "<none>");
+    EXPECT_EQ(url.rfind("https://m.quorvel.com/teacher/883202/product?", 0), 0u);
+    const CGFloat twoTypeHeight = tab->contentView->frame().size.height;
+    auto single = make_tab(false, 7);
+    EXPECT_EQ(single->contentView->frame().size.height, twoTypeHeight + 48);
+    EXPECT_EQ(single->courseTextField->text(), "高中英语");
 }
 
 }  // namespace

@@ -121,9 +121,10 @@ constexpr const char* kDetailUser = "tok-detail";
 class OrderDetailPageTest : public OrderSandboxTest {
 protected:
     OrderDetailPageTest() : OrderSandboxTest(kDetailUser) {}
-    Ref<OrderDetailsViewController> open(const std::string& purchase) {
+    Ref<OrderDetailsViewController> open(const std::string& purchase, const Ref<OrderModel>& shown = nullptr) {
         auto page = make<OrderDetailsViewController>();
         page->setPurchase_id(purchase);
+        page->setOrderModel(shown);
         nav->pushViewController(page, false);
         runUntilIdle();
         return page;
@@ -175,8 +176,8 @@ TEST_F(OrderDetailPageTest, NoNumberDialsNothingAndAnUnknownOrderKeepsThePage) {
     page->phoneAction();
     EXPECT_EQ(UIApplication::sharedApplication()->openedURLs().size(), opened);
 
-    auto other = open("no-such-order");
-    other->setOrderModel(order(Json{{"status", "pay_success"}}));
+    // The order the opener set shows until a reply brings one; a refused reply changes nothing.
+    auto other = open("no-such-order", order(Json{{"status", "pay_success"}}));
     waitForReplies(2);
     EXPECT_TRUE(other->lessonArr.empty());
     EXPECT_EQ(other->headView->box(), OrderDetailsHeadView::Box::inProgress);
