@@ -2,6 +2,8 @@
 // teacher), the head's box by status, the lesson row's texts, and the status-driven order row.
 #include <gtest/gtest.h>
 
+#include <array>
+
 #include "order/OrderDetailsHeadView.h"
 #include "order/OrderDetailsViewController.h"
 #include "order/OrderTableViewCell.h"
@@ -11,6 +13,7 @@
 #include "platform/net/HTTPClient.h"
 #include "platform/uikit/NSAttributedString.h"
 #include "platform/uikit/UIApplication.h"
+#include "platform/render/ViewRenderer.h"
 #include "platform/uikit/testing/UIKitTest.h"
 
 namespace {
@@ -258,6 +261,28 @@ TEST_F(OrderCellTest, TextsAndTapsReachOnlyADelegate) {
     tap(cell->actionbtn);
     ASSERT_EQ(recorder->taps.size(), 1u);
     EXPECT_EQ(recorder->taps.front(), pay);
+}
+
+TEST_F(OrderCellTest, TheRowDrawsItsStripAndTheOrangePayButton) {
+    auto cell = row();
+    auto screen = make<UIViewController>();
+    showWindow(screen);
+    screen->view()->addSubview(cell);
+    cell->setData(order(Json{{"status", "wait_for_pay"}, {"pay_money", "1800"}}));
+    layout();
+    auto image = ViewRenderer::renderView(cell, 1);
+    ASSERT_TRUE(image);
+    const auto rgb = [&](CGPoint at) {
+        const uint32_t p = image->pixelAt(static_cast<int>(at.x), static_cast<int>(at.y));
+        return std::array<int, 3>{static_cast<int>((p >> 16) & 0xFF), static_cast<int>((p >> 8) & 0xFF), static_cast<int>(p & 0xFF)};
+    };
+    // The strip's own grey just right of the total, the button's orange in its middle, white above.
+    const CGRect button = cell->actionbtn->convertRectToView(cell->actionbtn->bounds(), cell);
+    EXPECT_EQ(rgb(CGPointMake(button.origin.x - 4, CGRectGetMidY(button))), (std::array<int, 3>{248, 248, 249}));
+    const auto orange = rgb(CGPointMake(CGRectGetMidX(button), button.origin.y + 3));
+    EXPECT_GT(orange[0], 200);
+    EXPECT_LT(orange[2], 80);
+    EXPECT_EQ(rgb(CGPointMake(200, 100)), (std::array<int, 3>{255, 255, 255}));
 }
 
 }  // namespace
