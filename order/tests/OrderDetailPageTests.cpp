@@ -4,6 +4,7 @@
 
 #include <array>
 
+#include "network/api/APIClient+Course.h"
 #include "order/OrderDetailsHeadView.h"
 #include "order/OrderDetailsViewController.h"
 #include "order/OrderTableViewCell.h"
@@ -185,6 +186,33 @@ TEST_F(OrderDetailPageTest, NoNumberDialsNothingAndAnUnknownOrderKeepsThePage) {
     EXPECT_TRUE(other->lessonArr.empty());
     EXPECT_EQ(other->headView->box(), OrderDetailsHeadView::Box::inProgress);
     EXPECT_EQ(OrderDetailsViewController::dialString(std::string("+86 138;0101#2*3,01")), "+861380101#2*3,01");
+}
+
+// Booking through the client's request takes the lessons from the hours left, and the detail
+// page shows them with the hours that remain.
+TEST_F(OrderDetailPageTest, BookingLowersTheHoursTheDetailShows) {
+    const std::string id = orders->add(kDetailUser, Json{{"status", "pay_success"}, {"hours", "10"}, {"use_hours", "2"},
+                                                         {"available_hours", "8"}, {"user", {{"name", "李婉清"}}}});
+    const auto book = [&](const char* start, const char* end, const char* repeats) {
+        std::optional<long> code;
+        APIClient::networkLessonSetStudentReserveLessonPurchase_id(
+            id, start, end, "7", repeats, "",
+            [&](const Ref<Response>& response, const Json&, const Ref<VXCNRequestParams>&) { code = response->code; },
+            [&](const Ref<NSError>&, const Ref<VXCNRequestParams>&) { code = -1; });
+        EXPECT_TRUE(runUntil([&] { return code.has_value(); }));
+        runUntilIdle();
+        return code.value_or(-2);
+    };
+    EXPECT_EQ(book("2026-12-20 19:00:00", "2026-12-20 20:30:00", "1"), 1);
+    EXPECT_EQ(book("2026-12-22 09:00:00", "2026-12-22 15:00:00", "0"), 0);  // six hours, five left
+    advance(3);
+    auto page = open(id);
+    waitForReplies(1);
+    ASSERT_EQ(page->lessonArr.size(), 2u);
+    EXPECT_EQ(page->lessonArr[1]->start_time, "2026-12-27 19:00:00");
+    EXPECT_EQ(page->lessonArr[0]->length, "90");
+    EXPECT_EQ(page->headView->leftLabel->text(), "剩余5小时");
+    EXPECT_EQ(page->orderModel()->available_hours, "5");
 }
 
 class OrderCellTest : public UIKitTest {

@@ -4,7 +4,8 @@
 // control operation standing in for the pay service (POST /sandbox/orders/confirm with
 // purchase_id and result "pay_success" or "pay_failed"), cancel (a paid order is refunded),
 // appeal (closed at once with the result text), the lesson-arranging notice, the order detail
-// with its lessons paged by next_cursor, and lightning booking per teacher. Status, status
+// with its lessons paged by next_cursor, booking lessons against a paid order's hours (refused
+// beyond them), and lightning booking per teacher. Status, status
 // text, hours and button follow the state. A user's first request gives them the sample orders.
 
 #include <memory>
