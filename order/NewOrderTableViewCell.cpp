@@ -4,6 +4,7 @@
 #include <cstdio>
 
 #include "order/OrderColors.h"
+#include "order/OrderText.h"
 #include "platform/foundation/Json.h"
 #include "platform/foundation/NSURL.h"
 #include "platform/uikit/NSString+Drawing.h"
@@ -63,23 +64,8 @@ PriceRule priceRule(long courseType) {
     }
 }
 
-Ref<UILabel> label(CGFloat size, const Ref<UIColor>& colour, NSTextAlignment alignment = NSTextAlignmentLeft) {
-    auto l = make<UILabel>();
-    l->setFont(UIFont::systemFontOfSize(size));
-    l->textColor = colour;
-    l->textAlignment = alignment;
-    l->setBackgroundColor(UIColor::clearColor());
-    return l;
-}
-
 CGFloat widthOf(const std::string& text, CGFloat size) {
     return NSString_Drawing::sizeWithFont(text, UIFont::systemFontOfSize(size)).width;
-}
-
-long integerOf(const std::optional<std::string>& text) {
-    if (!text) return 0;
-    long value = 0;
-    return std::sscanf(text->c_str(), "%ld", &value) == 1 ? value : 0;
 }
 
 }  // namespace
@@ -97,11 +83,11 @@ void NewOrderTableViewCell::setUpView() {
     tagImageView = make<UIImageView>(CGRectMake(0, 10, tagSize.width, tagSize.height));
     tagImageView->setImage(tag);
     card->addSubview(tagImageView);
-    courseTypeLabel = label(12, orderRGB(102, 102, 102));
+    courseTypeLabel = orderLabel(12, orderRGB(102, 102, 102));
     courseTypeLabel->setFrame(CGRectMake(10, 0, tagSize.width, tagSize.height));
     tagImageView->addSubview(courseTypeLabel);
 
-    statusLabel = label(12, orderRGB(255, 127, 2), NSTextAlignmentRight);
+    statusLabel = orderLabel(12, orderRGB(255, 127, 2), NSTextAlignmentRight);
     statusLabel->setFrame(CGRectMake(cardWidth - 80, 10, 70, 20));
     card->addSubview(statusLabel);
 
@@ -111,18 +97,18 @@ void NewOrderTableViewCell::setUpView() {
     avatarView->contentMode = UIViewContentModeScaleToFill;
     card->addSubview(avatarView);
 
-    nameLabel = label(14, orderRGB(102, 102, 102));
-    courseNameLabel = label(14, orderRGB(51, 51, 51));
-    priceLabel = label(12, orderRGB(51, 51, 51), NSTextAlignmentRight);
-    tipsLabel = label(13, orderRGB(102, 102, 102));
-    countLabel = label(13, orderRGB(156, 156, 156), NSTextAlignmentRight);
+    nameLabel = orderLabel(14, orderRGB(102, 102, 102));
+    courseNameLabel = orderLabel(14, orderRGB(51, 51, 51));
+    priceLabel = orderLabel(12, orderRGB(51, 51, 51), NSTextAlignmentRight);
+    tipsLabel = orderLabel(13, orderRGB(102, 102, 102));
+    countLabel = orderLabel(13, orderRGB(156, 156, 156), NSTextAlignmentRight);
     for (const auto& l : {nameLabel, courseNameLabel, priceLabel, tipsLabel, countLabel})
         card->addSubview(std::static_pointer_cast<UIView>(l));
 
     bottomView = make<UIView>(CGRectMake(0, 110, cardWidth, 35));
     bottomView->setBackgroundColor(orderRGB(247, 247, 247));
     card->addSubview(bottomView);
-    captionLabel = label(10, orderRGB(156, 156, 156));
+    captionLabel = orderLabel(10, orderRGB(156, 156, 156));
     captionLabel->setFrame(CGRectMake(10, 0, widthOf(totalCaption, 10), 35));
     captionLabel->setText(totalCaption);
     bottomView->addSubview(captionLabel);
@@ -132,10 +118,6 @@ void NewOrderTableViewCell::setUpView() {
     totalLabel->setBackgroundColor(UIColor::clearColor());
     bottomView->addSubview(totalLabel);
 
-    const auto stretched = [](const char* name) {
-        auto image = UIImage::imageNamed(name);
-        return image ? image->stretchableImageWithLeftCapWidth(4, 4) : image;
-    };
     buttons.clear();
     for (const auto& row : kButtons) {
         auto button = UIButton::buttonWithType(UIButtonTypeCustom);
@@ -149,7 +131,7 @@ void NewOrderTableViewCell::setUpView() {
                 button->setTitleColor(UIColor::whiteColor(), UIControlStateNormal);
                 break;
             case Look::deepBlue:
-                button->setBackgroundImage(stretched("btn_deepblue_normal"), UIControlStateNormal);
+                button->setBackgroundImage(orderStretchedImage("btn_deepblue_normal"), UIControlStateNormal);
                 button->setTitleColor(UIColor::whiteColor(), UIControlStateNormal);
                 break;
             case Look::stroke:
@@ -196,7 +178,7 @@ void NewOrderTableViewCell::upDateView() {
     nameLabel->setText(name);
     nameLabel->setFrame(CGRectMake(nameX, avatar.origin.y, std::min(widthOf(name, 14), rowWidth - nameX - 30), 16));
 
-    const PriceRule rule = priceRule(integerOf(data_->course_type));
+    const PriceRule rule = priceRule(orderInteger(data_->course_type));
     const std::string price = text(rule.fromTotal ? data_->total_prices : data_->price);
     const std::string total = text(rule.totalIsPaid ? data_->pay_money : data_->total_prices);
     countLabel->setHidden(!rule.showCount);

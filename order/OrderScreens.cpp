@@ -1,9 +1,11 @@
 #include "order/OrderScreens.h"
 
+#include "order/BuyOne2OneLessonViewController.h"
 #include "order/CancelOrderPopView.h"
 #include "order/MyOrdersViewController.h"
 #include "routing/actions/RouterTargets.h"
 #include "routing/bridge/WebPageServices.h"
+#include "ui/base/ScreenRegistry.h"
 
 void registerOrderScreens() {
     RouterTargets::MyOrdersViewController.registerMaker([](unsigned long segmentIndex, unsigned long type) -> Ref<UIViewController> {
@@ -12,6 +14,14 @@ void registerOrderScreens() {
         orders->setType(type);
         return orders;
     });
+    // The teacher page opens it for a one-to-one course without a detail address of its own.
+    ScreenRegistry::registerMaker<Ref<TeacherDetailCourseListModel>, long>(
+        "BuyOne2OneLessonViewController", [](Ref<TeacherDetailCourseListModel> group, long row) -> Ref<UIViewController> {
+            auto buy = make<BuyOne2OneLessonViewController>();
+            buy->courseListModel = std::move(group);
+            buy->selectedCourseIndex = row < 0 ? 0 : static_cast<unsigned long>(row);
+            return buy;
+        });
     WebPageServices::shareInstance()->showCancelOrderPopView = [](long type, const std::string& purchaseId,
                                                                   const Ref<UIViewController>& screen) {
         auto pop = make<CancelOrderPopView>(type == 1 ? CancelOrderPopView::kTypeAppeal : CancelOrderPopView::kTypeCancel);

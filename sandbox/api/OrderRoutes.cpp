@@ -1,6 +1,10 @@
 #include "sandbox/api/OrderRoutes.h"
 
+#include <cmath>
+#include <ctime>
 #include <fstream>
+#include <iomanip>
+#include <sstream>
 #include <map>
 #include <mutex>
 
@@ -10,6 +14,8 @@ struct OrderRoutes::State {
     nlohmann::json samples = nlohmann::json::array();
     std::map<std::string, std::vector<nlohmann::json>> byUser;  // newest first
     std::vector<std::string> refunds;
+    std::map<std::string, std::vector<nlohmann::json>> lessons;  // by purchase id, in time order
+    std::map<std::string, bool> lightning;                          // by "token/teacher"
     long serial = 0;
 
     std::vector<nlohmann::json>& ordersOf(const std::string& token) {
@@ -17,7 +23,15 @@ struct OrderRoutes::State {
         if (found != byUser.end()) return found->second;
         auto& orders = byUser[token];
         if (withSamples)
-            for (const auto& sample : samples) orders.push_back(withState(sample, nextId()));
+            for (const auto& sample : samples) {
+                auto order = withState(sample, nextId());
+                // A sample's lessons are kept beside it: the lists do not carry them.
+                if (order.contains("lessons")) {
+                    lessons[order["purchase_id"]] = order["lessons"].get<std::vector<nlohmann::json>>();
+                    order.erase("lessons");
+                }
+                orders.push_back(order);
+            }
         return orders;
     }
     std::string nextId() { return "20261217" + std::to_string(100000 + ++serial); }
@@ -78,6 +92,38 @@ long number(const std::string& text, long fallback) {
     } catch (...) {
         return fallback;
     }
+}
+
+// Seconds of a lesson time: "yyyy-MM-dd HH:mm:ss" or a number of seconds; none when neither.
+std::optional<long long> seconds(const std::string& text) {
+    if (text.empty()) return std::nullopt;
+    if (text.find('-') == std::string::npos) {
+        try {
+            return std::stoll(text);
+        } catch (...) {
+            return std::nullopt;
+        }
+    }
+    std::tm tm{};
+    std::istringstream in(text);
+    in >> std::get_time(&tm, "%Y-%m-%d %H:%M:%S");
+    if (in.fail()) return std::nullopt;
+    return static_cast<long long>(timegm(&tm));
+}
+
+std::string timeText(long long at) {
+    const std::time_t t = static_cast<std::time_t>(at);
+    std::tm tm{};
+    gmtime_r(&t, &tm);
+    char buffer[32];
+    std::strftime(buffer, sizeof buffer, "%Y-%m-%d %H:%M:%S", &tm);
+    return buffer;
+}
+
+std::string hoursText(double hours) {
+    std::ostringstream out;
+    out << hours;
+    return out.str();
 }
 
 }  // namespace
@@ -176,6 +222,65 @@ OrderRoutes::OrderRoutes(SandboxServer& server, bool withSamples) : state_(std::
         State::applyStatus(*order, "closed");
         return answer(1, nlohmann::json::object(), "申诉已提交", r);
     });
+    server.route("POST", "/order/studentOrderDetail", [state](const SandboxRequest& r) {
+        std::lock_guard lock(state->mutex);
+        const std::string purchase = r.field("purchase_id");
+        auto* order = state->find(r.field("auth_token"), purchase);
+        if (!order) return answer(0, nlohmann::json::object(), "订单不存在", r);
+        const long page = std::max(1L, number(r.field("next_cursor"), 1));
+        const auto& all = state->lessons[purchase];
+        nlohmann::json listed = nlohmann::json::array();
+        for (size_t i = static_cast<size_t>((page - 1) * kPageSize); i < all.size() && listed.size() < kPageSize; ++i)
+            listed.push_back(all[i]);
+        const bool more = static_cast<long>(all.size()) > page * kPageSize;
+        nlohmann::json result{{"purchase_detail", *order},
+                              {"lesson_list", listed},
+                              {"has_more", more ? 1 : 0},
+                              {"next_cursor", page + 1}};
+        return answer(1, result, "", r);
+    });
+    // Booking lessons against a paid order's hours: each lesson (the first and its repeats, `interval`
+    // days apart) takes its length from the hours left; a booking beyond them is refused whole.
+    server.route("POST", "/lesson/setStudentReserveLesson", [state](const SandboxRequest& r) {
+        std::lock_guard lock(state->mutex);
+        const std::string purchase = r.field("purchase_id");
+        auto* order = state->find(r.field("auth_token"), purchase);
+        if (!order || order->value("status", "") != "pay_success")
+            return answer(0, nlohmann::json::object(), "该订单当前不能约课", r);
+        const auto start = seconds(r.field("start_time")), end = seconds(r.field("end_time"));
+        if (!start || !end || *end <= *start) return answer(0, nlohmann::json::object(), "上课时间不正确", r);
+        const long lessons = 1 + std::max(0L, number(r.field("repeat_times"), 0));
+        const long interval = std::max(1L, number(r.field("interval"), 7));
+        const double each = static_cast<double>(*end - *start) / 3600;
+        const double available = std::strtod(order->value("available_hours", "0").c_str(), nullptr);
+        if (each * static_cast<double>(lessons) > available + 1e-9)
+            return answer(0, nlohmann::json::object(), "剩余课时不足", r);
+        auto& history = state->lessons[purchase];
+        for (long i = 0; i < lessons; ++i) {
+            const long long shift = static_cast<long long>(i) * interval * 86400;
+            history.push_back({{"serial_number", std::to_string(history.size() + 1)},
+                               {"start_time", timeText(*start + shift)},
+                               {"end_time", timeText(*end + shift)},
+                               {"length", std::to_string(std::llround(each * 60))},
+                               {"status", "wait_for_confirm"},
+                               {"status_name", "待确认"}});
+        }
+        const double used = std::strtod(order->value("use_hours", "0").c_str(), nullptr) + each * static_cast<double>(lessons);
+        (*order)["use_hours"] = hoursText(used);
+        (*order)["available_hours"] = hoursText(available - each * static_cast<double>(lessons));
+        State::applyStatus(*order, "pay_success");
+        return answer(1, nlohmann::json::object(), "约课成功，等待老师确认", r);
+    });
+    // Lightning booking for a teacher: the sign is kept per user and teacher.
+    server.route("POST", "/lesson/qreserveLesson", [state](const SandboxRequest& r) {
+        std::lock_guard lock(state->mutex);
+        const std::string teacher = r.field("teacher_number");
+        const std::string sign = r.field("qreserve_sign");
+        if (teacher.empty() || (sign != "0" && sign != "1"))
+            return answer(0, nlohmann::json::object(), "参数错误", r);
+        state->lightning[r.field("auth_token") + "/" + teacher] = sign == "1";
+        return answer(1, nlohmann::json::object(), sign == "1" ? "已开启闪电约课" : "已关闭闪电约课", r);
+    });
     server.route("POST", "/lesson/qreserveNotice2", [state](const SandboxRequest& r) {
         std::lock_guard lock(state->mutex);
         auto* order = state->find(r.field("auth_token"), r.field("purchase_id"));
@@ -205,4 +310,16 @@ std::string OrderRoutes::add(const std::string& token, nlohmann::json order) {
 std::vector<std::string> OrderRoutes::refunds() const {
     std::lock_guard lock(state_->mutex);
     return state_->refunds;
+}
+
+void OrderRoutes::addLesson(const std::string& purchase, nlohmann::json lesson) {
+    std::lock_guard lock(state_->mutex);
+    state_->lessons[purchase].push_back(std::move(lesson));
+}
+
+std::optional<bool> OrderRoutes::lightning(const std::string& token, const std::string& teacher) const {
+    std::lock_guard lock(state_->mutex);
+    auto found = state_->lightning.find(token + "/" + teacher);
+    if (found == state_->lightning.end()) return std::nullopt;
+    return found->second;
 }

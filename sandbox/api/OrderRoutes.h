@@ -3,10 +3,13 @@
 // next_cursor with the counts t2–t4, a purchase made by the product page ("wait_for_pay"), a
 // control operation standing in for the pay service (POST /sandbox/orders/confirm with
 // purchase_id and result "pay_success" or "pay_failed"), cancel (a paid order is refunded),
-// appeal (closed at once with the result text) and the lesson-arranging notice. Status, status
+// appeal (closed at once with the result text), the lesson-arranging notice, the order detail
+// with its lessons paged by next_cursor, booking lessons against a paid order's hours (refused
+// beyond them), and lightning booking per teacher. Status, status
 // text, hours and button follow the state. A user's first request gives them the sample orders.
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -30,6 +33,10 @@ public:
     std::string add(const std::string& token, nlohmann::json order);
     // The refunds made by cancels, as purchase ids.
     std::vector<std::string> refunds() const;
+    // Adds a lesson to a purchase's history, after the ones it has.
+    void addLesson(const std::string& purchase, nlohmann::json lesson);
+    // Whether lightning booking was last turned on for the teacher; none until it was sent.
+    std::optional<bool> lightning(const std::string& token, const std::string& teacher) const;
 
 private:
     struct State;
