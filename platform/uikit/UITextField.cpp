@@ -49,6 +49,7 @@ bool UITextField::becomeFirstResponder() {
     keyboard->handingOver = false;
     if (!became) return false;
     editing_ = true;
+    setNeedsLayout();  // the side views' modes may show or hide them now
     if (clearsOnBeginEditing && !text_.empty()) setText("");
     selectedRange_ = {textLength(), 0};
     if (auto d2 = delegate.lock()) d2->textFieldDidBeginEditing(selfRef());
@@ -64,6 +65,7 @@ bool UITextField::resignFirstResponder() {
     if (d && !d->textFieldShouldEndEditing(selfRef())) return false;
     if (!UIControl::resignFirstResponder()) return false;
     editing_ = false;
+    setNeedsLayout();
     markedRange_.reset();  // a composition left open is kept as typed
     if (auto d2 = delegate.lock()) d2->textFieldDidEndEditing(selfRef());
     sendActionsForControlEvents(UIControlEventEditingDidEnd);
@@ -144,3 +146,42 @@ CGSize UITextField::sizeThatFits(CGSize size) {
 }
 
 CGSize UITextField::intrinsicContentSize() { return sizeThatFits(CGSizeZero); }
+
+namespace {
+bool modeShows(UITextFieldViewMode mode, bool editing) {
+    switch (mode) {
+    case UITextFieldViewModeNever: return false;
+    case UITextFieldViewModeWhileEditing: return editing;
+    case UITextFieldViewModeUnlessEditing: return !editing;
+    case UITextFieldViewModeAlways: return true;
+    }
+    return false;
+}
+}  // namespace
+
+CGRect UITextField::leftViewRectForBounds(CGRect b) {
+    CGSize s = leftView ? leftView->frame().size : CGSizeZero;
+    return CGRectMake(b.origin.x, b.origin.y + (b.size.height - s.height) / 2, s.width, s.height);
+}
+
+CGRect UITextField::rightViewRectForBounds(CGRect b) {
+    CGSize s = rightView ? rightView->frame().size : CGSizeZero;
+    return CGRectMake(CGRectGetMaxX(b) - s.width, b.origin.y + (b.size.height - s.height) / 2, s.width, s.height);
+}
+
+void UITextField::layoutSubviews() {
+    UIControl::layoutSubviews();
+    auto place = [&](const Ref<UIView>& view, Weak<UIView>& placed, UITextFieldViewMode mode, bool left) {
+        // A view that was replaced, or whose mode now hides it, leaves the field.
+        if (auto old = placed.lock(); old && (old != view || !modeShows(mode, editing_)) && old->superview().get() == this)
+            old->removeFromSuperview();
+        placed.reset();
+        if (!view || !modeShows(mode, editing_)) return;
+        if (view->superview().get() != this) addSubview(view);
+        CGRect r = left ? leftViewRectForBounds(bounds()) : rightViewRectForBounds(bounds());
+        if (view->frame() != r) view->setFrame(r);
+        placed = view;
+    };
+    place(leftView, placedLeft_, leftViewMode, true);
+    place(rightView, placedRight_, rightViewMode, false);
+}

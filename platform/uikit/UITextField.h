@@ -111,6 +111,12 @@ public:
     CGSize sizeThatFits(CGSize size) override;
     CGSize intrinsicContentSize() override;
 
+    // The left and right views sit at the field's edges, centred in its height, while their
+    // modes show them.
+    virtual CGRect leftViewRectForBounds(CGRect bounds);
+    virtual CGRect rightViewRectForBounds(CGRect bounds);
+    void layoutSubviews() override;
+
 protected:
     bool canEditText() const override { return editing_ && isEnabled(); }
     bool shouldChange(NSRange range, const std::string& text) override;
@@ -123,4 +129,5 @@ private:
     Ref<NSAttributedString> attributedText_;
     Ref<UIView> inputView_, inputAccessoryView_;
     bool editing_ = false;
+    Weak<UIView> placedLeft_, placedRight_;
 };

@@ -10,10 +10,12 @@
 #include "platform/testing/PlatformTest.h"
 #include "platform/uikit/TextMeasurer.h"
 #include "platform/uikit/TextUTF16.h"
+#include "platform/uikit/UIButton.h"
 #include "platform/uikit/UIFont.h"
 #include "platform/uikit/UIKeyboard.h"
 #include "platform/uikit/UIWindow.h"
 #include "platform/uikit/UIScreen.h"
+#include "platform/uikit/UIButton.h"
 #include "platform/uikit/UITextField.h"
 #include "platform/uikit/UITextView.h"
 #include "platform/uikit/testing/TextTyping.h"
@@ -88,6 +90,35 @@ protected:
     Ref<Listener> listener;
     Ref<NSObject> observer;
 };
+
+TEST_F(TextInputTest, SideViewsSitAtTheEdgesWhileTheirModesShowThem) {
+    auto margin = make<UIView>(CGRectMake(50, 50, 10, 20));
+    auto scan = make<UIButton>(CGRectMake(0, 0, 30, 30));
+    field->leftView = margin;
+    field->leftViewMode = UITextFieldViewModeAlways;
+    field->rightView = scan;
+    field->rightViewMode = UITextFieldViewModeUnlessEditing;
+    field->layoutIfNeeded();
+    EXPECT_EQ(margin->superview(), field);
+    EXPECT_EQ(margin->frame(), CGRectMake(0, 5, 10, 20));
+    EXPECT_EQ(scan->frame(), CGRectMake(170, 0, 30, 30));
+    EXPECT_EQ(field->hitTest(CGPointMake(185, 15), nullptr), scan) << "the right view takes its touches";
+
+    ASSERT_TRUE(field->becomeFirstResponder());
+    field->layoutIfNeeded();
+    EXPECT_FALSE(scan->superview()) << "hidden while editing";
+    EXPECT_EQ(margin->superview(), field);
+    field->resignFirstResponder();
+    field->layoutIfNeeded();
+    EXPECT_EQ(scan->superview(), field);
+
+    auto other = make<UIView>(CGRectMake(0, 0, 8, 8));
+    field->leftView = other;  // a replaced view leaves the field
+    field->setNeedsLayout();
+    field->layoutIfNeeded();
+    EXPECT_FALSE(margin->superview());
+    EXPECT_EQ(other->frame(), CGRectMake(0, 11, 8, 8));
+}
 
 TEST_F(TextInputTest, EachTypedCharacterIsAskedAppliedAndAnnouncedInOrder) {
     ASSERT_TRUE(field->becomeFirstResponder());
