@@ -1,8 +1,10 @@
 #include "findteacher/Schedule/TeacherScheduleViewController.h"
 
+#include "findteacher/View/FittedTitle.h"
+
 void TeacherScheduleViewController::viewDidLoad() {
     BaseViewController::viewDidLoad();
-    setTitle("授课时间");
+    setFittedTitle(*this, "授课时间");
     setUpView();
 }
 

@@ -1,5 +1,7 @@
 #include "findteacher/TeachingTime/TeachingTimeViewController.h"
 
+#include "findteacher/View/FittedTitle.h"
+
 #include "app/Base/NSString+utils.h"
 #include "findteacher/TeachingTime/TeacherButtonView.h"
 #include "network/api/APIClient+Map.h"
@@ -32,7 +34,7 @@ CGFloat columnX(CGFloat W, long i) { return static_cast<CGFloat>(i) * (columnWid
 
 void TeachingTimeViewController::viewDidLoad() {
     BaseViewController::viewDidLoad();
-    setTitle(kTitle);
+    setFittedTitle(*this, kTitle);
     setUpView();
     requestServer();
 }

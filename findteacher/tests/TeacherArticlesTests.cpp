@@ -57,7 +57,7 @@ TEST_F(TeacherArticlesTest, PagesAppendByCursorUntilTheFooterShows) {
     EXPECT_EQ(server.requests(kPath).front().field("teacher_number"), "80001");
     EXPECT_EQ(server.requests(kPath).front().field("next_cursor"), "1");
     ASSERT_TRUE(page->titleLabel);
-    EXPECT_EQ(page->titleLabel->text(), "王雅琴的文章");
+    EXPECT_EQ(page->titleLabel->text(), "王老师的文章");
     EXPECT_TRUE(page->tableView->canEnableLoadMore());
     EXPECT_FALSE(page->footerView);
     layout();

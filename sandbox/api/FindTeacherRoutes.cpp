@@ -267,11 +267,11 @@ void installFindTeacherRoutes(SandboxServer& server) {
             const char* likes;
         };
         static const Article articles[] = {
-            {"7101", "初二数学如何从七十分提到九十分？三个习惯最关键", "王雅琴老师", 1, "2026-12-10", "128"},
-            {"7102", "几何辅助线的五种常见作法，一张图看懂", "王雅琴老师", 3, "2026-12-06", "96"},
-            {"7103", "期末复习时间表：四周计划帮孩子查漏补缺", "王雅琴老师", 0, "2026-12-01", "57"},
-            {"7104", "函数图像总画错？先弄清这两个概念", "王雅琴老师", 1, "2026-11-25", "43"},
-            {"7105", "家长如何陪孩子做错题本", "王雅琴老师", 2, "2026-11-18", "31"},
+            {"7101", "初二数学如何从七十分提到九十分？三个习惯最关键", "王老师", 1, "2026-12-10", "128"},
+            {"7102", "几何辅助线的五种常见作法，一张图看懂", "王老师", 3, "2026-12-06", "96"},
+            {"7103", "期末复习时间表：四周计划帮孩子查漏补缺", "王老师", 0, "2026-12-01", "57"},
+            {"7104", "函数图像总画错？先弄清这两个概念", "王老师", 1, "2026-11-25", "43"},
+            {"7105", "家长如何陪孩子做错题本", "王老师", 2, "2026-11-18", "31"},
         };
         constexpr int kArticlesPerPage = 3;
         int page = 1;
@@ -296,7 +296,7 @@ void installFindTeacherRoutes(SandboxServer& server) {
                             {"create_at", a.date}});
         }
         const bool more = page * kArticlesPerPage < total;
-        return reply(1, {{"title", "王雅琴的文章"}, {"article_list", list}, {"has_more", more}, {"next_cursor", page + 1}});
+        return reply(1, {{"title", "王老师的文章"}, {"article_list", list}, {"has_more", more}, {"next_cursor", page + 1}});
     });
 
     server.route("POST", "/teacher/recommend", [](const SandboxRequest& r) {
