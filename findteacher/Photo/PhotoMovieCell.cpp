@@ -33,7 +33,7 @@ void PhotoMovieCell::setupView() {
     contentMode = UIViewContentModeScaleAspectFill;
     setClipsToBounds(true);
     userInteractionEnabled = true;
-    auto placeholder = UIImage::imageNamed(kPlaceholder);
+    auto placeholder = UIImage::imageNamed("bg_video_default.png");
     if (url && !url->empty())
         UIImageView_WebCache::setImageWithURL(me, *url, placeholder);
     else

@@ -15,7 +15,6 @@ public:
 
 class PhotoMovieCell : public UIImageView {
 public:
-    static constexpr const char* kPlaceholder = "bg_video_default.png";
     static constexpr CGFloat kPlaySide = 69;
 
     PhotoMovieCell(CGRect frame, Ref<NSObject> model) : UIImageView(frame), model(std::move(model)) {}

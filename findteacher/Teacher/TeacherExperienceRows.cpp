@@ -23,19 +23,15 @@ std::string trimmed(const std::optional<std::string>& text) {
     return NSString_stringByTrimmingCharactersInSet(text.value_or(""), NSCharacterSet::whitespaceAndNewlineCharacterSet());
 }
 
-struct AuthKind {
-    const char* kind;
-    const char* icon;
-    long code;
-};
-constexpr AuthKind kAuthKinds[] = {{"teacher", "ic_teacher", 1},           {"identity", "ic_identity", 2},
-                                   {"education", "ic_education", 3},       {"organization", "ic_organization", 4},
-                                   {"professional", "ic_Professional", 5}, {"other", "ic_other", 6}};
+// The certification kinds in the order of their codes 1 to 6, and their icons.
+constexpr const char* kAuthKinds[] = {"teacher", "identity", "education", "organization", "professional", "other"};
+constexpr const char* kAuthIcons[] = {"ic_teacher",      "ic_identity",     "ic_education",
+                                      "ic_organization", "ic_Professional", "ic_other"};
 
-const AuthKind* findKind(const std::string& kind) {
-    for (const auto& k : kAuthKinds)
-        if (kind == k.kind) return &k;
-    return nullptr;
+long authCode(const std::string& kind) {
+    for (size_t i = 0; i < std::size(kAuthKinds); ++i)
+        if (kind == kAuthKinds[i]) return static_cast<long>(i) + 1;
+    return 0;
 }
 
 constexpr std::pair<unsigned long, const char*> kAwardIcons[] = {
@@ -97,10 +93,7 @@ void PastExperienceTableViewCell::layoutSubviews() {
 
 // --- TeacherAuthTableViewCell
 
-long TeacherAuthTableViewCell::codeForKind(const std::string& kind) {
-    const AuthKind* k = findKind(kind);
-    return k ? k->code : 0;
-}
+long TeacherAuthTableViewCell::codeForKind(const std::string& kind) { return authCode(kind); }
 
 void TeacherAuthTableViewCell::setData(const std::optional<std::vector<std::string>>& kinds) {
     if (kinds) data = *kinds;
@@ -115,8 +108,8 @@ void TeacherAuthTableViewCell::layoutSubviews() {
         auto button = UIButton::buttonWithType(UIButtonTypeCustom);
         button->setFrame(CGRectMake(10 + 49 * static_cast<CGFloat>(i), 5, 44, 44));
         button->tag = static_cast<long>(i);
-        if (const AuthKind* k = findKind(data[i]))
-            button->setBackgroundImage(UIImage::imageNamed(k->icon), UIControlStateNormal);
+        if (const long code = authCode(data[i]); code > 0)
+            button->setBackgroundImage(UIImage::imageNamed(kAuthIcons[code - 1]), UIControlStateNormal);
         button->addTarget(me, &TeacherAuthTableViewCell::authAction, UIControlEventTouchUpInside);
         contentView()->addSubview(button);
     }
