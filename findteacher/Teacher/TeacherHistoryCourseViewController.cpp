@@ -1,5 +1,6 @@
 #include "findteacher/Teacher/TeacherHistoryCourseViewController.h"
 
+#include "findteacher/View/FittedTitle.h"
 #include "network/api/APIClient+Map.h"
 #include "network/core/Response.h"
 #include "platform/uikit/UITableView.h"
@@ -12,7 +13,7 @@
 
 void TeacherHistoryCourseViewController::viewDidLoad() {
     BaseTableViewController::viewDidLoad();
-    setTitle("历史课程");
+    setFittedTitle(*this, "历史课程");
     tableView->setContentInset({kInset, 0, 0, 0});
     Weak<TeacherHistoryCourseViewController> weak = weakSelf<TeacherHistoryCourseViewController>();
     UIScrollView_VXRefresh::addFooterWithCallback(tableView, [weak] {

@@ -220,10 +220,83 @@ void installFindTeacherRoutes(SandboxServer& server) {
         return reply(1, {{"photos", photos}});
     });
 
-    server.route("POST", "/teacher/usableTime", [](const SandboxRequest&) {
-        // Week days 1–7, periods 1 morning, 2 afternoon, 3 evening.
-        return reply(1, {{"usable_time", {{"1", {"3"}}, {"3", {"3"}}, {"6", {"1", "2"}}, {"7", {"1", "2", "3"}}}},
-                         {"message", "工作日晚上和周末全天都可以上课，提前一天预约即可。"}});
+    server.route("POST", "/teacher/usableTime", [](const SandboxRequest& r) {
+        if (r.field("user_id").empty()) return reply(0, json::object(), "缺少老师编号");
+        // Weekday evenings on Monday and Wednesday, the weekend afternoons and all of Sunday.
+        const json off{{"morning", false}, {"afternoon", false}, {"evening", false}};
+        json week{{"monday", {{"morning", false}, {"afternoon", false}, {"evening", true}}},
+                  {"tuesday", off},
+                  {"wednesday", {{"morning", false}, {"afternoon", "0"}, {"evening", "1"}}},
+                  {"thursday", off},
+                  {"friday", off},
+                  {"saturday", {{"morning", true}, {"afternoon", true}, {"evening", false}}},
+                  {"sunday", {{"morning", true}, {"afternoon", true}, {"evening", true}}}};
+        return reply(1, {{"usable_time", week}, {"leave_words", "工作日晚上和周末全天都可以上课，提前一天预约即可。"}});
+    });
+
+    server.route("POST", "/teacher/weekWork", [](const SandboxRequest& r) {
+        int week = 0;
+        try {
+            week = std::clamp(std::stoi(r.field("week")), 0, 7);
+        } catch (...) {
+        }
+        // Mornings free on even days, evenings on odd ones; the weekend afternoons always.
+        json slots = json::array();
+        for (int i = 0; i < 21; ++i) {
+            const int day = i / 3, part = i % 3;
+            const bool open = part == 1 ? day >= 5 : (part == 0) == ((day + week) % 2 == 0);
+            slots.push_back({{"flags", open}, {"index", i}, {"reserve_info", json::array()}});
+        }
+        static const char* const titles[] = {"12月14日-12月20日", "12月21日-12月27日", "12月28日-1月3日",
+                                             "1月4日-1月10日",   "1月11日-1月17日",   "1月18日-1月24日",
+                                             "1月25日-1月31日",  "2月1日-2月7日"};
+        return reply(1, {{"usabletime", slots},
+                         {"week_info", {{"title", titles[week]}, {"start_day", "2026-12-14"}}},
+                         {"next_cursor", week + 1},
+                         {"previous_cursor", week == 0 ? -1 : week - 1},
+                         {"has_more", week < 7}});
+    });
+
+    server.route("POST", "/teacher/articlesList", [host](const SandboxRequest& r) {
+        struct Article {
+            const char* number;
+            const char* headline;
+            const char* source;
+            int covers;
+            const char* date;
+            const char* likes;
+        };
+        static const Article articles[] = {
+            {"7101", "初二数学如何从七十分提到九十分？三个习惯最关键", "王老师", 1, "2026-12-10", "128"},
+            {"7102", "几何辅助线的五种常见作法，一张图看懂", "王老师", 3, "2026-12-06", "96"},
+            {"7103", "期末复习时间表：四周计划帮孩子查漏补缺", "王老师", 0, "2026-12-01", "57"},
+            {"7104", "函数图像总画错？先弄清这两个概念", "王老师", 1, "2026-11-25", "43"},
+            {"7105", "家长如何陪孩子做错题本", "王老师", 2, "2026-11-18", "31"},
+        };
+        constexpr int kArticlesPerPage = 3;
+        int page = 1;
+        try {
+            page = std::max(1, std::stoi(r.field("next_cursor")));
+        } catch (...) {
+        }
+        const char* const pictures[] = {"photo/lesson.png", "photo/classroom.png", "photo/certificate.png"};
+        json list = json::array();
+        const int total = static_cast<int>(std::size(articles));
+        for (int i = (page - 1) * kArticlesPerPage; i < std::min(total, page * kArticlesPerPage); ++i) {
+            const Article& a = articles[i];
+            json covers = json::array();
+            for (int k = 0; k < a.covers; ++k) covers.push_back(SandboxPictures::url(*host, pictures[k]));
+            list.push_back({{"article_number", a.number},
+                            {"headline", a.headline},
+                            {"subhead", a.source},
+                            {"covers", covers},
+                            {"cover", a.covers > 0 ? covers[0] : json("")},
+                            {"url", host->baseURL() + "/pages/news-article.html?id=" + a.number},
+                            {"like_times", a.likes},
+                            {"create_at", a.date}});
+        }
+        const bool more = page * kArticlesPerPage < total;
+        return reply(1, {{"title", "王老师的文章"}, {"article_list", list}, {"has_more", more}, {"next_cursor", page + 1}});
     });
 
     server.route("POST", "/teacher/recommend", [](const SandboxRequest& r) {

@@ -254,6 +254,8 @@ const std::vector<PassedOn>& passedOn() {
          .argument = "small",
          .fromData = "each row of the request form names its own small image"},
         {.file = "findteacher/View/FindTeacherGuide.cpp", .argument = "step.icon", .table = "kGuideSteps"},
+        {.file = "findteacher/Teacher/TeacherExperienceRows.cpp", .argument = "kAuthIcons[code - 1]", .table = "kAuthIcons"},
+        {.file = "findteacher/Teacher/TeacherExperienceRows.cpp", .argument = "icon", .table = "kAwardIcons"},
         {.file = "account/LXActivity.cpp",
          .argument = "imageNames_[i - 1]",
          .fromData = "the sheet's caller names the images of its buttons"},
