@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "course/ClassCourseModel.h"
+#include "app/Base/Model/ClassCourseModel.h"
 #include "course/ClassCourseTableCellProtocol.h"
 #include "platform/foundation/NSRange.h"
 #include "platform/uikit/UIButton.h"

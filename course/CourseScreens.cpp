@@ -1,6 +1,7 @@
 #include "course/CourseScreens.h"
 
 #include "course/ClassCategoryViewController.h"
+#include "course/ClassCourseViewController.h"
 #include "course/CourseDetailsViewController.h"
 #include "routing/actions/RouterTargets.h"
 #include "ui/base/ScreenRegistry.h"
@@ -18,6 +19,13 @@ void registerCourseScreens() {
         auto page = make<CourseDetailsViewController>();
         page->setCourse_id(number);
         page->hidesBottomBarWhenPushed = true;
+        return page;
+    });
+    // Web pages open a teacher's class courses with {"teacher_number", "teacher_name"}.
+    ScreenRegistry::registerMaker<Json>("ClassCourseViewController", [](Json properties) -> Ref<UIViewController> {
+        auto page = make<ClassCourseViewController>();
+        page->teacher_number = jsonAsText(properties.value("teacher_number", Json()));
+        page->teacher_name = jsonAsText(properties.value("teacher_name", Json()));
         return page;
     });
 }

@@ -2,7 +2,7 @@
 // A row of a teacher's class history: name and price, the course time, and a framed pair of
 // buttons — the class state (not pressable) and "查看详情".
 
-#include "course/ClassCourseModel.h"
+#include "app/Base/Model/ClassCourseModel.h"
 #include "course/ClassCourseTableCellProtocol.h"
 #include "platform/uikit/UIButton.h"
 #include "platform/uikit/UILabel.h"
