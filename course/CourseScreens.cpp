@@ -3,6 +3,7 @@
 #include "course/ClassCategoryViewController.h"
 #include "course/ClassCourseViewController.h"
 #include "course/CourseDetailsViewController.h"
+#include "course/ReserveClassCourseViewController.h"
 #include "routing/actions/RouterTargets.h"
 #include "ui/base/ScreenRegistry.h"
 
@@ -28,4 +29,12 @@ void registerCourseScreens() {
         page->teacher_name = jsonAsText(properties.value("teacher_name", Json()));
         return page;
     });
+    // The buying-lessons container of the orders shows this page for a teacher with class courses.
+    ScreenRegistry::registerMaker<Ref<TeacherModel>, bool>(
+        "ReserveClassCourseViewController", [](Ref<TeacherModel> teacher, bool isTwoType) -> Ref<UIViewController> {
+            auto page = make<ReserveClassCourseViewController>();
+            page->teacherModel = std::move(teacher);
+            page->isTwoType = isTwoType;
+            return page;
+        });
 }

@@ -10,6 +10,7 @@
 #include "course/ClassCourseViewController.h"
 #include "course/HistoryClassTableViewCell.h"
 #include "course/HistoryClassView.h"
+#include "course/ReserveClassCourseViewController.h"
 #include "course/UsableClassView.h"
 #include "course/tests/CourseDetailFixture.h"
 #include "platform/foundation/NSString.h"
@@ -197,6 +198,38 @@ TEST_F(ClassCourseTest, ApplyAfterLoginChatsOrOpensTheEnrolPage) {
     advance(1);
     ASSERT_EQ(web.calls().size(), 1u);
     EXPECT_EQ(std::get<0>(web.calls()[0]).value_or(""), server.baseURL() + "/pages/course-enrol.html?cid=C2001");
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(ClassCourseTest, ReservePageRowsAndTheTeachersChat) {
+    RecordingScreenMaker<int64_t, int64_t, int64_t> chat("ChatViewController");
+    auto teacher = TeacherModel::initWithDic(Json::parse(R"({"number": "880001", "class_course": [
+        {"name": "普通班", "button_type": "1", "user_number": "123"},
+        {"name": "预告班", "market": {"market_status": 1}},
+        {"name": "活动班", "market": {"market_status": 3}}]})"));
+    ASSERT_TRUE(teacher);
+    auto page = make<ReserveClassCourseViewController>();
+    page->teacherModel = teacher;
+    auto two = make<ReserveClassCourseViewController>();
+    two->teacherModel = teacher;
+    two->isTwoType = true;
+    nav->pushViewController(page, false);
+    runUntilIdle();
+    (void)two->view();
+    EXPECT_DOUBLE_EQ(page->tableView()->frame().size.height - two->tableView()->frame().size.height, 48);
+    auto table = page->tableView();
+    const double heights[] = {135, 179, 194};
+    for (long row = 0; row < 3; ++row)
+        EXPECT_DOUBLE_EQ(page->tableView_heightForRowAtIndexPath(table, NSIndexPath(row, 0)).value_or(0), heights[row]);
+    EXPECT_DOUBLE_EQ(page->tableView_heightForHeaderInSection(table, 0).value_or(0), 10);
+    logIn();
+    page->applyCourse(teacher->class_course[0]);
+    advance(1);
+    ASSERT_EQ(chat.calls().size(), 1u);
+    EXPECT_EQ(std::get<0>(chat.calls()[0]), 880001);  // the record's teacher, not the course's user_number
 }
 
 }  // namespace
