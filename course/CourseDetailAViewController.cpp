@@ -81,6 +81,7 @@ Ref<UITableView> CourseDetailAViewController::tableView() {
         tableView_->autoresizingMask = UIViewAutoresizing(UIViewAutoresizingFlexibleWidth | UIViewAutoresizingFlexibleHeight);
         tableView_->separatorStyle = UITableViewCellSeparatorStyleNone;
         tableView_->setBackgroundColor(vx_grey_100());
+        tableView_->accessibilityIdentifier = "course-tab-list";
         auto me = self<CourseDetailAViewController>();
         tableView_->setDataSource(std::static_pointer_cast<UITableViewDataSource>(me));
         tableView_->setDelegate(me);
@@ -218,7 +219,10 @@ Ref<UITableViewCell> CourseDetailAViewController::tableView_cellForRowAtIndexPat
 }
 
 Ref<UITableViewCell> CourseDetailAViewController::customOtherInfoTeachersCellForRowAtIndexPath(const NSIndexPath&) {
-    auto cell = make<CourseDetailTecahersTableViewCell>(UITableViewCellStyleDefault, std::string("TeachersCell"));
+    // The fold state lives in the cell: the list hands the same cell back after a reload.
+    auto cell = std::dynamic_pointer_cast<CourseDetailTecahersTableViewCell>(
+        tableView()->dequeueReusableCellWithIdentifier("TeachersCell"));
+    if (!cell) cell = make<CourseDetailTecahersTableViewCell>(UITableViewCellStyleDefault, std::string("TeachersCell"));
     if (model_) cell->setData(model_->teachers_info);
     teachersTableViewCell = cell;
     auto weak = weakSelf<CourseDetailAViewController>();

@@ -18,6 +18,7 @@
 #include "course/CourseDetailBViewController.h"
 #include "course/CourseDetailShareTableViewCell.h"
 #include "course/CourseDetailTecahersTableViewCell.h"
+#include "course/RecommendCustomViewCell.h"
 #include "course/tests/CourseDetailFixture.h"
 #include "platform/location/CLLocation.h"
 #include "platform/sdk/alertview/CustomAlertView.h"
@@ -269,7 +270,12 @@ TEST_F(CourseTabTest, TeachersUnfoldAndOpenTheTeacher) {
     EXPECT_DOUBLE_EQ(table->rectForRowAtIndexPath(NSIndexPath(3, 1)).size.height, 3 * 67 + 88);
     EXPECT_EQ(cell->moreButton->titleForState(UIControlStateSelected).value_or(""), "收起");
 
+    // The row shown after the reload keeps the unfolded state and shows all three.
     cell = rowCell<CourseDetailTecahersTableViewCell>(tab, 1, 3);
+    ASSERT_TRUE(cell);
+    EXPECT_TRUE(cell->isSelect);
+    cell->layoutIfNeeded();
+    EXPECT_DOUBLE_EQ(cell->tableView->frame().size.height, 3 * 67);
     auto card = cell->tableView->cellForRowAtIndexPath(NSIndexPath(1, 0));
     ASSERT_TRUE(card);
     tap(card);
@@ -351,6 +357,36 @@ TEST_F(CourseTabTest, PullPastTheEndBringsTheDetailsUpOnlyWithMomentum) {
     EXPECT_EQ(details->view()->superview().get(), static_cast<UIView*>(page->scrollView.get()));
     EXPECT_DOUBLE_EQ(pager->contentOffset().y, 0);
     EXPECT_EQ(page->selectedIndex(), 0u);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(CourseTabTest, RecommendedCourseRowByCourseType) {
+    struct Case {
+        const char* json;
+        const char* tag;
+        const char* detail;
+        const char* fact;
+    };
+    const Case cases[] = {
+        {R"({"course_type": "2", "address": "徐汇区", "comment": {"facetype1": "9", "facetype2": "1", "facetype3": "0"}})",
+         "班课", "", "90%好评 (10)  徐汇区"},
+        {R"({"course_type": "4", "total_pay": "120", "section_count": "12", "comment": {"facetype1": 2, "facetype2": 1}})",
+         "视频", "120人正在学习|共12节课", "66%好评 (3)"},
+        {R"({"course_type": "3", "total_pay": "8", "max_student": "20", "begin_time": "12月20日 19:00"})", "直播",
+         "12月20日 19:00", "已报名8/20"},
+        {R"({"course_type": "1", "address": "浦东"})", "1对1", "", "0%好评 (0)  浦东"},
+        {R"({"course_type": "7"})", "", "", ""},
+    };
+    auto cell = make<RecommendCustomViewCell>(UITableViewCellStyleDefault, std::string("recommendCell"));
+    for (const auto& c : cases) {
+        cell->setModel(RecommendCustomViewModel::initWithDic(Json::parse(c.json)));
+        EXPECT_EQ(cell->typeLabel->text(), c.tag) << c.json;
+        EXPECT_EQ(cell->detailLabel->text(), c.detail) << c.json;
+        EXPECT_EQ(cell->factLabel->text(), c.fact) << c.json;
+    }
 }
 
 }  // namespace
