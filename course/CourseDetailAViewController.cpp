@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "app/Base/NSString+utils.h"
 #include "course/CourseArrangementViewController.h"
 #include "course/CourseDetailADescriptTableViewCell.h"
 #include "course/CourseDetailAOtherInfoTableViewCell.h"
@@ -330,7 +331,13 @@ Ref<UIView> CourseDetailAViewController::tableView_viewForFooterInSection(const 
     button->setTitle("全部评价(" + model_->comments->total_number.value_or("") + ")", UIControlStateNormal);
     button->titleLabel()->setFont(UIFont::systemFontOfSize(13));
     button->setTitleColor(vx_grey_400(), UIControlStateNormal);
-    button->setImage(UIImage::imageNamed("ic_arrow_next_gray_n"), UIControlStateNormal);
+    auto arrow = UIImage::imageNamed("ic_arrow_next_gray_n");
+    button->setImage(arrow, UIControlStateNormal);
+    // The arrow follows the title, the two centred together.
+    double titleWidth = NSString_utils::stringLengthWithFont(button->currentTitle(), UIFont::systemFontOfSize(13));
+    double arrowWidth = arrow ? arrow->size().width : 0;
+    button->titleEdgeInsets = {0, -arrowWidth, 0, arrowWidth};
+    button->imageEdgeInsets = {0, titleWidth + 5, 0, -titleWidth - 5};
     button->addTarget(self<CourseDetailAViewController>(), &CourseDetailAViewController::moreComment, UIControlEventTouchUpInside);
     footer->addSubview(button);
     auto line = make<UIView>(CGRect{10, 0, w, hairline()});
