@@ -63,6 +63,8 @@ public:
     void webViewDidStartLoad(const Ref<UIWebView>& webView) override;
     void webViewDidFinishLoad(const Ref<UIWebView>& webView) override;
     void webView_didFailLoadWithError(const Ref<UIWebView>& webView, const Ref<NSError>& error) override;
+    // The release of the pull-down header: back to the course tab.
+    void pullDownAction();
 
 private:
     bool hasDetailURL() const;
@@ -70,7 +72,6 @@ private:
     bool isInstitutionCourse() const;
     double measuredHeight();
     void setWebHeight(double height);
-    void pullDownAction();
 
     Ref<CourseDetailViewModel> model_;
     bool canPull_ = false;

@@ -46,6 +46,8 @@ void CoursePlanModel::describe(ModelSchema<CoursePlanModel>& s) {
         .array("content", &M::content, true);
 }
 
+bool CoursePlanModel::isOther() const { return flagValue(is_other); }
+
 void LessonWayModel::describe(ModelSchema<LessonWayModel>& s) {
     using M = LessonWayModel;
     s.text("way", &M::way, true)

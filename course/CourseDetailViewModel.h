@@ -34,6 +34,8 @@ class CoursePlanModel : public ServerModel<CoursePlanModel> {
 public:
     std::optional<std::string> arrangement, is_other, other_content;
     Json content;
+    // The plan is the free text `other_content` rather than the lesson list.
+    bool isOther() const;
     static void describe(ModelSchema<CoursePlanModel>& s);
 };
 

@@ -338,12 +338,12 @@ void CourseDetailsViewController::courseDetailAVC_didPull(const Ref<UIViewContro
     if (viewControllers.size() < 2) return;
     auto details = std::dynamic_pointer_cast<CourseDetailBViewController>(viewControllers[1]);
     if (!details) return;
+    // The course tab's pager has room for the details in its lower page.
     double h = s->bounds().size.height;
-    details->view()->setFrame({0, s->contentSize().height, s->bounds().size.width, h});
+    details->view()->setFrame({0, h, s->bounds().size.width, h});
     s->addSubview(details->view());
     details->setCanPull(true);
-    s->setContentSize({s->contentSize().width, s->contentSize().height + h});
-    s->setContentOffset({0, details->view()->frame().origin.y}, true);
+    s->setContentOffset({0, h}, true);
     selectedIndex_ = 1;
     changeCurrentVC(details);
     navSwithControl->setSelectedIndex(1, true);
@@ -359,12 +359,6 @@ void CourseDetailsViewController::courseDetailBVC_willPull(const Ref<UIViewContr
 void CourseDetailsViewController::courseDetailBVC_didPull(const Ref<UIViewController>& tab, const Ref<UIScrollView>& table) {
     auto details = std::dynamic_pointer_cast<CourseDetailBViewController>(tab);
     if (!details) return;
-    // The course tab's list gets back its own length.
-    if (auto host = std::dynamic_pointer_cast<UIScrollView>(details->view()->superview())) {
-        auto size = host->contentSize();
-        size.height = std::max(0.0, size.height - details->view()->frame().size.height);
-        host->setContentSize(size);
-    }
     double w = table->bounds().size.width;
     details->view()->setFrame({w, 0, w, scrollView->bounds().size.height});
     details->setCanPull(false);

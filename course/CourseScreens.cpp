@@ -1,7 +1,9 @@
 #include "course/CourseScreens.h"
 
 #include "course/ClassCategoryViewController.h"
+#include "course/ClassCourseViewController.h"
 #include "course/CourseDetailsViewController.h"
+#include "course/ReserveClassCourseViewController.h"
 #include "routing/actions/RouterTargets.h"
 #include "ui/base/ScreenRegistry.h"
 
@@ -20,4 +22,19 @@ void registerCourseScreens() {
         page->hidesBottomBarWhenPushed = true;
         return page;
     });
+    // Web pages open a teacher's class courses with {"teacher_number", "teacher_name"}.
+    ScreenRegistry::registerMaker<Json>("ClassCourseViewController", [](Json properties) -> Ref<UIViewController> {
+        auto page = make<ClassCourseViewController>();
+        page->teacher_number = jsonAsText(properties.value("teacher_number", Json()));
+        page->teacher_name = jsonAsText(properties.value("teacher_name", Json()));
+        return page;
+    });
+    // The buying-lessons container of the orders shows this page for a teacher with class courses.
+    ScreenRegistry::registerMaker<Ref<TeacherModel>, bool>(
+        "ReserveClassCourseViewController", [](Ref<TeacherModel> teacher, bool isTwoType) -> Ref<UIViewController> {
+            auto page = make<ReserveClassCourseViewController>();
+            page->teacherModel = std::move(teacher);
+            page->isTwoType = isTwoType;
+            return page;
+        });
 }

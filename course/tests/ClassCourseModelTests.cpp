@@ -1,7 +1,7 @@
 // The class course record and the values its rows derive from it.
 #include <gtest/gtest.h>
 
-#include "course/ClassCourseModel.h"
+#include "app/Base/Model/ClassCourseModel.h"
 #include "platform/foundation/Json.h"
 
 namespace {

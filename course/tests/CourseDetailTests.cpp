@@ -37,69 +37,9 @@
 #include "ui/widgets/LineSegmentControl.h"
 #include "ui/widgets/UIPlaceHolderTextView.h"
 
+#include "course/tests/CourseDetailFixture.h"
+
 namespace {
-
-Ref<CourseDetailViewModel> model(const std::string& json) { return CourseDetailViewModel::initWithDic(Json::parse(json)); }
-
-// The evaluation list of the evaluations screens stands in as a plain tab.
-class CommentTab : public UIViewController, public CourseDetailProtocol {
-public:
-    Ref<UIScrollView> scroller = make<UIScrollView>(CGRectZero);
-    Ref<CourseDetailViewModel> m;
-    Ref<UIScrollView> getScrollView() override { return scroller; }
-    Ref<CourseDetailViewModel> courseDetailModel() const override { return m; }
-    void setCourseDetailModel(const Ref<CourseDetailViewModel>& model) override { m = model; }
-};
-
-class CourseDetailTest : public UIKitTest {
-protected:
-    void SetUp() override {
-        UIKitTest::SetUp();
-        ASSERT_GT(server.start(), 0);
-        api = std::make_unique<SandboxAPI>(server, SignatureTool::applicationSigningKey());
-        auto defaults = NSUserDefaults::standardUserDefaults();
-        defaults->setInteger(3, "TestSegment");
-        defaults->setString(server.baseURL(), "baseUrl");
-        defaults->setString(server.baseURL(), "securityBaseUrl");
-        ScreenRegistry::registerMaker<Json, bool>("CourseDetailCommentViewController", [this](Json, bool teachers) {
-            commentTeacherList.push_back(teachers);
-            return std::static_pointer_cast<UIViewController>(make<CommentTab>());
-        });
-        ScreenRegistry::registerMaker<>(BaseViewController::kLoginScreenName,
-                                        [] { return std::static_pointer_cast<UIViewController>(make<BaseViewController>()); });
-        root = make<BaseViewController>();
-        nav = make<BaseNavigationController>(std::static_pointer_cast<UIViewController>(root));
-        showWindow(nav);
-    }
-    void TearDown() override {
-        while (nav && nav->viewControllers().size() > 1) nav->popViewControllerAnimated(false);
-        nav.reset();
-        root.reset();
-        runUntilIdle();
-        dispatch_sync(VXLogReportManager::reportQueue(), [] {});
-        server.stop();
-        UIKitTest::TearDown();
-    }
-    void logIn() {
-        UserDefaultTool::shareInstance()->fillInfoToken("tok-c", "im-c", false, Json{{"number", "S1"}, {"mobile", "13800000000"}});
-        NSUserDefaults::standardUserDefaults()->setInteger(0, "accountType");
-    }
-    Ref<CourseDetailsViewController> open(const std::string& number) {
-        auto page = make<CourseDetailsViewController>();
-        page->setCourse_id(number);
-        nav->pushViewController(page, false);
-        runUntil([&] { return page->bottomView != nullptr; });
-        advance(0.5);
-        runUntilIdle();
-        return page;
-    }
-
-    SandboxServer server;
-    std::unique_ptr<SandboxAPI> api;
-    Ref<BaseViewController> root;
-    Ref<BaseNavigationController> nav;
-    std::vector<bool> commentTeacherList;
-};
 
 TEST(CourseDetailModel, DefaultsOfTheReaders) {
     auto bare = model(R"({"course_info": {"course_status": {}}, "button_status": {}})");

@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "home/View/QVLBannerFocusView.h"
+#include "ui/widgets/QVLBannerFocusView.h"
 #include "platform/uikit/testing/UIKitTest.h"
 
 namespace {

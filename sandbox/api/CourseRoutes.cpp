@@ -1,5 +1,7 @@
 #include "sandbox/api/CourseRoutes.h"
 
+#include <algorithm>
+#include <cstdlib>
 #include <fstream>
 #include <map>
 #include <mutex>
@@ -86,6 +88,20 @@ CourseRoutes::CourseRoutes(SandboxServer& server) : state_(std::make_shared<Stat
             if (k == "words") record["words"] = v;
         state->advisories.push_back(record);
         return answer(1, nlohmann::json::object(), "提交成功", r);
+    });
+    // A teacher's class courses of kind 1 (open) or 2 (history), a page of kPageSize per cursor.
+    server.route("POST", "/teacher/getClassCourseList", [state](const SandboxRequest& r) {
+        constexpr long kPageSize = 3;
+        std::lock_guard lock(state->mutex);
+        const auto lists = state->data.value("classCourses", nlohmann::json::object());
+        const auto teacher = lists.value(r.field("number"), nlohmann::json::object());
+        const auto all = teacher.value(r.field("type"), nlohmann::json::array());
+        long cursor = std::max(1L, std::atol(r.field("next_cursor").c_str()));
+        nlohmann::json page = nlohmann::json::array();
+        long first = (cursor - 1) * kPageSize;
+        for (long i = first; i < first + kPageSize && i < static_cast<long>(all.size()); ++i) page.push_back(all[i]);
+        bool more = first + kPageSize < static_cast<long>(all.size());
+        return answer(1, {{"class_course_list", page}, {"next_cursor", cursor + 1}, {"has_more", more}}, "", r);
     });
     server.route("POST", "/device_account/bind", [state](const SandboxRequest& r) {
         std::lock_guard lock(state->mutex);

@@ -1,4 +1,4 @@
-#include "home/View/QVLBannerFocusView.h"
+#include "ui/widgets/QVLBannerFocusView.h"
 
 #include <algorithm>
 #include <cmath>

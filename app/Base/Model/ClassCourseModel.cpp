@@ -1,4 +1,4 @@
-#include "course/ClassCourseModel.h"
+#include "app/Base/Model/ClassCourseModel.h"
 
 #include <cctype>
 #include <cstdlib>

@@ -1,0 +1,18 @@
+#pragma once
+// One guarantee badge of a course: a grey tick and its text, as wide as the text plus 24.
+
+#include <string>
+
+#include "platform/uikit/UIControl.h"
+#include "platform/uikit/UIImageView.h"
+#include "platform/uikit/UILabel.h"
+
+class CertView : public UIControl {
+public:
+    CertView(CGRect frame, std::string title);
+    void didInit() override;
+
+    std::string titleName;
+    Ref<UIImageView> iconView;
+    Ref<UILabel> titleLabel;
+};

@@ -1,0 +1,121 @@
+#include "course/ReserveClassCourseViewController.h"
+
+#include <cstdlib>
+
+#include "app/Base/UserDefaultTool.h"
+#include "course/ClassCourseTableViewCell.h"
+#include "foundation/common/UIColor+Util.h"
+#include "platform/uikit/UINavigationController.h"
+#include "routing/actions/RouterTargets.h"
+
+namespace {
+constexpr double kNavHeight = 64;
+const std::vector<Ref<ClassCourseModel>> kNoCourses;
+}  // namespace
+
+const std::vector<Ref<ClassCourseModel>>& ReserveClassCourseViewController::courses() const {
+    return teacherModel ? teacherModel->class_course : kNoCourses;
+}
+
+double ReserveClassCourseViewController::getCellHeight(const Ref<ClassCourseModel>& course) {
+    return ClassCourseTableViewCell::getCellHeight(course);
+}
+
+void ReserveClassCourseViewController::viewDidLoad() {
+    BaseViewController::viewDidLoad();
+    setTitle("购买课时");
+    // The container shows its own bar.
+    if (customNavBar) customNavBar->setHidden(true);
+    contentView_ = make<UIView>(view()->bounds());
+    contentView_->setBackgroundColor(UIColor::clearColor());
+    contentView_->autoresizingMask = UIViewAutoresizing(UIViewAutoresizingFlexibleWidth | UIViewAutoresizingFlexibleHeight);
+    view()->addSubview(contentView_);
+    contentView_->addSubview(tableView());
+}
+
+Ref<UITableView> ReserveClassCourseViewController::tableView() {
+    if (!tableView_) {
+        auto b = contentView_ ? contentView_->bounds() : view()->bounds();
+        double h = b.size.height - kNavHeight - (isTwoType ? kSegmentBarHeight : 0);
+        tableView_ = make<UITableView>(CGRect{0, 0, b.size.width, h}, UITableViewStyleGrouped);
+        tableView_->separatorStyle = UITableViewCellSeparatorStyleNone;
+        tableView_->showsVerticalScrollIndicator = false;
+        tableView_->bounces = false;
+        tableView_->setBackgroundColor(UIColor_Util::colorWithHexString("ebebed"));
+        auto me = self<ReserveClassCourseViewController>();
+        tableView_->setDataSource(std::static_pointer_cast<UITableViewDataSource>(me));
+        tableView_->setDelegate(me);
+    }
+    return tableView_;
+}
+
+long ReserveClassCourseViewController::tableView_numberOfRowsInSection(const Ref<UITableView>&, long) {
+    return static_cast<long>(courses().size());
+}
+
+Ref<UITableViewCell> ReserveClassCourseViewController::tableView_cellForRowAtIndexPath(const Ref<UITableView>&,
+                                                                                       const NSIndexPath& indexPath) {
+    auto cell = make<ClassCourseTableViewCell>(UITableViewCellStyleDefault, std::string("UsableClassTableViewCell"));
+    cell->selectionStyle = UITableViewCellSelectionStyleNone;
+    cell->setBackgroundView(make<UIView>());
+    auto row = static_cast<size_t>(indexPath.row);
+    if (row < courses().size()) cell->setData(courses()[row]);
+    cell->setBackgroundColor(UIColor_Util::colorWithHexString("ebebed"));
+    cell->delegate = std::static_pointer_cast<ClassCourseTableCellProtocol>(self<ReserveClassCourseViewController>());
+    return cell;
+}
+
+std::optional<CGFloat> ReserveClassCourseViewController::tableView_heightForRowAtIndexPath(const Ref<UITableView>&,
+                                                                                           const NSIndexPath& indexPath) {
+    auto row = static_cast<size_t>(indexPath.row);
+    return getCellHeight(row < courses().size() ? courses()[row] : nullptr);
+}
+
+std::optional<CGFloat> ReserveClassCourseViewController::tableView_heightForHeaderInSection(const Ref<UITableView>&, long) {
+    return 10.0;
+}
+
+std::optional<CGFloat> ReserveClassCourseViewController::tableView_heightForFooterInSection(const Ref<UITableView>&, long) {
+    return 1.0;
+}
+
+void ReserveClassCourseViewController::tableView_didSelectRowAtIndexPath(const Ref<UITableView>& table,
+                                                                         const NSIndexPath& indexPath) {
+    classTableViewCellDetailBtnAction(table->cellForRowAtIndexPath(indexPath));
+    table->deselectRowAtIndexPath(indexPath, true);
+}
+
+void ReserveClassCourseViewController::classTableViewCellDetailBtnAction(const Ref<UITableViewCell>& cell) {
+    auto row = std::dynamic_pointer_cast<ClassCourseTableViewCell>(cell);
+    auto course = row ? row->data() : nullptr;
+    if (!course || !course->detail_url || course->detail_url->empty()) return;
+    auto page = RouterTargets::BaseWebViewController.make(course->detail_url, course->name, false);
+    if (auto nav = navigationController(); nav && page) nav->pushViewController(page, true);
+}
+
+void ReserveClassCourseViewController::classTableViewCellApplyBtnAction(const Ref<UITableViewCell>& cell) {
+    auto row = std::dynamic_pointer_cast<ClassCourseTableViewCell>(cell);
+    applyCourse(row ? row->data() : nullptr);
+}
+
+void ReserveClassCourseViewController::applyCourse(const Ref<ClassCourseModel>& course) {
+    if (!course) return;
+    if (UserDefaultTool::shareInstance()->isAnonymous()) {
+        auto weak = weakSelf<ReserveClassCourseViewController>();
+        return logAction([weak, course] {
+            if (auto page = weak.lock()) page->applyCourse(course);
+        });
+    }
+    auto nav = navigationController();
+    if (!nav) return;
+    Ref<UIViewController> next;
+    if (course->applyAction() != 0) {
+        // The chat is with the teacher of the record, whoever the course names.
+        auto user = std::strtoll((teacherModel ? teacherModel->number : std::nullopt).value_or("0").c_str(), nullptr, 10);
+        next = RouterTargets::ChatViewController.make(user, 0, 0);
+        if (next) next->hidesBottomBarWhenPushed = true;
+    } else {
+        next = RouterTargets::BaseWebViewController.make(course->pay_course_url2, std::nullopt, false);
+    }
+    if (next) nav->pushViewController(next, true);
+}

@@ -1,0 +1,84 @@
+#pragma once
+// The course detail page's test fixture: the sandbox with its course routes, a navigation
+// stack to push the page on, the evaluation list standing in as a plain tab.
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "app/Base/UserDefaultTool.h"
+#include "course/CourseDetailViewModel.h"
+#include "course/CourseDetailsBottomControl.h"
+#include "course/CourseDetailsViewController.h"
+#include "foundation/statistics/VXLogReportManager.h"
+#include "network/core/SignatureTool.h"
+#include "platform/foundation/Dispatch.h"
+#include "platform/foundation/NSUserDefaults.h"
+#include "platform/uikit/testing/UIKitTest.h"
+#include "sandbox/api/SandboxAPI.h"
+#include "ui/base/BaseNavigationController.h"
+#include "ui/base/BaseViewController.h"
+#include "ui/base/ScreenRegistry.h"
+
+inline Ref<CourseDetailViewModel> model(const std::string& json) { return CourseDetailViewModel::initWithDic(Json::parse(json)); }
+
+// The evaluation list of the evaluations screens stands in as a plain tab.
+class CommentTab : public UIViewController, public CourseDetailProtocol {
+public:
+    Ref<UIScrollView> scroller = make<UIScrollView>(CGRectZero);
+    Ref<CourseDetailViewModel> m;
+    Ref<UIScrollView> getScrollView() override { return scroller; }
+    Ref<CourseDetailViewModel> courseDetailModel() const override { return m; }
+    void setCourseDetailModel(const Ref<CourseDetailViewModel>& model) override { m = model; }
+};
+
+class CourseDetailTest : public UIKitTest {
+protected:
+    void SetUp() override {
+        UIKitTest::SetUp();
+        ASSERT_GT(server.start(), 0);
+        api = std::make_unique<SandboxAPI>(server, SignatureTool::applicationSigningKey());
+        auto defaults = NSUserDefaults::standardUserDefaults();
+        defaults->setInteger(3, "TestSegment");
+        defaults->setString(server.baseURL(), "baseUrl");
+        defaults->setString(server.baseURL(), "securityBaseUrl");
+        ScreenRegistry::registerMaker<Json, bool>("CourseDetailCommentViewController", [this](Json, bool teachers) {
+            commentTeacherList.push_back(teachers);
+            return std::static_pointer_cast<UIViewController>(make<CommentTab>());
+        });
+        ScreenRegistry::registerMaker<>(BaseViewController::kLoginScreenName,
+                                        [] { return std::static_pointer_cast<UIViewController>(make<BaseViewController>()); });
+        root = make<BaseViewController>();
+        nav = make<BaseNavigationController>(std::static_pointer_cast<UIViewController>(root));
+        showWindow(nav);
+    }
+    void TearDown() override {
+        while (nav && nav->viewControllers().size() > 1) nav->popViewControllerAnimated(false);
+        nav.reset();
+        root.reset();
+        runUntilIdle();
+        dispatch_sync(VXLogReportManager::reportQueue(), [] {});
+        server.stop();
+        UIKitTest::TearDown();
+    }
+    void logIn() {
+        UserDefaultTool::shareInstance()->fillInfoToken("tok-c", "im-c", false, Json{{"number", "S1"}, {"mobile", "13800000000"}});
+        NSUserDefaults::standardUserDefaults()->setInteger(0, "accountType");
+    }
+    Ref<CourseDetailsViewController> open(const std::string& number) {
+        auto page = make<CourseDetailsViewController>();
+        page->setCourse_id(number);
+        nav->pushViewController(page, false);
+        runUntil([&] { return page->bottomView != nullptr; });
+        advance(0.5);
+        runUntilIdle();
+        return page;
+    }
+
+    SandboxServer server;
+    std::unique_ptr<SandboxAPI> api;
+    Ref<BaseViewController> root;
+    Ref<BaseNavigationController> nav;
+    std::vector<bool> commentTeacherList;
+};
