@@ -1,11 +1,76 @@
 #include "search/SearchOrganizationViewController.h"
 
 #include "network/api/APIClient+Search.h"
-#include "search/SearchOrgnizationFilter.h"
+#include "app/Base/Model/SubjectModel.h"
+#include "search/SearchFilterButtonsViewController.h"
+#include "search/SearchOrgnizationFilterViewController.h"
+#include "ui/base/hud/CustomProgressHUD.h"
+#include "search/SearchResultModels.h"
 
 void SearchOrganizationViewController::didInit() {
     SearchResultViewController::didInit();
-    filter = make<SearchOrgnizationFilter>();
+    auto bar = make<SearchOrgnizationFilterViewController>();
+    filterViewController = bar;
+    filter = bar->orgnizationFilter;
+}
+
+Ref<SearchOrgnizationFilterViewController> SearchOrganizationViewController::orgBar() const {
+    return std::static_pointer_cast<SearchOrgnizationFilterViewController>(filterViewController);
+}
+
+// The only request of the page: its option lists come with the reply.
+void SearchOrganizationViewController::beforeSend(const Json&, double, double) {}
+
+void SearchOrganizationViewController::updateSearchFilterView() {
+    nearbyOptions = jsonArray(resultDic, "nearby_options");
+    subjectOptions = jsonArray(resultDic, "subject_list");
+    sortOptions = jsonArray(resultDic, "sort_list");
+    SearchResultViewController::updateSearchFilterView();
+    // The page keeps no lists between replies.
+    nearbyOptions = subjectOptions = sortOptions = Json();
+}
+
+void SearchOrganizationViewController::afterFilterChange() {
+    // The subject chosen in the bar becomes the shared subject of the search screen's pages.
+    if (!subjectModel) return;
+    auto item = orgBar()->orgnizationFilter->subjectFilterItem;
+    subjectModel->subject_id = item->value().integerValue();
+    subjectModel->name = item->displayValue;
+}
+
+void SearchOrganizationViewController::reset() {
+    if (!isViewLoaded()) return;
+    showFilterBar(false);
+    orgBar()->reset();
+    orgBar()->dismissAllPopup();
+    defaultFilterConditions = Json();
+    initContentInsert();
+}
+
+void SearchOrganizationViewController::switchToListView() {
+    if (isViewLoaded()) CustomProgressHUD::hideViewForView(view());
+    if (viewMode != 1) return;
+    viewMode = 0;
+    dismissPopView();
+    filter->mapFilterItem->setValue(FilterValue(false));
+    if (mapContainerView) mapContainerView->removeFromSuperview();
+    // The list goes behind every other view of the page.
+    view()->insertSubview(listContainerView, 0);
+    clearResults();
+}
+
+void SearchOrganizationViewController::tableView_didSelectRowAtIndexPath(const Ref<UITableView>& table,
+                                                                        const NSIndexPath& indexPath) {
+    table->deselectRowAtIndexPath(indexPath, true);
+    const auto row = static_cast<size_t>(indexPath.row);
+    if (row >= resultItems.size()) return;
+    const Json& org = resultItems[row];
+    // Only the opening needs a link: the count, the log and the promoted URL go out for every row.
+    countResultClick();
+    const std::string detail = jsonText(org, "detail_url");
+    if (!detail.empty()) openWithRouter(detail);
+    logClick(org, rankOf(row), std::nullopt, jsonText(org, "number"), std::nullopt);
+    requestPromotedURL(org);
 }
 
 APIOperation SearchOrganizationViewController::sendSearch(const Json& filterFields, const Json& city, double lng,
@@ -27,4 +92,10 @@ std::string SearchOrganizationViewController::rowDetail(const Json& item) const 
     const std::string distance = jsonText(item, "distance");
     if (!distance.empty()) detail += "  " + distance;
     return detail;
+}
+
+Ref<NSObject> SearchOrganizationViewController::modelForItem(const Json& item) const {
+    auto org = SearchOrgnizationModel::initWithDic(item);
+    if (org) org->isFirstLocal = jsonBool(item, "isFirstLocal");
+    return org;
 }

@@ -1,0 +1,52 @@
+#include "search/SearchResultText.h"
+
+#include <cstdio>
+
+#include "platform/foundation/NSCharacterSet.h"
+#include "platform/foundation/NSString.h"
+#include "platform/uikit/TextUTF16.h"
+#include "platform/uikit/UIFont.h"
+#include "platform/uikit/UIScreen.h"
+
+namespace SearchResultText {
+
+std::string formatG(double value) {
+    char text[32];
+    std::snprintf(text, sizeof text, "%g", value);
+    return text;
+}
+
+Ref<NSMutableAttributedString> priceText(double price, const Ref<UIColor>& color, const std::string& tail,
+                                         const Ref<UIColor>& tailColor) {
+    const std::string figures = formatG(price);
+    const std::string text = "￥" + figures + tail;
+    TextAttributes base;
+    base.font = UIFont::systemFontOfSize(12);
+    base.foregroundColor = color;
+    auto priced = make<NSMutableAttributedString>(text, base);
+    TextAttributes large;
+    large.font = UIFont::systemFontOfSize(15);
+    priced->addAttributes(large, NSRange{1, TextUTF16::length(figures)});
+    if (!tail.empty() && tailColor) {
+        TextAttributes end;
+        end.foregroundColor = tailColor;
+        priced->addAttributes(end, NSRange{1 + TextUTF16::length(figures), TextUTF16::length(tail)});
+    }
+    return priced;
+}
+
+std::string sizedImageURL(const std::optional<std::string>& url, CGSize points) {
+    if (!url || (url->rfind("http://", 0) != 0 && url->rfind("https://", 0) != 0)) return "";
+    const CGFloat scale = UIScreen::mainScreen()->scale();
+    char suffix[80];
+    std::snprintf(suffix, sizeof suffix, "@1e_%dw_%dh_1c_0i_1o_90Q_1x.png", static_cast<int>(points.width * scale),
+                  static_cast<int>(points.height * scale));
+    return *url + suffix;
+}
+
+std::string areaDistance(const std::optional<std::string>& area, const std::optional<std::string>& distance) {
+    return NSString_stringByTrimmingCharactersInSet(area.value_or("") + " " + distance.value_or(""),
+                                                    NSCharacterSet::whitespaceAndNewlineCharacterSet());
+}
+
+}  // namespace SearchResultText
