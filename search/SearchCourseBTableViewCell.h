@@ -2,6 +2,7 @@
 // A row of the course results and of the map's course list: one course card inset 10; 103 high
 // for a video course, 137 for any other.
 
+#include "platform/uikit/UITableView.h"
 #include "search/SearchCourseContentBView.h"
 #include "ui/base/BaseTableViewCell.h"
 
@@ -11,6 +12,8 @@ public:
     using BaseTableViewCell::BaseTableViewCell;
     Ref<SearchCourseContentBView> cellContentView;
     void setUpView() override;
+    // A reused row of the table, or a new one: clear, with no selection look.
+    static Ref<SearchCourseBTableViewCell> dequeue(const Ref<UITableView>& table);
     const Ref<ClassCourseListModel>& data() const { return data_; }
     void setData(const Ref<ClassCourseListModel>& course);
     static CGFloat heightWithData(const Ref<ClassCourseListModel>& course) {

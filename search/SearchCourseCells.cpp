@@ -154,3 +154,13 @@ void SearchCourseBTableViewCell::setHighlighted(bool highlighted, bool animated)
     BaseTableViewCell::setHighlighted(highlighted, animated);
     if (cellContentView) cellContentView->setBackgroundColor(highlighted ? vx_grey_300() : UIColor::whiteColor());
 }
+
+Ref<SearchCourseBTableViewCell> SearchCourseBTableViewCell::dequeue(const Ref<UITableView>& table) {
+    auto cell = std::dynamic_pointer_cast<SearchCourseBTableViewCell>(table->dequeueReusableCellWithIdentifier(kReuseIdentifier));
+    if (cell) return cell;
+    cell = make<SearchCourseBTableViewCell>(UITableViewCellStyleDefault, std::string(kReuseIdentifier));
+    cell->setBackgroundColor(UIColor::clearColor());
+    cell->selectionStyle = UITableViewCellSelectionStyleNone;
+    cell->setBackgroundView(make<UIView>(CGRect{}));
+    return cell;
+}

@@ -89,8 +89,9 @@ APIOperation SearchCourseViewController::sendNearbyOptions(const Json& city, dou
 }
 
 Json SearchCourseViewController::clickTid(const Json& item) const {
-    // A teacher of a one-to-one answer logs its number, a course its teacher's.
-    return listsTeachers() ? jsonValue(item, "number") : jsonValue(item, "teacher_number");
+    // A course logs its teacher's number, a teacher of a one-to-one answer its own.
+    return item.is_object() && item.contains("teacher_number") ? jsonValue(item, "teacher_number")
+                                                                : jsonValue(item, "number");
 }
 
 void SearchCourseViewController::askOptions() {
@@ -182,15 +183,7 @@ long SearchCourseViewController::tableView_numberOfRowsInSection(const Ref<UITab
 Ref<UITableViewCell> SearchCourseViewController::tableView_cellForRowAtIndexPath(const Ref<UITableView>& table,
                                                                                  const NSIndexPath& indexPath) {
     if (listsTeachers()) return teacherCourseCell(table, indexPath);
-    auto cell = std::dynamic_pointer_cast<SearchCourseBTableViewCell>(
-        table->dequeueReusableCellWithIdentifier(SearchCourseBTableViewCell::kReuseIdentifier));
-    if (!cell) {
-        cell = make<SearchCourseBTableViewCell>(UITableViewCellStyleDefault,
-                                                std::string(SearchCourseBTableViewCell::kReuseIdentifier));
-        cell->setBackgroundColor(UIColor::clearColor());
-        cell->selectionStyle = UITableViewCellSelectionStyleNone;
-        cell->setBackgroundView(make<UIView>(CGRect{}));
-    }
+    auto cell = SearchCourseBTableViewCell::dequeue(table);
     const auto row = static_cast<size_t>(indexPath.row);
     cell->setData(row < itemModels.size() ? std::dynamic_pointer_cast<ClassCourseListModel>(itemModels[row]) : nullptr);
     return cell;
@@ -239,5 +232,35 @@ void SearchCourseViewController::courseRowTapped(long row) {
     openResult(course, jsonText(course, "number"), rankOf(static_cast<size_t>(row)), std::nullopt);
 }
 
-Ref<UIView> SearchCourseViewController::infoViewForPin(const Ref<SearchAnnotation>&, CGFloat) { return nullptr; }
-Ref<UIView> SearchCourseViewController::listViewForGroup(const Ref<SearchAnnotation>&, CGFloat) { return nullptr; }
+// The reply's course type decides what the pins stand for: teachers for one-to-one, else courses.
+Ref<UIView> SearchCourseViewController::infoViewForPin(const Ref<SearchAnnotation>& pin, CGFloat width) {
+    if (jsonLong(resultDic, "course_type") == 1)
+        return SearchMapViews::teacherBubble(pin, width, self<SearchCourseViewController>());
+    return SearchMapViews::courseBubble(pin, width, self<SearchCourseViewController>());
+}
+
+Ref<UIView> SearchCourseViewController::listViewForGroup(const Ref<SearchAnnotation>& pin, CGFloat width) {
+    if (jsonLong(resultDic, "course_type") == 1)
+        return SearchMapViews::teacherList(pin, width, self<SearchCourseViewController>());
+    return SearchMapViews::courseList(pin, width, self<SearchCourseViewController>());
+}
+
+void SearchCourseViewController::searchTeacherInfoViewDidSelectTeacher(const Ref<SearchTeacherModel>& teacher) {
+    const Json item = SearchMapViews::clickFieldsOf(teacher);
+    openMapResult(item, jsonText(item, "number"), std::string("teacher"));
+}
+
+void SearchCourseViewController::searchTeacherListView_didSelectTeacher(const Ref<SearchTeacherListView>&,
+                                                                        const Ref<SearchTeacherModel>& teacher) {
+    searchTeacherInfoViewDidSelectTeacher(teacher);
+}
+
+void SearchCourseViewController::searchCourseInfoViewDidSelectCourse(const Ref<ClassCourseListModel>& course) {
+    const Json item = SearchMapViews::clickFieldsOf(course);
+    openMapResult(item, jsonText(item, "number"), std::nullopt);
+}
+
+void SearchCourseViewController::searchCourseListView_didSelectCourse(const Ref<SearchCourseListView>&,
+                                                                      const Ref<ClassCourseListModel>& course) {
+    searchCourseInfoViewDidSelectCourse(course);
+}

@@ -5,13 +5,18 @@
 // course. Option lists are asked only once the course type is known; live and video courses
 // have no nearby list and no map.
 
+#include "search/SearchMapResultViews.h"
 #include "search/SearchResultViewController.h"
 
 class SearchCourseFilterViewController;
 class SearchCourseFilterMainView;
 class SearchCourseFilter;
 
-class SearchCourseViewController : public SearchResultViewController {
+class SearchCourseViewController : public SearchResultViewController,
+                                   public SearchTeacherInfoViewDelegate,
+                                   public SearchTeacherListViewDelegate,
+                                   public SearchCourseInfoViewDelegate,
+                                   public SearchCourseListViewDelegate {
 public:
     static constexpr CGFloat kStripHeight = 40;
 
@@ -60,6 +65,12 @@ public:
 
     Ref<UIView> infoViewForPin(const Ref<SearchAnnotation>& pin, CGFloat width) override;
     Ref<UIView> listViewForGroup(const Ref<SearchAnnotation>& pin, CGFloat width) override;
+    void searchTeacherInfoViewDidSelectTeacher(const Ref<SearchTeacherModel>& teacher) override;
+    void searchTeacherListView_didSelectTeacher(const Ref<SearchTeacherListView>& list,
+                                                const Ref<SearchTeacherModel>& teacher) override;
+    void searchCourseInfoViewDidSelectCourse(const Ref<ClassCourseListModel>& course) override;
+    void searchCourseListView_didSelectCourse(const Ref<SearchCourseListView>& list,
+                                              const Ref<ClassCourseListModel>& course) override;
 
 protected:
     CGFloat listTopInset() const override { return topInset() + kStripHeight; }

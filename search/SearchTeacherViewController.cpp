@@ -74,5 +74,20 @@ void SearchTeacherViewController::tableView_didSelectRowAtIndexPath(const Ref<UI
     courseTapped(indexPath.section, indexPath.row);
 }
 
-Ref<UIView> SearchTeacherViewController::infoViewForPin(const Ref<SearchAnnotation>&, CGFloat) { return nullptr; }
-Ref<UIView> SearchTeacherViewController::listViewForGroup(const Ref<SearchAnnotation>&, CGFloat) { return nullptr; }
+Ref<UIView> SearchTeacherViewController::infoViewForPin(const Ref<SearchAnnotation>& pin, CGFloat width) {
+    return SearchMapViews::teacherBubble(pin, width, self<SearchTeacherViewController>());
+}
+
+Ref<UIView> SearchTeacherViewController::listViewForGroup(const Ref<SearchAnnotation>& pin, CGFloat width) {
+    return SearchMapViews::teacherList(pin, width, self<SearchTeacherViewController>());
+}
+
+void SearchTeacherViewController::searchTeacherInfoViewDidSelectTeacher(const Ref<SearchTeacherModel>& teacher) {
+    const Json item = SearchMapViews::clickFieldsOf(teacher);
+    openMapResult(item, jsonText(item, "number"), std::string("teacher"));
+}
+
+void SearchTeacherViewController::searchTeacherListView_didSelectTeacher(const Ref<SearchTeacherListView>&,
+                                                                         const Ref<SearchTeacherModel>& teacher) {
+    searchTeacherInfoViewDidSelectTeacher(teacher);
+}

@@ -3,11 +3,14 @@
 // a header with the teacher, one row per matching course, a footer that expands the courses or
 // opens the teacher — and the teacher's click-log values; teacher pins on the map.
 
+#include "search/SearchMapResultViews.h"
 #include "search/SearchResultViewController.h"
 
 class SearchTeacherFilterViewController;
 
-class SearchTeacherViewController : public SearchResultViewController {
+class SearchTeacherViewController : public SearchResultViewController,
+                                    public SearchTeacherInfoViewDelegate,
+                                    public SearchTeacherListViewDelegate {
 public:
     void didInit() override;
     const char* listKey() const override { return "teacher_list"; }
@@ -38,4 +41,7 @@ public:
     // The teacher's bubble and a group's list on the map.
     Ref<UIView> infoViewForPin(const Ref<SearchAnnotation>& pin, CGFloat width) override;
     Ref<UIView> listViewForGroup(const Ref<SearchAnnotation>& pin, CGFloat width) override;
+    void searchTeacherInfoViewDidSelectTeacher(const Ref<SearchTeacherModel>& teacher) override;
+    void searchTeacherListView_didSelectTeacher(const Ref<SearchTeacherListView>& list,
+                                                const Ref<SearchTeacherModel>& teacher) override;
 };

@@ -6,6 +6,9 @@
 #include "search/SearchCourseFilterMainView.h"
 #include "search/SearchCourseFilterViewController.h"
 #include "search/SearchCourseViewController.h"
+#include "search/SearchMapResultViews.h"
+#include "platform/uikit/UIScreen.h"
+#include "platform/uikit/UITouch.h"
 #include "search/SearchTeacherFilterViewController.h"
 #include "search/SearchTeacherViewController.h"
 #include "search/tests/SearchTestSupport.h"
@@ -257,6 +260,88 @@ TEST_F(DockedPageTest, LiveCoursesFromTheOpenerAskSubjectsAtOnceAndNeverNearby) 
     ASSERT_TRUE(waitForRequests("/search/course3", 2));
     EXPECT_EQ(last("/search/course3").field("course_type"), "");
     EXPECT_EQ(server.requests("/search/courseSubjects").size(), subjects);
+}
+
+TEST_F(DockedPageTest, APinOpensItsBubbleOrItsGroupsListAndAMapTapLogsWithoutRank) {
+    auto page = showPage<SearchTeacherViewController>();
+    auto bar = std::static_pointer_cast<SearchTeacherFilterViewController>(page->filterViewController);
+    page->searchForKeyword("数学");
+    ASSERT_TRUE(replied(page, 10));
+    bar->teacherFilter->mapFilterItem->setValue(true);
+    bar->didFilterChangeBlock(bar->teacherFilter);
+    ASSERT_TRUE(waitForRequests("/search/teacher2", 2));
+    ASSERT_TRUE(runUntil([&] {
+        runUntilIdle();
+        return page->resultDic.is_object() && HTTPClient::sharedClient()->activeCount() == 0;
+    }));
+    advance(SearchResultViewController::kFlipDuration);
+    auto pins = page->pinsOfReply();
+    ASSERT_EQ(pins.size(), 13u);
+
+    // A single teacher: the bubble ends 11 above the middle of the map.
+    page->searchMapView_didSelectAnnotation(page->mapView, pins[0]);
+    ASSERT_TRUE(page->infoBackgroundView);
+    EXPECT_EQ(page->infoBackgroundView->frame(), page->view()->bounds());
+    auto bubble = findViewOfClass<SearchTeacherBInfoView>(page->infoBackgroundView);
+    ASSERT_TRUE(bubble);
+    const CGRect map = page->mapView->frame();
+    EXPECT_EQ(bubble->frame().size.height, 112);
+    EXPECT_EQ(bubble->frame().origin.x, 10);
+    EXPECT_EQ(bubble->frame().size.width, map.size.width - 20);
+    EXPECT_DOUBLE_EQ(bubble->frame().origin.y, page->mapContainerView->frame().origin.y + map.size.height / 2 - 112 - 11);
+    // The layer takes touches beside the bubble only.
+    auto layerTap = page->infoBackgroundView->gestureRecognizers().front();
+    auto onBubble = make<UITouch>();
+    onBubble->view = bubble->contentView->nameLable;
+    EXPECT_FALSE(page->gestureRecognizer_shouldReceiveTouch(layerTap, onBubble));
+    auto beside = make<UITouch>();
+    beside->view = page->infoBackgroundView;
+    EXPECT_TRUE(page->gestureRecognizer_shouldReceiveTouch(layerTap, beside));
+
+    bubble->sendActionsForControlEvents(UIControlEventTouchUpInside);
+    ASSERT_TRUE(waitForRequests("/w.gif"));
+    auto click = last("/w.gif");
+    EXPECT_EQ(click.field("location"), "teacher");
+    EXPECT_EQ(click.field("rank"), "");
+    EXPECT_EQ(click.field("item_id"), "3000");
+    EXPECT_FALSE(page->infoBackgroundView);
+
+    // A group: its list in a sheet, titled by its size; a row opens that teacher and closes the sheet.
+    page->searchMapView_didSelectAnnotation(page->mapView, pins[10]);
+    ASSERT_TRUE(page->actionSheet);
+    auto list = findViewOfClass<SearchTeacherListView>(page->actionSheet);
+    ASSERT_TRUE(list);
+    EXPECT_EQ(list->titleLabel->text(), "3位老师");
+    list->tableView_didSelectRowAtIndexPath(list->tableView, NSIndexPath::indexPathForRow(1, 0));
+    ASSERT_TRUE(waitForRequests("/w.gif", 2));
+    EXPECT_EQ(last("/w.gif").field("item_id"), "3001");
+    EXPECT_FALSE(page->actionSheet);
+
+    // Turning the map off while a bubble shows takes the bubble away with the map.
+    page->searchMapView_didSelectAnnotation(page->mapView, pins[1]);
+    ASSERT_TRUE(page->infoBackgroundView);
+    bar->teacherFilter->mapFilterItem->setValue(false);
+    bar->didFilterChangeBlock(bar->teacherFilter);
+    advance(SearchResultViewController::kFlipDuration);
+    EXPECT_FALSE(page->infoBackgroundView);
+    EXPECT_EQ(page->mapContainerView->superview(), nullptr);
+}
+
+TEST_F(DockedPageTest, TheBubbleOutlineEndsInAnArrowAndGroupListsKeepToThreeRows) {
+    auto outline = SearchInfoBubbleView::outlinePath(CGRect{0, 0, 302, 112})->elements();
+    ASSERT_EQ(outline.size(), 9u);
+    const CGPoint expected[] = {{1, 1}, {1, 99}, {143, 99}, {150, 110}, {157, 99}, {298, 99}, {298, 1}, {1, 1}};
+    for (size_t i = 0; i < 8; ++i) {
+        EXPECT_EQ(outline[i].p1.x, expected[i].x) << i;
+        EXPECT_EQ(outline[i].p1.y, expected[i].y) << i;
+    }
+    const CGFloat screen = UIScreen::mainScreen()->bounds().size.height;
+    std::vector<Ref<ClassCourseListModel>> courses;
+    for (int i = 0; i < 5; ++i) courses.push_back(ClassCourseListModel::initWithDic(Json{{"course_type", i % 2 ? "4" : "2"}}));
+    EXPECT_EQ(SearchCourseListView::heightForCourses(courses), std::min(screen - 64, 44.0 + 3 * 137));
+    EXPECT_EQ(SearchCourseListView::heightForCourses({courses[0]}), 44 + 137);
+    EXPECT_EQ(SearchCourseInfoView::heightForCourseModel(courses[1]), 105);
+    EXPECT_EQ(SearchCourseInfoView::heightForCourseModel(courses[0]), 139);
 }
 
 }  // namespace
