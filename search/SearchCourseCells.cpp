@@ -87,9 +87,7 @@ void SearchCourseContentBView::layoutSubviews() {
     const CGFloat R = CGRectGetMaxX(headerImageView->frame());
     const long type = courseTypeOf(c);
 
-    UIImageView_WebCache::setImageWithURL(headerImageView,
-                                          SearchResultText::sizedImageURL(c->photo_url, headerImageView->frame().size),
-                                          UIImage::imageNamed("ic_nophoto_hd4.7.png"));
+    SearchResultText::loadPicture(headerImageView, SearchResultText::sizedImageURL(c->photo_url, headerImageView->frame().size));
 
     const std::string name = c->name.value_or("");
     titleLable->setText(name);

@@ -5,7 +5,9 @@
 #include "platform/foundation/NSCharacterSet.h"
 #include "platform/foundation/NSString.h"
 #include "platform/uikit/TextUTF16.h"
+#include "platform/net/image/UIImageView+WebCache.h"
 #include "platform/uikit/UIFont.h"
+#include "platform/uikit/UIImage.h"
 #include "platform/uikit/UIScreen.h"
 
 namespace SearchResultText {
@@ -42,6 +44,13 @@ std::string sizedImageURL(const std::optional<std::string>& url, CGSize points) 
     std::snprintf(suffix, sizeof suffix, "@1e_%dw_%dh_1c_0i_1o_90Q_1x.png", static_cast<int>(points.width * scale),
                   static_cast<int>(points.height * scale));
     return *url + suffix;
+}
+
+void loadPicture(const Ref<UIImageView>& view, const std::string& url) {
+    if (!view) return;
+    if (!url.empty() && UIImageView_WebCache::imageURL(view) == url) return;
+    if (url.empty() && UIImageView_WebCache::imageURL(view).empty() && view->image()) return;
+    UIImageView_WebCache::setImageWithURL(view, url, UIImage::imageNamed("ic_nophoto_hd4.7.png"));
 }
 
 std::string areaDistance(const std::optional<std::string>& area, const std::optional<std::string>& distance) {

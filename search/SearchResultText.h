@@ -8,6 +8,7 @@
 #include "platform/foundation/JsonFwd.h"
 #include "platform/uikit/NSAttributedString.h"
 #include "platform/uikit/UIColor.h"
+#include "platform/uikit/UIImageView.h"
 
 namespace SearchResultText {
 // "￥" then the price as "%g" (figures in font 15, "￥" in 12), then the tail in 12 and its colour.
@@ -18,6 +19,9 @@ std::string formatG(double value);
 // The address with the image service's size suffix for a view of that size in points; empty for
 // no address or one that is not http(s), so nothing but a web picture is fetched.
 std::string sizedImageURL(const std::optional<std::string>& url, CGSize points);
+// Loads the address into the view over the placeholder "ic_nophoto_hd4.7.png" unless the view
+// already asked for it: a card lays out on every pass, and an image arriving lays out again.
+void loadPicture(const Ref<UIImageView>& view, const std::string& url);
 // "area distance", each missing part empty, trimmed at both ends.
 std::string areaDistance(const std::optional<std::string>& area, const std::optional<std::string>& distance);
 }  // namespace SearchResultText

@@ -254,7 +254,7 @@ void SearchTeacherBContentView::layoutSubviews() {
     const CGFloat W = backView->frame().size.width;
 
     const std::string avatar = SearchResultText::sizedImageURL(t->avatar, headImageView->frame().size);
-    UIImageView_WebCache::setImageWithURL(headImageView, avatar, UIImage::imageNamed(kPlaceholder));
+    SearchResultText::loadPicture(headImageView, avatar);
     onlineImageView->setHidden(t->online_stat.value_or("") != "1");
 
     UIView_Basic::vxck_removeAllSubviews(medalImageView);

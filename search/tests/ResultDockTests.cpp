@@ -7,10 +7,12 @@
 #include "search/SearchCourseFilterViewController.h"
 #include "search/SearchCourseViewController.h"
 #include "search/SearchMapResultViews.h"
+#include "platform/foundation/NSRunLoop.h"
 #include "platform/uikit/UIScreen.h"
 #include "platform/uikit/UITouch.h"
 #include "search/SearchTeacherFilterViewController.h"
 #include "search/SearchTeacherViewController.h"
+#include "sandbox/SandboxPictures.h"
 #include "search/tests/SearchTestSupport.h"
 #include "ui/base/refresh/UIScrollView+VXRefresh.h"
 
@@ -342,6 +344,28 @@ TEST_F(DockedPageTest, TheBubbleOutlineEndsInAnArrowAndGroupListsKeepToThreeRows
     EXPECT_EQ(SearchCourseListView::heightForCourses({courses[0]}), 44 + 137);
     EXPECT_EQ(SearchCourseInfoView::heightForCourseModel(courses[1]), 105);
     EXPECT_EQ(SearchCourseInfoView::heightForCourseModel(courses[0]), 139);
+}
+
+TEST_F(DockedPageTest, ACardAsksForItsPictureOnceWhateverItsLayoutPasses) {
+    auto resizer = SandboxPictures::serve(server);
+    auto card = make<SearchCourseContentBView>(CGRect{0, 0, 355, 127});
+    showWindow(make<UIViewController>())->addSubview(card);
+    const std::string photo = SandboxPictures::url(server, "avatar/teacher-01.png");
+    card->setData(ClassCourseListModel::initWithDic(Json{{"photo_url", photo}, {"course_type", "2"}}));
+    ASSERT_TRUE(runUntil([&] {
+        runUntilIdle();
+        return !resizer.asked().empty() && HTTPClient::sharedClient()->activeCount() == 0;
+    }));
+    // The arrived picture lays the card out again; that pass must not load it again, so a few
+    // turns of the loop leave nothing queued (a card reloading on every pass never settles).
+    auto loop = NSRunLoop::mainRunLoop();
+    for (int pass = 0; pass < 3; ++pass) {
+        card->setNeedsLayout();
+        for (int turn = 0; turn < 20; ++turn) loop->runOnce(0);
+    }
+    EXPECT_EQ(loop->pendingTaskCount(), 0u);
+    EXPECT_EQ(resizer.asked().size(), 1u);
+    EXPECT_EQ(resizer.asked()[0].width, static_cast<int>(115 * UIScreen::mainScreen()->scale()));
 }
 
 }  // namespace
