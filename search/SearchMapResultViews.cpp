@@ -5,6 +5,7 @@
 #include "platform/uikit/CGContext.h"
 #include "platform/uikit/UIGraphics.h"
 #include "platform/uikit/UIScreen.h"
+#include "search/OrgnizationTableViewCell.h"
 #include "search/SearchCourseBTableViewCell.h"
 #include "search/SearchMapResultViews.h"
 #include "search/SearchResultModels.h"
@@ -100,6 +101,28 @@ void SearchCourseInfoView::setCourseModel(const Ref<ClassCourseListModel>& cours
 
 void SearchCourseInfoView::clickAction() {
     if (auto d = delegate.lock()) d->searchCourseInfoViewDidSelectCourse(courseModel);
+}
+
+void SearchOrgnizationInfoView::didInit() {
+    SearchInfoBubbleView::didInit();
+    contentView = make<SearchOrgnizationContentView>(cardFrame());
+    contentView->autoresizingMask = UIViewAutoresizingFlexibleWidth | UIViewAutoresizingFlexibleHeight;
+    contentView->userInteractionEnabled = false;
+    contentView->setBackgroundColor(UIColor::clearColor());
+    addSubview(contentView);
+}
+
+void SearchOrgnizationInfoView::setOrgnizationModel(const Ref<SearchOrgnizationModel>& org) {
+    orgnizationModel = org;
+    contentView->setModel(org);
+}
+
+CGFloat SearchOrgnizationInfoView::heightForOrgnizationModel(const Ref<SearchOrgnizationModel>& org) {
+    return SearchOrgnizationContentView::heightForModel(org) + kCardInset;
+}
+
+void SearchOrgnizationInfoView::clickAction() {
+    if (auto d = delegate.lock()) d->searchOrgnizationInfoViewDidSelectOrgnization(orgnizationModel);
 }
 
 // --- the group lists
@@ -207,6 +230,39 @@ void SearchCourseListView::rowChosen(long row) {
         d->searchCourseListView_didSelectCourse(self<SearchCourseListView>(), courses[static_cast<size_t>(row)]);
 }
 
+void SearchOrgnizationListView::didInit() {
+    SearchMapListView::didInit();
+    tableView->setContentInset(UIEdgeInsets{5, 0, 5, 0});
+}
+
+void SearchOrgnizationListView::setOrgnizations(const std::vector<Ref<SearchOrgnizationModel>>& list) {
+    if (list == orgnizations) return;
+    orgnizations = list;
+    titleLabel->setText(std::to_string(list.size()) + "个机构");
+}
+
+CGFloat SearchOrgnizationListView::heightForOrgnizations(const std::vector<Ref<SearchOrgnizationModel>>& list) {
+    return heightFor(list.size(), OrgnizationTableViewCell::heightForModel(list.empty() ? nullptr : list.front()));
+}
+
+Ref<UITableViewCell> SearchOrgnizationListView::tableView_cellForRowAtIndexPath(const Ref<UITableView>& table,
+                                                                                const NSIndexPath& indexPath) {
+    auto cell = OrgnizationTableViewCell::dequeue(table);
+    cell->setModel(orgnizations.at(static_cast<size_t>(indexPath.row)));
+    return cell;
+}
+
+std::optional<CGFloat> SearchOrgnizationListView::tableView_heightForRowAtIndexPath(const Ref<UITableView>&,
+                                                                                   const NSIndexPath& indexPath) {
+    return OrgnizationTableViewCell::heightForModel(orgnizations.at(static_cast<size_t>(indexPath.row)));
+}
+
+void SearchOrgnizationListView::rowChosen(long row) {
+    if (auto d = delegate.lock())
+        d->searchOrgnizationListView_didSelectOrgnization(self<SearchOrgnizationListView>(),
+                                                         orgnizations[static_cast<size_t>(row)]);
+}
+
 // --- made for a pin
 
 namespace SearchMapViews {
@@ -264,6 +320,28 @@ Ref<UIView> courseList(const Ref<SearchAnnotation>& pin, CGFloat width, const Re
     if (courses.empty()) return nullptr;
     auto list = make<SearchCourseListView>(CGRect{0, 0, width, SearchCourseListView::heightForCourses(courses)});
     list->setCourses(courses);
+    list->delegate = delegate;
+    return list;
+}
+
+Ref<UIView> orgnizationBubble(const Ref<SearchAnnotation>& pin, CGFloat width,
+                              const Ref<SearchOrgnizationInfoViewDelegate>& delegate) {
+    const Json* data = pinData(pin);
+    auto org = data ? SearchOrgnizationModel::initWithDic(*data) : nullptr;
+    if (!org) return nullptr;
+    auto bubble =
+        make<SearchOrgnizationInfoView>(CGRect{0, 0, width, SearchOrgnizationInfoView::heightForOrgnizationModel(org)});
+    bubble->setOrgnizationModel(org);
+    bubble->delegate = delegate;
+    return bubble;
+}
+
+Ref<UIView> orgnizationList(const Ref<SearchAnnotation>& pin, CGFloat width,
+                            const Ref<SearchOrgnizationListViewDelegate>& delegate) {
+    auto orgs = membersOf<SearchOrgnizationModel>(pin);
+    if (orgs.empty()) return nullptr;
+    auto list = make<SearchOrgnizationListView>(CGRect{0, 0, width, SearchOrgnizationListView::heightForOrgnizations(orgs)});
+    list->setOrgnizations(orgs);
     list->delegate = delegate;
     return list;
 }

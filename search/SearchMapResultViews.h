@@ -12,6 +12,8 @@
 #include "search/SearchInfoBubbleView.h"
 #include "search/SearchTeacherBContentView.h"
 
+class SearchOrgnizationContentView;
+class SearchOrgnizationListView;
 class SearchTeacherBInfoView;
 class SearchCourseInfoView;
 class SearchTeacherListView;
@@ -42,6 +44,34 @@ public:
                                                       const Ref<ClassCourseListModel>& course) {
         (void)list, (void)course;
     }
+};
+
+class SearchOrgnizationInfoViewDelegate {
+public:
+    virtual ~SearchOrgnizationInfoViewDelegate() = default;
+    virtual void searchOrgnizationInfoViewDidSelectOrgnization(const Ref<SearchOrgnizationModel>& org) { (void)org; }
+};
+class SearchOrgnizationListViewDelegate {
+public:
+    virtual ~SearchOrgnizationListViewDelegate() = default;
+    virtual void searchOrgnizationListView_didSelectOrgnization(const Ref<SearchOrgnizationListView>& list,
+                                                                const Ref<SearchOrgnizationModel>& org) {
+        (void)list, (void)org;
+    }
+};
+
+class SearchOrgnizationInfoView : public SearchInfoBubbleView {
+public:
+    using SearchInfoBubbleView::SearchInfoBubbleView;
+    void didInit() override;
+    Ref<SearchOrgnizationModel> orgnizationModel;
+    Weak<SearchOrgnizationInfoViewDelegate> delegate;
+    Ref<SearchOrgnizationContentView> contentView;
+    void setOrgnizationModel(const Ref<SearchOrgnizationModel>& org);
+    static CGFloat heightForOrgnizationModel(const Ref<SearchOrgnizationModel>& org);
+
+protected:
+    void clickAction() override;
 };
 
 class SearchTeacherBInfoView : public SearchInfoBubbleView {
@@ -132,6 +162,24 @@ protected:
     void rowChosen(long row) override;
 };
 
+class SearchOrgnizationListView : public SearchMapListView {
+public:
+    using SearchMapListView::SearchMapListView;
+    void didInit() override;
+    std::vector<Ref<SearchOrgnizationModel>> orgnizations;
+    Weak<SearchOrgnizationListViewDelegate> delegate;
+    void setOrgnizations(const std::vector<Ref<SearchOrgnizationModel>>& list);
+    static CGFloat heightForOrgnizations(const std::vector<Ref<SearchOrgnizationModel>>& list);
+    Ref<UITableViewCell> tableView_cellForRowAtIndexPath(const Ref<UITableView>& table,
+                                                         const NSIndexPath& indexPath) override;
+    std::optional<CGFloat> tableView_heightForRowAtIndexPath(const Ref<UITableView>& table,
+                                                             const NSIndexPath& indexPath) override;
+
+protected:
+    size_t count() const override { return orgnizations.size(); }
+    void rowChosen(long row) override;
+};
+
 class SearchAnnotation;
 
 // Making the views a pin opens, sized for the page, from the pin's item or group.
@@ -144,6 +192,10 @@ Ref<UIView> courseBubble(const Ref<SearchAnnotation>& pin, CGFloat width,
 Ref<UIView> teacherList(const Ref<SearchAnnotation>& pin, CGFloat width,
                         const Ref<SearchTeacherListViewDelegate>& delegate);
 Ref<UIView> courseList(const Ref<SearchAnnotation>& pin, CGFloat width, const Ref<SearchCourseListViewDelegate>& delegate);
+Ref<UIView> orgnizationBubble(const Ref<SearchAnnotation>& pin, CGFloat width,
+                              const Ref<SearchOrgnizationInfoViewDelegate>& delegate);
+Ref<UIView> orgnizationList(const Ref<SearchAnnotation>& pin, CGFloat width,
+                            const Ref<SearchOrgnizationListViewDelegate>& delegate);
 // The fields the opening of a map result reads: link, query id, numbers, promotion.
 Json clickFieldsOf(const Ref<SearchTeacherModel>& teacher);
 Json clickFieldsOf(const Ref<ClassCourseListModel>& course);

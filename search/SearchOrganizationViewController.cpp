@@ -5,6 +5,7 @@
 #include "search/SearchFilterButtonsViewController.h"
 #include "search/SearchOrgnizationFilterViewController.h"
 #include "ui/base/hud/CustomProgressHUD.h"
+#include "search/OrgnizationTableViewCell.h"
 #include "search/SearchResultModels.h"
 
 void SearchOrganizationViewController::didInit() {
@@ -81,17 +82,43 @@ APIOperation SearchOrganizationViewController::sendSearch(const Json& filterFiel
                                                     defaultFilterConditions, std::move(success), std::move(failure));
 }
 
-std::string SearchOrganizationViewController::rowTitle(const Json& item) const {
-    const std::string campus = jsonText(item, "name_campus");
-    return jsonText(item, "name") + (campus.empty() ? "" : "（" + campus + "）");
+Ref<UITableViewCell> SearchOrganizationViewController::tableView_cellForRowAtIndexPath(const Ref<UITableView>& table,
+                                                                                       const NSIndexPath& indexPath) {
+    auto cell = OrgnizationTableViewCell::dequeue(table);
+    cell->setModel(orgAt(indexPath.row));
+    return cell;
 }
 
-std::string SearchOrganizationViewController::rowDetail(const Json& item) const {
-    std::string detail = jsonText(item, "number_of_teacher");
-    if (!detail.empty()) detail += "名老师";
-    const std::string distance = jsonText(item, "distance");
-    if (!distance.empty()) detail += "  " + distance;
-    return detail;
+std::optional<CGFloat> SearchOrganizationViewController::tableView_heightForRowAtIndexPath(const Ref<UITableView>&,
+                                                                                          const NSIndexPath& indexPath) {
+    return OrgnizationTableViewCell::heightForModel(orgAt(indexPath.row));
+}
+
+Ref<SearchOrgnizationModel> SearchOrganizationViewController::orgAt(long row) const {
+    if (row < 0 || row >= static_cast<long>(itemModels.size())) return nullptr;
+    return std::dynamic_pointer_cast<SearchOrgnizationModel>(itemModels[static_cast<size_t>(row)]);
+}
+
+Ref<UIView> SearchOrganizationViewController::infoViewForPin(const Ref<SearchAnnotation>& pin, CGFloat width) {
+    return SearchMapViews::orgnizationBubble(pin, width, self<SearchOrganizationViewController>());
+}
+
+Ref<UIView> SearchOrganizationViewController::listViewForGroup(const Ref<SearchAnnotation>& pin, CGFloat width) {
+    return SearchMapViews::orgnizationList(pin, width, self<SearchOrganizationViewController>());
+}
+
+void SearchOrganizationViewController::searchOrgnizationInfoViewDidSelectOrgnization(
+    const Ref<SearchOrgnizationModel>& org) {
+    const std::string detail = org ? org->detail_url.value_or("") : "";
+    if (detail.empty()) return;
+    closeGroupList();
+    dismissPopView();
+    openWithRouter(detail);
+}
+
+void SearchOrganizationViewController::searchOrgnizationListView_didSelectOrgnization(
+    const Ref<SearchOrgnizationListView>&, const Ref<SearchOrgnizationModel>& org) {
+    searchOrgnizationInfoViewDidSelectOrgnization(org);
 }
 
 Ref<NSObject> SearchOrganizationViewController::modelForItem(const Json& item) const {

@@ -8,7 +8,9 @@
 #include "platform/net/image/UIImageView+WebCache.h"
 #include "platform/uikit/UIFont.h"
 #include "platform/uikit/UIImage.h"
+#include "platform/uikit/UILabel.h"
 #include "platform/uikit/UIScreen.h"
+#include "ui/widgets/UIColor+VXCommon.h"
 
 namespace SearchResultText {
 
@@ -51,6 +53,35 @@ void loadPicture(const Ref<UIImageView>& view, const std::string& url) {
     if (!url.empty() && UIImageView_WebCache::imageURL(view) == url) return;
     if (url.empty() && UIImageView_WebCache::imageURL(view).empty() && view->image()) return;
     UIImageView_WebCache::setImageWithURL(view, url, UIImage::imageNamed("ic_nophoto_hd4.7.png"));
+}
+
+Ref<UIView> otherCityBanner(CGRect frame, const std::string& notice) {
+    using namespace UIColor_VXCommon;
+    const CGFloat width = frame.size.width, height = frame.size.height;
+    auto banner = make<UIView>(frame);
+    banner->autoresizingMask = UIViewAutoresizingFlexibleWidth;
+    banner->setBackgroundColor(vx_grey_100());
+    auto rule = make<UIView>(CGRect{10, (height - 1) / 2, width - 20, 1});
+    rule->autoresizingMask = UIViewAutoresizingFlexibleWidth;
+    rule->setBackgroundColor(vx_grey_200());
+    banner->addSubview(rule);
+    auto label = make<UILabel>();
+    label->setBackgroundColor(vx_grey_100());
+    label->textAlignment = NSTextAlignmentCenter;
+    label->autoresizingMask = UIViewAutoresizingFlexibleLeftMargin | UIViewAutoresizingFlexibleRightMargin;
+    TextAttributes plain;
+    plain.font = UIFont::systemFontOfSize(14);
+    plain.foregroundColor = vx_grey_400();
+    auto text = make<NSMutableAttributedString>(notice, plain);
+    TextAttributes mark;
+    mark.foregroundColor = vx_orange();
+    text->addAttributes(mark, NSRange{7, 5});
+    label->setAttributedText(text);
+    label->sizeToFit();
+    const CGSize fit = label->frame().size;
+    label->setFrame(CGRect{(width - fit.width - 20) / 2, (height - fit.height) / 2, fit.width + 20, fit.height});
+    banner->addSubview(label);
+    return banner;
 }
 
 std::string areaDistance(const std::optional<std::string>& area, const std::optional<std::string>& distance) {

@@ -22,6 +22,9 @@ std::string sizedImageURL(const std::optional<std::string>& url, CGSize points);
 // Loads the address into the view over the placeholder "ic_nophoto_hd4.7.png" unless the view
 // already asked for it: a card lays out on every pass, and an image arriving lays out again.
 void loadPicture(const Ref<UIImageView>& view, const std::string& url);
+// The banner over the first result of another city: a grey band crossed by a rule, broken by
+// the centred notice whose five characters from the 8th are orange.
+Ref<UIView> otherCityBanner(CGRect frame, const std::string& notice);
 // "area distance", each missing part empty, trimmed at both ends.
 std::string areaDistance(const std::optional<std::string>& area, const std::optional<std::string>& distance);
 }  // namespace SearchResultText

@@ -137,29 +137,7 @@ void SearchTeacherBContentView::tap() {
 
 Ref<UIView> SearchTeacherBContentView::unLocalView() {
     if (unLocalView_) return unLocalView_;
-    const CGFloat width = bounds().size.width;
-    unLocalView_ = make<UIView>(CGRect{0, 0, width, 60});
-    unLocalView_->autoresizingMask = UIViewAutoresizingFlexibleWidth;
-    unLocalView_->setBackgroundColor(vx_grey_100());
-    auto line = make<UIView>(CGRect{10, 29.5, width - 20, 1});
-    line->autoresizingMask = UIViewAutoresizingFlexibleWidth;
-    line->setBackgroundColor(vx_grey_200());
-    unLocalView_->addSubview(line);
-    auto notice = cardLabel(14, vx_grey_400(), NSTextAlignmentCenter);
-    notice->setBackgroundColor(vx_grey_100());
-    notice->autoresizingMask = UIViewAutoresizingFlexibleLeftMargin | UIViewAutoresizingFlexibleRightMargin;
-    TextAttributes plain;
-    plain.font = UIFont::systemFontOfSize(14);
-    plain.foregroundColor = vx_grey_400();
-    auto text = make<NSMutableAttributedString>(kOtherCityNotice, plain);
-    TextAttributes mark;
-    mark.foregroundColor = vx_orange();
-    text->addAttributes(mark, NSRange{7, 5});
-    notice->setAttributedText(text);
-    notice->sizeToFit();
-    const CGSize fit = notice->frame().size;
-    notice->setFrame(CGRect{(width - fit.width - 20) / 2, (60 - fit.height) / 2, fit.width + 20, fit.height});
-    unLocalView_->addSubview(notice);
+    unLocalView_ = SearchResultText::otherCityBanner(CGRect{0, 0, bounds().size.width, 60}, kOtherCityNotice);
     return unLocalView_;
 }
 

@@ -2,6 +2,7 @@
 
 #include "platform/uikit/NSAttributedString.h"
 #include "platform/uikit/testing/UIKitTest.h"
+#include "search/OrgnizationTableViewCell.h"
 #include "search/SearchCourseBTableViewCell.h"
 #include "search/SearchTeacherBContentCell.h"
 #include "search/SearchTeacherFootView.h"
@@ -202,6 +203,49 @@ TEST_F(ResultCellTest, ACourseCardIsShorterForVideoAndNamesTheScoreOnlyForOthers
     EXPECT_EQ(CGRectGetMaxX(card->distanceLable->frame()), 345);
     EXPECT_FALSE(card->suspendLable->isHidden());
     EXPECT_FALSE(card->sepView->isHidden());
+}
+
+TEST_F(ResultCellTest, AnInstitutionRowCarriesTheBannerAndKeepsTheDistanceOffThePrice) {
+    auto org = [](const Json& fields, bool firstOther) {
+        auto m = SearchOrgnizationModel::initWithDic(fields);
+        m->isFirstLocal = firstOther;
+        return m;
+    };
+    auto other = org({{"name", "启明星教育"}, {"name_campus", "海淀区校区"}, {"number_of_teacher", "12"},
+                      {"min_price", "99"}, {"distance", "1.2km"},
+                      {"top_icon_list", Json::array({"http://127.0.0.1:1/a.png", "http://127.0.0.1:1/b.png",
+                                                     "http://127.0.0.1:1/c.png"})}},
+                     true);
+    auto local = org({{"name", "学而优教育"}, {"left_top_icon", ""}}, false);
+    EXPECT_EQ(OrgnizationTableViewCell::heightForModel(other), 164);
+    EXPECT_EQ(OrgnizationTableViewCell::heightForModel(local), 110);
+
+    auto cell = make<OrgnizationTableViewCell>(UITableViewCellStyleDefault,
+                                               std::string(OrgnizationTableViewCell::kReuseIdentifier));
+    cell->setFrame(CGRect{0, 0, 375, 164});
+    cell->setModel(other);
+    auto card = cell->cellContentView;
+    EXPECT_FALSE(cell->unLocalView()->isHidden());
+    EXPECT_EQ(card->frame().origin.y, 59);
+    EXPECT_EQ(card->descLabel->text(), "12 ");
+    EXPECT_EQ(card->iconImageViews.size(), 3u);
+    const CGFloat W = card->bounds().size.width;
+    EXPECT_LE(card->nameLabel->frame().size.width, W - 100 - 59);
+    // Price ends 10 before the right edge on the description line; the distance keeps to the
+    // campus line, so the two never overlap.
+    EXPECT_EQ(CGRectGetMaxX(card->priceLabel->frame()), W - 10);
+    EXPECT_EQ(CGRectGetMaxX(card->distanceLabel->frame()), W - 10);
+    EXPECT_FALSE(CGRectIntersectsRect(card->priceLabel->frame(), card->distanceLabel->frame()));
+    EXPECT_LE(CGRectGetMaxX(card->locationLabel->frame()), card->distanceLabel->frame().origin.x);
+
+    cell->setModel(local);
+    EXPECT_TRUE(cell->unLocalView()->isHidden());
+    EXPECT_EQ(card->frame().origin.y, 5);
+    EXPECT_TRUE(card->iconImageViews.empty());
+    EXPECT_TRUE(card->iconImageView->isHidden());
+    EXPECT_EQ(card->descLabel->text(), " ");
+    cell->setModel(nullptr);  // nothing changes
+    EXPECT_EQ(card->nameLabel->text(), "学而优教育");
 }
 
 }  // namespace
