@@ -187,7 +187,7 @@ void installSearchRoutes(SandboxServer& server) {
             return json{{"number", std::to_string(800 + i)},
                         {"name", std::string(i % 2 ? "学而优" : "启明星") + "教育"},
                         {"name_campus", std::string(kAreas[i % kAreas.size()]) + "校区"},
-                        {"avatar", s->baseURL() + "/pictures/logo/org-0" + std::to_string(i % 2 + 1) + ".png"},
+                        {"avatar", s->baseURL() + "/pictures/logo/org-0" + std::to_string(2 - i % 2) + ".png"},
                         {"number_of_teacher", std::to_string(8 + i)},
                         {"number_of_comment", std::to_string(20 + 2 * i)},
                         {"distance", std::to_string(1 + i % 6) + ".2km"},
