@@ -217,8 +217,7 @@ void SearchFilterButtonsViewController::buttonAction(Which which) {
             content = sortContent_;
             break;
         case Which::panel:
-            panel_ = make<SearchHighFilterContentViewController>();
-            panel_->setDidFilterChangeBlock([weak](const std::vector<FilterElement>& copies) {
+            panel_ = makePanel([weak](const std::vector<FilterElement>& copies) {
                 if (auto bar = weak.lock()) bar->panelConfirmed(copies);
             });
             content = panel_;
@@ -255,15 +254,27 @@ void SearchFilterButtonsViewController::buttonAction(Which which) {
         height = sortContent_->heightForContentView();
         break;
     case Which::panel:
-        panel_->setCourseTypeItem(panelCourseTypeItem());
-        panel_->setFilterItemArray(filterSet()->cloneOtherFilterItems());
-        height = panel_->heightForContentView();
+        height = preparePanel(panel_);
         break;
     }
     const CGRect frame = view()->frame();
     popup->popupContentSize = CGSizeMake(frame.size.width, height);
     popup->presentInView(page->view(), CGPointMake(CGRectGetMidX(frame), frame.origin.y), true);
     if (auto host = view()->superview()) host->bringSubviewToFront(view());
+}
+
+Ref<UIViewController> SearchFilterButtonsViewController::makePanel(
+    std::function<void(const std::vector<FilterElement>&)> confirmed) {
+    auto panel = make<SearchHighFilterContentViewController>();
+    panel->setDidFilterChangeBlock(std::move(confirmed));
+    return panel;
+}
+
+double SearchFilterButtonsViewController::preparePanel(const Ref<UIViewController>& content) {
+    auto panel = std::static_pointer_cast<SearchHighFilterContentViewController>(content);
+    panel->setCourseTypeItem(panelCourseTypeItem());
+    panel->setFilterItemArray(filterSet()->cloneOtherFilterItems());
+    return panel->heightForContentView();
 }
 
 void SearchFilterButtonsViewController::choiceMade(Which which, const Ref<FilterItem>& item) {

@@ -70,6 +70,10 @@ protected:
     // Run after the base update, before the defaults.
     virtual void layoutButtons(const std::optional<SearchFilterOptions>& nearby) { (void)nearby; }
     void dropPopups(bool animated);
+    // The advanced panel, made on the first tap of "筛选", reporting its confirmed rows; and
+    // the rows handed to it before every opening, giving its height.
+    virtual Ref<UIViewController> makePanel(std::function<void(const std::vector<FilterElement>&)> confirmed);
+    virtual double preparePanel(const Ref<UIViewController>& panel);
 
 private:
     enum class Which { subject, near, sort, panel };
@@ -81,7 +85,7 @@ private:
     Ref<SearchSubjectFilterContentViewController> subjectContent_;
     Ref<SearchNearFilterContentViewController> nearContent_;
     Ref<SearchOptionFilterContentViewController> sortContent_;
-    Ref<SearchHighFilterContentViewController> panel_;
+    Ref<UIViewController> panel_;
 };
 
 // "（智能范围）" taken out of an area's name for its button.

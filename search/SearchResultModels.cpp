@@ -43,3 +43,8 @@ void SearchOrgnizationModel::describe(ModelSchema<SearchOrgnizationModel>& s) {
     for (auto& [name, member] : texts) s.text(name, member, true);
     s.array("top_icon_list", &M::top_icon_list, true);
 }
+
+size_t SearchPinItem::memberCount() const {
+    const Json& list = jsonArray(data, "list");
+    return list.is_array() ? list.size() : 0;
+}

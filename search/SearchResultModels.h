@@ -68,3 +68,16 @@ public:
             .array("list", &SearchCourseGroupModel::list, true);
     }
 };
+
+// What a pin of the result map stands for: one item of the reply, or a group of items at one
+// place (its "list").
+class SearchPinItem : public NSObject {
+public:
+    SearchPinItem(Json data, bool group) : data(std::move(data)), group_(group) {}
+    Json data;
+    bool isGroup() const { return group_; }
+    size_t memberCount() const;
+
+private:
+    bool group_;
+};

@@ -9,7 +9,13 @@
 #include "platform/sdk/analytics/AnalyticsSDK.h"
 #include "platform/uikit/UIColor.h"
 #include "platform/uikit/UIFont.h"
+#include "platform/foundation/Dispatch.h"
+#include "platform/uikit/UIImage.h"
+#include "platform/uikit/UITapGestureRecognizer.h"
+#include "platform/uikit/UITouch.h"
 #include "routing/VXSURLScheme.h"
+#include "search/SearchFilterButtonsViewController.h"
+#include "search/SearchResultModels.h"
 #include "ui/base/UIScrollView+Extension.h"
 #include "ui/base/hud/CustomProgressHUD.h"
 #include "ui/base/hud/LoadFailedView.h"
@@ -33,6 +39,13 @@ bool isWebURL(const std::string& url) {
     return s == "http" || s == "https";
 }
 
+// Coordinates come as numbers or as their texts.
+double numberOf(const Json& item, const char* key) {
+    const Json& v = jsonValue(item, key);
+    if (v.is_number()) return v.get<double>();
+    return v.is_string() ? std::atof(v.get<std::string>().c_str()) : 0;
+}
+
 }  // namespace
 
 SearchResultViewController::~SearchResultViewController() {
@@ -50,8 +63,17 @@ void SearchResultViewController::setDefaultFilterConditions(const Json& conditio
 
 void SearchResultViewController::setSubjectModel(const Ref<SubjectModel>& subject) {
     subjectModel = subject;
-    if (filter) filter->updateWithSubjectModel(subject);
+    if (filterViewController) filterViewController->setSubjectModel(subject);
+    else if (filter) filter->updateWithSubjectModel(subject);
 }
+
+void SearchResultViewController::dismissAllPopup() {
+    if (filterViewController) filterViewController->dismissAllPopup();
+}
+
+void SearchResultViewController::dismissAllPopupOfBar() { dismissAllPopup(); }
+
+CGFloat SearchResultViewController::topInset() const { return kTopInset; }
 
 void SearchResultViewController::viewDidLoad() {
     BaseViewController::viewDidLoad();
@@ -76,6 +98,20 @@ void SearchResultViewController::viewDidLoad() {
         if (defaultFilterConditions.is_object()) filter->updateWithDictinary(defaultFilterConditions);
         if (subjectModel) filter->updateWithSubjectModel(subjectModel);
     }
+    if (filterViewController) {
+        auto bar = filterViewController;
+        bar->view()->setFrame(CGRect{0, size.height - kFilterBarHeight, size.width, kFilterBarHeight});
+        bar->view()->autoresizingMask = UIViewAutoresizingFlexibleWidth | UIViewAutoresizingFlexibleTopMargin;
+        if (subjectModel) bar->setSubjectModel(subjectModel);
+        Weak<SearchResultViewController> weak = weakSelf<SearchResultViewController>();
+        bar->setDidFilterChangeBlock([weak](const Ref<FilterSet>&) {
+            if (auto me = weak.lock()) me->filterChanged();
+        });
+        addChildViewController(bar);
+        view()->addSubview(bar->view());
+        bar->didMoveToParentViewController(self<UIViewController>());
+        bar->view()->setHidden(true);
+    }
     UIScrollView_VXRefresh::addFooterWithTarget(std::static_pointer_cast<UIScrollView>(tableView),
                                                 self<SearchResultViewController>(),
                                                 &SearchResultViewController::requestServer);
@@ -83,8 +119,13 @@ void SearchResultViewController::viewDidLoad() {
 }
 
 void SearchResultViewController::initContentInsert() {
-    tableView->setContentInset(UIEdgeInsets{kTopInset, 0, kBottomInset, 0});
-    tableView->setScrollIndicatorInsets(UIEdgeInsets{kTopInset, 0, kBottomIndicatorInset, 0});
+    const CGFloat top = listTopInset();
+    tableView->setContentInset(UIEdgeInsets{top, 0, kBottomInset, 0});
+    tableView->setScrollIndicatorInsets(UIEdgeInsets{top, 0, kBottomIndicatorInset, 0});
+}
+
+void SearchResultViewController::showFilterBar(bool shown) {
+    if (filterViewController && filterViewController->isViewLoaded()) filterViewController->view()->setHidden(!shown);
 }
 
 Json SearchResultViewController::cityForRequest() const {
@@ -100,7 +141,7 @@ void SearchResultViewController::searchForKeyword(const std::string& word) {
     keyword = word;
     next_cursor = 1;
     resultDic = Json();
-    resultItems = Json::array();
+    clearResults();
     view();  // a page switched to just now may not have loaded yet
     UIScrollView_VXRefresh::setFooterHidden(tableView, true);
     tableView->setTableHeaderView(make<UIView>(CGRect{0, 0, 0, 1}));
@@ -119,28 +160,35 @@ void SearchResultViewController::requestServer() {
     const std::vector<Ref<UIView>> shown = tableView->subviews();
     for (const auto& v : shown)
         if (std::dynamic_pointer_cast<NoRecordView>(v)) v->removeFromSuperview();
-    if (next_cursor == 1) {
-        requestServerForNearBy(city, lng, lat);
-        requestServerForSubject(city, lng, lat);
-    }
-    preKeyword = keyword;
+    beforeSend(city, lng, lat);
     APIClient::cancelWithObject(op);
     Weak<SearchResultViewController> weak = weakSelf<SearchResultViewController>();
+    const bool firstPage = next_cursor == 1;
     op = sendSearch(
         fields, city, lng, lat,
-        [weak](const Ref<Response>& response, const Json&, const Ref<VXCNRequestParams>&) {
+        [weak, firstPage](const Ref<Response>& response, const Json&, const Ref<VXCNRequestParams>&) {
             auto me = weak.lock();
             if (!me) return;
             if (response->code == ResponseCodeSuccess) me->handleReply(response->result);
             else me->handleFailure();
+            me->afterReply(firstPage);
         },
         [weak](const Ref<NSError>&, const Ref<VXCNRequestParams>&) {
             if (auto me = weak.lock()) me->handleFailure();
         });
 }
 
+void SearchResultViewController::beforeSend(const Json& city, double lng, double lat) {
+    if (next_cursor == 1) {
+        requestServerForNearBy(city, lng, lat);
+        requestServerForSubject(city, lng, lat);
+    }
+    preKeyword = keyword;
+}
+
 void SearchResultViewController::requestServerForNearBy(const Json& city, double lng, double lat) {
     if (preKeyword && *preKeyword == keyword && !nearbyOptions.is_null()) return;
+    if (!optionRequestAllowed(true)) return;
     APIClient::cancelWithObject(nearByOp);
     Weak<SearchResultViewController> weak = weakSelf<SearchResultViewController>();
     nearByOp = sendNearbyOptions(
@@ -150,6 +198,7 @@ void SearchResultViewController::requestServerForNearBy(const Json& city, double
             if (!me) return;
             const Json& list = jsonArray(response->result, "nearby_options");
             me->nearbyOptions = response->code == ResponseCodeSuccess && list.is_array() ? list : Json();
+            me->updateSearchFilterView();
         },
         [weak](const Ref<NSError>&, const Ref<VXCNRequestParams>&) {
             if (auto me = weak.lock()) me->nearbyOptions = Json();
@@ -158,6 +207,7 @@ void SearchResultViewController::requestServerForNearBy(const Json& city, double
 
 void SearchResultViewController::requestServerForSubject(const Json& city, double lng, double lat) {
     if (preKeyword && *preKeyword == keyword && !subjectOptions.is_null()) return;
+    if (!optionRequestAllowed(false)) return;
     APIClient::cancelWithObject(subjectOp);
     Weak<SearchResultViewController> weak = weakSelf<SearchResultViewController>();
     subjectOp = sendSubjectOptions(
@@ -170,6 +220,7 @@ void SearchResultViewController::requestServerForSubject(const Json& city, doubl
             const Json& sorts = jsonArray(response->result, "sort_list");
             me->subjectOptions = ok && subjects.is_array() ? subjects : Json();
             me->sortOptions = ok && sorts.is_array() ? sorts : Json();
+            me->updateSearchFilterView();
         },
         [weak](const Ref<NSError>&, const Ref<VXCNRequestParams>&) {
             if (auto me = weak.lock()) me->subjectOptions = me->sortOptions = Json();
@@ -177,43 +228,147 @@ void SearchResultViewController::requestServerForSubject(const Json& city, doubl
 }
 
 void SearchResultViewController::handleReply(const Json& result) {
-    const bool firstPage = next_cursor == 1;
     resultDic = result.is_object() ? result : Json::object();
     LoadFailedView::hideFailedViewForView(listContainerView);
     CustomProgressHUD::hideViewForView(view());
-    UIScrollView_VXRefresh::footerEndRefreshing(tableView);
-    const Json& list = jsonArray(resultDic, listKey());
+    if (viewMode == 1) handleDataToUpdateMapView();
+    else handleDataToUpdateListView();
+}
+
+void SearchResultViewController::appendItems(const Json& list) {
     bool otherCityMarked = false;
     for (const auto& e : resultItems)
         if (jsonBool(e, "isFirstLocal")) otherCityMarked = true;
-    if (list.is_array())
-        for (Json item : list) {
-            if (!item.is_object()) continue;
-            // The first item outside the searched city starts the other-city part.
-            if (!otherCityMarked && !jsonBool(item, "is_local")) {
-                item["isFirstLocal"] = true;
-                otherCityMarked = true;
-            }
-            resultItems.push_back(item);
+    if (!list.is_array()) return;
+    for (Json item : list) {
+        if (!item.is_object()) continue;
+        // The first item outside the searched city starts the other-city part.
+        if (!otherCityMarked && !jsonBool(item, "is_local")) {
+            item["isFirstLocal"] = true;
+            otherCityMarked = true;
         }
-    const Json& cursor = jsonValue(resultDic, "next_cursor");
-    if (auto c = jsonAsLong(cursor)) next_cursor = *c;
-    const bool hasMore = jsonBool(resultDic, "has_more");
-    UIScrollView_VXRefresh::setFooterHidden(tableView, !hasMore);
-    tableView->reloadData();
-    if (firstPage && resultItems.empty()) {
-        tableView->scrollEnabled = false;
-        auto empty = NoRecordView::showRecordViewAddedTo(std::static_pointer_cast<UIView>(tableView), kEmptyMessage);
-        if (empty) empty->userInteractionEnabled = false;
+        itemModels.push_back(modelForItem(item));
+        resultItems.push_back(std::move(item));
     }
+}
+
+void SearchResultViewController::clearResults() {
+    resultItems = Json::array();
+    itemModels.clear();
+}
+
+Ref<NSObject> SearchResultViewController::modelForItem(const Json& item) const {
+    auto teacher = SearchTeacherModel::initWithDic(item);
+    if (teacher) {
+        teacher->isFirstLocal = jsonBool(item, "isFirstLocal");
+        teacher->isSelect = jsonBool(item, "isSelect");
+    }
+    return teacher;
+}
+
+void SearchResultViewController::showEmptyState() {
+    tableView->scrollEnabled = false;
+    auto empty = NoRecordView::showRecordViewAddedTo(std::static_pointer_cast<UIView>(tableView), kEmptyMessage);
+    if (empty) empty->userInteractionEnabled = false;
+}
+
+void SearchResultViewController::handleDataToUpdateListView() {
+    const bool firstPage = next_cursor == 1;
+    const Json& list = jsonArray(resultDic, listKey());
+    const size_t count = list.is_array() ? list.size() : 0;
+    if (firstPage) {
+        clearResults();
+        updateSearchFilterView();
+        if (count == 0) {
+            UIScrollView_VXRefresh::footerEndRefreshing(tableView);
+            UIScrollView_VXRefresh::setFooterHidden(tableView, true);
+            tableView->reloadData();
+            showEmptyState();
+            return;
+        }
+    }
+    showFilterBar(true);
+    appendItems(list);
+    finishListPage(count);
+}
+
+void SearchResultViewController::finishListPage(size_t count) {
+    if (auto c = jsonAsLong(jsonValue(resultDic, "next_cursor"))) next_cursor = *c;
+    const bool hasMore = jsonBool(resultDic, "has_more");
+    UIScrollView_VXRefresh::footerEndRefreshing(tableView);
+    tableView->reloadData();
+    UIScrollView_VXRefresh::setFooterHidden(tableView, !hasMore);
+    // A fresh first page starts at its top.
+    if (next_cursor == 1 && count >= 2)
+        tableView->scrollToRowAtIndexPath(NSIndexPath::indexPathForRow(0, 0), UITableViewScrollPositionTop, false);
+}
+
+std::vector<Ref<SearchAnnotation>> SearchResultViewController::pinsOfReply() const {
+    std::vector<Ref<SearchAnnotation>> pins;
+    const PinImages images = pinImages();
+    auto pin = [&](const Json& item, bool group, const std::string& title, const char* image, const char* selected) {
+        auto a = make<SearchAnnotation>();
+        a->model = make<SearchPinItem>(item, group);
+        a->setTitle(title);
+        a->setCoordinate(CLLocationCoordinate2D{numberOf(item, "lat"), numberOf(item, "lng")});
+        a->image = UIImage::imageNamed(image);
+        a->selectedImage = UIImage::imageNamed(selected);
+        pins.push_back(a);
+    };
+    const Json& items = jsonArray(resultDic, listKey());
+    if (items.is_array())
+        for (const auto& item : items)
+            if (item.is_object()) pin(item, false, " ", images.single, images.selected);
+    const Json& groups = jsonArray(resultDic, groupKey());
+    if (groups.is_array())
+        for (const auto& group : groups) {
+            if (!group.is_object()) continue;
+            const Json& members = jsonArray(group, "list");
+            pin(group, true, std::to_string(members.is_array() ? members.size() : 0), images.group, images.group);
+        }
+    return pins;
+}
+
+void SearchResultViewController::handleDataToUpdateMapView() {
+    if (next_cursor == 1) {
+        updateSearchFilterView();
+        showFilterBar(true);
+    } else if (showsBarOnEveryMapPage()) {
+        showFilterBar(true);
+    }
+    ensureMapContainerView();
+    mapView->setAnnotations(pinsOfReply());
+    if (auto c = jsonAsLong(jsonValue(resultDic, "next_cursor"))) next_cursor = *c;
+    toolBar->nextBtn->setEnabled(jsonBool(resultDic, "has_more"));
+    toolBar->preBtn->setEnabled(next_cursor != 2);
+    const Json& bar = jsonValue(resultDic, "map_mode_bar");
+    toolBar->setTitle(bar.is_object() ? jsonText(bar, "title") : jsonText(resultDic, "map_mode_bar"));
+    CustomProgressHUD::hideViewForView(view());
+}
+
+void SearchResultViewController::updateSearchFilterView() {
+    if (!filterViewController) return;
+    Json nearby = nearbyOptions;
+    if (nearby.is_array())
+        for (auto& option : nearby) {
+            if (!option.is_object()) continue;
+            const Json& items = jsonArray(option, "items");
+            // A choice with no sub-choices can be picked as its own one.
+            if (!items.is_array() || items.empty()) {
+                Json self = option;
+                option["items"] = Json::array({self});
+            }
+        }
+    filterViewController->updateWithNearbyOptions(offersNearby() ? nearby : Json(), subjectOptions, sortOptions);
 }
 
 void SearchResultViewController::handleFailure() {
     CustomProgressHUD::hideViewForView(view());
     UIScrollView_VXRefresh::footerEndRefreshing(tableView);
-    // Only a first page without any reply gets the failed view; a later page retries from the footer.
-    if (!resultDic.is_null() || viewMode == 1) return;
-    if (auto failed = LoadFailedView::showFailedViewAddedTo(listContainerView, listContainerView->bounds())) {
+    // Only a first page in list mode gets the failed view; a later page retries from the footer.
+    if (next_cursor != 1 || viewMode == 1) return;
+    if (!LoadFailedView::allHUDsForView(listContainerView).empty()) return;
+    if (auto failed = LoadFailedView::showFailedViewAddedTo(listContainerView, tableView->frame())) {
         Weak<SearchResultViewController> weak = weakSelf<SearchResultViewController>();
         failed->reloadBlock = [weak] {
             if (auto me = weak.lock()) me->requestServer();
@@ -225,9 +380,11 @@ void SearchResultViewController::reset() {
     if (!isViewLoaded()) return;
     preKeyword = std::nullopt;
     nearbyOptions = subjectOptions = sortOptions = Json();
-    if (filter) filter->reset();
+    if (filterViewController) filterViewController->reset();
+    else if (filter) filter->reset();
     dismissAllPopup();
-    subjectModel = nullptr;
+    if (viewMode != 1) showFilterBar(false);
+    setSubjectModel(nullptr);
     defaultFilterConditions = Json();
     initContentInsert();
 }
@@ -235,9 +392,179 @@ void SearchResultViewController::reset() {
 void SearchResultViewController::switchToListView() {
     if (isViewLoaded()) CustomProgressHUD::hideViewForView(view());
     if (viewMode != 1) return;
+    if (infoBackgroundView) infoBackgroundView->removeFromSuperview();
+    infoBackgroundView = nullptr;
     viewMode = 0;
     if (filter && filter->mapFilterItem) filter->mapFilterItem->setValue(FilterValue(false));
-    resultItems = Json::array();
+    if (mapContainerView) mapContainerView->removeFromSuperview();
+    if (filterViewController) view()->insertSubviewBelow(listContainerView, filterViewController->view());
+    else view()->addSubview(listContainerView);
+    clearResults();
+}
+
+void SearchResultViewController::filterChanged() {
+    const bool wantMap = filter && filter->mapFilterItem && filter->mapFilterItem->value().boolValue();
+    Weak<SearchResultViewController> weak = weakSelf<SearchResultViewController>();
+    auto insertBelowBar = [weak](const Ref<UIView>& container) {
+        auto me = weak.lock();
+        if (!me) return;
+        if (me->filterViewController) me->view()->insertSubviewBelow(container, me->filterViewController->view());
+        else me->view()->addSubview(container);
+    };
+    const auto options = UIViewAnimationOptionTransitionFlipFromLeft | UIViewAnimationOptionBeginFromCurrentState;
+    if (wantMap && viewMode != 1) {
+        viewMode = 1;
+        auto map = ensureMapContainerView();
+        UIView::transitionWithView(view(), kFlipDuration, options, [insertBelowBar, map] { insertBelowBar(map); },
+                                   [weak](bool) {
+                                       if (auto me = weak.lock())
+                                           if (me->viewMode == 1) me->listContainerView->removeFromSuperview();
+                                   });
+    } else if (!wantMap && viewMode != 0) {
+        viewMode = 0;
+        auto list = listContainerView;
+        UIView::transitionWithView(view(), kFlipDuration, options, [insertBelowBar, list] { insertBelowBar(list); },
+                                   [weak](bool) {
+                                       auto me = weak.lock();
+                                       if (!me || me->viewMode != 0) return;
+                                       if (me->infoBackgroundView) me->infoBackgroundView->removeFromSuperview();
+                                       me->infoBackgroundView = nullptr;
+                                       if (me->mapContainerView) me->mapContainerView->removeFromSuperview();
+                                   });
+    }
+    searchForKeyword(keyword);
+    afterFilterChange();
+}
+
+Ref<UIView> SearchResultViewController::ensureMapContainerView() {
+    if (mapContainerView) return mapContainerView;
+    CGRect frame = listContainerView->frame();
+    frame.origin.y += kTopInset;
+    frame.size.height -= kTopInset;
+    mapContainerView = make<UIView>(frame);
+    mapContainerView->autoresizingMask = UIViewAutoresizingFlexibleWidth | UIViewAutoresizingFlexibleHeight;
+    mapContainerView->setBackgroundColor(view()->backgroundColor());
+    mapView = make<SearchMapView>(mapContainerView->bounds());
+    mapView->autoresizingMask = UIViewAutoresizingFlexibleWidth | UIViewAutoresizingFlexibleHeight;
+    mapView->delegate = Weak<SearchMapViewDelegate>(self<SearchResultViewController>());
+    mapContainerView->addSubview(mapView);
+    toolBar = make<SearchMapToolBar>(CGRect{0, 0, frame.size.width, kToolBarHeight});
+    toolBar->autoresizingMask = UIViewAutoresizingFlexibleWidth;
+    toolBar->delegate = Weak<SearchMapToolBarDelegate>(self<SearchResultViewController>());
+    mapContainerView->addSubview(toolBar);
+    return mapContainerView;
+}
+
+void SearchResultViewController::searchMapToolBarDidClickPreBtn(const Ref<SearchMapToolBar>&) {
+    next_cursor -= 2;
+    requestServer();
+}
+
+void SearchResultViewController::searchMapToolBarDidClickNextBtn(const Ref<SearchMapToolBar>&) { requestServer(); }
+
+void SearchResultViewController::searchMapView_didSelectAnnotation(const Ref<SearchMapView>&,
+                                                                   const Ref<SearchAnnotation>& pin) {
+    auto item = pin ? std::dynamic_pointer_cast<SearchPinItem>(pin->model) : nullptr;
+    if (!item) return;
+    const CGRect bounds = view()->bounds();
+    if (!item->isGroup()) {
+        if (infoBackgroundView) infoBackgroundView->removeFromSuperview();
+        infoBackgroundView = nullptr;
+        const CGFloat width = mapView->frame().size.width - 20;
+        auto bubble = infoViewForPin(pin, width);
+        if (!bubble) return;
+        infoBackgroundView = make<UIView>(bounds);
+        infoBackgroundView->setBackgroundColor(UIColor::clearColor());
+        auto tap = make<UITapGestureRecognizer>(self<SearchResultViewController>(), &SearchResultViewController::dismissPopView);
+        tap->delegate = Weak<UIGestureRecognizerDelegate>(self<SearchResultViewController>());
+        infoBackgroundView->addGestureRecognizer(tap);
+        view()->addSubview(infoBackgroundView);
+        const CGFloat height = bubble->frame().size.height;
+        const CGFloat y = mapContainerView->frame().origin.y + mapView->frame().size.height / 2 - height - 11;
+        bubble->setFrame(CGRect{10, y, width, height});
+        bubble->autoresizingMask = UIViewAutoresizingFlexibleTopMargin;
+        infoBackgroundView->addSubview(bubble);
+        return;
+    }
+    if (item->memberCount() == 0) return;
+    if (auto list = listViewForGroup(pin, bounds.size.width)) presentGroupList(list);
+}
+
+bool SearchResultViewController::gestureRecognizer_shouldReceiveTouch(const Ref<UIGestureRecognizer>& recognizer,
+                                                                      const Ref<UITouch>& touch) {
+    if (!touch) return true;
+    const Ref<UIView> layer = recognizer ? recognizer->view() : nullptr;
+    return !liesOnCardOf(layer, touch->view.lock());
+}
+
+bool SearchResultViewController::touchInBubble(const Ref<UIView>& touched) const {
+    return liesOnCardOf(infoBackgroundView, touched);
+}
+
+// A touch on the card a layer carries (any subview of the layer, or inside one) is not the layer's.
+bool SearchResultViewController::liesOnCardOf(const Ref<UIView>& layer, const Ref<UIView>& touched) {
+    if (!layer) return false;
+    for (auto v = touched; v; v = v->superview())
+        if (v->superview() == layer) return true;
+    return false;
+}
+
+void SearchResultViewController::presentGroupList(const Ref<UIView>& list) {
+    closeGroupList();
+    const CGRect bounds = view()->bounds();
+    actionSheet = make<UIView>(bounds);
+    actionSheet->setBackgroundColor(UIColor::colorWithWhite(0, 0.4));
+    actionSheet->autoresizingMask = UIViewAutoresizingFlexibleWidth | UIViewAutoresizingFlexibleHeight;
+    auto tap = make<UITapGestureRecognizer>(self<SearchResultViewController>(), &SearchResultViewController::closeGroupList);
+    tap->delegate = Weak<UIGestureRecognizerDelegate>(self<SearchResultViewController>());
+    actionSheet->addGestureRecognizer(tap);
+    const CGFloat height = list->frame().size.height;
+    list->setFrame(CGRect{0, bounds.size.height, bounds.size.width, height});
+    list->autoresizingMask = UIViewAutoresizingFlexibleWidth | UIViewAutoresizingFlexibleTopMargin;
+    actionSheet->addSubview(list);
+    view()->addSubview(actionSheet);
+    UIView::animateWithDuration(0.25, [list, bounds, height] {
+        list->setFrame(CGRect{0, bounds.size.height - height, bounds.size.width, height});
+    });
+}
+
+void SearchResultViewController::closeGroupList() {
+    if (!actionSheet) return;
+    auto sheet = actionSheet;
+    actionSheet = nullptr;
+    UIView::animateWithDuration(0.25, [sheet] { sheet->setAlpha(0); }, [sheet](bool) { sheet->removeFromSuperview(); });
+}
+
+void SearchResultViewController::dismissPopView() {
+    if (infoBackgroundView) infoBackgroundView->removeFromSuperview();
+    infoBackgroundView = nullptr;
+}
+
+void SearchResultViewController::scrollViewDidScroll(const Ref<UIScrollView>& scrollView) {
+    if (filterViewController) filterViewController->scrollViewDidScroll(scrollView);
+}
+
+void SearchResultViewController::scrollViewDidEndDragging_willDecelerate(const Ref<UIScrollView>& scrollView,
+                                                                          bool decelerate) {
+    if (decelerate || !filterViewController) return;
+    showBarLater(scrollView);
+}
+
+void SearchResultViewController::scrollViewDidEndDecelerating(const Ref<UIScrollView>& scrollView) {
+    if (!filterViewController || !scrollView) return;
+    const bool atEnd = scrollView->contentOffset().y >= scrollView->contentSize().height - scrollView->frame().size.height;
+    if (UIScrollView_VXRefresh::isFooterHidden(scrollView) && atEnd)
+        filterViewController->viewAnimation(true, scrollView, true);
+    else showBarLater(scrollView);
+}
+
+void SearchResultViewController::showBarLater(const Ref<UIScrollView>& scrollView) {
+    // The page and the list stay alive until the bar is back.
+    auto me = self<SearchResultViewController>();
+    dispatch_after(dispatch_time(DISPATCH_TIME_NOW, static_cast<int64_t>(kBarReturnDelay * NSEC_PER_SEC)),
+                   dispatch_get_main_queue(), [me, scrollView] {
+                       if (me->filterViewController) me->filterViewController->viewAnimation(true, scrollView, true);
+                   });
 }
 
 void SearchResultViewController::cancelRequest() {
@@ -302,21 +629,45 @@ void SearchResultViewController::openResult(const Json& item, const std::string&
                                             const std::optional<std::string>& location) {
     const std::string detail = jsonText(item, "detail_url");
     if (detail.empty()) return;
+    countResultClick();
+    openWithRouter(detail);
+    logClick(item, rank, std::nullopt, itemId, location);
+    requestPromotedURL(item);
+}
+
+void SearchResultViewController::openMapResult(const Json& item, const std::string& itemId,
+                                               const std::optional<std::string>& location) {
+    const std::string detail = jsonText(item, "detail_url");
+    if (detail.empty()) return;
+    countResultClick();
+    logClick(item, std::nullopt, std::nullopt, itemId, location);
+    requestPromotedURL(item);
+    closeGroupList();
+    dismissPopView();
+    openWithRouter(detail);
+}
+
+void SearchResultViewController::countResultClick() {
     AnalyticsSDK::shared()->event("SearchResultItemClick", std::string(statLabel()));
     VXLogStat::event("SearchResultItemClick", std::string(statLabel()), std::nullopt);
+}
+
+void SearchResultViewController::openWithRouter(const std::string& detail) {
     VXSURLScheme::sendTotarget_handleWithUrl(self<NSObject>(), detail);
-    logClick(item, rank, std::nullopt, itemId, location);
-    if (jsonBool(item, "artificial_rank")) {
-        const std::string url = jsonText(item, "artificial_url");
-        // Only a web address is fetched: the server's tracking link must not reach other schemes.
-        if (isWebURL(url)) APIClient::networkClickUrl(url, nullptr, nullptr);
-    }
+}
+
+void SearchResultViewController::requestPromotedURL(const Json& item) {
+    if (!jsonBool(item, "artificial_rank")) return;
+    const std::string url = jsonText(item, "artificial_url");
+    // Only a web address is fetched: the server's tracking link must not reach other schemes.
+    if (isWebURL(url)) APIClient::networkClickUrl(url, nullptr, nullptr);
 }
 
 void SearchResultViewController::logClick(const Json& item, const std::optional<std::string>& rank,
                                           const std::optional<std::string>& cRank, const std::string& itemId,
-                                          const std::optional<std::string>& location) {
+                                          const std::optional<std::string>& location, const char* stypeOverride) {
     auto text = [](const std::optional<std::string>& v) { return v ? Json(*v) : Json(); };
-    APIClient::networkLogSearchWithQ(Json(keyword), jsonValue(item, "qid"), clickTid(item), text(rank), Json(stype()),
+    APIClient::networkLogSearchWithQ(Json(keyword), jsonValue(item, "qid"), clickTid(item), text(rank),
+                                     Json(stypeOverride ? stypeOverride : stype()),
                                      text(cRank), Json(itemId), text(location), nullptr, nullptr);
 }

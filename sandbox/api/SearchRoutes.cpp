@@ -134,19 +134,48 @@ void installSearchRoutes(SandboxServer& server) {
         std::string q = keyword(r);
         return reply(page(r, "teacher_list", [&](int i) { return teacher(*s, i, q, lat, lng); }, "group_teacher_list"));
     });
+    // Course searches: one-to-one answers with teachers and their one-to-one courses, the other
+    // types with single courses; a search without a type is answered as offline classes.
     auto courses = [s](const SandboxRequest& r) {
         double lat = coordinate(r, "lat", 39.98), lng = coordinate(r, "lng", 116.31);
         std::string q = keyword(r);
-        int type = std::atoi(r.field("course_type").c_str());
-        json result = page(r, "class_course_list", [&](int i) {
-            json c = course(i, 0, q, type >= 1 && type <= 4 ? type : i % 4 + 1);
-            c["teacher"] = teacher(*s, i, q, lat, lng);
-            c["photo_url"] = avatar(*s, i);
-            c["lat"] = lat + 0.002 * (i % 7);
-            c["lng"] = lng + 0.002 * (i % 5);
-            return c;
-        }, "group_class_course_list");
-        result["course_type"] = type >= 1 && type <= 4 ? type : 1;
+        int asked = std::atoi(r.field("course_type").c_str());
+        int type = asked >= 1 && asked <= 4 ? asked : 2;
+        json result;
+        if (type == 1) {
+            result = page(r, "class_course_list", [&](int i) {
+                json t = teacher(*s, i, q, lat, lng);
+                json own = json::array();
+                for (int k = 0; k < 1 + (i * 2) % 5; ++k) own.push_back(course(i, k, q, 1));
+                t["courses"] = own;
+                return t;
+            }, "group_class_course_list");
+        } else {
+            result = page(r, "class_course_list", [&](int i) {
+                json c = course(i, 0, q, type);
+                const std::string subject = q.empty() ? kSubjects[i % kSubjects.size()] : q;
+                c["photo_url"] = s->baseURL() + "/pictures/avatar/teacher-0" + std::to_string(i % 6 + 1) + ".png";
+                c["class_teacher"] = std::string(kFamily[i % kFamily.size()]) + "老师";
+                c["class_score"] = i % 3 == 0 ? "" : "4." + std::to_string(5 + i % 5);
+                c["price"] = i % 7 == 3 ? 0.0 : 80.0 + 20 * (i % 6) + (i % 4 == 1 ? 0.5 : 0);
+                c["display_area"] = kAreas[i % kAreas.size()];
+                c["distance"] = std::to_string(1 + i % 9) + "." + std::to_string(i % 10) + "km";
+                c["arrangement"] = type == 4 ? std::to_string(12 + i % 20) + "课时 · 随到随学"
+                                             : "每周六 09:00-11:00 · 共" + std::to_string(8 + i % 6) + "次课";
+                c["bottom_desc"] = i % 4 == 0 ? "仅剩" + std::to_string(2 + i % 5) + "个名额" : "";
+                c["teacher_number"] = std::to_string(3000 + i);
+                c["qid"] = "qid-" + q;
+                c["name"] = subject + (type == 2 ? "周末提高班" : type == 3 ? "直播精讲班" : "视频精品课");
+                c["course_type"] = std::to_string(type);
+                c["is_local"] = "1";
+                c["artificial_rank"] = i % 15 == 0 ? "1" : "0";
+                c["artificial_url"] = i % 15 == 0 ? s->baseURL() + "/sandbox/artificial?c=" + std::to_string(i) : "";
+                c["lat"] = lat + 0.002 * (i % 7);
+                c["lng"] = lng + 0.002 * (i % 5);
+                return c;
+            }, "group_class_course_list");
+        }
+        result["course_type"] = type;
         return reply(result);
     };
     server.route("POST", "/search/course2", courses);
@@ -158,7 +187,7 @@ void installSearchRoutes(SandboxServer& server) {
             return json{{"number", std::to_string(800 + i)},
                         {"name", std::string(i % 2 ? "学而优" : "启明星") + "教育"},
                         {"name_campus", std::string(kAreas[i % kAreas.size()]) + "校区"},
-                        {"avatar", s->baseURL() + "/pictures/logo/org-0" + std::to_string(i % 2 + 1) + ".png"},
+                        {"avatar", s->baseURL() + "/pictures/logo/org-0" + std::to_string(2 - i % 2) + ".png"},
                         {"number_of_teacher", std::to_string(8 + i)},
                         {"number_of_comment", std::to_string(20 + 2 * i)},
                         {"distance", std::to_string(1 + i % 6) + ".2km"},

@@ -7,7 +7,12 @@
 #include "platform/uikit/testing/UIKitTest.h"
 #include "search/SearchCourseFilterViewController.h"
 #include "search/SearchHighFilterContentViewController.h"
+#include "search/SearchCourseFilterMainView.h"
+#include "search/SearchFilterCheckmarkCell.h"
+#include "search/SearchFilterContentViewController.h"
 #include "search/SearchOptionFilterCheckmarkCell.h"
+#include "search/SearchOrgnizationFilterViewController.h"
+#include "ui/widgets/SingleButton.h"
 #include "search/SearchTeacherFilterViewController.h"
 #include "search/tests/SearchTestSupport.h"
 
@@ -266,6 +271,103 @@ TEST_F(CourseBarTest, DefaultAreaNeedsASubAreaAndResetForgetsTheLists) {
     EXPECT_TRUE(bar->sortOptions.empty());
     EXPECT_TRUE(bar->courseFilter->subjectFilterItem->value().isNone());
     EXPECT_EQ(bar->courseFilter->courseTypeFilterItem->value(), FilterValue(1));
+}
+
+using OrgBarTest = FilterBarFixture<SearchOrgnizationFilterViewController>;
+
+TEST_F(OrgBarTest, ThePanelEditsAFreshCopyAndKeepsTheNoLimitTickTrue) {
+    auto set = bar->orgnizationFilter;
+    tapButton(bar->filterBtn);
+    auto panel = cast<SearchFilterContentViewController>(set->contentViewController.lock());
+    ASSERT_TRUE(panel);
+    ASSERT_EQ(panel->otherFilterItems.size(), 6u);
+    EXPECT_EQ(panel->heightForContentView(), 280);
+    auto copyItem = [&](size_t row) { return std::get<Ref<FilterItem>>(panel->otherFilterItems[row]); };
+    auto copyBox = [&](size_t row) { return std::get<Ref<FilterItemArray>>(panel->otherFilterItems[row])->items[0]; };
+
+    // A tick on "有视频介绍" unticks "全部类型"; taking it back ticks it again.
+    // The list reloads after every change: each tap finds the row's box again.
+    auto box = [&] {
+        layout();
+        auto boxes = panel->tableView->cellForRowAtIndexPath(NSIndexPath::indexPathForRow(1, 0));
+        return boxes ? findViewOfClass<SingleButton>(boxes) : nullptr;
+    };
+    ASSERT_TRUE(box());
+    tap(box());
+    EXPECT_TRUE(copyBox(1)->value().boolValue());
+    EXPECT_EQ(copyItem(0)->value().integerValue(), 0);
+    tap(box());
+    EXPECT_EQ(copyItem(0)->value().integerValue(), 1);
+    // The map switch never moves the tick.
+    copyItem(5)->setValue(true);
+    panel->actionOtherFilterItems();
+    EXPECT_EQ(copyItem(0)->value().integerValue(), 1);
+
+    // "全部类型" clears the middle rows of the copy and leaves the map; the set's own rows stay.
+    std::get<Ref<FilterItemArray>>(set->otherFilterItems[2])->items[0]->setValue(true);
+    tap(box());
+    auto tick = cast<SearchFilterCheckmarkCell>(panel->tableView->cellForRowAtIndexPath(NSIndexPath::indexPathForRow(0, 0)));
+    ASSERT_TRUE(tick);
+    tap(tick->control);
+    EXPECT_TRUE(copyBox(1)->value().isNone());
+    EXPECT_TRUE(copyItem(0)->value().boolValue());
+    EXPECT_TRUE(copyItem(5)->value().boolValue());
+    EXPECT_TRUE(std::get<Ref<FilterItemArray>>(set->otherFilterItems[2])->items[0]->value().boolValue());
+
+    // Closing by the mask drops the edits and starts nothing; the next opening is a new copy.
+    bar->filterPopupController->dismissPopupAnimated(false);
+    EXPECT_EQ(changes, 0);
+    EXPECT_FALSE(set->mapFilterItem->value().boolValue());
+    tapButton(bar->filterBtn);
+    EXPECT_FALSE(copyItem(5)->value().boolValue());
+
+    // Confirming takes the copy back and reports the set.
+    copyBox(4)->setValue(true);
+    panel->sureBtnAction(nullptr);
+    EXPECT_EQ(changes, 1);
+    EXPECT_EQ(sent.value("is_local", ""), "1");
+    EXPECT_EQ(titleOf(bar->filterBtn), "筛选");
+}
+
+TEST_F(OrgBarTest, AreaTitlesDropTheSmartRangeAndTheSubjectAllReadsAllSubjects) {
+    bar->updateWithNearbyOptions(areas, SearchSubjectOptions{}, sorts);
+    EXPECT_EQ(titleOf(bar->nearFilterBtn), "3公里");
+    EXPECT_EQ(bar->orgnizationFilter->nearFilterItem->displayValue, "3公里（智能范围）");
+    EXPECT_EQ(bar->searchFilterDictionary().value("nearby_option", ""), "3000");
+    auto all = make<SubjectModel>();
+    all->name = "全部";
+    bar->setSubjectModel(all);
+    EXPECT_EQ(titleOf(bar->subjectFilterBtn), "全部科目");
+}
+
+class CourseStripTest : public UIKitTest {};
+
+TEST_F(CourseStripTest, TheStripShowsTheSetsTypeAndReportsOnlyANewTab) {
+    auto set = make<SearchCourseFilter>();
+    auto strip = make<SearchCourseFilterMainView>(CGRectMake(0, 64, 375, 40));
+    strip->setFilter(set);
+    int reports = 0;
+    strip->setDidFilterChangeBlock([&](const Ref<SearchCourseFilter>&) { ++reports; });
+    struct Case {
+        FilterValue type;
+        unsigned long index;
+    } cases[] = {{FilterValue(), 0}, {FilterValue(0), 0}, {FilterValue(5), 0}, {FilterValue(3), 2}, {FilterValue(4), 3}};
+    for (const auto& c : cases) {
+        set->courseTypeFilterItem->setValue(c.type);
+        strip->updateFilterMainView();
+        EXPECT_EQ(strip->scrollView()->selectedIndex(), c.index);
+    }
+    EXPECT_EQ(reports, 0);
+    ASSERT_EQ(strip->scrollView()->items.size(), 4u);
+    EXPECT_EQ(strip->scrollView()->items[1]->titleForState(UIControlStateNormal), "线下班课");
+
+    showWindow(make<UIViewController>())->addSubview(strip);
+    tap(strip->scrollView()->items[3]);  // already selected
+    EXPECT_EQ(reports, 0);
+    tap(strip->scrollView()->items[1]);
+    EXPECT_EQ(reports, 1);
+    EXPECT_EQ(set->courseTypeFilterItem->value(), FilterValue(2));
+    EXPECT_EQ(set->courseTypeFilterItem->displayName, "线下班课");
 }
 
 }  // namespace
