@@ -57,7 +57,7 @@ void CourseDetailAOtherInfoTableViewCell::setArrow(bool on) {
 void CourseDetailAOtherInfoTableViewCell::loadViewData() {
     memberView->setHidden(true);
     if (auto way = std::dynamic_pointer_cast<LessonWayModel>(data_)) {
-        iconView->setImage(UIImage::imageNamed(way->wayValue() == 4 ? "ic_lesson_location_n" : "ic_lesson_classmode_n"));
+        iconView->setImage(way->wayValue() == 4 ? UIImage::imageNamed("ic_lesson_location_n") : UIImage::imageNamed("ic_lesson_classmode_n"));
         titleLabel->setText(way->tag.value_or(""));
         detailLabel->setText(way->way_detail.value_or(""));
         setArrow(way->address_url.is_object());
