@@ -1,5 +1,8 @@
 // The IM store on real SQLite files: message forms, ids, pages, counts, contacts, and the
 // separation of one user's data from the next user's.
+#include <chrono>
+#include <thread>
+
 #include <SQLiteCpp/SQLiteCpp.h>
 
 #include "im/core/Engine/IMReplyModels.h"
@@ -109,6 +112,25 @@ TEST_F(IMStoreTest, MessageAndBodySurviveAReopen) {
     ASSERT_TRUE(cardBack);
     EXPECT_EQ(cardBack->title, "T");
     EXPECT_EQ(cardBack->type, 4);
+}
+
+TEST_F(IMStoreTest, AReaderOfTheMomentDelaysTheOpeningButDoesNotFailIt) {
+    // Another connection reads the new file just as the store sets it up (a second process
+    // looking in): the store waits for it instead of giving up on the file.
+    const std::string path = home() + "/busy.db";
+    SQLite::Database reader(path, SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE);
+    reader.exec("CREATE TABLE t (x)");
+    reader.exec("BEGIN");
+    reader.execAndGet("SELECT COUNT(*) FROM t");  // holds the file's shared lock
+    std::thread release([&] {
+        std::this_thread::sleep_for(std::chrono::milliseconds(300));
+        reader.exec("COMMIT");
+    });
+    auto db = IMDatabase::open(path);
+    release.join();
+    ASSERT_TRUE(db->isOpen());
+    EXPECT_EQ(std::get<std::string>(db->scalar("PRAGMA journal_mode")), "wal");
+    IMDatabase::closeAll();
 }
 
 TEST_F(IMStoreTest, FakeIdsFollowTheLargestStoredId) {

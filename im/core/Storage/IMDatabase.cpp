@@ -101,10 +101,12 @@ void IMDatabase::closeAll() {
 IMDatabase::IMDatabase(const std::string& path) : path_(path) {
     try {
         db_ = std::make_unique<SQLite::Database>(path, SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE | SQLite::OPEN_FULLMUTEX);
+        // Before the set-up: the switch to WAL needs the file alone, and a reader of the moment
+        // (another connection, another process) must make it wait, not fail the whole store.
+        db_->setBusyTimeout(5000);
         db_->exec("PRAGMA journal_mode=WAL");
         // A killed process loses no committed row; only a power loss could.
         db_->exec("PRAGMA synchronous=NORMAL");
-        db_->setBusyTimeout(5000);
     } catch (const std::exception& e) {
         IMLog::error(std::string("IM database open failed: ") + e.what());
         db_.reset();
