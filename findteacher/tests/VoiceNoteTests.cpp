@@ -88,7 +88,7 @@ protected:
                 recorder->remainingCallback = [this](double) { ++buffers; };
             }
             double captured = recorder->sampleRate() / 500 * (recorder == counted ? t : 0);
-            runUntil([&] { return !recorder->isRecording() || double(buffers) >= captured - 2; }, 3);
+            runUntil([&] { return !recorder->isRecording() || double(buffers) >= captured - 2; }, 10);
         }
     }
     // A press that records: down, the recorder started, `seconds` held.

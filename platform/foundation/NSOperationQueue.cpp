@@ -109,12 +109,25 @@ void NSOperationQueue::pump() {
         }
         finishedThreads_.clear();
         if (!isMain_) {
+            Weak<NSOperationQueue> weak = self<NSOperationQueue>();
             for (auto& op : start) {
-                threads_.emplace_back([this, op] {
-                    run(op);
-                    pump();
-                    std::lock_guard lock(mutex_);
-                    finishedThreads_.push_back(std::this_thread::get_id());
+                threads_.emplace_back([weak, op] {
+                    // The worker keeps the queue while the operation runs: an operation may drop
+                    // the last reference to what owns the queue, and the queue must outlive it.
+                    auto me = weak.lock();
+                    if (!me) return;
+                    me->run(op);
+                    if (me.use_count() == 1) {
+                        // Its owner let go meanwhile: what still waits is cancelled, as when the
+                        // queue goes away with nothing running.
+                        std::lock_guard lock(me->mutex_);
+                        me->stopping_ = true;
+                        for (auto& waiting : me->waiting_) waiting->cancel();
+                    } else {
+                        me->pump();
+                    }
+                    std::lock_guard lock(me->mutex_);
+                    me->finishedThreads_.push_back(std::this_thread::get_id());
                 });
             }
         }

@@ -189,6 +189,28 @@ TEST_F(RunLoopTest, AQueueReleasedByItsOwnBlockFinishesItsWork) {
     EXPECT_EQ(ran, 3);
 }
 
+TEST_F(RunLoopTest, AnOperationThatDropsItsQueuesOwnerEndsSafelyAndWhatWaitsIsCancelled) {
+    // A service owns the queue; the service's last reference is held by an operation on it.
+    struct Service {
+        Ref<NSOperationQueue> queue = make<NSOperationQueue>();
+    };
+    auto service = std::make_shared<std::shared_ptr<Service>>(std::make_shared<Service>());
+    auto queue = (*service)->queue;
+    queue->setMaxConcurrentOperationCount(1);
+    std::atomic<bool> go{false}, dropped{false}, laterRan{false};
+    queue->addOperationWithBlock([service, &go, &dropped] {
+        while (!go) std::this_thread::yield();
+        service->reset();
+        dropped = true;
+    });
+    queue->addOperationWithBlock([&laterRan] { laterRan = true; });
+    Weak<NSOperationQueue> watch = queue;
+    queue.reset();
+    go = true;
+    ASSERT_TRUE(runUntil([&] { return dropped.load() && watch.expired(); }));
+    EXPECT_FALSE(laterRan);
+}
+
 TEST_F(RunLoopTest, SemaphoreTimesOutAndSignals) {
     auto sem = dispatch_semaphore_create(0);
     EXPECT_NE(dispatch_semaphore_wait(sem, dispatch_time(DISPATCH_TIME_NOW, 10 * NSEC_PER_MSEC)), 0);
