@@ -308,6 +308,16 @@ TEST_F(AddressPickerTest, WithoutAPointOrLocationTheUserIsToldWhatIsMissing) {
     EXPECT_EQ(server.requests("/lbs/geocoder")[0].field("address"), "北京国贸");
     runUntilIdle();
     EXPECT_DOUBLE_EQ(picker->mapView->centerCoordinate().latitude, before.latitude);
+
+    // An address the geocoder does not know: the picker's message on the HUD, a null result, no move.
+    server.routeJSON("POST", "/lbs/geocoder", R"({"code": 0, "message": "地址解析失败", "result": {}})");
+    std::optional<Json> answered;
+    picker->_getCoordinate(false, false, "火星基地", "", [&](const Json& result) { answered = result; });
+    ASSERT_TRUE(runUntil([&] { return answered.has_value(); }));
+    EXPECT_TRUE(answered->is_null());
+    EXPECT_TRUE(findViewByText(kAddressNotFoundText));
+    runUntilIdle();
+    EXPECT_DOUBLE_EQ(picker->mapView->centerCoordinate().latitude, before.latitude);
 }
 
 }  // namespace
