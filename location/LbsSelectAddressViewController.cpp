@@ -4,7 +4,6 @@
 
 #include <fmt/format.h>
 
-#include "location/LocationAddressFormat.h"
 #include "network/api/APIClient+Map.h"
 #include "platform/foundation/Json.h"
 #include "platform/uikit/UIImageView.h"
@@ -20,26 +19,9 @@ LbsSelectAddressViewController::LbsSelectAddressViewController(long radiusKm, CL
     : currentCircleRadius(clampRadius(radiusKm * 1000)), initLocation(location) {}
 
 void LbsSelectAddressViewController::viewDidLoad() {
-    BaseViewController::viewDidLoad();
     currentCircleRadius = clampRadius(currentCircleRadius);
-    setTitle("选择地址");
-    auto done = make<UIBarButtonItem>("完成", UIBarButtonItemStylePlain, self<LbsSelectAddressViewController>(),
-                                      &LbsSelectAddressViewController::saveAddress);
-    addRightBarButtonItem(done);
-    CGRect b = view()->bounds();
-
-    // The region of the centre, as the place information of the server names it.
-    cityLabel = make<UILabel>(CGRectMake(20, 64, b.size.width - 40, 44));
-    cityLabel->setFont(UIFont::systemFontOfSize(14));
-    cityLabel->textColor = UIColor::colorWithRed(102 / 255.0, 102 / 255.0, 102 / 255.0, 1);
-    view()->addSubview(cityLabel);
-
-    mapViewContanier = make<UIView>(CGRectMake(0, 108, b.size.width, b.size.height - 108));
-    mapViewContanier->setClipsToBounds(true);
-    view()->addSubview(mapViewContanier);
-    mapView = make<MapView>(mapViewContanier->bounds());
-    mapView->delegate = weakSelf<LbsSelectAddressViewController>();
-    mapViewContanier->addSubview(mapView);
+    SelectLocationCoordinateViewController::viewDidLoad();
+    // The circle lies under the centre pin.
     circleOverlayView = make<UIView>(CGRectMake(0, 0, 50, 50));
     circleOverlayView->setBackgroundColor(vx_orange()->colorWithAlphaComponent(0.2));
     circleOverlayView->layer()->borderWidth = 1;
@@ -47,14 +29,14 @@ void LbsSelectAddressViewController::viewDidLoad() {
     circleOverlayView->layer()->cornerRadius = 25;
     circleOverlayView->setClipsToBounds(true);
     circleOverlayView->userInteractionEnabled = false;
-    mapViewContanier->addSubview(circleOverlayView);
-    centerPin = make<UIImageView>(UIImage::imageNamed("ic_lbs_place_n"));
-    CGRect pin = centerPin->frame();
-    centerPin->setFrame(CGRectMake((b.size.width - pin.size.width) / 2, mapViewContanier->bounds().size.height / 2 - pin.size.height,
-                                   pin.size.width, pin.size.height));
-    centerPin->userInteractionEnabled = false;
-    mapViewContanier->addSubview(centerPin);
+    mapViewContanier->insertSubviewBelow(circleOverlayView, locationPoint);
 
+    double metres = static_cast<double>(currentCircleRadius);
+    mapView->setRegion(mapView->regionThatFits(MapCoordinateRegionMakeWithDistance(initLocation, metres, metres)), true);
+}
+
+void LbsSelectAddressViewController::setUpView() {
+    SelectLocationCoordinateViewController::setUpView();
     // The radius control: minus, the kilometres, plus, with dividers, 18 from the right edge.
     CGRect container = mapViewContanier->frame();
     CGFloat x = container.size.width - 143 - 15, y = CGRectGetMaxY(container) - 44 - 15;
@@ -88,21 +70,6 @@ void LbsSelectAddressViewController::viewDidLoad() {
     plusButton = stepButton(UIImage::imageNamed("ic_lbs_plus_n"), &LbsSelectAddressViewController::plusButtonAction);
     part(46, plusButton);
     showRadius();
-
-    double metres = static_cast<double>(currentCircleRadius);
-    mapView->setRegion(mapView->regionThatFits(MapCoordinateRegionMakeWithDistance(initLocation, metres, metres)), true);
-}
-
-void LbsSelectAddressViewController::viewWillAppear(bool animated) {
-    BaseViewController::viewWillAppear(animated);
-    mapView->viewWillAppear();
-    mapView->delegate = weakSelf<LbsSelectAddressViewController>();
-}
-
-void LbsSelectAddressViewController::viewWillDisappear(bool animated) {
-    BaseViewController::viewWillDisappear(animated);
-    mapView->viewWillDisappear();
-    mapView->delegate.reset();
 }
 
 void LbsSelectAddressViewController::showRadius() {
@@ -119,6 +86,7 @@ CGFloat LbsSelectAddressViewController::calculateCircleRadius() const {
 }
 
 void LbsSelectAddressViewController::resetCircleRadius() {
+    if (!circleOverlayView) return;
     CGFloat r = calculateCircleRadius();
     CGRect b = mapViewContanier->bounds();
     circleOverlayView->setFrame(CGRectMake(b.size.width / 2 - r, b.size.height / 2 - r, 2 * r, 2 * r));
@@ -137,7 +105,8 @@ void LbsSelectAddressViewController::plusButtonAction() {
     resetCircleRadius();
 }
 
-void LbsSelectAddressViewController::mapViewDidFinishLoading(const Ref<MapView>&) {
+void LbsSelectAddressViewController::mapViewDidFinishLoading(const Ref<MapView>& map) {
+    SelectLocationCoordinateViewController::mapViewDidFinishLoading(map);
     mapView->setZoomLevel(14);
     resetCircleRadius();
     Weak<LbsSelectAddressViewController> weak = weakSelf<LbsSelectAddressViewController>();
@@ -146,15 +115,18 @@ void LbsSelectAddressViewController::mapViewDidFinishLoading(const Ref<MapView>&
         [weak](const Ref<Response>& response, const Json&, const Ref<VXCNRequestParams>&) {
             auto me = weak.lock();
             if (!me) return;
-            auto region = LocationAddressFormat::regionFromAreaList(jsonObject(response->result, "area"));
-            me->cityLabel->setText(LocationAddressFormat::regionRowText(region));
+            me->refreshViewWithLocationInfo(response->result, false);
+            me->getCoordinateFromAnnotation(me->mapView->centerCoordinate());
         },
         [weak](const Ref<NSError>& error, const Ref<VXCNRequestParams>&) {
             if (auto me = weak.lock()) HUDView::showError(error ? error->localizedDescription : "", me->view());
         });
 }
 
-void LbsSelectAddressViewController::mapView_regionDidChangeAnimated(const Ref<MapView>&, bool) { resetCircleRadius(); }
+void LbsSelectAddressViewController::mapView_regionDidChangeAnimated(const Ref<MapView>& map, bool animated) {
+    SelectLocationCoordinateViewController::mapView_regionDidChangeAnimated(map, animated);
+    resetCircleRadius();
+}
 
 void LbsSelectAddressViewController::saveAddress() {
     if (auto d = delegate.lock()) d->didSelectAddress_radius(mapView->centerCoordinate(), currentCircleRadius / 1000);

@@ -1,14 +1,13 @@
 #pragma once
-// The centre and radius of the nearby-teachers search ("选择地址"): the map's centre under a
-// fixed pin, an orange circle showing the radius at the current zoom, and a radius control of
-// 1 to 15 km in steps of 1 km. "完成" hands the centre and the whole kilometres to the delegate.
+// The centre and radius of the nearby-teachers search: the address picker with an orange
+// circle showing the radius at the current zoom and a radius control of 1 to 15 km in steps of
+// 1 km. "完成" hands the map's centre and the whole kilometres to the delegate; no address is
+// checked or handed over.
 
 #include "location/LbsSelectAddressSaveDelegate.h"
-#include "platform/sdk/maps/MapView.h"
-#include "platform/uikit/UIButton.h"
-#include "ui/base/BaseViewController.h"
+#include "location/SelectLocationCoordinateViewController.h"
 
-class LbsSelectAddressViewController : public BaseViewController, public MapViewDelegate {
+class LbsSelectAddressViewController : public SelectLocationCoordinateViewController {
 public:
     static constexpr long kMinRadius = 1000, kMaxRadius = 15000;  // metres
 
@@ -19,11 +18,9 @@ public:
     long currentCircleRadius = kMinRadius;
     CLLocationCoordinate2D initLocation;
 
-    Ref<UIView> mapViewContanier;
-    Ref<MapView> mapView;
-    Ref<UIView> circleOverlayView, centerPin;
+    Ref<UIView> circleOverlayView;
     Ref<UIButton> minusButton, plusButton;
-    Ref<UILabel> kmNumberLabel, cityLabel;
+    Ref<UILabel> kmNumberLabel;
 
     static long clampRadius(long metres);
     // The circle's radius on screen, in points.
@@ -31,11 +28,10 @@ public:
     void resetCircleRadius();
     void minusButtonAction();
     void plusButtonAction();
-    void saveAddress();
+    void saveAddress() override;
 
     void viewDidLoad() override;
-    void viewWillAppear(bool animated) override;
-    void viewWillDisappear(bool animated) override;
+    void setUpView() override;
     void mapViewDidFinishLoading(const Ref<MapView>& mapView) override;
     void mapView_regionDidChangeAnimated(const Ref<MapView>& mapView, bool animated) override;
 

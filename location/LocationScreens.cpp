@@ -3,6 +3,7 @@
 #include "location/LbsSelectAddressViewController.h"
 #include "location/LbsViewController.h"
 #include "location/NearTeacherViewController.h"
+#include "location/SelectLocationCoordinateViewController.h"
 #include "location/SelectCityViewController.h"
 #include "location/TeacherCrowdFilterViewController.h"
 #include "location/TeacherSexFilterViewController.h"
@@ -23,6 +24,7 @@ template <class Screen> void registerFilterScreen(const char* name) {
 }  // namespace
 
 void registerLocationScreens() {
+    SelectLocationCoordinateViewController::registerScreen();
     ScreenRegistry::registerMaker<>("SelectCityViewController",
                                     [] { return std::static_pointer_cast<UIViewController>(make<SelectCityViewController>()); });
     // The router opens the entry with the place bar shown (false); a subject picker hides it.

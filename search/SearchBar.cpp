@@ -6,7 +6,7 @@
 #include "platform/uikit/UIFont.h"
 #include "platform/uikit/UIImage.h"
 #include "platform/uikit/UIWindow.h"
-#include "search/CustomSearchBar.h"
+#include "search/bar/CustomSearchBar.h"
 #include "ui/widgets/UIColor+VXCommon.h"
 
 using namespace UIColor_VXCommon;

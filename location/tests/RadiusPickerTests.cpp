@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
+
 #include "location/LbsSelectAddressViewController.h"
 #include "location/tests/LocationTestSupport.h"
 #include "platform/uikit/UINavigationController.h"
@@ -50,10 +53,18 @@ TEST_F(RadiusPickerTest, TheRadiusIsKeptWithinOneAndFifteenKilometres) {
 TEST_F(RadiusPickerTest, TheCircleGrowsWithZoomAndDoneHandsTheCentreAndWholeKilometres) {
     open(7);
     ASSERT_TRUE(waitForRequests("/lbs/geoInfo"));
-    ASSERT_TRUE(runUntil([&] { return !picker->cityLabel->text().empty(); }));
-    EXPECT_EQ(picker->cityLabel->text(), "北京 > 北京 > 朝阳区");
-    auto sent = server.requests("/lbs/geoInfo")[0];
-    EXPECT_EQ(sent.field("lat").substr(0, 7), "39.9087");
+    ASSERT_TRUE(runUntil([&] { return picker->cityLabel->text() == "北京 > 北京 > 朝阳区"; }));
+    auto geoInfo = server.requests("/lbs/geoInfo");
+    EXPECT_TRUE(std::any_of(geoInfo.begin(), geoInfo.end(), [](const SandboxRequest& sent) {
+        return sent.field("lat").substr(0, 7) == "39.9087" && sent.field("lng").substr(0, 8) == "116.4605";
+    }));
+    // With location allowed the address picker it builds on centres the map on the device.
+    advance(0.1);
+    ASSERT_TRUE(runUntil([&] {
+        auto c = picker->mapView->centerCoordinate();
+        return std::fabs(c.latitude - kBeijing.latitude) < 1e-6 && std::fabs(c.longitude - kBeijing.longitude) < 1e-6;
+    }));
+    runUntilIdle();
 
     picker->mapView->setZoomLevel(13);
     runUntilIdle();

@@ -280,16 +280,19 @@ const Row kRows[] = {
      }},
     {"getAddress",
      [](BaseWebViewController& s, const Json& p) {
-         Json properties{{"editTitle", text(p, "address").value_or("")}};
+         // The picker takes its starting text, its starting point and the closure of the result.
+         Json addressData;
          if (jsonHas(p, "lng") && jsonHas(p, "lat"))
-             properties["addressData"] = Json{{"location_addr", text(p, "address").value_or("")},
-                                              {"lng", jsonValue(p, "lng")},
-                                              {"lat", jsonValue(p, "lat")}};
+             addressData = Json{{"location_addr", text(p, "address").value_or("")},
+                                {"lng", jsonValue(p, "lng")},
+                                {"lat", jsonValue(p, "lat")}};
          auto weak = weakOf(s);
-         auto picker = screenNamed("SelectLocationCoordinateViewController", properties, [weak](const Json& place) {
+         Report chosen = [weak](const Json& place) {
              auto screen = weak.lock();
              if (screen && place.is_object()) screen->setAddress(place);
-         });
+         };
+         auto picker = ScreenRegistry::makeScreen<std::optional<std::string>, Json, Report>(
+             "SelectLocationCoordinateViewController", text(p, "address"), addressData, chosen);
          if (picker) s.pushScreen(picker, false);
      }},
     {"toVideoCourse",

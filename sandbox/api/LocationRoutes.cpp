@@ -6,6 +6,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "platform/location/Gazetteer.h"
 #include "sandbox/SandboxPictures.h"
 #include "sandbox/SandboxServer.h"
 
@@ -110,6 +111,19 @@ json areaList(const SandboxRequest& r) {
     if (level == 3) result["subway_list"] = listOf(4);
     return json{{"code", 1}, {"message", ""}, {"result", result}};
 }
+// The marketplace's geocoder: the point of the most specific place the address names, with a
+// confidence that is 0 when only a city is recognised.
+json geocoder(const SandboxRequest& r) {
+    static const Ref<Gazetteer> places = make<Gazetteer>();
+    auto found = places->geocode(r.field("address"), "");
+    if (!found) return json{{"code", 2}, {"message", "地址解析失败"}, {"result", json::object()}};
+    int confidence = found->level == GazetteerEntry::Place ? 80 : found->level == GazetteerEntry::District ? 50 : 0;
+    return json{{"code", 1},
+                {"message", ""},
+                {"result",
+                 {{"location", {{"lat", found->location.latitude}, {"lng", found->location.longitude}}},
+                  {"confidence", confidence}}}};
+}
 }  // namespace
 
 void installLocationRoutes(SandboxServer& server) {
@@ -117,5 +131,6 @@ void installLocationRoutes(SandboxServer& server) {
                  [&server](const SandboxRequest& r) { return SandboxReply::json(aroundTeacher(server, r).dump()); });
     server.route("POST", "/search/teacher",
                  [&server](const SandboxRequest& r) { return SandboxReply::json(aroundTeacher(server, r).dump()); });
+    server.route("POST", "/lbs/geocoder", [](const SandboxRequest& r) { return SandboxReply::json(geocoder(r).dump()); });
     server.route("POST", "/area/getList", [](const SandboxRequest& r) { return SandboxReply::json(areaList(r).dump()); });
 }

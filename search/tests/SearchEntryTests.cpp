@@ -4,7 +4,7 @@
 #include "platform/uikit/UINavigationController.h"
 #include "platform/uikit/UITabBarController.h"
 #include "routing/actions/RouterTargets.h"
-#include "search/CustomSearchBar.h"
+#include "search/bar/CustomSearchBar.h"
 #include "search/SearchBar.h"
 #include "search/SearchDisplayController.h"
 #include "search/SearchHistoryManager.h"

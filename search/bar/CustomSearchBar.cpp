@@ -1,4 +1,4 @@
-#include "search/CustomSearchBar.h"
+#include "search/bar/CustomSearchBar.h"
 
 #include "platform/uikit/UIFont.h"
 #include "platform/uikit/UIImage.h"
