@@ -136,6 +136,35 @@ TEST_F(ShareServiceTest, WebPagesAndTheCoursePageShareOnOneChannelThroughTheShar
     EXPECT_EQ(last("/stat/share").field("share_channel"), "weixiTimeline");
 }
 
+TEST_F(ShareServiceTest, TheSdksOwnSheetNeedsAContentRunsTextAndLinkTogetherAndReportsItsOwnChannels) {
+    ShareTool::shareContent(Json{{"title", "只有标题"}, {"url", "http://m.quorvel.com/a"}}, root);
+    runUntilIdle();
+    EXPECT_TRUE(ShareSDK::shared()->shares().empty());  // no content, no sheet
+
+    Json dic{{"title", "标题"}, {"content", "来上课"}, {"url", "http://m.quorvel.com/a?id=2&pw=750"}};
+    struct Case {
+        long choice;  // 0: the sheet's first destination
+        long platform;
+        const char* channel;
+    } cases[] = {{0, SharePlatformTypeSinaWeibo, "weibo"}, {SharePlatformTypeSMS, SharePlatformTypeSMS, "SMS"}};
+    for (auto& c : cases) {
+        size_t before = ShareSDK::shared()->shares().size();
+        if (c.choice) ShareSDK::shared()->setSheetChoice(c.choice);
+        ShareSDK::shared()->deliverOutcome(ShareResponseStateSuccess);
+        ShareTool::shareContent(dic, root);
+        runUntilIdle();
+        ASSERT_EQ(ShareSDK::shared()->shares().size(), before + 1);
+        auto& shared = ShareSDK::shared()->shares().back();
+        EXPECT_EQ(shared.platform, c.platform);
+        EXPECT_EQ(shared.content->entryFor(c.platform).text, "来上课http://m.quorvel.com/a?id=2");
+        EXPECT_EQ(shared.content->entryFor(SharePlatformTypeWechatMoments).title, "来上课");
+        EXPECT_TRUE(shared.content->common.description.empty());
+        ASSERT_TRUE(waitRequests("/stat/share", before + 1));
+        EXPECT_EQ(last("/stat/share").field("share_channel"), c.channel);
+        advance(3);
+    }
+}
+
 TEST_F(ShareServiceTest, ThePanelOpensTheTappedDestinationAfterClosingAndReportsACancelOnce) {
     std::vector<std::pair<long, long>> results;
     auto content = ShareTool::buildContent(Json{{"content", "内容"}});
