@@ -19,6 +19,11 @@ void registerAccountScreens(std::function<void()> cleanUserCacheData) {
     WebPageServices::shareInstance()->shareMultContent = [](const Json& info, const Ref<UIViewController>& screen) {
         ShareTool::shareMultContent(info, screen);
     };
+    // A web page's one-channel share ("doShare") and the course page's Moments and WeChat buttons.
+    WebPageServices::shareInstance()->shareContent = [](const Json& info, long shareType,
+                                                        const Ref<UIViewController>& screen) {
+        ShareTool::shareContent(info, shareType, screen);
+    };
     ScreenRegistry::registerMaker<>(BaseViewController::kLoginScreenName, [] {
         return std::static_pointer_cast<UIViewController>(make<NewLoginViewController>());
     });

@@ -3,7 +3,8 @@
 // BaseViewController::kLoginScreenName and the registration page "NewRegisterViewController"
 // (no arguments), the password reset, the older registration, the phone binding (the social
 // credential as Json), the social binding page (the opener's shared sns_list) and the
-// recommend-the-app page "ShareViewController". `cleanUserCacheData` is the
+// recommend-the-app page "ShareViewController"; and the web pages' share services (the share
+// panel and the one-channel share) on WebPageServices. `cleanUserCacheData` is the
 // application's drop of the previous user's data, run when another user signs in.
 #include <functional>
 

@@ -4,6 +4,7 @@
 
 #include "account/VXShareController.h"
 #include "network/api/APIClient+Statistics.h"
+#include "platform/foundation/NSBundle.h"
 #include "platform/foundation/NSURL.h"
 #include "platform/foundation/Settings.h"
 #include "platform/uikit/UIApplication.h"
@@ -250,13 +251,25 @@ std::vector<long> ShareTool::panelPlatforms() {
             SharePlatformTypeQQFriend, SharePlatformTypeQZone, SharePlatformTypeCopy};
 }
 
-ShareSDK::ShareResult ShareTool::resultHandler(const std::optional<std::string>& url) {
-    return [url](long platform, ShareResponseState state, const Json&, const Ref<NSError>&, bool) {
+std::optional<std::string> ShareTool::sheetChannelOf(long platform) {
+    switch (platform) {
+        case SharePlatformTypeSinaWeibo: return "weibo";
+        case SharePlatformTypeMail: return "Mail";
+        case SharePlatformTypeSMS: return "SMS";
+        case SharePlatformTypeWechatFriend: return "weixiSession";
+        case SharePlatformTypeWechatMoments: return "weixiTimeline";
+        default: return std::nullopt;
+    }
+}
+
+ShareSDK::ShareResult ShareTool::resultHandler(const std::optional<std::string>& url,
+                                               std::optional<std::string> (*channelFor)(long)) {
+    return [url, channelFor](long platform, ShareResponseState state, const Json&, const Ref<NSError>&, bool) {
         if (state == ShareResponseStateFail) return HUDView::showMessage("分享失败", nullptr);
         if (state != ShareResponseStateSuccess) return;
         bool copy = platform == SharePlatformTypeCopy;
         HUDView::showMessage(copy ? "拷贝成功" : "分享成功", nullptr);
-        auto channel = copy ? std::nullopt : channelOf(platform);
+        auto channel = copy ? std::nullopt : channelFor(platform);
         APIClient::networkShareStatisticsWithUrl(url ? Json(*url) : Json(), channel ? Json(*channel) : Json(), nullptr,
                                                  nullptr);
     };
@@ -295,4 +308,29 @@ void ShareTool::shareQRContent(const Json& dic, const Ref<UIImage>& image, const
     }
     VXShareController::showShareActionSheet(nullptr, panelPlatforms(), content, false, authOptions(), Json(),
                                             resultHandler(url));
+}
+
+void ShareTool::shareContent(const Json& dic, const Ref<UIViewController>&) {
+    if (!jsonHas(dic, "content")) return;
+    auto url = filterUrl(optText(dic, "url"));
+    std::string body = text(dic, "content");
+    Ref<ShareImage> picture = pictureOf(jsonValue(dic, "img"));
+    if (!picture) {
+        if (auto path = NSBundle::mainBundle()->pathForResource("share", "jpg")) picture = ShareImage::imageWithFilePath(*path);
+    }
+    auto content = make<ShareContent>();
+    content->common = entry(body, text(dic, "title"), url, picture);
+    content->common.extra["defaultText"] = body;
+    // Weibo and SMS take the text and the link run together.
+    content->addEntry(SharePlatformTypeSinaWeibo, entry(body + url.value_or(""), "", std::nullopt, picture, ShareContentTypeText));
+    content->addEntry(SharePlatformTypeSMS, entry(body + url.value_or(""), "", std::nullopt, nullptr, ShareContentTypeText));
+    // Moments shows the title alone.
+    content->addEntry(SharePlatformTypeWechatMoments, entry(body, body, url, picture));
+    restrictToPortrait();
+    auto options = authOptions();
+    options->followAccounts = Json{{"weibo", "Quorvel"}};
+    ShareSDK::shared()->showShareActionSheet({SharePlatformTypeSinaWeibo, SharePlatformTypeWechatFriend,
+                                              SharePlatformTypeWechatMoments, SharePlatformTypeMail, SharePlatformTypeSMS},
+                                             content, false, options, VXShareController::defaultShareOptions(),
+                                             resultHandler(url, sheetChannelOf));
 }

@@ -25,6 +25,9 @@ public:
     static void shareMultContent(const Json& shareDic, const Ref<UIViewController>& viewController);
     static void shareContent(const Json& shareDic, long shareType, const Ref<UIViewController>& viewController);
     static void shareQRContent(const Json& shareDic, const Ref<UIImage>& image, const Ref<UIViewController>& viewController);
+    // The share SDK's own sheet (Weibo, WeChat, Moments, mail, SMS) for a dictionary with a
+    // "content"; nothing in the client opens it.
+    static void shareContent(const Json& shareDic, const Ref<UIViewController>& viewController);
     // The URL without the client's own tracking parameters (sw, pw, net, d, category_id);
     // nil for nil or for a text whose part before "?" is no well-formed URL.
     static std::optional<std::string> filterUrl(const std::optional<std::string>& url);
@@ -34,8 +37,11 @@ public:
     static Ref<ShareContent> buildContent(const Json& shareDic);
     // The channel stat/share names a destination by (none: the field is left out).
     static std::optional<std::string> channelOf(long platform);
+    // The same for a share from the SDK's own sheet.
+    static std::optional<std::string> sheetChannelOf(long platform);
     // The destinations the panel offers, in order.
     static std::vector<long> panelPlatforms();
     // The outcome of a share: the toast, and the report of a success.
-    static ShareSDK::ShareResult resultHandler(const std::optional<std::string>& url);
+    static ShareSDK::ShareResult resultHandler(const std::optional<std::string>& url,
+                                               std::optional<std::string> (*channel)(long) = channelOf);
 };

@@ -16,11 +16,12 @@ struct Destination {
     const char* title;
     const char* event;
     long platform;
+    const char* id;  // the button's accessibility identifier
 };
 const Destination kDestinations[] = {
-    {"微信朋友圈", "PageInvitationWeChatMoment", SharePlatformTypeWechatMoments},
-    {"微信好友", "PageInvitationWeChat", SharePlatformTypeWechatFriend},
-    {"新浪微博", "PageInvitationWeiBo", SharePlatformTypeSinaWeibo},
+    {"微信朋友圈", "PageInvitationWeChatMoment", SharePlatformTypeWechatMoments, "account.recommend.moments"},
+    {"微信好友", "PageInvitationWeChat", SharePlatformTypeWechatFriend, "account.recommend.wechat"},
+    {"新浪微博", "PageInvitationWeiBo", SharePlatformTypeSinaWeibo, "account.recommend.weibo"},
 };
 
 CGFloat scaleK() {
@@ -97,6 +98,7 @@ void ShareViewController::SetUpSubView() {
         b->setFrame(CGRectMake(x, 0, 50 * k, 50 * k));
         b->setBackgroundImage(images[i], UIControlStateNormal);
         b->tag = kFirstTag + i;
+        b->accessibilityIdentifier = kDestinations[i].id;
         b->addTarget(me, &ShareViewController::shareButtonAction, UIControlEventTouchUpInside);
         strip->addSubview(b);
         shareButtons.push_back(b);

@@ -1,8 +1,10 @@
 #include "account/VXSharePanelViewController.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "account/VXShareItemCell.h"
+#include "platform/uikit/CAAnimation.h"
 #include "platform/uikit/UICollectionViewFlowLayout.h"
 #include "platform/uikit/UIScreen.h"
 #include "ui/widgets/UIColor+VXCommon.h"
@@ -75,6 +77,34 @@ void VXSharePanelViewController::setItems(const std::vector<Ref<VXShareItem>>& i
 
 void VXSharePanelViewController::cancelAction() {
     if (cancelBlock) cancelBlock();
+}
+
+void VXSharePanelViewController::jumpToShow() {
+    auto paths = collectionView->indexPathsForVisibleItems();
+    std::sort(paths.begin(), paths.end());
+    long n = static_cast<long>(countPerRow);
+    for (size_t i = 0; i < paths.size(); ++i) {
+        auto cell = collectionView->cellForItemAtIndexPath(paths[i]);
+        if (!cell) continue;
+        long position = static_cast<long>(i);
+        double delay = 0.1 * ((position % n) % 2 + position / n) + 0.1;
+        cell->setAlpha(0);
+        Weak<UICollectionViewCell> weak = cell;
+        UIView::animateWithDuration(0.2, delay, UIViewAnimationOptionBeginFromCurrentState,
+                                    [weak] {
+                                        if (auto c = weak.lock()) c->setAlpha(1);
+                                    },
+                                    [weak](bool) {
+                                        auto c = weak.lock();
+                                        if (!c) return;
+                                        double y = c->layer()->position().y;
+                                        auto bob = CAKeyframeAnimation::animationWithKeyPath("position.y");
+                                        bob->values = {y, y - 4, y, y - 4, y};
+                                        bob->duration = 0.4;
+                                        bob->timingFunction = kCAMediaTimingFunctionLinear;
+                                        c->layer()->addAnimation(bob, "jump");
+                                    });
+    }
 }
 
 long VXSharePanelViewController::collectionView_numberOfItemsInSection(const Ref<UICollectionView>&, long) {

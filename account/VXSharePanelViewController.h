@@ -28,6 +28,9 @@ public:
 
     double heightForItems(const std::vector<Ref<VXShareItem>>& items) const;
     void cancelAction();
+    // The entrance of the visible items: each fades in after a delay by its place in the grid,
+    // then bobs twice.
+    void jumpToShow();
     void viewDidLoad() override;
 
     long collectionView_numberOfItemsInSection(const Ref<UICollectionView>& view, long section) override;

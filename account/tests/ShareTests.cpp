@@ -9,8 +9,10 @@
 #include "platform/uikit/UINavigationController.h"
 #include "platform/foundation/Settings.h"
 #include "platform/sdk/alertview/CustomAlertView.h"
+#include "platform/uikit/CAAnimation.h"
 #include "platform/uikit/UIPasteboard.h"
 #include "platform/uikit/UIScreen.h"
+#include "routing/bridge/WebPageServices.h"
 
 namespace {
 
@@ -62,6 +64,19 @@ TEST(ShareContentBuilding, EachDestinationTakesItsEntryAndAPictureStaysInForce) 
 
 class ShareServiceTest : public AccountTest {
 protected:
+    // A sheet panel, its view loaded, on a 320 × 568 screen; and `count` plain items.
+    static Ref<VXSharePanelViewController> sheetOnSmallScreen() {
+        Settings::shared()->set("device.screen", "320x568@2");
+        UIScreen::mainScreen()->reloadProfile();
+        auto panel = make<VXSharePanelViewController>();
+        panel->view();
+        return panel;
+    }
+    static std::vector<Ref<VXShareItem>> items(int count) {
+        std::vector<Ref<VXShareItem>> list;
+        for (int i = 0; i < count; ++i) list.push_back(make<VXShareItem>());
+        return list;
+    }
     Ref<CustomAlertView> shownFrame() { return findViewOfClass<CustomAlertView>(); }
 };
 
@@ -105,6 +120,51 @@ TEST_F(ShareServiceTest, SuccessesAreReportedWithTheirChannelCopyWithoutFailures
     EXPECT_EQ(UIPasteboard::generalPasteboard()->string().value_or(""), "http://m.quorvel.com/t?id=3");
 }
 
+TEST_F(ShareServiceTest, WebPagesAndTheCoursePageShareOnOneChannelThroughTheShareService) {
+    // What "doShare" and the course page's Moments button call, as registered at start-up.
+    auto& oneChannel = WebPageServices::shareInstance()->shareContent;
+    ASSERT_TRUE(oneChannel);
+    ShareSDK::shared()->deliverOutcome(ShareResponseStateSuccess);
+    oneChannel(Json{{"share_pyq", {{"content", "朋友圈的话"}, {"url", "http://m.quorvel.com/c?id=7&d=s"}}}},
+               SharePlatformTypeWechatMoments, root);
+    runUntilIdle();
+    ASSERT_EQ(ShareSDK::shared()->shares().size(), 1u);
+    auto& shared = ShareSDK::shared()->shares()[0];
+    EXPECT_EQ(shared.platform, SharePlatformTypeWechatMoments);
+    EXPECT_EQ(shared.content->entryFor(SharePlatformTypeWechatMoments).url, "http://m.quorvel.com/c?id=7");
+    ASSERT_TRUE(waitRequests("/stat/share"));
+    EXPECT_EQ(last("/stat/share").field("share_channel"), "weixiTimeline");
+}
+
+TEST_F(ShareServiceTest, TheSdksOwnSheetNeedsAContentRunsTextAndLinkTogetherAndReportsItsOwnChannels) {
+    ShareTool::shareContent(Json{{"title", "只有标题"}, {"url", "http://m.quorvel.com/a"}}, root);
+    runUntilIdle();
+    EXPECT_TRUE(ShareSDK::shared()->shares().empty());  // no content, no sheet
+
+    Json dic{{"title", "标题"}, {"content", "来上课"}, {"url", "http://m.quorvel.com/a?id=2&pw=750"}};
+    struct Case {
+        long choice;  // 0: the sheet's first destination
+        long platform;
+        const char* channel;
+    } cases[] = {{0, SharePlatformTypeSinaWeibo, "weibo"}, {SharePlatformTypeSMS, SharePlatformTypeSMS, "SMS"}};
+    for (auto& c : cases) {
+        size_t before = ShareSDK::shared()->shares().size();
+        if (c.choice) ShareSDK::shared()->setSheetChoice(c.choice);
+        ShareSDK::shared()->deliverOutcome(ShareResponseStateSuccess);
+        ShareTool::shareContent(dic, root);
+        runUntilIdle();
+        ASSERT_EQ(ShareSDK::shared()->shares().size(), before + 1);
+        auto& shared = ShareSDK::shared()->shares().back();
+        EXPECT_EQ(shared.platform, c.platform);
+        EXPECT_EQ(shared.content->entryFor(c.platform).text, "来上课http://m.quorvel.com/a?id=2");
+        EXPECT_EQ(shared.content->entryFor(SharePlatformTypeWechatMoments).title, "来上课");
+        EXPECT_TRUE(shared.content->common.description.empty());
+        ASSERT_TRUE(waitRequests("/stat/share", before + 1));
+        EXPECT_EQ(last("/stat/share").field("share_channel"), c.channel);
+        advance(3);
+    }
+}
+
 TEST_F(ShareServiceTest, ThePanelOpensTheTappedDestinationAfterClosingAndReportsACancelOnce) {
     std::vector<std::pair<long, long>> results;
     auto content = ShareTool::buildContent(Json{{"content", "内容"}});
@@ -140,12 +200,8 @@ TEST_F(ShareServiceTest, ThePanelOpensTheTappedDestinationAfterClosingAndReports
 }
 
 TEST_F(ShareServiceTest, GridGeometryOfTheSheetAndTheAlert) {
-    Settings::shared()->set("device.screen", "320x568@2");
-    UIScreen::mainScreen()->reloadProfile();
-    auto sheetPanel = make<VXSharePanelViewController>();
-    sheetPanel->view();
-    std::vector<Ref<VXShareItem>> eight;
-    for (int i = 0; i < 8; ++i) eight.push_back(make<VXShareItem>());
+    auto sheetPanel = sheetOnSmallScreen();
+    auto eight = items(8);
     EXPECT_NEAR(sheetPanel->heightForItems(eight), 232.4, 1e-9);
     EXPECT_NEAR(sheetPanel->heightForItems({}), 12.8 + 64, 1e-9);
     sheetPanel->setItems(eight);
@@ -167,6 +223,38 @@ TEST_F(ShareServiceTest, GridGeometryOfTheSheetAndTheAlert) {
     alertPanel->view();
     EXPECT_NEAR(alertPanel->heightForItems(eight), 263, 1e-9);
     EXPECT_FALSE(alertPanel->cancelBtn);
+}
+
+TEST_F(ShareServiceTest, TheEntranceFadesItemsInByTheirPlaceInTheGridThenBobsThem) {
+    auto panel = sheetOnSmallScreen();
+    panel->setItems(items(6));
+    panel->collectionView->layoutIfNeeded();
+    auto cell = [&](long i) { return panel->collectionView->cellForItemAtIndexPath(NSIndexPath::indexPathForRow(i, 0)); };
+    for (long i = 0; i < 6; ++i) ASSERT_TRUE(cell(i)) << i;
+    panel->jumpToShow();
+    // Fade ends: 0.1 + 0.2 for the first; the second of a row and the first of the next
+    // row wait 0.1 longer; the second of the second row 0.2 longer.
+    auto bobbing = [&](long i) { return cell(i)->layer()->animationForKey("jump") != nullptr; };
+    struct Step {
+        double until;
+        std::vector<bool> bobbing;  // items 0, 1, 4, 5
+    } steps[] = {{0.35, {true, false, false, false}}, {0.45, {true, true, true, false}}, {0.55, {true, true, true, true}}};
+    double now = 0;
+    for (auto& step : steps) {
+        advance(step.until - now);
+        now = step.until;
+        runUntilIdle();
+        const long items[] = {0, 1, 4, 5};
+        for (size_t k = 0; k < 4; ++k) EXPECT_EQ(bobbing(items[k]), step.bobbing[k]) << "item " << items[k] << " at " << now;
+    }
+    EXPECT_DOUBLE_EQ(cell(5)->alpha(), 1);  // faded back in
+    auto bob = std::dynamic_pointer_cast<CAKeyframeAnimation>(cell(5)->layer()->animationForKey("jump"));
+    ASSERT_TRUE(bob);
+    double y = cell(5)->layer()->position().y;
+    std::vector<double> values;
+    for (auto& v : bob->values) values.push_back(std::holds_alternative<double>(v) ? std::get<double>(v) : -1);
+    EXPECT_EQ(values, (std::vector<double>{y, y - 4, y, y - 4, y}));
+    EXPECT_DOUBLE_EQ(bob->duration, 0.4);
 }
 
 TEST_F(ShareServiceTest, LandscapeShowsTheCentredAlertWithItsOwnCancel) {
