@@ -27,6 +27,10 @@
 #include "platform/foundation/NSPathUtilities.h"
 #include "ui/base/BaseNavigationController.h"
 #include "ui/base/ScreenRegistry.h"
+#include "ui/base/testing/RecordingScreenMaker.h"
+#include "platform/uikit/UIKeyboard.h"
+#include "platform/uikit/UIScreen.h"
+#include "platform/foundation/Settings.h"
 
 namespace fs = std::filesystem;
 
@@ -353,6 +357,86 @@ TEST_F(FindTeacherFlowTest, VoiceNotesAreCachedByTheirWholeAddressAndABrokenFile
     EXPECT_EQ(*served, 2);
     EXPECT_TRUE(playback->isPlaying());
     playback->stopPlayAudio();
+}
+
+TEST_F(FindTeacherFlowTest, TheAddressRowOpensTheMapPickerAndItsAnswerIsPosted) {
+    using Chosen = LookingForTeacherViewController::AddressChosen;
+    RecordingScreenMaker<Json, Chosen> picker("SelectLocationCoordinateViewController");
+    showRoot();
+    auto form = make<LookingForTeacherViewController>();
+    navigation->pushViewController(form, false);
+    layout();
+    form->tableView->layoutIfNeeded();
+    const auto addressRow = NSIndexPath::indexPathForRow(2, 1);
+
+    // The suggested-address row of "学生上门" opens nothing.
+    form->wayButtonTapped(form->wayButtons[1]);
+    form->tableView_didSelectRowAtIndexPath(form->tableView, addressRow);
+    EXPECT_TRUE(picker.calls().empty());
+
+    // Before a choice the picker starts from nothing; an answer that is no dictionary changes nothing.
+    form->wayButtonTapped(form->wayButtons[0]);
+    form->tableView_didSelectRowAtIndexPath(form->tableView, addressRow);
+    ASSERT_EQ(picker.calls().size(), 1u);
+    EXPECT_EQ(std::get<0>(picker.calls()[0]), Json::object());
+    EXPECT_EQ(navigation->topViewController(), picker.made().back());
+    std::get<1>(picker.calls()[0])(Json());
+    EXPECT_EQ(jsonText(form->dataArray[1][2], "subText"), "请选择位置");
+    EXPECT_FALSE(form->location);
+
+    const std::string place = "北京市海淀区中关村大街27号";
+    std::get<1>(picker.calls()[0])(Json{{"location_addr", place}, {"lng", 116.316}, {"lat", 39.983}});
+    EXPECT_EQ(form->dataArray[1][2], (Json{{"name", "上课地址"}, {"imgName", ""}, {"subText", place},
+                                           {"smallImage", ""}, {"infoColor", "dark"}}));
+    EXPECT_DOUBLE_EQ(form->lng, 116.316);
+
+    // Opened again, it starts from the chosen address and its point.
+    navigation->popViewControllerAnimated(false);
+    form->tableView_didSelectRowAtIndexPath(form->tableView, addressRow);
+    ASSERT_EQ(picker.calls().size(), 2u);
+    EXPECT_EQ(std::get<0>(picker.calls()[1]),
+              (Json{{"editTitle", place}, {"addressData", {{"lat", "39.983000"}, {"lng", "116.316000"}}}}));
+    navigation->popViewControllerAnimated(false);
+
+    auto subject = make<SubjectModel>();
+    subject->subject_id = 100;
+    subject->name = "数学";
+    form->selectedCategory(subject);
+    form->findButton(nullptr);
+    ASSERT_TRUE(form->shownAlert && form->shownAlert->isVisible());
+    form->shownAlert->pressButtonAtIndex(1);  // "确定"
+    ASSERT_TRUE(waitForRequests("/seek_teacher/newOrder", 1));
+    auto sent = server.requests("/seek_teacher/newOrder").front();
+    EXPECT_EQ(sent.field("lesson_type"), "8");
+    EXPECT_EQ(sent.field("location"), place);
+    EXPECT_DOUBLE_EQ(std::stod(sent.field("lng")), 116.316);
+    EXPECT_DOUBLE_EQ(std::stod(sent.field("lat")), 39.983);
+}
+
+TEST_F(FindTeacherFlowTest, OnASmallScreenTheKeyboardLiftsTheFormClearOfTheNoteField) {
+    for (const char* screen : {"320x480@2", "375x667@2"}) {
+        Settings::shared()->set("device.screen", screen);
+        UIScreen::mainScreen()->reloadProfile();
+        showRoot();
+        auto form = make<LookingForTeacherViewController>();
+        navigation->pushViewController(form, false);
+        layout();
+        form->tableView->layoutIfNeeded();
+        ASSERT_TRUE(form->noteField) << screen;
+        const CGRect before = form->noteField->convertRect(form->noteField->bounds(), nullptr);
+        form->noteField->becomeFirstResponder();
+        advance(1);
+        const CGFloat keyboardTop = UIKeyboard::shared()->frame().origin.y;
+        const CGRect field = form->noteField->convertRect(form->noteField->bounds(), nullptr);
+        if (CGRectGetMaxY(before) > keyboardTop)
+            EXPECT_DOUBLE_EQ(CGRectGetMaxY(field), keyboardTop - LookingForTeacherViewController::kKeyboardClearance)
+                << screen;
+        else
+            EXPECT_DOUBLE_EQ(form->tableView->frame().origin.y, BaseViewController::kNavBarHeight) << screen;
+        form->noteField->resignFirstResponder();
+        advance(1);
+        EXPECT_DOUBLE_EQ(form->tableView->frame().origin.y, BaseViewController::kNavBarHeight) << screen;
+    }
 }
 
 }  // namespace
