@@ -211,6 +211,13 @@ void LookingForTeacherViewController::textDidChange(const NSNotification& note) 
         UITextField_utils::setTextFieldLimitNumber(field, kTextLimit);
 }
 
+bool LookingForTeacherViewController::textFieldShouldReturn(const Ref<UITextField>&) {
+    if (addressField) UITextField_utils::setTextFieldLimitNumber(addressField, kAddressLimit);
+    if (noteField) UITextField_utils::setTextFieldLimitNumber(noteField, kTextLimit);
+    view()->endEditing(true);
+    return true;
+}
+
 void LookingForTeacherViewController::backAction(const Ref<NSObject>& sender) {
     auto message = make<UILabel>(CGRect{{0, 0}, {250, 60}});
     message->setText("亲，你确定放弃找老师了吗？");
@@ -340,6 +347,7 @@ Ref<UITableViewCell> LookingForTeacherViewController::addressCell() {
     addressField->textAlignment = NSTextAlignmentRight;
     addressField->placeholder = "请输入可接受上课范围";
     addressField->returnKeyType = UIReturnKeyDone;
+    addressField->delegate = weakSelf<LookingForTeacherViewController>();
     content->addSubview(addressField);
     return addressCell_;
 }
@@ -371,6 +379,7 @@ Ref<UITableViewCell> LookingForTeacherViewController::noteCell() {
     noteField->leftView = make<UIView>(CGRect{{0, 0}, {10, 36}});
     noteField->leftViewMode = UITextFieldViewModeAlways;
     noteField->returnKeyType = UIReturnKeyDone;
+    noteField->delegate = weakSelf<LookingForTeacherViewController>();
     box->addSubview(noteField);
     recoStatusView = make<UIView>(CGRect{{0, 0}, {W - 74, 36}});
     recoStatusView->layer()->cornerRadius = 2;

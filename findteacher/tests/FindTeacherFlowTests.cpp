@@ -439,4 +439,46 @@ TEST_F(FindTeacherFlowTest, OnASmallScreenTheKeyboardLiftsTheFormClearOfTheNoteF
     }
 }
 
+TEST_F(FindTeacherFlowTest, TheFieldsAreCutToTheirLimitsOnceNoCompositionIsOpenAndAgainOnReturn) {
+    showRoot();
+    auto form = make<LookingForTeacherViewController>();
+    navigation->pushViewController(form, false);
+    layout();
+    form->wayButtonTapped(form->wayButtons[1]);  // 学生上门: the suggested-address row
+    form->tableView->layoutIfNeeded();
+    ASSERT_TRUE(form->addressField && form->noteField);
+    const std::string fortyOne(41, 'a');
+    auto utf16 = [](const Ref<UITextField>& f) { return static_cast<long>(f->textLength()); };
+
+    form->noteField->becomeFirstResponder();
+    form->noteField->paste(fortyOne);
+    EXPECT_EQ(utf16(form->noteField), 40);
+    form->addressField->becomeFirstResponder();
+    form->addressField->paste(fortyOne);
+    EXPECT_EQ(utf16(form->addressField), 20);
+
+    // While a simplified-Chinese keyboard composes, the cut waits for the committed text.
+    UITextInputMode::setCurrentPrimaryLanguage("zh-Hans");
+    form->noteField->setText("");
+    form->noteField->becomeFirstResponder();
+    form->noteField->insertText(std::string(38, 'b'));
+    form->noteField->setMarkedText("nihao");
+    EXPECT_EQ(utf16(form->noteField), 43);
+    form->noteField->commitMarkedText("你好吗");
+    EXPECT_EQ(utf16(form->noteField), 40);
+
+    // Return cuts both fields (also text set without a change notice) and closes the keyboard.
+    UITextInputMode::setCurrentPrimaryLanguage("en-US");
+    form->addressField->setText(fortyOne);
+    form->noteField->setText(fortyOne);
+    form->noteField->becomeFirstResponder();
+    advance(1);
+    ASSERT_TRUE(UIKeyboard::shared()->isVisible());
+    form->noteField->userPressReturn();
+    advance(1);
+    EXPECT_EQ(utf16(form->addressField), 20);
+    EXPECT_EQ(utf16(form->noteField), 40);
+    EXPECT_FALSE(UIKeyboard::shared()->isVisible());
+}
+
 }  // namespace
