@@ -481,4 +481,30 @@ TEST_F(FindTeacherFlowTest, TheFieldsAreCutToTheirLimitsOnceNoCompositionIsOpenA
     EXPECT_FALSE(UIKeyboard::shared()->isVisible());
 }
 
+TEST_F(FindTeacherFlowTest, TheSubjectRowOpensTheFindTeacherSubjectPickerWhoseChoiceFillsTheRow) {
+    showRoot();
+    auto form = make<LookingForTeacherViewController>();
+    navigation->pushViewController(form, false);
+    layout();
+    const auto subjectRow = NSIndexPath::indexPathForRow(0, 0);
+    for (int64_t chosenBefore : {int64_t(0), int64_t(100)}) {
+        form->tableView_didSelectRowAtIndexPath(form->tableView, subjectRow);
+        auto picker = std::dynamic_pointer_cast<ClassCategoryViewController>(navigation->topViewController());
+        ASSERT_TRUE(picker);
+        EXPECT_EQ(picker->type, 2);
+        EXPECT_TRUE(picker->isOnlySelectThirdCategory);
+        EXPECT_EQ(picker->subject_id, chosenBefore);
+        EXPECT_EQ(picker->delegate.lock().get(), form.get());
+        auto subject = make<SubjectModel>();
+        subject->subject_id = 100;
+        subject->name = "数学";
+        picker->classCategorySelected(subject);
+        runUntil([&] { return navigation->topViewController() == form; });
+        EXPECT_EQ(navigation->topViewController(), form);
+        EXPECT_EQ(jsonText(form->dataArray[0][0], "subText"), "数学");
+        EXPECT_EQ(jsonText(form->dataArray[0][0], "infoColor"), "dark");
+        EXPECT_EQ(form->subjece_id, 100);
+    }
+}
+
 }  // namespace
