@@ -6,6 +6,7 @@
 #include "app/Tools/CacheManagerTool.h"
 #include "app/Base/UserDefaultTool.h"
 #include "findteacher/Cell/LookingForTeacherCell.h"
+#include "findteacher/Recommend/RecommendFormSupport.h"
 #include "findteacher/View/FindTeacherGuide.h"
 #include "foundation/kit/UIActionSheet+VXCKBlocks.h"
 #include "network/api/APIClient+Account.h"
@@ -18,6 +19,7 @@
 #include "platform/sdk/alertview/CustomAlertView.h"
 #include "platform/uikit/UIActionSheet.h"
 #include "platform/uikit/UIButton.h"
+#include "platform/uikit/UIKeyboard.h"
 #include "platform/uikit/UINavigationController.h"
 #include "platform/uikit/UIScreen.h"
 #include "platform/uikit/UITableView.h"
@@ -59,13 +61,21 @@ Json row(const std::string& name, const std::string& subText, const std::string&
     if (!smallImage.empty()) r["smallImage"] = smallImage;
     return r;
 }
-Json addressRow() { return row("上课地址", "请选择位置", "ic_findteacher_location_n"); }
+constexpr const char* kNoAddress = "请选择位置";
+Json addressRow() { return row("上课地址", kNoAddress, "ic_findteacher_location_n"); }
 
 CGFloat widthFactor() {
     auto screen = UIScreen::mainScreen();
     CGSize size = screen->bounds().size;
     bool fourSeven = screen->scale() == 2 && size.height == 667;
     return fourSeven || screen->scale() == 3 ? size.width / 320 : 1;
+}
+
+// A coordinate as the server and the address picker take it ("%f").
+std::string decimalText(double value) {
+    char text[64];
+    snprintf(text, sizeof text, "%f", value);
+    return text;
 }
 
 std::string fill(std::string format, const std::string& a, const std::string& b = "") {
@@ -138,7 +148,45 @@ void LookingForTeacherViewController::viewDidAppear(bool animated) {
             UITextFieldTextDidChangeNotification, nullptr, nullptr, [weak](const NSNotification& note) {
                 if (auto me = weak.lock()) me->textDidChange(note);
             }));
+        for (auto [name, handler] : {std::pair{UIKeyboardWillShowNotification, &LookingForTeacherViewController::keyboardWillShow},
+                                     std::pair{UIKeyboardWillHideNotification, &LookingForTeacherViewController::keyboardWillHide}})
+            observers_.push_back(NSNotificationCenter::defaultCenter()->addObserverForName(
+                name, nullptr, nullptr, [weak, handler](const NSNotification& note) {
+                    if (auto me = weak.lock()) ((*me).*handler)(note);
+                }));
     }
+}
+
+void LookingForTeacherViewController::keyboardWillShow(const NSNotification& note) {
+    if (!noteField || !tableView) return;
+    const CGRect keyboard = UIKeyboardFrameFromUserInfo(note.userInfo, UIKeyboardFrameEndUserInfoKey);
+    const CGRect field = noteField->convertRect(noteField->bounds(), nullptr);
+    const CGFloat room = keyboard.origin.y - CGRectGetMaxY(field);
+    if (room >= 0) return;
+    Weak<UITableView> table = tableView;
+    RecommendFormSupport::animationWithUserInfo(note.userInfo, [table, room] {
+        if (auto t = table.lock()) {
+            CGRect frame = t->frame();
+            frame.origin.y += room - kKeyboardClearance;
+            t->setFrame(frame);
+        }
+    });
+}
+
+void LookingForTeacherViewController::keyboardWillHide(const NSNotification& note) {
+    Weak<UITableView> table = tableView;
+    RecommendFormSupport::animationWithUserInfo(note.userInfo, [table] {
+        if (auto t = table.lock()) {
+            CGRect frame = t->frame();
+            frame.origin.y = kNavBarHeight;
+            t->setFrame(frame);
+        }
+    });
+}
+
+void LookingForTeacherViewController::touchesBegan(const UITouchSet& touches, const Ref<UIEvent>& event) {
+    BaseViewController::touchesBegan(touches, event);
+    view()->endEditing(true);
 }
 
 void LookingForTeacherViewController::viewWillDisappear(bool animated) {
@@ -161,6 +209,13 @@ void LookingForTeacherViewController::textDidChange(const NSNotification& note) 
         UITextField_utils::setTextFieldLimitNumber(field, kAddressLimit);
     else if (field == noteField)
         UITextField_utils::setTextFieldLimitNumber(field, kTextLimit);
+}
+
+bool LookingForTeacherViewController::textFieldShouldReturn(const Ref<UITextField>&) {
+    if (addressField) UITextField_utils::setTextFieldLimitNumber(addressField, kAddressLimit);
+    if (noteField) UITextField_utils::setTextFieldLimitNumber(noteField, kTextLimit);
+    view()->endEditing(true);
+    return true;
 }
 
 void LookingForTeacherViewController::backAction(const Ref<NSObject>& sender) {
@@ -292,6 +347,7 @@ Ref<UITableViewCell> LookingForTeacherViewController::addressCell() {
     addressField->textAlignment = NSTextAlignmentRight;
     addressField->placeholder = "请输入可接受上课范围";
     addressField->returnKeyType = UIReturnKeyDone;
+    addressField->delegate = weakSelf<LookingForTeacherViewController>();
     content->addSubview(addressField);
     return addressCell_;
 }
@@ -323,6 +379,7 @@ Ref<UITableViewCell> LookingForTeacherViewController::noteCell() {
     noteField->leftView = make<UIView>(CGRect{{0, 0}, {10, 36}});
     noteField->leftViewMode = UITextFieldViewModeAlways;
     noteField->returnKeyType = UIReturnKeyDone;
+    noteField->delegate = weakSelf<LookingForTeacherViewController>();
     box->addSubview(noteField);
     recoStatusView = make<UIView>(CGRect{{0, 0}, {W - 74, 36}});
     recoStatusView->layer()->cornerRadius = 2;
@@ -413,20 +470,28 @@ void LookingForTeacherViewController::tableView_didSelectRowAtIndexPath(const Re
         });
     } else if (p.section == 1 && p.row == 2 && lesson_type == 8) {
         table->deselectRowAtIndexPath(p, false);
-        std::string shown = current();
-        Json addressData = Json::object();
-        if (shown != "请选择位置") addressData = {{"lat", std::to_string(lat)}, {"lng", std::to_string(lng)}};
-        std::function<void(const Json&)> chosen = [me](const Json& address) {
-            if (!address.is_object()) return;
-            me->location = jsonOptString(address, "location_addr");
-            me->lng = jsonDouble(address, "lng");
-            me->lat = jsonDouble(address, "lat");
-            me->replaceData(me->location);
-        };
-        auto picker = ScreenRegistry::makeScreen<std::optional<std::string>, Json, std::function<void(const Json&)>>(
-            kAddressPickerName, shown == "请选择位置" ? std::nullopt : std::optional(shown), addressData, chosen);
-        if (picker && navigationController()) navigationController()->pushViewController(picker, true);
+        openAddressPicker(current());
     }
+}
+
+void LookingForTeacherViewController::openAddressPicker(const std::string& shown) {
+    // The picker starts from the chosen address and its point; before a choice, from nothing.
+    Json properties = Json::object();
+    if (shown != kNoAddress) {
+        properties["editTitle"] = shown;
+        properties["addressData"] = {{"lat", decimalText(lat)}, {"lng", decimalText(lng)}};
+    }
+    Ref<LookingForTeacherViewController> me = self<LookingForTeacherViewController>();
+    AddressChosen chosen = [me](const Json& address) {
+        if (!address.is_object()) return;
+        me->location = jsonOptString(address, "location_addr");
+        me->lng = jsonDouble(address, "lng");
+        me->lat = jsonDouble(address, "lat");
+        me->selectCellIndex = NSIndexPath::indexPathForRow(2, 1);
+        me->replaceData(me->location);
+    };
+    auto picker = ScreenRegistry::makeScreen<Json, AddressChosen>(kAddressPickerName, properties, chosen);
+    if (picker && navigationController()) navigationController()->pushViewController(picker, true);
 }
 
 void LookingForTeacherViewController::selectedCategory(const Ref<SubjectModel>& subject) {
@@ -439,12 +504,9 @@ void LookingForTeacherViewController::selectedCategory(const Ref<SubjectModel>& 
 
 void LookingForTeacherViewController::getCurrentCityID() {
     auto [locLat, locLng] = UserDefaultTool::shareInstance()->getLocate();
-    char latText[32], lngText[32];
-    snprintf(latText, sizeof latText, "%f", locLat);
-    snprintf(lngText, sizeof lngText, "%f", locLng);
     Ref<LookingForTeacherViewController> me = self<LookingForTeacherViewController>();
     APIClient::networkAreaGetCurrentCityWithLat(
-        Json(std::string(latText)), Json(std::string(lngText)),
+        Json(decimalText(locLat)), Json(decimalText(locLng)),
         [me](const Ref<Response>& response, const Json&, const Ref<VXCNRequestParams>&) {
             if (!response || response->code != 1) return;
             const Json& city = jsonObject(response->result, "current_city");

@@ -3,6 +3,7 @@
 // the way needs one, and a written or spoken note; "开始找" checks, confirms and posts it, then
 // follows the answers on the applicant screen.
 
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -14,6 +15,7 @@
 #include "platform/foundation/Json.h"
 #include "platform/uikit/NSIndexPath.h"
 #include "platform/uikit/UITableView.h"
+#include "platform/uikit/UITextField.h"
 #include "ui/base/BaseViewController.h"
 
 class CityModel;
@@ -31,7 +33,8 @@ class LookingForTeacherViewController : public BaseViewController,
                                         public ClassCategoryViewControllerDelegate,
                                         public AudioViewDelegate,
                                         public AudioPlayButtonDelegate,
-                                        public AVAudioPlayerDelegate {
+                                        public AVAudioPlayerDelegate,
+                                        public UITextFieldDelegate {
 public:
     static constexpr long kAddressLimit = 20;
     static constexpr long kTextLimit = 40;
@@ -93,6 +96,17 @@ public:
     void selectedCategory(const Ref<SubjectModel>& subject) override;
     void getCurrentCityID();
     void textDidChange(const NSNotification& note);
+    // Return cuts both fields to their limits and closes the keyboard.
+    bool textFieldShouldReturn(const Ref<UITextField>& textField) override;
+    // The keyboard lifts the table until the note field is clear of it (plus a margin), and
+    // puts it back when it goes; a touch outside the fields ends editing.
+    static constexpr CGFloat kKeyboardClearance = 40;
+    void keyboardWillShow(const NSNotification& note);
+    void keyboardWillHide(const NSNotification& note);
+    void touchesBegan(const UITouchSet& touches, const Ref<UIEvent>& event) override;
+    // The map address picker (opened by name; it hands back "location_addr", "lng", "lat").
+    using AddressChosen = std::function<void(const Json&)>;
+    void openAddressPicker(const std::string& shownAddress);
 
     void recordTouchDown();
     void playTouchDown();

@@ -64,6 +64,14 @@ Ref<CustomAlertView> TeacherQRViewController::presentCard(const Ref<TeacherQRVie
     return alert;
 }
 
+Ref<CustomAlertView> TeacherQRViewController::alert() {
+    if (auto given = alert_.lock()) return given;
+    if (!isViewLoaded()) return nullptr;
+    for (auto v = view()->superview(); v; v = v->superview())
+        if (auto host = std::dynamic_pointer_cast<CustomAlertView>(v)) return host;
+    return nullptr;
+}
+
 void TeacherQRViewController::viewDidLoad() {
     BaseViewController::viewDidLoad();
     view()->setBackgroundColor(UIColor::clearColor());
@@ -165,7 +173,7 @@ void TeacherQRViewController::image_didFinishSavingWithError(const Ref<UIImage>&
     hud->updateLayout();
     hud->hide(true, kResultDelay);
     if (error) return;
-    Weak<CustomAlertView> weakAlert = alert_;
+    Weak<CustomAlertView> weakAlert = alert();
     dispatch_after(dispatch_time(DISPATCH_TIME_NOW, int64_t(kResultDelay * NSEC_PER_SEC)), dispatch_get_main_queue(),
                    [weakAlert] {
                        if (auto a = weakAlert.lock()) a->dismissWithClickedButtonIndex(-1, true);

@@ -31,7 +31,9 @@ public:
     std::optional<std::string> avatar;
     Ref<TeacherDetailHomeModel> homeModel;
     void setAlert(const Ref<CustomAlertView>& alert) { alert_ = alert; }
-    Ref<CustomAlertView> alert() const { return alert_.lock(); }
+    // The pop-up given, else the one the card's view sits in (a caller that opens the card by
+    // name hosts it without knowing this class).
+    Ref<CustomAlertView> alert();
 
     Ref<UILabel> textLabel;
     Ref<UIImageView> imageView;

@@ -6,6 +6,7 @@
 #include "network/core/AppConfig.h"
 #include "platform/location/CLLocation.h"
 #include "platform/foundation/NSNotificationCenter.h"
+#include "platform/sdk/alertview/CustomAlertView.h"
 #include "platform/sdk/analytics/AnalyticsSDK.h"
 #include "platform/uikit/UIApplication.h"
 #include "platform/uikit/TextUTF16.h"
@@ -606,9 +607,22 @@ std::string TeacherDetailHomeViewController::refundProcessURL() {
 void TeacherDetailHomeViewController::gotoTuikuan() { gotoWebVC(refundProcessURL()); }
 
 void TeacherDetailHomeViewController::gotoBrowserQR() {
-    // The QR card belongs to the teacher pages; it is shown when that screen is there.
-    auto card = ScreenRegistry::makeScreen<Ref<TeacherDetailHomeModel>>("TeacherQRViewController", homeModel);
-    if (card) presentViewController(card, true, nullptr);
+    // The QR card belongs to the teacher pages: made by name from the teacher's share and
+    // profile, hosted in a white pop-up that a tap outside closes.
+    if (!homeModel) return;
+    using Text = std::optional<std::string>;
+    Text name, avatar;
+    if (homeModel->profile) {
+        name = homeModel->profile->name;
+        avatar = homeModel->profile->avatar;
+    }
+    auto card = ScreenRegistry::makeScreen<Json, Text, Text>("TeacherQRViewController", homeModel->share, name, avatar);
+    if (!card) return;
+    card->view()->setFrame({0, 0, kQRCardWidth, kQRCardHeight});
+    auto alert = make<CustomAlertView>("", card->view());
+    alert->contentController = card;
+    alert->dismissedByTapOutside = [] {};
+    alert->show();
 }
 
 void TeacherDetailHomeViewController::routerEventWithName(const std::string& eventName, const VXRouterUserInfo&) {

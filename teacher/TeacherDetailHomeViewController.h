@@ -66,6 +66,8 @@ public:
     void gotoTuikuan();
     // The refund-process page of the mobile web site, in the scheme that site is set to.
     static std::string refundProcessURL();
+    // The QR card in a pop-up of the alert's default custom-view width.
+    static constexpr CGFloat kQRCardWidth = 250, kQRCardHeight = 334;
     void gotoBrowserQR();
     void courseTapped(const Ref<TeacherDetailCourseModel>& course);
     void footerTapped(long section);

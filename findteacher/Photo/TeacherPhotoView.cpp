@@ -27,8 +27,11 @@ void TeacherPhotoView::setUpView() {
     scrollView->setClipsToBounds(false);
     scrollView->setDelegate(Weak<UIScrollViewDelegate>(std::static_pointer_cast<UIScrollViewDelegate>(self<TeacherPhotoView>())));
     addSubview(scrollView);
-    // The dots: current "ic_white_greatcircle_currentstatus", others "ic_white_circle_next".
-    pageControl = make<UIPageControl>(bounds());
+    pageControl = make<PictureDotsView>(bounds());
+    pageControl->indicatorDiameter = kDotDiameter;
+    pageControl->indicatorMargin = kDotSpacing;
+    pageControl->currentPageIndicatorImage = UIImage::imageNamed("ic_white_greatcircle_currentstatus");
+    pageControl->pageIndicatorImage = UIImage::imageNamed("ic_white_circle_next");
     pageControl->setBackgroundColor(UIColor::colorWithWhite(0, 0.3));
     pageControl->layer()->cornerRadius = 2;
     pageControl->setClipsToBounds(true);

@@ -7,7 +7,7 @@
 
 #include "findteacher/Photo/PhotoMovieCell.h"
 #include "foundation/common/VXTimer.h"
-#include "platform/uikit/UIPageControl.h"
+#include "findteacher/Photo/PictureDotsView.h"
 #include "platform/uikit/UIScrollView.h"
 
 class TeacherPhotoView;
@@ -37,7 +37,7 @@ public:
     Weak<TeacherPhotoViewDelegate> delegate;
     long currentPageIndex = 1;
     Ref<UIScrollView> scrollView;
-    Ref<UIPageControl> pageControl;
+    Ref<PictureDotsView> pageControl;
     Ref<VXTimer> timer;
 
     // Nil changes nothing; an empty list changes the models but asks for no layout.

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <limits>
 
+#include "app/Base/NSDate+CategoryExt.h"
 #include "app/Base/NSString+utils.h"
 #include "findteacher/Schedule/ScheduleViewCell.h"
 #include "network/api/APIClient+Teacher.h"
@@ -16,6 +17,7 @@ namespace {
 constexpr const char* kCell = "cell";
 constexpr const char* kDays[] = {"周一", "周二", "周三", "周四", "周五", "周六", "周日"};
 constexpr const char* kSlotNames[] = {"上", "下", "晚"};
+constexpr const char* kDayPartNames[] = {"上午", "下午", "晚上"};
 
 struct Layout {
     CGFloat headHeight = 50, dayRowHeight = 30, gridHeight = 138, cellHeight = 46, legendHeight = 22;
@@ -116,18 +118,20 @@ void ScheduleView::didInit() {
 
     footerView = make<UIView>(CGRectMake(0, CGRectGetMaxY(collectionView->frame()), W, kLayout.legendHeight));
     footerView->setBackgroundColor(light());
+    legendView = make<UIView>(CGRectMake(0, 0, W, kLayout.legendHeight));
     auto font = UIFont::systemFontOfSize(12);
     CGFloat x = 10;
     for (const auto& [name, colour] : {std::pair{"可约课", blue()}, std::pair{"不可约课", grey()}}) {
         auto dot = make<UIView>(CGRectMake(x, 6, 10, 10));
         dot->layer()->cornerRadius = 5;
         dot->setBackgroundColor(colour);
-        footerView->addSubview(dot);
+        legendView->addSubview(dot);
         auto l = label(CGRectMake(x + 15, 0, NSString_utils::stringLengthWithFont(name, font), kLayout.legendHeight), name,
                        12, text());
-        footerView->addSubview(l);
+        legendView->addSubview(l);
         x = CGRectGetMaxX(l->frame()) + 10;
     }
+    footerView->addSubview(legendView);
     addSubview(footerView);
     updateHead();
     if (teacher_id_ != -1) requestDataWithWeek(0);
@@ -150,6 +154,7 @@ void ScheduleView::requestDataWithWeek(long week) {
             me->previousCursor_ = jsonLong(me->dates, "previous_cursor", -1);
             me->titleLabel->setText(jsonString(jsonValue(me->dates, "week_info"), "title"));
             me->updateHead();
+            me->hideDetailDetailView();
             me->collectionView->reloadData();
         },
         nullptr);
@@ -166,7 +171,12 @@ void ScheduleView::lastWeekAction() {
     if (previousCursor_ != -1) requestDataWithWeek(previousCursor_);
 }
 
-void ScheduleView::nextWeekAction() { requestDataWithWeek(nextCursor_); }
+void ScheduleView::nextWeekAction() {
+    requestDataWithWeek(nextCursor_);
+    if (auto d = delegate.lock()) d->scheduleViewDidSelectNextButton(self<ScheduleView>());
+}
+
+void ScheduleView::setMutableSelected(bool mutableSelected) { collectionView->allowsMultipleSelection = mutableSelected; }
 
 void ScheduleView::thisWeekAction() {
     collectionView->setContentOffset({0, 0}, true);
@@ -182,14 +192,95 @@ Ref<UICollectionViewCell> ScheduleView::collectionView_cellForItemAtIndexPath(co
     if (!cell) return nullptr;
     const long i = indexPath.row;
     cell->setText(kSlotNames[((i % 3) + 3) % 3]);
-    const Json& slots = jsonValue(dates, "usabletime");
-    // A week with fewer than 21 day parts shows the missing ones as not bookable.
-    const bool open = slots.is_array() && i >= 0 && static_cast<size_t>(i) < slots.size() &&
-                      jsonBool(slots[static_cast<size_t>(i)], "flags");
+    const bool open = jsonBool(dayPart(i), "flags");
     cell->setIsShowHightLight(open);
     cell->setTextColor(open ? blue() : grey());
     cell->setTextHightLightColor(open ? UIColor::whiteColor() : grey());
     cell->setBackgroundHightLightColor(open ? blue() : UIColor::whiteColor());
     cell->userInteractionEnabled = open;
     return cell;
+}
+
+Json ScheduleView::dayPart(long index) const {
+    const Json& slots = jsonValue(dates, "usabletime");
+    // A week with fewer than 21 day parts shows the missing ones as not bookable.
+    if (!slots.is_array() || index < 0 || static_cast<size_t>(index) >= slots.size()) return Json::object();
+    return slots[static_cast<size_t>(index)];
+}
+
+bool ScheduleView::collectionView_shouldHighlightItemAtIndexPath(const Ref<UICollectionView>&, const NSIndexPath& p) {
+    return jsonBool(dayPart(p.row), "flags");
+}
+
+void ScheduleView::collectionView_didSelectItemAtIndexPath(const Ref<UICollectionView>&, const NSIndexPath& p) {
+    const Json part = dayPart(p.row);
+    const Json& lessons = jsonValue(part, "reserve_info");
+    if (lessons.is_array() && !lessons.empty())
+        setupDetailView_WithTimeStr(lessons, kDayPartNames[((p.row % 3) + 3) % 3]);
+    else
+        hideDetailDetailView();
+    if (auto d = delegate.lock()) d->scheduleView_didSelected_weekInfo(self<ScheduleView>(), part, jsonValue(dates, "week_info"));
+}
+
+void ScheduleView::collectionView_didDeselectItemAtIndexPath(const Ref<UICollectionView>&, const NSIndexPath& p) {
+    if (auto d = delegate.lock())
+        d->scheduleView_didDeselected_weekInfo(self<ScheduleView>(), dayPart(p.row), jsonValue(dates, "week_info"));
+}
+
+void ScheduleView::setupDetailView_WithTimeStr(const Json& lessons, const std::string& dayPartName) {
+    const CGFloat W = bounds().size.width;
+    if (!detailView) {
+        detailView = make<UIView>(CGRectMake(0, 0, W, 0));
+        detailView->setBackgroundColor(UIColor::whiteColor());
+        detailTitleLabel = make<UILabel>(CGRectMake(10, 15, W - 20, 16));
+        detailTitleLabel->setFont(UIFont::systemFontOfSize(14));
+        detailTitleLabel->textColor = grey();
+        detailView->addSubview(detailTitleLabel);
+        detailLessonsLabel = make<UILabel>(CGRectMake(10, CGRectGetMaxY(detailTitleLabel->frame()) + 3, W - 20, 0));
+        detailLessonsLabel->setFont(UIFont::systemFontOfSize(14));
+        detailLessonsLabel->textColor = text();
+        detailLessonsLabel->setNumberOfLines(0);
+        detailView->addSubview(detailLessonsLabel);
+    }
+    using namespace NSDate_CategoryExt;
+    constexpr const char* kStamp = "yyyy-MM-dd HH:mm:ss";
+    auto time = [&](const Json& lesson, const char* key) { return dateFromStr(jsonOptString(lesson, key), kStamp); };
+    std::string day;
+    if (auto first = time(lessons.front(), "start_time"))
+        day = strFromDate(*first, "yyyy年MM月dd日") + " " + weekDayStr(*first);
+    detailTitleLabel->setText(day + " " + dayPartName);
+    std::string lines;
+    for (size_t i = 0; i < lessons.size(); ++i) {
+        auto start = time(lessons[i], "start_time"), end = time(lessons[i], "end_time");
+        if (i > 0) lines += "\n";
+        lines += (start ? strFromDate(*start, "HH:mm") : "") + "~" + (end ? strFromDate(*end, "HH:mm") : "") +
+                 jsonString(lessons[i], "course_name");
+    }
+    detailLessonsLabel->setText(lines);
+    CGRect f = detailLessonsLabel->frame();
+    f.size.height = kLessonLineHeight * static_cast<CGFloat>(lessons.size());
+    detailLessonsLabel->setFrame(f);
+    detailView->setFrame(CGRectMake(0, 0, W, CGRectGetMaxY(f) + 10));
+    if (detailView->superview() != footerView) footerView->addSubview(detailView);
+    layoutFooter();
+}
+
+void ScheduleView::hideDetailDetailView() {
+    // Only an open list closes: the host's own height stands until a list has opened.
+    if (!detailView || detailView->superview() != footerView) return;
+    detailView->removeFromSuperview();
+    layoutFooter();
+}
+
+void ScheduleView::layoutFooter() {
+    const bool open = detailView && detailView->superview() == footerView;
+    CGRect legend = legendView->frame();
+    legend.origin.y = open ? CGRectGetMaxY(detailView->frame()) : 0;
+    legendView->setFrame(legend);
+    CGRect footer = footerView->frame();
+    footer.size.height = CGRectGetMaxY(legend);
+    footerView->setFrame(footer);
+    CGRect own = frame();
+    own.size.height = CGRectGetMaxY(footer);
+    setFrame(own);
 }

@@ -27,6 +27,10 @@
 #include "platform/foundation/NSPathUtilities.h"
 #include "ui/base/BaseNavigationController.h"
 #include "ui/base/ScreenRegistry.h"
+#include "ui/base/testing/RecordingScreenMaker.h"
+#include "platform/uikit/UIKeyboard.h"
+#include "platform/uikit/UIScreen.h"
+#include "platform/foundation/Settings.h"
 
 namespace fs = std::filesystem;
 
@@ -353,6 +357,154 @@ TEST_F(FindTeacherFlowTest, VoiceNotesAreCachedByTheirWholeAddressAndABrokenFile
     EXPECT_EQ(*served, 2);
     EXPECT_TRUE(playback->isPlaying());
     playback->stopPlayAudio();
+}
+
+TEST_F(FindTeacherFlowTest, TheAddressRowOpensTheMapPickerAndItsAnswerIsPosted) {
+    using Chosen = LookingForTeacherViewController::AddressChosen;
+    RecordingScreenMaker<Json, Chosen> picker("SelectLocationCoordinateViewController");
+    showRoot();
+    auto form = make<LookingForTeacherViewController>();
+    navigation->pushViewController(form, false);
+    layout();
+    form->tableView->layoutIfNeeded();
+    const auto addressRow = NSIndexPath::indexPathForRow(2, 1);
+
+    // The suggested-address row of "学生上门" opens nothing.
+    form->wayButtonTapped(form->wayButtons[1]);
+    form->tableView_didSelectRowAtIndexPath(form->tableView, addressRow);
+    EXPECT_TRUE(picker.calls().empty());
+
+    // Before a choice the picker starts from nothing; an answer that is no dictionary changes nothing.
+    form->wayButtonTapped(form->wayButtons[0]);
+    form->tableView_didSelectRowAtIndexPath(form->tableView, addressRow);
+    ASSERT_EQ(picker.calls().size(), 1u);
+    EXPECT_EQ(std::get<0>(picker.calls()[0]), Json::object());
+    EXPECT_EQ(navigation->topViewController(), picker.made().back());
+    std::get<1>(picker.calls()[0])(Json());
+    EXPECT_EQ(jsonText(form->dataArray[1][2], "subText"), "请选择位置");
+    EXPECT_FALSE(form->location);
+
+    const std::string place = "北京市海淀区中关村大街27号";
+    std::get<1>(picker.calls()[0])(Json{{"location_addr", place}, {"lng", 116.316}, {"lat", 39.983}});
+    EXPECT_EQ(form->dataArray[1][2], (Json{{"name", "上课地址"}, {"imgName", ""}, {"subText", place},
+                                           {"smallImage", ""}, {"infoColor", "dark"}}));
+    EXPECT_DOUBLE_EQ(form->lng, 116.316);
+
+    // Opened again, it starts from the chosen address and its point.
+    navigation->popViewControllerAnimated(false);
+    form->tableView_didSelectRowAtIndexPath(form->tableView, addressRow);
+    ASSERT_EQ(picker.calls().size(), 2u);
+    EXPECT_EQ(std::get<0>(picker.calls()[1]),
+              (Json{{"editTitle", place}, {"addressData", {{"lat", "39.983000"}, {"lng", "116.316000"}}}}));
+    navigation->popViewControllerAnimated(false);
+
+    auto subject = make<SubjectModel>();
+    subject->subject_id = 100;
+    subject->name = "数学";
+    form->selectedCategory(subject);
+    form->findButton(nullptr);
+    ASSERT_TRUE(form->shownAlert && form->shownAlert->isVisible());
+    form->shownAlert->pressButtonAtIndex(1);  // "确定"
+    ASSERT_TRUE(waitForRequests("/seek_teacher/newOrder", 1));
+    auto sent = server.requests("/seek_teacher/newOrder").front();
+    EXPECT_EQ(sent.field("lesson_type"), "8");
+    EXPECT_EQ(sent.field("location"), place);
+    EXPECT_DOUBLE_EQ(std::stod(sent.field("lng")), 116.316);
+    EXPECT_DOUBLE_EQ(std::stod(sent.field("lat")), 39.983);
+}
+
+TEST_F(FindTeacherFlowTest, OnASmallScreenTheKeyboardLiftsTheFormClearOfTheNoteField) {
+    for (const char* screen : {"320x480@2", "375x667@2"}) {
+        Settings::shared()->set("device.screen", screen);
+        UIScreen::mainScreen()->reloadProfile();
+        showRoot();
+        auto form = make<LookingForTeacherViewController>();
+        navigation->pushViewController(form, false);
+        layout();
+        form->tableView->layoutIfNeeded();
+        ASSERT_TRUE(form->noteField) << screen;
+        const CGRect before = form->noteField->convertRect(form->noteField->bounds(), nullptr);
+        form->noteField->becomeFirstResponder();
+        advance(1);
+        const CGFloat keyboardTop = UIKeyboard::shared()->frame().origin.y;
+        const CGRect field = form->noteField->convertRect(form->noteField->bounds(), nullptr);
+        if (CGRectGetMaxY(before) > keyboardTop)
+            EXPECT_DOUBLE_EQ(CGRectGetMaxY(field), keyboardTop - LookingForTeacherViewController::kKeyboardClearance)
+                << screen;
+        else
+            EXPECT_DOUBLE_EQ(form->tableView->frame().origin.y, BaseViewController::kNavBarHeight) << screen;
+        form->noteField->resignFirstResponder();
+        advance(1);
+        EXPECT_DOUBLE_EQ(form->tableView->frame().origin.y, BaseViewController::kNavBarHeight) << screen;
+    }
+}
+
+TEST_F(FindTeacherFlowTest, TheFieldsAreCutToTheirLimitsOnceNoCompositionIsOpenAndAgainOnReturn) {
+    showRoot();
+    auto form = make<LookingForTeacherViewController>();
+    navigation->pushViewController(form, false);
+    layout();
+    form->wayButtonTapped(form->wayButtons[1]);  // 学生上门: the suggested-address row
+    form->tableView->layoutIfNeeded();
+    ASSERT_TRUE(form->addressField && form->noteField);
+    const std::string fortyOne(41, 'a');
+    auto utf16 = [](const Ref<UITextField>& f) { return static_cast<long>(f->textLength()); };
+
+    form->noteField->becomeFirstResponder();
+    form->noteField->paste(fortyOne);
+    EXPECT_EQ(utf16(form->noteField), 40);
+    form->addressField->becomeFirstResponder();
+    form->addressField->paste(fortyOne);
+    EXPECT_EQ(utf16(form->addressField), 20);
+
+    // While a simplified-Chinese keyboard composes, the cut waits for the committed text.
+    UITextInputMode::setCurrentPrimaryLanguage("zh-Hans");
+    form->noteField->setText("");
+    form->noteField->becomeFirstResponder();
+    form->noteField->insertText(std::string(38, 'b'));
+    form->noteField->setMarkedText("nihao");
+    EXPECT_EQ(utf16(form->noteField), 43);
+    form->noteField->commitMarkedText("你好吗");
+    EXPECT_EQ(utf16(form->noteField), 40);
+
+    // Return cuts both fields (also text set without a change notice) and closes the keyboard.
+    UITextInputMode::setCurrentPrimaryLanguage("en-US");
+    form->addressField->setText(fortyOne);
+    form->noteField->setText(fortyOne);
+    form->noteField->becomeFirstResponder();
+    advance(1);
+    ASSERT_TRUE(UIKeyboard::shared()->isVisible());
+    form->noteField->userPressReturn();
+    advance(1);
+    EXPECT_EQ(utf16(form->addressField), 20);
+    EXPECT_EQ(utf16(form->noteField), 40);
+    EXPECT_FALSE(UIKeyboard::shared()->isVisible());
+}
+
+TEST_F(FindTeacherFlowTest, TheSubjectRowOpensTheFindTeacherSubjectPickerWhoseChoiceFillsTheRow) {
+    showRoot();
+    auto form = make<LookingForTeacherViewController>();
+    navigation->pushViewController(form, false);
+    layout();
+    const auto subjectRow = NSIndexPath::indexPathForRow(0, 0);
+    for (int64_t chosenBefore : {int64_t(0), int64_t(100)}) {
+        form->tableView_didSelectRowAtIndexPath(form->tableView, subjectRow);
+        auto picker = std::dynamic_pointer_cast<ClassCategoryViewController>(navigation->topViewController());
+        ASSERT_TRUE(picker);
+        EXPECT_EQ(picker->type, 2);
+        EXPECT_TRUE(picker->isOnlySelectThirdCategory);
+        EXPECT_EQ(picker->subject_id, chosenBefore);
+        EXPECT_EQ(picker->delegate.lock().get(), form.get());
+        auto subject = make<SubjectModel>();
+        subject->subject_id = 100;
+        subject->name = "数学";
+        picker->classCategorySelected(subject);
+        runUntil([&] { return navigation->topViewController() == form; });
+        EXPECT_EQ(navigation->topViewController(), form);
+        EXPECT_EQ(jsonText(form->dataArray[0][0], "subText"), "数学");
+        EXPECT_EQ(jsonText(form->dataArray[0][0], "infoColor"), "dark");
+        EXPECT_EQ(form->subjece_id, 100);
+    }
 }
 
 }  // namespace

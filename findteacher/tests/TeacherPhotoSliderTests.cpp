@@ -67,6 +67,15 @@ TEST_F(TeacherPhotoSliderTest, EachModelBecomesATaggedPageAndTheDotsFollowTheScr
     slider->scrollView->setContentOffset({375 * 2 - 100, 0});
     EXPECT_EQ(slider->currentPageIndex, 2);
     EXPECT_EQ(slider->pageControl->currentPage(), 2);
+    // The dots are pictures of their own, 4 points across with 2 between, the row centred.
+    slider->pageControl->layoutIfNeeded();
+    const auto& dots = slider->pageControl->dots();
+    ASSERT_EQ(dots.size(), 3u);
+    for (size_t i = 0; i < dots.size(); ++i) {
+        ASSERT_TRUE(dots[i]->image());
+        EXPECT_EQ(dots[i]->image()->name(), i == 2 ? "ic_white_greatcircle_currentstatus" : "ic_white_circle_next") << i;
+        EXPECT_EQ(dots[i]->frame(), CGRectMake(7 + 6.0 * static_cast<double>(i), 5, 4, 4)) << i;
+    }
     // Layout rebuilds the pages and goes back to the first one.
     slider->setNeedsLayout();
     layout();

@@ -16,6 +16,7 @@
 #include "platform/uikit/PhotoLibraryFiles.h"
 #include "platform/uikit/UIImageView.h"
 #include "teacher/Model/TeacherDetailHomeModel.h"
+#include "teacher/TeacherDetailHomeViewController.h"
 #include "ui/base/ScreenRegistry.h"
 #include "ui/base/hud/HUDView.h"
 #include "ui/widgets/AsynImageView.h"
@@ -155,6 +156,32 @@ TEST_F(TeacherQRTest, AFailedWriteSaysSoAndKeepsTheCard) {
     runUntilIdle();
     EXPECT_EQ(card->progressHUD()->labelText, "保存失败");
     EXPECT_TRUE(alert->isVisible());
+}
+
+TEST_F(TeacherQRTest, TheTeacherPagesQREntryOpensTheCardWhichClosesItsHostAfterASave) {
+    registerFindTeacherScreens();
+    auto teacher = make<TeacherDetailHomeModel>();
+    teacher->profile = make<TeacherBaseModel>();
+    teacher->profile->name = "王老师";
+    teacher->share = Json{{"url", kShareURL}};
+    auto home = make<TeacherDetailHomeViewController>();
+    home->setHomeModel(teacher);
+    home->gotoBrowserQR();
+    layout();
+    auto host = findViewOfClass<CustomAlertView>();
+    ASSERT_TRUE(host && host->isVisible());
+    auto card = std::dynamic_pointer_cast<TeacherQRViewController>(host->contentController);
+    ASSERT_TRUE(card);
+    EXPECT_EQ(card->textLabel->text(), "王老师  @Quorvel");
+    EXPECT_EQ(card->view()->frame().size, (CGSize{TeacherQRViewController::kWidth, TeacherQRViewController::kHeight}));
+    EXPECT_EQ(readCode(host), std::optional<std::string>(kShareURL));
+    // Opened by name, the card was given no pop-up: it closes the one it sits in.
+    EXPECT_EQ(card->alert(), host);
+    tap(card->saveBtn);
+    runUntilIdle();
+    EXPECT_EQ(card->progressHUD()->labelText, "已保存");
+    advance(TeacherQRViewController::kResultDelay + 0.5);
+    EXPECT_FALSE(host->isVisible());
 }
 
 }  // namespace

@@ -240,4 +240,73 @@ TEST_F(TeacherScheduleTest, TheWeekGridPagesByTheRepliesCursors) {
     EXPECT_EQ(server.requests(path).front().field("week"), "0");
 }
 
+// What a host of the grid hears: selections with the day part and the week, deselections, "下周".
+class GridHost : public ScheduleViewDelegate, public NSObject {
+public:
+    void scheduleView_didSelected_weekInfo(const Ref<ScheduleView>&, const Json& part, const Json& week) override {
+        events.push_back("select " + std::to_string(jsonLong(part, "index")) + " " + jsonString(week, "start_day"));
+    }
+    void scheduleView_didDeselected_weekInfo(const Ref<ScheduleView>&, const Json& part, const Json&) override {
+        events.push_back("deselect " + std::to_string(jsonLong(part, "index")));
+    }
+    void scheduleViewDidSelectNextButton(const Ref<ScheduleView>&) override { events.push_back("next"); }
+    std::vector<std::string> events;
+};
+
+TEST_F(TeacherScheduleTest, ADayPartWithLessonsListsThemUnderTheGridAndTheHostHearsOfEachSelection) {
+    const char* path = "/teacher/weekWork";
+    auto root = make<UIViewController>();
+    showWindow(root);
+    auto grid = make<ScheduleView>(CGRectMake(0, 0, 375, 240), 80001);
+    auto host = make<GridHost>();
+    grid->delegate = std::static_pointer_cast<ScheduleViewDelegate>(host);
+    root->view()->addSubview(grid);
+    ASSERT_TRUE(runUntil([&] { return grid->nextCursor() == 1; }));
+    layout();
+    grid->collectionView->layoutIfNeeded();
+    auto tapItem = [&](long i) { return grid->collectionView->userTapItemAtIndexPath(NSIndexPath::indexPathForItem(i, 0)); };
+    const CGFloat legendTop = grid->footerView->frame().origin.y;
+
+    // An unbookable day part (Monday afternoon) takes no tap.
+    EXPECT_FALSE(tapItem(1));
+    EXPECT_TRUE(host->events.empty());
+
+    // Monday morning holds two lessons: the dated first line, one line each, and the view grows.
+    tapItem(0);
+    ASSERT_TRUE(grid->detailView && grid->detailView->superview() == grid->footerView);
+    EXPECT_EQ(grid->detailTitleLabel->text(), "2026年12月14日 星期一 上午");
+    EXPECT_EQ(grid->detailLessonsLabel->text(), "08:30~10:00初二数学同步提高\n10:30~11:30几何专项");
+    EXPECT_DOUBLE_EQ(grid->detailLessonsLabel->frame().size.height, 40);
+    EXPECT_DOUBLE_EQ(grid->detailView->frame().size.height, 84);
+    EXPECT_DOUBLE_EQ(grid->legendView->frame().origin.y, 84);
+    EXPECT_DOUBLE_EQ(grid->footerView->frame().origin.y, legendTop);
+    EXPECT_DOUBLE_EQ(grid->frame().size.height, 324);
+
+    // Saturday afternoon's one lesson; then a bookable day part without lessons closes the list.
+    tapItem(16);
+    EXPECT_EQ(grid->detailTitleLabel->text(), "2026年12月19日 星期六 下午");
+    EXPECT_DOUBLE_EQ(grid->frame().size.height, 240 + 15 + 16 + 3 + 20 + 10);
+    tapItem(17);
+    EXPECT_FALSE(grid->detailView->superview());
+    EXPECT_DOUBLE_EQ(grid->legendView->frame().origin.y, 0);
+    EXPECT_DOUBLE_EQ(grid->frame().size.height, 240);
+    EXPECT_EQ(host->events, (std::vector<std::string>{"select 0 2026-12-14", "deselect 0", "select 16 2026-12-14",
+                                                      "deselect 16", "select 17 2026-12-14"}));
+
+    // With several selections allowed nothing is deselected by the next tap; a week reply closes
+    // an open list, and "下周" is told right after the next week is asked for.
+    host->events.clear();
+    grid->setMutableSelected(true);
+    tapItem(0);
+    EXPECT_EQ(host->events, (std::vector<std::string>{"select 0 2026-12-14"}));
+    EXPECT_TRUE(grid->detailView->superview());
+    server.clearRequests();
+    tap(grid->nextWeekBtn);
+    EXPECT_EQ(host->events.back(), "next");
+    ASSERT_TRUE(waitForRequests(path));
+    ASSERT_TRUE(runUntil([&] { return grid->nextCursor() == 2; }));
+    EXPECT_FALSE(grid->detailView->superview());
+    EXPECT_DOUBLE_EQ(grid->frame().size.height, 240);
+}
+
 }  // namespace

@@ -247,6 +247,15 @@ void installFindTeacherRoutes(SandboxServer& server) {
             const bool open = part == 1 ? day >= 5 : (part == 0) == ((day + week) % 2 == 0);
             slots.push_back({{"flags", open}, {"index", i}, {"reserve_info", json::array()}});
         }
+        // This week the teacher already teaches two lessons on Monday morning and one on Saturday afternoon.
+        if (week == 0) {
+            auto lesson = [](const char* start, const char* end, const char* name) {
+                return json{{"start_time", start}, {"end_time", end}, {"course_name", name}};
+            };
+            slots[0]["reserve_info"] = {lesson("2026-12-14 08:30:00", "2026-12-14 10:00:00", "初二数学同步提高"),
+                                        lesson("2026-12-14 10:30:00", "2026-12-14 11:30:00", "几何专项")};
+            slots[16]["reserve_info"] = {lesson("2026-12-19 14:00:00", "2026-12-19 16:00:00", "期末冲刺")};
+        }
         static const char* const titles[] = {"12月14日-12月20日", "12月21日-12月27日", "12月28日-1月3日",
                                              "1月4日-1月10日",   "1月11日-1月17日",   "1月18日-1月24日",
                                              "1月25日-1月31日",  "2月1日-2月7日"};
