@@ -280,6 +280,7 @@ const std::vector<PassedOn>& passedOn() {
         {.file = "ui/widgets/StarImageView.cpp",
          .argument = "*name",
          .fromData = "the three star names are properties callers may set (the defaults have rows)"},
+        {.file = "app/Prefer/customizationView.cpp", .argument = "kIdentityIcons[i]", .table = "kIdentityIcons"},
     };
     return table;
 }
