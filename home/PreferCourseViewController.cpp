@@ -95,6 +95,7 @@ void PreferCourseViewController::creatHeadView() {
     headImage->layer()->borderColor = UIColor::whiteColor();
     headImage->layer()->borderWidth = 2;
     headImage->addTarget(me, &PreferCourseViewController::gotoPreferVC, UIControlEventTouchUpInside);
+    headImage->accessibilityIdentifier = "preferCourse.role";
     headBackview->addSubview(headImage);
 
     namelable = make<UILabel>(CGRect{0, CGRectGetMaxY(headImage->frame()) + 10, w, 15});

@@ -4,6 +4,7 @@
 
 #include "account/ShareTool.h"
 #include "app/LaunchAd/HomeAdView.h"
+#include "app/Prefer/PreferScreens.h"
 #include "app/Base/Model/OnLineParam.h"
 #include "app/TabBar/MainTabBarViewController.h"
 #include "app/Base/UUIDHelper.h"
@@ -101,6 +102,7 @@ Ref<AppDelegate> AppDelegate::sharedAppDelegate() {
 bool AppDelegate::application_didFinishLaunchingWithOptions(const Ref<UIApplication>& app, const Json& options) {
     // Screens that libraries open by name: the owner of each registers its makers.
     registerHomeScreens();
+    registerPreferScreens();
     registerCourseScreens();
     registerOrderScreens();
     registerAccountScreens([] { if (auto me = sharedAppDelegate()) me->cleanUserCacheData(); });

@@ -6,12 +6,14 @@
 #include <string>
 #include <vector>
 
+#include "app/Intro/BaseGuideView.h"
+#include "platform/uikit/UIScrollView.h"
 #include "ui/base/BaseView.h"
 
 class GuideView;
 class UIButton;
 class UIImage;
-class UIScrollView;
+class UIPageControl;
 class UIWindow;
 
 class GuideViewDelegate {
@@ -20,7 +22,7 @@ public:
     virtual void EntroHomeViewWith(const Ref<GuideView>& guide) = 0;
 };
 
-class GuideView : public BaseView {
+class GuideView : public BaseView, public UIScrollViewDelegate, public BaseGuideViewDelegate {
 public:
     static constexpr long kFirstPageTag = 8457;
     // The page image of the main screen's class ("" for a screen of no class).
@@ -32,16 +34,28 @@ public:
     Weak<GuideViewDelegate> delegate;
     Ref<UIScrollView> scrollView;
 
+    static constexpr long kPageControlTag = 201;
+
     void addFullScreenImageArray(const std::vector<Ref<UIImage>>& images);
-    // Alpha 1 at once for a duration of 0; into the intro window when `view` is null.
+    // One animated page per image with a page control over them.
+    void addImageArray(const std::vector<Ref<UIImage>>& images);
+    // Alpha 1 at once for a duration of 0; into the intro window when `view` is null. With
+    // `shouldAnimation` the first page plays its animation once the guide shows.
     void showInView(const Ref<UIView>& view, double duration, bool shouldAnimation);
     // Fades out, then leaves its superview and lets the intro window go.
     void hideWithFadeOutDuration(double duration);
     Ref<UIButton> enterButton();
     Ref<UIWindow> cusWindow();
     void IntroPageFinis();
+    // The page control's distance from the bottom by screen class.
+    static CGFloat getNumber();
+    Ref<UIPageControl> pageControl() const;
+
+    void gotoNextPage() override;
+    void scrollViewDidEndDecelerating(const Ref<UIScrollView>& scrollView) override;
 
 private:
+    void makeScrollView();
     Ref<UIButton> enterButton_;
     Ref<UIWindow> cusWindow_;
 };

@@ -106,6 +106,8 @@ std::map<std::string, char32_t> readCodepoints(const std::string& path, std::str
 }  // namespace ImageTableFiles
 
 std::string ImageTable::fileStem(const std::string& name) {
+    // An empty extension ("btn_go.") loads the same file as no extension.
+    if (name.size() > 1 && name.back() == '.') return name.substr(0, name.size() - 1);
     for (const char* ext : {".png", ".gif", ".jpg", ".jpeg"}) {
         std::string e(ext);
         if (name.size() > e.size() && name.compare(name.size() - e.size(), e.size(), e) == 0)

@@ -10,7 +10,7 @@
 #include "app/TabBar/MainTabBarViewController.h"
 #include "app/TabBar/RQCustomTabBar.h"
 #include "app/Base/UserDefaultTool.h"
-#include "home/personalCustomizationViewController.h"
+#include "app/Prefer/personalCustomizationViewController.h"
 #include "foundation/statistics/VXLogReportManager.h"
 #include "foundation/statistics/VXLogStat.h"
 #include "platform/foundation/Dispatch.h"

@@ -280,6 +280,10 @@ const std::vector<PassedOn>& passedOn() {
         {.file = "ui/widgets/StarImageView.cpp",
          .argument = "*name",
          .fromData = "the three star names are properties callers may set (the defaults have rows)"},
+        {.file = "app/Prefer/customizationView.cpp", .argument = "kIdentityIcons[i]", .table = "kIdentityIcons"},
+        {.file = "app/Intro/BaseGuideView.cpp",
+         .argument = "\"font0\" + std::to_string(index)",
+         .fromData = "a page's number picks its title picture (the font01 to font03 rows)"},
     };
     return table;
 }
