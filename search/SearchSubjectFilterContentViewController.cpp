@@ -8,7 +8,7 @@
 #include "search/SearchScale.h"
 
 double searchPickerPopupHeight(size_t entries, double pageHeight) {
-    const double row = CategoryColumnsView::kRowHeight;
+    const double row = CategoryColumnsView::kLeftRowHeight;
     const double wanted = entries >= 5 ? row * static_cast<double>(entries) : 5 * row;
     const double room = std::floor(searchFilterPopupRoom(pageHeight) / row) * row;
     return std::max(0.0, std::min(wanted, room));

@@ -55,7 +55,7 @@ json nearbyOptions() {
     json areas = json::array();
     for (size_t i = 0; i < kAreas.size(); ++i)
         areas.push_back({{"id", std::to_string(100 + i)}, {"name", kAreas[i]},
-                         {"items", json::array({{{"id", std::to_string(1000 + i)}, {"name", std::string(kAreas[i]) + "全部"}}})}});
+                         {"items", json::array({{{"id", std::to_string(1000 + i)}, {"name", "全部" + std::string(kAreas[i])}}})}});
     json all = json::array({{{"id", "near_1km"}, {"name", "1千米"}}, {{"id", "near_3km"}, {"name", "3千米"}}});
     areas.insert(areas.begin(), json{{"id", "near"}, {"name", "附近"}, {"items", all}});
     return areas;
