@@ -35,14 +35,15 @@ std::string avatar(const SandboxServer& server, int i) {
     return server.baseURL() + "/pictures/avatar/teacher-0" + std::to_string(i % 6 + 1) + ".png";
 }
 
+// Subjects carry their id under "id", as the server sends them.
 json subjectTree() {
     return json::array({
-        {{"subject_id", 1}, {"name", "小学"}, {"child", json::array({
-            {{"subject_id", 11}, {"name", "小学数学"}, {"child", json::array({{{"subject_id", 111}, {"name", "奥数"}}})}},
-            {{"subject_id", 12}, {"name", "小学英语"}, {"child", json::array()}}})}},
-        {{"subject_id", 2}, {"name", "初中"}, {"child", json::array({
-            {{"subject_id", 21}, {"name", "初中数学"}, {"child", json::array()}},
-            {{"subject_id", 22}, {"name", "初中物理"}, {"child", json::array()}}})}},
+        {{"id", 1}, {"name", "小学"}, {"child", json::array({
+            {{"id", 11}, {"name", "小学数学"}, {"child", json::array({{{"id", 111}, {"name", "奥数"}}})}},
+            {{"id", 12}, {"name", "小学英语"}, {"child", json::array()}}})}},
+        {{"id", 2}, {"name", "初中"}, {"child", json::array({
+            {{"id", 21}, {"name", "初中数学"}, {"child", json::array()}},
+            {{"id", 22}, {"name", "初中物理"}, {"child", json::array()}}})}},
     });
 }
 
