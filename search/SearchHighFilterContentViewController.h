@@ -26,6 +26,8 @@ public:
     std::vector<FilterElement> filterItemArray;
     std::function<void(const std::vector<FilterElement>&)> didFilterChangeBlock;
     Ref<FilterItem> courseTypeItem;
+    // What was searched; the picker pages the rows push ask for it.
+    std::string keyword;
     Ref<UIButton> resetButton, sureButton;
 
     void setFilterItemArray(std::vector<FilterElement> rows) { filterItemArray = std::move(rows); }

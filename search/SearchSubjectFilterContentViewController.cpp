@@ -6,6 +6,7 @@
 #include "platform/uikit/UINavigationBar.h"
 #include "search/SearchFilterPopupController.h"
 #include "search/SearchScale.h"
+#include "search/SearchPickerChoice.h"
 
 double searchPickerPopupHeight(size_t entries, double pageHeight) {
     const double row = CategoryColumnsView::kLeftRowHeight;
@@ -40,10 +41,7 @@ void SearchSubjectFilterContentViewController::viewWillAppear(bool animated) {
 void SearchSubjectFilterContentViewController::subjectPressed(const Ref<SubjectModel>& subject) {
     if (!subject) return;
     auto keep = self<SearchSubjectFilterContentViewController>();
-    if (filterItem) {
-        filterItem->setValue(static_cast<long>(subject->subject_id));
-        filterItem->displayValue = subject->name;
-    }
+    writeSubjectChoice(filterItem, *subject);
     if (didFilterChangeBlock) didFilterChangeBlock(filterItem);
     if (auto popup = UIViewController_popupController::popupController(keep)) popup->dismissPopupAnimated(true);
 }

@@ -207,6 +207,11 @@ void installSearchRoutes(SandboxServer& server) {
         server.route("POST", path, [](const SandboxRequest&) {
             return reply({{"subject_list", subjectTree()}, {"sort_list", sortList()}});
         });
+    // The course lists' picker pages: the subjects and the business areas of a keyword.
+    server.route("POST", "/search/getSearchSubjectList",
+                 [](const SandboxRequest&) { return reply({{"subject_list", subjectTree()}}); });
+    server.route("POST", "/search/getSearchBusinessList",
+                 [](const SandboxRequest&) { return reply({{"nearby_options", nearbyOptions()}}); });
     for (const char* path : {"/search/teacherNearby", "/search/courseNearby"})
         server.route("POST", path, [](const SandboxRequest&) { return reply({{"nearby_options", nearbyOptions()}}); });
     server.route("GET", "/app", [s](const SandboxRequest& r) {
