@@ -1,6 +1,23 @@
 #include "search/SearchCourseBFilter.h"
 
+#include "platform/uikit/UINavigationController.h"
+#include "search/SearchCourseNearViewController.h"
+#include "search/SearchCourseSubjectsViewController.h"
+#include "search/SearchHighFilterContentViewController.h"
+
 namespace {
+
+// A picker page for the tapped row, with the panel's keyword, pushed onto the panel's stack;
+// nothing without a panel in a navigation stack.
+template <class Page> void pushFromPanel(const Weak<UIViewController>& panelRef, const Ref<FilterItem>& item) {
+    auto panel = panelRef.lock();
+    auto nav = panel ? panel->navigationController() : nullptr;
+    if (!nav) return;
+    auto page = make<Page>();
+    page->filterItem = item;
+    if (auto high = std::dynamic_pointer_cast<SearchHighFilterContentViewController>(panel)) page->keyword = high->keyword;
+    nav->pushViewController(page, true);
+}
 
 const std::vector<std::string>& priceRow() {
     static const std::vector<std::string> row = {"免费", "付费"};
@@ -44,12 +61,10 @@ void SearchCourseBFilter::setupFilters() {
     otherFilterItems.clear();
     subjectFilterItem = addRow("科目", "subjectId", "全部科目");
     subjectFilterItem->action = [weak](const Ref<FilterItem>& item) {
-        auto set = weak.lock();
-        if (set && !set->contentViewController.expired() && set->openSubjectPicker) set->openSubjectPicker(item);
+        if (auto set = weak.lock()) pushFromPanel<SearchCourseSubjectsViewController>(set->contentViewController, item);
     };
     addRow("所在区域", "nearby_option", "附近")->action = [weak](const Ref<FilterItem>& item) {
-        auto set = weak.lock();
-        if (set && !set->contentViewController.expired() && set->openAreaPicker) set->openAreaPicker(item);
+        if (auto set = weak.lock()) pushFromPanel<SearchCourseNearViewController>(set->contentViewController, item);
     };
     priceFilterItem = addRow("价格", "is_free", "不限");
     mainTeacherFilterItem = addRow("授课主体", "teacher_main_part", "不限");

@@ -20,9 +20,8 @@ public:
     Ref<FilterItem> mainTeacherFilterItem;
     Weak<UIViewController> contentViewController;
 
-    // The panel's side of the subject, area and date rows; set by whoever shows the panel.
-    std::function<void(const Ref<FilterItem>&)> openSubjectPicker;
-    std::function<void(const Ref<FilterItem>&)> openAreaPicker;
+    // The panel's course-date update, which the date rows' action calls; set by whoever shows
+    // the panel. The subject and area rows push their picker pages onto the panel's stack.
     std::function<void(const Ref<FilterItem>&)> updateCouseDateWith;
 
     void setupFilters() override;

@@ -7,6 +7,7 @@
 #include "platform/uikit/UIBarButtonItem.h"
 #include "platform/uikit/UIFont.h"
 #include "search/SearchFilterPopupController.h"
+#include "search/SearchFilterSelectDateCell.h"
 #include "search/SearchFilterSwitchCell.h"
 #include "search/SearchScale.h"
 #include "ui/widgets/UIColor+VXCommon.h"
@@ -38,6 +39,11 @@ Ref<FilterItem> SearchHighFilterContentViewController::itemAt(long row) const {
     if (row < 0 || row >= static_cast<long>(filterItemArray.size())) return nullptr;
     auto item = std::get_if<Ref<FilterItem>>(&filterItemArray[static_cast<size_t>(row)]);
     return item ? *item : nullptr;
+}
+
+Ref<FilterItemGroup> SearchHighFilterContentViewController::dateGroupAt(long row) const {
+    auto group = cast<FilterItemGroup>(itemAt(row));
+    return group && group->key == kDateGroupKey ? group : nullptr;
 }
 
 long SearchHighFilterContentViewController::teacherType() const {
@@ -133,6 +139,7 @@ void SearchHighFilterContentViewController::viewDidLoad() {
     if (customNavBar) customNavBar->setFrame(CGRectMake(0, 0, b.size.width, kBarHeight));
     tableView->registerClass<SearchFilterSwitchCell>(kSwitchCellId);
     tableView->registerClass<SearchHighFilterContentCell>(kOptionCellId);
+    tableView->registerClass<SearchFilterSelectDateCell>(kDateCellId);
     auto me = self<SearchHighFilterContentViewController>();
     resetButton = barButton("重置", vx_grey_400());
     resetButton->addTarget(me, &SearchHighFilterContentViewController::initFilter, UIControlEventTouchUpInside);
@@ -161,6 +168,7 @@ std::optional<CGFloat> SearchHighFilterContentViewController::tableView_heightFo
     auto item = itemAt(indexPath.row);
     if (!item || !item->isShow) return 0;
     if (item->key == kMapKey) return SearchFilterSwitchCell::kRowHeight;
+    if (dateGroupAt(indexPath.row)) return SearchFilterSelectDateCell::heightWith(item);
     return SearchHighFilterContentCell::heightForCellWithData(item);
 }
 
@@ -171,6 +179,10 @@ Ref<UITableViewCell> SearchHighFilterContentViewController::tableView_cellForRow
     if (item && item->key == kMapKey) {
         auto row = cast<SearchFilterSwitchCell>(table->dequeueReusableCellWithIdentifier(kSwitchCellId, indexPath));
         row->setFilterItem(item);
+        cell = row;
+    } else if (auto dates = dateGroupAt(indexPath.row)) {
+        auto row = cast<SearchFilterSelectDateCell>(table->dequeueReusableCellWithIdentifier(kDateCellId, indexPath));
+        row->setFilterItem(dates);
         cell = row;
     } else {
         auto row = cast<SearchHighFilterContentCell>(table->dequeueReusableCellWithIdentifier(kOptionCellId, indexPath));

@@ -1,6 +1,6 @@
 #pragma once
 // The advanced filter panel: the secondary filters of a teacher or course search as rows of
-// option buttons and a map switch, on copies of the set's rows. "重置" clears the copies,
+// option buttons, a date range and a map switch, on copies of the set's rows. "重置" clears the copies,
 // "确定" hands them to the bar; any other closing drops them. Which rows show depends on what is
 // searched and on the "授课方" choice.
 
@@ -17,12 +17,17 @@ class SearchHighFilterContentViewController : public BaseTableViewController,
 public:
     static constexpr const char* kSwitchCellId = "ASearchFilterSwitchCell";
     static constexpr const char* kOptionCellId = "ASearchHighFilterContentCell";
+    static constexpr const char* kDateCellId = "ASearchFilterSelectDateCell";
+    // A group under this key shows as the date-range row.
+    static constexpr const char* kDateGroupKey = "course_time";
     // What courseTypeItem names.
     enum : long { kOneToOne = 1, kOfflineClass = 2, kLive = 3, kVideo = 4, kTeachers = 5 };
 
     std::vector<FilterElement> filterItemArray;
     std::function<void(const std::vector<FilterElement>&)> didFilterChangeBlock;
     Ref<FilterItem> courseTypeItem;
+    // What was searched; the picker pages the rows push ask for it.
+    std::string keyword;
     Ref<UIButton> resetButton, sureButton;
 
     void setFilterItemArray(std::vector<FilterElement> rows) { filterItemArray = std::move(rows); }
@@ -54,4 +59,5 @@ public:
 private:
     // The row's item; nothing for a plain list of items, which the panel does not draw.
     Ref<FilterItem> itemAt(long row) const;
+    Ref<FilterItemGroup> dateGroupAt(long row) const;
 };

@@ -55,11 +55,15 @@ void SearchInfoBubbleView::drawRect(CGRect) {
     if (!c) return;
     CGContextSaveGState(c);
     CGContextSetShadowWithColor(c, CGSize{1, 2}, 5, vx_grey_200());
+    // Fill and stroke as one picture, so the shadow falls once behind the whole outline and
+    // never across the card.
+    CGContextBeginTransparencyLayer(c, nullptr);
     CGContextAddPath(c, outlinePath(bounds()));
     CGContextSetFillColorWithColor(c, isHighlighted() ? vx_grey_200() : UIColor::whiteColor());
     CGContextSetStrokeColorWithColor(c, vx_grey_200());
     CGContextSetLineWidth(c, 2 / UIScreen::mainScreen()->scale());
     CGContextDrawPath(c, kCGPathFillStroke);
+    CGContextEndTransparencyLayer(c);
     CGContextRestoreGState(c);
 }
 

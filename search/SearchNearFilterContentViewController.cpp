@@ -3,6 +3,7 @@
 #include "platform/uikit/UINavigationBar.h"
 #include "search/SearchFilterPopupController.h"
 #include "search/SearchSubjectFilterContentViewController.h"
+#include "search/SearchPickerChoice.h"
 
 double SearchNearFilterContentViewController::heightForContentView() {
     auto parent = parentViewController();
@@ -30,10 +31,7 @@ void SearchNearFilterContentViewController::viewWillAppear(bool animated) {
 void SearchNearFilterContentViewController::subjectPressed(const Ref<SearchFilterOptionModel>& option) {
     if (!option) return;
     auto keep = self<SearchNearFilterContentViewController>();
-    if (filterItem) {
-        filterItem->setValue(option->ID ? FilterValue(*option->ID) : FilterValue());
-        filterItem->displayValue = option->name;
-    }
+    writeOptionChoice(filterItem, *option);
     if (didFilterChangeBlock) didFilterChangeBlock(filterItem);
     if (auto popup = UIViewController_popupController::popupController(keep)) popup->dismissPopupAnimated(true);
 }

@@ -5,6 +5,7 @@
 #include "platform/uikit/UINavigationBar.h"
 #include "search/SearchFilterPopupController.h"
 #include "search/SearchOptionFilterCheckmarkCell.h"
+#include "search/SearchPickerChoice.h"
 
 double SearchOptionFilterContentViewController::heightForContentView() const {
     return std::min(kRowHeight * static_cast<double>(filterOptions.size()), 8 * kRowHeight);
@@ -22,11 +23,8 @@ bool SearchOptionFilterContentViewController::isChosen(const Ref<SearchFilterOpt
 void SearchOptionFilterContentViewController::choose(const Ref<SearchFilterOptionModel>& option) {
     if (!option) return;
     auto keep = self<SearchOptionFilterContentViewController>();
-    if (filterItem) {
-        filterItem->setValue(option->ID ? FilterValue(*option->ID) : FilterValue());
-        filterItem->displayValue = option->name;
-        if (filterItem->action) filterItem->action(filterItem);
-    }
+    writeOptionChoice(filterItem, *option);
+    if (filterItem && filterItem->action) filterItem->action(filterItem);
     if (didFilterChangeBlock) didFilterChangeBlock(filterItem);
     if (auto popup = UIViewController_popupController::popupController(keep)) popup->dismissPopupAnimated(true);
 }

@@ -35,6 +35,18 @@ public:
     static void describe(ModelSchema<SearchOrgnizationModel>& s);
 };
 
+// The keys of a teacher's course dictionary; the teacher rows read the dictionaries directly.
+class SearchTeacherClassModel : public ServerModel<SearchTeacherClassModel> {
+public:
+    std::optional<std::string> min_price, course_type, name, sales;
+    static void describe(ModelSchema<SearchTeacherClassModel>& s) {
+        s.text("min_price", &SearchTeacherClassModel::min_price, true)
+            .text("course_type", &SearchTeacherClassModel::course_type, true)
+            .text("name", &SearchTeacherClassModel::name, true)
+            .text("sales", &SearchTeacherClassModel::sales, true);
+    }
+};
+
 class SearchTeacherGroupModel : public ServerModel<SearchTeacherGroupModel> {
 public:
     std::optional<std::string> lat, lng;

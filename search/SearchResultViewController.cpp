@@ -511,28 +511,23 @@ bool SearchResultViewController::liesOnCardOf(const Ref<UIView>& layer, const Re
 
 void SearchResultViewController::presentGroupList(const Ref<UIView>& list) {
     closeGroupList();
-    const CGRect bounds = view()->bounds();
-    actionSheet = make<UIView>(bounds);
-    actionSheet->setBackgroundColor(UIColor::colorWithWhite(0, 0.4));
-    actionSheet->autoresizingMask = UIViewAutoresizingFlexibleWidth | UIViewAutoresizingFlexibleHeight;
-    auto tap = make<UITapGestureRecognizer>(self<SearchResultViewController>(), &SearchResultViewController::closeGroupList);
-    tap->delegate = Weak<UIGestureRecognizerDelegate>(self<SearchResultViewController>());
-    actionSheet->addGestureRecognizer(tap);
-    const CGFloat height = list->frame().size.height;
-    list->setFrame(CGRect{0, bounds.size.height, bounds.size.width, height});
-    list->autoresizingMask = UIViewAutoresizingFlexibleWidth | UIViewAutoresizingFlexibleTopMargin;
-    actionSheet->addSubview(list);
-    view()->addSubview(actionSheet);
-    UIView::animateWithDuration(0.25, [list, bounds, height] {
-        list->setFrame(CGRect{0, bounds.size.height - height, bounds.size.width, height});
-    });
+    auto sheet = make<CustomViewActionSheet>(list);
+    Weak<SearchResultViewController> weak = weakSelf<SearchResultViewController>();
+    Weak<CustomViewActionSheet> shown = sheet;
+    // A tap beside the list closes the sheet; the page forgets only the sheet it still holds.
+    sheet->didDismissHandler = [weak, shown](long) {
+        auto me = weak.lock();
+        if (me && me->actionSheet && me->actionSheet == shown.lock()) me->actionSheet = nullptr;
+    };
+    actionSheet = sheet;
+    sheet->showInView(view(), true);
 }
 
 void SearchResultViewController::closeGroupList() {
     if (!actionSheet) return;
     auto sheet = actionSheet;
     actionSheet = nullptr;
-    UIView::animateWithDuration(0.25, [sheet] { sheet->setAlpha(0); }, [sheet](bool) { sheet->removeFromSuperview(); });
+    sheet->dismissWithClickedButtonIndex(-1, true);
 }
 
 void SearchResultViewController::dismissPopView() {

@@ -14,6 +14,7 @@
 #include "location/SearchMapToolBar.h"
 #include "location/SearchMapView.h"
 #include "network/api/APIClient.h"
+#include "platform/uikit/CustomViewActionSheet.h"
 #include "platform/uikit/UITableView.h"
 #include "search/FilterSet.h"
 #include "search/SearchContentViewControllerProtocol.h"
@@ -61,7 +62,7 @@ public:
     Ref<SearchMapToolBar> toolBar;
     // The clear full-page layer carrying a tapped pin's bubble; null while none is shown.
     Ref<UIView> infoBackgroundView;
-    Ref<UIView> actionSheet;  // the sheet showing a tapped group; null while none is shown
+    Ref<CustomViewActionSheet> actionSheet;  // the sheet showing a tapped group; null while none is shown
 
     // --- SearchContentViewControllerProtocol
     void reset() override;

@@ -12,7 +12,10 @@ bool searchScreenIsLarge() {
 
 double searchScreenScale() { return searchScreenIsLarge() ? UIScreen::mainScreen()->bounds().size.width / 320 : 1; }
 
+double searchTopBarsHeight() {
+    return std::strtod(UIDevice::currentDevice()->systemVersion().c_str(), nullptr) >= 7 ? 64 : 44;
+}
+
 double searchFilterPopupRoom(double pageHeight) {
-    const bool modernBars = std::strtod(UIDevice::currentDevice()->systemVersion().c_str(), nullptr) >= 7;
-    return pageHeight - 49 - (modernBars ? 64 : 44) - (searchScreenIsLarge() ? 100 : 60);
+    return pageHeight - 49 - searchTopBarsHeight() - (searchScreenIsLarge() ? 100 : 60);
 }

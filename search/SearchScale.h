@@ -5,6 +5,8 @@
 // A 2x screen 667 pt high, or any 3x screen.
 bool searchScreenIsLarge();
 double searchScreenScale();
+// The page's top bars: 64 from system 7, else 44.
+double searchTopBarsHeight();
 // What is left of the results page for a pop-up above its filter bar: the page's height less the
 // bar (49), the page's top bars (64 from system 7, else 44) and a margin (100 on a large screen,
 // else 60).

@@ -6,9 +6,10 @@
 #include "platform/uikit/UINavigationBar.h"
 #include "search/SearchFilterPopupController.h"
 #include "search/SearchScale.h"
+#include "search/SearchPickerChoice.h"
 
 double searchPickerPopupHeight(size_t entries, double pageHeight) {
-    const double row = CategoryColumnsView::kRowHeight;
+    const double row = CategoryColumnsView::kLeftRowHeight;
     const double wanted = entries >= 5 ? row * static_cast<double>(entries) : 5 * row;
     const double room = std::floor(searchFilterPopupRoom(pageHeight) / row) * row;
     return std::max(0.0, std::min(wanted, room));
@@ -40,10 +41,7 @@ void SearchSubjectFilterContentViewController::viewWillAppear(bool animated) {
 void SearchSubjectFilterContentViewController::subjectPressed(const Ref<SubjectModel>& subject) {
     if (!subject) return;
     auto keep = self<SearchSubjectFilterContentViewController>();
-    if (filterItem) {
-        filterItem->setValue(static_cast<long>(subject->subject_id));
-        filterItem->displayValue = subject->name;
-    }
+    writeSubjectChoice(filterItem, *subject);
     if (didFilterChangeBlock) didFilterChangeBlock(filterItem);
     if (auto popup = UIViewController_popupController::popupController(keep)) popup->dismissPopupAnimated(true);
 }

@@ -1,7 +1,10 @@
 #pragma once
-// The two-column area picker: areas on the left, their sub-areas on the right; the chosen entry
-// is handed over as a new option with its id and name.
+// The area picker: areas on the left, their sub-areas on the right in 40-point rows. A chosen
+// sub-area goes to the delegate as a new option with its id and a display name; the first
+// sub-area of an area ("全部…") reports the area's name. A first area "全部区域" stands for no
+// limit: its one sub-area of that name carries no id.
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -16,30 +19,36 @@ public:
 
 class nearClassCategoryView : public CategoryColumnsView {
 public:
+    static constexpr const char* kRightCellId = "rightCell";
+    static constexpr const char* kAllAreas = "全部区域";
+    static constexpr CGFloat kRightRowHeight = 40;
     using CategoryColumnsView::CategoryColumnsView;
+    void didInit() override;
 
     Weak<nearClassCategoryViewDelegate> delegate;
+    void setDelegate(const Weak<nearClassCategoryViewDelegate>& d) { delegate = d; }
     const std::vector<Ref<SearchFilterOptionModel>>& dataArray() const { return dataArray_; }
-    // A first area named "全部区域" gets a single sub-area of that name; starts at the first area.
     void setDataArray(std::vector<Ref<SearchFilterOptionModel>> areas);
-    // Marks the area or sub-area of that name (else the first) and shows its area.
+    // Selects the area or sub-area of that name (a later sub-area match wins), else the first.
     void setSubject(const std::string& name);
-    const std::string& markedName() const { return marked_; }
+    // Shows leftIndex and rightIndex as selected.
+    void reloadTableView();
+    int64_t leftIndex = 0;
+    int64_t rightIndex = 0;
 
 protected:
     long leftCount() const override { return static_cast<long>(dataArray_.size()); }
-    std::string leftName(long index) const override;
-    bool leftMarked(long index) const override;
-    long rightCount() const override { return rightCountOf(selectedLeft()); }
-    long rightCountOf(long left) const override;
-    std::string rightName(long index) const override;
-    bool rightMarked(long index) const override;
-    void pickLeft(long index) override;
-    void pickRight(long index) override;
+    std::string leftName(long row) const override;
+    void leftTapped(long row) override;
+    long rightRowCount(long section) const override;
+    Ref<UITableViewCell> rightCell(const NSIndexPath& indexPath) override;
+    CGFloat rightRowHeight(const NSIndexPath&) const override { return kRightRowHeight; }
+    void rightTapped(const NSIndexPath& indexPath) override;
 
 private:
-    Ref<SearchFilterOptionModel> right(long index) const;
-    void hand(const Ref<SearchFilterOptionModel>& option);
+    Ref<SearchFilterOptionModel> area(int64_t index) const;
+    void selectChosenChild(bool always);
     std::vector<Ref<SearchFilterOptionModel>> dataArray_;
-    std::string marked_;
+    int64_t selectIndex_ = -1;
+    bool isSelect_ = false;
 };

@@ -66,6 +66,14 @@ void CGContextClipToRect(CGContextRef c, CGRect rect);
 void CGContextSetShadowWithColor(CGContextRef c, CGSize offset, CGFloat blur, const Ref<UIColor>& color);
 // The same in black at one third alpha.
 void CGContextSetShadow(CGContextRef c, CGSize offset, CGFloat blur);
+// Later drawing goes into a layer of its own, clear at first, until the matching end call
+// composites it onto what lies below as one picture, with the alpha, shadow and blend mode the
+// state had at the begin call (one shadow for the whole group, no alpha build-up where shapes
+// overlap). Inside the layer those three start over; the begin call saves the graphics state
+// and the end call restores it, ending any state saved inside and not restored. The auxiliary
+// information is not used. An end call without an open layer does nothing.
+void CGContextBeginTransparencyLayer(CGContextRef c, const void* auxiliaryInfo);
+void CGContextEndTransparencyLayer(CGContextRef c);
 // Narrows later drawing to the mask image placed in `rect` as Core Graphics places images (its
 // first row at the rectangle's greatest y): an opaque image masks by its brightness (white
 // lets through), any other by its alpha. Lasts until the graphics state it was set in ends.

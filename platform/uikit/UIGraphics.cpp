@@ -48,6 +48,8 @@ struct UIGraphicsContext {
         cairo_surface_t* alpha;    // A8, device pixels of the whole context
     };
     std::vector<MaskClip> masks;
+    // Open transparency layers: saved.size() right after each begin call saved the state.
+    std::vector<size_t> layers;
 };
 
 namespace {
@@ -350,6 +352,31 @@ void CGContextSetShadowWithColor(CGContextRef c, CGSize offset, CGFloat blur, co
 void CGContextSetShadow(CGContextRef c, CGSize offset, CGFloat blur) {
     CGContextSetShadowWithColor(c, offset, blur, UIColor::colorWithWhite(0, 1.0 / 3));
 }
+void CGContextBeginTransparencyLayer(CGContextRef c, const void*) {
+    if (!c) return;
+    CGContextSaveGState(c);
+    c->layers.push_back(c->saved.size());
+    c->alpha = 1;
+    c->shadow = {};
+    cairo_set_operator(c->cr, CAIRO_OPERATOR_OVER);
+    cairo_push_group(c->cr);
+}
+void CGContextEndTransparencyLayer(CGContextRef c) {
+    if (!c || c->layers.empty()) return;
+    const size_t depth = c->layers.back();
+    c->layers.pop_back();
+    while (c->saved.size() > depth) CGContextRestoreGState(c);
+    // Mask clips set inside the layer close into it before it is taken.
+    closeMasks(c, depth - 1);
+    cairo_pattern_t* picture = cairo_pop_group(c->cr);
+    // Back to the state of the begin call: its alpha, shadow, blend mode and clip composite.
+    CGContextRestoreGState(c);
+    shadowed(c, [&] {
+        cairo_set_source(c->cr, picture);
+        cairo_paint_with_alpha(c->cr, c->alpha);
+    });
+    cairo_pattern_destroy(picture);
+}
 void CGContextClipToMask(CGContextRef c, CGRect rect, const Ref<UIImage>& mask) {
     if (!c || !mask || !mask->bitmap() || mask->bitmap()->width <= 0 || mask->bitmap()->height <= 0) return;
     const UIImageBitmap& bmp = *mask->bitmap();
@@ -380,7 +407,7 @@ void CGContextClipToMask(CGContextRef c, CGRect rect, const Ref<UIImage>& mask) 
     cairo_paint(ac);
     cairo_destroy(ac);
     cairo_surface_destroy(source);
-    c->masks.push_back({c->saved.size() + 1, alpha});
+    c->masks.push_back({c->saved.size(), alpha});
     cairo_push_group(c->cr);
 }
 void CGContextSetFillColorWithColor(CGContextRef c, const Ref<UIColor>& color) {

@@ -35,14 +35,15 @@ std::string avatar(const SandboxServer& server, int i) {
     return server.baseURL() + "/pictures/avatar/teacher-0" + std::to_string(i % 6 + 1) + ".png";
 }
 
+// Subjects carry their id under "id", as the server sends them.
 json subjectTree() {
     return json::array({
-        {{"subject_id", 1}, {"name", "小学"}, {"child", json::array({
-            {{"subject_id", 11}, {"name", "小学数学"}, {"child", json::array({{{"subject_id", 111}, {"name", "奥数"}}})}},
-            {{"subject_id", 12}, {"name", "小学英语"}, {"child", json::array()}}})}},
-        {{"subject_id", 2}, {"name", "初中"}, {"child", json::array({
-            {{"subject_id", 21}, {"name", "初中数学"}, {"child", json::array()}},
-            {{"subject_id", 22}, {"name", "初中物理"}, {"child", json::array()}}})}},
+        {{"id", 1}, {"name", "小学"}, {"child", json::array({
+            {{"id", 11}, {"name", "小学数学"}, {"child", json::array({{{"id", 111}, {"name", "奥数"}}})}},
+            {{"id", 12}, {"name", "小学英语"}, {"child", json::array()}}})}},
+        {{"id", 2}, {"name", "初中"}, {"child", json::array({
+            {{"id", 21}, {"name", "初中数学"}, {"child", json::array()}},
+            {{"id", 22}, {"name", "初中物理"}, {"child", json::array()}}})}},
     });
 }
 
@@ -55,7 +56,7 @@ json nearbyOptions() {
     json areas = json::array();
     for (size_t i = 0; i < kAreas.size(); ++i)
         areas.push_back({{"id", std::to_string(100 + i)}, {"name", kAreas[i]},
-                         {"items", json::array({{{"id", std::to_string(1000 + i)}, {"name", std::string(kAreas[i]) + "全部"}}})}});
+                         {"items", json::array({{{"id", std::to_string(1000 + i)}, {"name", "全部" + std::string(kAreas[i])}}})}});
     json all = json::array({{{"id", "near_1km"}, {"name", "1千米"}}, {{"id", "near_3km"}, {"name", "3千米"}}});
     areas.insert(areas.begin(), json{{"id", "near"}, {"name", "附近"}, {"items", all}});
     return areas;
@@ -206,6 +207,11 @@ void installSearchRoutes(SandboxServer& server) {
         server.route("POST", path, [](const SandboxRequest&) {
             return reply({{"subject_list", subjectTree()}, {"sort_list", sortList()}});
         });
+    // The course lists' picker pages: the subjects and the business areas of a keyword.
+    server.route("POST", "/search/getSearchSubjectList",
+                 [](const SandboxRequest&) { return reply({{"subject_list", subjectTree()}}); });
+    server.route("POST", "/search/getSearchBusinessList",
+                 [](const SandboxRequest&) { return reply({{"nearby_options", nearbyOptions()}}); });
     for (const char* path : {"/search/teacherNearby", "/search/courseNearby"})
         server.route("POST", path, [](const SandboxRequest&) { return reply({{"nearby_options", nearbyOptions()}}); });
     server.route("GET", "/app", [s](const SandboxRequest& r) {

@@ -35,7 +35,7 @@ public:
     // Each call moves the field and the button by the button's width: callers alternate.
     void setShowsCancelButton(bool show, bool animated);
 
-    void setUpView();
+    virtual void setUpView();
     void cancelAction();
     // The "取消" button both search bars slide in: orange, light grey while pressed, hidden (alpha 0).
     static Ref<UIButton> makeCancelButton(CGRect frame);

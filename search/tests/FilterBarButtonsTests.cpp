@@ -155,16 +155,22 @@ TEST_F(TeacherBarTest, PickerChoicesTitleTheButtons) {
     auto maths = make<SubjectModel>();
     maths->subject_id = 2;
     maths->name = "数学";
+    auto juniorMaths = make<SubjectModel>();
+    juniorMaths->subject_id = 21;
+    juniorMaths->name = "初中数学";
     auto geometry = make<SubjectModel>();
     geometry->subject_id = 22;
     geometry->name = "几何";
-    maths->child = {geometry};
+    juniorMaths->child = {geometry};
+    maths->child = {juniorMaths};
     auto district = barOption("hd", "海淀区", {barOption("zgc", "中关村（智能范围）")});
     bar->updateWithNearbyOptions(SearchFilterOptions{areas[0], district}, SearchSubjectOptions{all, maths}, sorts);
 
     tapButton(bar->subjectFilterBtn);
     EXPECT_EQ(bar->subjectPopupController->popupContentSize.height, 220);
     ASSERT_TRUE(tapText("数学"));
+    ASSERT_TRUE(tapText("初中数学"));  // opens its grid
+    layout();
     ASSERT_TRUE(tapText("几何"));
     advance(0.3);
     EXPECT_EQ(titleOf(bar->subjectFilterBtn), "几何");

@@ -8,7 +8,10 @@
 #include "search/SearchFilterDetailDisclosureCell.h"
 #include "search/SearchFilterMulptleCheckboxCell.h"
 #include "search/SearchFilterSwitchCell.h"
+#include "search/CourseFilterCategoryViewController.h"
+#include "search/NewClassCategoryRightTableViewCell.h"
 #include "search/SearchNearFilterContentViewController.h"
+#include "search/nearClassCategoryViewRightCell.h"
 #include "search/SearchOptionFilterCheckmarkCell.h"
 #include "search/SearchOptionFilterContentViewController.h"
 #include "search/SearchSubjectFilterContentViewController.h"
@@ -151,50 +154,249 @@ TEST_F(FilterContentTest, SubjectChoiceAndReopeningStartsOverWithTheMark) {
     auto picker = content->contentView;
     EXPECT_EQ(content->heightForContentView(), 220);
 
-    // The second top-level subject shows its children; a child is handed over.
+    // 数学 shows its second level as headers; 奥数 opens its grid, whose child is handed over.
     picker->tableView_didSelectRowAtIndexPath(picker->leftTableView, NSIndexPath(2, 0));
+    layout();
+    ASSERT_TRUE(tapText("奥数"));
     EXPECT_EQ(changes, 0);
     layout();
-    ASSERT_TRUE(tapText("几何"));
-    EXPECT_EQ(item->value(), FilterValue(22));
-    EXPECT_EQ(item->displayValue, "几何");
+    ASSERT_TRUE(tapText("竞赛"));
+    EXPECT_EQ(item->value(), FilterValue(211));
+    EXPECT_EQ(item->displayValue, "竞赛");
     EXPECT_EQ(changes, 1);
     EXPECT_FALSE(popup->isVisible());
     advance(0.3);
 
-    // Reopened: back at the first top-level subject, the chosen one marked three levels deep.
-    item->setValue(211);
+    // Reopened: the chosen subject's branch is selected and open, its button marked.
     popup->presentInView(page->view(), CGPointMake(187.5, 618), true);
     advance(0.3);
-    EXPECT_EQ(picker->selectedLeft(), 0);
-    EXPECT_EQ(picker->subject_id(), 211);
     layout();
-    ASSERT_TRUE(tapText("全部"));
+    EXPECT_EQ(picker->selectIndex(), 2);
+    EXPECT_EQ(picker->subSelectIndex(), 0);
+    EXPECT_EQ(picker->subject_id(), 211);
+    EXPECT_EQ(picker->leftTableView->indexPathForSelectedRow(), NSIndexPath(2, 0));
+    auto grid = findViewOfClass<NewClassCategoryRightTableViewCell>();
+    ASSERT_TRUE(grid);
+    EXPECT_EQ(grid->selectIndex(), 0);
+    EXPECT_FALSE(grid->selectView()->isHidden());
+    ASSERT_TRUE(tapText("全部"));  // a top-level "全部" reports itself
     EXPECT_EQ(item->value(), FilterValue(0));
     EXPECT_EQ(item->displayValue, "全部");
     advance(0.3);
+}
+
+// The pickers on their own, in a window, reporting to a recorder.
+class PickerTest : public FilterContentTest {
+protected:
+    struct Subjects : NSObject, NewClassCategoryViewDelegate {
+        std::vector<Ref<SubjectModel>> got;
+        void subjectPressed(const Ref<SubjectModel>& s) override { got.push_back(s); }
+    };
+    struct Areas : NSObject, nearClassCategoryViewDelegate {
+        std::vector<Ref<SearchFilterOptionModel>> got;
+        void subjectPressed(const Ref<SearchFilterOptionModel>& o) override { got.push_back(o); }
+    };
+    template <class Picker> Ref<Picker> shown() {
+        auto picker = make<Picker>(CGRectMake(0, 64, 375, 400));
+        page->view()->addSubview(picker);
+        layout();
+        return picker;
+    }
+    std::vector<Ref<SubjectModel>> children(int64_t base, const std::vector<std::string>& names) {
+        std::vector<Ref<SubjectModel>> out;
+        for (size_t i = 0; i < names.size(); ++i) out.push_back(contentSubject(base + static_cast<int64_t>(i), names[i]));
+        return out;
+    }
+};
+
+TEST_F(PickerTest, GridLinesFollowTheScreenAndMarksFollowTheirTitles) {
+    auto seven = contentSubject(1, "七", children(10, {"a", "b", "c", "d", "e", "f", "g"}));
+    EXPECT_EQ(NewClassCategoryRightTableViewCell::columns(), 3);  // 2x, 667 tall
+    EXPECT_EQ(NewClassCategoryRightTableViewCell::getCellHeightWithData(seven), 132);
+    EXPECT_EQ(NewClassCategoryRightTableViewCell::getCellHeightWithData(contentSubject(2, "空")), 0);
+
+    // A short title gets a 23-point mark 20 wider than the text; a title wider than its column
+    // ends 5 before the next column, wraps, and gets a 37-point mark 15 wider than the button.
+    auto top = contentSubject(1, "数学", {contentSubject(10, "全部"),
+                                          contentSubject(11, "奥数", {contentSubject(111, "几何"),
+                                                                      contentSubject(112, "高中数学竞赛强化训练营"),
+                                                                      contentSubject(113, "全部")})});
+    auto picker = shown<NewClassCategoryView>();
+    auto got = make<Subjects>();
+    picker->setDelegate(got);
+    picker->setCategorysArr({top});
+    picker->setSubject_id(112);
+    layout();
+    auto grid = findViewOfClass<NewClassCategoryRightTableViewCell>();
+    ASSERT_TRUE(grid);
+    const CGFloat pitch = (picker->rightTableView->frame().size.width - 30 - 3 * 59) / 2 + 59;
+    auto wide = cast<UIButton>(grid->btnView()->viewWithTag(101));
+    ASSERT_TRUE(wide);
+    EXPECT_EQ(wide->frame(), CGRectMake(pitch, 0, pitch - 5, 44));
+    EXPECT_EQ(grid->selectView()->frame(), CGRectMake(pitch - 10, 3, pitch - 5 + 15, 37));
+    EXPECT_EQ(grid->selectView()->layer()->cornerRadius, 17);
+    tap(cast<UIButton>(grid->btnView()->viewWithTag(100)));
+    EXPECT_EQ(grid->selectView()->frame(), CGRectMake(-10, 11, 26 + 20, 23));
+    EXPECT_TRUE(cast<UIButton>(grid->btnView()->viewWithTag(100))->isSelected());
+    EXPECT_FALSE(wide->isSelected());
+    ASSERT_EQ(got->got.size(), 1u);
+    EXPECT_EQ(got->got[0]->subject_id, 111);
+
+    // "全部" in the grid stands for the second level, a "全部" header for the top level.
+    tap(cast<UIButton>(grid->btnView()->viewWithTag(102)));
+    tap(findViewOfClass<UIButton>(picker->rightTableView->headerViewForSection(0)));
+    ASSERT_EQ(got->got.size(), 3u);
+    EXPECT_EQ(got->got[1]->subject_id, 11);
+    EXPECT_EQ(got->got[2]->subject_id, 1);
+    EXPECT_EQ(picker->subject_id(), 112) << "a report changes nothing in the picker";
+
+    Settings::shared()->set("device.screen", "320x568@2");
+    UIScreen::mainScreen()->reloadProfile();
+    EXPECT_EQ(NewClassCategoryRightTableViewCell::getCellHeightWithData(seven), 176);
+}
+
+TEST_F(PickerTest, ChoosingByIdOpensItsBranchAndHeadersFoldAndUnfold) {
+    std::vector<Ref<SubjectModel>> tree = {
+        contentSubject(1, "小学", {contentSubject(11, "语文", children(110, {"阅读"})), contentSubject(12, "数学")}),
+        contentSubject(2, "初中", {contentSubject(21, "物理", children(210, {"力学", "电学"}))}),
+    };
+    auto picker = shown<NewClassCategoryView>();
+    picker->setCategorysArr(tree);
+    picker->setSubject_id(999);  // matches nothing: the first branch of the first entry opens
+    layout();
+    EXPECT_EQ(picker->leftTableView->indexPathForSelectedRow(), NSIndexPath(0, 0));
+    EXPECT_EQ(picker->rightTableView->numberOfRowsInSection(0), 1);
+    EXPECT_EQ(picker->rightTableView->numberOfRowsInSection(1), 0);
+
+    picker->setSubject_id(2);  // a top-level entry: only its left row
+    layout();
+    EXPECT_EQ(picker->selectIndex(), 1);
+    EXPECT_EQ(picker->subSelectIndex(), -1);
+    EXPECT_EQ(picker->rightTableView->numberOfRowsInSection(0), 0);
+
+    picker->setSubject_id(211);
+    layout();
+    EXPECT_EQ(picker->rightTableView->numberOfRowsInSection(0), 1);
+    auto grid = findViewOfClass<NewClassCategoryRightTableViewCell>();
+    ASSERT_TRUE(grid);
+    EXPECT_EQ(grid->selectIndex(), 1);
+    EXPECT_TRUE(cast<UIButton>(grid->btnView()->viewWithTag(101))->isSelected());
+
+    ASSERT_TRUE(tapText("物理"));  // open: folds
+    EXPECT_EQ(picker->rightTableView->numberOfRowsInSection(0), 0);
+    EXPECT_EQ(tree[1]->child[0]->isSelected, 0);
+    ASSERT_TRUE(tapText("物理"));
+    EXPECT_EQ(picker->rightTableView->numberOfRowsInSection(0), 1);
+    // The open state lives in the models: shown again, the branch is still open.
+    picker->setCategorysArr(tree);
+    picker->tableView_didSelectRowAtIndexPath(picker->leftTableView, NSIndexPath(1, 0));
+    EXPECT_EQ(picker->rightTableView->numberOfRowsInSection(0), 1);
+
+    picker->setCategorysArr({});
+    layout();
+    EXPECT_TRUE(findViewByText(NewClassCategoryView::kEmptyMessage));
+    picker->setCategorysArr(tree);
+    layout();
+    EXPECT_FALSE(findViewByText(NewClassCategoryView::kEmptyMessage));
 }
 
 TEST_F(FilterContentTest, AreaChoiceTakesTheSubAreaIdAndName) {
     auto near = contentOption("near", "附近");
     near->items = {contentOption("1000", "1公里"), contentOption("3000", "3公里（智能范围）")};
     auto district = contentOption("hd", "海淀区");
-    district->items = {contentOption("zgc", "中关村")};
+    district->items = {contentOption("hd-all", "全部海淀区"), contentOption("zgc", "中关村")};
     auto content = make<SearchNearFilterContentViewController>(std::vector{near, district});
     auto item = FilterItem::itemWithName("附近", "nearby_option", std::nullopt);
     item->displayValue = "中关村";
     content->setFilterItem(item);
     auto popup = present(content, 220);
-    // The marked sub-area's area is the one shown.
-    EXPECT_EQ(content->contentView->selectedLeft(), 1);
-    EXPECT_EQ(content->contentView->markedName(), "中关村");
-    content->contentView->tableView_didSelectRowAtIndexPath(content->contentView->leftTableView, NSIndexPath(0, 0));
+    auto picker = content->contentView;
+    // The chosen sub-area's area is shown, the sub-area selected, only under its own area.
+    EXPECT_EQ(picker->leftIndex, 1);
+    EXPECT_EQ(picker->rightIndex, 1);
+    EXPECT_EQ(picker->rightTableView->indexPathForSelectedRow(), NSIndexPath(1, 0));
+    picker->tableView_didSelectRowAtIndexPath(picker->leftTableView, NSIndexPath(0, 0));
+    EXPECT_FALSE(picker->rightTableView->indexPathForSelectedRow());
+    picker->tableView_didSelectRowAtIndexPath(picker->leftTableView, NSIndexPath(1, 0));
+    EXPECT_EQ(picker->rightTableView->indexPathForSelectedRow(), NSIndexPath(1, 0));
+    // The first sub-area stands for the whole area.
+    layout();
+    ASSERT_TRUE(tapText("全部海淀区"));
+    EXPECT_EQ(item->value(), FilterValue("hd-all"));
+    EXPECT_EQ(item->displayValue, "海淀区");
+    EXPECT_FALSE(popup->isVisible());
+    advance(0.3);
+
+    popup->presentInView(page->view(), CGPointMake(187.5, 618), true);
+    advance(0.3);
+    picker->tableView_didSelectRowAtIndexPath(picker->leftTableView, NSIndexPath(0, 0));
     layout();
     ASSERT_TRUE(tapText("3公里（智能范围）"));
     EXPECT_EQ(item->value(), FilterValue("3000"));
     EXPECT_EQ(item->displayValue, "3公里（智能范围）");
-    EXPECT_FALSE(popup->isVisible());
     advance(0.3);
+}
+
+TEST_F(PickerTest, AllAreasHasOneRowWithoutAnIdAndNamesSelectTheirArea) {
+    auto all = contentOption("0", "全部区域");
+    all->items = {contentOption("x", "别的")};
+    auto district = contentOption("hd", "海淀区");
+    district->items = {contentOption("hd-all", "全部海淀区"), contentOption("zgc", "中关村")};
+    auto picker = shown<nearClassCategoryView>();
+    auto got = make<Areas>();
+    picker->setDelegate(got);
+    picker->setDataArray({all, district});
+    EXPECT_EQ(all->items.size(), 1u) << "the caller's option keeps its children";
+
+    struct Case {
+        std::string name;
+        int64_t left, right;
+    } cases[] = {{"海淀区", 1, 0}, {"中关村", 1, 1}, {"朝阳区", 0, 0}, {"", 0, 0}};
+    for (auto& c : cases) {
+        picker->setSubject(c.name);
+        EXPECT_EQ(picker->leftIndex, c.left) << c.name;
+        EXPECT_EQ(picker->rightIndex, c.right) << c.name;
+        EXPECT_EQ(picker->rightTableView->indexPathForSelectedRow(), NSIndexPath(c.right, 0)) << c.name;
+    }
+    layout();
+    EXPECT_EQ(picker->rightTableView->numberOfRowsInSection(0), 1);
+    EXPECT_EQ(picker->tableView_heightForRowAtIndexPath(picker->leftTableView, NSIndexPath(0, 0)), 44);
+    EXPECT_EQ(picker->tableView_heightForRowAtIndexPath(picker->rightTableView, NSIndexPath(0, 0)), 40);
+    EXPECT_EQ(findViewsOfClass<nearClassCategoryViewRightCell>().size(), 1u);
+    picker->tableView_didSelectRowAtIndexPath(picker->rightTableView, NSIndexPath(0, 0));
+    picker->tableView_didSelectRowAtIndexPath(picker->leftTableView, NSIndexPath(1, 0));
+    picker->tableView_didSelectRowAtIndexPath(picker->rightTableView, NSIndexPath(0, 0));
+    ASSERT_EQ(got->got.size(), 2u);
+    EXPECT_EQ(got->got[0]->name, "全部区域");
+    EXPECT_FALSE(got->got[0]->ID);
+    EXPECT_EQ(got->got.back()->name, "海淀区");
+    EXPECT_EQ(got->got.back()->ID, "hd-all");
+}
+
+TEST_F(FilterContentTest, CategoryPageStartsWithAllMarksTheCurrentAndHandsTheTappedBack) {
+    Json categories = Json::array({{{"id", "7"}, {"name", "钢琴"}}, {{"id", "8"}, {"name", "吉他"}}});
+    auto list = make<CourseFilterCategoryViewController>();
+    std::vector<Json> picked;
+    list->selectBlock = [&picked](const Json& category) { picked.push_back(category); };
+    page->navigationController()->pushViewController(list, false);
+    layout();
+    list->setCategoryArray(categories);
+    ASSERT_EQ(categories.size(), 3u) << "the entry goes into the caller's own list";
+    EXPECT_EQ(jsonString(categories[0], "id"), "-1");
+    EXPECT_EQ(jsonString(categories[0], "name"), "全部类别");
+    list->setCurrentCategoryID("8");
+    layout();
+    EXPECT_EQ(list->markedRow(), 2);
+    EXPECT_TRUE(list->tableView->cellForRowAtIndexPath(NSIndexPath(2, 0))->accessoryView());
+    EXPECT_FALSE(list->tableView->cellForRowAtIndexPath(NSIndexPath(1, 0))->accessoryView());
+    list->setCurrentCategoryID("99");
+    EXPECT_EQ(list->markedRow(), 0);
+    layout();
+    ASSERT_TRUE(tapText("钢琴"));
+    ASSERT_EQ(picked.size(), 1u);
+    EXPECT_EQ(jsonString(picked[0], "id"), "7");
+    advance(0.5);
+    EXPECT_EQ(page->navigationController()->topViewController(), page);
 }
 
 // --- the panel rows

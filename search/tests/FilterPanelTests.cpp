@@ -7,8 +7,10 @@
 #include "search/HighFilterButton.h"
 #include "search/SearchCourseFilter.h"
 #include "search/SearchFilterPopupController.h"
+#include "search/SearchFilterSelectDateCell.h"
 #include "search/SearchHighFilterContentViewController.h"
 #include "search/SearchTeacherFilter.h"
+#include "search/StartClassTimeTableViewCell.h"
 #include "search/tests/SearchTestSupport.h"
 
 namespace {
@@ -224,6 +226,71 @@ TEST_F(FilterPanelTest, HeightFollowsThePageAndTheRows) {
     rows.resize(3);
     panel->setFilterItemArray(rows);
     EXPECT_EQ(panel->heightForContentView(), 160);
+}
+
+TEST_F(FilterPanelTest, ACourseDateGroupIsADateRangeRowWhoseFieldsRunTheirSubItemsActions) {
+    // A course-date group with only its start: the end field shows the placeholder and runs
+    // nothing; the start field runs its sub-item's action, which alone writes dates.
+    auto dates = make<FilterItemGroup>();
+    dates->displayName = "开课日期";
+    dates->key = SearchHighFilterContentViewController::kDateGroupKey;
+    auto start = FilterItem::itemWithName("开始日期", "start_date", std::nullopt);
+    start->displayValue = "2026/12/01";
+    std::vector<std::string> ran;
+    start->action = [&ran](const Ref<FilterItem>& item) {
+        ran.push_back(item->key.value_or(""));
+        item->displayValue = "2026/12/08";
+    };
+    dates->addFilterItem(start);
+    auto& rows = courseFilter->otherFilterItems;
+    rows.insert(rows.end() - 1, Ref<FilterItem>(dates));
+    open();
+    auto cell = findViewOfClass<SearchFilterSelectDateCell>();
+    ASSERT_TRUE(cell);
+    EXPECT_EQ(cell->reuseIdentifier(), SearchHighFilterContentViewController::kDateCellId);
+    EXPECT_EQ(cell->frame().size.height, 70);
+    EXPECT_EQ(cell->titleLabel->text(), "开课日期");
+    EXPECT_EQ(cell->startTime->displayedText(), "2026/12/01");
+    EXPECT_EQ(cell->endTime->displayedText(), SearchFilterSelectDateCell::kPlaceholder);
+    tap(cell->endTime);
+    EXPECT_TRUE(ran.empty());
+    tap(cell->startTime);
+    EXPECT_EQ(ran, std::vector<std::string>{"start_date"});
+    EXPECT_NE(cell->filterItem, dates) << "the row edits the panel's copy";
+    cell->setNeedsLayout();
+    cell->layoutIfNeeded();
+    EXPECT_EQ(cell->startTime->displayedText(), "2026/12/08");
+    EXPECT_EQ(dates->items[0]->displayValue, "2026/12/01");
+}
+
+using StartDateRowTest = UIKitTest;
+
+TEST_F(StartDateRowTest, TheFirstRowTicksWhenChosenTheOthersAlwaysShowTheirDate) {
+    const Ref<UIColor> blue = UIColor::colorWithRed(0x43 / 255.0, 0x7C / 255.0, 0xBE / 255.0, 1);
+    struct Case {
+        long row;
+        const char* caption;
+        bool fieldShown;
+    } cases[] = {{0, "不限", false}, {1, "开始日期：", true}, {2, "结束时间：", true}, {3, "结束时间：", true}};
+    for (auto& c : cases) {
+        auto cell = make<StartClassTimeTableViewCell>(UITableViewCellStyleDefault, std::string("StartClassTimeTableViewCell"));
+        cell->setFrame(CGRectMake(0, 0, 375, 44));
+        cell->setData(c.row, "2026.12.01");
+        cell->layoutIfNeeded();
+        EXPECT_EQ(cell->tag, c.row + 4444);
+        EXPECT_EQ(cell->descriptionLabel->text(), c.caption);
+        EXPECT_EQ(cell->dateField->text(), "2026.12.01");
+        EXPECT_EQ(cell->dateField->frame(), CGRectMake(285, 15, 80, 15));
+        for (bool chosen : {false, true}) {
+            cell->setSelected(chosen, false);
+            EXPECT_EQ(!cell->dateField->isHidden(), c.fieldShown) << c.row;
+            EXPECT_EQ(!cell->checkImageView->isHidden(), chosen && c.row == 0) << c.row;
+            EXPECT_EQ(cell->descriptionLabel->textColor->isEqual(blue), chosen) << c.row;
+        }
+        cell->setSelected(false, false);
+        cell->setHighlighted(true, false);
+        EXPECT_TRUE(cell->descriptionLabel->textColor->isEqual(blue));
+    }
 }
 
 }  // namespace

@@ -1,9 +1,11 @@
 #include <gtest/gtest.h>
 
+#include "platform/render/ViewRenderer.h"
 #include "platform/uikit/NSAttributedString.h"
 #include "platform/uikit/testing/UIKitTest.h"
 #include "search/OrgnizationTableViewCell.h"
 #include "search/SearchCourseBTableViewCell.h"
+#include "search/SearchMapResultViews.h"
 #include "search/SearchTeacherBContentCell.h"
 #include "search/SearchTeacherFootView.h"
 #include "search/SearchTeacherHeadView.h"
@@ -246,6 +248,25 @@ TEST_F(ResultCellTest, AnInstitutionRowCarriesTheBannerAndKeepsTheDistanceOffThe
     EXPECT_EQ(card->descLabel->text(), " ");
     cell->setModel(nullptr);  // nothing changes
     EXPECT_EQ(card->nameLabel->text(), "学而优教育");
+}
+
+TEST_F(ResultCellTest, ABubbleIsOneOutlineWithItsArrowUnderOneShadowGreyWhilePressed) {
+    auto bubble = make<SearchTeacherBInfoView>(CGRect{0, 0, 302, 112});
+    bubble->setTeacherModel(teacherOf({{"name", "王老师"}}));
+    // The card covers the body; hidden, the bubble's own drawing shows whole.
+    bubble->contentView->setHidden(true);
+    auto shot = [&] { return ViewRenderer::renderView(bubble, 2); };
+    constexpr uint32_t kWhite = 0xFFFFFFFFu, kGrey200 = 0xFFEBECEDu;
+    auto plain = shot();
+    // Just inside the top edge, where a shadow of the stroke alone would fall on the fill.
+    EXPECT_EQ(plain->pixelAt(150, 4), kWhite);
+    EXPECT_EQ(plain->pixelAt(150, 104), kWhite) << "inside the arrow, which ends at (150, 110)";
+    EXPECT_LT(plain->pixelAt(120, 108) >> 24, 0x20u) << "beside the arrow, below the body";
+    EXPECT_GT(plain->pixelAt(151, 111) >> 24, 0u) << "the shadow under the tip";
+    bubble->setHighlighted(true);
+    auto pressed = shot();
+    EXPECT_EQ(pressed->pixelAt(150, 50), kGrey200);
+    EXPECT_EQ(pressed->pixelAt(150, 104), kGrey200);
 }
 
 }  // namespace

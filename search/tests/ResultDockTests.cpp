@@ -318,6 +318,14 @@ TEST_F(DockedPageTest, APinOpensItsBubbleOrItsGroupsListAndAMapTapLogsWithoutRan
     ASSERT_TRUE(waitForRequests("/w.gif", 2));
     EXPECT_EQ(last("/w.gif").field("item_id"), "3001");
     EXPECT_FALSE(page->actionSheet);
+    // A tap beside the list closes the sheet and opens nothing.
+    page->searchMapView_didSelectAnnotation(page->mapView, pins[10]);
+    ASSERT_TRUE(page->actionSheet);
+    advance(CustomViewActionSheet::kAnimationDuration);
+    tapAt(CGPointMake(187, 120));
+    EXPECT_FALSE(page->actionSheet);
+    advance(CustomViewActionSheet::kAnimationDuration);
+    EXPECT_FALSE(findViewOfClass<SearchTeacherListView>());
 
     // Turning the map off while a bubble shows takes the bubble away with the map.
     page->searchMapView_didSelectAnnotation(page->mapView, pins[1]);

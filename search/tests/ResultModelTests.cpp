@@ -22,6 +22,12 @@ TEST(SearchResultModelTest, TeachersParseLooselyAndKeepOrder) {
     EXPECT_DOUBLE_EQ(searchFieldDouble(list[0]->lng), 116.4);
     EXPECT_EQ(list[0]->courses.size(), 1u);
     EXPECT_EQ(jsonString(list[0]->courses[0], "name"), "初中数学");
+    // A course dictionary's keys as the course model reads them: numbers as their text.
+    auto course = SearchTeacherClassModel::initWithDic(list[0]->courses[0]);
+    ASSERT_TRUE(course);
+    EXPECT_EQ(course->course_type, "1");
+    EXPECT_EQ(course->min_price, "150");
+    EXPECT_FALSE(course->sales);
     // A teacher of no keys still builds: every field empty, both flags false.
     EXPECT_FALSE(list[1]->number);
     EXPECT_FALSE(searchFieldBool(list[1]->is_local));

@@ -4,6 +4,7 @@
 #include "platform/uikit/UINavigationController.h"
 #include "platform/uikit/UITabBarController.h"
 #include "routing/actions/RouterTargets.h"
+#include "search/CourseSearchBar.h"
 #include "search/bar/CustomSearchBar.h"
 #include "search/SearchBar.h"
 #include "search/SearchDisplayController.h"
@@ -185,6 +186,29 @@ TEST_F(SearchBarTest, PlainBarIconAndCancelButtonRoundTrip) {
     EXPECT_EQ(withDelegate->textField->frame(), field);
     EXPECT_EQ(withDelegate->clearButton->frame(), cancel);
     EXPECT_DOUBLE_EQ(withDelegate->clearButton->alpha(), 0);
+}
+
+class StyleOwner : public CustomSearchBarDelegate {
+public:
+    std::vector<Ref<UIButton>> taps;
+    void styleBtnAction(const Ref<UIButton>& button) override { taps.push_back(button); }
+};
+
+TEST_F(SearchBarTest, CourseBarShowsItsCategorySwitchAsWideAsItsContentAndReportsItsTaps) {
+    auto owner = std::make_shared<StyleOwner>();
+    auto bar = make<CourseSearchBar>(CGRect{10, 10, 300, 33}, Weak<CustomSearchBarDelegate>(owner));
+    host->view()->addSubview(bar);
+    layout();
+    auto style = bar->styleView;
+    EXPECT_EQ(bar->textField->leftView, style);
+    EXPECT_EQ(style->nameLabel->text(), "课程");
+    EXPECT_EQ(style->locateBtn->frame(), (CGRect{0, 0, 2 * 14 + 32, 33}));  // two 14-point glyphs
+    EXPECT_EQ(CGRectGetMaxX(style->triangleView->frame()), 60 - 10);
+    EXPECT_EQ(style->lineView->frame().origin.x, 60 + 7);
+    EXPECT_EQ(style->frame().size.width, CGRectGetMaxX(style->searchIconView->frame()));
+    tap(style->locateBtn);
+    ASSERT_EQ(owner->taps.size(), 1u);
+    EXPECT_EQ(owner->taps[0], style->locateBtn);
 }
 
 class SearchFlowTest : public SearchScreenTest {

@@ -180,6 +180,9 @@ TEST_F(CGContextTest, ImageMasksClipByAlphaOrBrightnessPlacedAsCoreGraphicsPlace
     auto flipped = draw([&](CGContextRef c) {
         CGContextSaveGState(c);
         CGContextClipToMask(c, CGRectMake(0, 0, 20, 20), whiteTop);
+        // A state saved and restored after the clip ends inside it and leaves the clip.
+        CGContextSaveGState(c);
+        CGContextRestoreGState(c);
         CGContextSetFillColorWithColor(c, UIColor::blueColor());
         CGContextFillRect(c, CGRectMake(0, 0, 20, 20));
         CGContextRestoreGState(c);
@@ -189,6 +192,58 @@ TEST_F(CGContextTest, ImageMasksClipByAlphaOrBrightnessPlacedAsCoreGraphicsPlace
     EXPECT_EQ(flipped->pixelAt(10, 16), kBlue);
     EXPECT_EQ(flipped->pixelAt(10, 6), kClear);
     EXPECT_EQ(flipped->pixelAt(1, 1), kRed) << "unmasked after the restore";
+}
+
+TEST_F(CGContextTest, TransparencyLayersCompositeTheirDrawingAsOnePicture) {
+    // Two strips, the lower one's shadow 5 pt up over the upper one; and two overlapping squares
+    // at half alpha. Drawn one by one, the shadow lands on the upper strip and the overlap is
+    // denser; in a layer the strips cast one shadow behind both and the overlap is no denser.
+    auto body = [](CGContextRef c, bool layer) {
+        CGContextSetShadowWithColor(c, CGSizeMake(0, -5), 0, UIColor::blackColor());
+        if (layer) CGContextBeginTransparencyLayer(c, nullptr);
+        CGContextSetFillColorWithColor(c, UIColor::redColor());
+        CGContextFillRect(c, CGRectMake(0, 5, 10, 5));
+        CGContextFillRect(c, CGRectMake(0, 10, 10, 5));
+        if (layer) CGContextEndTransparencyLayer(c);
+        CGContextSetShadowWithColor(c, CGSizeZero, 0, nullptr);
+        CGContextSetAlpha(c, 0.5);
+        if (layer) CGContextBeginTransparencyLayer(c, nullptr);
+        CGContextSetFillColorWithColor(c, UIColor::blueColor());
+        CGContextFillRect(c, CGRectMake(12, 2, 6, 6));
+        CGContextFillRect(c, CGRectMake(12, 5, 6, 6));
+        if (layer) CGContextEndTransparencyLayer(c);
+    };
+    auto loose = draw([&](CGContextRef c) { body(c, false); });
+    auto grouped = draw([&](CGContextRef c) { body(c, true); });
+    EXPECT_EQ(loose->pixelAt(5, 7), 0xFF000000u) << "the lower strip's shadow over the upper one";
+    EXPECT_EQ(grouped->pixelAt(5, 7), kRed);
+    EXPECT_EQ(grouped->pixelAt(5, 2), 0xFF000000u) << "one shadow above the pair";
+    EXPECT_EQ(grouped->pixelAt(5, 17), kClear);
+    EXPECT_GT(loose->pixelAt(15, 6) >> 24, loose->pixelAt(15, 3) >> 24);
+    EXPECT_EQ(grouped->pixelAt(15, 6) >> 24, grouped->pixelAt(15, 3) >> 24);
+    EXPECT_NEAR(static_cast<int>(grouped->pixelAt(15, 6) >> 24), 128, 2);
+}
+
+TEST_F(CGContextTest, InsideALayerTheStateStartsOverAndEndsWithIt) {
+    auto image = draw([](CGContextRef c) {
+        CGContextEndTransparencyLayer(c);  // none open: nothing happens
+        CGContextSetShadowWithColor(c, CGSizeMake(6, 0), 0, UIColor::blackColor());
+        CGContextSetBlendMode(c, kCGBlendModeMultiply);
+        CGContextBeginTransparencyLayer(c, nullptr);
+        CGContextSetFillColorWithColor(c, UIColor::redColor());
+        CGContextFillRect(c, CGRectMake(0, 0, 6, 6));
+        // Left saved and changed inside the layer; the end call ends it.
+        CGContextSaveGState(c);
+        CGContextSetFillColorWithColor(c, UIColor::blueColor());
+        CGContextFillRect(c, CGRectMake(0, 10, 6, 6));
+        CGContextEndTransparencyLayer(c);
+        CGContextFillRect(c, CGRectMake(14, 14, 6, 6));
+    });
+    EXPECT_EQ(image->pixelAt(3, 3), kRed) << "no shadow or blend mode inside the layer";
+    EXPECT_EQ(image->pixelAt(3, 13), kBlue);
+    EXPECT_EQ(image->pixelAt(9, 3), 0xFF000000u) << "the layer's shadow, 6 pt right";
+    EXPECT_EQ(image->pixelAt(9, 13), 0xFF000000u);
+    EXPECT_EQ(image->pixelAt(17, 17), 0xFF000000u) << "black again after the layer, with the shadow off the picture";
 }
 
 TEST_F(CGContextTest, GreyBitmapsKeepLuminanceAndRefuseWhatTheyCannotHold) {
