@@ -24,6 +24,7 @@
 #include "teacher/TeacherDetailTabs.h"
 #include "teacher/View/TeacherDetailsConsultationView.h"
 #include "app/Base/UserDefaultTool.h"
+#include "foundation/statistics/VXLogStat.h"
 #include "ui/base/ScreenRegistry.h"
 #include "ui/base/hud/HUDView.h"
 #include "ui/widgets/UIColor+VXCommon.h"
@@ -435,12 +436,19 @@ void TeacherDetailsAViewController::setCustomFocuseBtn() {
         set("互相关注", UIColor_VXCommon::vx_grey_500(), UIImage::imageNamed("ic_detail_mutual_attention_n"));
 }
 
+void TeacherDetailsAViewController::closeCommentPopup() {
+    if (popView && popView->isShow()) popView->dismiss();
+}
+
 void TeacherDetailsAViewController::shareBtnAction() {
+    closeCommentPopup();
     AnalyticsSDK::shared()->endEvent("teacherDetailShare");
     ShareTool::shareMultContent(share_info, self<UIViewController>());
 }
 
 void TeacherDetailsAViewController::contactBtnPressed() {
+    closeCommentPopup();
+    AnalyticsSDK::shared()->endEvent("teacherDetailChat");
     if (!teacherBaseModel) return;
     auto weak = weakSelf<TeacherDetailsAViewController>();
     if (!isLoggedIn()) {
@@ -462,6 +470,8 @@ void TeacherDetailsAViewController::contactBtnPressed() {
             [] { ScreenRegistry::makeScreen<>("AnonymousAdvisoryService"); });
         return;
     }
+    AnalyticsSDK::shared()->event("DetailTeacher_Consult");
+    VXLogStat::event("DetailTeacher_Consult", std::nullopt, Json{{"TeacherId", teacher_id.value_or("")}});
     const auto& im = teacherBaseModel->im;
     long chatId = im && im->imUserName ? jsonAsLong(Json(*im->imUserName)).value_or(0) : 0;
     // A teacher without IM data has no chat: never open one with user 0.
@@ -479,8 +489,12 @@ void TeacherDetailsAViewController::contactBtnPressed() {
 }
 
 void TeacherDetailsAViewController::focuseBtnAction() {
+    closeCommentPopup();
     if (isLoggedIn()) return;
-    loginAction([] {});
+    auto weak = weakSelf<TeacherDetailsAViewController>();
+    loginAction([weak] {
+        if (auto page = weak.lock()) page->requestCanOrderCommentList();
+    });
 }
 
 void TeacherDetailsAViewController::collectionBtnAction(const Ref<UIButton>& sender) {
@@ -598,6 +612,10 @@ void TeacherDetailsAViewController::teacherDetailBHeadViewOrgVIPAction(const Ref
 // --- evaluation
 
 void TeacherDetailsAViewController::writeCommentAction() {
+    if (popView && popView->isShow()) {
+        popView->dismiss();
+        return;
+    }
     auto weak = weakSelf<TeacherDetailsAViewController>();
     if (!isLoggedIn()) {
         loginAction([weak] {
@@ -612,13 +630,28 @@ void TeacherDetailsAViewController::writeCommentAction() {
         HUDView::showMessage("完成课程学习才能评价噢", nullptr, 1.0);
         return;
     }
-    // The course-choice pop-up of several orders belongs to the evaluations screens; the
-    // first order is evaluated until it is there.
-    const Json& entry = list[0];
-    auto purchase = entry.is_object() && entry.contains("purchase_id") ? jsonAsText(entry["purchase_id"]) : std::nullopt;
-    if (auto nav = navigationController())
-        if (auto screen = ScreenRegistry::makeScreen<std::optional<std::string>>("NewCommentViewController", purchase))
-            nav->pushViewController(screen, true);
+    auto pushComment = [weak](const Json& entry) {
+        auto page = weak.lock();
+        if (!page) return;
+        auto purchase = entry.is_object() && entry.contains("purchase_id") ? jsonAsText(entry["purchase_id"]) : std::nullopt;
+        if (auto nav = page->navigationController())
+            if (auto screen = ScreenRegistry::makeScreen<std::optional<std::string>>("NewCommentViewController", purchase))
+                nav->pushViewController(screen, true);
+    };
+    if (n == 1) {
+        pushComment(list[0]);
+        return;
+    }
+    const double width = view()->bounds().size.width, height = view()->bounds().size.height;
+    const double bar = toolBarView ? toolBarView->frame().size.height : 0;
+    popView = make<TeacherDetailSelectCommentPopupView>(
+        self<UIViewController>(), CGPoint{60, height - 5 - bar}, CGRect{0, 0, width, height - bar}, list, 1,
+        [pushComment](const Json& chosen) {
+            if (chosen.is_null()) return;
+            AnalyticsSDK::shared()->endEvent("commentClick", "教师主页");
+            pushComment(chosen);
+        });
+    popView->show();
 }
 
 void TeacherDetailsAViewController::requestCanOrderCommentList() {
