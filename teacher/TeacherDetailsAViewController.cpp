@@ -113,6 +113,8 @@ void TeacherDetailsAViewController::setUpNavgationBar() {
     messageBtn = UIButton::buttonWithType(UIButtonTypeCustom);
     messageBtn->setFrame({0, 0, 50, 33});
     messageBtn->setImage(UIImage::imageNamed("ic_msg_imgbg_white_n"), UIControlStateNormal);
+    messageBtn->addTarget(self<TeacherDetailsAViewController>(), &TeacherDetailsAViewController::messageBtnAction,
+                          UIControlEventTouchUpInside);
     if (auto item = customNavigationItem()) {
         auto space = [] {
             auto s = make<UIBarButtonItem>(UIBarButtonSystemItemFixedSpace);
@@ -364,6 +366,9 @@ void TeacherDetailsAViewController::backAction(const Ref<NSObject>& sender) {
 void TeacherDetailsAViewController::viewWillAppear(bool animated) {
     BaseViewController::viewWillAppear(animated);
     show = true;
+    AnalyticsSDK::shared()->event("DetailTeacher_PV");
+    VXLogStat::event("DetailTeacher_PV", std::nullopt,
+                     teacher_id ? Json{{"TeacherId", *teacher_id}} : Json::object());
     UIApplication::sharedApplication()->setStatusBarStyle(
         stateBarStyle == 1 ? UIStatusBarStyleLightContent : UIStatusBarStyleDefault, true);
 }
@@ -497,6 +502,23 @@ void TeacherDetailsAViewController::focuseBtnAction() {
     });
 }
 
+void TeacherDetailsAViewController::messageBtnAction() {
+    auto pushMessages = [](const Ref<TeacherDetailsAViewController>& page) {
+        auto messages = ScreenRegistry::makeScreen<>("ContactViewController");
+        auto nav = page->navigationController();
+        if (!messages || !nav) return;
+        messages->hidesBottomBarWhenPushed = true;
+        nav->pushViewController(messages, true);
+    };
+    if (!isLoggedIn()) {
+        auto page = self<TeacherDetailsAViewController>();
+        loginAction([page, pushMessages] { pushMessages(page); });
+        return;
+    }
+    AnalyticsSDK::shared()->event("PageMineMessage");
+    pushMessages(self<TeacherDetailsAViewController>());
+}
+
 void TeacherDetailsAViewController::collectionBtnAction(const Ref<UIButton>& sender) {
     auto weak = weakSelf<TeacherDetailsAViewController>();
     if (!isLoggedIn()) {
@@ -507,6 +529,7 @@ void TeacherDetailsAViewController::collectionBtnAction(const Ref<UIButton>& sen
     }
     if (!teacherModel || !sender) return;
     sender->setSelected(!sender->isSelected());
+    AnalyticsSDK::shared()->endEvent("teacherDetailCollect");
     bool removing = teacherModel->favorite;
     Weak<UIButton> button = sender;
     auto done = [weak, button, removing](const Ref<Response>& reply, const Json&, const Ref<VXCNRequestParams>&) {

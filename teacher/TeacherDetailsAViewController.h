@@ -65,6 +65,8 @@ public:
     void shareBtnAction();
     void contactBtnPressed();
     void focuseBtnAction();
+    // The bar's message button: the messages screen, behind the login gate.
+    void messageBtnAction();
     // The favourite toggle: no control sends it; a caller passes the button that shows the state.
     void collectionBtnAction(const Ref<UIButton>& sender);
 

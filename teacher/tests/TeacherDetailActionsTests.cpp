@@ -177,4 +177,36 @@ TEST_F(TeacherActionsTest, ToolbarActionsCloseTheChoiceAndFollowLoadsTheOrdersAf
     EXPECT_EQ(server.requests("/comment/getCanCommentOrderList")[0].field("teacher_number"), "880001");
 }
 
+TEST_F(TeacherActionsTest, TheMessageButtonOpensTheMessagesBehindTheLoginAndThePageCountsItsViews) {
+    RecordingScreenMaker<> messages("ContactViewController");
+    ScreenRegistry::registerMaker<>("NewLoginViewController", []() -> Ref<UIViewController> {
+        return make<BaseViewController>();
+    });
+    const auto count = [](const std::string& id) {
+        long n = 0;
+        for (const auto& e : AnalyticsSDK::shared()->events()) n += e.eventId == id ? 1 : 0;
+        return n;
+    };
+    logOut();
+    auto page = open("880001");
+    EXPECT_EQ(count("DetailTeacher_PV"), 1);
+    tap(page->messageBtn);
+    auto presented = std::dynamic_pointer_cast<UINavigationController>(page->presentedViewController());
+    ASSERT_TRUE(presented);
+    EXPECT_TRUE(messages.calls().empty());
+    auto login = std::dynamic_pointer_cast<BaseViewController>(presented->viewControllers()[0]);
+    ASSERT_TRUE(login && login->dismissBlock);
+    logIn();
+    login->dismissBlock();
+    EXPECT_EQ(messages.calls().size(), 1u);
+    EXPECT_EQ(count("PageMineMessage"), 0);  // the event is for a student signed in already
+
+    nav->popToViewController(page, false);
+    page->dismissViewControllerAnimated(false, nullptr);
+    runUntilIdle();
+    page->messageBtnAction();
+    EXPECT_EQ(messages.calls().size(), 2u);
+    EXPECT_EQ(count("PageMineMessage"), 1);
+}
+
 }  // namespace
