@@ -1,6 +1,7 @@
 #include "findteacher/FindTeacherScreens.h"
 
 #include "findteacher/ApplicantTeacherViewController.h"
+#include "findteacher/Articles/TeacherArticleRows.h"
 #include "findteacher/Articles/TeacherArticlesViewController.h"
 #include "findteacher/FindTeacherListViewController.h"
 #include "findteacher/LookingForTeacherViewController.h"
@@ -13,6 +14,7 @@
 
 void registerFindTeacherScreens() {
     using Text = std::optional<std::string>;
+    registerTeacherArticleRows();
     ScreenRegistry::registerMaker<Json, Text, Text>(kTeacherQRScreenName, [](Json share, Text name, Text avatar) {
         return make<TeacherQRViewController>(std::move(share), std::move(name), std::move(avatar));
     });

@@ -59,13 +59,22 @@ bool SandboxPictureResizer::parse(const std::string& path, const std::string& pr
     std::string p = prefix.empty() || prefix.back() != '/' ? prefix + "/" : prefix;
     if (path.rfind(p, 0) != 0) return false;
     static const std::regex suffix(R"(^(.+)@([01])e_(\d{1,6})w_(\d{1,6})h_1c_0i_1o_90Q_1x\.png$)");
+    // The article covers' form: width and height first, cropped to fill ("1e").
+    static const std::regex cover(R"(^(.+)@(\d{1,6})w_(\d{1,6})h_2x_70Q_0i_1e_1c_1wh_1pr\.png$)");
     std::smatch m;
     std::string rest = path.substr(p.size());
-    if (!std::regex_match(rest, m, suffix)) return false;
+    if (std::regex_match(rest, m, suffix)) {
+        out->name = m[1];
+        out->edge = std::stoi(m[2]);
+        out->width = std::stoi(m[3]);
+        out->height = std::stoi(m[4]);
+        return true;
+    }
+    if (!std::regex_match(rest, m, cover)) return false;
     out->name = m[1];
-    out->edge = std::stoi(m[2]);
-    out->width = std::stoi(m[3]);
-    out->height = std::stoi(m[4]);
+    out->edge = 1;
+    out->width = std::stoi(m[2]);
+    out->height = std::stoi(m[3]);
     return true;
 }
 

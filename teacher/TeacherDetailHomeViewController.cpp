@@ -58,11 +58,11 @@ template <class Cell> Ref<Cell> dequeue(const Ref<UITableView>& table, const std
     return cell ? cell : make<Cell>(style, identifier);
 }
 
-// The news rows of the articles section come from the home subsystem, which this tab does not
-// link: a plain row showing the article's title stands in.
+// A plain row showing the article's title, while no news rows are plugged in.
 Ref<UITableViewCell> articleRow(const Ref<UITableView>& table, const Json& article) {
+    if (const auto& rows = TeacherDetailHomeViewController::articleRows; rows.cell) return rows.cell(table, article);
     auto cell = dequeue<UITableViewCell>(table, "Cell");
-    cell->textLabel()->setText(text(article, "title").value_or(""));
+    cell->textLabel()->setText(text(article, "headline").value_or(""));
     cell->textLabel()->setFont(UIFont::systemFontOfSize(15));
     cell->textLabel()->textColor = vx_grey_600();
     return cell;
@@ -235,7 +235,11 @@ std::optional<CGFloat> TeacherDetailHomeViewController::tableView_heightForRowAt
     case kExperience: return TeacherDetailRecordTableViewCell::getRecordCellHeight(m->experience->item->content);
     case kCases: return TeacherDetailExperienceTableViewCell::getExperienceCellHeight(m->cases->item);
     case kAlbum: return TeacherDetailAlbumTableViewCell::getAlbumCellHeight();
-    case kArticles: return 90;
+    case kArticles: {
+        // Every article row is as high as the first one's.
+        const auto& rows = TeacherDetailHomeViewController::articleRows;
+        return rows.height ? rows.height(m->articles->list[0]) : 90;
+    }
     case kComments: {
         const auto& list = m->comments ? m->comments->comment_list : std::vector<Ref<CommentModel>>{};
         if (list.empty()) return 160;

@@ -24,6 +24,7 @@
 #include "teacher/TeacherDetailTabs.h"
 #include "teacher/View/TeacherDetailsConsultationView.h"
 #include "app/Base/UserDefaultTool.h"
+#include "foundation/statistics/VXLogStat.h"
 #include "ui/base/ScreenRegistry.h"
 #include "ui/base/hud/HUDView.h"
 #include "ui/widgets/UIColor+VXCommon.h"
@@ -112,6 +113,8 @@ void TeacherDetailsAViewController::setUpNavgationBar() {
     messageBtn = UIButton::buttonWithType(UIButtonTypeCustom);
     messageBtn->setFrame({0, 0, 50, 33});
     messageBtn->setImage(UIImage::imageNamed("ic_msg_imgbg_white_n"), UIControlStateNormal);
+    messageBtn->addTarget(self<TeacherDetailsAViewController>(), &TeacherDetailsAViewController::messageBtnAction,
+                          UIControlEventTouchUpInside);
     if (auto item = customNavigationItem()) {
         auto space = [] {
             auto s = make<UIBarButtonItem>(UIBarButtonSystemItemFixedSpace);
@@ -363,6 +366,9 @@ void TeacherDetailsAViewController::backAction(const Ref<NSObject>& sender) {
 void TeacherDetailsAViewController::viewWillAppear(bool animated) {
     BaseViewController::viewWillAppear(animated);
     show = true;
+    AnalyticsSDK::shared()->event("DetailTeacher_PV");
+    VXLogStat::event("DetailTeacher_PV", std::nullopt,
+                     teacher_id ? Json{{"TeacherId", *teacher_id}} : Json::object());
     UIApplication::sharedApplication()->setStatusBarStyle(
         stateBarStyle == 1 ? UIStatusBarStyleLightContent : UIStatusBarStyleDefault, true);
 }
@@ -435,12 +441,19 @@ void TeacherDetailsAViewController::setCustomFocuseBtn() {
         set("互相关注", UIColor_VXCommon::vx_grey_500(), UIImage::imageNamed("ic_detail_mutual_attention_n"));
 }
 
+void TeacherDetailsAViewController::closeCommentPopup() {
+    if (popView && popView->isShow()) popView->dismiss();
+}
+
 void TeacherDetailsAViewController::shareBtnAction() {
+    closeCommentPopup();
     AnalyticsSDK::shared()->endEvent("teacherDetailShare");
     ShareTool::shareMultContent(share_info, self<UIViewController>());
 }
 
 void TeacherDetailsAViewController::contactBtnPressed() {
+    closeCommentPopup();
+    AnalyticsSDK::shared()->endEvent("teacherDetailChat");
     if (!teacherBaseModel) return;
     auto weak = weakSelf<TeacherDetailsAViewController>();
     if (!isLoggedIn()) {
@@ -462,6 +475,8 @@ void TeacherDetailsAViewController::contactBtnPressed() {
             [] { ScreenRegistry::makeScreen<>("AnonymousAdvisoryService"); });
         return;
     }
+    AnalyticsSDK::shared()->event("DetailTeacher_Consult");
+    VXLogStat::event("DetailTeacher_Consult", std::nullopt, Json{{"TeacherId", teacher_id.value_or("")}});
     const auto& im = teacherBaseModel->im;
     long chatId = im && im->imUserName ? jsonAsLong(Json(*im->imUserName)).value_or(0) : 0;
     // A teacher without IM data has no chat: never open one with user 0.
@@ -479,8 +494,29 @@ void TeacherDetailsAViewController::contactBtnPressed() {
 }
 
 void TeacherDetailsAViewController::focuseBtnAction() {
+    closeCommentPopup();
     if (isLoggedIn()) return;
-    loginAction([] {});
+    auto weak = weakSelf<TeacherDetailsAViewController>();
+    loginAction([weak] {
+        if (auto page = weak.lock()) page->requestCanOrderCommentList();
+    });
+}
+
+void TeacherDetailsAViewController::messageBtnAction() {
+    auto pushMessages = [](const Ref<TeacherDetailsAViewController>& page) {
+        auto messages = ScreenRegistry::makeScreen<>("ContactViewController");
+        auto nav = page->navigationController();
+        if (!messages || !nav) return;
+        messages->hidesBottomBarWhenPushed = true;
+        nav->pushViewController(messages, true);
+    };
+    if (!isLoggedIn()) {
+        auto page = self<TeacherDetailsAViewController>();
+        loginAction([page, pushMessages] { pushMessages(page); });
+        return;
+    }
+    AnalyticsSDK::shared()->event("PageMineMessage");
+    pushMessages(self<TeacherDetailsAViewController>());
 }
 
 void TeacherDetailsAViewController::collectionBtnAction(const Ref<UIButton>& sender) {
@@ -493,6 +529,7 @@ void TeacherDetailsAViewController::collectionBtnAction(const Ref<UIButton>& sen
     }
     if (!teacherModel || !sender) return;
     sender->setSelected(!sender->isSelected());
+    AnalyticsSDK::shared()->endEvent("teacherDetailCollect");
     bool removing = teacherModel->favorite;
     Weak<UIButton> button = sender;
     auto done = [weak, button, removing](const Ref<Response>& reply, const Json&, const Ref<VXCNRequestParams>&) {
@@ -598,6 +635,10 @@ void TeacherDetailsAViewController::teacherDetailBHeadViewOrgVIPAction(const Ref
 // --- evaluation
 
 void TeacherDetailsAViewController::writeCommentAction() {
+    if (popView && popView->isShow()) {
+        popView->dismiss();
+        return;
+    }
     auto weak = weakSelf<TeacherDetailsAViewController>();
     if (!isLoggedIn()) {
         loginAction([weak] {
@@ -612,13 +653,28 @@ void TeacherDetailsAViewController::writeCommentAction() {
         HUDView::showMessage("完成课程学习才能评价噢", nullptr, 1.0);
         return;
     }
-    // The course-choice pop-up of several orders belongs to the evaluations screens; the
-    // first order is evaluated until it is there.
-    const Json& entry = list[0];
-    auto purchase = entry.is_object() && entry.contains("purchase_id") ? jsonAsText(entry["purchase_id"]) : std::nullopt;
-    if (auto nav = navigationController())
-        if (auto screen = ScreenRegistry::makeScreen<std::optional<std::string>>("NewCommentViewController", purchase))
-            nav->pushViewController(screen, true);
+    auto pushComment = [weak](const Json& entry) {
+        auto page = weak.lock();
+        if (!page) return;
+        auto purchase = entry.is_object() && entry.contains("purchase_id") ? jsonAsText(entry["purchase_id"]) : std::nullopt;
+        if (auto nav = page->navigationController())
+            if (auto screen = ScreenRegistry::makeScreen<std::optional<std::string>>("NewCommentViewController", purchase))
+                nav->pushViewController(screen, true);
+    };
+    if (n == 1) {
+        pushComment(list[0]);
+        return;
+    }
+    const double width = view()->bounds().size.width, height = view()->bounds().size.height;
+    const double bar = toolBarView ? toolBarView->frame().size.height : 0;
+    popView = make<TeacherDetailSelectCommentPopupView>(
+        self<UIViewController>(), CGPoint{60, height - 5 - bar}, CGRect{0, 0, width, height - bar}, list, 1,
+        [pushComment](const Json& chosen) {
+            if (chosen.is_null()) return;
+            AnalyticsSDK::shared()->endEvent("commentClick", "教师主页");
+            pushComment(chosen);
+        });
+    popView->show();
 }
 
 void TeacherDetailsAViewController::requestCanOrderCommentList() {

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "media/PictureBrowser/VXPictueBrowser.h"
+#include "evaluation/View/TeacherDetailSelectCommentPopupView.h"
 #include "teacher/View/TeacherDetailBHeadView.h"
 #include "ui/base/BaseViewController.h"
 
@@ -57,11 +58,15 @@ public:
     Ref<UIView> toolBarView;
     Ref<UIButton> shareBtn, focusedBtn;
     Ref<TeacherDetailsConsultationView> consultationView;
+    Ref<TeacherDetailSelectCommentPopupView> popView;  // the course choice of a review, once made
     void setupToolBarView();
     void setCustomFocuseBtn();
+    void closeCommentPopup();  // every toolbar action first closes a shown course choice
     void shareBtnAction();
     void contactBtnPressed();
     void focuseBtnAction();
+    // The bar's message button: the messages screen, behind the login gate.
+    void messageBtnAction();
     // The favourite toggle: no control sends it; a caller passes the button that shows the state.
     void collectionBtnAction(const Ref<UIButton>& sender);
 

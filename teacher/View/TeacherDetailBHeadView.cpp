@@ -2,13 +2,9 @@
 
 #include <cmath>
 
-#include "foundation/common/VXCacheManagerTool.h"
 #include "foundation/common/VXTimer.h"
 #include "media/Voice/AudioBtn.h"
-#include "network/core/NetTool.h"
-#include "platform/foundation/Crypto.h"
 #include "platform/foundation/Dispatch.h"
-#include "platform/foundation/NSFileManager.h"
 #include "platform/foundation/NSNotificationCenter.h"
 #include "platform/foundation/NSURL.h"
 #include "platform/media/AVAudioSession.h"
@@ -18,6 +14,7 @@
 #include "platform/uikit/UIImage.h"
 #include "platform/uikit/UIScreen.h"
 #include "teacher/Model/TeacherDetailHomeModel.h"
+#include "teacher/View/TeacherAudioIntroFetcher.h"
 #include "ui/widgets/VXScreenFactor.h"
 #include "ui/widgets/AsynImageView.h"
 #include "ui/widgets/LineSegmentControl.h"
@@ -341,14 +338,6 @@ void TeacherDetailBHeadView::scrollViewDidScroll(const Ref<UIScrollView>& scroll
 
 // --- audio introduction
 
-std::string TeacherDetailBHeadView::getFileName(const std::string& url) {
-    std::string last = url.substr(url.find_last_of('/') + 1);
-    size_t dot = last.find_last_of('.');
-    std::string extension = dot == std::string::npos ? "" : last.substr(dot);
-    if (extension.find_first_of("?#") != std::string::npos) extension.clear();
-    return md5Hex(url) + extension;
-}
-
 void TeacherDetailBHeadView::audioBtnAction() {
     if (audioPlayer && audioPlayer->isPlaying()) return clearAudio();
     playerAudio(data_ && data_->profile ? data_->profile->audio : std::nullopt);
@@ -356,50 +345,26 @@ void TeacherDetailBHeadView::audioBtnAction() {
 
 void TeacherDetailBHeadView::playerAudio(const std::optional<std::string>& url) {
     if (!url || url->empty()) return;
-    const std::string path = make<VXCacheManagerTool>()->getAudioFileSavePath(getFileName(*url));
-    auto files = NSFileManager::defaultManager();
-    if (files->fileExistsAtPath(path)) return playFile(path);
+    if (!audioFetcher) audioFetcher = make<TeacherAudioIntroFetcher>();
     // A tap while the clip downloads joins that download.
-    if (audioDownload) return;
-    audioBtn->setStatus(AudioBtn::kLoading);
-    // Downloaded beside its place and moved in whole: a broken download never looks cached.
-    const std::string partial = path + ".part";
+    if (audioFetcher->isLoading()) return;
     auto me = self<TeacherDetailBHeadView>();
-    audioDownload = NetTool::httpDownLoadFileRequest(
-        *url, partial, nullptr,
-        [me, path, partial](const Ref<Response>&, const Json&, const Ref<VXCNRequestParams>&) {
-            me->audioDownload.reset();
-            auto files = NSFileManager::defaultManager();
-            files->removeItemAtPath(path);
-            bool moved = files->moveItemAtPath(partial, path);
-            me->audioBtn->setStatus(AudioBtn::kIdle);
-            if (moved) me->playFile(path);
-        },
-        [me, partial](const Ref<NSError>&, const Ref<VXCNRequestParams>&) {
-            me->audioDownload.reset();
-            NSFileManager::defaultManager()->removeItemAtPath(partial);
-            // No endless spinner: the button is ready for another try.
-            me->audioBtn->setStatus(AudioBtn::kIdle);
-        });
+    auto cached = audioFetcher->fetch(*url, [me](const std::optional<std::string>& path) {
+        // No endless spinner: after a failure the button is ready for another try.
+        me->audioBtn->setStatus(AudioBtn::kIdle);
+        if (path) me->playFile(*path);
+    });
+    if (cached) return playFile(*cached);
+    audioBtn->setStatus(AudioBtn::kLoading);
 }
 
 void TeacherDetailBHeadView::playFile(const std::string& path) {
-    auto session = AVAudioSession::sharedInstance();
-    session->setCategory(AVAudioSessionCategoryPlayAndRecord);
-    uint32_t toSpeaker = 1;
-    AudioSessionSetProperty(kAudioSessionProperty_OverrideCategoryDefaultToSpeaker, sizeof toSpeaker, &toSpeaker);
-    session->setActive(true);
-    Ref<NSError> error;
-    auto player = AVAudioPlayer::initWithContentsOfURL(NSURL::fileURLWithPath(path), &error);
-    if (!player || error) return;
+    auto player = TeacherAudioIntroFetcher::play(path, std::dynamic_pointer_cast<AVAudioPlayerDelegate>(self<TeacherDetailBHeadView>()));
+    if (!player) return;
     audioPlayer = player;
     if (vxTimer) vxTimer->invalidate();
     vxTimer = VXTimer::scheduledTimerWithTimeInterval(0.001, self<NSObject>(), &TeacherDetailBHeadView::audioProgressChange,
                                                       NSDefaultRunLoopMode);
-    player->delegate = std::dynamic_pointer_cast<AVAudioPlayerDelegate>(self<TeacherDetailBHeadView>());
-    player->prepareToPlay();
-    player->numberOfLoops = 0;
-    player->play();
     auto device = UIDevice::currentDevice();
     device->setProximityMonitoringEnabled(true);
     if (device->proximityMonitoringEnabled()) observeProximity(true);

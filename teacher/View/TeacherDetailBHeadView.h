@@ -13,12 +13,12 @@
 #include "platform/uikit/UILabel.h"
 #include "platform/uikit/UIScrollView.h"
 #include "platform/media/AVAudioPlayer.h"
+#include "teacher/View/TeacherAudioIntroFetcher.h"
 #include "platform/uikit/UIView.h"
 
 class AsynImageView;
 class AudioBtn;
 class VXTimer;
-class VXCNNetRequestOperation;
 struct NSNotification;
 class LineSegmentControl;
 class TeacherDetailHomeModel;
@@ -79,15 +79,15 @@ public:
     void playerAudio(const std::optional<std::string>& url);
     // The cache file name of an introduction: a hash of the whole address, so two clips that
     // share a last path component never share a file.
-    static std::string getFileName(const std::string& url);
+    static std::string getFileName(const std::string& url) { return TeacherAudioIntroFetcher::getFileName(url); }
     void clearAudio();
     void audioProgressChange();
     void sensorStateChange(const NSNotification& notification);
     void audioPlayerDidFinishPlaying_successfully(const Ref<AVAudioPlayer>& player, bool flag) override;
     Ref<AVAudioPlayer> audioPlayer;
     Ref<VXTimer> vxTimer;
-    // The download under way, joined by a second tap.
-    Ref<VXCNNetRequestOperation> audioDownload;
+    // The cached copy and the download under way, joined by a second tap.
+    Ref<TeacherAudioIntroFetcher> audioFetcher;
 
     // Parts a test or the page probes.
     Ref<AsynImageView> bgImageView, avtorImageView;

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/sdk/alertview/ContentAlertView.h"
+#include "platform/sdk/analytics/AnalyticsSDK.h"
 #include "platform/uikit/UIButton.h"
 #include "teacher/Model/TeacherDetailHomeModel.h"
 #include "teacher/View/TeacherDetailsConsultationView.h"
@@ -100,6 +101,112 @@ TEST_F(TeacherActionsTest, ConsultPromptRunsOnlyTheLatestBlocks) {
     EXPECT_EQ(first, 0);
     EXPECT_EQ(second, 1);
     EXPECT_FALSE(prompt->alert->isVisible());
+}
+
+TEST_F(TeacherActionsTest, WritingAnEvaluationByTheNumberOfEvaluableOrders) {
+    logIn();
+    RecordingScreenMaker<std::optional<std::string>> comment("NewCommentViewController");
+    auto page = open("880001");
+    const Json two = Json::array({Json{{"purchase_id", "P1"}, {"course_name", "初中数学一对一"}},
+                                  Json{{"purchase_id", "P2"}, {"course_name", "中考数学冲刺班"}}});
+
+    page->teacherModel->can_comment_list = Json::array();
+    page->writeCommentAction();
+    EXPECT_TRUE(findViewByText("完成课程学习才能评价噢"));
+    EXPECT_FALSE(page->popView);
+    advance(1.5);  // the toast goes
+
+    page->teacherModel->can_comment_list = Json::array({two[1]});
+    page->writeCommentAction();  // one order: its evaluation at once
+    ASSERT_EQ(comment.calls().size(), 1u);
+    EXPECT_EQ(std::get<0>(comment.calls()[0]), "P2");
+    nav->popToViewController(page, false);
+    runUntilIdle();
+
+    // Two: the choice over the page, its arrow on the toolbar; a second tap only closes it.
+    page->teacherModel->can_comment_list = two;
+    page->writeCommentAction();
+    ASSERT_TRUE(page->popView && page->popView->isShow());
+    const CGRect view = page->view()->bounds(), bar = page->toolBarView->frame();
+    EXPECT_EQ(page->popView->frame().size.height, view.size.height - bar.size.height);
+    EXPECT_EQ(page->popView->bubble->frame().origin.y + page->popView->bubble->frame().size.height,
+              view.size.height - 5 - bar.size.height);
+    page->writeCommentAction();
+    advance(0.3);
+    EXPECT_FALSE(page->popView->isShow());
+    EXPECT_EQ(comment.calls().size(), 1u);
+
+    page->writeCommentAction();
+    advance(0.4);
+    layout();
+    auto row = page->popView->tableView->cellForRowAtIndexPath(NSIndexPath::indexPathForRow(0, 0));
+    ASSERT_TRUE(row);
+    tap(row);
+    ASSERT_EQ(comment.calls().size(), 2u);
+    EXPECT_EQ(std::get<0>(comment.calls()[1]), "P1");
+    bool ended = false;
+    for (const auto& e : AnalyticsSDK::shared()->events())
+        ended = ended || (e.eventId == "commentClick" && e.label == "教师主页");
+    EXPECT_TRUE(ended);
+}
+
+TEST_F(TeacherActionsTest, ToolbarActionsCloseTheChoiceAndFollowLoadsTheOrdersAfterALogin) {
+    logIn();
+    auto page = open("880001");
+    page->teacherModel->can_comment_list = Json::array({Json{{"purchase_id", "P1"}}, Json{{"purchase_id", "P2"}}});
+    page->writeCommentAction();
+    ASSERT_TRUE(page->popView->isShow());
+    page->shareBtnAction();
+    advance(0.3);
+    EXPECT_FALSE(page->popView->isShow());
+
+    // Anonymous follow: the login, then the evaluable orders come from the server.
+    logOut();
+    ScreenRegistry::registerMaker<>("NewLoginViewController", []() -> Ref<UIViewController> {
+        return make<BaseViewController>();
+    });
+    page->teacherModel->can_comment_list = Json::array();
+    page->focuseBtnAction();
+    auto presented = std::dynamic_pointer_cast<UINavigationController>(page->presentedViewController());
+    ASSERT_TRUE(presented);
+    auto login = std::dynamic_pointer_cast<BaseViewController>(presented->viewControllers()[0]);
+    ASSERT_TRUE(login && login->dismissBlock);
+    logIn();
+    login->dismissBlock();
+    ASSERT_TRUE(runUntil([&] { return page->teacherModel->can_comment_list.size() == 2; }));
+    EXPECT_EQ(server.requests("/comment/getCanCommentOrderList")[0].field("teacher_number"), "880001");
+}
+
+TEST_F(TeacherActionsTest, TheMessageButtonOpensTheMessagesBehindTheLoginAndThePageCountsItsViews) {
+    RecordingScreenMaker<> messages("ContactViewController");
+    ScreenRegistry::registerMaker<>("NewLoginViewController", []() -> Ref<UIViewController> {
+        return make<BaseViewController>();
+    });
+    const auto count = [](const std::string& id) {
+        long n = 0;
+        for (const auto& e : AnalyticsSDK::shared()->events()) n += e.eventId == id ? 1 : 0;
+        return n;
+    };
+    logOut();
+    auto page = open("880001");
+    EXPECT_EQ(count("DetailTeacher_PV"), 1);
+    tap(page->messageBtn);
+    auto presented = std::dynamic_pointer_cast<UINavigationController>(page->presentedViewController());
+    ASSERT_TRUE(presented);
+    EXPECT_TRUE(messages.calls().empty());
+    auto login = std::dynamic_pointer_cast<BaseViewController>(presented->viewControllers()[0]);
+    ASSERT_TRUE(login && login->dismissBlock);
+    logIn();
+    login->dismissBlock();
+    EXPECT_EQ(messages.calls().size(), 1u);
+    EXPECT_EQ(count("PageMineMessage"), 0);  // the event is for a student signed in already
+
+    nav->popToViewController(page, false);
+    page->dismissViewControllerAnimated(false, nullptr);
+    runUntilIdle();
+    page->messageBtnAction();
+    EXPECT_EQ(messages.calls().size(), 2u);
+    EXPECT_EQ(count("PageMineMessage"), 1);
 }
 
 }  // namespace
