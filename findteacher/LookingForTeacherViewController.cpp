@@ -476,10 +476,11 @@ void LookingForTeacherViewController::tableView_didSelectRowAtIndexPath(const Re
 
 void LookingForTeacherViewController::openAddressPicker(const std::string& shown) {
     // The picker starts from the chosen address and its point; before a choice, from nothing.
-    Json properties = Json::object();
+    std::optional<std::string> editTitle;
+    Json addressData = Json::object();
     if (shown != kNoAddress) {
-        properties["editTitle"] = shown;
-        properties["addressData"] = {{"lat", decimalText(lat)}, {"lng", decimalText(lng)}};
+        editTitle = shown;
+        addressData = {{"lat", decimalText(lat)}, {"lng", decimalText(lng)}};
     }
     Ref<LookingForTeacherViewController> me = self<LookingForTeacherViewController>();
     AddressChosen chosen = [me](const Json& address) {
@@ -490,7 +491,8 @@ void LookingForTeacherViewController::openAddressPicker(const std::string& shown
         me->selectCellIndex = NSIndexPath::indexPathForRow(2, 1);
         me->replaceData(me->location);
     };
-    auto picker = ScreenRegistry::makeScreen<Json, AddressChosen>(kAddressPickerName, properties, chosen);
+    auto picker = ScreenRegistry::makeScreen<std::optional<std::string>, Json, AddressChosen>(
+        kAddressPickerName, editTitle, addressData, chosen);
     if (picker && navigationController()) navigationController()->pushViewController(picker, true);
 }
 

@@ -1,6 +1,5 @@
 #include "findteacher/Articles/TeacherArticlesViewController.h"
 
-#include "findteacher/View/FittedTitle.h"
 #include "home/View/ImageNewsTableViewCell.h"
 #include "home/View/NewsTableViewCell.h"
 #include "network/api/APIClient+Teacher.h"
@@ -59,7 +58,7 @@ void TeacherArticlesViewController::requestServer() {
             if (me->tableView) UIScrollView_VXRefresh::footerEndRefreshing(me->tableView);
             if (!response || response->code != 1 || !me->tableView) return;
             const Json& result = response->result;
-            setFittedTitle(*me, jsonString(result, "title"));
+            me->setTitle(jsonString(result, "title"));
             if (me->next_cursor == 1) me->articlesList.clear();
             for (auto& article : NewsModel::initWithNSArrayDic(jsonArray(result, "article_list")))
                 me->articlesList.push_back(article);

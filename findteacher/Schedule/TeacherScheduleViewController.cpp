@@ -1,10 +1,8 @@
 #include "findteacher/Schedule/TeacherScheduleViewController.h"
 
-#include "findteacher/View/FittedTitle.h"
-
 void TeacherScheduleViewController::viewDidLoad() {
     BaseViewController::viewDidLoad();
-    setFittedTitle(*this, "授课时间");
+    setTitle("授课时间");
     setUpView();
 }
 

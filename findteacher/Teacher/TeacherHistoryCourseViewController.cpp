@@ -1,6 +1,5 @@
 #include "findteacher/Teacher/TeacherHistoryCourseViewController.h"
 
-#include "findteacher/View/FittedTitle.h"
 #include "network/api/APIClient+Map.h"
 #include "network/core/Response.h"
 #include "platform/uikit/UITableView.h"
@@ -13,7 +12,7 @@
 
 void TeacherHistoryCourseViewController::viewDidLoad() {
     BaseTableViewController::viewDidLoad();
-    setFittedTitle(*this, "历史课程");
+    setTitle("历史课程");
     tableView->setContentInset({kInset, 0, 0, 0});
     Weak<TeacherHistoryCourseViewController> weak = weakSelf<TeacherHistoryCourseViewController>();
     UIScrollView_VXRefresh::addFooterWithCallback(tableView, [weak] {

@@ -1,7 +1,5 @@
 #include "findteacher/TeachingTime/TeachingTimeViewController.h"
 
-#include "findteacher/View/FittedTitle.h"
-
 #include "app/Base/NSString+utils.h"
 #include "findteacher/TeachingTime/TeacherButtonView.h"
 #include "network/api/APIClient+Map.h"
@@ -34,7 +32,7 @@ CGFloat columnX(CGFloat W, long i) { return static_cast<CGFloat>(i) * (columnWid
 
 void TeachingTimeViewController::viewDidLoad() {
     BaseViewController::viewDidLoad();
-    setFittedTitle(*this, kTitle);
+    setTitle(kTitle);
     setUpView();
     requestServer();
 }

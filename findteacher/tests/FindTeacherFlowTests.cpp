@@ -361,7 +361,7 @@ TEST_F(FindTeacherFlowTest, VoiceNotesAreCachedByTheirWholeAddressAndABrokenFile
 
 TEST_F(FindTeacherFlowTest, TheAddressRowOpensTheMapPickerAndItsAnswerIsPosted) {
     using Chosen = LookingForTeacherViewController::AddressChosen;
-    RecordingScreenMaker<Json, Chosen> picker("SelectLocationCoordinateViewController");
+    RecordingScreenMaker<std::optional<std::string>, Json, Chosen> picker("SelectLocationCoordinateViewController");
     showRoot();
     auto form = make<LookingForTeacherViewController>();
     navigation->pushViewController(form, false);
@@ -378,14 +378,15 @@ TEST_F(FindTeacherFlowTest, TheAddressRowOpensTheMapPickerAndItsAnswerIsPosted) 
     form->wayButtonTapped(form->wayButtons[0]);
     form->tableView_didSelectRowAtIndexPath(form->tableView, addressRow);
     ASSERT_EQ(picker.calls().size(), 1u);
-    EXPECT_EQ(std::get<0>(picker.calls()[0]), Json::object());
+    EXPECT_EQ(std::get<0>(picker.calls()[0]), std::nullopt);
+    EXPECT_EQ(std::get<1>(picker.calls()[0]), Json::object());
     EXPECT_EQ(navigation->topViewController(), picker.made().back());
-    std::get<1>(picker.calls()[0])(Json());
+    std::get<2>(picker.calls()[0])(Json());
     EXPECT_EQ(jsonText(form->dataArray[1][2], "subText"), "请选择位置");
     EXPECT_FALSE(form->location);
 
     const std::string place = "北京市海淀区中关村大街27号";
-    std::get<1>(picker.calls()[0])(Json{{"location_addr", place}, {"lng", 116.316}, {"lat", 39.983}});
+    std::get<2>(picker.calls()[0])(Json{{"location_addr", place}, {"lng", 116.316}, {"lat", 39.983}});
     EXPECT_EQ(form->dataArray[1][2], (Json{{"name", "上课地址"}, {"imgName", ""}, {"subText", place},
                                            {"smallImage", ""}, {"infoColor", "dark"}}));
     EXPECT_DOUBLE_EQ(form->lng, 116.316);
@@ -394,8 +395,8 @@ TEST_F(FindTeacherFlowTest, TheAddressRowOpensTheMapPickerAndItsAnswerIsPosted) 
     navigation->popViewControllerAnimated(false);
     form->tableView_didSelectRowAtIndexPath(form->tableView, addressRow);
     ASSERT_EQ(picker.calls().size(), 2u);
-    EXPECT_EQ(std::get<0>(picker.calls()[1]),
-              (Json{{"editTitle", place}, {"addressData", {{"lat", "39.983000"}, {"lng", "116.316000"}}}}));
+    EXPECT_EQ(std::get<0>(picker.calls()[1]), std::optional<std::string>(place));
+    EXPECT_EQ(std::get<1>(picker.calls()[1]), (Json{{"lat", "39.983000"}, {"lng", "116.316000"}}));
     navigation->popViewControllerAnimated(false);
 
     auto subject = make<SubjectModel>();

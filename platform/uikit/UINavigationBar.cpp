@@ -294,7 +294,12 @@ void UINavigationBar::placeItemViews() {
     // The title's own width, before it is clamped between the groups.
     Ref<UIView> title = top->titleView ? top->titleView : titleLabel();
     CGFloat titleWidth = 0;
-    if (top->titleView) titleWidth = top->titleView->frame().size.width;
+    // A title view with a width of its own (a label) is as wide as its content, whatever frame
+    // it was made with; any other view keeps its frame's width.
+    if (top->titleView) {
+        CGFloat own = top->titleView->intrinsicContentSize().width;
+        titleWidth = own >= 0 ? std::ceil(own) : top->titleView->frame().size.width;
+    }
     else if (auto label = titleLabel()) titleWidth = std::ceil(label->sizeThatFits({0, 0}).width);
 
     CGFloat left = margin;

@@ -179,6 +179,27 @@ TEST_F(NavigationBarTest, TitleIsCentredThenClampedBetweenTheItemGroups) {
     }
 }
 
+TEST_F(NavigationBarTest, LabelTitleViewTakesItsTextWidthOtherViewsKeepTheirFrame) {
+    useScreen("375x667@2");
+    useFixedAdvanceText();
+    auto top = screen("");
+    auto nav = stack({top});
+    // A label made 44 wide shows all of a long title; a plain view keeps the width it was given.
+    auto label = make<UILabel>(CGRectMake(0, 0, 44, 44));
+    label->setFont(UIFont::systemFontOfSize(18));
+    label->setText("找老师发布需求");
+    top->navigationItem()->titleView = label;
+    nav->navigationBar()->reloadItemViews();
+    EXPECT_EQ(label->frame().size.width, std::ceil(label->intrinsicContentSize().width));
+    EXPECT_GT(label->frame().size.width, 44);
+    EXPECT_EQ(CGRectGetMidX(label->frame()), 375.0 / 2);
+
+    auto plain = make<UIView>(CGRectMake(0, 0, 120, 30));
+    top->navigationItem()->titleView = plain;
+    nav->navigationBar()->reloadItemViews();
+    EXPECT_EQ(plain->frame().size.width, 120);
+}
+
 TEST_F(NavigationBarTest, PlainItemsBecomeButtonsThatRunTheirAction) {
     struct Target : NSObject {
         int saved = 0;
