@@ -4,6 +4,7 @@
 
 #include "app/Base/CoreDataManager.h"
 #include "app/Base/NSString+utils.h"
+#include "app/Tools/TutorialView.h"
 #include "foundation/common/VXAction.h"
 #include "foundation/kit/UIView+Basic.h"
 #include "home/Model/ModelJson.h"
@@ -16,9 +17,11 @@
 #include "network/lib/VXCNNetRequestOperation.h"
 #include "platform/foundation/NSNotificationCenter.h"
 #include "platform/foundation/NSURL.h"
+#include "platform/foundation/NSUserDefaults.h"
 #include "platform/foundation/Settings.h"
 #include "platform/net/KeyValueCache.h"
 #include "platform/uikit/UIApplication.h"
+#include "platform/uikit/UIImageView.h"
 #include "platform/uikit/UINavigationController.h"
 #include "platform/uikit/UIWindow.h"
 #include "routing/actions/RouterTargets.h"
@@ -223,7 +226,25 @@ void NewsCategoryViewController::handleReply(const Ref<Response>& response) {
     setBannerCache(banners, categoryID);
     tableView->setCanEnableLoadMore(has_more);
     tableView->reloadData();
+    showTutorialIfNeeded();
     if (!has_more) setUpFootView();
+}
+
+// The first-run guide points at the add button of the pager until the user has tapped it away.
+void NewsCategoryViewController::showTutorialIfNeeded() {
+    auto defaults = NSUserDefaults::standardUserDefaults();
+    if (defaults->boolForKey(kNewsTutorialKey)) return;
+    auto picture = UIImage::imageNamed("help_six.png");
+    const CGSize size = picture->size();
+    auto guide = make<UIImageView>(picture);
+    guide->setFrame(CGRect{view()->bounds().size.width - size.width, 67, size.width, size.height});
+    guide->accessibilityIdentifier = "news.guide";
+    auto overlay = TutorialView::showTutorialViewAddedTo(nullptr, guide);
+    if (!overlay) return;
+    overlay->dismissBlock = [] {
+        TutorialView::hideRecordViewForView(nullptr);
+        NSUserDefaults::standardUserDefaults()->setBool(true, kNewsTutorialKey);
+    };
 }
 
 // --- rows

@@ -21,6 +21,8 @@ class VXCNNetRequestOperation;
 
 inline constexpr const char* kNewsPullRefreshBeginNotification = "kNewsPullRefreshBeginNotification";
 inline constexpr const char* kNewsPullRefreshEndNotification = "kNewsPullRefreshEndNotification";
+// User default set once the first-run guide of the headline lists has been tapped away.
+inline constexpr const char* kNewsTutorialKey = "NEWSTUTORIAL";
 
 class NewsCategoryViewController : public UIViewController,
                                    public UITableViewDataSource,
@@ -79,6 +81,7 @@ private:
     void setUpFootView();
     void handleReply(const Ref<Response>& response);
     void endLoading();
+    void showTutorialIfNeeded();
     long bannerOffset() const { return banners.empty() ? 0 : 1; }
     CGFloat bannerHeight();
     bool firstAppearance_ = true;

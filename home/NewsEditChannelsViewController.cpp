@@ -4,6 +4,9 @@
 #include <cmath>
 
 #include "home/View/NewsChannelsCollectionViewCell.h"
+#include "home/View/NewsEditChannelsHeaderView.h"
+#include "platform/uikit/NSAttributedString.h"
+#include "platform/uikit/NSParagraphStyle.h"
 #include "platform/uikit/UICollectionViewFlowLayout.h"
 #include "platform/uikit/UIFont.h"
 #include "ui/widgets/UIColor+VXCommon.h"
@@ -13,6 +16,8 @@ using namespace UIColor_VXCommon;
 
 namespace {
 constexpr const char* kCellIdentifier = "NewsChannelsCollectionViewCell";
+constexpr const char* kHeaderIdentifier = "NewsChannelsCollectionViewHeader";
+constexpr const char* kMoreTitle = "点击添加更多栏目";
 constexpr const char* kMineTitle = "我的频道";
 constexpr const char* kEditingHint = "   拖拽可以排序";
 constexpr const char* kBrowsingHint = "   长按排序或删除";
@@ -41,9 +46,10 @@ void NewsEditChannelsViewController::viewDidLoad() {
     BaseViewController::viewDidLoad();
     if (customNavBar) customNavBar->setBackgroundImage(UIImage_utils::imageWithColor(vx_grey_100()), UIBarMetricsDefault);
     hideNavgationLine();
-    addRightBarButtonItem(make<UIBarButtonItem>(UIImage::imageNamed("ic_learnheadline_close_grey_n"),
-                                                UIBarButtonItemStyleBordered, self<NewsEditChannelsViewController>(),
-                                                &NewsEditChannelsViewController::closeAction));
+    auto close = make<UIBarButtonItem>(UIImage::imageNamed("ic_learnheadline_close_grey_n"), UIBarButtonItemStyleBordered,
+                                       self<NewsEditChannelsViewController>(), &NewsEditChannelsViewController::closeAction);
+    close->accessibilityIdentifier = "news.editor.close";
+    addRightBarButtonItem(close);
 
     const CGFloat w = view()->bounds().size.width;
     editBtn = make<UIButton>(CGRect{w - 44 - 15, 12, 44, 24});
@@ -56,32 +62,24 @@ void NewsEditChannelsViewController::viewDidLoad() {
     editBtn->addTarget(self<NewsEditChannelsViewController>(), &NewsEditChannelsViewController::editAction,
                        UIControlEventTouchUpInside);
 
-    auto layout = make<UICollectionViewFlowLayout>();
+    layout = make<VXCollectionViewReorderableLayout>();
     layout->itemSize = {kItemWidth, kItemHeight};
+    layout->scrollDirection = UICollectionViewScrollDirectionVertical;
     layout->minimumLineSpacing = 0;
     layout->minimumInteritemSpacing = 0;
-    const CGFloat side = std::floor(static_cast<CGFloat>(static_cast<long>(w) % static_cast<long>(kItemWidth)) / 2);
-    layout->sectionInset = UIEdgeInsets{0, side, 10, side};
-    layout->headerReferenceSize = {375, 45};
     const CGFloat top = kNavBarHeight;
     collectionView = make<UICollectionView>(CGRect{0, top, w, view()->bounds().size.height - top}, layout);
     collectionView->setBackgroundColor(UIColor::clearColor());
+    collectionView->alwaysBounceVertical = true;
     collectionView->showsVerticalScrollIndicator = false;
     collectionView->showsHorizontalScrollIndicator = false;
     collectionView->registerClass<NewsChannelsCollectionViewCell>(kCellIdentifier);
+    collectionView->registerClassForSupplementaryViewOfKind<NewsEditChannelsHeaderView>(UICollectionElementKindSectionHeader,
+                                                                                       kHeaderIdentifier);
     auto me = self<NewsEditChannelsViewController>();
     collectionView->setDataSource(Weak<UICollectionViewDataSource>(me));
     collectionView->setDelegate(Weak<UICollectionViewDelegate>(me));
     view()->addSubview(collectionView);
-    // The edit button sits where the first header's right end is.
-    auto header = make<UILabel>(CGRect{15, top, w - 30 - 44, 45});
-    header->tag = 1;
-    header->setText(headerText());
-    header->setFont(UIFont::systemFontOfSize(15));
-    header->textColor = vx_grey_600();
-    view()->addSubview(header);
-    editBtn->setFrame(CGRect{w - 44 - 15, top + 12, 44, 24});
-    view()->addSubview(editBtn);
 }
 
 long NewsEditChannelsViewController::numberOfSectionsInCollectionView(const Ref<UICollectionView>&) { return 2; }
@@ -90,12 +88,16 @@ long NewsEditChannelsViewController::collectionView_numberOfItemsInSection(const
     return section == 0 || section == 1 ? static_cast<long>(channels[section].size()) : 0;
 }
 
+bool NewsEditChannelsViewController::isChannel(const NSIndexPath& p) const {
+    return (p.section == 0 || p.section == 1) && p.item >= 0 && static_cast<size_t>(p.item) < channels[p.section].size();
+}
+
 Ref<UICollectionViewCell> NewsEditChannelsViewController::collectionView_cellForItemAtIndexPath(
     const Ref<UICollectionView>& view, const NSIndexPath& indexPath) {
     auto cell = std::dynamic_pointer_cast<NewsChannelsCollectionViewCell>(
         view->dequeueReusableCellWithReuseIdentifier(kCellIdentifier, indexPath));
+    if (!cell || !isChannel(indexPath)) return cell;
     const long s = indexPath.section, r = indexPath.item;
-    if (!cell || s < 0 || s > 1 || r < 0 || static_cast<size_t>(r) >= channels[s].size()) return cell;
     const auto& channel = channels[s][static_cast<size_t>(r)];
     cell->setChannel(channel);
     cell->setChannelSelected(s == 0 && !editing_ && channel == changedSelectChannel);
@@ -103,11 +105,72 @@ Ref<UICollectionViewCell> NewsEditChannelsViewController::collectionView_cellFor
     return cell;
 }
 
+// Whole 77-point items centred across the width; the channels to add take room only while
+// there are some.
+std::optional<UIEdgeInsets> NewsEditChannelsViewController::collectionView_layout_insetForSectionAtIndex(
+    const Ref<UICollectionView>&, const Ref<UICollectionViewLayout>&, long section) {
+    if (section == 1 && channels[1].empty()) return UIEdgeInsetsZero;
+    const long width = static_cast<long>(view()->bounds().size.width);
+    const CGFloat side = std::floor(static_cast<CGFloat>(width % static_cast<long>(kItemWidth)) / 2);
+    return UIEdgeInsets{0, side, 10, side};
+}
+
+std::optional<CGSize> NewsEditChannelsViewController::collectionView_layout_referenceSizeForHeaderInSection(
+    const Ref<UICollectionView>&, const Ref<UICollectionViewLayout>&, long section) {
+    if (section == 1 && channels[1].empty()) return CGSizeZero;
+    return CGSize{375, 45};
+}
+
+Ref<NSAttributedString> NewsEditChannelsViewController::headerAttributedText() const {
+    auto indent = make<NSMutableParagraphStyle>();
+    indent->alignment = NSTextAlignmentLeft;
+    indent->firstLineHeadIndent = 15;
+    TextAttributes title;
+    title.font = UIFont::systemFontOfSize(15);
+    title.foregroundColor = vx_grey_600();
+    title.paragraphStyle = indent;
+    auto text = make<NSMutableAttributedString>(kMineTitle, title);
+    TextAttributes hint = title;
+    hint.font = UIFont::systemFontOfSize(12);
+    hint.foregroundColor = vx_grey_400();
+    text->appendAttributedString(make<NSAttributedString>(editing_ ? kEditingHint : kBrowsingHint, hint));
+    return text;
+}
+
+Ref<UICollectionReusableView> NewsEditChannelsViewController::collectionView_viewForSupplementaryElementOfKind_atIndexPath(
+    const Ref<UICollectionView>& view, const std::string& kind, const NSIndexPath& indexPath) {
+    auto header = std::dynamic_pointer_cast<NewsEditChannelsHeaderView>(
+        view->dequeueReusableSupplementaryViewOfKind(kind, kHeaderIdentifier, indexPath));
+    if (!header) return header;
+    if (indexPath.section == 0) {
+        headerView = header;
+        header->textLabel->setAttributedText(headerAttributedText());
+        header->addSubview(editBtn);
+    } else {
+        if (editBtn->superview() == header) editBtn->removeFromSuperview();
+        auto indent = make<NSMutableParagraphStyle>();
+        indent->firstLineHeadIndent = 15;
+        TextAttributes more;
+        more.font = UIFont::systemFontOfSize(15);
+        more.foregroundColor = vx_grey_600();
+        more.paragraphStyle = indent;
+        header->textLabel->setAttributedText(make<NSAttributedString>(kMoreTitle, more));
+    }
+    return header;
+}
+
 void NewsEditChannelsViewController::updateUIForEdit() {
     if (!isViewLoaded()) return;
+    layout->reorderWhenLongPress = !editing_;
     editBtn->setTitle(std::string(editing_ ? "完成" : "编辑"), UIControlStateNormal);
-    if (auto header = std::dynamic_pointer_cast<UILabel>(view()->viewWithTag(1))) header->setText(headerText());
-    if (collectionView) collectionView->reloadData();
+    if (headerView) headerView->textLabel->setAttributedText(headerAttributedText());
+    for (const auto& visible : collectionView->visibleCells()) {
+        auto cell = std::dynamic_pointer_cast<NewsChannelsCollectionViewCell>(visible);
+        auto at = cell ? collectionView->indexPathForCell(cell) : std::nullopt;
+        if (!at || !isChannel(*at)) continue;
+        cell->setChannelSelected(at->section == 0 && !editing_ && cell->channel() == changedSelectChannel);
+        cell->setEditing(editing_ && at->section == 0 && at->item != 0, true);
+    }
 }
 
 void NewsEditChannelsViewController::editAction(const Ref<NSObject>&) {
@@ -115,25 +178,47 @@ void NewsEditChannelsViewController::editAction(const Ref<NSObject>&) {
     updateUIForEdit();
 }
 
+void NewsEditChannelsViewController::moveChannel(const NSIndexPath& from, const NSIndexPath& to) {
+    auto channel = channels[from.section][static_cast<size_t>(from.item)];
+    collectionView->performBatchUpdates([&] {
+        channels[from.section].erase(channels[from.section].begin() + from.item);
+        channels[to.section].insert(channels[to.section].begin() + to.item, channel);
+        collectionView->moveItemAtIndexPath(from, to);
+    });
+    // Section 1's header and insets come and go with its items.
+    layout->invalidateLayout();
+}
+
 void NewsEditChannelsViewController::collectionView_didSelectItemAtIndexPath(const Ref<UICollectionView>&,
                                                                             const NSIndexPath& indexPath) {
+    if (!isChannel(indexPath)) return;
     const long s = indexPath.section, r = indexPath.item;
-    if (s < 0 || s > 1 || r < 0 || static_cast<size_t>(r) >= channels[s].size()) return;
-    auto& mine = channels[0];
-    auto& others = channels[1];
     auto channel = channels[s][static_cast<size_t>(r)];
+    auto cell = collectionView ? std::dynamic_pointer_cast<NewsChannelsCollectionViewCell>(
+                                     collectionView->cellForItemAtIndexPath(indexPath))
+                               : nullptr;
     if (s == 1) {  // add, in or out of edit mode
-        others.erase(others.begin() + r);
-        mine.push_back(channel);
+        if (cell) cell->setEditing(editing_, true);
+        if (collectionView) {
+            moveChannel(indexPath, NSIndexPath::indexPathForItem(static_cast<long>(channels[0].size()), 0));
+        } else {
+            channels[1].erase(channels[1].begin() + r);
+            channels[0].push_back(channel);
+        }
         changedSelectChannel = channel;
         updateUIForEdit();
         return;
     }
     if (editing_) {
         if (r == 0) return;  // the first channel is fixed
-        mine.erase(mine.begin() + r);
-        others.insert(others.begin(), channel);
-        if (channel == changedSelectChannel) changedSelectChannel = mine.empty() ? nullptr : mine.back();
+        if (cell) cell->setEditing(false, true);
+        if (collectionView) {
+            moveChannel(indexPath, NSIndexPath::indexPathForItem(0, 1));
+        } else {
+            channels[0].erase(channels[0].begin() + r);
+            channels[1].insert(channels[1].begin(), channel);
+        }
+        if (channel == changedSelectChannel) changedSelectChannel = channels[0].empty() ? nullptr : channels[0].back();
         updateUIForEdit();
         return;
     }
@@ -144,6 +229,43 @@ void NewsEditChannelsViewController::collectionView_didSelectItemAtIndexPath(con
         me->reportChanges();
         if (auto d = me->delegate.lock()) d->newsEditChannelsViewController_didSelectWithChannel(me, channel);
     });
+}
+
+// --- dragging
+
+bool NewsEditChannelsViewController::collectionView_canMoveItemAtIndexPath(const Ref<UICollectionView>&,
+                                                                          const NSIndexPath& indexPath) {
+    if (!editing_) {
+        editing_ = true;
+        updateUIForEdit();
+    }
+    return isChannel(indexPath) && !(indexPath.section == 0 && indexPath.item == 0);
+}
+
+bool NewsEditChannelsViewController::collectionView_itemAtIndexPath_canMoveToIndexPath(const Ref<UICollectionView>&,
+                                                                                      const NSIndexPath&,
+                                                                                      const NSIndexPath& to) {
+    return to.section == 0 && to.item != 0;
+}
+
+// Called inside the layout's batch update, so the model follows the move there.
+void NewsEditChannelsViewController::collectionView_itemAtIndexPath_didMoveToIndexPath(const Ref<UICollectionView>&,
+                                                                                      const NSIndexPath& from,
+                                                                                      const NSIndexPath& to) {
+    if (!isChannel(from) || to.section < 0 || to.section > 1) return;
+    auto channel = channels[from.section][static_cast<size_t>(from.item)];
+    channels[from.section].erase(channels[from.section].begin() + from.item);
+    auto& target = channels[to.section];
+    target.insert(target.begin() + std::clamp<long>(to.item, 0, static_cast<long>(target.size())), channel);
+    if (from.section == 1 && to.section == 0) {
+        changedSelectChannel = channel;
+        updateUIForEdit();
+    }
+}
+
+void NewsEditChannelsViewController::collectionView_layout_didEndDraggingItemAtIndexPath(
+    const Ref<UICollectionView>& view, const Ref<UICollectionViewLayout>&, const NSIndexPath&) {
+    if (view) view->reloadData();
 }
 
 void NewsEditChannelsViewController::closeAction(const Ref<NSObject>&) {

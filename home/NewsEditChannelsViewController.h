@@ -1,8 +1,9 @@
 #pragma once
 // The modal headline channel editor: my channels (the first one fixed) and the channels to add,
-// in two sections. A tap adds, removes (in edit mode) or picks a channel; the pager is told
-// after the dismissal: first the changed lists, if anything changed, then the picked channel.
-// It requests and stores nothing.
+// in two sections. A tap adds, removes (in edit mode) or picks a channel; a drag reorders my
+// channels behind the fixed one or drags a channel to add into them (a long press outside edit
+// mode enters it). The pager is told after the dismissal: first the changed lists, if anything
+// changed, then the picked channel. It requests and stores nothing.
 
 #include <vector>
 
@@ -10,6 +11,10 @@
 #include "platform/uikit/UIButton.h"
 #include "platform/uikit/UICollectionView.h"
 #include "ui/base/BaseViewController.h"
+#include "ui/widgets/VXCollectionViewReorderableLayout.h"
+
+class NSAttributedString;
+class NewsEditChannelsHeaderView;
 
 class NewsEditChannelsViewController;
 
@@ -24,8 +29,8 @@ public:
 };
 
 class NewsEditChannelsViewController : public BaseViewController,
-                                       public UICollectionViewDataSource,
-                                       public UICollectionViewDelegate {
+                                       public VXCollectionViewReorderableLayoutDataSource,
+                                       public VXCollectionViewReorderableLayoutDelegate {
 public:
     static constexpr CGFloat kItemWidth = 77, kItemHeight = 38;
 
@@ -38,7 +43,9 @@ public:
     Ref<ChannelModel> changedSelectChannel;
     Weak<NewsEditChannelsViewControllerDelegate> delegate;
     Ref<UICollectionView> collectionView;
+    Ref<VXCollectionViewReorderableLayout> layout;
     Ref<UIButton> editBtn;
+    Ref<NewsEditChannelsHeaderView> headerView;
 
     long selectedIndex() const { return selectedIndex_; }
     // Highlights my channel of that index (none for an index out of range).
@@ -59,9 +66,31 @@ public:
     long collectionView_numberOfItemsInSection(const Ref<UICollectionView>& view, long section) override;
     Ref<UICollectionViewCell> collectionView_cellForItemAtIndexPath(const Ref<UICollectionView>& view,
                                                                    const NSIndexPath& indexPath) override;
+    Ref<UICollectionReusableView> collectionView_viewForSupplementaryElementOfKind_atIndexPath(
+        const Ref<UICollectionView>& view, const std::string& kind, const NSIndexPath& indexPath) override;
+    std::optional<UIEdgeInsets> collectionView_layout_insetForSectionAtIndex(const Ref<UICollectionView>& view,
+                                                                             const Ref<UICollectionViewLayout>& layout,
+                                                                             long section) override;
+    std::optional<CGSize> collectionView_layout_referenceSizeForHeaderInSection(const Ref<UICollectionView>& view,
+                                                                                const Ref<UICollectionViewLayout>& layout,
+                                                                                long section) override;
+
+    // --- dragging: asking to lift an item enters edit mode; nothing goes before the fixed channel
+    bool collectionView_canMoveItemAtIndexPath(const Ref<UICollectionView>& view, const NSIndexPath& indexPath) override;
+    bool collectionView_itemAtIndexPath_canMoveToIndexPath(const Ref<UICollectionView>& view, const NSIndexPath& from,
+                                                          const NSIndexPath& to) override;
+    void collectionView_itemAtIndexPath_didMoveToIndexPath(const Ref<UICollectionView>& view, const NSIndexPath& from,
+                                                          const NSIndexPath& to) override;
+    void collectionView_layout_didEndDraggingItemAtIndexPath(const Ref<UICollectionView>& view,
+                                                             const Ref<UICollectionViewLayout>& layout,
+                                                             const NSIndexPath& indexPath) override;
 
 private:
     void updateUIForEdit();
+    Ref<NSAttributedString> headerAttributedText() const;
+    // Moves a channel in the model and, animated, in the collection view.
+    void moveChannel(const NSIndexPath& from, const NSIndexPath& to);
+    bool isChannel(const NSIndexPath& indexPath) const;
     void reportChanges();
     void dismissThen(std::function<void()> after);
     long indexOfSelected() const;

@@ -12,6 +12,7 @@
 #include "network/lib/VXCNNetRequestOperation.h"
 #include "platform/foundation/NSDateFormatter.h"
 #include "platform/foundation/NSString.h"
+#include "platform/net/image/UIButton+WebCache.h"
 #include "platform/net/image/UIImageView+WebCache.h"
 #include "platform/render/UIImage+StackBlur.h"
 #include "platform/uikit/UIFont.h"
@@ -268,11 +269,7 @@ void PreferCourseViewController::updateHeadViewData(const Json& rolePrefer) {
     myIntersetBtn->setTitle(title, UIControlStateNormal);
     const std::string icon = textOf(rolePrefer, "user_role_icon");
     if (icon.empty()) return;
-    Weak<UIButton> button = headImage;
-    UIImageView_WebCache::loadImageWithURL(
-        icon, 0, [button](const Ref<UIImage>& image, const Ref<NSError>&, ImageCacheType, const std::string&) {
-            if (auto b = button.lock(); b && image) b->setImage(image, UIControlStateNormal);
-        });
+    UIButton_WebCache::setImageWithURL(headImage, icon, UIControlStateNormal);
 }
 
 // --- later pages

@@ -1,5 +1,6 @@
 #include "home/View/CategoryImageView.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 
@@ -189,12 +190,16 @@ std::optional<std::string> CategoryImageView::dataFilePath(const std::string& na
     switch (place) {
     case 3:
     case 4: {
-        const auto dot = name.rfind('.');
-        const auto slash = name.rfind('/');
+        // "/x.jpg" (a frame of the bundle's top level) names the same resource as "x.jpg".
+        const std::string relative = name.substr(std::min(name.find_first_not_of('/'), name.size()));
+        const auto dot = relative.rfind('.');
+        const auto slash = relative.rfind('/');
         const bool hasExtension = dot != std::string::npos && (slash == std::string::npos || dot > slash);
-        const std::string base = hasExtension ? name.substr(0, dot) : name;
-        const std::string ext = hasExtension ? name.substr(dot + 1) : std::string();
-        return NSBundle::mainBundle()->pathForResource(base + "@3x", ext);
+        const std::string base = hasExtension ? relative.substr(0, dot) : relative;
+        const std::string ext = hasExtension ? relative.substr(dot + 1) : std::string();
+        if (auto shipped = NSBundle::mainBundle()->pathForResource(base + "@3x", ext)) return shipped;
+        // The frames the build draws from the image table sit with the app's other images.
+        return UIImage::pathForImageNamed(base + "@3x" + (hasExtension ? "." + ext : std::string()));
     }
     case 2:
         return NSTemporaryDirectory() + name;

@@ -115,9 +115,15 @@ TEST_F(CategoryGridTest, RangesOutsideTheFramesAreRefusedAndMinusOneMeansTheWhol
         EXPECT_EQ(view->toIndex(), c.wantTo) << c.from << ".." << c.to;
         EXPECT_EQ(view->isReverseOrder, c.reverse) << c.from << ".." << c.to;
     }
-    // A missing frame file leaves the picture as it was.
+    // A frame shows its picture; a missing frame file leaves the picture as it was.
     view->showImgWithIndex(2);
-    EXPECT_FALSE(view->image());
+    const auto shown = view->image();
+    ASSERT_TRUE(shown);
+    view->imageNameArray[3] = "Category_1_99.jpg";
+    view->showImgWithIndex(3);
+    EXPECT_EQ(view->image(), shown);
+    view->showImgWithIndex(-1);
+    EXPECT_EQ(view->image(), shown);
     EXPECT_EQ(CategoryImageView::dataFilePath("a.jpg", 7), std::nullopt);
 }
 
@@ -153,6 +159,29 @@ TEST_F(CategoryGridTest, TheGridPlaysOneIconAtATimeInARingAndReportsTaps) {
     ASSERT_TRUE(third);
     third->sendActionsForControlEvents(UIControlEventTouchUpInside);
     EXPECT_EQ(taps->taps, std::vector<long>{2});
+    SpriteHelper::sharedInstance()->stopTimer();
+}
+
+TEST_F(CategoryGridTest, TheAppsFramesShowFirstAndChangeAsTheIconPlays) {
+    // Every frame a pass may ask for is one of the app's pictures.
+    for (long i = 0; i < CategoryCell::kEntries; ++i)
+        for (long count : {CategoryCell::kSetUpFrames[i], CategoryCell::kRingFrames[i]})
+            for (long k = 1; k <= count; ++k) {
+                const std::string frame = "/Category_" + std::to_string(i + 1) + "_" + std::to_string(k) + ".jpg";
+                EXPECT_TRUE(CategoryImageView::dataFilePath(frame, 3)) << frame;
+            }
+    EXPECT_FALSE(CategoryImageView::dataFilePath("/Category_1_26.jpg", 3)) << "no frame past the longest pass";
+
+    auto cell = make<CategoryCell>(CGRect{0, 0, 375, 180});
+    cell->setupCategoryBtn();
+    for (const auto& sprite : cell->tmpSpriteArr) {
+        ASSERT_TRUE(sprite->image()) << "every icon shows its first frame at once";
+        EXPECT_FALSE(sprite->image()->isPlaceholder());
+    }
+    const auto first = cell->tmpSpriteArr[0]->image(), second = cell->tmpSpriteArr[1]->image();
+    advance(0.5);
+    EXPECT_NE(cell->tmpSpriteArr[0]->image(), first) << "the playing icon has moved on";
+    EXPECT_EQ(cell->tmpSpriteArr[1]->image(), second) << "the others wait for their turn";
     SpriteHelper::sharedInstance()->stopTimer();
 }
 

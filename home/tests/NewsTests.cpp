@@ -1,17 +1,23 @@
 #include <gtest/gtest.h>
 
 #include "app/Base/CoreDataManager.h"
+#include "app/Tools/TutorialView.h"
 #include "home/NewsCategoryViewController.h"
 #include "home/NewsEditChannelsViewController.h"
 #include "home/NewsViewController.h"
 #include "home/View/ImageNewsTableViewCell.h"
+#include "home/View/NewsChannelsCollectionViewCell.h"
+#include "home/View/NewsEditChannelsHeaderView.h"
 #include "home/View/NewsTableViewCell.h"
 #include "home/tests/HomeSandboxTest.h"
 #include "platform/foundation/NSNotificationCenter.h"
 #include "platform/net/KeyValueCache.h"
 #include "platform/sdk/objectstore/ObjectStore.h"
+#include "platform/uikit/UIApplication.h"
+#include "platform/uikit/UIImageView.h"
 #include "platform/uikit/UIScreen.h"
 #include "ui/base/BaseNavigationController.h"
+#include "ui/widgets/VXCollectionViewReorderableLayout.h"
 #include "ui/widgets/UIColor+VXCommon.h"
 
 namespace {
@@ -148,6 +154,40 @@ TEST_F(NewsTest, TapsMarkReadReportTheRankAndBannerLinksGoByHost) {
         EXPECT_EQ(NewsCategoryViewController::isNewsSiteURL(c.url), c.news) << c.url;
 }
 
+// The guide covers the application's window after each successful load until it is tapped.
+TEST_F(NewsTest, TheFirstRunGuideShowsAfterEachLoadUntilItIsTappedAway) {
+    struct App : UIApplicationDelegate {
+        Ref<UIWindow> main;
+        Ref<UIWindow> window() const override { return main; }
+    };
+    showList("5");
+    auto app = std::make_shared<App>();
+    app->main = keyWindow();
+    UIApplication::sharedApplication()->adoptDelegate(app);
+    list->reloadData();
+    ASSERT_TRUE(settled());
+    auto guides = TutorialView::allHUDsForView(keyWindow());
+    ASSERT_EQ(guides.size(), 1u);
+    auto picture = std::dynamic_pointer_cast<UIImageView>(guides[0]->customView);
+    ASSERT_TRUE(picture);
+    EXPECT_FALSE(picture->image()->isPlaceholder());
+    const CGSize size = picture->image()->size();
+    EXPECT_EQ(picture->frame(), (CGRect{list->view()->bounds().size.width - size.width, 67, size.width, size.height}));
+
+    // Another reply before the tap brings another; the tap takes every one away for good.
+    advance(NewsCategoryViewController::kReloadAfterSeconds);
+    list->reloadData();
+    ASSERT_TRUE(runUntil([&] { return TutorialView::allHUDsForView(keyWindow()).size() == 2; }));
+    runUntil([&] { return !list->requestObj; });
+    tap(TutorialView::allHUDsForView(keyWindow()).back());
+    EXPECT_TRUE(TutorialView::allHUDsForView(keyWindow()).empty());
+    EXPECT_TRUE(NSUserDefaults::standardUserDefaults()->boolForKey(kNewsTutorialKey));
+    advance(NewsCategoryViewController::kReloadAfterSeconds);
+    list->reloadData();
+    ASSERT_TRUE(runUntil([&] { return bodies() == 3 && !list->requestObj; }));
+    EXPECT_TRUE(TutorialView::allHUDsForView(keyWindow()).empty());
+}
+
 TEST_F(NewsTest, CellHeightsFollowTheCoversAndTheTitleLines) {
     auto model = [](const char* title, Json covers, const char* likes = "5") {
         return NewsModel::initWithDic(Json{{"headline", title}, {"covers", covers}, {"like_times", likes}});
@@ -180,24 +220,59 @@ protected:
         for (const char* id : ids) out.push_back(ChannelModel::initWithDic(Json{{"channel_id", id}, {"name", id}}));
         return out;
     }
+    static std::vector<std::string> ids(const std::vector<Ref<ChannelModel>>& list) {
+        std::vector<std::string> out;
+        for (auto& c : list) out.push_back(*c->channel_id);
+        return out;
+    }
+    // The editor on screen, presented over a plain page as the pager presents it.
+    Ref<NewsEditChannelsViewController> presentEditor(std::vector<Ref<ChannelModel>> mine,
+                                                      std::vector<Ref<ChannelModel>> others, long selected) {
+        auto editor = make<NewsEditChannelsViewController>(std::move(mine), std::move(others));
+        editor->delegate = std::static_pointer_cast<NewsEditChannelsViewControllerDelegate>(report);
+        editor->setSelectedIndex(selected);
+        presenter = make<UIViewController>();
+        showWindow(presenter);
+        presenter->presentViewController(make<BaseNavigationController>(editor), false, nullptr);
+        runUntilIdle();
+        layout();
+        editor->collectionView->layoutIfNeeded();
+        return editor;
+    }
+    // The window point at the centre of an item.
+    static CGPoint centreOf(const Ref<NewsEditChannelsViewController>& editor, long section, long item) {
+        auto a = editor->collectionView->layoutAttributesForItemAtIndexPath(NSIndexPath::indexPathForItem(item, section));
+        return editor->collectionView->convertPointToView(a->center(), nullptr);
+    }
+    Ref<NewsChannelsCollectionViewCell> cellAt(const Ref<NewsEditChannelsViewController>& editor, long section, long item) {
+        editor->collectionView->layoutIfNeeded();
+        return std::dynamic_pointer_cast<NewsChannelsCollectionViewCell>(
+            editor->collectionView->cellForItemAtIndexPath(NSIndexPath::indexPathForItem(item, section)));
+    }
+
     struct Report : NewsEditChannelsViewControllerDelegate {
         int updates = 0;
         std::vector<std::string> order;
         long selected = -9;
         Ref<ChannelModel> picked;
+        std::vector<std::string> calls;
         void newsEditChannelsViewController_didSelectWithChannel(const Ref<NewsEditChannelsViewController>&,
                                                                  const Ref<ChannelModel>& channel) override {
             picked = channel;
+            calls.push_back("pick " + *channel->channel_id);
         }
         void newsEditChannelsViewController_didUpdateChannelsWithAddedChannels_channelsToAdd_selectedIndex(
             const Ref<NewsEditChannelsViewController>&, const std::vector<Ref<ChannelModel>>& added,
             const std::vector<Ref<ChannelModel>>&, long index) override {
             ++updates;
+            calls.push_back("update");
             order.clear();
             for (auto& c : added) order.push_back(*c->channel_id);
             selected = index;
         }
     };
+    std::shared_ptr<Report> report = std::make_shared<Report>();
+    Ref<UIViewController> presenter;
 };
 
 TEST_F(NewsPagerTest, TheFirstOpeningBuildsTabsFromTheReplyAndCachesTheHeader) {
@@ -232,7 +307,6 @@ TEST_F(NewsPagerTest, TheFirstOpeningBuildsTabsFromTheReplyAndCachesTheHeader) {
 }
 
 TEST_F(NewsPagerTest, TheEditorKeepsTheFirstChannelAndReportsOnlyRealChanges) {
-    auto report = std::make_shared<Report>();
     auto mine = channels({"1", "5", "3"});
     auto editor = make<NewsEditChannelsViewController>(mine, channels({"9", "11"}));
     editor->delegate = std::static_pointer_cast<NewsEditChannelsViewControllerDelegate>(report);
@@ -260,5 +334,103 @@ TEST_F(NewsPagerTest, TheEditorKeepsTheFirstChannelAndReportsOnlyRealChanges) {
     EXPECT_TRUE(editor->hasChanges());
     tap(5, 0);  // past the sections: nothing
     EXPECT_EQ(editor->channels[0].size(), 4u);
+}
+TEST_F(NewsPagerTest, ALongPressEntersEditModeAndDragsReorderMyChannelsBehindTheFixedOne) {
+    auto mine = channels({"1", "5", "3", "7"});
+    auto others = channels({"9", "11"});
+    auto editor = presentEditor(mine, others, 1);
+    EXPECT_TRUE(editor->layout->reorderWhenLongPress);
+    ASSERT_TRUE(editor->headerView);
+    EXPECT_EQ(editor->headerView->textLabel->text(), "我的频道   长按排序或删除");
+
+    // The fixed channel: the press turns edit mode on, but nothing is lifted.
+    longPress(cellAt(editor, 0, 0));
+    EXPECT_TRUE(editor->isEditing());
+    EXPECT_FALSE(editor->layout->cellFakeView);
+    EXPECT_EQ(editor->editBtn->titleForState(UIControlStateNormal), "完成");
+    EXPECT_EQ(editor->headerView->textLabel->text(), "我的频道   拖拽可以排序");
+    EXPECT_FALSE(editor->layout->reorderWhenLongPress) << "in edit mode a drag starts at once";
+    advance(0.3);
+    EXPECT_EQ(cellAt(editor, 0, 0)->closeImageView->alpha(), 0) << "the fixed channel has no delete mark";
+    EXPECT_EQ(cellAt(editor, 0, 2)->closeImageView->alpha(), 1);
+
+    // Out of edit mode again, a long press on "7" enters it and drags the channel in one go.
+    editor->editAction(nullptr);
+    EXPECT_TRUE(editor->layout->reorderWhenLongPress);
+    longPressDrag(centreOf(editor, 0, 3), centreOf(editor, 0, 1));
+    advance(0.3);
+    EXPECT_TRUE(editor->isEditing());
+    EXPECT_FALSE(editor->layout->cellFakeView) << "the drop ends the drag";
+    EXPECT_EQ(ids(editor->channels[0]), (std::vector<std::string>{"1", "7", "5", "3"}));
+
+    // In edit mode a pan drags at once; nothing goes before the fixed channel.
+    drag(centreOf(editor, 0, 2), centreOf(editor, 0, 0));
+    advance(0.3);
+    EXPECT_EQ(ids(editor->channels[0]), (std::vector<std::string>{"1", "5", "7", "3"}))
+        << "it stops behind the fixed channel";
+    // A channel to add dragged in is added and highlighted; one of mine never leaves.
+    drag(centreOf(editor, 1, 1), centreOf(editor, 0, 2));
+    advance(0.3);
+    EXPECT_EQ(ids(editor->channels[0]), (std::vector<std::string>{"1", "5", "11", "7", "3"}));
+    EXPECT_EQ(editor->changedSelectChannel, editor->channels[0][2]);
+    drag(centreOf(editor, 0, 4), centreOf(editor, 1, 0));
+    advance(0.3);
+    EXPECT_EQ(editor->channels[0].size(), 5u);
+    EXPECT_EQ(ids(editor->channels[1]), std::vector<std::string>{"9"});
+    EXPECT_EQ(ids(mine), (std::vector<std::string>{"1", "5", "3", "7"})) << "the pager's lists stay as they were";
+    // After each drop the cells show the model again.
+    for (long item = 0; item < 5; ++item) EXPECT_EQ(cellAt(editor, 0, item)->channel(), editor->channels[0][item]);
+
+    editor->closeAction(nullptr);
+    advance(UIViewController::kTransitionDuration);
+    ASSERT_EQ(report->updates, 1) << "told after the dismissal";
+    EXPECT_EQ(report->order, (std::vector<std::string>{"1", "5", "11", "7", "3"}));
+    EXPECT_EQ(report->selected, 2);
+}
+
+TEST_F(NewsPagerTest, TheEditorsSectionsCentreWholeItemsAndTheAddHeaderComesWithItsChannels) {
+    auto editor = presentEditor(channels({"1", "5"}), channels({"9"}), 0);
+    auto insets = [&](long section) {
+        return *editor->collectionView_layout_insetForSectionAtIndex(editor->collectionView, editor->layout, section);
+    };
+    auto header = [&](long section) {
+        return *editor->collectionView_layout_referenceSizeForHeaderInSection(editor->collectionView, editor->layout, section);
+    };
+    struct Case {
+        CGFloat width, side;
+    };
+    for (Case c : {Case{375, 33}, Case{320, 6}, Case{414, 14}}) {
+        editor->view()->setFrame(CGRect{0, 0, c.width, 667});
+        EXPECT_EQ(insets(0), (UIEdgeInsets{0, c.side, 10, c.side})) << c.width;
+        EXPECT_EQ(insets(1), (UIEdgeInsets{0, c.side, 10, c.side})) << c.width;
+    }
+    editor->view()->setFrame(CGRect{0, 0, 375, 667});
+    EXPECT_EQ(header(1), (CGSize{375, 45}));
+    EXPECT_NE(findViewByText("点击添加更多栏目"), nullptr);
+
+    // The last channel to add is added: its header and insets go; one removed brings them back.
+    editor->collectionView->userTapItemAtIndexPath(NSIndexPath::indexPathForItem(0, 1));
+    EXPECT_TRUE(editor->channels[1].empty());
+    EXPECT_EQ(header(1), CGSizeZero);
+    EXPECT_EQ(insets(1), UIEdgeInsetsZero);
+    layout();
+    editor->collectionView->layoutIfNeeded();
+    EXPECT_EQ(findViewByText("点击添加更多栏目"), nullptr);
+    EXPECT_TRUE(cellAt(editor, 0, 2)->titleLabel->textColor->isEqual(UIColor_VXCommon::vx_red()))
+        << "added outside edit mode: highlighted at once";
+    editor->editAction(nullptr);
+    editor->collectionView->userTapItemAtIndexPath(NSIndexPath::indexPathForItem(1, 0));
+    EXPECT_EQ(ids(editor->channels[1]), std::vector<std::string>{"5"});
+    EXPECT_EQ(header(0), (CGSize{375, 45}));
+    EXPECT_EQ(header(1), (CGSize{375, 45}));
+    editor->collectionView->layoutIfNeeded();
+    EXPECT_NE(findViewByText("点击添加更多栏目"), nullptr);
+
+    // A pick outside edit mode after changes: the lists first, then the channel.
+    editor->editAction(nullptr);
+    editor->collectionView->userTapItemAtIndexPath(NSIndexPath::indexPathForItem(0, 0));
+    EXPECT_TRUE(report->calls.empty()) << "nothing before the dismissal";
+    advance(UIViewController::kTransitionDuration);
+    EXPECT_EQ(report->calls, (std::vector<std::string>{"update", "pick 1"}));
 }
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include "home/PreferCourseViewController.h"
 #include "home/tests/HomeSandboxTest.h"
+#include "platform/net/image/UIButton+WebCache.h"
 #include "platform/uikit/UIButton.h"
 #include "routing/actions/RouterTargets.h"
 #include "ui/base/BaseNavigationController.h"
@@ -50,6 +51,10 @@ TEST_F(PreferCourseTest, FirstPageThenCursorPagesUntilTheEndOffersSearchAndTheBl
     EXPECT_EQ(page->tableView->frame().origin.y, -64);
     // The role picture arrives blurred.
     ASSERT_TRUE(runUntil([&] { return page->headBackview->image() != nullptr; }));
+    // The role icon is the normal-state picture of its button.
+    ASSERT_TRUE(runUntil([&] { return page->headImage->imageForState(UIControlStateNormal) != nullptr; }));
+    EXPECT_NE(UIButton_WebCache::imageURLForState(page->headImage, UIControlStateNormal).find("/pictures/home/role-parent.png"),
+              std::string::npos);
 
     page->requestServerReloadList();
     ASSERT_TRUE(runUntil([&] { return later() == 1 && page->courses.size() == 9; }));

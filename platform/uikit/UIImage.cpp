@@ -246,6 +246,12 @@ Ref<UIImage> UIImage::imageNamed(const std::string& name) {
     return image;
 }
 
+std::optional<std::string> UIImage::pathForImageNamed(const std::string& name) {
+    auto path = namedFile(name);
+    if (!path) return std::nullopt;
+    return path->string();
+}
+
 void UIImage::clearCache() {
     std::lock_guard lock(namedCache().mutex);
     namedCache().images.clear();

@@ -50,6 +50,10 @@ public:
     UIImage(std::shared_ptr<const UIImageBitmap> bitmap, CGFloat scale);
 
     static Ref<UIImage> imageNamed(const std::string& name);
+    // The file imageNamed() reads for a name (shipped first, then drawn; the screen's scale
+    // first), none when there is none. A name that carries its scale ("x@3x.jpg") finds the
+    // file of exactly that name, whatever picture format the build drew it in.
+    static std::optional<std::string> pathForImageNamed(const std::string& name);
     static Ref<UIImage> imageWithContentsOfFile(const std::string& path);
     // PNG, JPEG (turned as its EXIF orientation says) or GIF (its first frame) bytes; nil for
     // anything else.

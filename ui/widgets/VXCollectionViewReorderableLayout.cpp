@@ -150,13 +150,19 @@ bool VXCollectionViewReorderableLayout::gestureRecognizer_shouldRecognizeSimulta
 }
 
 void VXCollectionViewReorderableLayout::handleLongPressGesture(const Ref<UILongPressGestureRecognizer>& longPress) {
-    if (!reorderWhenLongPress || !longPress) return;
+    if (!longPress) return;
     switch (longPress->state()) {
     case UIGestureRecognizerStateBegan:
-        if (auto view = collectionView()) beginDrag(longPress->locationInView(view));
+        if (!reorderWhenLongPress) break;
+        if (auto view = collectionView(); view && beginDrag(longPress->locationInView(view)))
+            dragOwner_ = DragOwner::LongPress;
         break;
+    // The drag a long press started ends with it, even when the owner has switched the mode
+    // meanwhile: the switch is for the next gesture.
     case UIGestureRecognizerStateEnded:
-    case UIGestureRecognizerStateCancelled: endDrag(); break;
+    case UIGestureRecognizerStateCancelled:
+        if (dragOwner_ == DragOwner::LongPress) endDrag();
+        break;
     default: break;
     }
 }
@@ -165,14 +171,15 @@ void VXCollectionViewReorderableLayout::handlePanGesture(const Ref<UIPanGestureR
     if (!pan) return;
     switch (pan->state()) {
     case UIGestureRecognizerStateBegan:
-        if (!reorderWhenLongPress && !cellFakeView)
-            if (auto view = collectionView()) beginDrag(pan->locationInView(view));
+        if (!reorderWhenLongPress && !cellFakeView) {
+            if (auto view = collectionView(); view && beginDrag(pan->locationInView(view))) dragOwner_ = DragOwner::Pan;
+        }
         break;
     case UIGestureRecognizerStateChanged: followFinger(pan); break;
     case UIGestureRecognizerStateEnded:
     case UIGestureRecognizerStateCancelled:
         invalidateDisplayLink();
-        if (!reorderWhenLongPress) endDrag();
+        if (dragOwner_ == DragOwner::Pan) endDrag();
         break;
     default: break;
     }
@@ -180,15 +187,15 @@ void VXCollectionViewReorderableLayout::handlePanGesture(const Ref<UIPanGestureR
 
 // --- dragging
 
-void VXCollectionViewReorderableLayout::beginDrag(CGPoint location) {
+bool VXCollectionViewReorderableLayout::beginDrag(CGPoint location) {
     auto view = collectionView();
-    if (!view) return;
+    if (!view) return false;
     auto indexPath = view->indexPathForItemAtPoint(location);
-    if (!indexPath) return;
+    if (!indexPath) return false;
     auto source = datasource();
-    if (source && !source->collectionView_canMoveItemAtIndexPath(view, *indexPath)) return;
+    if (source && !source->collectionView_canMoveItemAtIndexPath(view, *indexPath)) return false;
     auto cell = view->cellForItemAtIndexPath(*indexPath);
-    if (!cell) return;
+    if (!cell) return false;
     auto d = delegate();
     auto me = selfRef();
     if (d) d->collectionView_layout_willBeginDraggingItemAtIndexPath(view, me, *indexPath);
@@ -232,6 +239,7 @@ void VXCollectionViewReorderableLayout::beginDrag(CGPoint location) {
         },
         [highlighted](bool) { highlighted->removeFromSuperview(); });
     if (d) d->collectionView_layout_didBeginDraggingItemAtIndexPath(view, me, *indexPath);
+    return true;
 }
 
 void VXCollectionViewReorderableLayout::placeFakeView() {
@@ -267,6 +275,7 @@ void VXCollectionViewReorderableLayout::followFinger(const Ref<UIPanGestureRecog
 void VXCollectionViewReorderableLayout::endDrag() {
     auto view = collectionView();
     if (!view || !cellFakeView || !reorderingCellIndexPath) return;
+    dragOwner_ = DragOwner::None;
     NSIndexPath indexPath = *reorderingCellIndexPath;
     auto d = delegate();
     auto me = selfRef();

@@ -127,7 +127,8 @@ public:
     ~VXCollectionViewReorderableLayout() override;
 
 private:
-    void beginDrag(CGPoint location);
+    // Whether a drag started.
+    bool beginDrag(CGPoint location);
     void followFinger(const Ref<UIPanGestureRecognizer>& pan);
     void endDrag();
     bool longPressIsActive() const;
@@ -135,4 +136,6 @@ private:
     Ref<VXCollectionViewReorderableLayout> selfRef() { return self<VXCollectionViewReorderableLayout>(); }
     Ref<UILongPressGestureRecognizer> longPressGesture_;
     Ref<UIPanGestureRecognizer> panGesture_;
+    // The gesture that started the drag now held: only it ends the drag.
+    enum class DragOwner { None, LongPress, Pan } dragOwner_ = DragOwner::None;
 };

@@ -1,30 +1,15 @@
 #include "platform/net/image/UIImageView+WebCache.h"
 
-#include <map>
+#include "platform/net/image/WebCacheSlots.h"
 
 namespace {
 
-struct Binding {
-    Weak<UIImageView> view;
-    Ref<ImageLoadSlot> slot;
-};
-
-// Main thread only, as every view.
-std::map<const UIImageView*, Binding>& bindings() {
-    static std::map<const UIImageView*, Binding> map;
-    return map;
+WebCacheSlots<UIImageView, int>& slots() {
+    static WebCacheSlots<UIImageView, int> table;
+    return table;
 }
 
-Ref<ImageLoadSlot> slotFor(const Ref<UIImageView>& view, bool create) {
-    auto& map = bindings();
-    std::erase_if(map, [](const auto& entry) { return entry.second.view.expired(); });
-    auto it = map.find(view.get());
-    if (it != map.end()) return it->second.slot;
-    if (!create) return nullptr;
-    auto slot = make<ImageLoadSlot>();
-    map[view.get()] = {view, slot};
-    return slot;
-}
+Ref<ImageLoadSlot> slotFor(const Ref<UIImageView>& view, bool create) { return slots().slotFor(view, 0, create); }
 
 Ref<UIImage> decode(const Bytes& data) { return data.empty() ? nullptr : UIImage::imageWithData(data); }
 
@@ -52,7 +37,6 @@ namespace UIImageView_WebCache {
 void setImageWithURL(const Ref<UIImageView>& view, const std::string& url, const Ref<UIImage>& placeholder,
                      unsigned options, Completed completed) {
     if (!view) return;
-    sharedDownloader();  // the slot loads through it, checked as images
     auto slot = slotFor(view, true);
     slot->cancel();
     view->setImage(placeholder);
@@ -62,15 +46,19 @@ void setImageWithURL(const Ref<UIImageView>& view, const std::string& url, const
         return;
     }
     Weak<UIImageView> weak = view;
-    slot->load(url, options, [weak, completed](const Bytes* data, const Ref<NSError>& error, ImageCacheType type,
-                                               const std::string& loaded) {
+    loadImageWithURL(slot, url, options, [weak, completed](const Ref<UIImage>& image, const Ref<NSError>& failure,
+                                                           ImageCacheType type, const std::string& loaded) {
         auto view = weak.lock();
         if (!view) return;
-        deliver([&](const Ref<UIImage>& image, const Ref<NSError>& failure, ImageCacheType t, const std::string& u) {
-            if (image) view->setImage(image);
-            if (completed) completed(image, failure, t, u);
-        }, data, error, type, loaded);
+        if (image) view->setImage(image);
+        if (completed) completed(image, failure, type, loaded);
     });
+}
+
+void loadImageWithURL(const Ref<ImageLoadSlot>& slot, const std::string& url, unsigned options, Completed completed) {
+    sharedDownloader();  // the slot loads through it, checked as images
+    slot->load(url, options, [completed](const Bytes* data, const Ref<NSError>& error, ImageCacheType type,
+                                         const std::string& loaded) { deliver(completed, data, error, type, loaded); });
 }
 
 Ref<ImageLoadOperation> loadImageWithURL(const std::string& url, unsigned options, Completed completed) {

@@ -17,6 +17,9 @@ void cancelCurrentImageLoad(const Ref<UIImageView>& view);
 // One load through the shared downloader, the data checked and decoded as an image; for views
 // that keep their own operation.
 Ref<ImageLoadOperation> loadImageWithURL(const std::string& url, unsigned options, Completed completed);
+// One load through a view's own slot (only the slot's latest load completes), the data checked
+// and decoded as an image.
+void loadImageWithURL(const Ref<ImageLoadSlot>& slot, const std::string& url, unsigned options, Completed completed);
 // The URL last asked for on the view ("" when none).
 std::string imageURL(const Ref<UIImageView>& view);
 

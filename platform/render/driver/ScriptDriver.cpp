@@ -67,6 +67,16 @@ bool unquote(const std::string& arg, std::string* out) {
     return false;
 }
 
+// Two quoted texts after each other: "a" "b".
+bool unquotePair(const std::string& arg, std::string* first, std::string* second) {
+    if (arg.empty() || arg.front() != '"') return false;
+    size_t i = 1;
+    for (; i < arg.size() && arg[i] != '"'; ++i)
+        if (arg[i] == '\\') ++i;
+    if (i >= arg.size()) return false;
+    return unquote(arg.substr(0, i + 1), first) && unquote(trim(arg.substr(i + 1)), second);
+}
+
 // The shown views of every shown window, front-most window first, each window's views in
 // tree order reversed (the front-most view first), as a finger reaches them.
 std::vector<Ref<UIView>> shownViewsFrontFirst() {
@@ -198,6 +208,34 @@ bool ScriptDriver::tapView(const Ref<UIView>& view) {
     return taken;
 }
 
+bool ScriptDriver::pressAndDrag(const Ref<UIView>& from, const Ref<UIView>& to) {
+    auto w = from ? from->window() : nullptr;
+    if (!w || !to || to->window() != w) return false;
+    w->layoutIfNeeded();
+    auto centre = [](const Ref<UIView>& v) {
+        CGRect b = v->bounds();
+        return v->convertPointToView({CGRectGetMidX(b), CGRectGetMidY(b)}, nullptr);
+    };
+    const CGPoint a = centre(from), b = centre(to);
+    auto touch = make<UITouch>();
+    auto send = [&](UITouchPhase phase, CGPoint p) {
+        touch->phase = phase;
+        touch->timestamp = PlatformClock::now();
+        touch->setWindowLocation(p);
+        w->sendEvent(eventWith(touch));
+    };
+    send(UITouchPhaseBegan, a);
+    settle();
+    pass(kDragHoldSeconds);
+    for (int i = 1; i <= kDragSteps; ++i) {
+        pass(1.0 / 60);
+        send(UITouchPhaseMoved, {a.x + (b.x - a.x) * i / kDragSteps, a.y + (b.y - a.y) * i / kDragSteps});
+    }
+    send(UITouchPhaseEnded, b);
+    settle();
+    return true;
+}
+
 bool ScriptDriver::tapTabItem(const std::string& title) {
     for (auto& v : shownViewsFrontFirst()) {
         auto bar = std::dynamic_pointer_cast<UITabBar>(v);
@@ -248,6 +286,16 @@ bool ScriptDriver::runLine(const std::string& raw, long number) {
             if (!view) return fail(number, line, "no shown view shows \"" + text + "\"");
         }
         if (!tapView(view)) return fail(number, line, "the view is not in a window that takes touches");
+        return true;
+    }
+    if (command == "drag") {
+        std::string target;
+        if (!unquotePair(arg, &text, &target)) return fail(number, line, "expected drag \"text\" \"text\"");
+        auto from = findViewByText(text);
+        if (!from) return fail(number, line, "no shown view shows \"" + text + "\"");
+        auto to = findViewByText(target);
+        if (!to) return fail(number, line, "no shown view shows \"" + target + "\"");
+        if (!pressAndDrag(from, to)) return fail(number, line, "the two views are not in one window that takes touches");
         return true;
     }
     if (command == "type") {

@@ -3,6 +3,8 @@
 // comment):
 //   tap "text"          tap the front-most shown view showing the text (exact), or a tab
 //   tap #id             tap the shown view with that accessibility identifier
+//   drag "a" "b"        a finger rests on the view showing "a" (a long press), moves to the
+//                       place of the view showing "b" and lifts there
 //   type "text"         type into the first responder, one character at a time
 //   scroll #id -104     the shown scroll view with that accessibility identifier scrolls its
 //                       content to that vertical offset, as a drag that ends there would
@@ -80,6 +82,9 @@ private:
     void settle();
     void pass(double seconds);
     bool tapView(const Ref<UIView>& view);
+    static constexpr double kDragHoldSeconds = 0.6;
+    static constexpr int kDragSteps = 12;
+    bool pressAndDrag(const Ref<UIView>& from, const Ref<UIView>& to);
     // Tab bar items are not views: a tap on a title may mean one of them.
     bool tapTabItem(const std::string& title);
 

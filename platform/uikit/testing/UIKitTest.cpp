@@ -271,6 +271,15 @@ void UIKitTest::longPress(const Ref<UIView>& view, double seconds) {
 }
 
 void UIKitTest::drag(CGPoint from, CGPoint to, int steps, double stepSeconds, const Ref<UIWindow>& window) {
+    touchAndMove(from, to, 0, steps, stepSeconds, window);
+}
+
+void UIKitTest::longPressDrag(CGPoint from, CGPoint to, double holdSeconds, int steps, double stepSeconds) {
+    touchAndMove(from, to, holdSeconds, steps, stepSeconds, nullptr);
+}
+
+void UIKitTest::touchAndMove(CGPoint from, CGPoint to, double holdSeconds, int steps, double stepSeconds,
+                             const Ref<UIWindow>& window) {
     auto w = window ? window : keyWindow();
     if (!w) return;
     w->layoutIfNeeded();
@@ -279,6 +288,7 @@ void UIKitTest::drag(CGPoint from, CGPoint to, int steps, double stepSeconds, co
     t->setWindowLocation(from);
     w->sendEvent(eventWith(t));
     NSRunLoop::mainRunLoop()->pushMode(UITrackingRunLoopMode);
+    if (holdSeconds > 0) advance(holdSeconds);
     for (int i = 1; i <= steps; ++i) {
         advance(stepSeconds);
         t->phase = UITouchPhaseMoved;

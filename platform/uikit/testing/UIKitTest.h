@@ -88,6 +88,8 @@ protected:
     void longPress(const Ref<UIView>& view, double seconds = 0.6);
     // A drag from one window point to another in `steps` moves of `stepSeconds` each.
     void drag(CGPoint from, CGPoint to, int steps = 10, double stepSeconds = 0.016, const Ref<UIWindow>& window = nullptr);
+    // The finger rests `holdSeconds` (a long press) before the drag, in the key window.
+    void longPressDrag(CGPoint from, CGPoint to, double holdSeconds = 0.6, int steps = 10, double stepSeconds = 0.016);
     void swipeBack();
     void pressAlertButton(long index);
     bool pressAlertButton(const std::string& title);
@@ -99,5 +101,7 @@ protected:
     void layout();
 
 private:
+    void touchAndMove(CGPoint from, CGPoint to, double holdSeconds, int steps, double stepSeconds,
+                      const Ref<UIWindow>& window);
     std::vector<Ref<UIWindow>> windows_;
 };

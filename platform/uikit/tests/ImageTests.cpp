@@ -78,6 +78,15 @@ TEST_F(ImageTest, NamedImagesPreferTheScreenScaleAndElseGiveAPlaceholder) {
     EXPECT_EQ(missing->name(), "ic_no_such_picture");
     EXPECT_EQ(missing->size(), CGSizeMake(UIImage::kPlaceholderSide, UIImage::kPlaceholderSide));
     EXPECT_TRUE(UIImage::imageNamed("../settings")->isPlaceholder()) << "names never leave the images folder";
+
+    // The files behind the names.
+    EXPECT_EQ(UIImage::pathForImageNamed("ic_star"), (resources / "images" / "ic_star@2x.png").string());
+    auto drawnFile = UIImage::pathForImageNamed("ic_my_pressed_n@3x.jpg");
+    ASSERT_TRUE(drawnFile) << "a name with its scale finds the file drawn for it, in the build's format";
+    EXPECT_EQ(fs::path(*drawnFile).filename(), "ic_my_pressed_n@3x.png");
+    EXPECT_EQ(UIImage::imageWithContentsOfFile(*drawnFile)->bitmap()->width, 72) << "24 points at 3x";
+    EXPECT_FALSE(UIImage::pathForImageNamed("ic_no_such_picture"));
+    EXPECT_FALSE(UIImage::pathForImageNamed("../settings"));
 }
 
 TEST_F(ImageTest, ResizableAndStretchableKeepCapInsets) {

@@ -239,6 +239,40 @@ TEST_F(ReorderableLayoutTest, TheDataSourceVetoesStartsAndPlacesTheDelegateSetsT
     EXPECT_EQ(channels->count("didEnd"), 1) << "only the first drop ended";
 }
 
+// An owner that enters its edit mode when a long press lifts an item switches to pan mode
+// right then; the drag of that press still ends with it, and the switch holds from the next one.
+TEST_F(ReorderableLayoutTest, AModeSwitchedDuringALongPressDragTakesEffectWithTheNextGesture) {
+    auto f = lift(3);
+    ASSERT_TRUE(layout->cellFakeView);
+    layout->reorderWhenLongPress = false;
+    f.up();
+    advance(0.3);
+    EXPECT_FALSE(layout->cellFakeView) << "released without moving: the snapshot is dropped";
+    EXPECT_EQ(channels->count("willEnd"), 1);
+    EXPECT_EQ(channels->count("didEnd"), 1);
+
+    channels->events.clear();
+    layout->reorderWhenLongPress = true;
+    auto g = lift(3);
+    layout->reorderWhenLongPress = false;
+    g.moveTo(centreOf(5));
+    g.up();
+    advance(0.3);
+    EXPECT_EQ(channels->sections[0][5], 3) << "the finger still moves the item";
+    EXPECT_EQ(channels->count("willEnd"), 1) << "dropped once";
+    EXPECT_EQ(channels->count("didEnd"), 1);
+    EXPECT_FALSE(layout->cellFakeView);
+
+    channels->events.clear();
+    Finger h = finger();
+    h.down(centreOf(0));
+    h.moveTo(centreOf(1));
+    EXPECT_EQ(channels->events.front(), "willBegin {0, 0}") << "the next gesture drags by a pan";
+    h.up();
+    advance(0.3);
+    EXPECT_EQ(channels->count("didEnd"), 1);
+}
+
 TEST_F(ReorderableLayoutTest, AMoveAcrossSectionsHappensInsideTheBatchUpdate) {
     channels->sections = {numbers(0, 4), numbers(100, 104)};
     layout->headerReferenceSize = CGSize{308, 30};

@@ -1,3 +1,4 @@
+#include "platform/net/image/UIButton+WebCache.h"
 #include "platform/net/image/UIImageView+WebCache.h"
 #include "platform/net/tests/NetTest.h"
 
@@ -69,4 +70,55 @@ TEST_F(WebCacheTest, LatestLoadOfTheViewWinsAndBadDataIsNotCached) {
                                           [&](const Ref<UIImage>&, const Ref<NSError>& e, ImageCacheType, const std::string&) { error = e; });
     ASSERT_TRUE(runUntil([&] { return error != nullptr; }));
     EXPECT_FALSE(ImageCache::sharedImageCache()->isCached(url("/text.png")));
+}
+
+TEST_F(WebCacheTest, AButtonLoadsEachPictureOfEachStateOnItsOwnAndTheLatestWins) {
+    std::string green = png(0xFF00FF00, 6);
+    sandbox.route("GET", "/green.png", [&](const SandboxRequest&) { return SandboxReply{200, "image/png", green, {}}; });
+    SandboxFault slow;
+    slow.delaySeconds = 0.3;
+    sandbox.setFault("GET", "/red.png", slow);
+    sandbox.setFault("GET", "/green.png", slow);
+    auto button = make<UIButton>(CGRect{0, 0, 40, 40});
+    auto placeholder = UIImage::imageWithSize(CGSize{2, 2}, 1, 0xFF888888);
+    int calls = 0;
+    auto completed = [&](const Ref<UIImage>& image, const Ref<NSError>&, ImageCacheType, const std::string&) {
+        EXPECT_TRUE(image);
+        ++calls;
+    };
+    UIButton_WebCache::setImageWithURL(button, url("/red.png"), UIControlStateNormal, placeholder, 0, completed);
+    EXPECT_EQ(button->imageForState(UIControlStateNormal), placeholder) << "the placeholder shows at once";
+    // A later load of the same picture and state replaces the slow one; another state and the
+    // background load beside it, the same URL included.
+    UIButton_WebCache::setImageWithURL(button, url("/blue.png"), UIControlStateNormal, nullptr, 0, completed);
+    UIButton_WebCache::setImageWithURL(button, url("/red.png"), UIControlStateHighlighted, nullptr, 0, completed);
+    UIButton_WebCache::setBackgroundImageWithURL(button, url("/blue.png"), UIControlStateNormal, nullptr, 0, completed);
+    ASSERT_TRUE(runUntil([&] { return calls == 3; }));
+    ASSERT_TRUE(runUntil([&] { return HTTPClient::sharedClient()->activeCount() == 0; }));
+    runUntilIdle();
+    EXPECT_EQ(calls, 3) << "the replaced load never completes";
+    EXPECT_EQ(button->imageForState(UIControlStateNormal)->size().width, 8);
+    EXPECT_EQ(button->imageForState(UIControlStateHighlighted)->size().width, 4);
+    EXPECT_EQ(button->backgroundImageForState(UIControlStateNormal)->size().width, 8);
+    EXPECT_EQ(UIButton_WebCache::imageURLForState(button, UIControlStateNormal), url("/blue.png"));
+    EXPECT_EQ(UIButton_WebCache::imageURLForState(button, UIControlStateHighlighted), url("/red.png"));
+    EXPECT_EQ(UIButton_WebCache::backgroundImageURLForState(button, UIControlStateHighlighted), "");
+
+    // A cancelled load leaves the placeholder; a button that goes away takes no picture.
+    UIButton_WebCache::setImageWithURL(button, url("/green.png"), UIControlStateSelected, placeholder, 0, completed);
+    UIButton_WebCache::cancelImageLoadForState(button, UIControlStateSelected);
+    auto gone = make<UIButton>(CGRect{0, 0, 40, 40});
+    UIButton_WebCache::setBackgroundImageWithURL(gone, url("/green.png"), UIControlStateNormal, nullptr, 0, completed);
+    gone.reset();
+    ASSERT_TRUE(runUntil([&] { return HTTPClient::sharedClient()->activeCount() == 0; }));
+    runUntilIdle();
+    EXPECT_EQ(button->imageForState(UIControlStateSelected), placeholder);
+    EXPECT_EQ(calls, 3);
+
+    Ref<NSError> error;
+    UIButton_WebCache::setImageWithURL(button, "", UIControlStateNormal, nullptr, 0,
+                                       [&](const Ref<UIImage>&, const Ref<NSError>& e, ImageCacheType, const std::string&) { error = e; });
+    ASSERT_TRUE(error);
+    EXPECT_EQ(error->code, NSURLErrorBadURL);
+    EXPECT_FALSE(button->imageForState(UIControlStateNormal)) << "no URL: the picture is cleared to the placeholder";
 }

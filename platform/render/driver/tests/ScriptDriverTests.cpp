@@ -13,6 +13,7 @@
 #include "platform/uikit/UIButton.h"
 #include "platform/uikit/UIImageView.h"
 #include "platform/uikit/UILabel.h"
+#include "platform/uikit/UILongPressGestureRecognizer.h"
 #include "platform/uikit/UINavigationController.h"
 #include "platform/uikit/UITabBarController.h"
 #include "platform/uikit/UIScreen.h"
@@ -156,12 +157,44 @@ TEST_F(ScriptDriverTest, ErrorsNameTheLineAndWhatWasMissing) {
         {"page", "line 1: page: expected page \"text\""},
         {"scroll #list", "line 1: scroll #list: expected scroll #id offset"},
         {"scroll #list -104", "line 1: scroll #list -104: no shown scroll view has accessibility id \"list\""},
+        {"drag \"首页\"", "line 1: drag \"首页\": expected drag \"text\" \"text\""},
+        {"drag \"首页\" \"不存在\"", "line 1: drag \"首页\" \"不存在\": no shown view shows \"不存在\""},
     };
     for (auto& c : cases) {
         EXPECT_FALSE(driver->run(c.script)) << c.script;
         EXPECT_EQ(driver->error(), c.error);
     }
     EXPECT_TRUE(driver->screenshots().empty());
+}
+
+// A drag is a long press that then moves: the press is recognised before the finger moves,
+// follows it, and ends where the target view sits.
+TEST_F(ScriptDriverTest, DragPressesLongOnOneViewAndLiftsOnTheOther) {
+    struct Recorder : NSObject {
+        Ref<UIView> in;
+        std::vector<UIGestureRecognizerState> states;
+        CGPoint last{};
+        void fired(const Ref<UILongPressGestureRecognizer>& g) {
+            states.push_back(g->state());
+            last = g->locationInView(in);
+        }
+    };
+    auto recorder = make<Recorder>();
+    recorder->in = first->view();
+    first->view()->addGestureRecognizer(make<UILongPressGestureRecognizer>(recorder, &Recorder::fired));
+    for (auto [text, frame] : {std::pair{"起点", CGRectMake(20, 500, 100, 30)}, std::pair{"终点", CGRectMake(200, 560, 100, 30)}}) {
+        auto label = make<UILabel>(frame);
+        label->setText(text);
+        first->view()->addSubview(label);
+    }
+    ASSERT_TRUE(driver->run("drag \"起点\" \"终点\"")) << driver->error();
+    const auto& states = recorder->states;
+    const CGPoint last = recorder->last;
+    ASSERT_GE(states.size(), 3u);
+    EXPECT_EQ(states.front(), UIGestureRecognizerStateBegan);
+    EXPECT_EQ(states[1], UIGestureRecognizerStateChanged);
+    EXPECT_EQ(states.back(), UIGestureRecognizerStateEnded);
+    EXPECT_EQ(last, (CGPoint{250, 575})) << "lifted at the target's centre";
 }
 
 TEST_F(ScriptDriverTest, WaitRunsTheClockAndLifeCycleCommandsReachTheApplication) {

@@ -1,6 +1,6 @@
-#include "app/Intro/TutorialView.h"
+#include "app/Tools/TutorialView.h"
 
-#include "app/AppDelegate/AppDelegate.h"
+#include "platform/uikit/UIApplication.h"
 #include "platform/uikit/UIColor.h"
 #include "platform/uikit/UITapGestureRecognizer.h"
 #include "platform/uikit/UIWindow.h"
@@ -8,7 +8,7 @@
 namespace {
 Ref<UIView> hostOr(const Ref<UIView>& view) {
     if (view) return view;
-    auto delegate = AppDelegate::sharedAppDelegate();
+    auto delegate = UIApplication::sharedApplication()->currentDelegate();
     return delegate ? delegate->window() : nullptr;
 }
 }  // namespace
