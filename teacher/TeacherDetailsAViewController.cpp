@@ -25,6 +25,8 @@
 #include "teacher/View/TeacherDetailsConsultationView.h"
 #include "app/Base/UserDefaultTool.h"
 #include "foundation/statistics/VXLogStat.h"
+#include "im/core/Models/User.h"
+#include "im/core/Service/VXIMManager.h"
 #include "ui/base/ScreenRegistry.h"
 #include "ui/base/hud/HUDView.h"
 #include "ui/widgets/UIColor+VXCommon.h"
@@ -517,6 +519,30 @@ void TeacherDetailsAViewController::messageBtnAction() {
     }
     AnalyticsSDK::shared()->event("PageMineMessage");
     pushMessages(self<TeacherDetailsAViewController>());
+}
+
+void TeacherDetailsAViewController::serviceBtnPressed() {
+    if (!teacherBaseModel || !teacherBaseModel->im || !teacherBaseModel->im->imUserName) return;
+    auto weak = weakSelf<TeacherDetailsAViewController>();
+    if (!isLoggedIn()) {
+        loginAction([weak] {
+            auto page = weak.lock();
+            if (!page) return;
+            HUDView::showMessage("", page->view(), 0.5);
+            dispatch_after(dispatch_time(DISPATCH_TIME_NOW, static_cast<int64_t>(0.4 * NSEC_PER_SEC)),
+                           dispatch_get_main_queue(), [weak] {
+                               if (auto again = weak.lock()) again->serviceBtnPressed();
+                           });
+        });
+        return;
+    }
+    auto waiter = VXIMManager::shareInstance()->getCustomWaiter();
+    auto nav = navigationController();
+    if (!waiter || !nav) return;
+    if (auto chat = ScreenRegistry::makeScreen<long, long>("ChatViewController", waiter->userId, waiter->userRole)) {
+        chat->hidesBottomBarWhenPushed = true;
+        nav->pushViewController(chat, true);
+    }
 }
 
 void TeacherDetailsAViewController::collectionBtnAction(const Ref<UIButton>& sender) {

@@ -67,6 +67,8 @@ public:
     void focuseBtnAction();
     // The bar's message button: the messages screen, behind the login gate.
     void messageBtnAction();
+    // The customer-service chat; no control of the page calls it.
+    void serviceBtnPressed();
     // The favourite toggle: no control sends it; a caller passes the button that shows the state.
     void collectionBtnAction(const Ref<UIButton>& sender);
 

@@ -93,7 +93,8 @@ double TeacherDetailAHeadView::headHeight(bool hasVideos, bool other) {
 
 void TeacherDetailAHeadView::didInit() {
     UIView::didInit();
-    for (int i = 1; i <= 4; ++i) voiceFrames.push_back(UIImage::imageNamed("ic_voice_dark_" + std::to_string(i)));
+    voiceFrames = {UIImage::imageNamed("ic_voice_dark_1"), UIImage::imageNamed("ic_voice_dark_2"),
+                   UIImage::imageNamed("ic_voice_dark_3"), UIImage::imageNamed("ic_voice_dark_4")};
     setUpView();
 }
 
@@ -226,7 +227,8 @@ void TeacherDetailAHeadView::loadViewData() {
     const double nameWidth = tw <= roomy ? tw : tw <= tight ? roomy : tight;
     nameLabel->setText(name);
     nameLabel->setFrame({0, 0, std::max(0.0, nameWidth), kNameRowHeight});
-    sexImageView->setImage(UIImage::imageNamed(integerOf(data_->sex) == 1 ? "ic_character_blue" : "ic_character_red"));
+    sexImageView->setImage(integerOf(data_->sex) == 1 ? UIImage::imageNamed("ic_character_blue")
+                                                      : UIImage::imageNamed("ic_character_red"));
     CGRect s = sexImageView->frame();
     sexImageView->setFrame({CGRectGetMaxX(nameLabel->frame()) + 5, s.origin.y, s.size.width, s.size.height});
     if (!sexShown_) {

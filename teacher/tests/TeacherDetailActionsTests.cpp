@@ -89,6 +89,30 @@ TEST_F(TeacherActionsTest, ATeacherWithoutChatDataOpensNoChat) {
     EXPECT_TRUE(chat.calls().empty());
 }
 
+TEST_F(TeacherActionsTest, CustomerServiceAsksForTheLoginAndOpensNoChatWithoutTheServiceContact) {
+    RecordingScreenMaker<long, long> chat("ChatViewController");
+    RecordingScreenMaker<> login("NewLoginViewController");
+    // A teacher without chat data: nothing, not even the login.
+    logOut();
+    auto plain = open("880004");
+    plain->serviceBtnPressed();
+    EXPECT_FALSE(plain->presentedViewController());
+    nav->popToRootViewControllerAnimated(false);
+    runUntilIdle();
+
+    auto page = open("880001");
+    page->serviceBtnPressed();
+    ASSERT_EQ(login.calls().size(), 1u);
+    auto shown = std::dynamic_pointer_cast<BaseViewController>(login.made().back());
+    ASSERT_TRUE(shown && shown->dismissBlock);
+    logIn();
+    shown->dismissBlock();
+    // After the login it runs again; with no IM session there is no service contact to talk to.
+    advance(0.5);
+    EXPECT_TRUE(chat.calls().empty());
+    EXPECT_EQ(login.calls().size(), 1u);
+}
+
 TEST_F(TeacherActionsTest, ConsultPromptRunsOnlyTheLatestBlocks) {
     auto prompt = make<TeacherDetailsConsultationView>();
     int first = 0, second = 0;
