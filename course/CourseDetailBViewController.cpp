@@ -3,11 +3,10 @@
 #include <cstdlib>
 
 #include "course/CourseDetailViewModel.h"
-#include "foundation/common/UIAlertView+Block.h"
 #include "platform/foundation/Dispatch.h"
 #include "platform/foundation/NSURLRequest.h"
 #include "platform/sdk/analytics/AnalyticsSDK.h"
-#include "platform/uikit/UIAlertView.h"
+#include "platform/uikit/UIAlertController.h"
 #include "platform/uikit/UIFont.h"
 #include "platform/uikit/UILabel.h"
 #include "platform/uikit/UIScreen.h"
@@ -235,17 +234,17 @@ void CourseDetailBViewController::tableView_didSelectRowAtIndexPath(const Ref<UI
     if (course->dialog.is_object()) {
         using TeacherDetailViewKit::text;
         const Json& d = course->dialog;
-        auto alert = make<UIAlertView>(text(d, "title").value_or(""), text(d, "message").value_or(""), nullptr,
-                                       std::optional<std::string>("取消"),
-                                       std::vector<std::string>{text(d, "confirm_text").value_or("")});
+        auto alert = UIAlertController::alertControllerWithTitle(text(d, "title"), text(d, "message"),
+                                                                 UIAlertControllerStyleAlert);
         Weak<CourseDetailBViewController> weak = me;
-        Weak<UIAlertView> weakAlert = alert;
-        UIAlertView_Block::showAlertViewWithCompleteBlock(alert, [weak, weakAlert, url = text(d, "confirm_url")](long index) {
-            auto page = weak.lock();
-            auto shown = weakAlert.lock();
-            if (!page || (shown && index == shown->cancelButtonIndex) || !present(url)) return;
-            VXSURLScheme::sendTotarget_handleWithUrl(page, *url);
-        });
+        alert->addAction(UIAlertAction::actionWithTitle(text(d, "confirm_text").value_or(""), UIAlertActionStyleDefault,
+                                                        [weak, url = text(d, "confirm_url")](const Ref<UIAlertAction>&) {
+                                                            auto page = weak.lock();
+                                                            if (page && present(url))
+                                                                VXSURLScheme::sendTotarget_handleWithUrl(page, *url);
+                                                        }));
+        alert->addAction(UIAlertAction::actionWithTitle("取消", UIAlertActionStyleCancel, nullptr));
+        presentViewController(alert, true, nullptr);
         return;
     }
     if (present(course->detailUrl)) VXSURLScheme::sendTotarget_handleWithUrl(me, *course->detailUrl);

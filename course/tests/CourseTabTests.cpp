@@ -23,7 +23,7 @@
 #include "platform/location/CLLocation.h"
 #include "platform/sdk/alertview/CustomAlertView.h"
 #include "platform/sdk/analytics/AnalyticsSDK.h"
-#include "platform/uikit/UIAlertView.h"
+#include "platform/uikit/UIAlertController.h"
 #include "platform/uikit/UIScreen.h"
 #include "teacher/TeacherDetailsAViewController.h"
 #include "teacher/View/TeacherCourseTableViewCell.h"
@@ -451,24 +451,33 @@ TEST_F(CourseTabTest, DetailsTabRelatedCoursesAsCourseRowsWithTheirDialog) {
     EXPECT_EQ(title->text(), "相关课程");
 
     // A course with a dialog shows it; its confirm with no address only closes it.
-    UIAlertView::resetVisibleAlerts();
-    details->tableView_didSelectRowAtIndexPath(table, NSIndexPath(1, 2));
-    EXPECT_EQ(eventCount("CoursePage_Detail_RelatedClick"), 1u);
-    auto alerts = UIAlertView::visibleAlerts();
-    ASSERT_EQ(alerts.size(), 1u);
-    EXPECT_EQ(alerts[0]->title, "本期已满班");
-    EXPECT_EQ(alerts[0]->buttonTitleAtIndex(alerts[0]->cancelButtonIndex), "取消");
-    alerts[0]->pressButtonAtIndex(alerts[0]->firstOtherButtonIndex());
+    page->selectedIndex(1, false);
     advance(1);
+    table->reloadData();
+    table->scrollToRowAtIndexPath(NSIndexPath(1, 2), UITableViewScrollPositionTop, false);
+    table->layoutIfNeeded();
+    auto shownRow = std::dynamic_pointer_cast<TeacherCourseTableViewCell>(table->cellForRowAtIndexPath(NSIndexPath(1, 2)));
+    ASSERT_TRUE(shownRow);
+    tap(shownRow->titleLabel);
+    EXPECT_EQ(eventCount("CoursePage_Detail_RelatedClick"), 1u);
+    advance(1);
+    auto alert = shownAlertController();
+    ASSERT_TRUE(alert);
+    EXPECT_EQ(alert->alertTitle.value_or(""), "本期已满班");
+    ASSERT_EQ(alert->actions().size(), 2u);
+    EXPECT_EQ(alert->actions()[1]->title, "取消");
+    alert->pressActionWithTitle("知道了");
+    advance(1);
+    EXPECT_FALSE(shownAlertController());
     EXPECT_TRUE(course.calls().empty());
 
     // A dialog's confirm address, and a plain course's own address, go to the router.
     details->courseDetailModel()->other_courses[1]->dialog["confirm_url"] = "diziruzeziv://o.c?a=course_detail&cid=C2009";
     details->courseDetailModel()->other_courses[0]->detailUrl = std::string("diziruzeziv://o.c?a=course_detail&cid=C2002");
     details->tableView_didSelectRowAtIndexPath(table, NSIndexPath(1, 2));
-    alerts = UIAlertView::visibleAlerts();
-    ASSERT_FALSE(alerts.empty());
-    alerts.back()->pressButtonAtIndex(alerts.back()->firstOtherButtonIndex());
+    advance(1);
+    ASSERT_TRUE(shownAlertController());
+    shownAlertController()->pressActionWithTitle("知道了");
     advance(1);
     details->tableView_didSelectRowAtIndexPath(table, NSIndexPath(0, 2));
     advance(1);
