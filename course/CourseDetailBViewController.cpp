@@ -128,8 +128,11 @@ void CourseDetailBViewController::webScrollViewDidLayout() {
     auto request = webView->request();
     if (!request || !request->URL || request->URL->absoluteString().empty()) return setWebHeight(0);
     double height = measuredHeight();
+    // Only a new height redraws the list: a redraw lays the web view out again, and redrawing on
+    // every pass would never let the list settle.
+    bool changed = height != webView->frame().size.height;
     setWebHeight(height);
-    if (height > 0) tableView->reloadData();
+    if (height > 0 && changed) tableView->reloadData();
 }
 
 void CourseDetailBViewController::setWebHeight(double height) {

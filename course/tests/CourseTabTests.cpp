@@ -510,6 +510,13 @@ TEST_F(CourseTabTest, DetailsTabMeasuresItsPageAfterEveryLayoutOfTheWebView) {
     web->layoutIfNeeded();
     EXPECT_DOUBLE_EQ(web->frame().size.height, measured);
     EXPECT_DOUBLE_EQ(details->tableView_heightForRowAtIndexPath(details->tableView, NSIndexPath(0, 0)).value_or(0), measured);
+    // A pass that finds the same height leaves the list as it is, so the list settles.
+    details->view()->window()->layoutIfNeeded();
+    auto cell = details->tableView->cellForRowAtIndexPath(NSIndexPath(0, 0));
+    ASSERT_TRUE(cell);
+    relayout();
+    details->view()->window()->layoutIfNeeded();
+    EXPECT_EQ(details->tableView->cellForRowAtIndexPath(NSIndexPath(0, 0)), cell);
 }
 
 }  // namespace
