@@ -2,7 +2,7 @@
 
 #include <cstdlib>
 
-#include "app/Base/UserDefaultTool.h"
+#include "course/ClassCourseActions.h"
 #include "course/ClassCourseTableViewCell.h"
 #include "course/HistoryClassTableViewCell.h"
 #include "course/HistoryClassView.h"
@@ -12,8 +12,6 @@
 #include "platform/foundation/Dispatch.h"
 #include "platform/uikit/UIFont.h"
 #include "platform/uikit/UIImage.h"
-#include "platform/uikit/UINavigationController.h"
-#include "routing/actions/RouterTargets.h"
 #include "ui/base/hud/CustomProgressHUD.h"
 #include "ui/base/hud/LoadFailedView.h"
 #include "ui/base/hud/NoRecordView.h"
@@ -199,16 +197,12 @@ void ClassCourseViewController::refreshViewViewDidStartLoading(const Ref<UIScrol
 // --- rows
 
 void ClassCourseViewController::openDetail(const Ref<ClassCourseModel>& course, const std::optional<std::string>& title) {
-    if (!course) return;
-    auto page = RouterTargets::BaseWebViewController.make(course->detail_url, title, false);
-    if (auto nav = navigationController(); nav && page) nav->pushViewController(page, true);
+    ClassCourseActions::openDetail(self<UIViewController>(), course, title);
 }
 
 void ClassCourseViewController::classTableViewCellDetailBtnAction(const Ref<UITableViewCell>& cell) {
     auto row = std::dynamic_pointer_cast<HistoryClassTableViewCell>(cell);
-    auto course = row ? row->data() : nullptr;
-    if (!course || !course->detail_url || course->detail_url->empty()) return;
-    openDetail(course, course->name);
+    ClassCourseActions::openDetailButton(self<UIViewController>(), row ? row->data() : nullptr);
 }
 
 void ClassCourseViewController::classTableViewCellApplyBtnAction(const Ref<UITableViewCell>& cell) {
@@ -217,23 +211,10 @@ void ClassCourseViewController::classTableViewCellApplyBtnAction(const Ref<UITab
 }
 
 void ClassCourseViewController::applyCourse(const Ref<ClassCourseModel>& course) {
-    if (!course) return;
-    if (UserDefaultTool::shareInstance()->isAnonymous()) {
-        // The same course again after the login (the row may have been reloaded meanwhile).
-        auto weak = weakSelf<ClassCourseViewController>();
-        return logAction([weak, course] {
-            if (auto page = weak.lock()) page->applyCourse(course);
-        });
-    }
-    auto nav = navigationController();
-    if (!nav) return;
-    Ref<UIViewController> next;
-    if (course->applyAction() != 0) {
-        auto user = std::strtoll(course->user_number.value_or("0").c_str(), nullptr, 10);
-        next = RouterTargets::ChatViewController.make(user, 0, 0);
-        if (next) next->hidesBottomBarWhenPushed = true;
-    } else {
-        next = RouterTargets::BaseWebViewController.make(course->pay_course_url2, std::nullopt, false);
-    }
-    if (next) nav->pushViewController(next, true);
+    // The same course again after the login (the row may have been reloaded meanwhile).
+    auto weak = weakSelf<ClassCourseViewController>();
+    ClassCourseActions::apply(self<BaseViewController>(), course, course ? course->user_number : std::nullopt,
+                              [weak, course] {
+                                  if (auto page = weak.lock()) page->applyCourse(course);
+                              });
 }

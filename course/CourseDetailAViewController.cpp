@@ -2,7 +2,6 @@
 
 #include <cmath>
 
-#include "app/Base/NSString+utils.h"
 #include "course/CourseArrangementViewController.h"
 #include "course/CourseDetailADescriptTableViewCell.h"
 #include "course/CourseDetailAOtherInfoTableViewCell.h"
@@ -10,6 +9,7 @@
 #include "course/CourseDetailTecahersTableViewCell.h"
 #include "course/CourseDetailViewModel.h"
 #include "course/CourseDetailsViewController.h"
+#include "course/titleButton.h"
 #include "platform/location/CLLocation.h"
 #include "platform/sdk/alertview/CustomAlertView.h"
 #include "platform/sdk/analytics/AnalyticsSDK.h"
@@ -21,6 +21,7 @@
 #include "routing/bridge/WebPageServices.h"
 #include "routing/actions/RouterTargets.h"
 #include "teacher/TeacherDetailsAViewController.h"
+#include "ui/base/AlertContentController.h"
 #include "ui/base/ScreenRegistry.h"
 #include "ui/widgets/UIColor+VXCommon.h"
 
@@ -325,19 +326,13 @@ Ref<UIView> CourseDetailAViewController::tableView_viewForFooterInSection(const 
     if (section != kEvaluations || commentRows() == 0) return make<UIView>();
     double w = UIScreen::mainScreen()->bounds().size.width;
     auto footer = make<UIView>(CGRect{0, 0, w, kCommentFooterHeight});
-    auto button = UIButton::buttonWithType(UIButtonTypeCustom);
-    button->setFrame({0, 0, w, 44});
+    auto button = make<titleButton>(CGRect{0, 0, w, 44});
     button->setBackgroundColor(UIColor::whiteColor());
-    button->setTitle("全部评价(" + model_->comments->total_number.value_or("") + ")", UIControlStateNormal);
     button->titleLabel()->setFont(UIFont::systemFontOfSize(13));
     button->setTitleColor(vx_grey_400(), UIControlStateNormal);
-    auto arrow = UIImage::imageNamed("ic_arrow_next_gray_n");
-    button->setImage(arrow, UIControlStateNormal);
-    // The arrow follows the title, the two centred together.
-    double titleWidth = NSString_utils::stringLengthWithFont(button->currentTitle(), UIFont::systemFontOfSize(13));
-    double arrowWidth = arrow ? arrow->size().width : 0;
-    button->titleEdgeInsets = {0, -arrowWidth, 0, arrowWidth};
-    button->imageEdgeInsets = {0, titleWidth + 5, 0, -titleWidth - 5};
+    button->settitle("全部评价(" + model_->comments->total_number.value_or("") + ")");
+    button->setimage(UIImage::imageNamed("ic_arrow_next_gray_n"));
+    button->accessibilityIdentifier = "course-all-comments";
     button->addTarget(self<CourseDetailAViewController>(), &CourseDetailAViewController::moreComment, UIControlEventTouchUpInside);
     footer->addSubview(button);
     auto line = make<UIView>(CGRect{10, 0, w, hairline()});
@@ -449,6 +444,8 @@ void CourseDetailAViewController::shareQR() {
     alert->boxBackgroundColor = UIColor::whiteColor();
     alert->contentController = card;
     alert->dismissedByTapOutside = [] {};
+    // The card closes the pop-up itself once the code is saved.
+    if (auto hosted = std::dynamic_pointer_cast<AlertContentController>(card)) hosted->setAlert(alert);
     alert->show();
     shownAlert_ = alert;
 }

@@ -5,20 +5,28 @@
 #include "course/CourseDetailViewModel.h"
 #include "platform/foundation/Dispatch.h"
 #include "platform/foundation/NSURLRequest.h"
+#include "platform/sdk/analytics/AnalyticsSDK.h"
+#include "platform/uikit/UIAlertController.h"
 #include "platform/uikit/UIFont.h"
 #include "platform/uikit/UILabel.h"
 #include "platform/uikit/UIScreen.h"
 #include "platform/uikit/UITableViewCell.h"
 #include "platform/uikit/UITextView.h"
+#include "platform/uikit/UIView+LayoutObserving.h"
 #include "platform/webkit/WebScriptBridge.h"
 #include "routing/VXSURLScheme.h"
+#include "teacher/View/TeacherCourseTableViewCell.h"
+#include "teacher/View/TeacherDetailViewKit.h"
 #include "ui/base/hud/CustomProgressHUD.h"
 #include "ui/base/hud/LoadFailedView.h"
 #include "ui/widgets/UIColor+VXCommon.h"
 
 namespace {
 constexpr long kCancelledLoad = -999;
+constexpr long kRelatedSection = 2;
+constexpr double kRelatedHeaderHeight = 38, kRelatedTitleHeight = 44;
 bool present(const std::optional<std::string>& t) { return t && !t->empty(); }
+void logEvent(const std::string& event, const std::string& label) { AnalyticsSDK::shared()->event(event, label); }
 }  // namespace
 
 const char* CourseDetailBViewController::measureScript() {
@@ -46,6 +54,7 @@ void CourseDetailBViewController::viewDidLoad() {
     tableView->setBackgroundColor(UIColor_VXCommon::vx_grey_100());
     tableView->separatorStyle = UITableViewCellSeparatorStyleNone;
     tableView->scrollsToTop = false;
+    tableView->accessibilityIdentifier = "course-details-list";
     auto me = self<CourseDetailBViewController>();
     tableView->setDataSource(std::static_pointer_cast<UITableViewDataSource>(me));
     tableView->setDelegate(me);
@@ -65,6 +74,11 @@ void CourseDetailBViewController::viewDidLoad() {
     webView->scrollView()->scrollEnabled = false;
     webView->scrollView()->bounces = false;
     webView->delegate = std::static_pointer_cast<UIWebViewDelegate>(me);
+    // The page is measured again after every layout of the web view's scroll view.
+    auto weak = weakSelf<CourseDetailBViewController>();
+    UIView_LayoutObserving::observeLayout(webView->scrollView(), me, [weak](CGRect) {
+        if (auto page = weak.lock()) page->webScrollViewDidLayout();
+    });
     textView = make<UITextView>(CGRect{0, 0, w, 0});
     textView->autoresizingMask = UIViewAutoresizingFlexibleWidth;
     textView->scrollEnabled = false;
@@ -87,6 +101,7 @@ bool CourseDetailBViewController::courseDetailViewDidAppeared() {
         requestServer();
         isLoad = true;
     }
+    logEvent("CoursePage_DetailTABClick", "在课程或评价TAB时，点击详情TAB的次数");
     return true;
 }
 
@@ -109,6 +124,17 @@ double CourseDetailBViewController::measuredHeight() {
                                            nullptr, 10));
 }
 
+void CourseDetailBViewController::webScrollViewDidLayout() {
+    auto request = webView->request();
+    if (!request || !request->URL || request->URL->absoluteString().empty()) return setWebHeight(0);
+    double height = measuredHeight();
+    // Only a new height redraws the list: a redraw lays the web view out again, and redrawing on
+    // every pass would never let the list settle.
+    bool changed = height != webView->frame().size.height;
+    setWebHeight(height);
+    if (height > 0 && changed) tableView->reloadData();
+}
+
 void CourseDetailBViewController::setWebHeight(double height) {
     auto f = webView->frame();
     f.size.height = height;
@@ -120,8 +146,10 @@ long CourseDetailBViewController::numberOfSectionsInTableView(const Ref<UITableV
 }
 
 long CourseDetailBViewController::tableView_numberOfRowsInSection(const Ref<UITableView>&, long section) {
-    if (section < 2) return 1;
-    return model_ ? static_cast<long>(model_->other_courses.size()) : 0;
+    if (section < kRelatedSection) return 1;
+    long count = model_ ? static_cast<long>(model_->other_courses.size()) : 0;
+    if (count > 0) logEvent("CoursePage_Detail_RelatedView", "详情TAB下相关课程展现的次数");
+    return count;
 }
 
 Ref<UITableViewCell> CourseDetailBViewController::tableView_cellForRowAtIndexPath(const Ref<UITableView>&,
@@ -143,13 +171,9 @@ Ref<UITableViewCell> CourseDetailBViewController::tableView_cellForRowAtIndexPat
         cell->contentView()->addSubview(textView);
         return cell;
     }
-    auto cell = make<UITableViewCell>(UITableViewCellStyleValue1, std::string("CourseDetailBRelatedSectionCell"));
-    size_t row = static_cast<size_t>(indexPath.row);
-    if (model_ && row < model_->other_courses.size() && model_->other_courses[row]) {
-        const auto& course = model_->other_courses[row];
-        cell->textLabel()->setText(course->name.value_or(""));
-        cell->detailTextLabel()->setText(course->price ? "￥" + *course->price : "");
-    }
+    auto cell = make<TeacherCourseTableViewCell>(UITableViewCellStyleDefault, std::string("CourseDetailBRelatedSectionCell"));
+    cell->setBackgroundColor(UIColor::whiteColor());
+    if (auto course = relatedCourse(indexPath)) cell->setCourseModel(course);
     return cell;
 }
 
@@ -160,14 +184,41 @@ std::optional<CGFloat> CourseDetailBViewController::tableView_heightForRowAtInde
         if (!isInstitutionCourse() || !hasIntroduction()) return 0;
         return textView->sizeThatFits({tableView->bounds().size.width, 1e6}).height;
     }
-    return 64;
+    return TeacherCourseTableViewCell::heightForCourseModel(relatedCourse(indexPath));
+}
+
+Ref<TeacherDetailCourseModel> CourseDetailBViewController::relatedCourse(const NSIndexPath& indexPath) const {
+    if (!model_ || indexPath.section != kRelatedSection || indexPath.row < 0) return nullptr;
+    auto row = static_cast<size_t>(indexPath.row);
+    return row < model_->other_courses.size() ? model_->other_courses[row] : nullptr;
 }
 
 std::optional<CGFloat> CourseDetailBViewController::tableView_heightForHeaderInSection(const Ref<UITableView>&,
                                                                                       long section) {
     if (section == 0) return hasDetailURL() ? 10 : 0.1;
     if (section == 1) return hasIntroduction() ? 10 : 0.1;
-    return 38;
+    return kRelatedHeaderHeight;
+}
+
+Ref<UIView> CourseDetailBViewController::tableView_viewForHeaderInSection(const Ref<UITableView>& table, long section) {
+    if (section != kRelatedSection) return make<UIView>();
+    double w = table->bounds().size.width;
+    auto header = make<UIView>(CGRect{0, 0, w, kRelatedTitleHeight});
+    header->setBackgroundColor(UIColor::whiteColor());
+    auto label = make<UILabel>(CGRect{10, 0, w - 20, kRelatedTitleHeight});
+    label->textColor = UIColor_VXCommon::vx_grey_500();
+    label->setFont(UIFont::systemFontOfSize(14));
+    label->setText("相关课程");
+    header->addSubview(label);
+    double line = 1 / UIScreen::mainScreen()->scale();
+    auto border = make<UIView>(CGRect{0, kRelatedTitleHeight - line, w, line});
+    border->setBackgroundColor(UIColor_VXCommon::vx_grey_200());
+    header->addSubview(border);
+    return header;
+}
+
+Ref<UIView> CourseDetailBViewController::tableView_viewForFooterInSection(const Ref<UITableView>&, long) {
+    return make<UIView>();
 }
 
 std::optional<CGFloat> CourseDetailBViewController::tableView_heightForFooterInSection(const Ref<UITableView>& t,
@@ -178,10 +229,28 @@ std::optional<CGFloat> CourseDetailBViewController::tableView_heightForFooterInS
 void CourseDetailBViewController::tableView_didSelectRowAtIndexPath(const Ref<UITableView>& table,
                                                                     const NSIndexPath& indexPath) {
     table->deselectRowAtIndexPath(indexPath, true);
-    size_t row = static_cast<size_t>(indexPath.row);
-    if (indexPath.section != 2 || !model_ || row >= model_->other_courses.size() || !model_->other_courses[row]) return;
-    const auto& course = model_->other_courses[row];
-    if (present(course->detailUrl)) VXSURLScheme::sendTotarget_handleWithUrl(self<CourseDetailBViewController>(), *course->detailUrl);
+    if (indexPath.section != kRelatedSection) return;
+    logEvent("CoursePage_Detail_RelatedClick", "详情TAB下相关课程的点击次数");
+    auto course = relatedCourse(indexPath);
+    if (!course) return;
+    auto me = self<CourseDetailBViewController>();
+    if (course->dialog.is_object()) {
+        using TeacherDetailViewKit::text;
+        const Json& d = course->dialog;
+        auto alert = UIAlertController::alertControllerWithTitle(text(d, "title"), text(d, "message"),
+                                                                 UIAlertControllerStyleAlert);
+        Weak<CourseDetailBViewController> weak = me;
+        alert->addAction(UIAlertAction::actionWithTitle(text(d, "confirm_text").value_or(""), UIAlertActionStyleDefault,
+                                                        [weak, url = text(d, "confirm_url")](const Ref<UIAlertAction>&) {
+                                                            auto page = weak.lock();
+                                                            if (page && present(url))
+                                                                VXSURLScheme::sendTotarget_handleWithUrl(page, *url);
+                                                        }));
+        alert->addAction(UIAlertAction::actionWithTitle("取消", UIAlertActionStyleCancel, nullptr));
+        presentViewController(alert, true, nullptr);
+        return;
+    }
+    if (present(course->detailUrl)) VXSURLScheme::sendTotarget_handleWithUrl(me, *course->detailUrl);
 }
 
 void CourseDetailBViewController::scrollViewDidScroll(const Ref<UIScrollView>& scrollView) {

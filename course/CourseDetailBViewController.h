@@ -12,6 +12,7 @@
 #include "platform/uikit/UIViewController.h"
 #include "platform/webkit/UIWebView.h"
 
+class TeacherDetailCourseModel;
 class UITextView;
 class UILabel;
 
@@ -53,6 +54,8 @@ public:
                                                              const NSIndexPath& indexPath) override;
     std::optional<CGFloat> tableView_heightForHeaderInSection(const Ref<UITableView>& tableView, long section) override;
     std::optional<CGFloat> tableView_heightForFooterInSection(const Ref<UITableView>& tableView, long section) override;
+    Ref<UIView> tableView_viewForHeaderInSection(const Ref<UITableView>& tableView, long section) override;
+    Ref<UIView> tableView_viewForFooterInSection(const Ref<UITableView>& tableView, long section) override;
     void tableView_didSelectRowAtIndexPath(const Ref<UITableView>& tableView, const NSIndexPath& indexPath) override;
     void scrollViewDidScroll(const Ref<UIScrollView>& scrollView) override;
     void scrollViewDidEndDragging_willDecelerate(const Ref<UIScrollView>& scrollView, bool decelerate) override;
@@ -65,12 +68,15 @@ public:
     void webView_didFailLoadWithError(const Ref<UIWebView>& webView, const Ref<NSError>& error) override;
     // The release of the pull-down header: back to the course tab.
     void pullDownAction();
+    // The layout hook of the web view's scroll view: the page's measured height, 0 without a page.
+    void webScrollViewDidLayout();
 
 private:
     bool hasDetailURL() const;
     bool hasIntroduction() const;
     bool isInstitutionCourse() const;
     double measuredHeight();
+    Ref<TeacherDetailCourseModel> relatedCourse(const NSIndexPath& indexPath) const;
     void setWebHeight(double height);
 
     Ref<CourseDetailViewModel> model_;

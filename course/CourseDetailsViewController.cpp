@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "account/NewLoginViewController.h"
 #include "app/Base/Model/OnLineParam.h"
 #include "app/Base/UserDefaultTool.h"
 #include "course/CourseDetailAViewController.h"
@@ -387,13 +388,15 @@ void CourseDetailsViewController::shareAction(const Ref<NSObject>&) {
 
 // --- actions
 
-void CourseDetailsViewController::logActionWithLoginType(long, std::function<void()> completion) {
-    loginAction(std::move(completion));
+void CourseDetailsViewController::logActionWithLoginType(long loginType, std::function<void()> completion) {
+    loginAction(std::move(completion), [loginType](BaseViewController& screen) {
+        if (auto login = dynamic_cast<NewLoginViewController*>(&screen)) login->loginType = static_cast<int>(loginType);
+    });
 }
 
-void CourseDetailsViewController::repeatAfterLogin(std::function<void()> action) {
+void CourseDetailsViewController::repeatAfterLogin(std::function<void()> action, long loginType) {
     auto weak = weakSelf<CourseDetailsViewController>();
-    logActionWithLoginType(0, [weak, action] {
+    logActionWithLoginType(loginType, [weak, action] {
         auto page = weak.lock();
         if (!page) return;
         HUDView::showMessage("", page->view(), 0.5);
@@ -497,7 +500,7 @@ void CourseDetailsViewController::preListenBtnPressed(const Ref<NSObject>& sende
         Weak<NSObject> s = sender;
         return repeatAfterLogin([weak, s] {
             if (auto p = weak.lock()) p->preListenBtnPressed(s.lock());
-        });
+        }, kLoginTypeCode);
     }
     if (!courseDetailViewModel) return;
     bool mode = courseDetailViewModel->trialMode();

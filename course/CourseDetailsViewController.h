@@ -85,6 +85,8 @@ public:
     void buyOnlineLesson();
     void registerVisitor();
     void openPurchaseAddress();
+    // The login page's modes.
+    static constexpr long kLoginTypePassword = 0, kLoginTypeCode = 1;
     void logActionWithLoginType(long loginType, std::function<void()> completion);
 
     // --- from the tabs
@@ -111,7 +113,7 @@ private:
     void changeCurrentVC(const Ref<UIViewController>& target);
     void segmentControlChanged(const Ref<NSObject>& sender);
     void shareAction(const Ref<NSObject>& sender);
-    void repeatAfterLogin(std::function<void()> action);
+    void repeatAfterLogin(std::function<void()> action, long loginType = kLoginTypePassword);
 
     unsigned long selectedIndex_ = 0;
     Ref<VXCNNetRequestOperation> operation_;

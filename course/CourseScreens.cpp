@@ -3,6 +3,7 @@
 #include "course/ClassCategoryViewController.h"
 #include "course/ClassCourseViewController.h"
 #include "course/CourseDetailsViewController.h"
+#include "course/LocalCourseViewController.h"
 #include "course/ReserveClassCourseViewController.h"
 #include "routing/actions/RouterTargets.h"
 #include "ui/base/ScreenRegistry.h"
@@ -37,4 +38,7 @@ void registerCourseScreens() {
             page->isTwoType = isTwoType;
             return page;
         });
+    // No screen opens the live-course list; the demo's driver shows it by name.
+    ScreenRegistry::registerMaker<>("LocalCourseViewController",
+                                    []() -> Ref<UIViewController> { return make<LocalCourseViewController>(); });
 }

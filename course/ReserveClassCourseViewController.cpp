@@ -1,12 +1,8 @@
 #include "course/ReserveClassCourseViewController.h"
 
-#include <cstdlib>
-
-#include "app/Base/UserDefaultTool.h"
+#include "course/ClassCourseActions.h"
 #include "course/ClassCourseTableViewCell.h"
 #include "foundation/common/UIColor+Util.h"
-#include "platform/uikit/UINavigationController.h"
-#include "routing/actions/RouterTargets.h"
 
 namespace {
 constexpr double kNavHeight = 64;
@@ -87,10 +83,7 @@ void ReserveClassCourseViewController::tableView_didSelectRowAtIndexPath(const R
 
 void ReserveClassCourseViewController::classTableViewCellDetailBtnAction(const Ref<UITableViewCell>& cell) {
     auto row = std::dynamic_pointer_cast<ClassCourseTableViewCell>(cell);
-    auto course = row ? row->data() : nullptr;
-    if (!course || !course->detail_url || course->detail_url->empty()) return;
-    auto page = RouterTargets::BaseWebViewController.make(course->detail_url, course->name, false);
-    if (auto nav = navigationController(); nav && page) nav->pushViewController(page, true);
+    ClassCourseActions::openDetailButton(self<UIViewController>(), row ? row->data() : nullptr);
 }
 
 void ReserveClassCourseViewController::classTableViewCellApplyBtnAction(const Ref<UITableViewCell>& cell) {
@@ -99,23 +92,10 @@ void ReserveClassCourseViewController::classTableViewCellApplyBtnAction(const Re
 }
 
 void ReserveClassCourseViewController::applyCourse(const Ref<ClassCourseModel>& course) {
-    if (!course) return;
-    if (UserDefaultTool::shareInstance()->isAnonymous()) {
-        auto weak = weakSelf<ReserveClassCourseViewController>();
-        return logAction([weak, course] {
-            if (auto page = weak.lock()) page->applyCourse(course);
-        });
-    }
-    auto nav = navigationController();
-    if (!nav) return;
-    Ref<UIViewController> next;
-    if (course->applyAction() != 0) {
-        // The chat is with the teacher of the record, whoever the course names.
-        auto user = std::strtoll((teacherModel ? teacherModel->number : std::nullopt).value_or("0").c_str(), nullptr, 10);
-        next = RouterTargets::ChatViewController.make(user, 0, 0);
-        if (next) next->hidesBottomBarWhenPushed = true;
-    } else {
-        next = RouterTargets::BaseWebViewController.make(course->pay_course_url2, std::nullopt, false);
-    }
-    if (next) nav->pushViewController(next, true);
+    // The chat is with the teacher of the record, whoever the course names.
+    auto weak = weakSelf<ReserveClassCourseViewController>();
+    ClassCourseActions::apply(self<BaseViewController>(), course, teacherModel ? teacherModel->number : std::nullopt,
+                              [weak, course] {
+                                  if (auto page = weak.lock()) page->applyCourse(course);
+                              });
 }

@@ -64,14 +64,6 @@ Ref<CustomAlertView> TeacherQRViewController::presentCard(const Ref<TeacherQRVie
     return alert;
 }
 
-Ref<CustomAlertView> TeacherQRViewController::alert() {
-    if (auto given = alert_.lock()) return given;
-    if (!isViewLoaded()) return nullptr;
-    for (auto v = view()->superview(); v; v = v->superview())
-        if (auto host = std::dynamic_pointer_cast<CustomAlertView>(v)) return host;
-    return nullptr;
-}
-
 void TeacherQRViewController::viewDidLoad() {
     BaseViewController::viewDidLoad();
     view()->setBackgroundColor(UIColor::clearColor());

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "platform/foundation/Json.h"
+#include "ui/base/AlertContentController.h"
 #include "ui/base/BaseViewController.h"
 
 class AsynImageView;
@@ -17,7 +18,7 @@ class TeacherDetailHomeModel;
 class UIButton;
 class UIImageView;
 
-class TeacherQRViewController : public BaseViewController {
+class TeacherQRViewController : public BaseViewController, public AlertContentController {
 public:
     static constexpr CGFloat kWidth = 250;
     static constexpr CGFloat kHeight = 334;
@@ -30,10 +31,8 @@ public:
     std::optional<std::string> name;
     std::optional<std::string> avatar;
     Ref<TeacherDetailHomeModel> homeModel;
-    void setAlert(const Ref<CustomAlertView>& alert) { alert_ = alert; }
-    // The pop-up given, else the one the card's view sits in (a caller that opens the card by
-    // name hosts it without knowing this class).
-    Ref<CustomAlertView> alert();
+    void setAlert(const Ref<CustomAlertView>& alert) override { alert_ = alert; }
+    Ref<CustomAlertView> alert() const { return alert_.lock(); }
 
     Ref<UILabel> textLabel;
     Ref<UIImageView> imageView;

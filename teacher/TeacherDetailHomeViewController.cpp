@@ -34,6 +34,7 @@
 #include "teacher/View/TeacherDetailViewKit.h"
 #include "teacher/View/TeacherDetailWebInfoTableViewCell.h"
 #include "teacher/View/TeacherIdentificationPopView.h"
+#include "ui/base/AlertContentController.h"
 #include "ui/base/ScreenRegistry.h"
 #include "ui/widgets/UIButton+UIButtonExt.h"
 #include "ui/widgets/UIColor+VXCommon.h"
@@ -626,6 +627,8 @@ void TeacherDetailHomeViewController::gotoBrowserQR() {
     auto alert = make<CustomAlertView>("", card->view());
     alert->contentController = card;
     alert->dismissedByTapOutside = [] {};
+    // The card closes the pop-up itself once the code is saved.
+    if (auto hosted = std::dynamic_pointer_cast<AlertContentController>(card)) hosted->setAlert(alert);
     alert->show();
 }
 

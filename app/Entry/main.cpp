@@ -25,6 +25,7 @@
 #include "network/core/AppConfig.h"
 #include "platform/uikit/UINavigationController.h"
 #include "routing/BaseWebViewController.h"
+#include "ui/base/ScreenRegistry.h"
 
 namespace {
 constexpr const char* kUsage =
@@ -126,6 +127,20 @@ static std::string openWebPageForScript(const std::string& address) {
     return "";
 }
 
+// The script's `screen "Name"`: a screen of the registry that takes no arguments, pushed on the
+// shown tab's stack.
+static std::string openScreenForScript(const std::string& name) {
+    auto delegate = AppDelegate::sharedAppDelegate();
+    auto tabs = delegate ? delegate->mainController : nullptr;
+    auto nav = tabs ? std::dynamic_pointer_cast<UINavigationController>(tabs->selectedViewController()) : nullptr;
+    if (!nav) return "no tab with a navigation stack is shown";
+    auto screen = ScreenRegistry::makeScreen<>(name);
+    if (!screen) return "no screen is registered under " + name;
+    screen->hidesBottomBarWhenPushed = true;
+    nav->pushViewController(screen, true);
+    return "";
+}
+
 // The script's `page "script"`: run in the web page shown.
 static std::string runScriptInWebPage(const std::string& script) {
     auto delegate = AppDelegate::sharedAppDelegate();
@@ -183,6 +198,7 @@ int main(int argc, char** argv) {
             driver->output = DumpWriter(*driver);
             driver->openWebPage = openWebPageForScript;
             driver->runPageScript = runScriptInWebPage;
+            driver->openScreen = openScreenForScript;
             if (!driver->run(*script)) {
                 std::cerr << "quorvel: " << options.script << ": " << driver->error() << "\n";
                 scriptFailed = true;

@@ -6,15 +6,18 @@
 #include <string>
 #include <tuple>
 
+#include "course/ClassCourseGeneralFilterView.h"
 #include "course/ClassCourseTableViewCell.h"
 #include "course/ClassCourseViewController.h"
 #include "course/HistoryClassTableViewCell.h"
 #include "course/HistoryClassView.h"
 #include "course/ReserveClassCourseViewController.h"
+#include "course/UsableClassTableViewCell.h"
 #include "course/UsableClassView.h"
 #include "course/tests/CourseDetailFixture.h"
 #include "platform/foundation/NSString.h"
 #include "platform/net/HTTPClient.h"
+#include "platform/uikit/UIScreen.h"
 #include "ui/base/hud/LoadFailedView.h"
 #include "ui/base/hud/NoRecordView.h"
 #include "ui/base/testing/RecordingScreenMaker.h"
@@ -230,6 +233,81 @@ TEST_F(ClassCourseTest, ReservePageRowsAndTheTeachersChat) {
     advance(1);
     ASSERT_EQ(chat.calls().size(), 1u);
     EXPECT_EQ(std::get<0>(chat.calls()[0]), 880001);  // the record's teacher, not the course's user_number
+}
+
+}  // namespace
+
+namespace {
+
+class RecordingRowDelegate : public NSObject, public ClassCourseTableCellProtocol {
+public:
+    std::vector<std::string> pressed;
+    void classTableViewCellDetailBtnAction(const Ref<UITableViewCell>&) override { pressed.push_back("detail"); }
+    void classTableViewCellApplyBtnAction(const Ref<UITableViewCell>&) override { pressed.push_back("apply"); }
+};
+
+class ClassCourseRowsTest : public UIKitTest {};
+
+TEST_F(ClassCourseRowsTest, OpenClassRowShowsThePlacesLeftAndReportsItsButtons) {
+    useFixedAdvanceText();
+    struct Case {
+        const char* json;
+        const char* apply;
+        double applyWidth;  // nine CJK glyphs at 13 points, the rest at 6.5, rounded up, plus 26
+    };
+    // The places left are not clamped: an overbooked class shows a negative count.
+    const Case cases[] = {
+        {R"({"name": "初二几何班", "price": "1200", "course_len_str": "24", "max_student": "12", "total_pay": "9",
+             "str_time": "每周六 9:00", "lesson_way": "线下授课"})",
+         "还剩3个名额   |   立即报名", 117 + 52 + 26},
+        {R"({"max_student": "10", "total_pay": "12"})", "还剩-2个名额   |   立即报名", 117 + 59 + 26},
+    };
+    auto cell = make<UsableClassTableViewCell>(UITableViewCellStyleDefault, std::string("cell"));
+    cell->setFrame({0, 0, UIScreen::mainScreen()->bounds().size.width, UsableClassTableViewCell::height()});
+    for (const auto& c : cases) {
+        cell->setData(classCourse(c.json));
+        cell->layoutIfNeeded();
+        EXPECT_EQ(cell->applyBtn->currentTitle(), c.apply);
+        double w = UIScreen::mainScreen()->bounds().size.width;
+        auto apply = cell->applyBtn->frame();
+        EXPECT_DOUBLE_EQ(apply.size.width, c.applyWidth) << c.json;
+        EXPECT_DOUBLE_EQ(CGRectGetMaxX(apply), w - 10);
+        EXPECT_DOUBLE_EQ(apply.origin.y, 125);
+        EXPECT_DOUBLE_EQ(cell->detailBtn->frame().origin.x, 10);
+        EXPECT_DOUBLE_EQ(CGRectGetMaxX(cell->detailBtn->frame()), apply.origin.x - 10);
+    }
+    EXPECT_EQ(cell->valueLabels[0]->text(), "小时");
+    cell->setData(classCourse(cases[0].json));
+    cell->layoutIfNeeded();
+    const char* values[] = {"24小时", "12人", "每周六 9:00", "线下授课"};
+    for (size_t i = 0; i < 4; ++i) {
+        EXPECT_EQ(cell->valueLabels[i]->text(), values[i]);
+        EXPECT_DOUBLE_EQ(cell->captionLabels[i]->frame().origin.y, 40 + 20.0 * static_cast<double>(i));
+    }
+
+    // Without a delegate the buttons do nothing; with one, each reports its row.
+    cell->applyBtn->sendActionsForControlEvents(UIControlEventTouchUpInside);
+    auto delegate = make<RecordingRowDelegate>();
+    cell->delegate = std::static_pointer_cast<ClassCourseTableCellProtocol>(delegate);
+    cell->detailBtn->sendActionsForControlEvents(UIControlEventTouchUpInside);
+    cell->applyBtn->sendActionsForControlEvents(UIControlEventTouchUpInside);
+    EXPECT_EQ(delegate->pressed, (std::vector<std::string>{"detail", "apply"}));
+}
+
+TEST_F(ClassCourseRowsTest, FilterBarKeepsItsFirstItemViewAndBuildsNoItems) {
+    auto bar = make<ClassCourseGeneralFilterView>(CGRect{0, 0, 375, 44});
+    ASSERT_EQ(bar->subviews().size(), 1u);
+    auto first = bar->subviews()[0];
+    EXPECT_EQ(first->frame(), CGRectMake(0, 0, 275, 44));
+    first->addSubview(make<UIView>());
+    auto second = bar->itemView();
+    EXPECT_NE(second, first);
+    EXPECT_TRUE(first->subviews().empty());  // the previous item view is emptied
+    EXPECT_EQ(second->superview(), nullptr);  // only the first is in the bar
+    bar->setNameArray({"全部", "数学"});
+    EXPECT_EQ(bar->nameArray(), (std::vector<std::string>{"全部", "数学"}));
+    EXPECT_TRUE(first->subviews().empty());
+    EXPECT_FALSE(bar->filterButton);
 }
 
 }  // namespace

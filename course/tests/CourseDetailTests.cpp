@@ -6,6 +6,7 @@
 #include <memory>
 #include <string>
 
+#include "account/NewLoginViewController.h"
 #include "app/Base/UserDefaultTool.h"
 #include "course/CourseDetailAViewController.h"
 #include "course/CourseDetailBViewController.h"
@@ -306,6 +307,37 @@ TEST_F(CourseDetailTest, TrialCheckThenBookingFieldsPerMode) {
         runUntilIdle();
         nav->popViewControllerAnimated(false);
         runUntilIdle();
+    }
+}
+
+// The login page in the mode an action asks for, without its own set-up.
+class QuietLogin : public NewLoginViewController {
+public:
+    void viewDidLoad() override { UIViewController::viewDidLoad(); }
+    void viewWillAppear(bool animated) override { UIViewController::viewWillAppear(animated); }
+};
+
+TEST_F(CourseDetailTest, AnonymousActionsOpenTheLoginInTheirMode) {
+    ScreenRegistry::registerMaker<>(BaseViewController::kLoginScreenName,
+                                    [] { return std::static_pointer_cast<UIViewController>(make<QuietLogin>()); });
+    auto page = open("C2001");
+    struct Case {
+        void (CourseDetailsViewController::*action)(const Ref<NSObject>&);
+        int loginType;
+    };
+    // The trial asks for an SMS code; the others for the password.
+    const Case cases[] = {{&CourseDetailsViewController::preListenBtnPressed, 1},
+                          {&CourseDetailsViewController::collectedBtnAction, 0}};
+    for (const auto& c : cases) {
+        ((*page).*c.action)(page->bottomView->preListenBtn);
+        advance(1);
+        auto shown = std::dynamic_pointer_cast<BaseNavigationController>(page->presentedViewController());
+        ASSERT_TRUE(shown) << c.loginType;
+        auto login = std::dynamic_pointer_cast<NewLoginViewController>(shown->viewControllers().at(0));
+        ASSERT_TRUE(login);
+        EXPECT_EQ(login->loginType, c.loginType);
+        nav->dismissViewControllerAnimated(false, nullptr);
+        advance(1);
     }
 }
 

@@ -22,8 +22,12 @@
 #include "course/tests/CourseDetailFixture.h"
 #include "platform/location/CLLocation.h"
 #include "platform/sdk/alertview/CustomAlertView.h"
+#include "platform/sdk/analytics/AnalyticsSDK.h"
+#include "platform/uikit/UIAlertController.h"
 #include "platform/uikit/UIScreen.h"
 #include "teacher/TeacherDetailsAViewController.h"
+#include "teacher/View/TeacherCourseTableViewCell.h"
+#include "ui/base/AlertContentController.h"
 #include "ui/base/testing/RecordingScreenMaker.h"
 #include "ui/widgets/UIColor+VXCommon.h"
 #include "ui/widgets/VXScrollContentView.h"
@@ -387,6 +391,132 @@ TEST_F(CourseTabTest, RecommendedCourseRowByCourseType) {
         EXPECT_EQ(cell->detailLabel->text(), c.detail) << c.json;
         EXPECT_EQ(cell->factLabel->text(), c.fact) << c.json;
     }
+}
+
+}  // namespace
+
+namespace {
+
+// A card that closes its pop-up itself, as the QR card does after a save.
+class ClosingCard : public BaseViewController, public AlertContentController {
+public:
+    Weak<CustomAlertView> alert;
+    void setAlert(const Ref<CustomAlertView>& a) override { alert = a; }
+};
+
+TEST_F(CourseTabTest, TheQRCardGetsItsPopUpToCloseItself) {
+    auto card = make<ClosingCard>();
+    ScreenRegistry::registerMaker<Json, Text, Text>("TeacherQRViewController",
+                                                    [card](Json, Text, Text) -> Ref<UIViewController> { return card; });
+    auto page = open("C2001");
+    auto tab = courseTab(page);
+    tab->shareQR();
+    auto shown = tab->shownAlert();
+    ASSERT_TRUE(shown && shown->isVisible());
+    ASSERT_EQ(card->alert.lock(), shown);
+    card->alert.lock()->dismissWithClickedButtonIndex(-1, false);
+    EXPECT_FALSE(shown->isVisible());
+}
+
+size_t eventCount(const std::string& id) {
+    size_t n = 0;
+    for (const auto& e : AnalyticsSDK::shared()->events()) n += e.eventId == id;
+    return n;
+}
+
+TEST_F(CourseTabTest, DetailsTabRelatedCoursesAsCourseRowsWithTheirDialog) {
+    RecordingScreenMaker<Text> course("CourseDetailsViewController");
+    auto page = open("C2001");
+    auto details = std::dynamic_pointer_cast<CourseDetailBViewController>(page->viewControllers.at(1));
+    ASSERT_TRUE(details);
+    details->courseDetailViewDidAppeared();
+    details->courseDetailViewDidAppeared();
+    EXPECT_EQ(eventCount("CoursePage_DetailTABClick"), 2u);
+    auto table = details->tableView;
+    ASSERT_EQ(details->numberOfSectionsInTableView(table), 3);
+    size_t shown = eventCount("CoursePage_Detail_RelatedView");
+    ASSERT_EQ(details->tableView_numberOfRowsInSection(table, 2), 2);
+    EXPECT_EQ(eventCount("CoursePage_Detail_RelatedView"), shown + 1);
+
+    auto row = std::dynamic_pointer_cast<TeacherCourseTableViewCell>(
+        details->tableView_cellForRowAtIndexPath(table, NSIndexPath(1, 2)));
+    ASSERT_TRUE(row && row->courseModel());
+    EXPECT_EQ(row->courseModel()->name.value_or(""), "初三物理冲刺班");
+    EXPECT_DOUBLE_EQ(details->tableView_heightForRowAtIndexPath(table, NSIndexPath(1, 2)).value_or(0),
+                     TeacherCourseTableViewCell::heightForCourseModel(row->courseModel()));
+    auto header = details->tableView_viewForHeaderInSection(table, 2);
+    ASSERT_FALSE(header->subviews().empty());
+    auto title = std::dynamic_pointer_cast<UILabel>(header->subviews()[0]);
+    ASSERT_TRUE(title);
+    EXPECT_EQ(title->text(), "相关课程");
+
+    // A course with a dialog shows it; its confirm with no address only closes it.
+    page->selectedIndex(1, false);
+    advance(1);
+    table->reloadData();
+    table->scrollToRowAtIndexPath(NSIndexPath(1, 2), UITableViewScrollPositionTop, false);
+    table->layoutIfNeeded();
+    auto shownRow = std::dynamic_pointer_cast<TeacherCourseTableViewCell>(table->cellForRowAtIndexPath(NSIndexPath(1, 2)));
+    ASSERT_TRUE(shownRow);
+    tap(shownRow->titleLabel);
+    EXPECT_EQ(eventCount("CoursePage_Detail_RelatedClick"), 1u);
+    advance(1);
+    auto alert = shownAlertController();
+    ASSERT_TRUE(alert);
+    EXPECT_EQ(alert->alertTitle.value_or(""), "本期已满班");
+    ASSERT_EQ(alert->actions().size(), 2u);
+    EXPECT_EQ(alert->actions()[1]->title, "取消");
+    alert->pressActionWithTitle("知道了");
+    advance(1);
+    EXPECT_FALSE(shownAlertController());
+    EXPECT_TRUE(course.calls().empty());
+
+    // A dialog's confirm address, and a plain course's own address, go to the router.
+    details->courseDetailModel()->other_courses[1]->dialog["confirm_url"] = "diziruzeziv://o.c?a=course_detail&cid=C2009";
+    details->courseDetailModel()->other_courses[0]->detailUrl = std::string("diziruzeziv://o.c?a=course_detail&cid=C2002");
+    details->tableView_didSelectRowAtIndexPath(table, NSIndexPath(1, 2));
+    advance(1);
+    ASSERT_TRUE(shownAlertController());
+    shownAlertController()->pressActionWithTitle("知道了");
+    advance(1);
+    details->tableView_didSelectRowAtIndexPath(table, NSIndexPath(0, 2));
+    advance(1);
+    ASSERT_EQ(course.calls().size(), 2u);
+    EXPECT_EQ(std::get<0>(course.calls()[0]).value_or(""), "C2009");
+    EXPECT_EQ(std::get<0>(course.calls()[1]).value_or(""), "C2002");
+}
+
+TEST_F(CourseTabTest, DetailsTabMeasuresItsPageAfterEveryLayoutOfTheWebView) {
+    auto details = make<CourseDetailBViewController>();
+    details->setCourseDetailModel(model(R"({"course_info": {"course_type": 2}})"));
+    showWindow(details);
+    auto web = details->webView;
+    auto relayout = [&] {
+        web->scrollView()->setNeedsLayout();
+        web->scrollView()->layoutIfNeeded();
+    };
+    // No page: the web view takes no height.
+    relayout();
+    EXPECT_DOUBLE_EQ(web->frame().size.height, 0);
+    if (!UIWebView::engineAvailable()) GTEST_SKIP() << "no display for the web engine";
+    details->setCourseDetailModel(model(R"({"course_info": {"course_type": 2}, "course_detail_url": ")" + server.baseURL() +
+                                        R"(/pages/course-detail.html"})"));
+    details->courseDetailViewDidAppeared();
+    ASSERT_TRUE(runUntil([&] { return details->webViewLoads == 0 && web->frame().size.height > 800; }, 20));
+    double measured = web->frame().size.height;
+    auto f = web->frame();
+    f.size.height = 10;
+    web->setFrame(f);  // the scroll view resizes with it: a layout pass measures the page again
+    web->layoutIfNeeded();
+    EXPECT_DOUBLE_EQ(web->frame().size.height, measured);
+    EXPECT_DOUBLE_EQ(details->tableView_heightForRowAtIndexPath(details->tableView, NSIndexPath(0, 0)).value_or(0), measured);
+    // A pass that finds the same height leaves the list as it is, so the list settles.
+    details->view()->window()->layoutIfNeeded();
+    auto cell = details->tableView->cellForRowAtIndexPath(NSIndexPath(0, 0));
+    ASSERT_TRUE(cell);
+    relayout();
+    details->view()->window()->layoutIfNeeded();
+    EXPECT_EQ(details->tableView->cellForRowAtIndexPath(NSIndexPath(0, 0)), cell);
 }
 
 }  // namespace

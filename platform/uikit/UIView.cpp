@@ -9,6 +9,7 @@
 #include "platform/uikit/UIGestureRecognizer.h"
 #include "platform/uikit/UIScreen.h"
 #include "platform/uikit/UIView+FrameObserving.h"
+#include "platform/uikit/UIView+LayoutObserving.h"
 #include "platform/uikit/UIView+HiddenObserving.h"
 #include "platform/uikit/UIViewController.h"
 #include "platform/uikit/UIWindow.h"
@@ -50,6 +51,7 @@ UIView::UIView(CGRect frame) : layer_(make<CALayer>()) { layer_->setFrame(frame)
 UIView::~UIView() {
     UIView_HiddenObserving::viewDidGo(this);
     UIView_FrameObserving::viewDidGo(this);
+    UIView_LayoutObserving::viewDidGo(this);
     for (auto& g : gestureRecognizers_) g->detachFromView();
     for (auto& s : subviews_) s->superview_.reset();
 }
@@ -359,6 +361,8 @@ void UIView::layoutIfNeeded() {
         layoutSubviews();
         needsLayout_ = false;
         if (controller) controller->viewLayoutDidRun();
+        // Still inside the pass: an observer's layout request waits for the next one.
+        UIView_LayoutObserving::layoutDidRun(this, bounds());
         inLayout_ = false;
     }
     for (auto& s : std::vector<Ref<UIView>>(subviews_)) s->layoutIfNeeded();

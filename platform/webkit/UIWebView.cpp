@@ -337,6 +337,8 @@ void UIWebView::updateContentSize() {
         " document.body ? document.body.scrollHeight : 0)");
     double h = std::atof(height.c_str());
     scrollView_->setContentSize(CGSizeMake(bounds().size.width, std::max(h, 0.0)));
+    // The page laid out anew: its scroll view lays out on the next pass, as the platform's does.
+    scrollView_->setNeedsLayout();
 }
 
 void UIWebView::loadRequest(const Ref<NSURLRequest>& request) {

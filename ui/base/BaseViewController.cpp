@@ -242,9 +242,11 @@ void BaseViewController::canceTextEdit() {
     if (isViewLoaded()) view()->endEditing(true);
 }
 
-void BaseViewController::loginAction(std::function<void()> handler) {
+void BaseViewController::loginAction(std::function<void()> handler,
+                                     const std::function<void(BaseViewController&)>& configure) {
     auto login = ScreenRegistry::makeScreenAs<BaseViewController>(kLoginScreenName);
     if (!login) return;
+    if (configure) configure(*login);
     login->dismissBlock = std::move(handler);
     auto nav = make<BaseNavigationController>(std::static_pointer_cast<UIViewController>(login));
     nav->setNavigationBarHidden(true, false);

@@ -66,7 +66,8 @@ public:
     void canceTextEdit();
     // Presents the login screen in its own navigation controller; `handler` runs once the
     // user has logged in.
-    void loginAction(std::function<void()> handler);
+    // `configure` sets the login screen up before it shows (its mode, say).
+    void loginAction(std::function<void()> handler, const std::function<void(BaseViewController&)>& configure = nullptr);
     bool isConstainTagOfObject(const std::vector<Ref<UIView>>& objects, long tag) const;
 
     // The login screen lives above this library: the account module registers its maker

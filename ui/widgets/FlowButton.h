@@ -4,6 +4,7 @@
 // animation.
 
 #include "platform/uikit/UIButton.h"
+#include "platform/uikit/UIScrollView.h"
 
 class FlowButton : public UIButton {
 public:
@@ -17,4 +18,13 @@ public:
 
     void showFlowButton();
     void hideFlowButton();
+
+    // The lists' back-to-top button: "ic_top_black_n.png", 44 × 44, 59 points from the right
+    // edge of `bounds`, just below its bottom until shown.
+    static Ref<FlowButton> backToTopButton(CGRect bounds);
+    // Shown once the list is scrolled more than its own height, hidden again near the top
+    // (offsets between 0 and 40).
+    void followScrollOf(const Ref<UIScrollView>& list);
+    // The list back at its top (animated) with bouncing on.
+    static void scrollListToTop(const Ref<UIScrollView>& list);
 };

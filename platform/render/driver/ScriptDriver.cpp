@@ -437,10 +437,11 @@ bool ScriptDriver::runLine(const std::string& raw, long number) {
         if (!handled) return fail(number, line, "the application did not handle the URL");
         return true;
     }
-    if (command == "web" || command == "page") {
+    if (command == "web" || command == "page" || command == "screen") {
         if (!unquote(arg, &text) || text.empty()) return fail(number, line, "expected " + command + " \"text\"");
-        auto& hook = command == "web" ? openWebPage : runPageScript;
-        if (!hook) return fail(number, line, "the application offers no web pages");
+        auto& hook = command == "web" ? openWebPage : command == "page" ? runPageScript : openScreen;
+        if (!hook) return fail(number, line, command == "screen" ? "the application opens no screens by name"
+                                                                 : "the application offers no web pages");
         if (std::string why = hook(text); !why.empty()) return fail(number, line, why);
         settle();
         return true;

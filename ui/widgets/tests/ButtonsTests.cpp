@@ -80,6 +80,30 @@ TEST_F(ButtonsTest, TapBtnIsBuiltWithAGreyNameAndAHiddenOrangeBadge) {
     EXPECT_TRUE(badge->isHidden());
 }
 
+TEST_F(ButtonsTest, BackToTopButtonFollowsItsList) {
+    auto button = FlowButton::backToTopButton(CGRectMake(0, 0, 375, 600));
+    EXPECT_EQ(button->frame(), CGRectMake(316, 600, 44, 44));
+    EXPECT_TRUE(button->backgroundImageForState(UIControlStateNormal));
+    auto list = make<UIScrollView>(CGRectMake(0, 0, 375, 500));
+    list->setContentSize({375, 3000});
+    struct Step {
+        double offset;
+        bool shown;
+    };
+    // Past one list height it shows; it stays until the list is back near its top.
+    for (const Step& s : {Step{400, false}, Step{501, true}, Step{200, true}, Step{40, true}, Step{39, false},
+                          Step{501, true}, Step{0, true}}) {
+        list->setContentOffset({0, s.offset});
+        button->followScrollOf(list);
+        EXPECT_EQ(button->isShow, s.shown) << s.offset;
+    }
+    list->setContentInset({20, 0, 0, 0});
+    list->bounces = false;
+    FlowButton::scrollListToTop(list);
+    EXPECT_EQ(list->contentOffset().y, -20);
+    EXPECT_TRUE(list->bounces);
+}
+
 TEST_F(ButtonsTest, FlowButtonStartsOneAnimationPerChangeOfState) {
     auto recorder = UIViewAnimationRecorder::shared();
     auto button = make<FlowButton>(CGRectMake(316, 667, 44, 44));

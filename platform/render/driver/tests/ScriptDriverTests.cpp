@@ -353,3 +353,17 @@ TEST_F(ScriptDriverTest, WebPagesGoThroughTheApplicationsHooks) {
     EXPECT_FALSE(driver->run("web \"bad\""));
     EXPECT_EQ(driver->error(), "line 1: web \"bad\": no such page");
 }
+
+TEST_F(ScriptDriverTest, ScreensByNameGoThroughTheApplicationsHook) {
+    EXPECT_FALSE(driver->run("screen \"Any\""));
+    EXPECT_EQ(driver->error(), "line 1: screen \"Any\": the application opens no screens by name");
+    std::vector<std::string> shown;
+    driver->openScreen = [&](const std::string& name) -> std::string {
+        shown.push_back(name);
+        return name == "Missing" ? "no such screen" : "";
+    };
+    ASSERT_TRUE(driver->run("screen \"LiveList\"")) << driver->error();
+    EXPECT_EQ(shown, std::vector<std::string>{"LiveList"});
+    EXPECT_FALSE(driver->run("screen \"Missing\""));
+    EXPECT_EQ(driver->error(), "line 1: screen \"Missing\": no such screen");
+}
