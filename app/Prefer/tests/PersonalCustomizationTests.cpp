@@ -62,6 +62,9 @@ protected:
         delegate->mainController->setViewControllers(
             {make<BaseNavigationController>(home), make<BaseNavigationController>(make<BaseViewController>())});
         showWindow(delegate->mainController);
+        // The home page's own first load ends by clearing its reload mark: let it end before a
+        // choice sets the mark, or a slow reply would clear it again.
+        ASSERT_TRUE(runUntil([&] { return !home->op; }));
     }
     // Type 0 presented, its lists loaded and the intro played.
     void presentOnboarding() {
