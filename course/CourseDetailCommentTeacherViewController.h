@@ -8,6 +8,8 @@
 
 class CourseDetailCommentTeacherViewController : public TeacherCommentListChildViewController, public CourseDetailProtocol {
 public:
+    // A tab page loads when the course detail shows it, never on its own appearance.
+    CourseDetailCommentTeacherViewController() { isRequestWhenApper = false; }
     void viewDidLoad() override;
     Ref<UIScrollView> getScrollView() override;
     bool courseDetailViewDidAppeared() override;
