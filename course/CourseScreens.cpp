@@ -2,6 +2,7 @@
 
 #include "course/ClassCategoryViewController.h"
 #include "course/ClassCourseViewController.h"
+#include "course/CourseDetailCommentViewController.h"
 #include "course/CourseDetailsViewController.h"
 #include "course/LocalCourseViewController.h"
 #include "course/ReserveClassCourseViewController.h"
@@ -9,6 +10,13 @@
 #include "ui/base/ScreenRegistry.h"
 
 void registerCourseScreens() {
+    // The evaluations tab of a class course: course number, several teachers (the selector).
+    ScreenRegistry::registerMaker<Json, bool>("CourseDetailCommentViewController", [](Json number, bool teachers) -> Ref<UIViewController> {
+        auto page = make<CourseDetailCommentViewController>();
+        page->courseNumber = std::move(number);
+        page->needShowTeacherList = teachers;
+        return page;
+    });
     ScreenRegistry::registerMaker<long, long, bool>(
         "ClassCategoryViewController", [](long type, long subject_id, bool onlyThird) -> Ref<UIViewController> {
             auto picker = make<ClassCategoryViewController>();

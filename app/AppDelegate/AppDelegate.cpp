@@ -13,6 +13,7 @@
 #include "foundation/analytics/VXAnalysisTool.h"
 #include "foundation/statistics/VXLogStat.h"
 #include "course/CourseScreens.h"
+#include "evaluation/EvaluationScreens.h"
 #include "findteacher/FindTeacherScreens.h"
 #include "account/AccountScreens.h"
 #include "home/HomeScreens.h"
@@ -113,6 +114,7 @@ bool AppDelegate::application_didFinishLaunchingWithOptions(const Ref<UIApplicat
     registerLocationScreens();
     registerSearchScreens();
     registerFindTeacherScreens();
+    registerEvaluationScreens();
     app->setStatusBarOrientation(UIInterfaceOrientationPortrait);
     window_ = make<UIWindow>(UIScreen::mainScreen()->bounds());
     window_->setBackgroundColor(UIColor::whiteColor());

@@ -103,6 +103,47 @@ CourseRoutes::CourseRoutes(SandboxServer& server) : state_(std::make_shared<Stat
         bool more = first + kPageSize < static_cast<long>(all.size());
         return answer(1, {{"class_course_list", page}, {"next_cursor", cursor + 1}, {"has_more", more}}, "", r);
     });
+    // Evaluations of a teacher or of a course, narrowed by course type ("0" = all) and tag, ten
+    // a page; the tag counts and the course's teachers come with every page.
+    server.route("POST", "/comment/teacherComment2", [state](const SandboxRequest& r) {
+        constexpr long kPageSize = 10;
+        std::lock_guard lock(state->mutex);
+        const auto all = state->data.value("teacherComments", nlohmann::json::object());
+        const std::string teacher = r.field("teacher_number"), course = r.field("course_number"),
+                          type = r.field("comment_type"), tag = r.field("comment_tag");
+        std::vector<nlohmann::json> kept;
+        std::map<std::string, long> tagCounts;
+        for (const auto& c : all.value("comments", nlohmann::json::array())) {
+            if (!teacher.empty() && c.value("teacher_number", "") != teacher) continue;
+            if (!course.empty() && c.value("course_number", "") != course) continue;
+            if (!type.empty() && type != "0" && c.value("course_type", "") != type) continue;
+            const auto tags = c.value("tags", nlohmann::json::array());
+            for (const auto& t : tags) ++tagCounts[t.get<std::string>()];
+            if (!tag.empty() && std::find(tags.begin(), tags.end(), tag) == tags.end()) continue;
+            kept.push_back(c);
+        }
+        long cursor = std::max(1L, std::atol(r.field("next_cursor").c_str()));
+        nlohmann::json page = nlohmann::json::array();
+        long first = (cursor - 1) * kPageSize;
+        for (long i = first; i < first + kPageSize && i < static_cast<long>(kept.size()); ++i) page.push_back(kept[i]);
+        nlohmann::json tags = nlohmann::json::array();
+        for (const auto& t : all.value("tags", nlohmann::json::array()))
+            tags.push_back({{"name", t.value("name", "")}, {"value", t.value("value", "")},
+                            {"count", std::to_string(tagCounts[t.value("value", "")])}});
+        nlohmann::json teachers = nlohmann::json::array();
+        const auto courses = state->data.value("courses", nlohmann::json::object());
+        if (auto found = courses.find(course); found != courses.end())
+            for (const auto& t : found->value("teachers_info", nlohmann::json::array()))
+                teachers.push_back({{"number", t.value("number", "")}, {"name", t.value("name", "")}});
+        nlohmann::json result{{"comment_list", page},
+                              {"next_cursor", cursor + 1},
+                              {"has_more", first + kPageSize < static_cast<long>(kept.size()) ? 1 : 0},
+                              {"can_comment_list", nlohmann::json::array()},
+                              {"teacher_list", teachers},
+                              {"additional", {{"comment_tag", tags}, {"comment_type", all.value("types", nlohmann::json::array())},
+                                              {"average", "4.8"}, {"total", std::to_string(kept.size())}}}};
+        return answer(1, result, "", r);
+    });
     server.route("POST", "/device_account/bind", [state](const SandboxRequest& r) {
         std::lock_guard lock(state->mutex);
         std::string device = r.field("device_account_uuid");

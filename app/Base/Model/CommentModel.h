@@ -37,6 +37,7 @@ class CommentModel : public ServerModel<CommentModel> {
 public:
     Ref<ComUser> user;
     std::optional<std::string> stars_level, create_time, info, is_class;
+    std::optional<std::string> comment_id, comprehensive_score, course_type, thumb_up;
     Json photo_list;  // dictionaries whose "url" is a photo
     Ref<Course> course;
 
@@ -48,6 +49,10 @@ public:
             .text("info", &M::info, true)
             .array("photo_list", &M::photo_list, true)
             .text("is_class", &M::is_class, true)
+            .text("comment_id", &M::comment_id, true)
+            .text("comprehensive_score", &M::comprehensive_score, true)
+            .text("course_type", &M::course_type, true)
+            .text("thumb_up", &M::thumb_up, true)
             .model("course", &M::course, true);
     }
 };

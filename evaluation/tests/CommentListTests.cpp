@@ -1,0 +1,159 @@
+// A teacher's evaluation list against the sandbox: the first page with its HUD, load-more,
+// the tag and course-type filters starting again from page 1, the failed state and its reload,
+// the host screen and its maker.
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+
+#include "app/Base/UserDefaultTool.h"
+#include "evaluation/EvaluationScreens.h"
+#include "evaluation/List/TeacherCommentListViewController.h"
+#include "network/core/SignatureTool.h"
+#include "platform/foundation/NSUserDefaults.h"
+#include "platform/net/HTTPClient.h"
+#include "platform/uikit/testing/UIKitTest.h"
+#include "sandbox/api/SandboxAPI.h"
+#include "ui/base/BaseNavigationController.h"
+#include "ui/base/ScreenRegistry.h"
+#include "ui/base/hud/CustomProgressHUD.h"
+#include "ui/base/hud/LoadFailedView.h"
+
+namespace {
+
+class CommentListTest : public UIKitTest {
+protected:
+    void SetUp() override {
+        UIKitTest::SetUp();
+        ASSERT_GT(server.start(), 0);
+        api = std::make_unique<SandboxAPI>(server, SignatureTool::applicationSigningKey());
+        auto defaults = NSUserDefaults::standardUserDefaults();
+        defaults->setInteger(3, "TestSegment");
+        defaults->setString(server.baseURL(), "baseUrl");
+        defaults->setString(server.baseURL(), "securityBaseUrl");
+    }
+    void TearDown() override {
+        list.reset();
+        runUntilIdle();
+        server.stop();
+        UIKitTest::TearDown();
+    }
+    Ref<TeacherCommentListChildViewController> show(const std::string& teacher) {
+        list = make<TeacherCommentListChildViewController>();
+        list->setTeacher_id(teacher);
+        showWindow(list);
+        advance(0.2);  // the list asks 0.1 s after it appears
+        return list;
+    }
+    // Runs until a reply has been read and drawn.
+    void settle(size_t requests) {
+        ASSERT_TRUE(runUntil([&] { return server.requests("/comment/teacherComment2").size() >= requests; }));
+        ASSERT_TRUE(runUntil([] { return HTTPClient::sharedClient()->activeCount() == 0; }));
+        runUntilIdle();
+    }
+    std::string lastField(const std::string& name) {
+        auto all = server.requests("/comment/teacherComment2");
+        return all.empty() ? "" : all.back().field(name);
+    }
+
+    SandboxServer server;
+    std::unique_ptr<SandboxAPI> api;
+    Ref<TeacherCommentListChildViewController> list;
+};
+
+TEST_F(CommentListTest, pagesFiltersAndSegmentsEachStartAgainFromTheFirstPage) {
+    show("880001");  // nine evaluations: one page of them
+    settle(1);
+    EXPECT_EQ(lastField("teacher_number"), "880001");
+    EXPECT_EQ(lastField("comment_type"), "0");
+    EXPECT_EQ(lastField("next_cursor"), "1");
+    EXPECT_TRUE(CustomProgressHUD::allHUDsForView(list->view()).empty());
+    EXPECT_EQ(list->commentList.size(), 9u);
+    ASSERT_FALSE(list->resultDic().is_null());
+    EXPECT_EQ(list->segmentControl->numberOfSegments(), 3);
+    ASSERT_EQ(list->tagButtons.size(), 2u);
+    EXPECT_NE(findViewByText("讲解清晰(5)", list->view()), nullptr);
+
+    // A course type narrows the list: one-to-one lessons of this teacher only, tags rebuilt.
+    list->segmentControl->setSelectedSegmentIndex(1);
+    list->segmentControl->sendActionsForControlEvents(UIControlEventValueChanged);
+    settle(2);
+    EXPECT_EQ(lastField("comment_type"), "1");
+    EXPECT_EQ(lastField("next_cursor"), "1");
+    EXPECT_EQ(list->commentList.size(), 4u);
+    for (const auto& c : list->commentList) EXPECT_EQ(c->course_type.value_or(""), "1");
+
+    // A tag narrows it further, again from page 1.
+    list->tagButtons[1]->sendActionsForControlEvents(UIControlEventTouchUpInside);
+    settle(3);
+    EXPECT_EQ(lastField("comment_tag"), "2");
+    EXPECT_EQ(lastField("next_cursor"), "1");
+    EXPECT_EQ(lastField("comment_type"), "1");
+    EXPECT_EQ(list->commentList.size(), 2u);
+}
+
+TEST_F(CommentListTest, allEvaluationsComeInPagesAndTheLastPageEndsLoadMore) {
+    show("");  // no teacher: every evaluation, 25 in pages of 10
+    settle(1);
+    EXPECT_EQ(list->commentList.size(), 10u);
+    EXPECT_TRUE(list->tableView()->canEnableLoadMore());
+    for (size_t page = 2; page <= 3; ++page) {
+        list->refreshViewViewDidStartLoading(list->tableView());
+        settle(page);
+        EXPECT_EQ(lastField("next_cursor"), std::to_string(page));
+        // No HUD over a further page.
+        EXPECT_TRUE(CustomProgressHUD::allHUDsForView(list->view()).empty());
+    }
+    EXPECT_EQ(list->commentList.size(), 25u);
+    EXPECT_FALSE(list->tableView()->canEnableLoadMore());
+    EXPECT_EQ(list->commentList.front()->comment_id.value_or(""), "CM001");
+    EXPECT_EQ(list->commentList.back()->comment_id.value_or(""), "CM025");
+
+    // Pull to refresh replaces the list with page 1.
+    list->refreshViewDidStartRefreshing(list->tableView());
+    settle(4);
+    EXPECT_EQ(lastField("next_cursor"), "1");
+    EXPECT_EQ(list->commentList.size(), 10u);
+}
+
+TEST_F(CommentListTest, anUnreachableServerShowsTheFailedViewWhoseReloadStartsOver) {
+    const std::string base = server.baseURL();
+    NSUserDefaults::standardUserDefaults()->setString("http://127.0.0.1:1", "baseUrl");
+    show("880001");
+    runUntil([&] { return !LoadFailedView::allHUDsForView(list->view()).empty(); });
+    EXPECT_TRUE(CustomProgressHUD::allHUDsForView(list->view()).empty());
+    EXPECT_TRUE(list->resultDic().is_null());
+
+    NSUserDefaults::standardUserDefaults()->setString(base, "baseUrl");
+    auto failed = LoadFailedView::allHUDsForView(list->view()).front();
+    ASSERT_TRUE(failed->reloadBlock);
+    failed->reloadBlock();
+    settle(1);
+    EXPECT_TRUE(LoadFailedView::allHUDsForView(list->view()).empty());
+    EXPECT_EQ(list->commentList.size(), 9u);
+}
+
+TEST_F(CommentListTest, theHostScreenIsMadeByNameAndHostsTheTeachersList) {
+    registerEvaluationScreens();
+    auto page = ScreenRegistry::makeScreenAs<TeacherCommentListViewController>("TeacherCommentListViewController",
+                                                                               std::optional<std::string>("880003"));
+    ASSERT_TRUE(page);
+    EXPECT_TRUE(page->hidesBottomBarWhenPushed);
+    auto nav = make<BaseNavigationController>(std::static_pointer_cast<UIViewController>(page));
+    showWindow(nav);
+    advance(0.2);
+    settle(1);
+    EXPECT_EQ(lastField("teacher_number"), "880003");
+    ASSERT_TRUE(page->child);
+    EXPECT_EQ(page->child->commentList.size(), 8u);
+    EXPECT_EQ(page->getRightBarButtonItems().size(), 1u);
+    EXPECT_NE(findViewByText("评价"), nullptr);
+    // Nothing the signed-in student may evaluate yet: the toast, no screen.
+    UserDefaultTool::shareInstance()->fillInfoToken("tok-e", "im-e", false, Json{{"number", "S1"}});
+    page->commentBtnPressed();
+    runUntilIdle();
+    EXPECT_NE(findViewByText("完成课程学习才能评价噢"), nullptr);
+}
+
+}  // namespace
