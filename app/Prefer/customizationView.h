@@ -1,7 +1,7 @@
 #pragma once
 // The picker's full-screen animated view: three identity circles, each opening its group of
 // sub-identity bubbles, then a ring of up to eight subject bubbles around the chosen one. Every
-// choice reaches the delegate as the selection record. Parts are found by tag (below).
+// choice reaches the delegate as the selection record. Its views are found by tag (below).
 
 #include <array>
 #include <vector>
