@@ -1,5 +1,6 @@
 // The request form's spoken note: press sequences on the record and play buttons, through
 // real touches on the manual clock, with the recorder fed from a WAV file and real MP3 clips.
+#include <cmath>
 #include <filesystem>
 #include <functional>
 #include <vector>
@@ -83,21 +84,25 @@ protected:
             advance(step);
             auto recorder = form->audioRecorder;
             if (!recorder || !recorder->isRecording()) continue;
-            if (!counted) {
-                counted = recorder;
-                recorder->remainingCallback = [this](double) { ++buffers; };
-            }
-            double captured = recorder->sampleRate() / 500 * (recorder == counted ? t : 0);
-            runUntil([&] { return !recorder->isRecording() || double(buffers) >= captured - 2; }, 10);
+            // Buffers of 500 samples: every one that fell due by now, exactly.
+            const double due = recorder == counted ? std::floor(recorder->sampleRate() / 500 * t + 1e-6) : 0;
+            runUntil([&] { return !recorder->isRecording() || double(buffers) >= due; }, 10);
         }
     }
     // A press that records: down, the recorder started, `seconds` held.
     void recordFor(const Ref<UIView>& button, double seconds) {
-        buffers = 0;
-        counted = nullptr;
         down(button);
         ASSERT_TRUE(runUntil([&] { return form->recordView && form->recordView->superview(); }));
+        countBuffers();
         hold(seconds, seconds > 10 ? 0.25 : 0.05);
+    }
+    // Counts the buffers of the recording just started, from before the clock moves: the
+    // recorder reports each on the main queue, and one reported before the count began
+    // would never be waited for.
+    void countBuffers() {
+        buffers = 0;
+        counted = form->audioRecorder;
+        counted->remainingCallback = [this](double) { ++buffers; };
     }
     // Waits until the recorder has no clip file open and its last report has come (a
     // cancelled recording reports nothing).
@@ -207,8 +212,7 @@ TEST_F(VoiceNoteTest, HoldingThePlayButtonRecordsAnewAndReplacesOrDropsTheOldCli
         runUntilIdle();
         EXPECT_FALSE(playing());
         ASSERT_TRUE(runUntil([&] { return form->recordView->superview() != nullptr; }));
-        buffers = 0;
-        counted = nullptr;
+        countBuffers();
         hold(3.1);
         const std::string fresh = form->audioRecorder->recordedTmpFile;
         if (c.slideOff) slide(-300);

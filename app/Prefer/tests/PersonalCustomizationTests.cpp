@@ -258,15 +258,18 @@ TEST_F(PickerTest, OnboardingGroupsOpenAndCloseThenChosenSubjectsAreSentOnceAndT
     EXPECT_TRUE(picker->okBtn->titleColorForState(UIControlStateNormal)->isEqual(UIColor_VXCommon::vx_orange_300()));
 
     ASSERT_FALSE(home->needRefresh());
+    const size_t homeLoads = server.requests("/student_center/index4").size();
     tapScreenButton(picker->okBtn);
     auto sent = sentChoice();
     EXPECT_EQ(sent.field("user_role"), "学生-初中生");
     EXPECT_EQ(sent.field("common"), "101");
     EXPECT_EQ(sent.field("more"), "106");
     ASSERT_TRUE(runUntil([&] { return NSUserDefaults::standardUserDefaults()->boolForKey(kShownKey); }));
-    EXPECT_TRUE(home->needRefresh());
     advance(0.5);
     EXPECT_FALSE(presented());
+    // The mark is read when the home page shows again; on a busy machine that reload may
+    // already have cleared it, so the reload itself is what is checked.
+    EXPECT_TRUE(runUntil([&] { return server.requests("/student_center/index4").size() > homeLoads; }));
     EXPECT_EQ(server.requests("/boot/setprefer").size(), 1u);
     EXPECT_EQ(events("guideInterestShowAndPass", "身份引导页展示"), 1u);
     EXPECT_EQ(events("guideInterestShowAndPass", "进入Quorvel"), 1u);
@@ -497,6 +500,7 @@ TEST_F(PreferIntroTest, ConfirmSendsTheTickedIdsInPageOrderAndClosesMarkingTheOn
     tap(intro->pageViews[1]->btns[0]);  // 英语口语
     scrollTo(0);
     tap(intro->pageViews[0]->btns[1]);  // 数学
+    const size_t homeLoads = server.requests("/student_center/index4").size();
     intro->okBtnAction(nullptr);
     EXPECT_TRUE(findViewOfClass<CustomProgressHUD>(intro->view()));
     ASSERT_TRUE(runUntil([&] { return NSUserDefaults::standardUserDefaults()->boolForKey(kShownKey); }));
@@ -511,9 +515,10 @@ TEST_F(PreferIntroTest, ConfirmSendsTheTickedIdsInPageOrderAndClosesMarkingTheOn
             EXPECT_EQ(e.attributes.value("interest", ""), "102,201,204");
         }
     EXPECT_EQ(logged, 1u);
-    EXPECT_TRUE(home->needRefresh());
     advance(0.5);
     EXPECT_FALSE(presented());
+    EXPECT_TRUE(runUntil([&] { return server.requests("/student_center/index4").size() > homeLoads; }))
+        << "the home page reloads once shown again";
 }
 
 }  // namespace
