@@ -27,6 +27,14 @@ elseif(QUORVEL_SANITIZE)
   target_link_options(quorvel_options INTERFACE -fsanitize=address,undefined)
 endif()
 
+# lld links the large sanitized executables several times faster than the default linker and in
+# less memory; where it is missing the default linker is used.
+include(CheckLinkerFlag)
+check_linker_flag(CXX "-fuse-ld=lld" QUORVEL_HAS_LLD)
+if(QUORVEL_HAS_LLD)
+  target_link_options(quorvel_options INTERFACE -fuse-ld=lld)
+endif()
+
 # Precompiled headers: the heavy, stable headers are compiled once per build tree, in two sets
 # (one for libraries, one with GoogleTest/GoogleMock for the test executables), and every target
 # reuses them. GCC only: clang rejects a shared one whose macros differ from a target's. Debug
@@ -116,6 +124,10 @@ function(quorvel_tests name)
   else()
     quorvel_unity(${name} ON)
   endif()
+  # A test executable starts once per case. Linked position-dependent, it is spared the millions
+  # of start-up relocations a PIE needs for the sanitizers' metadata: half its start-up time. The
+  # client itself stays a PIE.
+  target_link_options(${name} PRIVATE -no-pie)
   # Listing a sanitized binary's tests can take longer than the 5 s default on a busy machine.
   gtest_discover_tests(${name}
     DISCOVERY_MODE PRE_TEST
