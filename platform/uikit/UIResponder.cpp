@@ -1,5 +1,7 @@
 #include "platform/uikit/UIResponder.h"
 
+#include "platform/uikit/UICollectionView.h"
+#include "platform/uikit/UICollectionViewCell.h"
 #include "platform/uikit/UITableView.h"
 #include "platform/uikit/UITouch.h"
 #include "platform/uikit/UIView.h"
@@ -33,23 +35,39 @@ bool UIResponder::resignFirstResponder() {
 }
 
 namespace {
-// A touch that lifts inside a table cell taps the cell's row, as a finger does: highlight,
-// will-select, select, did-select. It is answered here, in the chain's default, so every cell
-// class has it; a touch a recogniser took, a control or a view that keeps its touches, a cell
-// that takes no touches and a finger lifted outside the cell tap nothing.
-bool tapRowOfCell(UIResponder* responder, const UITouchSet& touches) {
-    auto* cell = dynamic_cast<UITableViewCell*>(responder);
-    if (!cell || touches.empty()) return false;
-    auto me = cell->self<UITableViewCell>();
-    if (!CGRectContainsPoint(cell->bounds(), touches.front()->locationInView(me))) return false;
-    Ref<UIView> holder = cell->superview();
-    while (holder && !std::dynamic_pointer_cast<UITableView>(holder)) holder = holder->superview();
-    auto table = std::dynamic_pointer_cast<UITableView>(holder);
-    if (!table) return false;
-    auto path = table->indexPathForCell(me);
-    if (!path) return false;  // a cell used as some other view of the table
-    table->userTapRowAtIndexPath(*path);
-    return true;
+// The nearest view of class V that holds `view`.
+template <class V>
+Ref<V> holderOf(const Ref<UIView>& view) {
+    for (Ref<UIView> v = view->superview(); v; v = v->superview())
+        if (auto found = std::dynamic_pointer_cast<V>(v)) return found;
+    return nullptr;
+}
+
+// A touch that lifts inside a table or collection cell taps the cell's row or item, as a finger
+// does: highlight, will-select, select, did-select. It is answered here, in the chain's default,
+// so every cell class has it; a touch a recogniser took, a control or a view that keeps its
+// touches, a cell that takes no touches and a finger lifted outside the cell tap nothing.
+bool tapCell(UIResponder* responder, const UITouchSet& touches) {
+    if (touches.empty()) return false;
+    if (auto* cell = dynamic_cast<UITableViewCell*>(responder)) {
+        auto me = cell->self<UITableViewCell>();
+        if (!CGRectContainsPoint(cell->bounds(), touches.front()->locationInView(me))) return false;
+        auto table = holderOf<UITableView>(me);
+        auto path = table ? table->indexPathForCell(me) : std::nullopt;
+        if (!path) return false;  // a cell used as some other view of the table
+        table->userTapRowAtIndexPath(*path);
+        return true;
+    }
+    if (auto* cell = dynamic_cast<UICollectionViewCell*>(responder)) {
+        auto me = cell->self<UICollectionViewCell>();
+        if (!CGRectContainsPoint(cell->bounds(), touches.front()->locationInView(me))) return false;
+        auto collection = holderOf<UICollectionView>(me);
+        auto path = collection ? collection->indexPathForCell(me) : std::nullopt;
+        if (!path) return false;
+        collection->userTapItemAtIndexPath(*path);
+        return true;
+    }
+    return false;
 }
 }  // namespace
 
@@ -60,7 +78,7 @@ void UIResponder::touchesMoved(const UITouchSet& t, const Ref<UIEvent>& e) {
     if (auto n = nextResponder()) n->touchesMoved(t, e);
 }
 void UIResponder::touchesEnded(const UITouchSet& t, const Ref<UIEvent>& e) {
-    if (tapRowOfCell(this, t)) return;
+    if (tapCell(this, t)) return;
     if (auto n = nextResponder()) n->touchesEnded(t, e);
 }
 void UIResponder::touchesCancelled(const UITouchSet& t, const Ref<UIEvent>& e) {
