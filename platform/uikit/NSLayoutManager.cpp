@@ -64,10 +64,27 @@ void NSLayoutManager::layout(CGSize container, long maxLines, const Ref<UIFont>&
     NSTextAlignment alignment = style ? style->alignment : NSTextAlignmentNatural;
     const CGFloat maxWidth = container.width > 0 ? container.width : 0;
 
-    // Break into lines: [begin, end) of items.
-    std::vector<std::pair<size_t, size_t>> ranges;
+    // A line starts at its paragraph's head indent: the first line of a paragraph at the first
+    // line's, the lines it wraps into at the other; the style is the paragraph's first character's.
+    auto headIndent = [&](size_t item, bool firstLine) -> CGFloat {
+        const auto& ps = text_->attributesAtIndex(items[item].index).text.paragraphStyle;
+        if (!ps) return 0;
+        CGFloat indent = std::max<CGFloat>(0, firstLine ? ps->firstLineHeadIndent : ps->headIndent);
+        return maxWidth > 0 ? std::min(indent, maxWidth) : indent;
+    };
+
+    // Break into lines: [begin, end) of items, with the indent each starts at.
+    struct Range {
+        size_t begin, end;
+        CGFloat indent;
+    };
+    std::vector<Range> ranges;
     size_t begin = 0;
+    size_t paragraph = 0;  // the first item of the current paragraph
     while (begin < items.size()) {
+        if (begin > 0 && items[begin - 1].cp == '\n') paragraph = begin;
+        const CGFloat indent = headIndent(paragraph, begin == paragraph);
+        const CGFloat room = maxWidth - indent;
         CGFloat width = 0;
         size_t end = begin;
         size_t lastBreak = begin;  // a break is allowed before this item
@@ -79,7 +96,7 @@ void NSLayoutManager::layout(CGSize container, long maxLines, const Ref<UIFont>&
             }
             if (end > begin && (items[end - 1].cp == ' ' || isCJK(it.cp) || isCJK(items[end - 1].cp)))
                 lastBreak = end;
-            bool fits = maxWidth <= 0 || width + it.width <= maxWidth + 1e-9 || it.cp == ' ' || end == begin;
+            bool fits = maxWidth <= 0 || width + it.width <= room + 1e-9 || it.cp == ' ' || end == begin;
             if (!fits) {
                 if (lastBreak > begin) end = lastBreak;
                 break;
@@ -87,7 +104,7 @@ void NSLayoutManager::layout(CGSize container, long maxLines, const Ref<UIFont>&
             width += it.width;
             ++end;
         }
-        ranges.push_back({begin, end});
+        ranges.push_back({begin, end, indent});
         begin = end;
         if (maxLines > 0 && static_cast<long>(ranges.size()) >= maxLines) break;
     }
@@ -95,7 +112,7 @@ void NSLayoutManager::layout(CGSize container, long maxLines, const Ref<UIFont>&
 
     FontMetrics base = measurer->metricsOfFont(*fallback);
     CGFloat y = 0;
-    for (auto [b, e] : ranges) {
+    for (auto [b, e, indent] : ranges) {
         CGFloat ascent = 0, descent = 0, width = 0;
         for (size_t k = b; k < e; ++k) {
             ascent = std::max(ascent, items[k].ascent);
@@ -109,8 +126,8 @@ void NSLayoutManager::layout(CGSize container, long maxLines, const Ref<UIFont>&
         if (ascent == 0 && descent == 0) ascent = base.ascender, descent = -base.descender;
         CGFloat height = ascent + descent;
         if (container.height > 0 && !lines_.empty() && y + height > container.height + 1e-9) break;
-        CGFloat x = 0;
-        if (maxWidth > 0 && alignment == NSTextAlignmentCenter) x = (maxWidth - shown) / 2;
+        CGFloat x = indent;
+        if (maxWidth > 0 && alignment == NSTextAlignmentCenter) x = indent + (maxWidth - indent - shown) / 2;
         if (maxWidth > 0 && alignment == NSTextAlignmentRight) x = maxWidth - shown;
         CGFloat left = x;
         for (size_t k = b; k < e; ++k) {

@@ -107,4 +107,30 @@ TEST_F(AttributedTextTest, TheCharacterUnderAPointFindsTheLinkTapped) {
     EXPECT_EQ(centredManager->boundingRectForCharacterRange(NSMakeRange(0, 2)), CGRectMake(45, 0, 10, 12));
 }
 
+TEST_F(AttributedTextTest, ParagraphsStartAtTheirHeadIndentsAndWrapInsideThem) {
+    auto style = make<NSParagraphStyle>();
+    style->firstLineHeadIndent = 15;
+    style->headIndent = 5;
+    TextAttributes indented = base;
+    indented.paragraphStyle = style;
+    // Two paragraphs; the first wraps in a 50-pt container: 15 + "aaaa " fits, "bbbb" goes on at 5.
+    auto text = make<NSAttributedString>("aaaa bbbb\ncc", indented);
+    auto manager = make<NSLayoutManager>(text, CGSizeMake(50, 0));
+    ASSERT_EQ(manager->lines().size(), 3u);
+    EXPECT_EQ(manager->lines()[0].range, NSMakeRange(0, 5));
+    struct Case {
+        unsigned long index;
+        CGFloat x;
+    };
+    for (Case c : {Case{0, 15}, Case{5, 5}, Case{10, 15}})
+        EXPECT_EQ(manager->boundingRectForCharacterAtIndex(c.index).origin.x, c.x) << c.index;
+    EXPECT_EQ(manager->usedRect().size.width, 35);  // the first line: 15 + "aaaa" (its space hangs)
+
+    // An indent wider than the container leaves each character a line of its own, at the edge.
+    style->firstLineHeadIndent = 80;
+    auto narrow = make<NSLayoutManager>(make<NSAttributedString>("ab", indented), CGSizeMake(50, 0));
+    EXPECT_EQ(narrow->lines().size(), 2u);
+    EXPECT_EQ(narrow->boundingRectForCharacterAtIndex(0).origin.x, 50);
+}
+
 }  // namespace
