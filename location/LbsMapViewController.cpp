@@ -346,24 +346,21 @@ void LbsMapViewController::showGroupList(const Ref<LbsTeacherGroupModel>& group)
     teacherList->filterDic = filtDic;
     teacherList->course = course;
     teacherList->reloadData();
-    actionSheet = make<UIView>(view()->bounds());
-    actionSheet->autoresizingMask = UIViewAutoresizingFlexibleWidth | UIViewAutoresizingFlexibleHeight;
-    actionSheet->setBackgroundColor(UIColor::colorWithWhite(0, 0.4));
-    auto tap = make<UITapGestureRecognizer>(self<LbsMapViewController>(), &LbsMapViewController::actionSheetTap);
-    tap->cancelsTouchesInView = false;
-    actionSheet->addGestureRecognizer(tap);
-    actionSheet->addSubview(teacherList);
-    view()->addSubview(actionSheet);
-}
-
-void LbsMapViewController::actionSheetTap(const Ref<UIGestureRecognizer>& recognizer) {
-    if (!actionSheet || !teacherList) return;
-    // Only a tap outside the list closes the sheet.
-    if (!CGRectContainsPoint(teacherList->frame(), recognizer->locationInView(actionSheet))) dismissActionSheet();
+    actionSheet = make<CustomViewActionSheet>(teacherList);
+    // A tap on the dimmed area closes the sheet itself: the list goes with it.
+    Weak<LbsMapViewController> weak = weakSelf<LbsMapViewController>();
+    Weak<CustomViewActionSheet> sheet = actionSheet;
+    actionSheet->didDismissHandler = [weak, sheet](long) {
+        auto me = weak.lock();
+        if (!me || me->actionSheet != sheet.lock()) return;
+        me->actionSheet = nullptr;
+        me->teacherList = nullptr;
+    };
+    actionSheet->showInView(view(), false);
 }
 
 void LbsMapViewController::dismissActionSheet() {
-    if (actionSheet) actionSheet->removeFromSuperview();
+    if (auto sheet = actionSheet) sheet->dismissWithClickedButtonIndex(-1, false);
     actionSheet = nullptr;
     teacherList = nullptr;
 }

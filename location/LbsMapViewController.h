@@ -13,6 +13,7 @@
 #include "location/NearTeacherViewController.h"
 #include "platform/sdk/maps/MapLocationService.h"
 #include "platform/sdk/maps/MapView.h"
+#include "platform/uikit/CustomViewActionSheet.h"
 #include "platform/uikit/UIAlertView.h"
 #include "platform/uikit/UIButton.h"
 #include "ui/base/BaseViewController.h"
@@ -44,7 +45,7 @@ public:
     Ref<UIView> backgroundView;
     Ref<LbsTeacherInfoView> infoView;
     // The bottom sheet with a group pin's teacher list; a tap outside the list closes it.
-    Ref<UIView> actionSheet;
+    Ref<CustomViewActionSheet> actionSheet;
     Ref<LbsTeacherList> teacherList;
     Ref<MapView> mapView;
     Ref<MapLocationService> locationService;
@@ -71,7 +72,6 @@ public:
     void locateAction();
     void infoTap();
     void backgroundViewTap();
-    void actionSheetTap(const Ref<UIGestureRecognizer>& recognizer);
     void dismissActionSheet();
     void lbsteacherList_didSelectTeacher(const Ref<LbsTeacherList>& list, const Ref<TeacherModel>& teacher) override;
     // The teacher's detail link through the router, else the teacher page by number.

@@ -101,6 +101,24 @@ TEST_F(TeacherCardTest, AGroupPinOpensItsTeacherListAroundTheGroupWithSubjectAnd
     EXPECT_EQ(std::get<0>(page->calls()[0]), list->listArray[0]->number);
 }
 
+TEST_F(TeacherCardTest, TheGroupListClosesOnATapAboveItOnlyAndANewGroupReplacesIt) {
+    openMap();
+    map->mapView_didSelectAnnotationView(map->mapView, map->mapView->viewForAnnotation(group));
+    auto list = map->teacherList;
+    ASSERT_TRUE(list && map->actionSheet);
+    tap(list->titleLabel);
+    EXPECT_TRUE(map->actionSheet) << "a tap on the list keeps the sheet";
+    map->mapView_didSelectAnnotationView(map->mapView, map->mapView->viewForAnnotation(group));
+    EXPECT_NE(map->teacherList, list);
+    EXPECT_FALSE(list->superview()) << "one sheet at a time";
+    auto sheet = map->actionSheet;
+    tapAt(sheet->convertPointToView({10, 10}, nullptr));
+    advance(1);
+    EXPECT_FALSE(map->actionSheet);
+    EXPECT_FALSE(map->teacherList);
+    EXPECT_FALSE(sheet->superview());
+}
+
 TEST_F(TeacherCardTest, TheMapDoesNotReloadOnAppearingWhileTheFilterPanelIsOpen) {
     openMap();
     const size_t before = server.requests("/lbs/aroundTeacher").size();
