@@ -9,6 +9,7 @@
 #include "course/ClassCategoryViewController.h"
 #include "foundation/statistics/VXLogReportManager.h"
 #include "network/core/SignatureTool.h"
+#include "network/testing/SandboxEnvironment.h"
 #include "platform/foundation/Dispatch.h"
 #include "platform/foundation/Json.h"
 #include "platform/foundation/NSUserDefaults.h"
@@ -48,10 +49,7 @@ protected:
         useFixedAdvanceText();
         ASSERT_GT(server.start(), 0);
         api = std::make_unique<SandboxAPI>(server, SignatureTool::applicationSigningKey());
-        auto defaults = NSUserDefaults::standardUserDefaults();
-        defaults->setInteger(3, "TestSegment");
-        defaults->setString(server.baseURL(), "baseUrl");
-        defaults->setString(server.baseURL(), "securityBaseUrl");
+        useSandboxEnvironment(server);
         answerTree(kTree);
     }
     void TearDown() override {

@@ -13,6 +13,7 @@
 #include "course/CourseDetailsViewController.h"
 #include "foundation/statistics/VXLogReportManager.h"
 #include "network/core/SignatureTool.h"
+#include "network/testing/SandboxEnvironment.h"
 #include "platform/foundation/Dispatch.h"
 #include "platform/foundation/NSUserDefaults.h"
 #include "platform/uikit/testing/UIKitTest.h"
@@ -39,10 +40,7 @@ protected:
         UIKitTest::SetUp();
         ASSERT_GT(server.start(), 0);
         api = std::make_unique<SandboxAPI>(server, SignatureTool::applicationSigningKey());
-        auto defaults = NSUserDefaults::standardUserDefaults();
-        defaults->setInteger(3, "TestSegment");
-        defaults->setString(server.baseURL(), "baseUrl");
-        defaults->setString(server.baseURL(), "securityBaseUrl");
+        useSandboxEnvironment(server);
         ScreenRegistry::registerMaker<Json, bool>("CourseDetailCommentViewController", [this](Json, bool teachers) {
             commentTeacherList.push_back(teachers);
             return std::static_pointer_cast<UIViewController>(make<CommentTab>());

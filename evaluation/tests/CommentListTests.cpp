@@ -11,6 +11,7 @@
 #include "evaluation/EvaluationScreens.h"
 #include "evaluation/List/TeacherCommentListViewController.h"
 #include "network/core/SignatureTool.h"
+#include "network/testing/SandboxEnvironment.h"
 #include "platform/foundation/NSUserDefaults.h"
 #include "platform/net/HTTPClient.h"
 #include "platform/uikit/testing/UIKitTest.h"
@@ -28,10 +29,7 @@ protected:
         UIKitTest::SetUp();
         ASSERT_GT(server.start(), 0);
         api = std::make_unique<SandboxAPI>(server, SignatureTool::applicationSigningKey());
-        auto defaults = NSUserDefaults::standardUserDefaults();
-        defaults->setInteger(3, "TestSegment");
-        defaults->setString(server.baseURL(), "baseUrl");
-        defaults->setString(server.baseURL(), "securityBaseUrl");
+        useSandboxEnvironment(server);
     }
     void TearDown() override {
         list.reset();

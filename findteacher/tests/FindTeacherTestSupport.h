@@ -7,6 +7,7 @@
 
 #include "foundation/statistics/VXLogReportManager.h"
 #include "network/core/SignatureTool.h"
+#include "network/testing/SandboxEnvironment.h"
 #include "platform/foundation/Dispatch.h"
 #include "platform/foundation/NSUserDefaults.h"
 #include "platform/foundation/Settings.h"
@@ -21,10 +22,7 @@ protected:
         api = std::make_unique<SandboxAPI>(server, SignatureTool::applicationSigningKey());
         server.loadRoutes(Settings::resourcesPath() + "/../sandbox/data/routes/findteacher.json");
         ASSERT_GT(server.start(), 0);
-        auto defaults = NSUserDefaults::standardUserDefaults();
-        defaults->setInteger(3, "TestSegment");
-        defaults->setString(server.baseURL(), "baseUrl");
-        defaults->setString(server.baseURL(), "securityBaseUrl");
+        useSandboxEnvironment(server);
     }
     void TearDown() override {
         dispatch_sync(VXLogReportManager::reportQueue(), [] {});

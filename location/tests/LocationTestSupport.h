@@ -8,6 +8,7 @@
 
 #include "foundation/statistics/VXLogReportManager.h"
 #include "network/core/SignatureTool.h"
+#include "network/testing/SandboxEnvironment.h"
 #include "platform/foundation/Dispatch.h"
 #include "platform/foundation/NSUserDefaults.h"
 #include "platform/foundation/Settings.h"
@@ -26,10 +27,7 @@ protected:
         api = std::make_unique<SandboxAPI>(server, SignatureTool::applicationSigningKey());
         ASSERT_GT(server.loadRoutes(Settings::resourcesPath() + "/../sandbox/data/routes/location.json"), 0);
         ASSERT_GT(server.start(), 0);
-        auto defaults = NSUserDefaults::standardUserDefaults();
-        defaults->setInteger(3, "TestSegment");
-        defaults->setString(server.baseURL(), "baseUrl");
-        defaults->setString(server.baseURL(), "securityBaseUrl");
+        useSandboxEnvironment(server);
         permission()->status = PlatformAuthorizationAuthorizedWhenInUse;
         LocationDevice::shared()->moveTo(kBeijing);
     }

@@ -4,6 +4,7 @@
 #include "media/RecordAudio/RecordAudioController.h"
 #include "network/core/NetTool.h"
 #include "network/core/SignatureTool.h"
+#include "network/testing/SandboxEnvironment.h"
 #include "network/tests/NetworkSandboxTest.h"
 #include "platform/foundation/NSUserDefaults.h"
 #include "platform/permissions/PermissionProvider.h"
@@ -28,10 +29,7 @@ protected:
         UIKitTest::SetUp();
         ASSERT_GT(server.start(), 0);
         api = std::make_unique<SandboxAPI>(server, SignatureTool::applicationSigningKey());
-        auto defaults = NSUserDefaults::standardUserDefaults();
-        defaults->setInteger(3, "TestSegment");
-        defaults->setString(server.baseURL(), "baseUrl");
-        defaults->setString(server.baseURL(), "securityBaseUrl");
+        useSandboxEnvironment(server);
         NetTool::setHost(host);
         PermissionProvider::forKind(PermissionKindMicrophone)->status = PlatformAuthorizationAuthorized;
         showWindow(root);

@@ -6,6 +6,7 @@
 #include "media/QRCode/UIImage+MDQRCode.h"
 #include "network/core/NetTool.h"
 #include "network/core/SignatureTool.h"
+#include "network/testing/SandboxEnvironment.h"
 #include "network/tests/NetworkSandboxTest.h"
 #include "platform/foundation/NSUserDefaults.h"
 #include "platform/foundation/Settings.h"
@@ -95,11 +96,8 @@ protected:
         UIKitTest::TearDown();
     }
     void environment(long mode) {
-        NSUserDefaults::standardUserDefaults()->setInteger(mode, "TestSegment");
-        if (mode == 3) {
-            NSUserDefaults::standardUserDefaults()->setString(server.baseURL(), "baseUrl");
-            NSUserDefaults::standardUserDefaults()->setString(server.baseURL(), "securityBaseUrl");
-        }
+        if (mode == 3) useSandboxEnvironment(server);
+        else NSUserDefaults::standardUserDefaults()->setInteger(mode, "TestSegment");
     }
     void openScanner() {
         scanner = make<ScanQRViewController>();

@@ -9,6 +9,7 @@
 #include "app/Base/UserDefaultTool.h"
 #include "network/core/NetTool.h"
 #include "network/core/SignatureTool.h"
+#include "network/testing/SandboxEnvironment.h"
 #include "platform/foundation/NSUserDefaults.h"
 #include "platform/testing/PlatformTest.h"
 #include "sandbox/api/SandboxAPI.h"
@@ -32,10 +33,7 @@ protected:
         PlatformTest::SetUp();
         ASSERT_GT(server.start(), 0);
         api = std::make_unique<SandboxAPI>(server, SignatureTool::applicationSigningKey());
-        auto defaults = NSUserDefaults::standardUserDefaults();
-        defaults->setInteger(3, "TestSegment");
-        defaults->setString(server.baseURL(), "baseUrl");
-        defaults->setString(server.baseURL(), "securityBaseUrl");
+        useSandboxEnvironment(server);
         NetTool::setHost(host);
     }
     void TearDown() override {

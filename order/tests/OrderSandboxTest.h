@@ -9,6 +9,7 @@
 #include "app/Base/UserDefaultTool.h"
 #include "network/core/NetTool.h"
 #include "network/core/SignatureTool.h"
+#include "network/testing/SandboxEnvironment.h"
 #include "platform/foundation/Json.h"
 #include "platform/foundation/NSUserDefaults.h"
 #include "platform/uikit/UINavigationController.h"
@@ -25,10 +26,7 @@ protected:
         ASSERT_GT(server.start(), 0);
         api = std::make_unique<SandboxAPI>(server, SignatureTool::applicationSigningKey());
         orders = std::make_unique<OrderRoutes>(server, false);
-        auto defaults = NSUserDefaults::standardUserDefaults();
-        defaults->setInteger(3, "TestSegment");
-        defaults->setString(server.baseURL(), "baseUrl");
-        defaults->setString(server.baseURL(), "securityBaseUrl");
+        useSandboxEnvironment(server);
         logIn();
         root = make<BaseViewController>();
         // A plain stack: the app's own navigation also returns to its root on a logout.

@@ -11,6 +11,7 @@
 #include "app/Base/UserDefaultTool.h"
 #include "network/core/NetTool.h"
 #include "network/core/SignatureTool.h"
+#include "network/testing/SandboxEnvironment.h"
 #include "platform/foundation/NSUserDefaults.h"
 #include "platform/foundation/Settings.h"
 #include "platform/uikit/testing/UIKitTest.h"
@@ -31,10 +32,7 @@ protected:
         ASSERT_TRUE(script);
         server.injectPageScript(std::string(std::istreambuf_iterator<char>(script), {}));
         ASSERT_TRUE(UIWebView::engineAvailable()) << "the web engine needs an X display (./run test starts Xvfb)";
-        setEnvironment(3);
-        auto defaults = NSUserDefaults::standardUserDefaults();
-        defaults->setString(server.baseURL(), "baseUrl");
-        defaults->setString(server.baseURL(), "securityBaseUrl");
+        useSandboxEnvironment(server);
         logIn();
         root = make<BaseViewController>();
         nav = make<BaseNavigationController>(std::static_pointer_cast<UIViewController>(root));

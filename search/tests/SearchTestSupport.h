@@ -9,6 +9,7 @@
 #include "app/Base/UserDefaultTool.h"
 #include "foundation/statistics/VXLogReportManager.h"
 #include "network/core/SignatureTool.h"
+#include "network/testing/SandboxEnvironment.h"
 #include "platform/foundation/Dispatch.h"
 #include "platform/foundation/NSUserDefaults.h"
 #include "platform/foundation/Settings.h"
@@ -29,10 +30,7 @@ protected:
         server.route("GET", "/app", [](const SandboxRequest&) {
             return SandboxReply::json(R"({"code":1,"result":{"r":["数学老师","数学辅导"]}})");
         });
-        auto defaults = NSUserDefaults::standardUserDefaults();
-        defaults->setInteger(3, "TestSegment");
-        defaults->setString(server.baseURL(), "baseUrl");
-        defaults->setString(server.baseURL(), "securityBaseUrl");
+        useSandboxEnvironment(server);
         Settings::shared()->set("network.searchSuggestHost", server.baseURL());
         Settings::shared()->set("network.searchClickHost", server.baseURL());
         UserDefaultTool::shareInstance()->setAuth_token("tok");

@@ -8,6 +8,7 @@
 
 #include "app/Base/UserDefaultTool.h"
 #include "network/core/SignatureTool.h"
+#include "network/testing/SandboxEnvironment.h"
 #include "platform/foundation/NSUserDefaults.h"
 #include "platform/uikit/testing/UIKitTest.h"
 #include "sandbox/api/SandboxAPI.h"
@@ -23,10 +24,7 @@ protected:
         UIKitTest::SetUp();
         ASSERT_GT(server.start(), 0);
         api = std::make_unique<SandboxAPI>(server, SignatureTool::applicationSigningKey());
-        auto defaults = NSUserDefaults::standardUserDefaults();
-        defaults->setInteger(3, "TestSegment");
-        defaults->setString(server.baseURL(), "baseUrl");
-        defaults->setString(server.baseURL(), "securityBaseUrl");
+        useSandboxEnvironment(server);
         root = make<BaseViewController>();
         nav = make<BaseNavigationController>(std::static_pointer_cast<UIViewController>(root));
         showWindow(nav);

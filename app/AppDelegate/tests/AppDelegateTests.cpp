@@ -13,6 +13,7 @@
 #include "app/Prefer/personalCustomizationViewController.h"
 #include "foundation/statistics/VXLogReportManager.h"
 #include "foundation/statistics/VXLogStat.h"
+#include "network/testing/SandboxEnvironment.h"
 #include "platform/foundation/Dispatch.h"
 #include "app/Base/UUIDHelper.h"
 #include "location/LocationServer.h"
@@ -84,10 +85,7 @@ protected:
         api = std::make_unique<SandboxAPI>(server, SignatureTool::applicationSigningKey());
         server.routeJSON("POST", "/student_center/syncConfig",
                          R"({"code":1,"message":"","result":{"show_app_grade":1,"start_page_list":[]}})");
-        auto d = defaults();
-        d->setInteger(3, "TestSegment");
-        d->setString(server.baseURL(), "baseUrl");
-        d->setString(server.baseURL(), "securityBaseUrl");
+        useSandboxEnvironment(server);
         NetworkReachabilityManager::sharedManager()->setStatus(NetworkReachabilityStatusReachableViaWiFi);
     }
     void TearDown() override {

@@ -9,6 +9,7 @@
 #include "foundation/statistics/VXLogReportManager.h"
 #include "home/HomeViewController.h"
 #include "network/core/SignatureTool.h"
+#include "network/testing/SandboxEnvironment.h"
 #include "platform/foundation/Dispatch.h"
 #include "platform/foundation/NSUserDefaults.h"
 #include "platform/foundation/Settings.h"
@@ -35,10 +36,7 @@ protected:
         UIKitTest::SetUp();
         ASSERT_GT(server.start(), 0);
         api = std::make_unique<SandboxAPI>(server, SignatureTool::applicationSigningKey());
-        auto d = NSUserDefaults::standardUserDefaults();
-        d->setInteger(3, "TestSegment");
-        d->setString(server.baseURL(), "baseUrl");
-        d->setString(server.baseURL(), "securityBaseUrl");
+        useSandboxEnvironment(server);
         NetworkReachabilityManager::sharedManager()->setStatus(NetworkReachabilityStatusReachableViaWiFi);
         delegate = make<AppDelegate>();
         UIApplication::sharedApplication()->adoptDelegate(delegate);
