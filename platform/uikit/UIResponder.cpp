@@ -35,12 +35,17 @@ bool UIResponder::resignFirstResponder() {
 }
 
 namespace {
-// The nearest view of class V that holds `view`.
-template <class V>
-Ref<V> holderOf(const Ref<UIView>& view) {
-    for (Ref<UIView> v = view->superview(); v; v = v->superview())
-        if (auto found = std::dynamic_pointer_cast<V>(v)) return found;
-    return nullptr;
+// A touch lifted inside `cell` taps its place in the nearest `Holder` above it that lists it.
+template <class Holder, class Cell, class Tap>
+bool tapInHolder(Cell& cell, const UITouchSet& touches, Tap tap) {
+    auto me = cell.template self<Cell>();
+    if (!CGRectContainsPoint(cell.bounds(), touches.front()->locationInView(me))) return false;
+    Ref<Holder> holder;
+    for (Ref<UIView> v = cell.superview(); v && !holder; v = v->superview()) holder = std::dynamic_pointer_cast<Holder>(v);
+    auto path = holder ? holder->indexPathForCell(me) : std::nullopt;
+    if (!path) return false;  // a cell used as some other view of its holder
+    tap(*holder, *path);
+    return true;
 }
 
 // A touch that lifts inside a table or collection cell taps the cell's row or item, as a finger
@@ -49,24 +54,12 @@ Ref<V> holderOf(const Ref<UIView>& view) {
 // touches, a cell that takes no touches and a finger lifted outside the cell tap nothing.
 bool tapCell(UIResponder* responder, const UITouchSet& touches) {
     if (touches.empty()) return false;
-    if (auto* cell = dynamic_cast<UITableViewCell*>(responder)) {
-        auto me = cell->self<UITableViewCell>();
-        if (!CGRectContainsPoint(cell->bounds(), touches.front()->locationInView(me))) return false;
-        auto table = holderOf<UITableView>(me);
-        auto path = table ? table->indexPathForCell(me) : std::nullopt;
-        if (!path) return false;  // a cell used as some other view of the table
-        table->userTapRowAtIndexPath(*path);
-        return true;
-    }
-    if (auto* cell = dynamic_cast<UICollectionViewCell*>(responder)) {
-        auto me = cell->self<UICollectionViewCell>();
-        if (!CGRectContainsPoint(cell->bounds(), touches.front()->locationInView(me))) return false;
-        auto collection = holderOf<UICollectionView>(me);
-        auto path = collection ? collection->indexPathForCell(me) : std::nullopt;
-        if (!path) return false;
-        collection->userTapItemAtIndexPath(*path);
-        return true;
-    }
+    if (auto* cell = dynamic_cast<UITableViewCell*>(responder))
+        return tapInHolder<UITableView>(*cell, touches,
+                                        [](UITableView& t, const NSIndexPath& p) { t.userTapRowAtIndexPath(p); });
+    if (auto* cell = dynamic_cast<UICollectionViewCell*>(responder))
+        return tapInHolder<UICollectionView>(*cell, touches,
+                                             [](UICollectionView& c, const NSIndexPath& p) { c.userTapItemAtIndexPath(p); });
     return false;
 }
 }  // namespace
