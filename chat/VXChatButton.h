@@ -9,7 +9,8 @@
 
 class VXChatButton : public UIButton {
 public:
-    explicit VXChatButton(long type = 0) : type_(type) {}
+    // The navigation-bar form (type 1) differs only by its style, which its callers set.
+    explicit VXChatButton(long /*type*/ = 0) {}
     ~VXChatButton() override;
     void didInit() override;
 
@@ -25,7 +26,6 @@ public:
     void layoutSubviews() override;
 
 private:
-    long type_ = 0;
     long style_ = 0;
     Ref<UILabel> badge_;
 };

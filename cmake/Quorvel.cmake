@@ -13,6 +13,9 @@ target_compile_options(quorvel_options INTERFACE
   "$<$<CXX_COMPILER_ID:GNU>:SHELL:--param ggc-min-expand=400>"
   "$<$<CXX_COMPILER_ID:GNU>:SHELL:--param ggc-min-heapsize=524288>")
 target_include_directories(quorvel_options INTERFACE ${QUORVEL_ROOT})
+# Brace elision in the geometry structs (CGRect{x, y, w, h}) is this code's idiom and plain C++;
+# GCC does not flag it in C++, clang's -Wall does.
+target_compile_options(quorvel_options INTERFACE $<$<CXX_COMPILER_ID:Clang>:-Wno-missing-braces>)
 # Every target is threaded (and most get -pthread from a library anyway); with one set of flags
 # the precompiled headers fit every target.
 target_compile_options(quorvel_options INTERFACE -pthread)
@@ -37,10 +40,9 @@ endif()
 
 # Precompiled headers: the heavy, stable headers are compiled once per build tree, in two sets
 # (one for libraries, one with GoogleTest/GoogleMock for the test executables), and every target
-# reuses them. GCC only: clang rejects a shared one whose macros differ from a target's. Debug
-# trees only: GCC keeps no diagnostic pragma in a precompiled header, and optimised GCC 12 builds
-# need one (below).
-if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU" AND CMAKE_BUILD_TYPE STREQUAL "Debug")
+# reuses them. Debug trees only: GCC keeps no diagnostic pragma in a precompiled header, and
+# optimised GCC 12 builds need one (below).
+if(CMAKE_CXX_COMPILER_ID MATCHES "GNU|Clang" AND CMAKE_BUILD_TYPE STREQUAL "Debug")
   set(QUORVEL_PCH_DEFAULT ON)
 else()
   set(QUORVEL_PCH_DEFAULT OFF)
@@ -62,6 +64,11 @@ if(QUORVEL_PCH)
   add_library(quorvel_test_pch STATIC ${QUORVEL_PCH_SOURCE})
   target_link_libraries(quorvel_test_pch PRIVATE quorvel_options nlohmann_json::nlohmann_json GTest::gtest GTest::gmock)
   target_precompile_headers(quorvel_test_pch PRIVATE ${QUORVEL_PCH_HEADERS} <gtest/gtest.h> <gmock/gmock.h>)
+  # ccache can only take a clang precompiled header that carries no time stamp.
+  if(CMAKE_CXX_COMPILER_ID STREQUAL "Clang")
+    target_compile_options(quorvel_pch PRIVATE "SHELL:-Xclang -fno-pch-timestamp")
+    target_compile_options(quorvel_test_pch PRIVATE "SHELL:-Xclang -fno-pch-timestamp")
+  endif()
 endif()
 
 # GCC 12's false positives inside the standard library when optimising: silenced for those

@@ -8,7 +8,7 @@
 class CourseDetailViewModel;
 class PreListeningActionView;
 class VXCNNetRequestOperation;
-class NSNotification;
+struct NSNotification;
 
 class PreListeningViewController : public UIViewController {
 public:

@@ -148,10 +148,10 @@ void LookingForTeacherViewController::viewDidAppear(bool animated) {
             UITextFieldTextDidChangeNotification, nullptr, nullptr, [weak](const NSNotification& note) {
                 if (auto me = weak.lock()) me->textDidChange(note);
             }));
-        for (auto [name, handler] : {std::pair{UIKeyboardWillShowNotification, &LookingForTeacherViewController::keyboardWillShow},
-                                     std::pair{UIKeyboardWillHideNotification, &LookingForTeacherViewController::keyboardWillHide}})
+        for (auto entry : {std::pair{UIKeyboardWillShowNotification, &LookingForTeacherViewController::keyboardWillShow},
+                           std::pair{UIKeyboardWillHideNotification, &LookingForTeacherViewController::keyboardWillHide}})
             observers_.push_back(NSNotificationCenter::defaultCenter()->addObserverForName(
-                name, nullptr, nullptr, [weak, handler](const NSNotification& note) {
+                entry.first, nullptr, nullptr, [weak, handler = entry.second](const NSNotification& note) {
                     if (auto me = weak.lock()) ((*me).*handler)(note);
                 }));
     }

@@ -60,6 +60,7 @@ public:
     void requestServer() override;
     void refreshHome();
     void requestTheCurrentCity();
+    using BaseTableViewController::handleDataToUpdateView;
     void handleDataToUpdateView(bool inBackground);
     void updateUIForDisplay();
     void handleDataForCity(const Ref<CityModel>& city);

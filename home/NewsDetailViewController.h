@@ -14,7 +14,7 @@
 #include "routing/BaseWebViewController.h"
 #include "ui/widgets/UIPlaceHolderTextView.h"
 
-class NSNotification;
+struct NSNotification;
 
 class NewsDetailViewController : public BaseWebViewController, public UITextViewDelegate {
 public:

@@ -24,6 +24,7 @@ public:
 
     void viewDidLoad() override;
     void setSwitchSelectAction(bool on);
+    using BaseViewController::requestServer;
     void requestServer(bool sign, std::function<void(long code)> finish);
     void switchChanged(const Ref<UISwitch>& sender);
     void conformYueBtnClicked();

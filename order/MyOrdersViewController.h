@@ -9,7 +9,7 @@
 #include "ui/base/SegmentSwitchBaseViewController.h"
 #include "ui/widgets/CustomSegmentControl.h"
 
-class NSNotification;
+struct NSNotification;
 class OrderListViewController;
 
 class MyOrdersViewController : public SegmentSwitchBaseViewController {

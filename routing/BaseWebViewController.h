@@ -23,7 +23,7 @@
 
 class BaseRefreshHeaderView;
 class HUDView;
-class NSNotification;
+struct NSNotification;
 
 class BaseWebViewController : public BaseViewController,
                               public UIWebViewDelegate,

@@ -37,6 +37,6 @@ public:
     void webView_didFailLoadWithError(const Ref<UIWebView>& webView, const Ref<NSError>& error) override;
 
 private:
-    void setUpView();
+    void setUpView() override;
     void stopIndicatorIfIdle();
 };

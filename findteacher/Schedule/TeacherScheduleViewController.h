@@ -15,5 +15,5 @@ public:
     Ref<ScheduleView> scheduleView;
 
     void viewDidLoad() override;
-    void setUpView();
+    void setUpView() override;
 };

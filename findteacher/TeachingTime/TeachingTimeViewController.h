@@ -27,7 +27,7 @@ public:
     Ref<UILabel> noticeInfo;
 
     void viewDidLoad() override;
-    void setUpView();
+    void setUpView() override;
     void setUpHeaderView();
     void setUpWeekView();
     void setbottomView();

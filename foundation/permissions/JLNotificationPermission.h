@@ -20,6 +20,9 @@ public:
     JLPermissionType permissionType() const override { return JLPermissionNotification; }
     JLAuthorizationStatus authorizationStatus() override;
 
+    // The general handlers stay callable beside these, which also hand over the device token.
+    using ::detail::ProviderPermission::authorize;
+    using ::detail::ProviderPermission::authorizeWithTitle;
     void authorize(NotificationAuthorizationHandler handler);
     void authorizeWithTitle(const std::optional<std::string>& title, const std::optional<std::string>& message,
                             const std::string& cancelTitle, const std::string& grantTitle,

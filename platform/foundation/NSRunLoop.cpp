@@ -219,7 +219,11 @@ void NSRunLoop::stop() {
 
 void NSRunLoop::runUntilIdle() {
     std::string mode = currentMode();
-    while (drainTasks() | fireDueTimers(mode, PlatformClock::now())) {
+    // Both run on every pass: a due timer fires even while tasks keep coming.
+    for (;;) {
+        bool drained = drainTasks();
+        bool fired = fireDueTimers(mode, PlatformClock::now());
+        if (!drained && !fired) break;
     }
 }
 

@@ -169,7 +169,6 @@ private:
     Weak<UICollectionViewDataSource> dataSource_;
     Weak<UICollectionViewDelegate> collectionDelegate_;
     bool needsReload_ = true;
-    bool layoutDirty_ = true;
     std::vector<long> counts_;
     std::map<NSIndexPath, Ref<UICollectionViewCell>> visible_;
     std::map<std::pair<std::string, NSIndexPath>, Ref<UICollectionReusableView>> visibleViews_;

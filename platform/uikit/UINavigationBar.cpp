@@ -234,8 +234,9 @@ void UINavigationBar::reloadItemViews() {
         }
     }
     // Items no longer shown forget the button they were shown in.
-    for (auto& [weak, button] : plainButtons_) {
-        auto item = weak.lock();
+    for (auto& entry : plainButtons_) {
+        auto item = entry.first.lock();
+        const auto& button = entry.second;
         bool kept = std::any_of(keep.begin(), keep.end(), [&](const auto& k) { return k.second == button; });
         if (item && !kept && item->shownView.lock() == button) item->shownView.reset();
     }

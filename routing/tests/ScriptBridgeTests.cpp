@@ -132,10 +132,11 @@ TEST_F(ScriptBridgeTest, HandlersOpenTheScreensTheyName) {
         {"toNews", {{"url", "http://m.quorvel.com/news/1"}}, &news, "http://m.quorvel.com/news/1"},
         {"toClassCourse", {{"number", "C2001"}}, &course, "C2001"},
     };
-    for (const auto& [type, payload, maker, argument] : byText) {
+    for (const auto& [type, payload, shownBy, argument] : byText) {
         SCOPED_TRACE(type);
         send(page, type, payload);
-        ASSERT_TRUE(runUntil([&] { return !maker->calls().empty(); }));
+        auto* maker = shownBy;  // clang 14 cannot capture a structured binding
+        ASSERT_TRUE(runUntil([maker] { return !maker->calls().empty(); }));
         EXPECT_EQ(std::get<0>(maker->calls().back()), std::optional<std::string>(argument));
         advance(1);
         EXPECT_EQ(nav->topViewController(), maker->made().back());

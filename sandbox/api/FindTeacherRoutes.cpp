@@ -254,7 +254,8 @@ void installFindTeacherRoutes(SandboxServer& server) {
             };
             slots[0]["reserve_info"] = {lesson("2026-12-14 08:30:00", "2026-12-14 10:00:00", "初二数学同步提高"),
                                         lesson("2026-12-14 10:30:00", "2026-12-14 11:30:00", "几何专项")};
-            slots[16]["reserve_info"] = {lesson("2026-12-19 14:00:00", "2026-12-19 16:00:00", "期末冲刺")};
+            // A list of one, said as such: compilers differ on what a braced single json means.
+            slots[16]["reserve_info"] = json::array({lesson("2026-12-19 14:00:00", "2026-12-19 16:00:00", "期末冲刺")});
         }
         static const char* const titles[] = {"12月14日-12月20日", "12月21日-12月27日", "12月28日-1月3日",
                                              "1月4日-1月10日",   "1月11日-1月17日",   "1月18日-1月24日",

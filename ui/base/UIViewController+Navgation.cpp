@@ -10,6 +10,9 @@ namespace {
 
 constexpr const char* kLoginScreenClassName = "NewLoginViewController";
 
+// Two screens of one class: the dynamic type of each, read from a reference.
+bool sameClass(const UIViewController& a, const UIViewController& b) { return typeid(a) == typeid(b); }
+
 // The root tab bar controller: the application window's root, or the first tab bar
 // controller of a root navigation controller.
 Ref<UITabBarController> mainController() {
@@ -47,7 +50,7 @@ void returnToRoot(const Ref<UIViewController>& r) {
         popToRootWhenDeep(r->navigationController());
         return;
     }
-    if (v && typeid(*v) == typeid(*r)) {
+    if (v && sameClass(*v, *r)) {
         // The visible screen asked for its own root: it is refreshed instead.
         r->viewDidAppear(true);
         return;
@@ -63,7 +66,7 @@ void returnToRoot(const Ref<UIViewController>& r) {
 long indexOfVC(const Ref<UIViewController>& vc, const std::vector<Ref<UIViewController>>& controllers) {
     if (!vc) return -1;
     for (long i = static_cast<long>(controllers.size()) - 1; i >= 0; --i)
-        if (controllers[i] && typeid(*controllers[i]) == typeid(*vc)) return i;
+        if (controllers[i] && sameClass(*controllers[i], *vc)) return i;
     return -1;
 }
 

@@ -169,11 +169,11 @@ TEST_F(TextInputTest, PasteIsOneReplacementOfTheSelection) {
 // A length limit run from the editing-changed handler, as the forms do: it waits while a
 // simplified-Chinese composition is open and cuts only what was committed.
 TEST_F(TextInputTest, ComposingTextIsNotCutByALengthLimitUntilCommitted) {
-    const unsigned long limit = 4;
+    constexpr unsigned long limit = 4;
     UITextInputMode::setCurrentPrimaryLanguage("zh-Hans");
     auto limiter = make<NSObject>();
     field->addBlock(
-        [this, limit](NSObject*) {
+        [this](NSObject*) {
             if (field->textInputMode()->primaryLanguage == "zh-Hans" && field->markedTextRange()) return;
             if (field->textLength() > limit) field->setText(TextUTF16::toUTF8(TextUTF16::fromUTF8(field->text()).substr(0, limit)));
         },
