@@ -12,7 +12,7 @@
 using namespace UIColor_VXCommon;
 
 namespace {
-Ref<UIColor> rgb(unsigned v) {
+Ref<UIColor> codeRgb(unsigned v) {
     return UIColor::colorWithRed(((v >> 16) & 0xff) / 255.0, ((v >> 8) & 0xff) / 255.0, (v & 0xff) / 255.0, 1);
 }
 
@@ -49,8 +49,8 @@ void ImageCodePopView::didInit() {
     changeButton->setFrame(CGRectMake(143, 46, 45, 16));
     changeButton->setBackgroundColor(UIColor::clearColor());
     changeButton->setTitle("换一张", UIControlStateNormal);
-    changeButton->setTitleColor(rgb(0x3FA5F2), UIControlStateNormal);
-    changeButton->setTitleColor(rgb(0x1E88E5), UIControlStateHighlighted);
+    changeButton->setTitleColor(codeRgb(0x3FA5F2), UIControlStateNormal);
+    changeButton->setTitleColor(codeRgb(0x1E88E5), UIControlStateHighlighted);
     changeButton->titleLabel()->setFont(UIFont::systemFontOfSize(14));
     changeButton->addTarget(self<ImageCodePopView>(), &ImageCodePopView::changeImageCodeButton,
                             UIControlEventTouchUpInside);

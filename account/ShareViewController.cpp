@@ -29,7 +29,7 @@ CGFloat scaleK() {
     CGSize size = screen->bounds().size;
     return (screen->scale() == 2 && size.height == 667) || screen->scale() >= 3 ? size.width / 320 : 1;
 }
-Ref<UIColor> grey(double v) { return UIColor::colorWithWhite(v / 255.0, 1); }
+Ref<UIColor> shareGrey(double v) { return UIColor::colorWithWhite(v / 255.0, 1); }
 
 Ref<UILabel> label(const std::string& text, CGFloat fontSize, const Ref<UIColor>& color) {
     auto l = make<UILabel>(CGRectZero);
@@ -77,7 +77,7 @@ void ShareViewController::SetUpSubView() {
     cardView = make<UIView>(CGRectMake(10, H - 130 * k, w - 20, 140));
     cardView->setBackgroundColor(UIColor::whiteColor());
     view()->addSubview(cardView);
-    auto title = label("分享给好友", 13 * k, grey(165));
+    auto title = label("分享给好友", 13 * k, shareGrey(165));
     CGSize titleSize = title->sizeThatFits(CGSizeMake(1000, 100));
     CGFloat cardWidth = w - 20;
     title->setFrame(CGRectMake((cardWidth - titleSize.width) / 2, 0, titleSize.width, titleSize.height));
@@ -102,7 +102,7 @@ void ShareViewController::SetUpSubView() {
         b->addTarget(me, &ShareViewController::shareButtonAction, UIControlEventTouchUpInside);
         strip->addSubview(b);
         shareButtons.push_back(b);
-        auto name = label(kDestinations[i].title, 13 * k, grey(165));
+        auto name = label(kDestinations[i].title, 13 * k, shareGrey(165));
         name->setFrame(CGRectMake(x - 10, 50 * k + 5, 50 * k + 20, 30 * k));
         strip->addSubview(name);
     }
@@ -111,9 +111,9 @@ void ShareViewController::SetUpSubView() {
     CGFloat qrY = kNavBarHeight + 10 + (H - 140 - qrSize.height - kNavBarHeight) / 2;
     qr->setFrame(CGRectMake((w - qrSize.width) / 2, qrY, qrSize.width, qrSize.height));
     qr->layer()->borderWidth = 0.5;
-    qr->layer()->borderColor = grey(165);
+    qr->layer()->borderColor = shareGrey(165);
     view()->addSubview(qr);
-    auto caption = label("扫描下载APP", 14 * k, grey(114));
+    auto caption = label("扫描下载APP", 14 * k, shareGrey(114));
     caption->setFrame(CGRectMake(0, qrY - 30 * k, w, 20 * k));
     view()->addSubview(caption);
 }

@@ -88,15 +88,17 @@ function(quorvel_precompiled target)
   endif()
 endfunction()
 
-# Unity builds: a test folder's sources (and a library's that asks with UNITY) are compiled a few
-# at a time as one translation unit, so the headers every file includes (GoogleTest, nlohmann, our
-# own) are parsed once per batch instead of once per file. The rule this brings: file-local names
-# (an anonymous namespace's constants, helpers, fixtures and delegates, `static` functions) are
-# shared by the files of a batch, so give each a name its file alone would use (`GroupRecorder`,
-# not `Recorder`), and put a value several files share in the folder's test header. A test folder
-# that cannot follow the rule passes NO_UNITY; one source sets SKIP_UNITY_BUILD_INCLUSION.
+# Unity builds: a library's or a test folder's sources are compiled a few at a time as one
+# translation unit, so the headers every file includes (GoogleTest, nlohmann, our own) are parsed,
+# and the templates and inline functions they all use instantiated and compiled, once per batch
+# instead of once per file: a library costs a third of what it did file by file. The rule this
+# brings: file-local names (an anonymous namespace's constants, helpers, fixtures and delegates,
+# `static` functions) are shared by the files of a batch, so give each a name its file alone would
+# use (`GroupRecorder`, not `Recorder`; `kCancelRowHeight`, not `kRowHeight`), and put a value
+# several files share in a header of theirs. A folder that cannot follow the rule passes NO_UNITY;
+# one source sets SKIP_UNITY_BUILD_INCLUSION.
 # Batches of 8 keep a folder's batches few but several, so every core stays busy.
-option(QUORVEL_UNITY "Compile test folders (and libraries that ask) in batches of sources" ON)
+option(QUORVEL_UNITY "Compile libraries and test folders in batches of sources" ON)
 set(QUORVEL_UNITY_BATCH 8 CACHE STRING "Sources per unity batch")
 
 # quorvel_unity(target wanted): the target compiles in unity batches when `wanted` holds.
@@ -109,14 +111,18 @@ function(quorvel_unity target wanted)
   endif()
 endfunction()
 
-# quorvel_library(name SOURCES ... [DEPS ...] [UNITY])
+# quorvel_library(name SOURCES ... [DEPS ...] [NO_UNITY])
 # A static library whose sources include headers by their path from the repository root.
 function(quorvel_library name)
-  cmake_parse_arguments(Q "UNITY" "" "SOURCES;DEPS" ${ARGN})
+  cmake_parse_arguments(Q "NO_UNITY" "" "SOURCES;DEPS" ${ARGN})
   add_library(${name} STATIC ${Q_SOURCES})
   target_link_libraries(${name} PUBLIC quorvel_options ${Q_DEPS})
   quorvel_precompiled(${name})
-  quorvel_unity(${name} ${Q_UNITY})
+  if(Q_NO_UNITY)
+    quorvel_unity(${name} OFF)
+  else()
+    quorvel_unity(${name} ON)
+  endif()
 endfunction()
 
 # quorvel_tests(name LABEL label SOURCES ... [DEPS ...] [NO_UNITY])

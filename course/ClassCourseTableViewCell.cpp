@@ -27,7 +27,7 @@ Ref<UILabel> label(double size, const Ref<UIColor>& color, NSTextAlignment align
     return l;
 }
 
-double textWidth(const std::string& text, double size) {
+double cellTextWidth(const std::string& text, double size) {
     return std::ceil(NSString_utils::stringSizeWithFont(text, UIFont::systemFontOfSize(size), {CGFLOAT_MAX, CGFLOAT_MAX}).width);
 }
 
@@ -109,7 +109,7 @@ void ClassCourseTableViewCell::setData(const Ref<ClassCourseModel>& data) {
     // The price, right-aligned 10 points inside the block, centred on y 20.
     auto placePrice = [&](const std::string& text) {
         priceLabel->setText(text);
-        double w = textWidth(text, 14), h = std::ceil(UIFont::systemFontOfSize(14)->lineHeight());
+        double w = cellTextWidth(text, 14), h = std::ceil(UIFont::systemFontOfSize(14)->lineHeight());
         priceLabel->setFrame({W - 10 - w, 20 - h / 2, w, h});
     };
     bool joinLate = data->showsJoinLatePrice();
@@ -125,7 +125,7 @@ void ClassCourseTableViewCell::setData(const Ref<ClassCourseModel>& data) {
     }
     auto under = [&](const Ref<UILabel>& l, const std::string& text) {
         l->setText(text);
-        double w = textWidth(text, 12);
+        double w = cellTextWidth(text, 12);
         l->setFrame({W - 10 - w, priceLabel->frame().origin.y + priceLabel->frame().size.height + 5, w, 15});
         blockView->addSubview(l);
         marketPriceLabel = l;
@@ -163,7 +163,7 @@ void ClassCourseTableViewCell::setData(const Ref<ClassCourseModel>& data) {
     blockView->addSubview(arrow);
     detailLabel = label(12, hex("9c9c9c"), NSTextAlignmentRight);
     detailLabel->setText("详情");
-    double dw = textWidth("详情", 12);
+    double dw = cellTextWidth("详情", 12);
     detailLabel->setFrame({arrow->frame().origin.x - 3 - dw, timeLabel->frame().origin.y, dw, 14});
     blockView->addSubview(detailLabel);
 

@@ -21,15 +21,15 @@ namespace {
 
 constexpr double kNavHeight = 64;
 
-Ref<UIColor> hex(const char* text) { return UIColor_Util::colorWithHexString(text); }
+Ref<UIColor> classCourseHex(const char* text) { return UIColor_Util::colorWithHexString(text); }
 
 Ref<UIButton> tabButton(const std::string& title) {
     auto b = UIButton::buttonWithType(UIButtonTypeCustom);
     b->setTitle(title, UIControlStateNormal);
     b->titleLabel()->setFont(UIFont::systemFontOfSize(14));
-    b->setTitleColor(hex("666666"), UIControlStateNormal);
-    b->setTitleColor(hex("fd8c00"), UIControlStateSelected);
-    b->setTitleColor(hex("fd8c00"), UIControlState(UIControlStateSelected | UIControlStateHighlighted));
+    b->setTitleColor(classCourseHex("666666"), UIControlStateNormal);
+    b->setTitleColor(classCourseHex("fd8c00"), UIControlStateSelected);
+    b->setTitleColor(classCourseHex("fd8c00"), UIControlState(UIControlStateSelected | UIControlStateHighlighted));
     if (auto image = UIImage::imageNamed("btn_session_white_orange.png"))
         b->setBackgroundImage(image->resizableImageWithCapInsets({5, 5, 5, 5}), UIControlStateSelected);
     return b;
@@ -62,7 +62,7 @@ void ClassCourseViewController::setUpView() {
     bar->addSubview(usableBtn);
     bar->addSubview(historyBtn);
     auto line = make<UIView>(CGRect{0, kTabBarHeight - 0.5, b.size.width, 0.5});
-    line->setBackgroundColor(hex("e5e5e5"));
+    line->setBackgroundColor(classCourseHex("e5e5e5"));
     bar->addSubview(line);
     view()->addSubview(bar);
 

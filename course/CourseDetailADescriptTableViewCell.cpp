@@ -8,7 +8,7 @@
 using namespace UIColor_VXCommon;
 
 namespace {
-std::string field(const Json& entry, const char* key) { return TeacherDetailViewKit::text(entry, key).value_or(""); }
+std::string descriptField(const Json& entry, const char* key) { return TeacherDetailViewKit::text(entry, key).value_or(""); }
 double contentHeight(const std::string& content) {
     return NSString_utils::stringHeightWithFont(content, UIFont::systemFontOfSize(14),
                                                 {TeacherDetailViewKit::screenWidth() - 20, CGFLOAT_MAX});
@@ -28,7 +28,7 @@ void CourseDetailADescriptTableViewCell::didInit() {
 }
 
 double CourseDetailADescriptTableViewCell::heightWithData_isLast(const Json& data, bool isLast) {
-    double h = contentHeight(field(data, "content")) + (field(data, "tag").empty() ? 17 : 39);
+    double h = contentHeight(descriptField(data, "content")) + (descriptField(data, "tag").empty() ? 17 : 39);
     return isLast ? h + 15 : h;
 }
 
@@ -40,7 +40,7 @@ void CourseDetailADescriptTableViewCell::setData(const Json& data) {
 
 void CourseDetailADescriptTableViewCell::loadViewData() {
     double W = TeacherDetailViewKit::screenWidth();
-    std::string tag = field(data_, "tag"), content = field(data_, "content");
+    std::string tag = descriptField(data_, "tag"), content = descriptField(data_, "content");
     contentLabel->setText(content);
     double h = contentHeight(content);
     titleLabel->setHidden(tag.empty());

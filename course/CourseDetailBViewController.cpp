@@ -26,7 +26,7 @@ constexpr long kCancelledLoad = -999;
 constexpr long kRelatedSection = 2;
 constexpr double kRelatedHeaderHeight = 38, kRelatedTitleHeight = 44;
 bool present(const std::optional<std::string>& t) { return t && !t->empty(); }
-void logEvent(const std::string& event, const std::string& label) { AnalyticsSDK::shared()->event(event, label); }
+void logDetailBEvent(const std::string& event, const std::string& label) { AnalyticsSDK::shared()->event(event, label); }
 }  // namespace
 
 const char* CourseDetailBViewController::measureScript() {
@@ -101,7 +101,7 @@ bool CourseDetailBViewController::courseDetailViewDidAppeared() {
         requestServer();
         isLoad = true;
     }
-    logEvent("CoursePage_DetailTABClick", "在课程或评价TAB时，点击详情TAB的次数");
+    logDetailBEvent("CoursePage_DetailTABClick", "在课程或评价TAB时，点击详情TAB的次数");
     return true;
 }
 
@@ -148,7 +148,7 @@ long CourseDetailBViewController::numberOfSectionsInTableView(const Ref<UITableV
 long CourseDetailBViewController::tableView_numberOfRowsInSection(const Ref<UITableView>&, long section) {
     if (section < kRelatedSection) return 1;
     long count = model_ ? static_cast<long>(model_->other_courses.size()) : 0;
-    if (count > 0) logEvent("CoursePage_Detail_RelatedView", "详情TAB下相关课程展现的次数");
+    if (count > 0) logDetailBEvent("CoursePage_Detail_RelatedView", "详情TAB下相关课程展现的次数");
     return count;
 }
 
@@ -230,7 +230,7 @@ void CourseDetailBViewController::tableView_didSelectRowAtIndexPath(const Ref<UI
                                                                     const NSIndexPath& indexPath) {
     table->deselectRowAtIndexPath(indexPath, true);
     if (indexPath.section != kRelatedSection) return;
-    logEvent("CoursePage_Detail_RelatedClick", "详情TAB下相关课程的点击次数");
+    logDetailBEvent("CoursePage_Detail_RelatedClick", "详情TAB下相关课程的点击次数");
     auto course = relatedCourse(indexPath);
     if (!course) return;
     auto me = self<CourseDetailBViewController>();

@@ -55,7 +55,7 @@ void logBoth(const std::string& event, const std::optional<std::string>& label =
     }
 }
 
-const Json& entry(const Json& dictionary, const char* key) {
+const Json& homeEntry(const Json& dictionary, const char* key) {
     static const Json none;
     return dictionary.is_object() && dictionary.contains(key) ? dictionary[key] : none;
 }
@@ -74,12 +74,12 @@ struct HomeViewController::Models {
 
     static Models build(Json result) {
         Models m;
-        m.banners = BannerModel::initWithNSArrayDic(entry(result, "banner_list"));
-        m.subjects = HomeCategoryModel::initWithNSArrayDic(entry(result, "category"));
-        if (entry(result, "focus").is_object()) m.consult = entry(result, "focus");
-        m.tabs = HomeTabModel::initWithNSArrayDic(entry(result, "tabs"));
-        m.themes = HomeThemeModel::initWithNSArrayDic(entry(result, "block"));
-        m.customize = HomeThemeModel::initWithDic(entry(result, "recommend").is_object() ? entry(result, "recommend") : Json());
+        m.banners = BannerModel::initWithNSArrayDic(homeEntry(result, "banner_list"));
+        m.subjects = HomeCategoryModel::initWithNSArrayDic(homeEntry(result, "category"));
+        if (homeEntry(result, "focus").is_object()) m.consult = homeEntry(result, "focus");
+        m.tabs = HomeTabModel::initWithNSArrayDic(homeEntry(result, "tabs"));
+        m.themes = HomeThemeModel::initWithNSArrayDic(homeEntry(result, "block"));
+        m.customize = HomeThemeModel::initWithDic(homeEntry(result, "recommend").is_object() ? homeEntry(result, "recommend") : Json());
         if (m.customize) m.customizeCells = PreferCourseModel::initWithNSArrayDic(m.customize->_list);
         result[HomeCache::kRequestTimeKey] = HomeCache::dateValue(NSDate::date());
         HomeCache::write(result);
@@ -200,8 +200,8 @@ void HomeViewController::requestServer() {
             me->timeIntervalSinceLastRefresh = NSDate::date().timeIntervalSince1970();
             me->resultDic = response->result.is_object() ? response->result : Json::object();
             auto defaults = UserDefaultTool::shareInstance();
-            defaults->setHfVideos(entry(me->resultDic, "video_urls").is_object() ? entry(me->resultDic, "video_urls") : Json());
-            const Json& placeholder = entry(entry(me->resultDic, "search_bar"), "placeholder");
+            defaults->setHfVideos(homeEntry(me->resultDic, "video_urls").is_object() ? homeEntry(me->resultDic, "video_urls") : Json());
+            const Json& placeholder = homeEntry(homeEntry(me->resultDic, "search_bar"), "placeholder");
             defaults->setPlacehold(placeholder.is_string() ? std::optional<std::string>(placeholder.get<std::string>())
                                                            : std::nullopt);
             me->handleDataToUpdateView(true);
@@ -218,13 +218,13 @@ void HomeViewController::handleDataToUpdateView(bool inBackground) {
     needRefresh_ = false;
     LoadFailedView::hideFailedViewForView(view());
     // A null check-in flag is stored as no value rather than as a null object.
-    const Json& checkin = entry(resultDic, "has_checkin");
+    const Json& checkin = homeEntry(resultDic, "has_checkin");
     auto defaults = NSUserDefaults::standardUserDefaults();
     if (checkin.is_null()) defaults->removeObjectForKey("has_checkin");
     else defaults->setObject(checkin, "has_checkin");
     auto store = UserDefaultTool::shareInstance();
     if (!store->getCity())
-        if (auto city = CityModel::initWithDic(entry(resultDic, "city"))) store->setCity(city);
+        if (auto city = CityModel::initWithDic(homeEntry(resultDic, "city"))) store->setCity(city);
     if (setBPushTagsHook()) setBPushTagsHook()();
     if (auto placeholder = store->getPlacehold()) searchBar->setPlaceHolder(*placeholder);
     auto current = store->getCity();
@@ -310,7 +310,7 @@ void HomeViewController::requestTheCurrentCity() {
         [weak](const Ref<Response>& response, const Json&, const Ref<VXCNRequestParams>&) {
             auto me = weak.lock();
             if (!me || !response || response->code != 1) return;
-            me->handleDataForCity(CityModel::initWithDic(entry(response->result, "current_city")));
+            me->handleDataForCity(CityModel::initWithDic(homeEntry(response->result, "current_city")));
         },
         nullptr);
 }
@@ -455,7 +455,7 @@ Ref<UITableViewCell> HomeViewController::tableView_cellForRowAtIndexPath(const R
                 if (made) cell->delegate = std::static_pointer_cast<HomeCustomizeHeadCellDelegate>(me);
                 cell->setBackgroundColor(UIColor::clearColor());
                 cell->setData(customize);
-                cell->setUpdateDate(HomeCache::date(entry(resultDic, HomeCache::kRequestTimeKey)));
+                cell->setUpdateDate(HomeCache::date(homeEntry(resultDic, HomeCache::kRequestTimeKey)));
                 return cell;
             }
             if (indexPath.row <= n) {

@@ -21,16 +21,16 @@ uint32_t randomSsrc() {
     std::lock_guard<std::mutex> lock(m);
     return (rng() & 0xFFFFFF) | 0x80000000u;
 }
-void put32(uint8_t* p, uint32_t v) { p[0] = uint8_t(v >> 24); p[1] = uint8_t(v >> 16); p[2] = uint8_t(v >> 8); p[3] = uint8_t(v); }
-void put16(uint8_t* p, uint16_t v) { p[0] = uint8_t(v >> 8); p[1] = uint8_t(v); }
+void enginePut32(uint8_t* p, uint32_t v) { p[0] = uint8_t(v >> 24); p[1] = uint8_t(v >> 16); p[2] = uint8_t(v >> 8); p[3] = uint8_t(v); }
+void enginePut16(uint8_t* p, uint16_t v) { p[0] = uint8_t(v >> 8); p[1] = uint8_t(v); }
 
 std::vector<uint8_t> buildPacket(RTCPacketizer& p, const uint8_t* payload, size_t length) {
     std::vector<uint8_t> out(12 + length);
     out[0] = 0x80;
     out[1] = uint8_t(0x80 | (p.payloadType & 0x7F));
-    put16(&out[2], p.sequence);
-    put32(&out[4], p.timestamp);
-    put32(&out[8], p.ssrc);
+    enginePut16(&out[2], p.sequence);
+    enginePut32(&out[4], p.timestamp);
+    enginePut32(&out[8], p.ssrc);
     if (length) memcpy(&out[12], payload, length);
     p.sequence = uint16_t(p.sequence + 1);
     return out;

@@ -16,7 +16,7 @@
 using namespace UIColor_VXCommon;
 
 namespace {
-Ref<UIColor> rgb(int r, int g, int b) { return UIColor::colorWithRed(r / 255.0, g / 255.0, b / 255.0, 1); }
+Ref<UIColor> lbsRgb(int r, int g, int b) { return UIColor::colorWithRed(r / 255.0, g / 255.0, b / 255.0, 1); }
 Ref<UILabel> label(const Ref<UIView>& parent, CGFloat size, const Ref<UIColor>& colour) {
     auto l = make<UILabel>();
     l->setFont(UIFont::systemFontOfSize(size));
@@ -110,7 +110,7 @@ void LbsTeacherInfoView::didInit() {
     autoresizesSubviews = true;
     const Fonts f = fontsFor(kind_);
     cellContentView = make<UIView>();
-    cellContentView->setBackgroundColor(rgb(244, 244, 244));
+    cellContentView->setBackgroundColor(lbsRgb(244, 244, 244));
     addSubview(cellContentView);
     headerContentView = make<UIView>();
     headerContentView->setBackgroundColor(UIColor::whiteColor());
@@ -127,14 +127,14 @@ void LbsTeacherInfoView::didInit() {
     headerContentView->addSubview(videoImageView);
     priceLabel = label(headerContentView, 13, UIColor::orangeColor());
     priceLabel->textAlignment = NSTextAlignmentRight;
-    nameLabel = label(headerContentView, f.name, rgb(51, 51, 51));
+    nameLabel = label(headerContentView, f.name, lbsRgb(51, 51, 51));
     onlineEducationImageView = make<UIImageView>(kind_ == LBSScreenClass::Inch47   ? UIImage::imageNamed("ic_onlinevideo_hd4.7")
                                                  : kind_ == LBSScreenClass::Inch55 ? UIImage::imageNamed("ic_onlinevideo_hd5.5")
                                                                                    : UIImage::imageNamed("ic_onlinevideo.png"));
     headerContentView->addSubview(onlineEducationImageView);
     promotionLabel = label(headerContentView, 10, UIColor::whiteColor());
     promotionLabel->textAlignment = NSTextAlignmentCenter;
-    promotionLabel->setBackgroundColor(rgb(238, 66, 15));
+    promotionLabel->setBackgroundColor(lbsRgb(238, 66, 15));
     promotionLabel->setHidden(true);
     medalImageView = make<UIView>();
     headerContentView->addSubview(medalImageView);
@@ -144,15 +144,15 @@ void LbsTeacherInfoView::didInit() {
     metaView = make<UIView>();
     headerContentView->addSubview(metaView);
     teachAgeLabel = label(headerContentView, f.age, UIColor::orangeColor());
-    teachingNameLabel = label(headerContentView, f.subject, rgb(51, 51, 51));
-    signatureLabel = label(headerContentView, f.signature, rgb(156, 156, 156));
-    addressLabel = label(cellContentView, f.distance, rgb(156, 156, 156));
+    teachingNameLabel = label(headerContentView, f.subject, lbsRgb(51, 51, 51));
+    signatureLabel = label(headerContentView, f.signature, lbsRgb(156, 156, 156));
+    addressLabel = label(cellContentView, f.distance, lbsRgb(156, 156, 156));
     addressLabel->textAlignment = NSTextAlignmentRight;
     positionImageView = make<UIImageView>(kind_ == LBSScreenClass::Inch47   ? UIImage::imageNamed("ic_lightgary_position_hd4.7")
                                           : kind_ == LBSScreenClass::Inch55 ? UIImage::imageNamed("ic_lightgary_position_hd5.5")
                                                                             : UIImage::imageNamed("ic_gray_position"));
     cellContentView->addSubview(positionImageView);
-    introductionLabel = label(cellContentView, f.footer, rgb(156, 156, 156));
+    introductionLabel = label(cellContentView, f.footer, lbsRgb(156, 156, 156));
 }
 
 void LbsTeacherInfoView::setData(const Ref<TeacherModel>& teacher) {
@@ -229,7 +229,7 @@ void LbsTeacherInfoView::layoutSubviews() {
     priced->addAttributes(figures, NSRange{0, length - 1});
     TextAttributes tail;
     tail.font = UIFont::systemFontOfSize(L.priceTailFont);
-    tail.foregroundColor = rgb(156, 156, 156);
+    tail.foregroundColor = lbsRgb(156, 156, 156);
     priced->addAttributes(tail, NSRange{length - 1, 1});
     priceLabel->setAttributedText(priced);
     priceLabel->setHidden(!truthy(data_->has_course));
@@ -277,7 +277,7 @@ void LbsTeacherInfoView::layoutSubviews() {
         const unsigned long total = TextUTF16::length(facts);
         const unsigned long free = std::min(total, TextUTF16::length(data_->free_course_count.value_or("") + "免费课"));
         TextAttributes orange;
-        orange.foregroundColor = rgb(255, 127, 0);
+        orange.foregroundColor = lbsRgb(255, 127, 0);
         footer->addAttributes(orange, NSRange{total - free, free});
     }
     introductionLabel->setAttributedText(footer);

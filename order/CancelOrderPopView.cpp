@@ -10,7 +10,7 @@
 
 namespace {
 
-constexpr CGFloat kCardWidth = 270, kCardHeight = 320, kRowHeight = 44;
+constexpr CGFloat kCardWidth = 270, kCardHeight = 320, kCancelRowHeight = 44;
 
 struct Look {
     const char* title;
@@ -58,7 +58,7 @@ void CancelOrderPopView::didInit() {
     contentView_->addSubview(tipLabel);
 
     reasonTable = make<UITableView>(
-        CGRectMake(20, CGRectGetMaxY(tipLabel->frame()) + 5, kCardWidth - 40, kRowHeight * static_cast<CGFloat>(items_.size())),
+        CGRectMake(20, CGRectGetMaxY(tipLabel->frame()) + 5, kCardWidth - 40, kCancelRowHeight * static_cast<CGFloat>(items_.size())),
         UITableViewStylePlain);
     reasonTable->layer()->borderWidth = 0.5;
     reasonTable->layer()->borderColor = orderRGB(156, 156, 156);
@@ -131,7 +131,7 @@ Ref<UITableViewCell> CancelOrderPopView::tableView_cellForRowAtIndexPath(const R
 }
 
 std::optional<CGFloat> CancelOrderPopView::tableView_heightForRowAtIndexPath(const Ref<UITableView>&, const NSIndexPath&) {
-    return kRowHeight;
+    return kCancelRowHeight;
 }
 
 void CancelOrderPopView::tableView_didSelectRowAtIndexPath(const Ref<UITableView>&, const NSIndexPath& indexPath) {

@@ -14,21 +14,21 @@
 
 namespace {
 
-enum class Look { orange, deepBlue, stroke };
+enum class ButtonLook { orange, deepBlue, stroke };
 
 struct ButtonRow {
     NewOrderTableViewCell::Button button;
     const char* title;
-    Look look;
+    ButtonLook look;
 };
 const ButtonRow kButtons[] = {
-    {NewOrderTableViewCell::kPay, "立即支付", Look::orange},
-    {NewOrderTableViewCell::kReserve, "发起约课", Look::deepBlue},
-    {NewOrderTableViewCell::kTimetable, "请老师排课", Look::deepBlue},
-    {NewOrderTableViewCell::kReorder, "再次购买", Look::stroke},
-    {NewOrderTableViewCell::kComment, "评价课程", Look::orange},
-    {NewOrderTableViewCell::kShowAppeal, "查看结果", Look::stroke},
-    {NewOrderTableViewCell::kShowAccount, "查看钱包", Look::stroke},
+    {NewOrderTableViewCell::kPay, "立即支付", ButtonLook::orange},
+    {NewOrderTableViewCell::kReserve, "发起约课", ButtonLook::deepBlue},
+    {NewOrderTableViewCell::kTimetable, "请老师排课", ButtonLook::deepBlue},
+    {NewOrderTableViewCell::kReorder, "再次购买", ButtonLook::stroke},
+    {NewOrderTableViewCell::kComment, "评价课程", ButtonLook::orange},
+    {NewOrderTableViewCell::kShowAppeal, "查看结果", ButtonLook::stroke},
+    {NewOrderTableViewCell::kShowAccount, "查看钱包", ButtonLook::stroke},
 };
 
 // Which button a `button` "type" shows and whether "disabled" applies to it.
@@ -125,16 +125,16 @@ void NewOrderTableViewCell::setUpView() {
         button->titleLabel()->setFont(UIFont::systemFontOfSize(12));
         button->setTitle(std::string(row.title), UIControlStateNormal);
         switch (row.look) {
-            case Look::orange:
+            case ButtonLook::orange:
                 button->setBackgroundColor(orderRGB(255, 127, 2));
                 button->layer()->cornerRadius = 3;
                 button->setTitleColor(UIColor::whiteColor(), UIControlStateNormal);
                 break;
-            case Look::deepBlue:
+            case ButtonLook::deepBlue:
                 button->setBackgroundImage(orderStretchedImage("btn_deepblue_normal"), UIControlStateNormal);
                 button->setTitleColor(UIColor::whiteColor(), UIControlStateNormal);
                 break;
-            case Look::stroke:
+            case ButtonLook::stroke:
                 button->setBackgroundColor(UIColor::whiteColor());
                 button->layer()->cornerRadius = 3;
                 button->layer()->borderWidth = 1;

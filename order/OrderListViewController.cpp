@@ -23,7 +23,7 @@ using namespace UIScrollView_VXRefresh;
 
 namespace {
 
-constexpr CGFloat kRowHeight = 155, kHeaderHeight = 10, kFooterHeight = 1, kEmptyViewTop = 60;
+constexpr CGFloat kOrderListRowHeight = 155, kHeaderHeight = 10, kFooterHeight = 1, kEmptyViewTop = 60;
 
 long courseTypeOf(const Ref<OrderModel>& order) {
     if (!order || !order->course_type) return 0;
@@ -174,7 +174,7 @@ Ref<UITableViewCell> OrderListViewController::tableView_cellForRowAtIndexPath(co
 }
 
 std::optional<CGFloat> OrderListViewController::tableView_heightForRowAtIndexPath(const Ref<UITableView>&, const NSIndexPath&) {
-    return kRowHeight;
+    return kOrderListRowHeight;
 }
 
 std::optional<CGFloat> OrderListViewController::tableView_heightForHeaderInSection(const Ref<UITableView>&, long) {

@@ -13,15 +13,15 @@
 
 namespace {
 
-constexpr CGFloat kTimeHeight = 24, kStripHeight = 40, kNameMaxWidth = 120;
+constexpr CGFloat kOrderCellTimeHeight = 24, kStripHeight = 40, kNameMaxWidth = 120;
 
-Ref<UIView> hairline() {
+Ref<UIView> cellHairline() {
     auto line = make<UIView>();
     line->setBackgroundColor(orderRGB(229, 229, 229));
     return line;
 }
 
-std::string text(const std::optional<std::string>& v) { return v.value_or(""); }
+std::string orderCellText(const std::optional<std::string>& v) { return v.value_or(""); }
 
 bool truthy(const std::optional<std::string>& v) {
     if (!v) return false;
@@ -45,7 +45,7 @@ std::string OrderTableViewCell::statusText(const std::optional<std::string>& sta
 void OrderTableViewCell::setUpView() {
     setBackgroundColor(UIColor::whiteColor());
     contentView()->setBackgroundColor(UIColor::whiteColor());
-    topLine = hairline(), middleLine = hairline(), bottomLine = hairline();
+    topLine = cellHairline(), middleLine = cellHairline(), bottomLine = cellHairline();
 
     timeLabel = orderLabel(12, orderRGB(102, 102, 102));
     classTypeLabel = orderLabel(11, UIColor::whiteColor(), NSTextAlignmentCenter);
@@ -54,7 +54,7 @@ void OrderTableViewCell::setUpView() {
     classTypeLabel->layer()->cornerRadius = 2;
     classTypeLabel->setClipsToBounds(true);
 
-    avatorImageView = make<AsynImageView>(CGRectMake(10, kTimeHeight + 0.5 + 10, 60, 60));
+    avatorImageView = make<AsynImageView>(CGRectMake(10, kOrderCellTimeHeight + 0.5 + 10, 60, 60));
     avatorImageView->layer()->cornerRadius = 30;
     avatorImageView->setClipsToBounds(true);
     avatorImageView->contentMode = UIViewContentModeScaleAspectFill;
@@ -97,10 +97,10 @@ void OrderTableViewCell::placeViews() {
     const CGSize size = contentView()->bounds().size;
     const CGFloat w = size.width, h = size.height > 0 ? size.height : kRowHeight;
     topLine->setFrame(CGRectMake(0, 0, w, 0.5));
-    timeLabel->setFrame(CGRectMake(5, 0, w - 5 - 50, kTimeHeight));
+    timeLabel->setFrame(CGRectMake(5, 0, w - 5 - 50, kOrderCellTimeHeight));
     classTypeLabel->setFrame(CGRectMake(w - 10 - 30, 5, 30, 15));
-    middleLine->setFrame(CGRectMake(0, kTimeHeight, w, 0.5));
-    const CGFloat below = kTimeHeight + 0.5;
+    middleLine->setFrame(CGRectMake(0, kOrderCellTimeHeight, w, 0.5));
+    const CGFloat below = kOrderCellTimeHeight + 0.5;
     avatorImageView->setFrame(CGRectMake(10, below + 10, 60, 60));
     const CGFloat x = CGRectGetMaxX(avatorImageView->frame()) + 5;
     const CGFloat nameWidth = std::min<CGFloat>(UILabel_utils::labelLength(nameLabel, nameLabel->text()), kNameMaxWidth);
@@ -121,7 +121,7 @@ void OrderTableViewCell::placeViews() {
 void OrderTableViewCell::layoutSubviews() {
     BaseTableViewCell::layoutSubviews();
     if (data_) {
-        timeLabel->setText(text(data_->create_time));
+        timeLabel->setText(orderCellText(data_->create_time));
         const auto& teacher = data_->user;
         auto placeholder = UIImage::imageNamed("ic_my_defaultavatar_n");
         if (teacher && teacher->avatar_url && !teacher->avatar_url->empty()) {
@@ -132,15 +132,15 @@ void OrderTableViewCell::layoutSubviews() {
         } else {
             avatorImageView->setImageWithURL(nullptr, placeholder);
         }
-        nameLabel->setText(teacher ? text(teacher->name) : "");
+        nameLabel->setText(teacher ? orderCellText(teacher->name) : "");
         const bool male = teacher && orderInteger(teacher->sex) == 1;
         sexImageView->setImage(UIImage::imageNamed(male ? "ic_sex_man" : "ic_sex_woman"));
         buyCourseLabel->setText("购买课程:");
-        buyCourseContentLabel->setText(text(data_->course_name) + "," + text(data_->hours) + "小时");
+        buyCourseContentLabel->setText(orderCellText(data_->course_name) + "," + orderCellText(data_->hours) + "小时");
         char money[64];
         std::snprintf(money, sizeof money, "￥%.2f", orderNumber(data_->price));
         moneyLabel->setText(money);
-        countLabel->setText("×" + text(data_->hours));
+        countLabel->setText("×" + orderCellText(data_->hours));
         char total[64];
         std::snprintf(total, sizeof total, "%.2f", orderNumber(data_->pay_money));
         const auto orange = orderRGB(253, 140, 0);
@@ -178,7 +178,7 @@ void OrderTableViewCell::fillButton() {
     actionbtn->layer()->cornerRadius = 0;
     actionbtn->layer()->borderWidth = 0;
     actionbtn->setTitleColor(UIColor::whiteColor(), UIControlStateNormal);
-    const std::string status = text(data_->status);
+    const std::string status = orderCellText(data_->status);
     if (status == "wait_for_pay" || status == "pay_failed") {
         actionbtn->setBackgroundImage(orderStretchedImage("btn_orange_normal"), UIControlStateNormal);
         actionbtn->setTitle(std::string("确认支付"), UIControlStateNormal);

@@ -6,7 +6,7 @@
 #include "routing/BaseWebViewController.h"
 
 namespace {
-constexpr CGFloat kNavigationBar = 64, kSegmentBar = 48, kRowHeight = 140;
+constexpr CGFloat kVideoNavigationBar = 64, kVideoSegmentBar = 48, kVideoRowHeight = 140;
 constexpr const char* kCell = "VideoCourseCell";
 }  // namespace
 
@@ -24,7 +24,7 @@ Ref<UITableView> ReserveLessonVideoViewController::tableView() {
     if (tableView_) return tableView_;
     const CGRect box = contentView ? contentView->frame() : view()->frame();
     tableView_ = make<UITableView>(
-        CGRect{0, 0, box.size.width, box.size.height - kNavigationBar - (isTwoType ? kSegmentBar : 0)},
+        CGRect{0, 0, box.size.width, box.size.height - kVideoNavigationBar - (isTwoType ? kVideoSegmentBar : 0)},
         UITableViewStyleGrouped);
     tableView_->separatorStyle = UITableViewCellSeparatorStyleNone;
     tableView_->backgroundView = nullptr;
@@ -57,7 +57,7 @@ Ref<UITableViewCell> ReserveLessonVideoViewController::tableView_cellForRowAtInd
 
 std::optional<CGFloat> ReserveLessonVideoViewController::tableView_heightForRowAtIndexPath(const Ref<UITableView>&,
                                                                                          const NSIndexPath&) {
-    return kRowHeight;
+    return kVideoRowHeight;
 }
 
 std::optional<CGFloat> ReserveLessonVideoViewController::tableView_heightForHeaderInSection(const Ref<UITableView>&,

@@ -8,7 +8,7 @@
 #include "ui/widgets/LineSegmentControl.h"
 
 namespace {
-constexpr CGFloat kNavigationBar = 64, kSegmentBar = 48;
+constexpr CGFloat kReserveNavigationBar = 64, kReserveSegmentBar = 48;
 
 // A tab whose screen is not in this build still holds its place.
 Ref<UIViewController> orPlaceholder(Ref<UIViewController> screen) {
@@ -61,7 +61,7 @@ void ReserveLessonViewController::viewDidLoad() {
     if (haveCourse_) present.push_back(classTeachBtn);
     if (haveVideoClass_) present.push_back(videoClassBtn);
     if (haveOneToOne_) present.push_back(oneToOneBtn);
-    segment = make<LineSegmentControl>(CGRectMake(0, kNavigationBar, view()->bounds().size.width, isTwoType ? kSegmentBar : 0), present);
+    segment = make<LineSegmentControl>(CGRectMake(0, kReserveNavigationBar, view()->bounds().size.width, isTwoType ? kReserveSegmentBar : 0), present);
     segment->setSelectedImage(UIImage::imageNamed("btn_session_white_orange.png"));
     setSegmentControl(segment);
     if (isTwoType) view()->addSubview(segment);

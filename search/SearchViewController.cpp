@@ -20,7 +20,7 @@ namespace {
 
 constexpr CGFloat kBackButtonRoom = 30;
 
-std::string trimmed(const std::string& text) {
+std::string searchTrimmed(const std::string& text) {
     return NSString_stringByTrimmingCharactersInSet(text, NSCharacterSet::whitespaceAndNewlineCharacterSet());
 }
 
@@ -106,7 +106,7 @@ void SearchViewController::viewWillDisappear(bool animated) {
 void SearchViewController::viewWillAppealedFistHangdle() { search(true); }
 
 bool SearchViewController::search(bool showBack) {
-    setKeyword(trimmed(searchBar ? searchBar->text() : keyword_));
+    setKeyword(searchTrimmed(searchBar ? searchBar->text() : keyword_));
     if (showBack) switchToSegment();
     if (auto* current = currentPage()) {
         current->setSource(source);
@@ -164,7 +164,7 @@ void SearchViewController::searchDisplayControllerWillBeginSearch(const DC&) {
 }
 
 std::optional<bool> SearchViewController::searchDisplayControllerDidSearch(const DC&) {
-    if (trimmed(searchBar->text()).empty()) return false;
+    if (searchTrimmed(searchBar->text()).empty()) return false;
     clearSubject();
     searchStyle = searchBar->searchStyle;
     for (long i = 0; i < 3; ++i)

@@ -45,7 +45,7 @@ using namespace TeacherDetailViewKit;
 
 namespace {
 
-constexpr double kNone = 0.1, kGap = 10, kTitled = 47, kFooter = 37;
+constexpr double kHomeNone = 0.1, kHomeGap = 10, kHomeTitled = 47, kHomeFooter = 37;
 
 long count(const std::optional<std::string>& text) { return text ? jsonAsLong(Json(*text)).value_or(0) : 0; }
 
@@ -53,7 +53,7 @@ std::string orEmpty(const std::optional<std::string>& text) { return text.value_
 
 bool listNotEmpty(const Json& list) { return list.is_array() && !list.empty(); }
 
-template <class Cell> Ref<Cell> dequeue(const Ref<UITableView>& table, const std::string& identifier,
+template <class Cell> Ref<Cell> dequeueHomeCell(const Ref<UITableView>& table, const std::string& identifier,
                                         UITableViewCellStyle style = UITableViewCellStyleDefault) {
     auto cell = std::dynamic_pointer_cast<Cell>(table->dequeueReusableCellWithIdentifier(identifier));
     return cell ? cell : make<Cell>(style, identifier);
@@ -62,7 +62,7 @@ template <class Cell> Ref<Cell> dequeue(const Ref<UITableView>& table, const std
 // A plain row showing the article's title, while no news rows are plugged in.
 Ref<UITableViewCell> articleRow(const Ref<UITableView>& table, const Json& article) {
     if (const auto& rows = TeacherDetailHomeViewController::articleRows; rows.cell) return rows.cell(table, article);
-    auto cell = dequeue<UITableViewCell>(table, "Cell");
+    auto cell = dequeueHomeCell<UITableViewCell>(table, "Cell");
     cell->textLabel()->setText(text(article, "headline").value_or(""));
     cell->textLabel()->setFont(UIFont::systemFontOfSize(15));
     cell->textLabel()->textColor = vx_grey_600();
@@ -198,19 +198,19 @@ std::optional<std::string> TeacherDetailHomeViewController::footerTitle(long sec
 
 std::optional<CGFloat> TeacherDetailHomeViewController::tableView_heightForHeaderInSection(const Ref<UITableView>&,
                                                                                           long section) {
-    if (!homeModel) return kNone;
+    if (!homeModel) return kHomeNone;
     switch (section) {
-    case kCoupon: return isEmpty(homeModel->coupon_list_url) ? kNone : kGap;
-    case kWebDetail: return isEmpty(homeModel->more_detail_url) ? kNone : kGap;
-    case kCard: return kGap;
-    default: return headerTitle(section) ? kTitled : kNone;
+    case kCoupon: return isEmpty(homeModel->coupon_list_url) ? kHomeNone : kHomeGap;
+    case kWebDetail: return isEmpty(homeModel->more_detail_url) ? kHomeNone : kHomeGap;
+    case kCard: return kHomeGap;
+    default: return headerTitle(section) ? kHomeTitled : kHomeNone;
     }
 }
 
 std::optional<CGFloat> TeacherDetailHomeViewController::tableView_heightForFooterInSection(const Ref<UITableView>&,
                                                                                           long section) {
     if (section == kCard) return 64;
-    return footerTitle(section) ? kFooter : kNone;
+    return footerTitle(section) ? kHomeFooter : kHomeNone;
 }
 
 std::optional<CGFloat> TeacherDetailHomeViewController::tableView_heightForRowAtIndexPath(const Ref<UITableView>&,
@@ -260,24 +260,24 @@ Ref<UITableViewCell> TeacherDetailHomeViewController::tableView_cellForRowAtInde
     case kBasic:
         switch (row) {
         case 0: {
-            auto cell = dequeue<TeacherDetailTagTableViewCell>(table, "TagCell");
+            auto cell = dequeueHomeCell<TeacherDetailTagTableViewCell>(table, "TagCell");
             cell->selectionStyle = UITableViewCellSelectionStyleNone;
             cell->setMedal(p ? p->medal : Json());
             return cell;
         }
         case 1: {
-            auto cell = dequeue<TeacherDetailPositionTableViewCell>(table, "PoistionCell");
+            auto cell = dequeueHomeCell<TeacherDetailPositionTableViewCell>(table, "PoistionCell");
             cell->setArea(p ? p->area : std::nullopt);
             return cell;
         }
         case 2: {
-            auto cell = dequeue<TeacherDetailIdCertificationTableViewCell>(table, "CertCell");
+            auto cell = dequeueHomeCell<TeacherDetailIdCertificationTableViewCell>(table, "CertCell");
             cell->setCerts(p ? p->certs : Json());
             cell->setHidden(!p || !listNotEmpty(p->certs));
             return cell;
         }
         case 3: {
-            auto cell = dequeue<TeacherDetailIdSpecialtyTableViewCell>(table, "SpecialtyTableViewCell");
+            auto cell = dequeueHomeCell<TeacherDetailIdSpecialtyTableViewCell>(table, "SpecialtyTableViewCell");
             cell->setSpecialtyTags(p ? p->skill : Json());
             cell->setExpand(expandTag, false);
             cell->setHidden(!p || !listNotEmpty(p->skill));
@@ -288,13 +288,13 @@ Ref<UITableViewCell> TeacherDetailHomeViewController::tableView_cellForRowAtInde
             return cell;
         }
         case 4: {
-            auto cell = dequeue<TeacherDetailOnlineDesTableViewCell>(table, "TeacherDetailOnlineDesTableViewCell");
+            auto cell = dequeueHomeCell<TeacherDetailOnlineDesTableViewCell>(table, "TeacherDetailOnlineDesTableViewCell");
             if (p && !isEmpty(p->class_punctuality_rate)) cell->setPoint(p->class_punctuality_rate);
             cell->setClipsToBounds(true);
             return cell;
         }
         default: {
-            auto cell = dequeue<TeacherDetailOnlineDesTableViewCell>(table, "TeacherDetailOnlineTableViewCell");
+            auto cell = dequeueHomeCell<TeacherDetailOnlineDesTableViewCell>(table, "TeacherDetailOnlineTableViewCell");
             if (p && !isEmpty(p->response_time) && !isEmpty(p->response_rate))
                 cell->setTime(p->response_time, p->response_rate);
             cell->setClipsToBounds(true);
@@ -302,36 +302,36 @@ Ref<UITableViewCell> TeacherDetailHomeViewController::tableView_cellForRowAtInde
         }
         }
     case kCourses: {
-        auto cell = dequeue<TeacherCourseTableViewCell>(table, "CourseCell", UITableViewCellStyleValue1);
+        auto cell = dequeueHomeCell<TeacherCourseTableViewCell>(table, "CourseCell", UITableViewCellStyleValue1);
         cell->setBackgroundColor(UIColor::whiteColor());
         cell->setCourseModel(m->courses->courses[static_cast<size_t>(row)]);
         return cell;
     }
-    case kCoupon: return dequeue<TeacherDetailCouponTableViewCell>(table, "CouponCell", UITableViewCellStyleValue1);
+    case kCoupon: return dequeueHomeCell<TeacherDetailCouponTableViewCell>(table, "CouponCell", UITableViewCellStyleValue1);
     case kIntro: {
-        auto cell = dequeue<TeacherDetailSelfIntroTableViewCell>(table, "SelfIntro", UITableViewCellStyleValue1);
+        auto cell = dequeueHomeCell<TeacherDetailSelfIntroTableViewCell>(table, "SelfIntro", UITableViewCellStyleValue1);
         cell->setIntroduce(m->introduce);
         return cell;
     }
     case kExperience: {
-        auto cell = dequeue<TeacherDetailRecordTableViewCell>(table, "RecordCell", UITableViewCellStyleValue1);
+        auto cell = dequeueHomeCell<TeacherDetailRecordTableViewCell>(table, "RecordCell", UITableViewCellStyleValue1);
         cell->setExperience(m->experience->item);
         return cell;
     }
     case kCases: {
-        auto cell = dequeue<TeacherDetailExperienceTableViewCell>(table, "ExperienceCell");
+        auto cell = dequeueHomeCell<TeacherDetailExperienceTableViewCell>(table, "ExperienceCell");
         cell->setCases(m->cases->item);
         return cell;
     }
     case kAlbum: {
-        auto cell = dequeue<TeacherDetailAlbumTableViewCell>(table, "AlbumCell");
+        auto cell = dequeueHomeCell<TeacherDetailAlbumTableViewCell>(table, "AlbumCell");
         cell->setPhotos(m->album->media_list);
         return cell;
     }
-    case kWebDetail: return dequeue<TeacherDetailWebInfoTableViewCell>(table, "DetailWebCell");
+    case kWebDetail: return dequeueHomeCell<TeacherDetailWebInfoTableViewCell>(table, "DetailWebCell");
     case kArticles: return articleRow(table, m->articles->list[static_cast<size_t>(row)]);
     case kComments: {
-        auto cell = dequeue<TeacherDetailCommentTableViewCell>(table, "CommentCell");
+        auto cell = dequeueHomeCell<TeacherDetailCommentTableViewCell>(table, "CommentCell");
         cell->delegate = std::dynamic_pointer_cast<CommentTableViewCellDelegate>(self<TeacherDetailHomeViewController>());
         const auto& list = m->comments ? m->comments->comment_list : std::vector<Ref<CommentModel>>{};
         if (list.empty()) {
@@ -346,11 +346,11 @@ Ref<UITableViewCell> TeacherDetailHomeViewController::tableView_cellForRowAtInde
     }
     default:
         if (row == 0) {
-            auto cell = dequeue<TeacherDetailTeacherIDTableViewCell>(table, "TeacherIDCell", UITableViewCellStyleValue1);
+            auto cell = dequeueHomeCell<TeacherDetailTeacherIDTableViewCell>(table, "TeacherIDCell", UITableViewCellStyleValue1);
             cell->setTeacherID(p ? p->number : std::nullopt);
             return cell;
         }
-        return dequeue<TeacherDetailQRTableViewCell>(table, "QRCell");
+        return dequeueHomeCell<TeacherDetailQRTableViewCell>(table, "QRCell");
     }
 }
 
@@ -358,12 +358,12 @@ Ref<UITableViewCell> TeacherDetailHomeViewController::tableView_cellForRowAtInde
 
 Ref<UIView> TeacherDetailHomeViewController::tableView_viewForHeaderInSection(const Ref<UITableView>& table,
                                                                              long section) {
-    double h = tableView_heightForHeaderInSection(table, section).value_or(kNone);
-    if (h == kNone) return nullptr;
-    if (h == kGap) return make<UITableViewHeaderFooterView>();
+    double h = tableView_heightForHeaderInSection(table, section).value_or(kHomeNone);
+    if (h == kHomeNone) return nullptr;
+    if (h == kHomeGap) return make<UITableViewHeaderFooterView>();
     auto header = table->dequeueReusableHeaderFooterViewWithIdentifier("TableHeaderView");
     auto content = header->contentView();
-    double height = tableView_heightForHeaderInSection(table, section).value_or(kNone);
+    double height = tableView_heightForHeaderInSection(table, section).value_or(kHomeNone);
     CGRect rect{0, 0, table->frame().size.width, height};
     content->setFrame({0, 0, rect.size.width, rect.size.height});
     auto old = content->subviews();
@@ -412,7 +412,7 @@ Ref<UIView> TeacherDetailHomeViewController::tableView_viewForFooterInSection(co
     if (!title) return nullptr;
     auto footer = table->dequeueReusableHeaderFooterViewWithIdentifier("TableFooterView");
     auto content = footer->contentView();
-    double height = tableView_heightForFooterInSection(table, section).value_or(kNone);
+    double height = tableView_heightForFooterInSection(table, section).value_or(kHomeNone);
     CGRect rect{0, 0, table->frame().size.width, height};
     content->setFrame({0, 0, rect.size.width, rect.size.height});
     content->setBackgroundColor(vx_grey_100());
@@ -420,12 +420,12 @@ Ref<UIView> TeacherDetailHomeViewController::tableView_viewForFooterInSection(co
     for (const auto& v : old) v->removeFromSuperview();
     double w = rect.size.width;
     auto button = UIButton::buttonWithType(UIButtonTypeCustom);
-    button->setFrame({0, 0, w, kFooter});
+    button->setFrame({0, 0, w, kHomeFooter});
     button->titleLabel()->setFont(UIFont::systemFontOfSize(13));
     button->setTitleColor(vx_grey_400(), UIControlStateNormal);
-    button->setBackgroundImage(UIImage_utils::buttonImageFromColor(UIColor::whiteColor(), {0, 0, w, kFooter}),
+    button->setBackgroundImage(UIImage_utils::buttonImageFromColor(UIColor::whiteColor(), {0, 0, w, kHomeFooter}),
                                UIControlStateNormal);
-    button->setBackgroundImage(UIImage_utils::buttonImageFromColor(vx_grey_300(), {0, 0, w, kFooter}),
+    button->setBackgroundImage(UIImage_utils::buttonImageFromColor(vx_grey_300(), {0, 0, w, kHomeFooter}),
                                UIControlStateHighlighted);
     button->setImage(UIImage::imageNamed("ic_arrow_next_gray_n.png"), UIControlStateNormal);
     button->tag = section;
@@ -438,7 +438,7 @@ Ref<UIView> TeacherDetailHomeViewController::tableView_viewForFooterInSection(co
     if (section == kComments) {
         button->contentHorizontalAlignment = UIControlContentHorizontalAlignmentRight;
         button->contentEdgeInsets = {0, 0, 0, 10};
-        auto link = make<UILabel>(CGRect{10, 0, 200, kFooter});
+        auto link = make<UILabel>(CGRect{10, 0, 200, kHomeFooter});
         link->setFont(UIFont::systemFontOfSize(13));
         link->textColor = vx_orange();
         link->setBackgroundColor(UIColor::clearColor());

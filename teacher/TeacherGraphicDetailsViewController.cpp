@@ -7,7 +7,6 @@
 #include "platform/uikit/UIImage.h"
 #include "platform/uikit/UIImageView.h"
 #include "platform/webkit/UIWebView.h"
-#include "teacher/View/NLPullDownRefreshView.h"
 #include "teacher/View/TeacherDetailViewKit.h"
 #include "ui/widgets/AsynImageView.h"
 #include "ui/widgets/UIColor+VXCommon.h"
@@ -75,75 +74,4 @@ void TeacherGraphicDetailsViewController::scrollViewDidScroll(const Ref<UIScroll
     if (Y < kNavBottom || Y > kHeaderBottom) return;
     double top = D > 0 ? std::max(Y - D, kNavBottom) : std::min(Y - D, kHeaderBottom);
     webView->setFrame({f.origin.x, top, f.size.width, f.size.height});
-}
-
-// --- pull-down hint
-
-void NLPullDownRefreshView::didInit() {
-    UIView::didInit();
-    double w = frame().size.width;
-    setBackgroundColor(UIColor::clearColor());
-    refreshLabel = make<UILabel>(CGRect{0, 0, w, 44});
-    refreshLabel->setBackgroundColor(UIColor::clearColor());
-    refreshLabel->setFont(UIFont::systemFontOfSize(12));
-    refreshLabel->textAlignment = NSTextAlignmentCenter;
-    refreshLabel->textColor = UIColor::grayColor();
-    addSubview(refreshLabel);
-    refreshSpinner = make<UIActivityIndicatorView>(UIActivityIndicatorViewStyleGray);
-    refreshSpinner->setFrame({(w - 20) / 2, 12, 20, 20});
-    refreshSpinner->hidesWhenStopped = true;
-    refreshSpinner->setHidden(true);
-    addSubview(refreshSpinner);
-}
-
-void NLPullDownRefreshView::setupWithOwner(const Ref<UIScrollView>& scrollView,
-                                           const Weak<NLPullDownRefreshViewDelegate>& d) {
-    owner = scrollView;
-    delegate = d;
-    if (scrollView) scrollView->addSubview(self<UIView>());
-}
-
-void NLPullDownRefreshView::scrollViewWillBeginDragging(const Ref<UIScrollView>&) {
-    if (!isLoading_) isDragging_ = true;
-}
-
-void NLPullDownRefreshView::scrollViewDidScroll(const Ref<UIScrollView>& scrollView) {
-    double y = scrollView->contentOffset().y;
-    if (isLoading_ && y > 0) return;
-    if (!isDragging_ || y > 0) return;
-    refreshSpinner->stopAnimating();
-    auto label = refreshLabel;
-    UIView::animateWithDuration(0.25, [label, y] {
-        label->setText(y <= kThreshold ? "释放,返回老师详情" : "下拉,返回老师详情");
-    });
-}
-
-void NLPullDownRefreshView::scrollViewDidEndDragging(const Ref<UIScrollView>& scrollView, bool) {
-    if (isLoading_) return;
-    isDragging_ = false;
-    if (scrollView->contentOffset().y <= kThreshold) startLoading();
-}
-
-void NLPullDownRefreshView::startLoading() {
-    if (isLoading_) return;
-    isLoading_ = true;
-    auto label = refreshLabel;
-    auto spinner = refreshSpinner;
-    UIView::animateWithDuration(0.3, [label, spinner] {
-        label->setText("");
-        spinner->startAnimating();
-    });
-    if (auto d = delegate.lock()) d->pullDownRefreshDidFinish();
-}
-
-void NLPullDownRefreshView::stopLoading() {
-    isLoading_ = false;
-    auto me = self<NLPullDownRefreshView>();
-    UIView::animateWithDuration(
-        0.1, [] {},
-        [me](bool) {
-            me->refreshLabel->setText("下拉,返回老师详情");
-            me->setFrame({0, -44, me->frame().size.width, 0});
-            me->refreshSpinner->stopAnimating();
-        });
 }

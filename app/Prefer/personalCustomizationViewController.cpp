@@ -19,7 +19,7 @@ using prefer_detail::markHomeForReload;
 namespace {
 constexpr const char* kShownKey = "HasShowPreferIntroduction";
 constexpr const char* kShowEvent = "guideInterestShowAndPass";
-constexpr CGFloat kOkCorner = 22;
+constexpr CGFloat kCustomizationOkCorner = 22;
 constexpr double kStepFade = 0.4;
 
 struct StepTexts {
@@ -83,7 +83,7 @@ void personalCustomizationViewController::viewDidLoad() {
 
     okBtn = textButton({15, h - m.okAboveBottom, w - 30, 44}, "进入Quorvel", vx_grey_300(), kOkTag);
     colourOkButton(false);
-    okBtn->setBackgroundImage(UIImage_utils::imageWithColor(vx_grey_200(), kOkCorner), UIControlStateHighlighted);
+    okBtn->setBackgroundImage(UIImage_utils::imageWithColor(vx_grey_200(), kCustomizationOkCorner), UIControlStateHighlighted);
     okBtn->setAlpha(0);
 
     passBtn = textButton({screen.width - 80, screen.height - m.skipAboveBottom, 60, 20}, "跳过", vx_grey_400(), kPassTag);
@@ -109,7 +109,7 @@ void personalCustomizationViewController::viewDidLoad() {
 
 void personalCustomizationViewController::colourOkButton(bool anyChosen) {
     okBtn->setTitleColor(anyChosen ? vx_orange_300() : vx_grey_300(), UIControlStateNormal);
-    okBtn->setBackgroundImage(UIImage_utils::imageWithColor(anyChosen ? vx_orange_50() : vx_grey_50(), kOkCorner),
+    okBtn->setBackgroundImage(UIImage_utils::imageWithColor(anyChosen ? vx_orange_50() : vx_grey_50(), kCustomizationOkCorner),
                               UIControlStateNormal);
 }
 

@@ -6,7 +6,7 @@
 #include "ui/widgets/UIView+line.h"
 
 namespace {
-constexpr double kRowHeight = 44, kTitleHeight = 36, kArrow = 8;
+constexpr double kSelectRowHeight = 44, kTitleHeight = 36, kSelectArrow = 8;
 constexpr long kLineTag = 111;
 constexpr const char* kCell = "Cell";
 
@@ -21,8 +21,8 @@ TeacherDetailSelectCommentPopupView::TeacherDetailSelectCommentPopupView(const R
       list_(array.is_array() ? array : Json::array()) {}
 
 double TeacherDetailSelectCommentPopupView::bubbleHeight(size_t count) {
-    double rows = static_cast<double>(count) * kRowHeight;
-    return rows <= 131 ? rows + kRowHeight : 176;
+    double rows = static_cast<double>(count) * kSelectRowHeight;
+    return rows <= 131 ? rows + kSelectRowHeight : 176;
 }
 
 void TeacherDetailSelectCommentPopupView::didInit() {
@@ -41,7 +41,7 @@ void TeacherDetailSelectCommentPopupView::didInit() {
     bubble->setAlpha(0);
     addSubview(bubble);
 
-    titleLabel = make<UILabel>(CGRect{0, orient_ == 1 ? 0 : kArrow, width, kTitleHeight});
+    titleLabel = make<UILabel>(CGRect{0, orient_ == 1 ? 0 : kSelectArrow, width, kTitleHeight});
     titleLabel->setBackgroundColor(UIColor_VXCommon::vx_grey_100());
     titleLabel->setText("可评价课程");
     titleLabel->textAlignment = NSTextAlignmentCenter;
@@ -51,7 +51,7 @@ void TeacherDetailSelectCommentPopupView::didInit() {
     bubble->addSubview(titleLabel);
 
     CGRect title = titleLabel->frame();
-    tableView = make<UITableView>(CGRect{0, title.origin.y + title.size.height, width, F - kTitleHeight - kArrow},
+    tableView = make<UITableView>(CGRect{0, title.origin.y + title.size.height, width, F - kTitleHeight - kSelectArrow},
                                   UITableViewStylePlain);
     tableView->separatorStyle = UITableViewCellSeparatorStyleNone;
     tableView->setDataSource(std::static_pointer_cast<UITableViewDataSource>(self<TeacherDetailSelectCommentPopupView>()));
@@ -118,7 +118,7 @@ Ref<UITableViewCell> TeacherDetailSelectCommentPopupView::tableView_cellForRowAt
         cell = make<UITableViewCell>(UITableViewCellStyleDefault, std::string(kCell));
         double px = 1 / UIScreen::mainScreen()->scale();
         auto line = UIView_line::lineWithColor(UIColor_VXCommon::vx_grey_200(),
-                                               CGRect{0, kRowHeight - px, table->bounds().size.width, px});
+                                               CGRect{0, kSelectRowHeight - px, table->bounds().size.width, px});
         line->tag = kLineTag;
         cell->contentView()->addSubview(line);
     }
@@ -137,7 +137,7 @@ Ref<UITableViewCell> TeacherDetailSelectCommentPopupView::tableView_cellForRowAt
 
 std::optional<CGFloat> TeacherDetailSelectCommentPopupView::tableView_heightForRowAtIndexPath(const Ref<UITableView>&,
                                                                                             const NSIndexPath&) {
-    return kRowHeight;
+    return kSelectRowHeight;
 }
 
 void TeacherDetailSelectCommentPopupView::tableView_didSelectRowAtIndexPath(const Ref<UITableView>&,

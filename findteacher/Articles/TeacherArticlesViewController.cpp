@@ -21,7 +21,7 @@ namespace {
 constexpr const char* kImageCell = "ImageCell";
 constexpr const char* kCell = "Cell";
 constexpr const char* kType = "article";
-bool threeCovers(const Ref<NewsModel>& article) { return article && article->coverCount() > 2; }
+bool hasThreeCovers(const Ref<NewsModel>& article) { return article && article->coverCount() > 2; }
 }  // namespace
 
 void TeacherArticlesViewController::viewDidLoad() {
@@ -117,7 +117,7 @@ std::optional<CGFloat> TeacherArticlesViewController::tableView_heightForRowAtIn
                                                                                        const NSIndexPath& indexPath) {
     if (indexPath.row < 0 || indexPath.row >= static_cast<long>(articlesList.size())) return 0;
     const auto& article = articlesList[static_cast<size_t>(indexPath.row)];
-    return threeCovers(article) ? ImageNewsTableViewCell::hegihtForObject(article) : NewsTableViewCell::hegihtForObject(article);
+    return hasThreeCovers(article) ? ImageNewsTableViewCell::hegihtForObject(article) : NewsTableViewCell::hegihtForObject(article);
 }
 
 Ref<UITableViewCell> TeacherArticlesViewController::tableView_cellForRowAtIndexPath(const Ref<UITableView>& table,
@@ -126,7 +126,7 @@ Ref<UITableViewCell> TeacherArticlesViewController::tableView_cellForRowAtIndexP
     if (row < 0 || row >= static_cast<long>(articlesList.size())) return make<UITableViewCell>(UITableViewCellStyleDefault, std::string(kCell));
     const auto& article = articlesList[static_cast<size_t>(row)];
     const bool last = row == static_cast<long>(articlesList.size()) - 1;
-    if (threeCovers(article)) {
+    if (hasThreeCovers(article)) {
         auto cell = cast<ImageNewsTableViewCell>(table->dequeueReusableCellWithIdentifier(kImageCell));
         if (!cell) cell = make<ImageNewsTableViewCell>(UITableViewCellStyleDefault, std::string(kImageCell));
         cell->type = kType;

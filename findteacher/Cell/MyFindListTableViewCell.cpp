@@ -26,7 +26,7 @@ constexpr CGFloat kRowHeight = 15;
 constexpr CGFloat kRowGap = 12;
 constexpr CGFloat kTimeHeight = 28;
 
-bool present(const std::optional<std::string>& text) { return text && !text->empty(); }
+bool myFindPresent(const std::optional<std::string>& text) { return text && !text->empty(); }
 
 CGFloat pixel() { return 1 / UIScreen::mainScreen()->scale(); }
 
@@ -49,7 +49,7 @@ const FooterState* footerState(long status) {
     return status >= 0 && status < 5 ? &states[status] : nullptr;
 }
 
-std::string fill(const char* format, const std::string& value) {
+std::string myFindFill(const char* format, const std::string& value) {
     std::string text = format;
     auto at = text.find("%@");
     if (at != std::string::npos) text.replace(at, 2, value);
@@ -160,12 +160,12 @@ Ref<NSAttributedString> MyFindListTableViewCell::getAttributeStringWithTitle(con
 
 CGFloat MyFindListTableViewCell::getCellHeight(const Ref<FindTeacherOrderListModel>& m) {
     if (!m) return kFooterHeight;
-    CGFloat height = present(m->location) ? 177 : 151;
-    if (present(m->message_txt))
+    CGFloat height = myFindPresent(m->location) ? 177 : 151;
+    if (myFindPresent(m->message_txt))
         height += NSString_utils::stringHeightWithFont(*m->message_txt, UIFont::systemFontOfSize(14),
                                                        {UIScreen::mainScreen()->bounds().size.width - 98, 10000}) +
                   11;
-    else if (present(m->message_audio))
+    else if (myFindPresent(m->message_audio))
         height += 41;
     return height + kFooterHeight;
 }
@@ -204,7 +204,7 @@ void MyFindListTableViewCell::layoutSubviews() {
         y += kRowHeight + kRowGap;
     }
     CGFloat wayBottom = y - kRowGap;
-    if (present(m.location)) {
+    if (myFindPresent(m.location)) {
         addressLabel->setFrame({{10, wayBottom + kRowGap}, {W - 10, kRowHeight}});
         addressLabel->setAttributedText(getAttributeStringWithTitle("地址:", *m.location));
     } else {
@@ -214,7 +214,7 @@ void MyFindListTableViewCell::layoutSubviews() {
     CGFloat addressBottom = CGRectGetMaxY(addressLabel->frame());
 
     CGFloat titleWidth = NSString_Drawing::sizeWithFont("描述:", descrTitleLabel->font()).width;
-    if (present(m.message_txt)) {
+    if (myFindPresent(m.message_txt)) {
         descrTitleLabel->setHidden(false);
         descrTitleLabel->setFrame({{10, addressBottom + kRowGap}, {titleWidth, kRowHeight}});
         auto label = descrLabel();
@@ -223,7 +223,7 @@ void MyFindListTableViewCell::layoutSubviews() {
         CGFloat textHeight = NSString_utils::stringHeightWithFont(*m.message_txt, label->font(), {W - 98, 10000});
         label->setFrame({{CGRectGetMaxX(descrTitleLabel->frame()) + 16, addressBottom + kRowGap - 2}, {W - 98, textHeight}});
         if (descrVoiceBtn_) descrVoiceBtn_->setHidden(true);
-    } else if (present(m.message_audio)) {
+    } else if (myFindPresent(m.message_audio)) {
         descrTitleLabel->setHidden(false);
         descrTitleLabel->setFrame({{10, addressBottom + kRowGap + 7}, {titleWidth, kRowHeight}});
         auto button = descrVoiceBtn();
@@ -270,7 +270,7 @@ void MyFindListTableViewCell::layoutFooter() {
     footerLabel = make<UILabel>();
     footerLabel->setBackgroundColor(UIColor::clearColor());
     footerLabel->setFont(UIFont::systemFontOfSize(13));
-    footerLabel->setText(fill(state->format, model_->teacher_count.value_or("")));
+    footerLabel->setText(myFindFill(state->format, model_->teacher_count.value_or("")));
     footerLabel->textColor = state->orange ? UIColor::orangeColor() : vx_grey_500();
     if (state->centred) {
         footerLabel->textAlignment = NSTextAlignmentCenter;
@@ -302,7 +302,7 @@ void MyFindListTableViewCell::voiceBtnPressed() {
 }
 
 void MyFindListTableViewCell::startPlayAudio() {
-    if (model_ && present(model_->message_audio)) {
+    if (model_ && myFindPresent(model_->message_audio)) {
         descrVoiceBtn();
         playback_->startPlayAudio(*model_->message_audio);
     }

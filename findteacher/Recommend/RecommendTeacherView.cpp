@@ -27,7 +27,7 @@ Ref<UIColor> rgb(int r, int g, int b) { return UIColor::colorWithRed(r / 255.0, 
 Ref<UIColor> borderColor() { return rgb(229, 229, 229); }
 Ref<UIFont> formFont() { return UIFont::systemFontOfSize(14 * VXScreenFactor::widthFactor()); }
 
-void frameBox(const Ref<UIView>& view) {
+void recommendFrameBox(const Ref<UIView>& view) {
     view->setBackgroundColor(UIColor::whiteColor());
     view->layer()->cornerRadius = 4;
     view->layer()->borderWidth = 0.5;
@@ -57,12 +57,12 @@ void RecommendTeacherView::didInit() {
     };
     title("课程信息", kLayout.courseTitleY);
     subjectField = makeField(CGRectMake(0, kLayout.subjectY, w, kLayout.fieldHeight), kSubjectTag, "输入你想学科目的名称", formView);
-    frameBox(subjectField);
+    recommendFrameBox(subjectField);
     subjectField->returnKeyType = UIReturnKeyNext;
 
     title("上课方式", kLayout.wayTitleY);
     lessonWayField = makeField(CGRectMake(0, kLayout.wayY, w, kLayout.fieldHeight), kLessonWayTag, "", formView);
-    frameBox(lessonWayField);
+    recommendFrameBox(lessonWayField);
     lessonWayField->setText(RecommendFormSupport::lessonWays().front());
     auto arrow = UIButton::buttonWithType(UIButtonTypeCustom);
     arrow->setFrame(CGRectMake(0, 0, kLayout.dropButton.width, kLayout.dropButton.height));
@@ -76,7 +76,7 @@ void RecommendTeacherView::didInit() {
 
     title("您的信息", kLayout.infoTitleY);
     auto box = make<UIView>(CGRectMake(0, kLayout.boxY, w, kLayout.boxHeight));
-    frameBox(box);
+    recommendFrameBox(box);
     formView->addSubview(box);
     nameField = makeField(CGRectMake(0, 0, w, kLayout.fieldHeight), kNameTag, "您的姓名", box);
     nameField->returnKeyType = UIReturnKeyNext;
@@ -93,7 +93,7 @@ void RecommendTeacherView::didInit() {
     recommendBtn->setTitle("帮我推荐", UIControlStateNormal);
     recommendBtn->setTitleColor(UIColor::whiteColor(), UIControlStateNormal);
     recommendBtn->titleLabel()->setFont(formFont());
-    frameBox(recommendBtn);
+    recommendFrameBox(recommendBtn);
     recommendBtn->setBackgroundColor(rgb(253, 140, 0));
     recommendBtn->addTarget(me, &RecommendTeacherView::recommendBtnAction, UIControlEventTouchUpInside);
     recommendBtn->setEnabled(false);
@@ -101,7 +101,7 @@ void RecommendTeacherView::didInit() {
 
     phoneBtn = UIButton::buttonWithType(UIButtonTypeCustom);
     phoneBtn->setFrame(CGRectMake(0, recommendY + kLayout.buttonHeight + kLayout.buttonGap, w, kLayout.buttonHeight));
-    frameBox(phoneBtn);
+    recommendFrameBox(phoneBtn);
     phoneBtn->setTitle(RecommendFormSupport::serviceNumber(), UIControlStateNormal);
     phoneBtn->setTitleColor(rgb(51, 51, 51), UIControlStateNormal);
     phoneBtn->setTitleColor(UIColor::whiteColor(), UIControlStateHighlighted);

@@ -11,15 +11,15 @@
 
 namespace {
 
-constexpr const char* kCell = "cell";
-constexpr const char* kDays[] = {"周一", "周二", "周三", "周四", "周五", "周六", "周日"};
-constexpr const char* kSlotNames[] = {"上", "下", "晚"};
+constexpr const char* kScheduleCellId = "cell";
+constexpr const char* kCellDays[] = {"周一", "周二", "周三", "周四", "周五", "周六", "周日"};
+constexpr const char* kCellSlotNames[] = {"上", "下", "晚"};
 
-Ref<UIColor> rgb(int r, int g, int b) { return UIColor::colorWithRed(r / 255.0, g / 255.0, b / 255.0, 1); }
-Ref<UIColor> bookable() { return rgb(67, 124, 190); }
-Ref<UIColor> unbookable() { return rgb(156, 156, 156); }
-Ref<UIColor> hairline() { return rgb(229, 229, 229); }
-Ref<UIColor> grey() { return UIColor::colorWithWhite(0.2, 1); }
+Ref<UIColor> cellRgb(int r, int g, int b) { return UIColor::colorWithRed(r / 255.0, g / 255.0, b / 255.0, 1); }
+Ref<UIColor> bookable() { return cellRgb(67, 124, 190); }
+Ref<UIColor> unbookable() { return cellRgb(156, 156, 156); }
+Ref<UIColor> hairline() { return cellRgb(229, 229, 229); }
+Ref<UIColor> cellGrey() { return UIColor::colorWithWhite(0.2, 1); }
 
 }  // namespace
 
@@ -49,9 +49,9 @@ void TeacherScheduleCell::didInit() {
         auto day = make<UILabel>(CGRectMake(m + c * static_cast<CGFloat>(i), 44.5, c, 30));
         day->setBackgroundColor(UIColor::whiteColor());
         day->textAlignment = NSTextAlignmentCenter;
-        day->textColor = grey();
+        day->textColor = cellGrey();
         day->setFont(UIFont::systemFontOfSize(14));
-        day->setText(kDays[i]);
+        day->setText(kCellDays[i]);
         addSubview(day);
     }
 
@@ -65,7 +65,7 @@ void TeacherScheduleCell::didInit() {
     collectView->setBackgroundColor(UIColor::whiteColor());
     collectView->showsHorizontalScrollIndicator = false;
     collectView->pagingEnabled = true;
-    collectView->registerClass<ScheduleViewCell>(kCell);
+    collectView->registerClass<ScheduleViewCell>(kScheduleCellId);
     auto me = self<TeacherScheduleCell>();
     collectView->setDataSource(std::static_pointer_cast<UICollectionViewDataSource>(me));
     collectView->setDelegate(me);
@@ -80,7 +80,7 @@ void TeacherScheduleCell::didInit() {
     checkMoreBtn->setFrame(CGRectMake(0, legendBottom, W, 44));
     checkMoreBtn->setTitle("查看详细授课时间", UIControlStateNormal);
     checkMoreBtn->titleLabel()->setFont(UIFont::systemFontOfSize(14));
-    checkMoreBtn->setTitleColor(grey(), UIControlStateNormal);
+    checkMoreBtn->setTitleColor(cellGrey(), UIControlStateNormal);
     addSubview(checkMoreBtn);
 }
 
@@ -102,7 +102,7 @@ void TeacherScheduleCell::setupFooterView() {
             CGRectMake(CGRectGetMaxX(dot->frame()) + 5, 12, NSString_utils::stringLengthWithFont(text, font) + 5, 14));
         label->setText(text);
         label->setFont(font);
-        label->textColor = grey();
+        label->textColor = cellGrey();
         label->textAlignment = NSTextAlignmentCenter;
         inner->addSubview(label);
         x = CGRectGetMaxX(label->frame()) + 10;
@@ -131,10 +131,10 @@ long TeacherScheduleCell::collectionView_numberOfItemsInSection(const Ref<UIColl
 
 Ref<UICollectionViewCell> TeacherScheduleCell::collectionView_cellForItemAtIndexPath(const Ref<UICollectionView>& view,
                                                                                      const NSIndexPath& indexPath) {
-    auto cell = cast<ScheduleViewCell>(view->dequeueReusableCellWithReuseIdentifier(kCell, indexPath));
+    auto cell = cast<ScheduleViewCell>(view->dequeueReusableCellWithReuseIdentifier(kScheduleCellId, indexPath));
     if (!cell) return nullptr;
     const long i = indexPath.row;
-    cell->setText(kSlotNames[i % 3]);
+    cell->setText(kCellSlotNames[i % 3]);
     const bool open = i >= 0 && i < kSlots && dates[static_cast<size_t>(i)];
     cell->setTextColor(open ? bookable() : unbookable());
     if (open) cell->setTextHightLightColor(UIColor::whiteColor());

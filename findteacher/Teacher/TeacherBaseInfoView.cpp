@@ -11,8 +11,8 @@ using namespace NSString_utils;
 
 namespace {
 
-Ref<UIColor> grey(CGFloat white) { return UIColor::colorWithWhite(white, 1); }
-Ref<UIColor> hairlineColor() { return grey(229 / 255.0); }
+Ref<UIColor> baseInfoGrey(CGFloat white) { return UIColor::colorWithWhite(white, 1); }
+Ref<UIColor> hairlineColor() { return baseInfoGrey(229 / 255.0); }
 constexpr CGFloat kRowGap = 10;
 constexpr CGFloat kHeaderHeight = 40;
 constexpr CGFloat kCaptionHeight = 30;
@@ -23,7 +23,7 @@ Ref<UILabel> factLabel(bool caption) {
     l->setFont(UIFont::systemFontOfSize(13));
     l->setBackgroundColor(UIColor::clearColor());
     l->setNumberOfLines(0);
-    if (caption) l->textColor = grey(0.4);
+    if (caption) l->textColor = baseInfoGrey(0.4);
     return l;
 }
 
@@ -40,7 +40,7 @@ Ref<UIButton> sectionHeader(const std::string& image, const std::string& title) 
     b->setFrame({{10, 0}, {90, kHeaderHeight}});
     b->setImage(UIImage::imageNamed(image), UIControlStateNormal);
     b->setTitle(title, UIControlStateNormal);
-    b->setTitleColor(grey(0.4), UIControlStateNormal);
+    b->setTitleColor(baseInfoGrey(0.4), UIControlStateNormal);
     b->titleLabel()->setFont(UIFont::systemFontOfSize(12));
     b->titleEdgeInsets = {0, 10, 0, 0};
     b->contentHorizontalAlignment = UIControlContentHorizontalAlignmentLeft;
@@ -113,7 +113,7 @@ void CourseContentView::loadView(const Ref<TeacherModel>& data) {
         auto& value = values[i];
         TextAttributes coloured;
         coloured.font = value->font();
-        coloured.foregroundColor = grey(0.2);
+        coloured.foregroundColor = baseInfoGrey(0.2);
         value->setAttributedText(make<NSAttributedString>(texts[i], coloured));
         caption->setFrame({{10, y}, {labelLength(caption), 0}});
         caption->setFrame({{10, y}, {caption->frame().size.width, labelHeight(caption)}});
@@ -159,7 +159,7 @@ void TeacherBaseInfoView::setUpView() {
     specicaltyLabel = make<UILabel>(CGRect{{10, factsBottom}, {200, kCaptionHeight}});
     specicaltyLabel->setText("教学特点:");
     specicaltyLabel->setFont(UIFont::systemFontOfSize(12));
-    specicaltyLabel->textColor = grey(0.4);
+    specicaltyLabel->textColor = baseInfoGrey(0.4);
     specicaltyLabel->textAlignment = NSTextAlignmentLeft;
     specicaltyLabel->setBackgroundColor(UIColor::clearColor());
     addSubview(specicaltyLabel);

@@ -22,7 +22,7 @@ using namespace NSString_utils;
 namespace {
 
 CGFloat screenWidth() { return UIScreen::mainScreen()->bounds().size.width; }
-constexpr CGFloat kUnbounded = std::numeric_limits<float>::max();
+constexpr CGFloat kProfileUnbounded = std::numeric_limits<float>::max();
 Ref<UIColor> grey(CGFloat white) { return UIColor::colorWithWhite(white, 1); }
 Ref<UIColor> hairlineColor() { return grey(229 / 255.0); }
 
@@ -123,7 +123,7 @@ void CaseTableViewCell::setSelected(bool selected, bool animated) {
 
 CGFloat CaseTableViewCell::heightWithData(const Ref<CaseModel>& data) {
     const std::string content = data ? text(data->content) : "";
-    const CGFloat t = stringHeightWithFont(content, UIFont::systemFontOfSize(kCaseFont), {screenWidth() - 20, kUnbounded});
+    const CGFloat t = stringHeightWithFont(content, UIFont::systemFontOfSize(kCaseFont), {screenWidth() - 20, kProfileUnbounded});
     return t + 10 < 22 ? 66 : t + 10 + kCaseHeading;
 }
 
@@ -174,7 +174,7 @@ void TeachingAchievementsTableViewCell::loadViewData() {
 CGFloat TeachingAchievementsTableViewCell::heightWithData(const Ref<CaseModel>& data) {
     if (!data) return 20;
     auto font = UIFont::systemFontOfSize(kAchievementFont);
-    const CGSize wrap{screenWidth() - 40, kUnbounded};
+    const CGSize wrap{screenWidth() - 40, kProfileUnbounded};
     return stringHeightWithFont(trimmedContent(data), font, wrap) + stringHeightWithFont(achievementHeading(data), font, wrap) + 20;
 }
 
@@ -184,7 +184,7 @@ void TeachingAchievementsTableViewCell::layoutSubviews() {
     allView->setFrame({{10, 0}, {size.width - 20, size.height}});
     const CGFloat cardWidth = size.width - 20, cardHeight = size.height;
     const CGFloat headingHeight =
-        stringHeightWithFont(dateLabel->text(), dateLabel->font(), {cardWidth - 20, kUnbounded});
+        stringHeightWithFont(dateLabel->text(), dateLabel->font(), {cardWidth - 20, kProfileUnbounded});
     dateLabel->setFrame({{10, 5}, {cardWidth - 20, headingHeight}});
     const CGFloat top = CGRectGetMaxY(dateLabel->frame()) + 5;
     contentLabel->setFrame({{10, top}, {cardWidth - 20, std::max<CGFloat>(0, cardHeight - top)}});

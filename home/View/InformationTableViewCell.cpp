@@ -16,7 +16,7 @@ constexpr CGFloat kBodyHeight = 65, kShortBodyHeight = 45, kBarHeight = 25;
 constexpr CGFloat kOneLine = 22, kTwoLines = 42;
 constexpr CGFloat kTitleFont = 15;
 
-Ref<UILabel> label(CGRect frame, CGFloat fontSize, const Ref<UIColor>& colour) {
+Ref<UILabel> informationLabel(CGRect frame, CGFloat fontSize, const Ref<UIColor>& colour) {
     auto l = make<UILabel>(frame);
     l->setBackgroundColor(UIColor::clearColor());
     l->setFont(UIFont::systemFontOfSize(fontSize));
@@ -58,20 +58,20 @@ void InformationTableViewCell::setUpView() {
     lineLabel->setBackgroundColor(vx_grey_300());
     contentView()->addSubview(lineLabel);
 
-    imageTextLabel = label(CGRect{15, 15, w - 150, 50}, kTitleFont, vx_grey_500());
+    imageTextLabel = informationLabel(CGRect{15, 15, w - 150, 50}, kTitleFont, vx_grey_500());
     imageTextLabel->setNumberOfLines(2);
     textImageView->addSubview(imageTextLabel);
     iconImageView = make<AsynImageView>(CGRect{CGRectGetMaxX(imageTextLabel->frame()) + 20, 15, 86, 48});
     iconImageView->setBackgroundColor(vx_grey_300());
     textImageView->addSubview(iconImageView);
 
-    textLabel = label(CGRect{15, 15, w - 30, 18}, kTitleFont, vx_grey_500());
+    textLabel = informationLabel(CGRect{15, 15, w - 30, 18}, kTitleFont, vx_grey_500());
     textLabel->setNumberOfLines(2);
     textView->addSubview(textLabel);
 
-    authorLabel = label(CGRect{15, 0, 200, 13}, 12, vx_grey_400());
+    authorLabel = informationLabel(CGRect{15, 0, 200, 13}, 12, vx_grey_400());
     bottomLearnView->addSubview(authorLabel);
-    topTimeLabel = label(CGRect{w - 100, 0, 85, 13}, 12, vx_grey_400());
+    topTimeLabel = informationLabel(CGRect{w - 100, 0, 85, 13}, 12, vx_grey_400());
     topTimeLabel->setText(" ");
     topTimeLabel->textAlignment = NSTextAlignmentRight;
     bottomLearnView->addSubview(topTimeLabel);
@@ -81,9 +81,9 @@ void InformationTableViewCell::setUpView() {
     goodImageView->sizeToFit();
     bottomView->addSubview(goodImageView);
     const CGRect icon = goodImageView->frame();
-    goodNumLabel = label(CGRect{CGRectGetMaxX(icon) + 7, icon.origin.y, 100, 12}, 10, vx_grey_400());
+    goodNumLabel = informationLabel(CGRect{CGRectGetMaxX(icon) + 7, icon.origin.y, 100, 12}, 10, vx_grey_400());
     bottomView->addSubview(goodNumLabel);
-    timeLabel = label(CGRect{w - 100, 0, 85, 12}, 10, vx_grey_400());
+    timeLabel = informationLabel(CGRect{w - 100, 0, 85, 12}, 10, vx_grey_400());
     timeLabel->textAlignment = NSTextAlignmentRight;
     bottomView->addSubview(timeLabel);
 }

@@ -8,7 +8,7 @@
 #include "live-engine/platforms/ios/RTCVideoRender.h"
 
 namespace {
-int64_t nowMs() {
+int64_t videoNowMs() {
     return std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now().time_since_epoch()).count();
 }
 // A held frame is looked at again at least this often, so a changing audio clock is followed.
@@ -38,12 +38,12 @@ VideoReceiveStream::VideoReceiveStream(VideoReceiveStreamConfig config)
             queue_.pop_front();  // a decoder that cannot keep up loses the oldest picture
             stats_.framesDropped++;
         }
-        queue_.push_back({std::move(frame), nowMs()});
+        queue_.push_back({std::move(frame), videoNowMs()});
         wake_.notify_one();
     };
     depacketizer_.onPictureLoss = [this] {
         stats_.framesDropped++;
-        const int64_t now = nowMs();
+        const int64_t now = videoNowMs();
         if (config_.rtcpTransport && now - lastPliMs_ > 500) {
             lastPliMs_ = now;
             auto pli = RtcpBuildPli(config_.localSsrc, config_.remoteSsrc);
@@ -111,7 +111,7 @@ void VideoReceiveStream::DeliverRtp(const uint8_t* packet, size_t length) {
         p.marker = h.marker;
         p.payload.assign(h.payload, h.payload + h.payloadLength);
         std::vector<RtpReorderBuffer::Packet> ready;
-        reorder_.insert(std::move(p), nowMs(), &ready, &nack);
+        reorder_.insert(std::move(p), videoNowMs(), &ready, &nack);
         for (auto& r : ready) depacketizer_.push(r.payload.data(), r.payload.size(), r.sequence, r.timestamp, r.marker);
     }
     if (!nack.empty() && config_.nack && config_.rtcpTransport) {
@@ -176,7 +176,7 @@ void VideoReceiveStream::renderLoop() {
         lock.unlock();
         AudioSyncState audio;
         const bool haveAudio = config_.audioSync && !config_.syncGroup.empty() && config_.audioSync(&audio);
-        const int64_t now = nowMs();
+        const int64_t now = videoNowMs();
         lock.lock();
         if (!running_) return;
         // The decoder may have pushed the head out meanwhile.

@@ -18,7 +18,7 @@ extern "C" {
 #include "live-engine/media/Transport.h"
 
 namespace {
-int64_t nowMs() {
+int64_t voiceNowMs() {
     return std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now().time_since_epoch()).count();
 }
 
@@ -131,7 +131,7 @@ public:
         p.timestamp = h.timestamp;
         p.payloadType = h.payloadType;
         p.payload.assign(h.payload, h.payload + h.payloadLength);
-        p.arrivalMs = nowMs();
+        p.arrivalMs = voiceNowMs();
         jitter.insert(std::move(p));
         stats.packetsReceived++;
     }
@@ -142,7 +142,7 @@ public:
         for (const auto& p : packets)
             if (uint32_t seconds, fraction, rtp; RtcpParseSenderInfo(p, &seconds, &fraction, &rtp)) {
                 lastSr = seconds << 16 | fraction >> 16;
-                lastSrArrivalMs = nowMs();
+                lastSrArrivalMs = voiceNowMs();
                 senderClock.valid = true;
                 senderClock.rtpTimestamp = rtp;
                 senderClock.ntpMs = NtpToMs(seconds, fraction);
@@ -152,7 +152,7 @@ public:
     // Decodes until one 10 ms frame of playout is there, concealing lost packets.
     void pull(std::vector<int16_t>& frame) {
         const size_t need = size_t(kPlayoutRate / 100 * kPlayoutChannels);
-        const int64_t now = nowMs();
+        const int64_t now = voiceNowMs();
         while (pcm.size() < need) {
             int missing = 0;
             auto packet = jitter.pop(now, &missing);

@@ -5,7 +5,6 @@
 namespace {
 
 using namespace api_detail;
-constexpr unsigned Toast = APIErrorToast, Secure = APISecureBase, Login = APILoginCommon;
 
 // Sign-in, registration and passwords.
 constexpr auto kLogin = endpoint<"value, password, usertype=2, uuid=@uuid">("/auth/login", Secure | Login | Toast);

@@ -6,7 +6,6 @@
 namespace {
 
 using namespace api_detail;
-constexpr unsigned Toast = APIErrorToast, Secure = APISecureBase;
 
 // Pay, bank cards and recharge: whatever carries card or holder data goes to the secure base.
 constexpr auto kThirdPartPay = endpoint<"purchase_id, money, pay_type">("/pay/thirdPartPay", Secure | Toast);

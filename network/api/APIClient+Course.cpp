@@ -6,7 +6,6 @@
 namespace {
 
 using namespace api_detail;
-constexpr unsigned Toast = APIErrorToast;
 
 // Courses and trial lessons.
 constexpr auto kClassCourseDetail = endpoint<"course_id, [course_type!]">("/student/classCourseDetail", Toast);

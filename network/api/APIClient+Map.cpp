@@ -7,7 +7,6 @@
 namespace {
 
 using namespace api_detail;
-constexpr unsigned Toast = APIErrorToast;
 
 // Maps and location.
 constexpr auto kAroundTeacher = endpoint<"lng, lat, radius, is_map, [next_cursor], [approach!], [date!], [sex!], [course!], "

@@ -7,7 +7,6 @@
 namespace {
 
 using namespace api_detail;
-constexpr unsigned Toast = APIErrorToast, Secure = APISecureBase;
 
 // Student centre and account.
 constexpr auto kStudentInfo = endpoint<"">("/student_center/info", Toast);

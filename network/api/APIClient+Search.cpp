@@ -8,7 +8,6 @@
 namespace {
 
 using namespace api_detail;
-constexpr unsigned Toast = APIErrorToast;
 
 // Live lessons and videos.
 constexpr auto kLiveToday = endpoint<"price_type, next_cursor, beg_time">("/student_center/liveToday");

@@ -7,7 +7,6 @@
 namespace {
 
 using namespace api_detail;
-constexpr unsigned Toast = APIErrorToast;
 
 constexpr auto kShowDetail3 = endpoint<"[user_id], [category_id], device_width, basic">("/teacher/showDetail3");
 constexpr auto kShowDetail2 = endpoint<"[user_id], device_width">("/teacher/showDetail2");

@@ -6,7 +6,6 @@
 namespace {
 
 using namespace api_detail;
-constexpr unsigned Toast = APIErrorToast;
 
 // Video courses and play history.
 constexpr auto kVideoCourseDetail = endpoint<"number">("/video_course/detail");

@@ -104,6 +104,9 @@ consteval APIRow<Notation.arguments> endpoint(const char* path, unsigned flags =
                                                const char* hostSetting = nullptr) {
     return {{path, Notation.text, flags, retryCount, hostSetting, Notation.arguments}};
 }
+
+// The short names the endpoint tables write their flags with.
+inline constexpr unsigned Toast = APIErrorToast, Secure = APISecureBase, Login = APILoginCommon;
 }  // namespace api_detail
 
 namespace api_detail {

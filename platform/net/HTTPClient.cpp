@@ -60,7 +60,7 @@ Ref<NSError> errorForCurl(CURLcode code) {
     }
 }
 
-std::string trim(std::string s) {
+std::string trimHeaderValue(std::string s) {
     while (!s.empty() && (s.back() == '\r' || s.back() == '\n' || s.back() == ' ' || s.back() == '\t')) s.pop_back();
     size_t i = 0;
     while (i < s.size() && (s[i] == ' ' || s[i] == '\t')) ++i;
@@ -111,7 +111,7 @@ struct HTTPClient::Transfer {
         }
         auto colon = line.find(':');
         if (colon == std::string::npos) return size * count;
-        std::string name = trim(line.substr(0, colon)), value = trim(line.substr(colon + 1));
+        std::string name = trimHeaderValue(line.substr(0, colon)), value = trimHeaderValue(line.substr(colon + 1));
         t->response.headers.emplace_back(name, value);
         if (t->task->request_.handleCookies && HTTPHeaderNameEquals(name, "Set-Cookie")) {
             char* url = nullptr;

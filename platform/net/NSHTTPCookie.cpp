@@ -8,12 +8,12 @@
 
 namespace {
 
-std::string lower(std::string s) {
+std::string cookieLower(std::string s) {
     std::transform(s.begin(), s.end(), s.begin(), [](unsigned char c) { return std::tolower(c); });
     return s;
 }
 
-std::string trim(const std::string& s) {
+std::string trimCookieText(const std::string& s) {
     size_t b = s.find_first_not_of(" \t"), e = s.find_last_not_of(" \t");
     return b == std::string::npos ? std::string() : s.substr(b, e - b + 1);
 }
@@ -38,7 +38,7 @@ bool NSHTTPCookie::isExpired(NSDate now) const {
 
 bool NSHTTPCookie::matches(const std::string& requestHost, const std::string& requestPath, bool secureScheme) const {
     if (isSecure && !secureScheme) return false;
-    std::string host = lower(requestHost), d = lower(domain);
+    std::string host = cookieLower(requestHost), d = cookieLower(domain);
     if (d.empty()) return false;
     if (d[0] == '.') {
         if (!domainMatches(host, d.substr(1))) return false;
@@ -78,20 +78,20 @@ Ref<NSHTTPCookie> NSHTTPCookie::fromSetCookie(const std::string& field, const st
     auto eq = parts[0].find('=');
     if (eq == std::string::npos) return nullptr;
     auto cookie = make<NSHTTPCookie>();
-    cookie->name = trim(parts[0].substr(0, eq));
-    cookie->value = trim(parts[0].substr(eq + 1));
+    cookie->name = trimCookieText(parts[0].substr(0, eq));
+    cookie->value = trimCookieText(parts[0].substr(eq + 1));
     if (cookie->name.empty()) return nullptr;
-    std::string host = lower(requestHost);
+    std::string host = cookieLower(requestHost);
     cookie->domain = host;
     cookie->path = defaultPath(requestPath);
     std::optional<double> maxAge;
     for (size_t i = 1; i < parts.size(); ++i) {
-        std::string attr = trim(parts[i]);
+        std::string attr = trimCookieText(parts[i]);
         auto aeq = attr.find('=');
-        std::string key = lower(trim(attr.substr(0, aeq)));
-        std::string val = aeq == std::string::npos ? "" : trim(attr.substr(aeq + 1));
+        std::string key = cookieLower(trimCookieText(attr.substr(0, aeq)));
+        std::string val = aeq == std::string::npos ? "" : trimCookieText(attr.substr(aeq + 1));
         if (key == "domain" && !val.empty()) {
-            std::string d = lower(val[0] == '.' ? val.substr(1) : val);
+            std::string d = cookieLower(val[0] == '.' ? val.substr(1) : val);
             // A reply may only set cookies for its own host or a domain above it.
             if (d.empty() || !domainMatches(host, d)) return nullptr;
             cookie->domain = "." + d;

@@ -16,13 +16,13 @@ namespace fs = std::filesystem;
 
 namespace {
 
-std::string lower(std::string s) {
+std::string storageLower(std::string s) {
     std::transform(s.begin(), s.end(), s.begin(), [](unsigned char c) { return std::tolower(c); });
     return s;
 }
 
 bool sameCookie(const NSHTTPCookie& a, const NSHTTPCookie& b) {
-    return a.name == b.name && a.path == b.path && lower(a.domain) == lower(b.domain);
+    return a.name == b.name && a.path == b.path && storageLower(a.domain) == storageLower(b.domain);
 }
 
 }  // namespace
@@ -47,8 +47,8 @@ std::optional<HTTPURLParts> HTTPParseURL(const std::string& url) {
     read(CURLUPART_PATH, parts.path, 0);
     read(CURLUPART_PORT, port, CURLU_DEFAULT_PORT);
     curl_url_cleanup(u);
-    parts.scheme = lower(parts.scheme);
-    parts.host = lower(parts.host);
+    parts.scheme = storageLower(parts.scheme);
+    parts.host = storageLower(parts.host);
     if (!parts.host.empty() && parts.host.front() == '[' && parts.host.back() == ']')
         parts.host = parts.host.substr(1, parts.host.size() - 2);
     parts.port = port.empty() ? 0 : std::atol(port.c_str());

@@ -8,7 +8,7 @@
 #include "platform/uikit/UIKeyboard.h"
 
 namespace {
-constexpr CGFloat kDefaultFontSize = 17;
+constexpr CGFloat kTextFieldFontSize = 17;
 }
 
 UITextField::UITextField() = default;
@@ -26,7 +26,7 @@ void UITextField::setText(const std::string& text) {
 Ref<NSAttributedString> UITextField::attributedText() const {
     if (attributedText_ && attributedText_->string() == text_) return attributedText_;
     TextAttributes attributes;
-    attributes.font = font ? font : UIFont::systemFontOfSize(kDefaultFontSize);
+    attributes.font = font ? font : UIFont::systemFontOfSize(kTextFieldFontSize);
     attributes.foregroundColor = textColor;
     return make<NSAttributedString>(text_, attributes);
 }
@@ -134,7 +134,7 @@ std::string UITextField::displayedText() const {
 
 CGSize UITextField::sizeThatFits(CGSize size) {
     (void)size;
-    auto f = font ? font : UIFont::systemFontOfSize(kDefaultFontSize);
+    auto f = font ? font : UIFont::systemFontOfSize(kTextFieldFontSize);
     auto measurer = TextMeasurer::current();
     std::string shown = displayedText();
     CGFloat width = measurer->widthOfText(shown, *f);

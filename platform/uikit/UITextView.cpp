@@ -12,7 +12,7 @@
 
 namespace {
 // The platform's text view font when none is set.
-constexpr CGFloat kDefaultFontSize = 12;
+constexpr CGFloat kTextViewFontSize = 12;
 }
 
 UITextView::UITextView() = default;
@@ -60,7 +60,7 @@ void UITextView::setAttributedText(const Ref<NSAttributedString>& text) {
     setNeedsDisplay();
 }
 
-Ref<UIFont> UITextView::font() const { return font_ ? font_ : UIFont::systemFontOfSize(kDefaultFontSize); }
+Ref<UIFont> UITextView::font() const { return font_ ? font_ : UIFont::systemFontOfSize(kTextViewFontSize); }
 
 void UITextView::setFont(const Ref<UIFont>& font) {
     font_ = font;

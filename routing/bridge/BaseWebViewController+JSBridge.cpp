@@ -33,7 +33,7 @@ using Handler = void (*)(BaseWebViewController& screen, const Json& payload);
 using Report = std::function<void(const Json&)>;
 
 // A payload value as text: texts as they are, numbers in the platform's number form.
-std::optional<std::string> text(const Json& payload, const char* key) {
+std::optional<std::string> bridgeText(const Json& payload, const char* key) {
     const Json& value = jsonValue(payload, key);
     if (value.is_null()) return std::nullopt;
     return jsonAsText(value);
@@ -43,7 +43,7 @@ std::optional<std::string> text(const Json& payload, const char* key) {
 Json props(const Json& payload, std::initializer_list<std::pair<const char*, const char*>> keyToProperty) {
     Json out = Json::object();
     for (auto& [key, property] : keyToProperty)
-        if (auto value = text(payload, key)) out[property] = *value;
+        if (auto value = bridgeText(payload, key)) out[property] = *value;
     return out;
 }
 
@@ -160,7 +160,7 @@ const Row kRows[] = {
     {"getUserInfo", [](BaseWebViewController& s, const Json&) { s.getUserInfo(); }},
     {"toTeacherDetail",
      [](BaseWebViewController& s, const Json& p) {
-         auto number = text(p, "number");
+         auto number = bridgeText(p, "number");
          if (!number || number->empty()) return;
          Json properties{{"teacher_id", *number}};
          if (jsonLong(p, "teacher_detail_tab") == 1) properties["segment"] = 1;
@@ -168,8 +168,8 @@ const Row kRows[] = {
      }},
     {"toNewWindow",
      [](BaseWebViewController& s, const Json& p) {
-         auto page = newWebPage(text(p, "url"));
-         page->setName(text(p, "title"));
+         auto page = newWebPage(bridgeText(p, "url"));
+         page->setName(bridgeText(p, "title"));
          auto weak = weakOf(s);
          page->paramBlock = [weak](const Json& payload) {
              if (auto opener = weak.lock()) opener->sendScriptEvent("setPayload", payload);
@@ -183,14 +183,14 @@ const Row kRows[] = {
                    props(p, {{"teacher_number", "teacher_number"}, {"teacher_title", "teacher_name"}}), false);
      }},
     {"toClassCourseDetail",
-     [](BaseWebViewController& s, const Json& p) { s.pushScreen(newWebPage(text(p, "url")), false); }},
+     [](BaseWebViewController& s, const Json& p) { s.pushScreen(newWebPage(bridgeText(p, "url")), false); }},
     {"setPageTitle", [](BaseWebViewController& s, const Json& p) { s.setPageTitle(p); }},
     {"getCheckLogin", [](BaseWebViewController& s, const Json&) { s.setCheckLogin(); }},
     {"setShareInfo", [](BaseWebViewController& s, const Json& p) { s.setShareInfo(p); }},
     {"finish", [](BaseWebViewController& s, const Json& p) { s.getFinish(p); }},
     {"toThirdPartyPayment",
      [](BaseWebViewController& s, const Json& p) {
-         std::string order = text(p, "purchase_id").value_or("");
+         std::string order = bridgeText(p, "purchase_id").value_or("");
          auto openPay = [order](BaseWebViewController& screen) {
              auto& pay = WebPageServices::shareInstance()->createPayController;
              if (!pay) return NSLog("web page: no pay page");
@@ -217,12 +217,12 @@ const Row kRows[] = {
     {"OrderControlCancel",
      [](BaseWebViewController& s, const Json& p) {
          auto& show = WebPageServices::shareInstance()->showCancelOrderPopView;
-         if (show) show(0, text(p, "purchase_id").value_or(""), s.self<UIViewController>());
+         if (show) show(0, bridgeText(p, "purchase_id").value_or(""), s.self<UIViewController>());
      }},
     {"OrderAppeal",
      [](BaseWebViewController& s, const Json& p) {
          auto& show = WebPageServices::shareInstance()->showCancelOrderPopView;
-         if (show) show(1, text(p, "purchase_id").value_or(""), s.self<UIViewController>());
+         if (show) show(1, bridgeText(p, "purchase_id").value_or(""), s.self<UIViewController>());
      }},
     {"toAnswerDetailWindow",
      [](BaseWebViewController& s, const Json& p) {
@@ -233,11 +233,11 @@ const Row kRows[] = {
      [](BaseWebViewController& s, const Json& p) {
          auto& result = WebPageServices::shareInstance()->toPayResult;
          if (!result) return NSLog("web page: no pay result page");
-         result(text(p, "purchase_id").value_or(""), s.self<UIViewController>(), true, jsonBool(p, "pay_status"));
+         result(bridgeText(p, "purchase_id").value_or(""), s.self<UIViewController>(), true, jsonBool(p, "pay_status"));
      }},
     {"toMakePhoneCall",
      [](BaseWebViewController& s, const Json& p) {
-         std::string number = text(p, "phone_number").value_or("");
+         std::string number = bridgeText(p, "phone_number").value_or("");
          if (!isDialable(number)) return NSLog("web page: \"{}\" is no phone number", number);
          if (s.webView) s.webView->loadRequest(NSURLRequest::requestWithURL(NSURL::URLWithString("tel:" + BaseWebViewController::clearUrl(number))));
      }},
@@ -268,7 +268,7 @@ const Row kRows[] = {
      [](BaseWebViewController& s, const Json& p) {
          s.isRefreshAfterShowPhotos = false;
          std::vector<std::string> one;
-         if (auto address = text(p, "url")) one.push_back(*address);
+         if (auto address = bridgeText(p, "url")) one.push_back(*address);
          showPictures(s, one, 0);
      }},
     {"toViewImages",
@@ -283,7 +283,7 @@ const Row kRows[] = {
          // The picker takes its starting text, its starting point and the closure of the result.
          Json addressData;
          if (jsonHas(p, "lng") && jsonHas(p, "lat"))
-             addressData = Json{{"location_addr", text(p, "address").value_or("")},
+             addressData = Json{{"location_addr", bridgeText(p, "address").value_or("")},
                                 {"lng", jsonValue(p, "lng")},
                                 {"lat", jsonValue(p, "lat")}};
          auto weak = weakOf(s);
@@ -292,7 +292,7 @@ const Row kRows[] = {
              if (screen && place.is_object()) screen->setAddress(place);
          };
          auto picker = ScreenRegistry::makeScreen<std::optional<std::string>, Json, Report>(
-             "SelectLocationCoordinateViewController", text(p, "address"), addressData, chosen);
+             "SelectLocationCoordinateViewController", bridgeText(p, "address"), addressData, chosen);
          if (picker) s.pushScreen(picker, false);
      }},
     {"toVideoCourse",
@@ -391,7 +391,7 @@ const Row kRows[] = {
      }},
     {"uploadImage", [](BaseWebViewController& s, const Json& p) { s.uploadImage(p); }},
     {"toNews", [](BaseWebViewController& s, const Json& p) {
-         if (auto page = RouterTargets::NewsDetailViewController.make(text(p, "url"))) s.pushScreen(page, false);
+         if (auto page = RouterTargets::NewsDetailViewController.make(bridgeText(p, "url"))) s.pushScreen(page, false);
      }},
     {"openFansPage", [](BaseWebViewController& s, const Json& p) { toFansAndFocus(s, p, true); }},
     {"openFocusPage", [](BaseWebViewController& s, const Json& p) { toFansAndFocus(s, p, false); }},
@@ -413,7 +413,7 @@ const Row kRows[] = {
      }},
     {"toClassCourse",
      [](BaseWebViewController& s, const Json& p) {
-         if (auto course = RouterTargets::CourseDetailsViewController.make(text(p, "number"))) s.pushScreen(course, true);
+         if (auto course = RouterTargets::CourseDetailsViewController.make(bridgeText(p, "number"))) s.pushScreen(course, true);
      }},
     {"getLoginInfo", [](BaseWebViewController& s, const Json&) { s.getLoginInfo(false); }},
     {"doShare",
@@ -507,7 +507,7 @@ void BaseWebViewController::removeJSListener() {
 // --- handlers with more to them ----------------------------------------------------------
 
 void BaseWebViewController::setPageTitle(const Json& payload) {
-    auto title = text(payload, "title");
+    auto title = bridgeText(payload, "title");
     setName(title);
     setTitle(title.value_or(""));
     lastTitle_ = title.value_or("");

@@ -8,10 +8,10 @@ namespace {
 
 using nlohmann::json;
 
-SandboxReply reply(int code, const json& result, const std::string& message) {
+SandboxReply accountReply(int code, const json& result, const std::string& message) {
     return SandboxReply::json(json{{"code", code}, {"result", result}, {"message", message}}.dump());
 }
-SandboxReply refused(int code, const std::string& message) { return reply(code, json::object(), message); }
+SandboxReply refused(int code, const std::string& message) { return accountReply(code, json::object(), message); }
 
 const json kCountries = json::array({
     {{"text", "中国"}, {"code", "+86"}, {"pic", ""}, {"value", ""}},
@@ -118,7 +118,7 @@ std::shared_ptr<AccountRoutes> AccountRoutes::install(SandboxServer& server) {
         Account* account = a.byMobile(r.field("value"));
         if (!account || account->password.empty() || account->password != r.field("password"))
             return refused(0, "账号或密码错误");
-        return reply(1, a.loginResult(*account), "登录成功");
+        return accountReply(1, a.loginResult(*account), "登录成功");
     });
 
     on("POST", "/auth/loginBySMS", [](AccountRoutes& a, const SandboxRequest& r) {
@@ -127,24 +127,24 @@ std::shared_ptr<AccountRoutes> AccountRoutes::install(SandboxServer& server) {
         if (!a.codeMatches(mobile, r.field("code"), {"login"})) return refused(0, "验证码错误");
         Account* account = a.byMobile(mobile);
         if (!account) return refused(0, "该手机号尚未注册");
-        return reply(1, a.loginResult(*account), "登录成功");
+        return accountReply(1, a.loginResult(*account), "登录成功");
     });
 
     on("POST", "/auth/signupStudent", [](AccountRoutes& a, const SandboxRequest& r) {
         std::lock_guard lock(a.mutex_);
         std::string mobile = r.field("mobile");
         if (!a.codeMatches(mobile, r.field("verifycode"), {"register", "login"})) return refused(0, "验证码错误");
-        if (Account* known = a.byMobile(mobile)) return reply(1006, a.loginResult(*known), "该手机号已注册");
+        if (Account* known = a.byMobile(mobile)) return accountReply(1006, a.loginResult(*known), "该手机号已注册");
         Account& account = a.create(mobile);
         account.password = r.field("password");
-        return reply(1, a.loginResult(account), "注册成功");
+        return accountReply(1, a.loginResult(account), "注册成功");
     });
 
     on("POST", "/sns/login", [](AccountRoutes& a, const SandboxRequest& r) {
         std::lock_guard lock(a.mutex_);
         Account* account = a.bySns(r.field("sns_type"), r.field("openid"));
         if (!account) return refused(4002, "该账号尚未绑定手机号");
-        return reply(1, a.loginResult(*account), "登录成功");
+        return accountReply(1, a.loginResult(*account), "登录成功");
     });
 
     on("POST", "/sns/binding", [](AccountRoutes& a, const SandboxRequest& r) {
@@ -157,7 +157,7 @@ std::shared_ptr<AccountRoutes> AccountRoutes::install(SandboxServer& server) {
         if (bound != account->sns.end() && bound->second != r.field("openid"))
             return refused(4003, "该手机号已绑定其他账号");
         account->sns[type] = r.field("openid");
-        return reply(1, a.loginResult(*account), "绑定成功");
+        return accountReply(1, a.loginResult(*account), "绑定成功");
     });
 
     on("POST", "/sns/signup", [](AccountRoutes& a, const SandboxRequest& r) {
@@ -168,7 +168,7 @@ std::shared_ptr<AccountRoutes> AccountRoutes::install(SandboxServer& server) {
         Account& account = a.create(mobile);
         account.password = r.field("password");
         account.sns[r.field("sns_type")] = r.field("openid");
-        return reply(1, a.loginResult(account), "注册成功");
+        return accountReply(1, a.loginResult(account), "注册成功");
     });
 
     on("POST", "/user/setPasswordByMobile", [](AccountRoutes& a, const SandboxRequest& r) {
@@ -178,18 +178,18 @@ std::shared_ptr<AccountRoutes> AccountRoutes::install(SandboxServer& server) {
         Account* account = a.byMobile(mobile);
         if (!account) return refused(0, "该手机号尚未注册");
         account->password = r.field("password");
-        return reply(1, json::object(), "密码修改成功");
+        return accountReply(1, json::object(), "密码修改成功");
     });
 
     on("POST", "/student_center/useInviteCode", [](AccountRoutes& a, const SandboxRequest& r) {
         std::lock_guard lock(a.mutex_);
         if (!a.byToken(r.field("auth_token"))) return refused(0, "请先登录");
         if (!a.inviteCodes_.count(r.field("code"))) return refused(0, "邀请码无效");
-        return reply(1, json::object(), "邀请码使用成功");
+        return accountReply(1, json::object(), "邀请码使用成功");
     });
 
     on("POST", "/resource/countryMobile", [](AccountRoutes&, const SandboxRequest&) {
-        return reply(1, json{{"list", kCountries}}, "");
+        return accountReply(1, json{{"list", kCountries}}, "");
     });
 
     auto snsList = [](const Account& account) {
@@ -204,20 +204,20 @@ std::shared_ptr<AccountRoutes> AccountRoutes::install(SandboxServer& server) {
         std::string type = r.field("sns_type"), openid = r.field("openid");
         if (Account* other = a.bySns(type, openid); other && other != account) return refused(0, "该账号已绑定其他用户");
         account->sns[type] = openid;
-        return reply(1, json{{"sns_list", snsList(*account)}}, "绑定成功");
+        return accountReply(1, json{{"sns_list", snsList(*account)}}, "绑定成功");
     });
     on("POST", "/sns/destroyBind", [snsList](AccountRoutes& a, const SandboxRequest& r) {
         std::lock_guard lock(a.mutex_);
         Account* account = a.byToken(r.field("auth_token"));
         if (!account) return refused(0, "请先登录");
         if (!account->sns.erase(r.field("sns_type"))) return refused(0, "尚未绑定该账号");
-        return reply(1, json{{"sns_list", snsList(*account)}}, "解绑成功");
+        return accountReply(1, json{{"sns_list", snsList(*account)}}, "解绑成功");
     });
     on("POST", "/student_center/info", [snsList](AccountRoutes& a, const SandboxRequest& r) {
         std::lock_guard lock(a.mutex_);
         Account* account = a.byToken(r.field("auth_token"));
         if (!account) return refused(0, "请先登录");
-        return reply(1, json{{"number", account->number}, {"name", account->name}, {"mobile", account->mobile},
+        return accountReply(1, json{{"number", account->number}, {"name", account->name}, {"mobile", account->mobile},
                              {"sns_list", snsList(*account)}},
                      "");
     });
@@ -226,7 +226,7 @@ std::shared_ptr<AccountRoutes> AccountRoutes::install(SandboxServer& server) {
         std::lock_guard lock(a.mutex_);
         a.shares_.push_back({{"url", r.field("url")}, {"share_channel", r.field("share_channel")},
                              {"user", a.tokens_.count(r.field("auth_token")) ? a.tokens_[r.field("auth_token")] : ""}});
-        return reply(1, json::object(), "");
+        return accountReply(1, json::object(), "");
     });
     return self;
 }
@@ -254,7 +254,7 @@ SandboxReply AccountRoutes::sendSmsCode(const SandboxRequest& r) {
     }
     codes_[{mobile, type}] = code;
     std::string message = r.field("voice") == "1" ? "电话拨打中" : "验证码已发送";
-    return reply(1, json{{"registerd", byMobile(mobile) != nullptr}}, message);
+    return accountReply(1, json{{"registerd", byMobile(mobile) != nullptr}}, message);
 }
 
 bool AccountRoutes::codeMatches(const std::string& mobile, const std::string& code,

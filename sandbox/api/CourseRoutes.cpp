@@ -17,7 +17,7 @@ struct CourseRoutes::State {
 
 namespace {
 
-SandboxReply answer(long code, const nlohmann::json& result, const std::string& message, const SandboxRequest& r) {
+SandboxReply courseAnswer(long code, const nlohmann::json& result, const std::string& message, const SandboxRequest& r) {
     nlohmann::json reply{{"code", code}, {"result", result}, {"message", message}};
     return SandboxReply::json(SandboxServer::withBase(reply.dump(), r));
 }
@@ -45,13 +45,13 @@ CourseRoutes::CourseRoutes(SandboxServer& server) : state_(std::make_shared<Stat
         std::lock_guard lock(state->mutex);
         const auto& courses = state->data.value("courses", nlohmann::json::object());
         auto found = courses.find(r.field("course_id"));
-        if (found == courses.end()) return answer(0, nlohmann::json::object(), "课程不存在", r);
+        if (found == courses.end()) return courseAnswer(0, nlohmann::json::object(), "课程不存在", r);
         nlohmann::json result = *found;
         std::string token = r.field("auth_token");
         bool kept = state->favourites.count({token, r.field("course_id")}) > 0 ||
                     state->favourites.count({"*", r.field("course_id")}) > 0;
         result["favorite_status"] = kept ? 1 : 0;
-        return answer(1, result, "", r);
+        return courseAnswer(1, result, "", r);
     });
     for (bool adding : {true, false}) {
         server.route("POST", adding ? "/student/addFavouriteCourse" : "/student/delFavouriteCourse",
@@ -59,14 +59,14 @@ CourseRoutes::CourseRoutes(SandboxServer& server) : state_(std::make_shared<Stat
                          std::lock_guard lock(state->mutex);
                          std::string number = r.field("course_number");
                          for (const auto& refused : state->data.value("refusedFavourites", nlohmann::json::array()))
-                             if (refused == number) return answer(0, nlohmann::json::object(), "该课程暂不支持收藏", r);
+                             if (refused == number) return courseAnswer(0, nlohmann::json::object(), "该课程暂不支持收藏", r);
                          std::pair key{r.field("auth_token"), number};
                          if (adding) state->favourites.insert(key);
                          else {
                              state->favourites.erase(key);
                              state->favourites.erase({"*", number});
                          }
-                         return answer(1, nlohmann::json::object(), adding ? "收藏成功" : "已取消收藏", r);
+                         return courseAnswer(1, nlohmann::json::object(), adding ? "收藏成功" : "已取消收藏", r);
                      });
     }
     server.route("POST", "/student_advisory/check", [state](const SandboxRequest& r) {
@@ -77,7 +77,7 @@ CourseRoutes::CourseRoutes(SandboxServer& server) : state_(std::make_shared<Stat
             result["title"] = "您已预约过";
             result["message"] = "您已咨询过，机构会尽快与您联系";
         }
-        return answer(1, result, "", r);
+        return courseAnswer(1, result, "", r);
     });
     server.route("POST", "/student_advisory/create", [state](const SandboxRequest& r) {
         std::lock_guard lock(state->mutex);
@@ -87,7 +87,7 @@ CourseRoutes::CourseRoutes(SandboxServer& server) : state_(std::make_shared<Stat
         for (const auto& [k, v] : r.fields)
             if (k == "words") record["words"] = v;
         state->advisories.push_back(record);
-        return answer(1, nlohmann::json::object(), "提交成功", r);
+        return courseAnswer(1, nlohmann::json::object(), "提交成功", r);
     });
     // A teacher's class courses of kind 1 (open) or 2 (history), a page of kPageSize per cursor.
     server.route("POST", "/teacher/getClassCourseList", [state](const SandboxRequest& r) {
@@ -101,7 +101,7 @@ CourseRoutes::CourseRoutes(SandboxServer& server) : state_(std::make_shared<Stat
         long first = (cursor - 1) * kPageSize;
         for (long i = first; i < first + kPageSize && i < static_cast<long>(all.size()); ++i) page.push_back(all[i]);
         bool more = first + kPageSize < static_cast<long>(all.size());
-        return answer(1, {{"class_course_list", page}, {"next_cursor", cursor + 1}, {"has_more", more}}, "", r);
+        return courseAnswer(1, {{"class_course_list", page}, {"next_cursor", cursor + 1}, {"has_more", more}}, "", r);
     });
     // Evaluations of a teacher or of a course, narrowed by course type ("0" = all) and tag, ten
     // a page; the tag counts and the course's teachers come with every page.
@@ -142,18 +142,18 @@ CourseRoutes::CourseRoutes(SandboxServer& server) : state_(std::make_shared<Stat
                               {"teacher_list", teachers},
                               {"additional", {{"comment_tag", tags}, {"comment_type", all.value("types", nlohmann::json::array())},
                                               {"average", "4.8"}, {"total", std::to_string(kept.size())}}}};
-        return answer(1, result, "", r);
+        return courseAnswer(1, result, "", r);
     });
     server.route("POST", "/device_account/bind", [state](const SandboxRequest& r) {
         std::lock_guard lock(state->mutex);
         std::string device = r.field("device_account_uuid");
-        if (device.empty()) return answer(0, nlohmann::json::object(), "缺少设备标识", r);
+        if (device.empty()) return courseAnswer(0, nlohmann::json::object(), "缺少设备标识", r);
         state->devices.push_back(device);
         std::string n = std::to_string(state->devices.size());
         nlohmann::json result{{"auth_token", "visitor-" + n},
                               {"im_token", "visitor-im-" + n},
                               {"user", {{"number", "V" + n}, {"name", "游客" + n}, {"usertype", "2"}}}};
-        return answer(1, result, "", r);
+        return courseAnswer(1, result, "", r);
     });
 }
 

@@ -57,7 +57,7 @@ struct State {
     std::map<std::string, size_t> byNumber;
 };
 
-SandboxReply reply(long code, const json& result, const std::string& message = "") {
+SandboxReply findTeacherReply(long code, const json& result, const std::string& message = "") {
     return SandboxReply::json(json{{"code", code}, {"result", result}, {"message", message}}.dump());
 }
 
@@ -149,7 +149,7 @@ void installFindTeacherRoutes(SandboxServer& server) {
     SandboxServer* host = &server;
 
     server.route("POST", "/seek_teacher/newOrder", [state](const SandboxRequest& r) {
-        if (r.field("subject_id").empty() || r.field("subject_id") == "0") return reply(0, json::object(), "请选择科目");
+        if (r.field("subject_id").empty() || r.field("subject_id") == "0") return findTeacherReply(0, json::object(), "请选择科目");
         Order order;
         for (const auto& [name, value] : r.fields) order.fields[name] = value;
         std::lock_guard lock(state->mutex);
@@ -159,7 +159,7 @@ void installFindTeacherRoutes(SandboxServer& server) {
         order.created = when.str();
         state->byNumber[number] = state->orders.size();
         state->orders.push_back(std::move(order));
-        return reply(1, {{"status", 0}, {"order_number", number}});
+        return findTeacherReply(1, {{"status", 0}, {"order_number", number}});
     });
 
     server.route("POST", "/seek_teacher/orderList", [state, host](const SandboxRequest& r) {
@@ -173,13 +173,13 @@ void installFindTeacherRoutes(SandboxServer& server) {
         for (size_t i = from; i < newestFirst.size() && i < from + kPageSize; ++i)
             list.push_back(orderJSON(*host, *newestFirst[i].second, newestFirst[i].first));
         bool more = newestFirst.size() > from + kPageSize;
-        return reply(1, {{"seek_order_list", list}, {"has_more", more}, {"next_cursor", page + 1}});
+        return findTeacherReply(1, {{"seek_order_list", list}, {"has_more", more}, {"next_cursor", page + 1}});
     });
 
     server.route("POST", "/seek_teacher/teacherList", [state, host](const SandboxRequest& r) {
         std::lock_guard lock(state->mutex);
         auto found = state->byNumber.find(r.field("order_number"));
-        if (found == state->byNumber.end()) return reply(0, json::object(), "需求不存在");
+        if (found == state->byNumber.end()) return findTeacherReply(0, json::object(), "需求不存在");
         Order& order = state->orders[found->second];
         ++order.polls;
         std::set<std::string> known;
@@ -189,7 +189,7 @@ void installFindTeacherRoutes(SandboxServer& server) {
         for (size_t i = 0; i < arrived(order); ++i)
             if (!known.count(applicants()[i].number)) list.push_back(applicantJSON(*host, applicants()[i]));
         bool closed = size_t(order.polls) > applicants().size();
-        return reply(1, {{"teacher_list", list},
+        return findTeacherReply(1, {{"teacher_list", list},
                          {"more_teacher_list", json::array()},
                          {"more_teacher", false},
                          {"status", closed ? 1 : 0},
@@ -199,7 +199,7 @@ void installFindTeacherRoutes(SandboxServer& server) {
     });
 
     server.route("POST", "/seek_teacher/confirmTeacher", [](const SandboxRequest&) {
-        return reply(1, json::object(), "已选择该老师");
+        return findTeacherReply(1, json::object(), "已选择该老师");
     });
 
     server.route("POST", "/teacher/showPhotos", [host](const SandboxRequest&) {
@@ -217,11 +217,11 @@ void installFindTeacherRoutes(SandboxServer& server) {
         for (const Photo& p : album)
             photos.push_back({{"id", p.id}, {"name", p.name}, {"img", SandboxPictures::url(*host, p.picture)},
                               {"create_time", "2016-09-01"}});
-        return reply(1, {{"photos", photos}});
+        return findTeacherReply(1, {{"photos", photos}});
     });
 
     server.route("POST", "/teacher/usableTime", [](const SandboxRequest& r) {
-        if (r.field("user_id").empty()) return reply(0, json::object(), "缺少老师编号");
+        if (r.field("user_id").empty()) return findTeacherReply(0, json::object(), "缺少老师编号");
         // Weekday evenings on Monday and Wednesday, the weekend afternoons and all of Sunday.
         const json off{{"morning", false}, {"afternoon", false}, {"evening", false}};
         json week{{"monday", {{"morning", false}, {"afternoon", false}, {"evening", true}}},
@@ -231,7 +231,7 @@ void installFindTeacherRoutes(SandboxServer& server) {
                   {"friday", off},
                   {"saturday", {{"morning", true}, {"afternoon", true}, {"evening", false}}},
                   {"sunday", {{"morning", true}, {"afternoon", true}, {"evening", true}}}};
-        return reply(1, {{"usable_time", week}, {"leave_words", "工作日晚上和周末全天都可以上课，提前一天预约即可。"}});
+        return findTeacherReply(1, {{"usable_time", week}, {"leave_words", "工作日晚上和周末全天都可以上课，提前一天预约即可。"}});
     });
 
     server.route("POST", "/teacher/weekWork", [](const SandboxRequest& r) {
@@ -260,7 +260,7 @@ void installFindTeacherRoutes(SandboxServer& server) {
         static const char* const titles[] = {"12月14日-12月20日", "12月21日-12月27日", "12月28日-1月3日",
                                              "1月4日-1月10日",   "1月11日-1月17日",   "1月18日-1月24日",
                                              "1月25日-1月31日",  "2月1日-2月7日"};
-        return reply(1, {{"usabletime", slots},
+        return findTeacherReply(1, {{"usabletime", slots},
                          {"week_info", {{"title", titles[week]}, {"start_day", "2026-12-14"}}},
                          {"next_cursor", week + 1},
                          {"previous_cursor", week == 0 ? -1 : week - 1},
@@ -306,11 +306,11 @@ void installFindTeacherRoutes(SandboxServer& server) {
                             {"create_at", a.date}});
         }
         const bool more = page * kArticlesPerPage < total;
-        return reply(1, {{"title", "王老师的文章"}, {"article_list", list}, {"has_more", more}, {"next_cursor", page + 1}});
+        return findTeacherReply(1, {{"title", "王老师的文章"}, {"article_list", list}, {"has_more", more}, {"next_cursor", page + 1}});
     });
 
     server.route("POST", "/teacher/recommend", [](const SandboxRequest& r) {
-        if (r.field("mobile").size() != 11) return reply(0, json::object(), "请输入正确的手机号");
-        return reply(1, json::object(), "提交成功，课程顾问会尽快联系您");
+        if (r.field("mobile").size() != 11) return findTeacherReply(0, json::object(), "请输入正确的手机号");
+        return findTeacherReply(1, json::object(), "提交成功，课程顾问会尽快联系您");
     });
 }

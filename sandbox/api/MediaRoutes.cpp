@@ -11,7 +11,7 @@ struct AudioStore {
     std::map<std::string, std::string> files;  // name → bytes
 };
 
-SandboxReply reply(int code, nlohmann::json result, const std::string& message = "") {
+SandboxReply mediaReply(int code, nlohmann::json result, const std::string& message = "") {
     return SandboxReply::json(nlohmann::json{{"code", code}, {"result", std::move(result)}, {"message", message}}.dump());
 }
 
@@ -22,7 +22,7 @@ void installMediaRoutes(SandboxServer& server) {
     auto store = std::make_shared<AudioStore>();
     server.route("POST", "/storage/uploadAudio", [store](const SandboxRequest& r) {
         const SandboxFile* file = r.files.empty() ? nullptr : &r.files.front();
-        if (!file || file->content.empty()) return reply(0, nlohmann::json::object(), "上传失败");
+        if (!file || file->content.empty()) return mediaReply(0, nlohmann::json::object(), "上传失败");
         std::string name;
         {
             std::lock_guard guard(store->lock);
@@ -30,7 +30,7 @@ void installMediaRoutes(SandboxServer& server) {
             store->files[name] = file->content;
         }
         std::string url = "http://" + r.header("Host") + "/storage/audio/" + name;
-        return reply(1, {{"url", url}, {"size", file->content.size()}}, "上传成功");
+        return mediaReply(1, {{"url", url}, {"size", file->content.size()}}, "上传成功");
     });
     server.route("GET", "/storage/audio/*", [store](const SandboxRequest& r) {
         std::string name = r.path.substr(r.path.rfind('/') + 1);
@@ -51,16 +51,16 @@ void installMediaRoutes(SandboxServer& server) {
         auto info = [](const std::string& type, const std::string& value) {
             return nlohmann::json{{"qrcode_info", {{"type", type}, {"content", value}}}};
         };
-        if (content == "quorvel-expired") return reply(0, nlohmann::json::object(), "该二维码已失效");
-        if (startsWith(content, "http://") || startsWith(content, "https://")) return reply(1, info("2", content));
-        if (startsWith(content, "quorvel-teacher:")) return reply(1, info("4", content.substr(16)));
-        if (startsWith(content, "quorvel-ad:")) return reply(1, info("5", content.substr(11)));
-        return reply(1, info("9", content));
+        if (content == "quorvel-expired") return mediaReply(0, nlohmann::json::object(), "该二维码已失效");
+        if (startsWith(content, "http://") || startsWith(content, "https://")) return mediaReply(1, info("2", content));
+        if (startsWith(content, "quorvel-teacher:")) return mediaReply(1, info("4", content.substr(16)));
+        if (startsWith(content, "quorvel-ad:")) return mediaReply(1, info("5", content.substr(11)));
+        return mediaReply(1, info("9", content));
     });
     server.route("POST", "/ad/startPage", [](const SandboxRequest& r) {
         std::string address = r.field("content");
-        if (address.empty()) return reply(1, nlohmann::json::object());
+        if (address.empty()) return mediaReply(1, nlohmann::json::object());
         nlohmann::json entry{{"url", address}, {"img", "http://" + r.header("Host") + "/pictures/ad.png"}, {"duration", 3}};
-        return reply(1, {{"start_page_list", nlohmann::json::array({entry})}});
+        return mediaReply(1, {{"start_page_list", nlohmann::json::array({entry})}});
     });
 }

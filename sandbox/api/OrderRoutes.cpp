@@ -71,7 +71,7 @@ struct OrderRoutes::State {
 
 namespace {
 
-SandboxReply answer(long code, const nlohmann::json& result, const std::string& message, const SandboxRequest& r) {
+SandboxReply orderAnswer(long code, const nlohmann::json& result, const std::string& message, const SandboxRequest& r) {
     nlohmann::json reply{{"code", code}, {"result", result}, {"message", message}};
     return SandboxReply::json(SandboxServer::withBase(reply.dump(), r));
 }
@@ -86,7 +86,7 @@ bool inList(long type, const std::string& status) {
     }
 }
 
-long number(const std::string& text, long fallback) {
+long orderNumber(const std::string& text, long fallback) {
     try {
         return text.empty() ? fallback : std::stol(text);
     } catch (...) {
@@ -142,8 +142,8 @@ OrderRoutes::OrderRoutes(SandboxServer& server, bool withSamples) : state_(std::
     server.route("POST", "/order/studentOrderList3", [state](const SandboxRequest& r) {
         std::lock_guard lock(state->mutex);
         const auto& orders = state->ordersOf(r.field("auth_token"));
-        const long type = number(r.field("status"), 1);
-        const long page = std::max(1L, number(r.field("next_cursor"), 1));
+        const long type = orderNumber(r.field("status"), 1);
+        const long page = std::max(1L, orderNumber(r.field("next_cursor"), 1));
         nlohmann::json listed = nlohmann::json::array();
         std::map<std::string, long> counts;
         long matching = 0;
@@ -160,14 +160,14 @@ OrderRoutes::OrderRoutes(SandboxServer& server, bool withSamples) : state_(std::
                               {"next_cursor", page + 1},
                               {"additional",
                                {{"t2", counts["pay_success"]}, {"t3", counts["wait_for_pay"]}, {"t4", counts["wait_for_comment"]}}}};
-        return answer(1, result, "", r);
+        return orderAnswer(1, result, "", r);
     });
     // What the teacher's product page posts when the student buys.
     server.route("POST", kCreatePath, [state](const SandboxRequest& r) {
         std::lock_guard lock(state->mutex);
         const std::string hours = r.field("hours").empty() ? "1" : r.field("hours");
         const std::string price = r.field("price").empty() ? "150" : r.field("price");
-        const std::string total = std::to_string(number(hours, 1) * number(price, 150));
+        const std::string total = std::to_string(orderNumber(hours, 1) * orderNumber(price, 150));
         nlohmann::json order{{"status", "wait_for_pay"},
                              {"course_id", r.field("course_id")},
                              {"course_name", r.field("course_name").empty() ? "一对一辅导" : r.field("course_name")},
@@ -185,24 +185,24 @@ OrderRoutes::OrderRoutes(SandboxServer& server, bool withSamples) : state_(std::
         auto& orders = state->ordersOf(r.field("auth_token"));
         auto made = State::withState(order, state->nextId());
         orders.insert(orders.begin(), made);
-        return answer(1, {{"purchase_id", made["purchase_id"]}}, "下单成功", r);
+        return orderAnswer(1, {{"purchase_id", made["purchase_id"]}}, "下单成功", r);
     });
     server.route("POST", kConfirmPath, [state](const SandboxRequest& r) {
         std::lock_guard lock(state->mutex);
         auto* order = state->find(r.field("auth_token"), r.field("purchase_id"));
         const std::string result = r.field("result").empty() ? "pay_success" : r.field("result");
         if (!order || (result != "pay_success" && result != "pay_failed"))
-            return answer(0, nlohmann::json::object(), "订单不存在", r);
+            return orderAnswer(0, nlohmann::json::object(), "订单不存在", r);
         if (result == "pay_success") (*order)["available_hours"] = order->value("hours", "0");
         State::applyStatus(*order, result);
-        return answer(1, nlohmann::json::object(), "", r);
+        return orderAnswer(1, nlohmann::json::object(), "", r);
     });
     server.route("POST", "/order/studentCancelOrder", [state](const SandboxRequest& r) {
         std::lock_guard lock(state->mutex);
         auto* order = state->find(r.field("auth_token"), r.field("purchase_id"));
         const std::string status = order ? order->value("status", "") : "";
         if (status != "wait_for_pay" && status != "pay_success")
-            return answer(0, nlohmann::json::object(), "该订单当前不能取消", r);
+            return orderAnswer(0, nlohmann::json::object(), "该订单当前不能取消", r);
         const bool paid = status == "pay_success";
         if (paid) {
             state->refunds.push_back(r.field("purchase_id"));
@@ -210,24 +210,24 @@ OrderRoutes::OrderRoutes(SandboxServer& server, bool withSamples) : state_(std::
         }
         (*order)["cancel_reason"] = r.field("reason");
         State::applyStatus(*order, "canceled");
-        return answer(1, nlohmann::json::object(), paid ? "订单已取消，款项将退回" : "订单已取消", r);
+        return orderAnswer(1, nlohmann::json::object(), paid ? "订单已取消，款项将退回" : "订单已取消", r);
     });
     server.route("POST", "/order/studentAppealOrder", [state](const SandboxRequest& r) {
         std::lock_guard lock(state->mutex);
         auto* order = state->find(r.field("auth_token"), r.field("purchase_id"));
         if (!order || order->value("status", "") != "pay_success")
-            return answer(0, nlohmann::json::object(), "该订单当前不能申诉", r);
+            return orderAnswer(0, nlohmann::json::object(), "该订单当前不能申诉", r);
         (*order)["appeal_reason"] = r.field("reason");
         (*order)["appeal_result_text"] = "经核实，老师已同意退还未上课时的费用，款项将退回至原支付渠道。";
         State::applyStatus(*order, "closed");
-        return answer(1, nlohmann::json::object(), "申诉已提交", r);
+        return orderAnswer(1, nlohmann::json::object(), "申诉已提交", r);
     });
     server.route("POST", "/order/studentOrderDetail", [state](const SandboxRequest& r) {
         std::lock_guard lock(state->mutex);
         const std::string purchase = r.field("purchase_id");
         auto* order = state->find(r.field("auth_token"), purchase);
-        if (!order) return answer(0, nlohmann::json::object(), "订单不存在", r);
-        const long page = std::max(1L, number(r.field("next_cursor"), 1));
+        if (!order) return orderAnswer(0, nlohmann::json::object(), "订单不存在", r);
+        const long page = std::max(1L, orderNumber(r.field("next_cursor"), 1));
         const auto& all = state->lessons[purchase];
         nlohmann::json listed = nlohmann::json::array();
         for (size_t i = static_cast<size_t>((page - 1) * kPageSize); i < all.size() && listed.size() < kPageSize; ++i)
@@ -237,7 +237,7 @@ OrderRoutes::OrderRoutes(SandboxServer& server, bool withSamples) : state_(std::
                               {"lesson_list", listed},
                               {"has_more", more ? 1 : 0},
                               {"next_cursor", page + 1}};
-        return answer(1, result, "", r);
+        return orderAnswer(1, result, "", r);
     });
     // Booking lessons against a paid order's hours: each lesson (the first and its repeats, `interval`
     // days apart) takes its length from the hours left; a booking beyond them is refused whole.
@@ -246,15 +246,15 @@ OrderRoutes::OrderRoutes(SandboxServer& server, bool withSamples) : state_(std::
         const std::string purchase = r.field("purchase_id");
         auto* order = state->find(r.field("auth_token"), purchase);
         if (!order || order->value("status", "") != "pay_success")
-            return answer(0, nlohmann::json::object(), "该订单当前不能约课", r);
+            return orderAnswer(0, nlohmann::json::object(), "该订单当前不能约课", r);
         const auto start = seconds(r.field("start_time")), end = seconds(r.field("end_time"));
-        if (!start || !end || *end <= *start) return answer(0, nlohmann::json::object(), "上课时间不正确", r);
-        const long lessons = 1 + std::max(0L, number(r.field("repeat_times"), 0));
-        const long interval = std::max(1L, number(r.field("interval"), 7));
+        if (!start || !end || *end <= *start) return orderAnswer(0, nlohmann::json::object(), "上课时间不正确", r);
+        const long lessons = 1 + std::max(0L, orderNumber(r.field("repeat_times"), 0));
+        const long interval = std::max(1L, orderNumber(r.field("interval"), 7));
         const double each = static_cast<double>(*end - *start) / 3600;
         const double available = std::strtod(order->value("available_hours", "0").c_str(), nullptr);
         if (each * static_cast<double>(lessons) > available + 1e-9)
-            return answer(0, nlohmann::json::object(), "剩余课时不足", r);
+            return orderAnswer(0, nlohmann::json::object(), "剩余课时不足", r);
         auto& history = state->lessons[purchase];
         for (long i = 0; i < lessons; ++i) {
             const long long shift = static_cast<long long>(i) * interval * 86400;
@@ -269,7 +269,7 @@ OrderRoutes::OrderRoutes(SandboxServer& server, bool withSamples) : state_(std::
         (*order)["use_hours"] = hoursText(used);
         (*order)["available_hours"] = hoursText(available - each * static_cast<double>(lessons));
         State::applyStatus(*order, "pay_success");
-        return answer(1, nlohmann::json::object(), "约课成功，等待老师确认", r);
+        return orderAnswer(1, nlohmann::json::object(), "约课成功，等待老师确认", r);
     });
     // Lightning booking for a teacher: the sign is kept per user and teacher.
     server.route("POST", "/lesson/qreserveLesson", [state](const SandboxRequest& r) {
@@ -277,20 +277,20 @@ OrderRoutes::OrderRoutes(SandboxServer& server, bool withSamples) : state_(std::
         const std::string teacher = r.field("teacher_number");
         const std::string sign = r.field("qreserve_sign");
         if (teacher.empty() || (sign != "0" && sign != "1"))
-            return answer(0, nlohmann::json::object(), "参数错误", r);
+            return orderAnswer(0, nlohmann::json::object(), "参数错误", r);
         state->lightning[r.field("auth_token") + "/" + teacher] = sign == "1";
-        return answer(1, nlohmann::json::object(), sign == "1" ? "已开启闪电约课" : "已关闭闪电约课", r);
+        return orderAnswer(1, nlohmann::json::object(), sign == "1" ? "已开启闪电约课" : "已关闭闪电约课", r);
     });
     server.route("POST", "/lesson/qreserveNotice2", [state](const SandboxRequest& r) {
         std::lock_guard lock(state->mutex);
         auto* order = state->find(r.field("auth_token"), r.field("purchase_id"));
         if (order && order->value("status", "") == "pay_success")
-            return answer(1, nlohmann::json::object(), "已提醒老师为您排课", r);
+            return orderAnswer(1, nlohmann::json::object(), "已提醒老师为您排课", r);
         nlohmann::json dialog{{"title", "暂时无法排课"},
                               {"message", "该订单的课时已用完，可再次购买后请老师排课"},
                               {"confirm_text", "去购买"},
                               {"confirm_url", ""}};
-        return answer(0, {{"dialog", dialog}}, "暂时无法排课", r);
+        return orderAnswer(0, {{"dialog", dialog}}, "暂时无法排课", r);
     });
 }
 

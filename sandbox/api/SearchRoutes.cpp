@@ -122,7 +122,7 @@ json page(const SandboxRequest& r, const char* listKey, const std::function<json
     return result;
 }
 
-SandboxReply reply(const json& result) {
+SandboxReply searchReply(const json& result) {
     return SandboxReply::json(json{{"code", 1}, {"message", ""}, {"result", result}}.dump());
 }
 
@@ -133,7 +133,7 @@ void installSearchRoutes(SandboxServer& server) {
     server.route("POST", "/search/teacher2", [s](const SandboxRequest& r) {
         double lat = coordinate(r, "lat", 39.98), lng = coordinate(r, "lng", 116.31);
         std::string q = keyword(r);
-        return reply(page(r, "teacher_list", [&](int i) { return teacher(*s, i, q, lat, lng); }, "group_teacher_list"));
+        return searchReply(page(r, "teacher_list", [&](int i) { return teacher(*s, i, q, lat, lng); }, "group_teacher_list"));
     });
     // Course searches: one-to-one answers with teachers and their one-to-one courses, the other
     // types with single courses; a search without a type is answered as offline classes.
@@ -177,13 +177,13 @@ void installSearchRoutes(SandboxServer& server) {
             }, "group_class_course_list");
         }
         result["course_type"] = type;
-        return reply(result);
+        return searchReply(result);
     };
     server.route("POST", "/search/course2", courses);
     server.route("POST", "/search/course3", courses);
     server.route("POST", "/search/organization", [s](const SandboxRequest& r) {
         double lat = coordinate(r, "lat", 39.98), lng = coordinate(r, "lng", 116.31);
-        return reply(page(r, "organization_list", [&](int i) {
+        return searchReply(page(r, "organization_list", [&](int i) {
             bool local = i != 7;  // one institution of another city
             return json{{"number", std::to_string(800 + i)},
                         {"name", std::string(i % 2 ? "学而优" : "启明星") + "教育"},
@@ -205,15 +205,15 @@ void installSearchRoutes(SandboxServer& server) {
     // The option lists behind the teacher and course filter bars.
     for (const char* path : {"/search/teacherSubjects", "/search/courseSubjects"})
         server.route("POST", path, [](const SandboxRequest&) {
-            return reply({{"subject_list", subjectTree()}, {"sort_list", sortList()}});
+            return searchReply({{"subject_list", subjectTree()}, {"sort_list", sortList()}});
         });
     // The course lists' picker pages: the subjects and the business areas of a keyword.
     server.route("POST", "/search/getSearchSubjectList",
-                 [](const SandboxRequest&) { return reply({{"subject_list", subjectTree()}}); });
+                 [](const SandboxRequest&) { return searchReply({{"subject_list", subjectTree()}}); });
     server.route("POST", "/search/getSearchBusinessList",
-                 [](const SandboxRequest&) { return reply({{"nearby_options", nearbyOptions()}}); });
+                 [](const SandboxRequest&) { return searchReply({{"nearby_options", nearbyOptions()}}); });
     for (const char* path : {"/search/teacherNearby", "/search/courseNearby"})
-        server.route("POST", path, [](const SandboxRequest&) { return reply({{"nearby_options", nearbyOptions()}}); });
+        server.route("POST", path, [](const SandboxRequest&) { return searchReply({{"nearby_options", nearbyOptions()}}); });
     server.route("GET", "/app", [s](const SandboxRequest& r) {
         std::string key = r.field("key");
         json words = json::array();
@@ -229,6 +229,6 @@ void installSearchRoutes(SandboxServer& server) {
                                 {"slogan", "专注中小学课外辅导十年"},
                                 {"org_count_info", "老师12位 · 评价86条"},
                                 {"org_url", "quorvel://org_detail?number=801"}};
-        return reply(result);
+        return searchReply(result);
     });
 }

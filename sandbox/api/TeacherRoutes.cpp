@@ -22,7 +22,7 @@ std::string withBase(std::string text, const std::string& base) {
     return text;
 }
 
-SandboxReply answer(long code, const nlohmann::json& result, const std::string& message, const std::string& base) {
+SandboxReply teacherAnswer(long code, const nlohmann::json& result, const std::string& message, const std::string& base) {
     nlohmann::json reply{{"code", code}, {"result", result}, {"message", message}};
     return SandboxReply::json(withBase(reply.dump(), base));
 }
@@ -42,10 +42,10 @@ TeacherRoutes::TeacherRoutes(SandboxServer& server) : state_(std::make_shared<St
         const auto& teachers = state->data.value("teachers", nlohmann::json::object());
         auto found = teachers.find(r.field("user_id"));
         // Other numbers get the empty result every unknown route gets; the page shows its failed view.
-        if (found == teachers.end()) return answer(1, nlohmann::json::object(), "", host->baseURL());
+        if (found == teachers.end()) return teacherAnswer(1, nlohmann::json::object(), "", host->baseURL());
         nlohmann::json result = *found;
         result["favorite"] = state->favourites.count(r.field("user_id")) > 0;
-        return answer(1, result, "", host->baseURL());
+        return teacherAnswer(1, result, "", host->baseURL());
     });
     const std::pair<const char*, const char*> lists[] = {{"/teacher/courseList", "courseList"},
                                                          {"/teacher/mediaList", "mediaList"},
@@ -54,18 +54,18 @@ TeacherRoutes::TeacherRoutes(SandboxServer& server) : state_(std::make_shared<St
     for (const auto& [path, key] : lists) {
         std::string name = key;
         server.route("POST", path, [state, host, name](const SandboxRequest&) {
-            return answer(1, state->data.value(name, nlohmann::json::object()), "", host->baseURL());
+            return teacherAnswer(1, state->data.value(name, nlohmann::json::object()), "", host->baseURL());
         });
     }
     server.route("POST", "/teacher/addFavouriteTeacher", [state, host](const SandboxRequest& r) {
         std::lock_guard<std::mutex> lock(state->mutex);
         if (!state->favourites.insert(r.field("teacher_number")).second)
-            return answer(kAlreadyFavouriteCode, nlohmann::json::object(), "已经关注过该老师", host->baseURL());
-        return answer(1, nlohmann::json::object(), "关注成功", host->baseURL());
+            return teacherAnswer(kAlreadyFavouriteCode, nlohmann::json::object(), "已经关注过该老师", host->baseURL());
+        return teacherAnswer(1, nlohmann::json::object(), "关注成功", host->baseURL());
     });
     server.route("POST", "/teacher/delFavouriteTeacher", [state, host](const SandboxRequest& r) {
         std::lock_guard<std::mutex> lock(state->mutex);
         state->favourites.erase(r.field("teacher_number"));
-        return answer(1, nlohmann::json::object(), "已取消关注", host->baseURL());
+        return teacherAnswer(1, nlohmann::json::object(), "已取消关注", host->baseURL());
     });
 }

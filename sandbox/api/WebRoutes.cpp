@@ -13,7 +13,7 @@ struct WebRoutes::State {
 };
 
 namespace {
-SandboxReply answer(long code, const std::string& message, nlohmann::json result = nlohmann::json::object()) {
+SandboxReply webAnswer(long code, const std::string& message, nlohmann::json result = nlohmann::json::object()) {
     return SandboxReply::json(nlohmann::json{{"code", code}, {"result", result}, {"message", message}}.dump());
 }
 
@@ -30,24 +30,24 @@ WebRoutes::WebRoutes(SandboxServer& server) : state_(std::make_shared<State>()) 
     auto state = state_;
     server.route("POST", "/student_center/addFavorite", [state](const SandboxRequest& r) {
         std::string number = r.field("number"), type = r.field("type");
-        if (number.empty()) return answer(0, "缺少收藏对象");
+        if (number.empty()) return webAnswer(0, "缺少收藏对象");
         std::lock_guard<std::mutex> guard(state->lock);
-        if (!state->favourites.insert({number, type}).second) return answer(kAlreadyFavouriteCode, "已经收藏过了");
-        return answer(1, "收藏成功", {{"id", state->nextId++}});
+        if (!state->favourites.insert({number, type}).second) return webAnswer(kAlreadyFavouriteCode, "已经收藏过了");
+        return webAnswer(1, "收藏成功", {{"id", state->nextId++}});
     });
     server.route("POST", "/student_center/delFavorite", [state](const SandboxRequest& r) {
         std::lock_guard<std::mutex> guard(state->lock);
-        if (state->favourites.erase({r.field("number"), r.field("type")}) == 0) return answer(0, "没有这条收藏");
-        return answer(1, "已取消收藏");
+        if (state->favourites.erase({r.field("number"), r.field("type")}) == 0) return webAnswer(0, "没有这条收藏");
+        return webAnswer(1, "已取消收藏");
     });
     server.route("POST", "/storage/uploadImage", [state](const SandboxRequest& r) {
-        if (r.files.empty()) return answer(0, "没有收到图片");
+        if (r.files.empty()) return webAnswer(0, "没有收到图片");
         const SandboxFile& file = r.files.front();
-        if (!isJPEG(file.content)) return answer(0, "图片格式不对");
+        if (!isJPEG(file.content)) return webAnswer(0, "图片格式不对");
         std::lock_guard<std::mutex> guard(state->lock);
         state->uploads.push_back({file.fileName, file.contentType, file.content});
         std::string name = "upload-" + std::to_string(state->uploads.size()) + ".jpg";
-        return answer(1, "上传成功", {{"url", "/pictures/" + name}, {"size", file.content.size()}});
+        return webAnswer(1, "上传成功", {{"url", "/pictures/" + name}, {"size", file.content.size()}});
     });
     server.serveStatic("/pages", pagesDirectory());
     server.serveStatic("/media", mediaDirectory());

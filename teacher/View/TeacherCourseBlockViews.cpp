@@ -32,12 +32,12 @@ constexpr double kRowGap = 10, kBlockBottom = 13, kStatusButton = 118, kMinVideo
 constexpr double kOneFirstRow = 55, kOneRow = 40;
 constexpr long kVideoTagBase = 2222, kClassTagBase = 2222, kOneTagBase = 1111;
 
-Ref<UIColor> hex(const char* rgb) { return UIColor_Util::colorWithHexString(rgb); }
+Ref<UIColor> blockHex(const char* rgb) { return UIColor_Util::colorWithHexString(rgb); }
 const char *kDark = "333333", *kSecondary = "6A6A6A", *kLight = "9C9C9C", *kOrange = "FF7F00", *kRed = "F40000",
            *kGround = "F7F7F7", *kOneGround = "FEFEFE", *kSeparator = "E5E5E5", *kBar = "FFF7D3";
 
 Ref<UILabel> label(double size, const char* rgb, NSTextAlignment alignment = NSTextAlignmentLeft) {
-    auto l = TeacherDetailViewKit::label(size, hex(rgb));
+    auto l = TeacherDetailViewKit::label(size, blockHex(rgb));
     l->textAlignment = alignment;
     return l;
 }
@@ -79,7 +79,7 @@ void addDetailHint(UIView& parent, double width, double top) {
 Ref<UIButton> orangeButton(const std::string& title, CGRect frame) {
     auto button = UIButton::buttonWithType(UIButtonTypeCustom);
     button->setFrame(frame);
-    button->setBackgroundImage(UIImage_utils::buttonImageFromColor(hex(kOrange), {0, 0, frame.size.width, frame.size.height}),
+    button->setBackgroundImage(UIImage_utils::buttonImageFromColor(blockHex(kOrange), {0, 0, frame.size.width, frame.size.height}),
                                UIControlStateNormal);
     button->setTitle(title, UIControlStateNormal);
     button->setTitleColor(UIColor::whiteColor(), UIControlStateNormal);
@@ -92,10 +92,10 @@ Ref<UIButton> orangeButton(const std::string& title, CGRect frame) {
 Ref<NSAttributedString> captioned(const std::string& s, unsigned long grey, const char* valueColor) {
     TextAttributes all;
     all.font = UIFont::systemFontOfSize(12);
-    all.foregroundColor = hex(valueColor);
+    all.foregroundColor = blockHex(valueColor);
     auto out = make<NSMutableAttributedString>(s, all);
     TextAttributes caption;
-    caption.foregroundColor = hex(kLight);
+    caption.foregroundColor = blockHex(kLight);
     out->addAttributes(caption, {0, std::min<unsigned long>(grey, out->length())});
     return out;
 }
@@ -118,7 +118,7 @@ long integerOf(const std::optional<std::string>& s) { return s ? std::atol(s->c_
 
 void TeacherDetailsVideoCourseCell::didInit() {
     UIView::didInit();
-    setBackgroundColor(hex(kGround));
+    setBackgroundColor(blockHex(kGround));
     const double W = bounds().size.width, H = bounds().size.height;
     auto upper = make<UIView>(CGRect{0, 0, W, kVideoUpper});
     upper->setBackgroundColor(UIColor::whiteColor());
@@ -202,7 +202,7 @@ void TeacherDetailsUseableVideoCourseView::setVideoCourses(const std::vector<Ref
         allButton->setFrame({kInset, H - 48, bounds().size.width - 2 * kInset, 38});
         allButton->setBackgroundColor(UIColor::whiteColor());
         allButton->setTitle("全部视频课", UIControlStateNormal);
-        allButton->setTitleColor(hex(kLight), UIControlStateNormal);
+        allButton->setTitleColor(blockHex(kLight), UIControlStateNormal);
         allButton->addTarget(me, &TeacherDetailsUseableVideoCourseView::allTapped, UIControlEventTouchUpInside);
         addSubview(allButton);
     }
@@ -223,7 +223,7 @@ double TeacherDetailsUseableClassCourseView::getViewHeight(const std::vector<Ref
 
 void TeacherDetailsClassCourseCell::didInit() {
     UIView::didInit();
-    setBackgroundColor(hex(kGround));
+    setBackgroundColor(blockHex(kGround));
     if (!model) return;
     status = model->promotionState();
     const double W = bounds().size.width;
@@ -246,7 +246,7 @@ void TeacherDetailsClassCourseCell::didInit() {
     if (joinLate) {
         CGRect p = priceLabel->frame();
         auto bias = make<UIBiasView>(CGRect{p.origin.x - 5, p.origin.y, p.size.width + 10, p.size.height});
-        bias->setLineColor(hex(kLight));
+        bias->setLineColor(blockHex(kLight));
         bias->setLineWidth(0.5);
         upperView->addSubview(bias);
     }
@@ -262,10 +262,10 @@ void TeacherDetailsClassCourseCell::didInit() {
     if (status == 3) {
         auto before = make<LineLabel>();
         before->setFont(UIFont::systemFontOfSize(12));
-        before->textColor = hex(kLight);
+        before->textColor = blockHex(kLight);
         before->textAlignment = NSTextAlignmentRight;
         underPrice(before, "￥" + marketText("pre_price"));
-        priceLabel->textColor = hex(kRed);
+        priceLabel->textColor = blockHex(kRed);
         placePrice("活动价:￥" + marketText("price"));
     }
     nameLabel = label(16, kDark);
@@ -286,10 +286,10 @@ void TeacherDetailsClassCourseCell::didInit() {
 
     if (status >= 1) {
         marketView = make<UIView>(CGRect{0, upper - 44, W, 44});
-        marketView->setBackgroundColor(hex(kBar));
+        marketView->setBackgroundColor(blockHex(kBar));
         marketView->layer()->borderWidth = 0;
         auto top = make<UIView>(CGRect{0, 0, W, 0.5});
-        top->setBackgroundColor(hex(kSeparator));
+        top->setBackgroundColor(blockHex(kSeparator));
         marketView->addSubview(top);
         std::string s;
         std::vector<NSRange> red;
@@ -307,10 +307,10 @@ void TeacherDetailsClassCourseCell::didInit() {
         }
         TextAttributes all;
         all.font = UIFont::systemFontOfSize(13);
-        all.foregroundColor = hex(kDark);
+        all.foregroundColor = blockHex(kDark);
         auto attributed = make<NSMutableAttributedString>(s, all);
         TextAttributes highlight;
-        highlight.foregroundColor = hex(kRed);
+        highlight.foregroundColor = blockHex(kRed);
         for (const auto& r : red) attributed->addAttributes(highlight, r);
         marketLabel = make<UILabel>(CGRect{kInset, 5, W - 2 * kInset, 34});
         marketLabel->setNumberOfLines(0);
@@ -399,7 +399,7 @@ void TeacherDetailsOne2OneCourseView::setCoursesArray(const std::vector<Ref<Cour
         const double h = first ? kOneFirstRow : kOneRow, y = first ? 0 : 15 + kOneRow * static_cast<double>(i);
         const double top = first ? kTabHeight : 0;
         auto row = make<UIView>(CGRect{0, y, w, h});
-        row->setBackgroundColor(hex(kOneGround));
+        row->setBackgroundColor(blockHex(kOneGround));
         row->tag = kOneTagBase + static_cast<long>(i);
         row->userInteractionEnabled = true;
         row->addGestureRecognizer(make<UITapGestureRecognizer>(me, &TeacherDetailsOne2OneCourseView::rowTapped));
@@ -414,7 +414,7 @@ void TeacherDetailsOne2OneCourseView::setCoursesArray(const std::vector<Ref<Cour
         name->setFrame({kInset, top, std::max(0.0, w - priceWidth - 20), h - top});
         row->addSubview(name);
         auto line = make<UIView>(CGRect{0, h - 0.5, w, 0.5});
-        line->setBackgroundColor(hex(kSeparator));
+        line->setBackgroundColor(blockHex(kSeparator));
         row->addSubview(line);
         contentView->addSubview(row);
     }

@@ -8,7 +8,7 @@
 using namespace UIColor_VXCommon;
 
 namespace {
-Ref<UILabel> label(CGFloat size, const Ref<UIColor>& colour) {
+Ref<UILabel> teacherCellLabel(CGFloat size, const Ref<UIColor>& colour) {
     auto l = make<UILabel>();
     l->setFont(UIFont::systemFontOfSize(size));
     l->textColor = colour;
@@ -27,12 +27,12 @@ void TeacherTableViewCell::setUpView() {
     avatarView->layer()->cornerRadius = 30;
     avatarView->setClipsToBounds(true);
     card->addSubview(avatarView);
-    nameLabel = label(16, vx_grey_600());
-    ageLabel = label(12, vx_grey_400());
-    subjectLabel = label(13, vx_grey_500());
-    distanceLabel = label(12, vx_grey_400());
+    nameLabel = teacherCellLabel(16, vx_grey_600());
+    ageLabel = teacherCellLabel(12, vx_grey_400());
+    subjectLabel = teacherCellLabel(13, vx_grey_500());
+    distanceLabel = teacherCellLabel(12, vx_grey_400());
     distanceLabel->textAlignment = NSTextAlignmentRight;
-    priceLabel = label(14, vx_orange());
+    priceLabel = teacherCellLabel(14, vx_orange());
     for (const auto& l : {nameLabel, ageLabel, subjectLabel, distanceLabel, priceLabel}) card->addSubview(std::static_pointer_cast<UIView>(l));
 }
 

@@ -9,9 +9,6 @@
 #include "ui/base/hud/LoadFailedView.h"
 #include "ui/widgets/LineSegmentControl.h"
 
-// The scanner's class name is what the page looks for on the stack.
-class ScanQRViewController : public UIViewController {};
-
 namespace {
 
 SandboxFault serverError() {
@@ -190,6 +187,9 @@ TEST_F(TeacherTest, ReloadFromTheFailedViewBuildsThePage) {
 }
 
 TEST_F(TeacherTest, BackSkipsTheScannerThatOpenedThePage) {
+    // The scanner's class name is what the page looks for on the stack; a local class, so that
+    // it is not confused with the scanner screen itself.
+    class ScanQRViewController : public UIViewController {};
     auto scanner = make<ScanQRViewController>();
     nav->pushViewController(scanner, false);
     auto page = open("880001");

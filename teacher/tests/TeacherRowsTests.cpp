@@ -14,7 +14,7 @@
 #include "teacher/View/TeacherDetailOnlineDesTableViewCell.h"
 #include "teacher/View/TeacherDetailAlbumTableViewCell.h"
 #include "teacher/BadgeDetailsViewController.h"
-#include "teacher/View/NLPullDownRefreshView.h"
+#include "routing/NLPullDownRefreshView.h"
 #include "teacher/View/TeacherDetailEssentialInfoView.h"
 #include "teacher/View/TeacherExperienceTableViewCell.h"
 #include "teacher/View/TeacherDetailsClassCommentView.h"
@@ -257,16 +257,18 @@ TEST_F(TeacherRowsTest, PullDownStartsLoadingFromTheThresholdOnceUntilStopped) {
         auto scroll = make<UIScrollView>(CGRect{0, 0, 320, 400});
         auto hint = make<NLPullDownRefreshView>(CGRect{0, -44, 320, 44});
         auto delegate = make<PullDownDelegate>();
-        hint->setupWithOwner(scroll, std::static_pointer_cast<NLPullDownRefreshViewDelegate>(delegate));
+        hint->setupWithOwner_delegate(scroll, std::static_pointer_cast<NLPullDownRefreshViewDelegate>(delegate));
         EXPECT_EQ(hint->superview(), scroll);
         hint->scrollViewWillBeginDragging(scroll);
         scroll->setContentOffset({0, c.releasedAt});
         hint->scrollViewDidScroll(scroll);
-        EXPECT_EQ(hint->refreshLabel->text(), c.releasedAt <= -44 ? "释放,返回老师详情" : "下拉,返回老师详情");
-        hint->scrollViewDidEndDragging(scroll, false);
+        EXPECT_EQ(hint->label->text(), c.releasedAt <= -44 ? "释放,返回老师详情" : "下拉,返回老师详情");
+        hint->scrollViewDidEndDragging_willDecelerate(scroll, false);
         EXPECT_EQ(delegate->finished, c.told) << c.releasedAt;
-        hint->startLoading();  // already loading (or a first start when not)
-        EXPECT_EQ(delegate->finished, 1) << c.releasedAt;
+        // A second pull while it loads tells nobody again.
+        hint->scrollViewWillBeginDragging(scroll);
+        hint->scrollViewDidEndDragging_willDecelerate(scroll, false);
+        EXPECT_EQ(delegate->finished, c.told) << c.releasedAt;
         hint->stopLoading();
         EXPECT_FALSE(hint->isLoading());
     }

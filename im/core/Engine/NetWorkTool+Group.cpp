@@ -7,7 +7,7 @@
 #include "im/core/Service/IMEnvironment.h"
 
 namespace {
-std::string n(long v) { return std::to_string(v); }
+std::string groupNum(long v) { return std::to_string(v); }
 
 // The two shared group-file queues, one transfer at a time each; through the singleton
 // registry so that a reset process starts with empty ones.
@@ -22,73 +22,73 @@ Ref<HTTPOperationQueue> NetWorkTool::getGroupFileUploadQueue() { return Singleto
 Ref<HTTPOperationQueue> NetWorkTool::getGroupFileDownloadQueue() { return Singletons::shared<GroupFileQueues>()->download; }
 
 Ref<HTTPTask> NetWorkTool::dovantGetGroupDetail(long groupId, Success s, Failure f) {
-    return post("dovant/getGroupProfile2", {{"group_id", n(groupId)}}, s, f);
+    return post("dovant/getGroupProfile2", {{"group_id", groupNum(groupId)}}, s, f);
 }
 Ref<HTTPTask> NetWorkTool::dovantGetGroupMembers(long groupId, long page, long pageSize, Success s, Failure f) {
-    return post("dovant/getGroupMembers", {{"group_id", n(groupId)}, {"page", n(page)}, {"page_size", n(pageSize)}}, s, f);
+    return post("dovant/getGroupMembers", {{"group_id", groupNum(groupId)}, {"page", groupNum(page)}, {"page_size", groupNum(pageSize)}}, s, f);
 }
 Ref<HTTPTask> NetWorkTool::dovantGetGroupMemberWithModel(const Ref<GetGroupMemberModel>& m, Success s, Failure f) {
-    Fields fields{{"group_id", n(m->groupId)}, {"page", std::to_string(m->page)}, {"page_size", n(m->pageSize)}};
-    if (m->userRole != -1) fields.emplace_back("user_role", n(m->userRole));
+    Fields fields{{"group_id", groupNum(m->groupId)}, {"page", std::to_string(m->page)}, {"page_size", groupNum(m->pageSize)}};
+    if (m->userRole != -1) fields.emplace_back("user_role", groupNum(m->userRole));
     return post("dovant/getGroupMembers", fields, s, f);
 }
 Ref<HTTPTask> NetWorkTool::dovantGetGroupMemberWithGroupId(long groupId, long userRole, unsigned long page, Success s, Failure f) {
-    Fields fields{{"group_id", n(groupId)}, {"page", std::to_string(page)}, {"page_size", "20"}};
-    if (userRole != -1) fields.emplace_back("user_role", n(userRole));
+    Fields fields{{"group_id", groupNum(groupId)}, {"page", std::to_string(page)}, {"page_size", "20"}};
+    if (userRole != -1) fields.emplace_back("user_role", groupNum(userRole));
     return post("dovant/getGroupMembers", fields, s, f);
 }
 Ref<HTTPTask> NetWorkTool::dovantTransferGroup(long groupId, long transferId, long transferRole, Success s, Failure f) {
     return post("dovant/transferGroup",
-                {{"group_id", n(groupId)}, {"transfer_number", n(transferId)}, {"transfer_role", n(transferRole)}}, s, f);
+                {{"group_id", groupNum(groupId)}, {"transfer_number", groupNum(transferId)}, {"transfer_role", groupNum(transferRole)}}, s, f);
 }
 Ref<HTTPTask> NetWorkTool::dovantSetGroupAvatar(long groupId, long avatar, Success s, Failure f) {
-    return post("dovant/setGroupAvatar", {{"group_id", n(groupId)}, {"avatar", n(avatar)}}, s, f);
+    return post("dovant/setGroupAvatar", {{"group_id", groupNum(groupId)}, {"avatar", groupNum(avatar)}}, s, f);
 }
 Ref<HTTPTask> NetWorkTool::dovantSetGroupNameAvatar(long groupId, const std::string& name, long avatar, Success s, Failure f) {
-    return post("group/setNameAvatar", {{"group_id", n(groupId)}, {"group_name", name}, {"avatar", n(avatar)}}, s, f);
+    return post("group/setNameAvatar", {{"group_id", groupNum(groupId)}, {"group_name", name}, {"avatar", groupNum(avatar)}}, s, f);
 }
 Ref<HTTPTask> NetWorkTool::dovantSetGroupAdmin(long groupId, long userNumber, long userRole, long status, Success s, Failure f) {
     return post("group/setAdmin",
-                {{"group_id", n(groupId)}, {"user_number", n(userNumber)}, {"user_role", n(userRole)}, {"status", n(status)}}, s, f);
+                {{"group_id", groupNum(groupId)}, {"user_number", groupNum(userNumber)}, {"user_role", groupNum(userRole)}, {"status", groupNum(status)}}, s, f);
 }
 Ref<HTTPTask> NetWorkTool::dovantRemoveGroupMember(long groupId, long userNumber, long userRole, Success s, Failure f) {
-    return post("group/removeMember", {{"group_id", n(groupId)}, {"user_number", n(userNumber)}, {"user_role", n(userRole)}}, s, f);
+    return post("group/removeMember", {{"group_id", groupNum(groupId)}, {"user_number", groupNum(userNumber)}, {"user_role", groupNum(userRole)}}, s, f);
 }
 Ref<HTTPTask> NetWorkTool::dovantLeaveGroupWithGroupId(long groupId, Success s, Failure f) {
-    return post("dovant/quitGroup", {{"group_id", n(groupId)}}, s, f);
+    return post("dovant/quitGroup", {{"group_id", groupNum(groupId)}}, s, f);
 }
 Ref<HTTPTask> NetWorkTool::dovantDisbandGroupWithGroupId(long groupId, Success s, Failure f) {
-    return post("dovant/dissolveGroup", {{"group_id", n(groupId)}}, s, f);
+    return post("dovant/dissolveGroup", {{"group_id", groupNum(groupId)}}, s, f);
 }
 Ref<HTTPTask> NetWorkTool::dovantChangeGroupNameWithGroupId(long groupId, const std::string& name, Success s, Failure f) {
-    return post("dovant/setGroupName", {{"group_id", n(groupId)}, {"group_name", name}}, s, f);
+    return post("dovant/setGroupName", {{"group_id", groupNum(groupId)}, {"group_name", name}}, s, f);
 }
 Ref<HTTPTask> NetWorkTool::dovantSetGroupMsgWithGroupId(long groupId, long msgStatus, Success s, Failure f) {
-    return post("dovant/setMsgStatus", {{"group_id", n(groupId)}, {"msg_status", n(msgStatus)}}, s, f);
+    return post("dovant/setMsgStatus", {{"group_id", groupNum(groupId)}, {"msg_status", groupNum(msgStatus)}}, s, f);
 }
 Ref<HTTPTask> NetWorkTool::dovantSetGroupPushStatusWithGroupId(long groupId, long pushStatus, Success s, Failure f) {
-    return post("dovant/setPushStatus", {{"group_id", n(groupId)}, {"push_status", n(pushStatus)}}, s, f);
+    return post("dovant/setPushStatus", {{"group_id", groupNum(groupId)}, {"push_status", groupNum(pushStatus)}}, s, f);
 }
 Ref<HTTPTask> NetWorkTool::dovantCreateGroupNotice(long groupId, const std::string& content, Success s, Failure f) {
-    return post("dovant/createGroupNotice", {{"group_id", n(groupId)}, {"content", content}}, s, f);
+    return post("dovant/createGroupNotice", {{"group_id", groupNum(groupId)}, {"content", content}}, s, f);
 }
 Ref<HTTPTask> NetWorkTool::dovantGetGroupNotice(long groupId, long lastId, long pageSize, Success s, Failure f) {
-    return post("dovant/getGroupNotice", {{"group_id", n(groupId)}, {"last_id", n(lastId)}, {"page_size", n(pageSize)}}, s, f);
+    return post("dovant/getGroupNotice", {{"group_id", groupNum(groupId)}, {"last_id", groupNum(lastId)}, {"page_size", groupNum(pageSize)}}, s, f);
 }
 Ref<HTTPTask> NetWorkTool::dovantRemoveGroupNotice(long noticeId, long groupId, Success s, Failure f) {
-    return post("dovant/removeGroupNotice", {{"notice_id", n(noticeId)}, {"group_id", n(groupId)}}, s, f);
+    return post("dovant/removeGroupNotice", {{"notice_id", groupNum(noticeId)}, {"group_id", groupNum(groupId)}}, s, f);
 }
 Ref<HTTPTask> NetWorkTool::dovantGetGroupFiles(long groupId, long lastFileId, Success s, Failure f) {
-    return post("group/listFile", {{"group_id", n(groupId)}, {"last_file_id", n(lastFileId)}}, s, f);
+    return post("group/listFile", {{"group_id", groupNum(groupId)}, {"last_file_id", groupNum(lastFileId)}}, s, f);
 }
 Ref<HTTPTask> NetWorkTool::dovantAddGroupFile(long groupId, long storageId, const std::string& fileName, Success s, Failure f) {
-    return post("group/addFile", {{"group_id", n(groupId)}, {"storage_id", n(storageId)}, {"filename", fileName}}, s, f);
+    return post("group/addFile", {{"group_id", groupNum(groupId)}, {"storage_id", groupNum(storageId)}, {"filename", fileName}}, s, f);
 }
 Ref<HTTPTask> NetWorkTool::dovantPreviewGroupFile(long groupId, long fileId, Success s, Failure f) {
-    return post("group/previewFile", {{"group_id", n(groupId)}, {"file_id", n(fileId)}}, s, f);
+    return post("group/previewFile", {{"group_id", groupNum(groupId)}, {"file_id", groupNum(fileId)}}, s, f);
 }
 Ref<HTTPTask> NetWorkTool::dovantDeleteGroupFile(long groupId, long fileId, Success s, Failure f) {
-    return post("group/deleteFile", {{"group_id", n(groupId)}, {"file_id", n(fileId)}}, s, f);
+    return post("group/deleteFile", {{"group_id", groupNum(groupId)}, {"file_id", groupNum(fileId)}}, s, f);
 }
 
 Ref<HTTPTask> NetWorkTool::dovantUploadFaceImage(const std::string& fileName, const std::string& filePath, Success s, Failure f) {

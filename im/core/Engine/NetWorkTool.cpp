@@ -10,15 +10,15 @@
 #include "platform/net/HTTPJSONResponseSerializer.h"
 
 namespace {
-const char* kEnvNames[] = {"test", "beta", "production"};
+const char* kToolEnvNames[] = {"test", "beta", "production"};
 
-std::string n(long v) { return std::to_string(v); }
+std::string numberText(long v) { return std::to_string(v); }
 }  // namespace
 
 std::string NetWorkTool::baseURL() {
     long mode = IMEnvironment::shareInstance()->debugMode.load();
     if (mode < 0 || mode > 2) return {};
-    return Settings::shared()->string(std::string("im.apiBaseURL.") + kEnvNames[mode]);
+    return Settings::shared()->string(std::string("im.apiBaseURL.") + kToolEnvNames[mode]);
 }
 
 std::optional<HTTPRequest> NetWorkTool::formRequest(const std::string& path, Fields fields) {
@@ -67,13 +67,13 @@ Ref<HTTPTask> NetWorkTool::post(const std::string& path, Fields fields, Success 
 Ref<HTTPTask> NetWorkTool::dovantSyncConfig(Success s, Failure f) { return post("dovant/syncConfig", {}, s, f); }
 
 Ref<HTTPTask> NetWorkTool::dovantSendMessage(const Ref<IMMessage>& m, Success s, Failure f) {
-    Fields fields{{"sender", n(m->sender)}, {"sender_r", n(m->senderRole)}, {"receiver", n(m->receiver)},
-                  {"receiver_r", n(m->receiverRole)}};
+    Fields fields{{"sender", numberText(m->sender)}, {"sender_r", numberText(m->senderRole)}, {"receiver", numberText(m->receiver)},
+                  {"receiver_r", numberText(m->receiverRole)}};
     if (m->messageBody)
         if (auto body = m->messageBody->description()) fields.emplace_back("body", *body);
     if (!m->ext.is_null()) fields.emplace_back("ext", m->ext.dump(2));
-    fields.emplace_back("chat_t", n(m->chat_t));
-    fields.emplace_back("msg_t", n(m->msg_t));
+    fields.emplace_back("chat_t", numberText(m->chat_t));
+    fields.emplace_back("msg_t", numberText(m->msg_t));
     fields.emplace_back("sign", m->sign());
     return post("dovant/sendMsg", fields, s, f);
 }
@@ -83,45 +83,45 @@ Ref<HTTPTask> NetWorkTool::dovantGetContact(Success s, Failure f) { return post(
 Ref<HTTPTask> NetWorkTool::dovantPostPollingRequest(long userLastMsgId, const std::string& exclude,
                                                     const std::optional<std::string>& groups, long currentGroup, Success s,
                                                     Failure f) {
-    Fields fields{{"user_last_msg_id", n(userLastMsgId)}};
+    Fields fields{{"user_last_msg_id", numberText(userLastMsgId)}};
     if (!exclude.empty()) fields.emplace_back("exclude_msg_ids", exclude);
     if (groups && !groups->empty()) fields.emplace_back("groups_last_msg_id", *groups);
-    if (currentGroup > 0) fields.emplace_back("current_group_id", n(currentGroup));
+    if (currentGroup > 0) fields.emplace_back("current_group_id", numberText(currentGroup));
     return post("dovant/polling", fields, s, f);
 }
 
 Ref<HTTPTask> NetWorkTool::dovantGetMsg(long eid, long groupId, long uid, long userRole, const std::string& exclude, Success s,
                                         Failure f) {
-    Fields fields{{"eid", n(eid)}};
-    if (groupId > 0) fields.emplace_back("group_id", n(groupId));
+    Fields fields{{"eid", numberText(eid)}};
+    if (groupId > 0) fields.emplace_back("group_id", numberText(groupId));
     else {
-        fields.emplace_back("user_number", n(uid));
-        fields.emplace_back("user_role", n(userRole));
+        fields.emplace_back("user_number", numberText(uid));
+        fields.emplace_back("user_role", numberText(userRole));
     }
     if (!exclude.empty()) fields.emplace_back("exclude_msgs", exclude);
     return post("dovant/getMsg", fields, s, f);
 }
 
 Ref<HTTPTask> NetWorkTool::dovantChangeRemarkName(long userId, long userRole, const std::string& remark, Success s, Failure f) {
-    Fields fields{{"user_number", n(userId)}, {"user_role", n(userRole)}};
+    Fields fields{{"user_number", numberText(userId)}, {"user_role", numberText(userRole)}};
     if (!remark.empty()) fields.emplace_back("remark_name", remark);
     return post("dovant/setRemarkName", fields, s, f);
 }
 
 Ref<HTTPTask> NetWorkTool::dovantGetUserInfo(long userId, long role, Success s, Failure f) {
-    return post("dovant/getUserInfo", {{"user_number", n(userId)}, {"user_role", n(role)}}, s, f);
+    return post("dovant/getUserInfo", {{"user_number", numberText(userId)}, {"user_role", numberText(role)}}, s, f);
 }
 Ref<HTTPTask> NetWorkTool::dovantAddBlacklist(long userId, long role, Success s, Failure f) {
-    return post("dovant/addBlack", {{"user_number", n(userId)}, {"user_role", n(role)}}, s, f);
+    return post("dovant/addBlack", {{"user_number", numberText(userId)}, {"user_role", numberText(role)}}, s, f);
 }
 Ref<HTTPTask> NetWorkTool::dovantCancelBlacklist(long userId, long role, Success s, Failure f) {
-    return post("dovant/removeBlack", {{"user_number", n(userId)}, {"user_role", n(role)}}, s, f);
+    return post("dovant/removeBlack", {{"user_number", numberText(userId)}, {"user_role", numberText(role)}}, s, f);
 }
 Ref<HTTPTask> NetWorkTool::dovantAddRecentContact(long userId, long role, Success s, Failure f) {
-    return post("dovant/addRecentContact", {{"user_number", n(userId)}, {"user_role", n(role)}}, s, f);
+    return post("dovant/addRecentContact", {{"user_number", numberText(userId)}, {"user_role", numberText(role)}}, s, f);
 }
 Ref<HTTPTask> NetWorkTool::dovantGetGroupProfile(long groupId, Success s, Failure f) {
-    return post("dovant/getGroupProfile", {{"group_id", n(groupId)}, {"group_auth", "1"}}, s, f);
+    return post("dovant/getGroupProfile", {{"group_id", numberText(groupId)}, {"group_auth", "1"}}, s, f);
 }
 
 std::optional<std::string> NetWorkTool::chatFilePath(const std::string& relative) {

@@ -12,7 +12,7 @@ using namespace NSError_VXIM;
 namespace {
 // The network client hands no error when nothing was sent because nobody is logged in;
 // that must never read as a success.
-Ref<NSError> transportError(const Ref<NSError>& e) { return e ? e : vxim_loginError(); }
+Ref<NSError> groupTransportError(const Ref<NSError>& e) { return e ? e : vxim_loginError(); }
 Ref<NSError> unreadableReply() { return vxim_errorWithReason("", 0); }
 Ref<NSError> replyError(const Ref<BaseResponse>& r) { return r ? vxim_errorWithReason(r->msg, r->code) : unreadableReply(); }
 
@@ -35,7 +35,7 @@ Outcome ruleB(const Json& reply) {
 
 NetWorkTool::Failure failWith(VXIMAbstractEngine::ErrorBlock cb) {
     return [cb](const Ref<NSError>& e) {
-        if (cb) cb(transportError(e));
+        if (cb) cb(groupTransportError(e));
     };
 }
 NetWorkTool::Success succeedBy(Outcome (*rule)(const Json&), VXIMAbstractEngine::ErrorBlock cb) {
@@ -66,7 +66,7 @@ void timedRequest(const Ref<VXIMAbstractEngine>& engine, std::function<bool(cons
             if (me) me->callbackErrorCode(r ? r->code : 0, r ? r->msg : "");
         },
         [weak, t0, fail](const Ref<NSError>& e) {
-            fail(transportError(e));
+            fail(groupTransportError(e));
             if (auto me = weak.lock()) me->recordHttpRequestTime(PlatformClock::now() - t0);
         });
 }
@@ -153,7 +153,7 @@ void VXIMAbstractEngine::getGroupDetail(long groupId, std::function<void(const R
             if (cb) cb(o.error, o.envelope ? GroupDetail::fromJson(o.envelope->data_) : nullptr);
         },
         [cb](const Ref<NSError>& e) {
-            if (cb) cb(transportError(e), nullptr);
+            if (cb) cb(groupTransportError(e), nullptr);
         });
 }
 
@@ -170,7 +170,7 @@ void VXIMAbstractEngine::getGroupMembers(
             cb(nullptr, jsonModelList<GroupDetailMember>(d, "list"), jsonBool(d, "has_more"), jsonBool(d, "is_admin"), jsonBool(d, "is_major"));
         },
         [cb](const Ref<NSError>& e) {
-            if (cb) cb(transportError(e), std::nullopt, false, false, false);
+            if (cb) cb(groupTransportError(e), std::nullopt, false, false, false);
         });
 }
 
@@ -215,7 +215,7 @@ void VXIMAbstractEngine::getGroupFiles(
             cb(nullptr, page ? page->list : std::nullopt);
         },
         [cb](const Ref<NSError>& e) {
-            if (cb) cb(transportError(e), std::nullopt);
+            if (cb) cb(groupTransportError(e), std::nullopt);
         });
 }
 
@@ -231,7 +231,7 @@ NetWorkTool::Success uploaded(VXIMAbstractEngine::UploadBlock cb) {
 }
 NetWorkTool::Failure uploadFailed(VXIMAbstractEngine::UploadBlock cb) {
     return [cb](const Ref<NSError>& e) {
-        if (cb) cb(transportError(e), 0, std::nullopt);
+        if (cb) cb(groupTransportError(e), 0, std::nullopt);
     };
 }
 }  // namespace
@@ -254,7 +254,7 @@ void VXIMAbstractEngine::addGroupFile(long groupId, long storageId, const std::s
             if (cb) cb(o.error, o.envelope ? GroupFile::fromJson(jsonObject(o.envelope->data_, "file")) : nullptr);
         },
         [cb](const Ref<NSError>& e) {
-            if (cb) cb(transportError(e), nullptr);
+            if (cb) cb(groupTransportError(e), nullptr);
         });
 }
 
@@ -277,7 +277,7 @@ void VXIMAbstractEngine::previewGroupFile(long groupId, long fileId,
             if (cb) cb(o.error, o.envelope ? jsonOptString(o.envelope->data_, "url") : std::nullopt);
         },
         [cb](const Ref<NSError>& e) {
-            if (cb) cb(transportError(e), std::nullopt);
+            if (cb) cb(groupTransportError(e), std::nullopt);
         });
 }
 
@@ -294,6 +294,6 @@ void VXIMAbstractEngine::getGroupNotice(
             cb(nullptr, jsonBool(d, "is_admin"), jsonModelList<GroupNotice>(d, "notice_list"), jsonBool(d, "has_more"));
         },
         [cb](const Ref<NSError>& e) {
-            if (cb) cb(transportError(e), false, std::nullopt, false);
+            if (cb) cb(groupTransportError(e), false, std::nullopt, false);
         });
 }

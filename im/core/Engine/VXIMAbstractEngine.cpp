@@ -9,7 +9,7 @@
 #include "platform/net/NetworkReachabilityManager.h"
 
 namespace {
-Ref<NSError> transportError(const Ref<NSError>& e) {
+Ref<NSError> engineTransportError(const Ref<NSError>& e) {
     return NSError::errorWithDomain(e ? e->domain : "", e ? e->code : 0, "网络异常,请检查网络连接");
 }
 }  // namespace
@@ -83,7 +83,7 @@ void VXIMAbstractEngine::postMessageAchive(const Ref<IMMessage>& message) {
         auto me = weak.lock();
         if (!me) return;
         if (auto d = me->postMessageDelegate.lock())
-            d->onPostMessageFail_error(message, e && e->localizedDescription == "文件不存在" ? e : transportError(e));
+            d->onPostMessageFail_error(message, e && e->localizedDescription == "文件不存在" ? e : engineTransportError(e));
     };
     if (message->msg_t == IMMessageTypeImage) NetWorkTool::dovantStorageUploadImage(message, ok, fail);
     else NetWorkTool::dovantStorageUploadAudio(message, ok, fail);

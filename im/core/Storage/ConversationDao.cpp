@@ -3,14 +3,14 @@
 #include "im/core/Storage/IMTables.h"
 
 namespace {
-const auto& T() { return IMTables::conversation(); }
+const auto& conversationTable() { return IMTables::conversation(); }
 }
 
 Ref<Conversation> ConversationDao::loadWithConversationId(long rowid) {
     if (auto c = scope_.objectByKey(rowid, true)) return c;
     auto db = dbHelper();
     if (!db) return nullptr;
-    auto rows = db->select(T(), "rowid = ? AND status = 0", {rowid});
+    auto rows = db->select(conversationTable(), "rowid = ? AND status = 0", {rowid});
     if (rows.empty()) return nullptr;
     attachEntityKey(rows[0]->rowid, rows[0], true);
     return rows[0];
@@ -31,7 +31,7 @@ Ref<Conversation> ConversationDao::loadWithOwnerId(long ownerId, long ownerRole,
         where += " AND toRole = ?";
         binds.emplace_back(std::in_place_type<long>, otherRole);
     }
-    auto rows = db->select(T(), where, binds, "LIMIT 1");
+    auto rows = db->select(conversationTable(), where, binds, "LIMIT 1");
     if (rows.empty()) return nullptr;
     attachEntityKey(rows[0]->rowid, rows[0], true);
     return rows[0];
@@ -41,7 +41,7 @@ bool ConversationDao::insert(const Ref<Conversation>& c) {
     auto db = dbHelper();
     if (!c || !db) return false;
     c->rowid = 0;
-    if (!db->insert(T(), *c)) return false;
+    if (!db->insert(conversationTable(), *c)) return false;
     attachEntityKey(c->rowid, c, true);
     return true;
 }
@@ -49,7 +49,7 @@ bool ConversationDao::insert(const Ref<Conversation>& c) {
 bool ConversationDao::update(const Ref<Conversation>& c) {
     auto db = dbHelper();
     if (!c || !db || c->rowid <= 0) return false;
-    if (!db->update(T(), *c)) return false;
+    if (!db->update(conversationTable(), *c)) return false;
     attachEntityKey(c->rowid, c, true);
     return true;
 }
@@ -82,13 +82,13 @@ void ConversationDao::deleteAllConversation(long ownerId, long ownerRole) {
 std::vector<Ref<Conversation>> ConversationDao::loadAllNoConditionWithOwnerId(long ownerId, long ownerRole) {
     auto db = dbHelper();
     if (!db) return {};
-    return db->select(T(), "ownerId = ? AND ownerRole = ?", {ownerId, ownerRole});
+    return db->select(conversationTable(), "ownerId = ? AND ownerRole = ?", {ownerId, ownerRole});
 }
 
 std::vector<Ref<Conversation>> ConversationDao::loadAllWithOwnerId(long ownerId, long ownerRole) {
     auto db = dbHelper();
     if (!db) return {};
-    auto list = db->select(T(), "ownerId = ? AND ownerRole = ? AND status = 0", {ownerId, ownerRole}, "ORDER BY lastMessageId DESC");
+    auto list = db->select(conversationTable(), "ownerId = ? AND ownerRole = ? AND status = 0", {ownerId, ownerRole}, "ORDER BY lastMessageId DESC");
     scope_.lock();
     for (auto& c : list) attachEntityKey(c->rowid, c, false);
     scope_.unlock();
@@ -98,7 +98,7 @@ std::vector<Ref<Conversation>> ConversationDao::loadAllWithOwnerId(long ownerId,
 std::vector<Ref<Conversation>> ConversationDao::loadAllWithLastMessageIdAttention() {
     auto db = dbHelper();
     if (!db) return {};
-    return db->select(T(), "instr(lastMessageId, '.') > 0", {});
+    return db->select(conversationTable(), "instr(lastMessageId, '.') > 0", {});
 }
 
 long ConversationDao::sumOfAllUnReadNumBeenHiden(const Ref<User>& owner) {

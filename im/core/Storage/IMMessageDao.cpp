@@ -6,7 +6,7 @@
 #include "im/core/Storage/IMTables.h"
 
 namespace {
-const auto& T() { return IMTables::message(); }
+const auto& messageTable() { return IMTables::message(); }
 }  // namespace
 
 bool IMMessageDao::writeBody(const Ref<IMMessage>& m) {
@@ -94,7 +94,7 @@ void IMMessageDao::readBodies(const std::vector<Ref<IMMessage>>& list) {
 std::vector<Ref<IMMessage>> IMMessageDao::select(const std::string& where, const SqlValues& binds, const std::string& tail) {
     auto db = dbHelper();
     if (!db) return {};
-    auto list = db->select(T(), where, binds, tail);
+    auto list = db->select(messageTable(), where, binds, tail);
     readBodies(list);
     return list;
 }
@@ -115,7 +115,7 @@ std::vector<Ref<IMMessage>> IMMessageDao::newest(const std::string& where, const
 std::string IMMessageDao::firstId(const std::string& where, const SqlValues& binds, const char* order) {
     auto db = dbHelper();
     if (!db) return {};
-    db->ensure(T());
+    db->ensure(messageTable());
     auto v = db->scalar("SELECT msgId FROM IMMESSAGE WHERE " + where + order + " LIMIT 1", binds);
     return std::holds_alternative<std::string>(v) ? std::get<std::string>(v) : std::string();
 }
@@ -156,7 +156,7 @@ bool IMMessageDao::insert(const Ref<IMMessage>& m) {
         return false;
     }
     m->rowid = 0;
-    if (!db->insert(T(), *m)) return false;
+    if (!db->insert(messageTable(), *m)) return false;
     attachEntityKey(m->rowid, m, true);
     return true;
 }
@@ -168,7 +168,7 @@ bool IMMessageDao::update(const Ref<IMMessage>& m) {
         db->fail("message body not written");
         return false;
     }
-    if (!db->update(T(), *m)) return false;
+    if (!db->update(messageTable(), *m)) return false;
     attachEntityKey(m->rowid, m, true);
     return true;
 }

@@ -8,7 +8,7 @@ namespace {
 enum Picture : int { Image = 0, Background = 1 };
 using Key = std::pair<int, UIControlState>;
 
-WebCacheSlots<UIButton, Key>& slots() {
+WebCacheSlots<UIButton, Key>& buttonSlots() {
     static WebCacheSlots<UIButton, Key> table;
     return table;
 }
@@ -21,7 +21,7 @@ void setPicture(const Ref<UIButton>& button, Picture picture, UIControlState sta
 void load(const Ref<UIButton>& button, Picture picture, const std::string& url, UIControlState state,
           const Ref<UIImage>& placeholder, unsigned options, const UIButton_WebCache::Completed& completed) {
     if (!button) return;
-    auto slot = slots().slotFor(button, {picture, state}, true);
+    auto slot = buttonSlots().slotFor(button, {picture, state}, true);
     slot->cancel();
     setPicture(button, picture, state, placeholder);
     if (url.empty()) {
@@ -42,7 +42,7 @@ void load(const Ref<UIButton>& button, Picture picture, const std::string& url, 
 }
 
 Ref<ImageLoadSlot> existing(const Ref<UIButton>& button, Picture picture, UIControlState state) {
-    return button ? slots().slotFor(button, {picture, state}, false) : nullptr;
+    return button ? buttonSlots().slotFor(button, {picture, state}, false) : nullptr;
 }
 
 }  // namespace

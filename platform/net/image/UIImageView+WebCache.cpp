@@ -4,12 +4,12 @@
 
 namespace {
 
-WebCacheSlots<UIImageView, int>& slots() {
+WebCacheSlots<UIImageView, int>& imageViewSlots() {
     static WebCacheSlots<UIImageView, int> table;
     return table;
 }
 
-Ref<ImageLoadSlot> slotFor(const Ref<UIImageView>& view, bool create) { return slots().slotFor(view, 0, create); }
+Ref<ImageLoadSlot> slotFor(const Ref<UIImageView>& view, bool create) { return imageViewSlots().slotFor(view, 0, create); }
 
 Ref<UIImage> decode(const Bytes& data) { return data.empty() ? nullptr : UIImage::imageWithData(data); }
 

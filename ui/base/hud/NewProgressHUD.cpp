@@ -10,7 +10,7 @@ namespace {
 constexpr CGFloat kGIFSide = 140;
 constexpr CGFloat kCaptionHeight = 30;
 
-Ref<UIView> hostOr(const Ref<UIView>& view) {
+Ref<UIView> progressHostOr(const Ref<UIView>& view) {
     return view ? view : std::static_pointer_cast<UIView>(WidgetKit::applicationWindow());
 }
 }  // namespace
@@ -52,7 +52,7 @@ void NewProgressHUD::setUpSubviewWithGIFImageName(const std::string& gifImageNam
 Ref<NewProgressHUD> NewProgressHUD::showInView(const Ref<UIView>& view) { return showInView(view, kDefaultGIFName, kDefaultText); }
 
 Ref<NewProgressHUD> NewProgressHUD::showInView(const Ref<UIView>& view, const std::string& gifImageName, const std::string& text) {
-    auto host = hostOr(view);
+    auto host = progressHostOr(view);
     if (!host) return nullptr;
     auto hud = make<NewProgressHUD>(host->bounds(), gifImageName, text);
     hud->view = host;
@@ -61,7 +61,7 @@ Ref<NewProgressHUD> NewProgressHUD::showInView(const Ref<UIView>& view, const st
 }
 
 void NewProgressHUD::hideViewFromView(const Ref<UIView>& view) {
-    for (auto& hud : allHUDsForView(hostOr(view))) hud->removeFromSuperview();
+    for (auto& hud : allHUDsForView(progressHostOr(view))) hud->removeFromSuperview();
 }
 
 std::vector<Ref<NewProgressHUD>> NewProgressHUD::allHUDsForView(const Ref<UIView>& view) {

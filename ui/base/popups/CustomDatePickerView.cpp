@@ -7,7 +7,7 @@
 #include "ui/base/detail/WidgetKit.h"
 
 namespace {
-constexpr double kSlideSeconds = 0.4;
+constexpr double kDatePickerSlideSeconds = 0.4;
 
 NSDate yearsFromNow(long years) {
     NSDate now = NSDate::date();
@@ -65,7 +65,7 @@ void CustomDatePickerView::didInit() {
 
 void CustomDatePickerView::show() {
     auto me = self<CustomDatePickerView>();
-    UIView::animateWithDuration(kSlideSeconds, 0, 0, [me] {
+    UIView::animateWithDuration(kDatePickerSlideSeconds, 0, 0, [me] {
         CGFloat H = me->bounds().size.height, W = me->bounds().size.width;
         setY(me->toolView_, H - kPickerHeight - me->toolView_->frame().size.height);
         me->pickerView_->setFrame({0, H - kPickerHeight, W, kPickerHeight});
@@ -75,7 +75,7 @@ void CustomDatePickerView::show() {
 
 void CustomDatePickerView::dismiss() {
     auto me = self<CustomDatePickerView>();
-    UIView::animateWithDuration(kSlideSeconds, 0, 0, [me] {
+    UIView::animateWithDuration(kDatePickerSlideSeconds, 0, 0, [me] {
         CGFloat H = me->bounds().size.height;
         setY(me->toolView_, H);
         setY(me->pickerView_, H);
