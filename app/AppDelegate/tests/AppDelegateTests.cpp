@@ -91,7 +91,6 @@ protected:
     void TearDown() override {
         delegate.reset();
         drainStatistics();
-        drainIM();
         Singletons::resetAll();
         drainStatistics();
         server.stop();
@@ -100,15 +99,6 @@ protected:
     // The statistics uploader's queue outlives the test otherwise, and its blocks would run
     // while the process ends.
     static void drainStatistics() { dispatch_sync(VXLogReportManager::reportQueue(), [] {}); }
-    // The IM login of a stored user queues background work that holds the IM service while it
-    // runs; it must end before the singletons go.
-    static void drainIM() {
-        if (!Singletons::exists<VXIMManager>()) return;
-        auto service = VXIMManager::shareInstance()->imService;
-        if (!service) return;
-        service->readOperationQueue()->waitUntilAllOperationsAreFinished();
-        service->writeOperationQueue()->waitUntilAllOperationsAreFinished();
-    }
     static Ref<NSUserDefaults> defaults() { return NSUserDefaults::standardUserDefaults(); }
     static Ref<UserDefaultTool> store() { return UserDefaultTool::shareInstance(); }
 

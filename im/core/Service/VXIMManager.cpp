@@ -4,6 +4,7 @@
 #include "im/core/Service/IMEnvironment.h"
 #include "im/core/Service/IMLog.h"
 #include "platform/foundation/Dispatch.h"
+#include "platform/foundation/NSRunLoop.h"
 #include "platform/foundation/PlatformClock.h"
 
 namespace {
@@ -11,6 +12,11 @@ Ref<IMEnvironment> env() { return IMEnvironment::shareInstance(); }
 }
 
 Ref<VXIMManager> VXIMManager::shareInstance() { return Singletons::shared<VXIMManager>(); }
+
+VXIMManager::~VXIMManager() {
+    // Only the main thread waits: the queues' own threads never run into it.
+    if (imService && NSThread::isMainThread()) imService->waitForStorageWork();
+}
 
 void VXIMManager::didInit() {
     imService = make<VXIMService>();

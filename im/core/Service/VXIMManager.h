@@ -9,6 +9,9 @@ class VXIMManager : public NSObject {
 public:
     static Ref<VXIMManager> shareInstance();
     void didInit() override;
+    // Waits for the service's queued storage work, which holds the service while it runs: none
+    // of it outlives the manager (a reset, or the end of the process).
+    ~VXIMManager() override;
 
     Ref<VXIMService> imService;
     void setDebugMode(long mode);

@@ -48,6 +48,16 @@ Ref<NSOperationQueue> VXIMService::serialQueue(Ref<NSOperationQueue>& slot) {
 }
 Ref<NSOperationQueue> VXIMService::readOperationQueue() { return serialQueue(readQueue_); }
 Ref<NSOperationQueue> VXIMService::writeOperationQueue() { return serialQueue(writeQueue_); }
+void VXIMService::waitForStorageWork() {
+    Ref<NSOperationQueue> read, write;
+    {
+        std::lock_guard<std::recursive_mutex> lock(lazyMutex_);
+        read = readQueue_;
+        write = writeQueue_;
+    }
+    if (read) read->waitUntilAllOperationsAreFinished();
+    if (write) write->waitUntilAllOperationsAreFinished();
+}
 Ref<NSOperationQueue> VXIMService::sendMessageOperationQueue() { return serialQueue(sendQueue_); }
 Ref<NSOperationQueue> VXIMService::receiveMessageOperationQueue() { return serialQueue(receiveQueue_); }
 Ref<NSOperationQueue> VXIMService::syncContactsOperationQueue() { return serialQueue(syncQueue_); }

@@ -44,6 +44,8 @@ public:
     Ref<VXIMStorage> imStorage();
     Ref<NSOperationQueue> readOperationQueue();
     Ref<NSOperationQueue> writeOperationQueue();
+    // Blocks until the read and write queues (those made so far) are empty.
+    void waitForStorageWork();
     Ref<NSOperationQueue> sendMessageOperationQueue();
     Ref<NSOperationQueue> receiveMessageOperationQueue();
     Ref<NSOperationQueue> syncContactsOperationQueue();
