@@ -10,7 +10,6 @@
 #include "platform/net/HTTPJSONResponseSerializer.h"
 
 namespace {
-const char* kToolEnvNames[] = {"test", "beta", "production"};
 
 std::string numberText(long v) { return std::to_string(v); }
 }  // namespace
@@ -18,7 +17,7 @@ std::string numberText(long v) { return std::to_string(v); }
 std::string NetWorkTool::baseURL() {
     long mode = IMEnvironment::shareInstance()->debugMode.load();
     if (mode < 0 || mode > 2) return {};
-    return Settings::shared()->string(std::string("im.apiBaseURL.") + kToolEnvNames[mode]);
+    return Settings::shared()->string(std::string("im.apiBaseURL.") + IMEnvironment::kModeNames[mode]);
 }
 
 std::optional<HTTPRequest> NetWorkTool::formRequest(const std::string& path, Fields fields) {

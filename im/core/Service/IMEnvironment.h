@@ -29,6 +29,8 @@ public:
     static std::string getCurrentVersion() { return kVXIMSDKVersion; }
 
     std::atomic<long> debugMode{0};
+    // The settings-key name of each debug mode (0 test, 1 beta, 2 production).
+    static constexpr const char* kModeNames[] = {"test", "beta", "production"};
     std::atomic<long> currentChatToUserId{0};
     std::atomic<long> currentChatToUserRole{0};
     std::atomic<long> currentChatToGroupId{0};

@@ -15,7 +15,6 @@
 #include "platform/net/HTTPJSONResponseSerializer.h"
 
 namespace {
-const char* kSocketEnvNames[] = {"test", "beta", "production"};
 
 bool isLoopbackHost(const std::string& rest) {
     std::string host = rest.substr(0, rest.find_first_of(":/"));
@@ -30,7 +29,7 @@ VXIMSocketEngine::~VXIMSocketEngine() { dropClient(); }
 std::string VXIMSocketEngine::socketURL() {
     long mode = IMEnvironment::shareInstance()->debugMode.load();
     if (mode < 0 || mode > 2) return {};
-    std::string url = Settings::shared()->string(std::string("im.socketURL.") + kSocketEnvNames[mode]);
+    std::string url = Settings::shared()->string(std::string("im.socketURL.") + IMEnvironment::kModeNames[mode]);
     if (url.rfind("wss://", 0) == 0) return url;
     if (url.rfind("ws://", 0) == 0 && isLoopbackHost(url.substr(5))) return url;
     if (!url.empty()) IMLog::error("VXIMSocketEngine refuses a plain ws:// address outside the loopback sandbox");
