@@ -126,25 +126,26 @@ function(quorvel_library name)
 endfunction()
 
 # quorvel_tests(name LABEL label SOURCES ... [DEPS ...] [NO_UNITY])
-# One GoogleTest executable for a folder; every case becomes a CTest test with the label.
+# One GoogleTest executable for a folder; every suite becomes a CTest test with the label
+# (cmake/TestSuites.cmake, read when CTest starts).
 function(quorvel_tests name)
   cmake_parse_arguments(Q "NO_UNITY" "LABEL" "SOURCES;DEPS" ${ARGN})
   add_executable(${name} ${Q_SOURCES})
-  target_link_libraries(${name} PRIVATE quorvel_options ${Q_DEPS} GTest::gtest GTest::gmock GTest::gtest_main)
+  target_link_libraries(${name} PRIVATE quorvel_options ${Q_DEPS} GTest::gtest GTest::gmock platform_test_main)
   quorvel_precompiled(${name} TESTS)
   if(Q_NO_UNITY)
     quorvel_unity(${name} OFF)
   else()
     quorvel_unity(${name} ON)
   endif()
-  # A test executable starts once per case. Linked position-dependent, it is spared the millions
-  # of start-up relocations a PIE needs for the sanitizers' metadata: half its start-up time. The
-  # client itself stays a PIE.
+  # Linked position-dependent, a test executable is spared the millions of start-up relocations
+  # a PIE needs for the sanitizers' metadata: half its start-up time. The client stays a PIE.
   target_link_options(${name} PRIVATE -no-pie)
-  # Listing a sanitized binary's tests can take longer than the 5 s default on a busy machine.
-  gtest_discover_tests(${name}
-    DISCOVERY_MODE PRE_TEST
-    DISCOVERY_TIMEOUT 60
-    WORKING_DIRECTORY ${CMAKE_CURRENT_SOURCE_DIR}
-    PROPERTIES LABELS ${Q_LABEL} TIMEOUT 120)
+  set(include_file ${CMAKE_CURRENT_BINARY_DIR}/${name}_suites_include.cmake)
+  file(GENERATE OUTPUT ${include_file} CONTENT
+    "include([==[${QUORVEL_ROOT}/cmake/TestSuites.cmake]==])
+quorvel_add_suites([==[${name}]==] [==[$<TARGET_FILE:${name}>]==] [==[${CMAKE_CURRENT_SOURCE_DIR}]==]
+  [==[${Q_LABEL}]==] [==[${CMAKE_CURRENT_BINARY_DIR}/${name}_suites.txt]==])
+")
+  set_property(DIRECTORY APPEND PROPERTY TEST_INCLUDE_FILES ${include_file})
 endfunction()
