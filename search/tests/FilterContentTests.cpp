@@ -7,6 +7,7 @@
 #include "platform/uikit/testing/UIKitTest.h"
 #include "search/SearchFilterDetailDisclosureCell.h"
 #include "search/SearchFilterMulptleCheckboxCell.h"
+#include "search/SearchFilterPopupController.h"
 #include "search/SearchFilterSwitchCell.h"
 #include "search/CourseFilterCategoryViewController.h"
 #include "search/NewClassCategoryRightTableViewCell.h"
