@@ -101,9 +101,9 @@ endfunction()
 option(QUORVEL_UNITY "Compile libraries and test folders in batches of sources" ON)
 set(QUORVEL_UNITY_BATCH 8 CACHE STRING "Sources per unity batch")
 
-# quorvel_unity(target wanted): the target compiles in unity batches when `wanted` holds.
-function(quorvel_unity target wanted)
-  if(QUORVEL_UNITY AND wanted)
+# quorvel_unity(target opted_out): the target compiles in unity batches unless it passed NO_UNITY.
+function(quorvel_unity target opted_out)
+  if(QUORVEL_UNITY AND NOT opted_out)
     set_target_properties(${target} PROPERTIES UNITY_BUILD ON UNITY_BUILD_BATCH_SIZE ${QUORVEL_UNITY_BATCH})
     # GCC takes a source included by the batch for a header and warns of every class with a
     # member of a type from an anonymous namespace, which is sound in a source file.
@@ -118,11 +118,7 @@ function(quorvel_library name)
   add_library(${name} STATIC ${Q_SOURCES})
   target_link_libraries(${name} PUBLIC quorvel_options ${Q_DEPS})
   quorvel_precompiled(${name})
-  if(Q_NO_UNITY)
-    quorvel_unity(${name} OFF)
-  else()
-    quorvel_unity(${name} ON)
-  endif()
+  quorvel_unity(${name} "${Q_NO_UNITY}")
 endfunction()
 
 # quorvel_tests(name LABEL label SOURCES ... [DEPS ...] [NO_UNITY])
@@ -133,11 +129,7 @@ function(quorvel_tests name)
   add_executable(${name} ${Q_SOURCES})
   target_link_libraries(${name} PRIVATE quorvel_options ${Q_DEPS} GTest::gtest GTest::gmock platform_test_main)
   quorvel_precompiled(${name} TESTS)
-  if(Q_NO_UNITY)
-    quorvel_unity(${name} OFF)
-  else()
-    quorvel_unity(${name} ON)
-  endif()
+  quorvel_unity(${name} "${Q_NO_UNITY}")
   # Linked position-dependent, a test executable is spared the millions of start-up relocations
   # a PIE needs for the sanitizers' metadata: half its start-up time. The client stays a PIE.
   target_link_options(${name} PRIVATE -no-pie)

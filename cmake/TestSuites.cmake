@@ -9,6 +9,7 @@
 function(quorvel_add_suites name exe workdir label list_file)
   if(NOT EXISTS "${exe}")
     add_test("${name}.NOT_BUILT" "${exe}")
+    set_tests_properties("${name}.NOT_BUILT" PROPERTIES LABELS "${label}")
     return()
   endif()
   if(NOT EXISTS "${list_file}" OR "${exe}" IS_NEWER_THAN "${list_file}")
