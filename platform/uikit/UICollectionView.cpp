@@ -62,13 +62,18 @@ void UICollectionView::enqueue(const Ref<UICollectionReusableView>& view, const 
 
 Ref<UICollectionViewCell> UICollectionView::dequeueReusableCellWithReuseIdentifier(const std::string& identifier,
                                                                                    const NSIndexPath& indexPath) {
-    (void)indexPath;
+    // The cell comes with the item's layout attributes applied, so the data source configures
+    // it at the item's size.
+    auto sized = [&](const Ref<UICollectionViewCell>& cell) {
+        if (auto a = layout_ ? layout_->layoutAttributesForItemAtIndexPath(indexPath) : nullptr) cell->applyLayoutAttributes(a);
+        return cell;
+    };
     auto& queue = queues_[identifier + kCellKey];
     if (!queue.empty()) {
         auto cell = std::static_pointer_cast<UICollectionViewCell>(queue.back());
         queue.pop_back();
         cell->prepareForReuse();
-        return cell;
+        return sized(cell);
     }
     auto factory = cellFactories_.find(identifier);
     if (factory == cellFactories_.end())
@@ -76,20 +81,24 @@ Ref<UICollectionViewCell> UICollectionView::dequeueReusableCellWithReuseIdentifi
                                                identifier + " - must register a nib or a class for the identifier");
     auto cell = factory->second();
     cell->reuseIdentifier_ = identifier;
-    return cell;
+    return sized(cell);
 }
 
 Ref<UICollectionReusableView> UICollectionView::dequeueReusableSupplementaryViewOfKind(const std::string& kind,
                                                                                        const std::string& identifier,
                                                                                        const NSIndexPath& indexPath) {
-    (void)indexPath;
+    auto sized = [&](const Ref<UICollectionReusableView>& view) {
+        if (auto a = layout_ ? layout_->layoutAttributesForSupplementaryViewOfKind(kind, indexPath) : nullptr)
+            view->applyLayoutAttributes(a);
+        return view;
+    };
     std::string key = kind + "\n" + identifier;
     auto& queue = queues_[key];
     if (!queue.empty()) {
         auto view = queue.back();
         queue.pop_back();
         view->prepareForReuse();
-        return view;
+        return sized(view);
     }
     auto factory = viewFactories_.find(key);
     if (factory == viewFactories_.end())
@@ -97,7 +106,7 @@ Ref<UICollectionReusableView> UICollectionView::dequeueReusableSupplementaryView
                                                identifier + " - must register a nib or a class for the identifier");
     auto view = factory->second();
     view->reuseIdentifier_ = identifier;
-    return view;
+    return sized(view);
 }
 
 // --- data

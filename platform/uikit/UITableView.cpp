@@ -102,12 +102,13 @@ Ref<UITableViewCell> UITableView::dequeueReusableCellWithIdentifier(const std::s
 
 Ref<UITableViewCell> UITableView::dequeueReusableCellWithIdentifier(const std::string& identifier,
                                                                     const NSIndexPath& indexPath) {
-    (void)indexPath;
     if (!cellFactories_.count(identifier))
         throw NSInternalInconsistencyException("unable to dequeue a cell with identifier " + identifier +
                                                " - must register a nib or a class for the identifier");
     auto cell = dequeueReusableCellWithIdentifier(identifier);
-    cell->setFrame(CGRectMake(0, 0, bounds().size.width, rowHeight));
+    // The row's own height once the heights are known, so the cell is configured at its size.
+    CGFloat height = validPath(indexPath) ? rowRect(indexPath).size.height : rowHeight;
+    cell->setFrame(CGRectMake(0, 0, bounds().size.width, height));
     return cell;
 }
 
@@ -447,15 +448,18 @@ void UITableView::scrollToRowAtIndexPath(const NSIndexPath& indexPath, UITableVi
     if (!validPath(indexPath))
         throw NSInternalInconsistencyException("attempt to scroll to invalid index path: " + indexPath.description());
     CGRect row = rowRect(indexPath);
-    CGFloat visible = bounds().size.height;
+    // The positions are those of the area the content insets leave visible (under bars that
+    // the insets make room for, nothing shows).
+    const UIEdgeInsets inset = contentInset();
+    const CGFloat visible = bounds().size.height - inset.top - inset.bottom;
     CGPoint offset = contentOffset();
     switch (position) {
-    case UITableViewScrollPositionTop: offset.y = row.origin.y; break;
-    case UITableViewScrollPositionMiddle: offset.y = CGRectGetMidY(row) - visible / 2; break;
-    case UITableViewScrollPositionBottom: offset.y = CGRectGetMaxY(row) - visible; break;
+    case UITableViewScrollPositionTop: offset.y = row.origin.y - inset.top; break;
+    case UITableViewScrollPositionMiddle: offset.y = CGRectGetMidY(row) - visible / 2 - inset.top; break;
+    case UITableViewScrollPositionBottom: offset.y = CGRectGetMaxY(row) - visible - inset.top; break;
     case UITableViewScrollPositionNone:
-        if (row.origin.y < offset.y) offset.y = row.origin.y;
-        else if (CGRectGetMaxY(row) > offset.y + visible) offset.y = CGRectGetMaxY(row) - visible;
+        if (row.origin.y < offset.y + inset.top) offset.y = row.origin.y - inset.top;
+        else if (CGRectGetMaxY(row) > offset.y + inset.top + visible) offset.y = CGRectGetMaxY(row) - visible - inset.top;
         break;
     }
     CGPoint min = minimumContentOffset(), max = maximumContentOffset();

@@ -14,6 +14,7 @@ class Grid : public NSObject, public UICollectionViewDataSource, public UICollec
 public:
     std::vector<std::vector<int>> items{std::vector<int>(20)};
     std::map<NSIndexPath, CGSize> sizes;
+    std::map<NSIndexPath, CGRect> configured;  // a cell's frame when the data source had it
     std::vector<std::string> log;
     bool headers = false;
     long numberOfSectionsInCollectionView(const Ref<UICollectionView>&) override { return static_cast<long>(items.size()); }
@@ -23,7 +24,9 @@ public:
     Ref<UICollectionViewCell> collectionView_cellForItemAtIndexPath(const Ref<UICollectionView>& v,
                                                                     const NSIndexPath& p) override {
         log.push_back("cell " + p.description());
-        return v->dequeueReusableCellWithReuseIdentifier("Cell", p);
+        auto cell = v->dequeueReusableCellWithReuseIdentifier("Cell", p);
+        configured[p] = cell->frame();
+        return cell;
     }
     Ref<UICollectionReusableView> collectionView_viewForSupplementaryElementOfKind_atIndexPath(
         const Ref<UICollectionView>& v, const std::string& kind, const NSIndexPath& p) override {
@@ -184,6 +187,21 @@ TEST_F(CollectionViewTest, ATapSelectsOneItem) {
     EXPECT_TRUE(view->cellForItemAtIndexPath(NSIndexPath(2, 0))->isSelected());
     EXPECT_FALSE(view->cellForItemAtIndexPath(NSIndexPath(1, 0))->isSelected());
     EXPECT_EQ(grid->log, (std::vector<std::string>{"select {0, 1}", "select {0, 2}"}));
+}
+
+// A data source configures a cell, new or reused, at its item's size and place: a cell that
+// centres a mark in its bounds would otherwise put it around (0, 0).
+TEST_F(CollectionViewTest, DequeuedCellsComeWithTheirItemsFrame) {
+    grid->sizes[NSIndexPath(1, 0)] = CGSizeMake(150, 60);
+    view->layoutIfNeeded();
+    for (long item : {0L, 1L, 2L})
+        EXPECT_EQ(grid->configured.at(NSIndexPath(item, 0)), frameOf(item)) << "item " << item;
+    // Reused: scrolled away and back, each cell is configured at the frame of its new item.
+    grid->configured.clear();
+    view->setContentOffset(CGPointMake(0, 700));
+    view->layoutIfNeeded();
+    ASSERT_FALSE(grid->configured.empty());
+    for (auto& [path, frame] : grid->configured) EXPECT_EQ(frame, frameOf(path.item)) << path.description();
 }
 
 }  // namespace

@@ -29,6 +29,7 @@ class Source : public NSObject, public UITableViewDataSource, public UITableView
 public:
     std::vector<long> rows{100};
     std::map<NSIndexPath, CGFloat> heights;  // rows with another height than 44
+    std::map<NSIndexPath, CGSize> configuredSizes;  // a cell's size when the data source had it
     std::vector<std::string> log;
     bool logHeights = false;
     std::optional<std::optional<NSIndexPath>> willSelectAnswer;
@@ -45,6 +46,7 @@ public:
     Ref<UITableViewCell> tableView_cellForRowAtIndexPath(const Ref<UITableView>& t, const NSIndexPath& p) override {
         log.push_back("cell " + p.description());
         auto cell = t->dequeueReusableCellWithIdentifier("Cell", p);
+        configuredSizes[p] = cell->frame().size;
         cell->tag = p.row;
         return cell;
     }
@@ -288,6 +290,31 @@ TEST_F(TableViewTest, ScrollToRowPlacesTheRowAndStopsAtTheContentsEnd) {
         table->scrollToRowAtIndexPath(NSIndexPath(c.row, 0), c.position, false);
         EXPECT_EQ(table->contentOffset().y, c.offset) << "row " << c.row << " position " << c.position;
     }
+    // Under bars the insets make room for (64 above, 54 below), the positions are those of the
+    // 102 points left visible between them.
+    table->setContentInset(UIEdgeInsetsMake(64, 0, 54, 0));
+    for (const auto& c : std::vector<Case>{{10, UITableViewScrollPositionTop, 440 - 64},
+                                           {10, UITableViewScrollPositionMiddle, 440 + 22 - 51 - 64},
+                                           {10, UITableViewScrollPositionBottom, 484 - 102 - 64},
+                                           {0, UITableViewScrollPositionTop, -64},
+                                           {10, UITableViewScrollPositionNone, 484 - 102 - 64},
+                                           {99, UITableViewScrollPositionTop, 4400 + 54 - 220}}) {
+        table->setContentOffset(CGPointMake(0, -64));
+        table->scrollToRowAtIndexPath(NSIndexPath(c.row, 0), c.position, false);
+        EXPECT_EQ(table->contentOffset().y, c.offset) << "inset, row " << c.row << " position " << c.position;
+    }
+}
+
+// The data source configures a cell at its row's size, new or reused.
+TEST_F(TableViewTest, DequeuedCellsHaveTheirRowsHeight) {
+    source->heights[NSIndexPath(1, 0)] = 80;
+    source->heights[NSIndexPath(7, 0)] = 30;
+    table->layoutIfNeeded();
+    EXPECT_EQ(source->configuredSizes.at(NSIndexPath(0, 0)), CGSizeMake(320, 44));
+    EXPECT_EQ(source->configuredSizes.at(NSIndexPath(1, 0)), CGSizeMake(320, 80));
+    table->setContentOffset(CGPointMake(0, 200));
+    table->layoutIfNeeded();
+    EXPECT_EQ(source->configuredSizes.at(NSIndexPath(7, 0)), CGSizeMake(320, 30)) << "a reused cell";
 }
 
 TEST_F(TableViewTest, DequeueOfAnUnregisteredIdentifier) {
