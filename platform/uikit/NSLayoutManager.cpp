@@ -9,15 +9,11 @@
 #include "platform/uikit/TextMeasurer.h"
 #include "platform/uikit/TextUTF16.h"
 #include "platform/uikit/UIFont.h"
+#include "platform/uikit/detail/LineBreaks.h"
 
 namespace {
 // The platform's default font of attributed text.
 constexpr CGFloat kDefaultFontSize = 12;
-
-bool isCJK(char32_t c) {
-    return (c >= 0x2E80 && c <= 0x9FFF) || (c >= 0xAC00 && c <= 0xD7AF) || (c >= 0xF900 && c <= 0xFAFF) ||
-           (c >= 0xFF00 && c <= 0xFFEF) || (c >= 0x20000 && c <= 0x2FFFF) || (c >= 0x3000 && c <= 0x303F);
-}
 
 struct Item {
     unsigned long index, length;
@@ -27,23 +23,24 @@ struct Item {
 }  // namespace
 
 NSLayoutManager::NSLayoutManager(Ref<NSAttributedString> text, CGSize containerSize, long maximumNumberOfLines,
-                                 Ref<UIFont> fallbackFont)
+                                 Ref<UIFont> fallbackFont, NSLineBreakMode lineBreakMode)
     : text_(text ? std::move(text) : make<NSAttributedString>()) {
-    layout(containerSize, maximumNumberOfLines, fallbackFont);
+    layout(containerSize, maximumNumberOfLines, fallbackFont, lineBreakMode);
 }
 
-void NSLayoutManager::layout(CGSize container, long maxLines, const Ref<UIFont>& fallbackFont) {
+void NSLayoutManager::layout(CGSize container, long maxLines, const Ref<UIFont>& fallbackFont, NSLineBreakMode mode) {
     const std::u16string& s = text_->utf16();
     auto measurer = TextMeasurer::current();
     auto fallback = fallbackFont ? fallbackFont : UIFont::systemFontOfSize(kDefaultFontSize);
 
+    auto fontOf = [&](const NSAttributes& a) -> const UIFont& { return a.text.font ? *a.text.font : *fallback; };
     std::vector<Item> items;
     for (unsigned long i = 0; i < s.size();) {
         unsigned long len = (s[i] >= 0xD800 && s[i] <= 0xDBFF && i + 1 < s.size()) ? 2 : 1;
         std::u16string unit = s.substr(i, len);
         char32_t cp = len == 2 ? 0x10000 + ((s[i] - 0xD800) << 10) + (s[i + 1] - 0xDC00) : s[i];
         NSAttributes a = text_->attributesAtIndex(i);
-        const UIFont& font = a.text.font ? *a.text.font : *fallback;
+        const UIFont& font = fontOf(a);
         FontMetrics m = measurer->metricsOfFont(font);
         Item item{i, len, cp, 0, m.ascender, -m.descender};
         if (a.attachment) {
@@ -77,7 +74,11 @@ void NSLayoutManager::layout(CGSize container, long maxLines, const Ref<UIFont>&
     struct Range {
         size_t begin, end;
         CGFloat indent;
+        bool truncated = false;
+        CGFloat ellipsisWidth = 0;
+        size_t ellipsisItem = 0;  // the item whose attributes the "…" takes
     };
+    const std::vector<bool> breaks = uikit_detail::lineBreakOpportunities(s);
     std::vector<Range> ranges;
     size_t begin = 0;
     size_t paragraph = 0;  // the first item of the current paragraph
@@ -94,8 +95,7 @@ void NSLayoutManager::layout(CGSize container, long maxLines, const Ref<UIFont>&
                 ++end;
                 break;
             }
-            if (end > begin && (items[end - 1].cp == ' ' || isCJK(it.cp) || isCJK(items[end - 1].cp)))
-                lastBreak = end;
+            if (end > begin && breaks[it.index]) lastBreak = end;
             bool fits = maxWidth <= 0 || width + it.width <= room + 1e-9 || it.cp == ' ' || end == begin;
             if (!fits) {
                 if (lastBreak > begin) end = lastBreak;
@@ -109,11 +109,37 @@ void NSLayoutManager::layout(CGSize container, long maxLines, const Ref<UIFont>&
         if (maxLines > 0 && static_cast<long>(ranges.size()) >= maxLines) break;
     }
     if (s.empty()) ranges.clear();
+    const bool truncating = mode == NSLineBreakByTruncatingTail || mode == NSLineBreakByTruncatingHead ||
+                            mode == NSLineBreakByTruncatingMiddle;
+    if (truncating && maxWidth > 0 && !ranges.empty() && ranges.back().end < items.size()) {
+        // Text is left over: the last line shows as much of the rest of its paragraph as fits
+        // before a "…" in the attributes of the last character it had.
+        Range& last = ranges.back();
+        size_t mark = last.end - 1;
+        while (mark > last.begin && items[mark].cp == '\n') --mark;
+        last.ellipsisItem = mark;
+        last.ellipsisWidth =
+            measurer->widthOfText(TextMeasurer::kEllipsis, fontOf(text_->attributesAtIndex(items[mark].index)));
+        size_t stop = last.begin;
+        while (stop < items.size() && items[stop].cp != '\n') ++stop;
+        CGFloat width = 0;
+        size_t end = last.begin;
+        while (end < stop && width + items[end].width + last.ellipsisWidth <= maxWidth - last.indent + 1e-9)
+            width += items[end++].width;
+        while (end > last.begin && items[end - 1].cp == ' ') --end;
+        last.end = end;
+        last.truncated = true;
+    }
 
     FontMetrics base = measurer->metricsOfFont(*fallback);
     CGFloat y = 0;
-    for (auto [b, e, indent] : ranges) {
-        CGFloat ascent = 0, descent = 0, width = 0;
+    for (const Range& range : ranges) {
+        const size_t b = range.begin, e = range.end;
+        CGFloat ascent = 0, descent = 0, width = range.ellipsisWidth;
+        if (range.truncated) {
+            ascent = items[range.ellipsisItem].ascent;
+            descent = items[range.ellipsisItem].descent;
+        }
         for (size_t k = b; k < e; ++k) {
             ascent = std::max(ascent, items[k].ascent);
             descent = std::max(descent, items[k].descent);
@@ -121,11 +147,12 @@ void NSLayoutManager::layout(CGSize container, long maxLines, const Ref<UIFont>&
         }
         // Trailing spaces hang past the edge and take no room.
         CGFloat shown = width;
-        for (size_t k = e; k > b && (items[k - 1].cp == ' ' || items[k - 1].cp == '\n'); --k)
+        for (size_t k = e; !range.truncated && k > b && (items[k - 1].cp == ' ' || items[k - 1].cp == '\n'); --k)
             shown -= items[k - 1].width;
         if (ascent == 0 && descent == 0) ascent = base.ascender, descent = -base.descender;
         CGFloat height = ascent + descent;
         if (container.height > 0 && !lines_.empty() && y + height > container.height + 1e-9) break;
+        const CGFloat indent = range.indent;
         CGFloat x = indent;
         if (maxWidth > 0 && alignment == NSTextAlignmentCenter) x = indent + (maxWidth - indent - shown) / 2;
         if (maxWidth > 0 && alignment == NSTextAlignmentRight) x = maxWidth - shown;
@@ -135,8 +162,14 @@ void NSLayoutManager::layout(CGSize container, long maxLines, const Ref<UIFont>&
             x += items[k].width;
         }
         unsigned long start = items[b].index;
-        unsigned long stop = items[e - 1].index + items[e - 1].length;
-        lines_.push_back({{start, stop - start}, CGRectMake(left, y, shown, height), y + ascent});
+        unsigned long stop = e > b ? items[e - 1].index + items[e - 1].length : start;
+        Line line{{start, stop - start}, CGRectMake(left, y, shown, height), y + ascent};
+        if (range.truncated) {
+            line.truncated = true;
+            line.ellipsisRect = CGRectMake(x, y, range.ellipsisWidth, height);
+            line.ellipsisAttributesIndex = items[range.ellipsisItem].index;
+        }
+        lines_.push_back(line);
         y += height + spacing;
     }
     for (const auto& line : lines_) used_ = CGRectUnion(used_, CGRectMake(0, line.rect.origin.y, line.rect.origin.x + line.rect.size.width, line.rect.size.height));

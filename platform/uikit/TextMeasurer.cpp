@@ -1,6 +1,8 @@
 #include "platform/uikit/TextMeasurer.h"
 
 #include <pango/pangocairo.h>
+#include <unicode/brkiter.h>
+#include <unicode/unistr.h>
 
 #include <algorithm>
 #include <mutex>
@@ -9,6 +11,7 @@
 #include "platform/foundation/Settings.h"
 #include "platform/uikit/UIFont.h"
 #include "platform/uikit/detail/CairoText.h"
+#include "platform/uikit/detail/LineBreaks.h"
 
 namespace {
 
@@ -60,7 +63,8 @@ std::mutex& currentMutex() {
     return m;
 }
 
-// A unit of line breaking: a word and the spaces after it, or one wide character.
+// A unit of line breaking: the text from one break opportunity to the next, the spaces after
+// it included; by character, one character.
 struct Unit {
     size_t start, end;      // bytes, spaces included
     size_t contentEnd;      // bytes, before trailing spaces
@@ -69,18 +73,35 @@ struct Unit {
 std::vector<Unit> units(const std::string& text, size_t from, size_t to, bool byChar) {
     std::vector<Unit> out;
     auto cps = decode(text.substr(from, to - from));
+    std::vector<bool> breaks;
+    if (!byChar) {
+        std::u16string utf16;
+        for (auto& cp : cps) {
+            if (cp.value > 0xFFFF) {
+                utf16 += static_cast<char16_t>(0xD7C0 + (cp.value >> 10));
+                utf16 += static_cast<char16_t>(0xDC00 + (cp.value & 0x3FF));
+            } else {
+                utf16 += static_cast<char16_t>(cp.value);
+            }
+        }
+        breaks = uikit_detail::lineBreakOpportunities(utf16);
+    }
+    // The code points at which a line may start.
+    std::vector<bool> startsUnit(cps.size(), true);
+    if (!byChar) {
+        size_t offset = 0;
+        for (size_t k = 0; k < cps.size(); ++k) {
+            startsUnit[k] = breaks[offset];
+            offset += cps[k].value > 0xFFFF ? 2 : 1;
+        }
+    }
+    auto b = [&](size_t k) { return from + (k < cps.size() ? cps[k].start : to - from); };
     size_t i = 0;
     while (i < cps.size()) {
-        size_t start = i;
-        if (byChar || isWide(cps[i].value) || isSpace(cps[i].value)) {
-            ++i;
-        } else {
-            while (i < cps.size() && !isWide(cps[i].value) && !isSpace(cps[i].value)) ++i;
-        }
+        size_t start = i++;
+        while (i < cps.size() && !startsUnit[i]) ++i;
         size_t contentEnd = i;
-        if (isSpace(cps[start].value)) contentEnd = start;
-        while (i < cps.size() && isSpace(cps[i].value) && !byChar) ++i;
-        auto b = [&](size_t k) { return from + (k < cps.size() ? cps[k].start : to - from); };
+        while (contentEnd > start && isSpace(cps[contentEnd - 1].value)) --contentEnd;
         out.push_back({b(start), b(i), b(contentEnd)});
     }
     return out;
@@ -229,6 +250,27 @@ TextLayout TextMeasurer::layoutText(const std::string& text, const UIFont& font,
     layout.size = {widest, n ? n * metrics.lineHeight + (n - 1) * lineSpacing : 0};
     layout.lines = std::move(lines);
     return layout;
+}
+
+std::vector<bool> uikit_detail::lineBreakOpportunities(const std::u16string& text) {
+    std::vector<bool> out(text.size() + 1, false);
+    out.front() = out.back() = true;
+    if (text.size() < 2) return out;
+    // One iterator a thread, made once: making one reads the rule tables.
+    thread_local std::unique_ptr<icu::BreakIterator> lines = [] {
+        UErrorCode status = U_ZERO_ERROR;
+        std::unique_ptr<icu::BreakIterator> it(icu::BreakIterator::createLineInstance(icu::Locale("zh"), status));
+        return U_SUCCESS(status) ? std::move(it) : nullptr;
+    }();
+    if (!lines) {
+        for (size_t i = 1; i < text.size(); ++i) out[i] = !(text[i] >= 0xDC00 && text[i] <= 0xDFFF);
+        return out;
+    }
+    icu::UnicodeString chars(false, reinterpret_cast<const UChar*>(text.data()), static_cast<int32_t>(text.size()));
+    lines->setText(chars);
+    for (int32_t at = lines->next(); at != icu::BreakIterator::DONE; at = lines->next())
+        out[static_cast<size_t>(at)] = true;
+    return out;
 }
 
 // --- fixed advance

@@ -5,8 +5,9 @@
 // font size, every other character a fixed fraction of it.
 //
 // Line breaking and truncation are done here, on top of a measurer's widths, so both
-// measurers break text by the same rules: words wrap at spaces, CJK text between any two
-// characters, a word wider than the line by character; "\n" always breaks.
+// measurers break text by the same rules: where the Unicode line-breaking rules allow (after
+// spaces, between CJK characters, never before "，" or "。"), a word wider than the line by
+// character; "\n" always breaks.
 
 #include <string>
 #include <vector>

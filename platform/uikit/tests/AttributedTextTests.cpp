@@ -133,4 +133,39 @@ TEST_F(AttributedTextTest, ParagraphsStartAtTheirHeadIndentsAndWrapInsideThem) {
     EXPECT_EQ(narrow->boundingRectForCharacterAtIndex(0).origin.x, 50);
 }
 
+// Text left over by the lines allowed ends the last line with "…" in a truncating mode: as much
+// of the rest of its paragraph as fits before it, trailing spaces dropped; other modes just stop.
+TEST_F(AttributedTextTest, TruncatingModesEndTheLastLineWithAnEllipsis) {
+    struct Case {
+        const char* text;
+        CGFloat width;
+        long lines;
+        NSLineBreakMode mode;
+        NSRange lastRange;   // what the last line shows of the text
+        bool truncated;
+        CGFloat usedWidth;   // the widest line, its "…" (5 pt) included
+    };
+    for (const auto& c : std::vector<Case>{
+             {"abcdefghij", 32, 1, NSLineBreakByTruncatingTail, {0, 5}, true, 30},
+             {"abcdefghij", 60, 1, NSLineBreakByTruncatingTail, {0, 10}, false, 50},
+             {"abcdefghij", 32, 1, NSLineBreakByWordWrapping, {0, 6}, false, 30},
+             {"ab\ncd\nef", 100, 2, NSLineBreakByTruncatingTail, {3, 2}, true, 15},
+             {"aaaa bbbb cccc", 50, 1, NSLineBreakByTruncatingMiddle, {0, 9}, true, 50},
+             {"ab cdefgh", 22, 1, NSLineBreakByTruncatingTail, {0, 2}, true, 15},
+         }) {
+        auto manager = make<NSLayoutManager>(make<NSAttributedString>(c.text, base), CGSizeMake(c.width, 0), c.lines,
+                                             nullptr, c.mode);
+        ASSERT_FALSE(manager->lines().empty()) << c.text;
+        const auto& last = manager->lines().back();
+        EXPECT_EQ(last.range, c.lastRange) << c.text << " in " << c.width;
+        EXPECT_EQ(last.truncated, c.truncated) << c.text << " in " << c.width;
+        EXPECT_EQ(manager->usedRect().size.width, c.usedWidth) << c.text << " in " << c.width;
+        if (c.truncated) {
+            EXPECT_EQ(last.ellipsisRect.size.width, 5);
+            EXPECT_EQ(CGRectGetMaxX(last.ellipsisRect), CGRectGetMaxX(last.rect)) << "the ellipsis ends the line";
+        }
+    }
+}
+
 }  // namespace
+

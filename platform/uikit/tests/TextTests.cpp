@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "platform/uikit/NSAttributedString.h"
+#include "platform/uikit/NSLayoutManager.h"
 #include "platform/uikit/NSString+Drawing.h"
 #include "platform/uikit/TextMeasurer.h"
 #include "platform/uikit/UIFont.h"
@@ -106,4 +108,34 @@ TEST_F(TextTest, PangoMeasuresCJKWiderThanLatinAndWrapsToo) {
     EXPECT_LE(cut.lines[0].width, cjk + 0.01);
 }
 
+// Closing punctuation never starts a line: where "，" or "。" would be the first thing a line
+// carries, the character before it goes down with it. Plain and attributed text agree.
+TEST_F(TextTest, NoLineStartsWithClosingPunctuation) {
+    auto m = TextMeasurer::current();
+    auto font = UIFont::systemFontOfSize(15);
+    for (const std::string mark : {"，", "。"}) {
+        const std::string text = "数学语文英语" + mark + "物理化学";
+        // Room for the six characters before the mark, not for the mark.
+        CGFloat room = m->widthOfText("数学语文英语", *font) + 1;
+        ASSERT_LT(room, m->widthOfText("数学语文英语" + mark, *font));
+        auto plain = m->layoutText(text, *font, room);
+        ASSERT_GE(plain.lines.size(), 2u);
+        EXPECT_EQ(plain.lines[0].text, "数学语文英") << mark;
+        for (auto& line : plain.lines) EXPECT_NE(line.text.rfind(mark, 0), 0u) << "a line starts with " << mark;
+
+        TextAttributes attributes;
+        attributes.font = font;
+        auto attributed = make<NSAttributedString>(text, attributes);
+        auto manager = make<NSLayoutManager>(attributed, CGSizeMake(room, 0));
+        ASSERT_GE(manager->lines().size(), 2u);
+        EXPECT_EQ(manager->lines()[0].range, NSMakeRange(0, 5)) << mark;
+        for (auto& line : manager->lines())
+            EXPECT_NE(attributed->utf16()[line.range.location], attributed->utf16()[6]) << "a line starts with " << mark;
+    }
+    // Spaces still break Latin words, and a word too long for the line still breaks by character.
+    EXPECT_EQ(m->linesOfText("hello world", *font, m->widthOfText("hello w", *font)), (Lines{"hello", "world"}));
+    EXPECT_EQ(m->linesOfText("abcdefgh", *font, m->widthOfText("abcd", *font) + 0.5).front(), "abcd");
+}
+
 }  // namespace
+
