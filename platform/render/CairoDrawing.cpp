@@ -9,6 +9,7 @@
 #include "platform/uikit/NSAttributedString.h"
 #include "platform/uikit/NSLayoutManager.h"
 #include "platform/uikit/NSParagraphStyle.h"
+#include "platform/uikit/NSTextAttachment.h"
 #include "platform/uikit/TextMeasurer.h"
 #include "platform/uikit/detail/CairoImage.h"
 #include "platform/uikit/detail/CairoText.h"
@@ -96,30 +97,6 @@ Ref<UIImage> imageOfSurface(cairo_surface_t* surface, CGFloat scale) {
 
 namespace {
 
-// Paints the image's pixels scaled from `src` (pixels) to `dst` (points).
-void paintPart(cairo_t* cr, cairo_surface_t* s, CGRect src, CGRect dst, const Ref<UIColor>& tint, double alpha) {
-    if (src.size.width <= 0 || src.size.height <= 0 || dst.size.width <= 0 || dst.size.height <= 0) return;
-    cairo_save(cr);
-    cairo_rectangle(cr, dst.origin.x, dst.origin.y, dst.size.width, dst.size.height);
-    cairo_clip(cr);
-    cairo_pattern_t* p = cairo_pattern_create_for_surface(s);
-    cairo_pattern_set_extend(p, CAIRO_EXTEND_PAD);
-    cairo_matrix_t m;
-    cairo_matrix_init_translate(&m, src.origin.x, src.origin.y);
-    cairo_matrix_scale(&m, src.size.width / dst.size.width, src.size.height / dst.size.height);
-    cairo_matrix_translate(&m, -dst.origin.x, -dst.origin.y);
-    cairo_pattern_set_matrix(p, &m);
-    if (tint) {
-        setSource(cr, tint, alpha);
-        cairo_mask(cr, p);
-    } else {
-        cairo_set_source(cr, p);
-        cairo_paint_with_alpha(cr, alpha);
-    }
-    cairo_pattern_destroy(p);
-    cairo_restore(cr);
-}
-
 CGRect placed(CGSize size, CGRect rect, UIViewContentMode mode) {
     CGFloat w = size.width, h = size.height;
     CGFloat x = rect.origin.x, y = rect.origin.y, W = rect.size.width, H = rect.size.height;
@@ -181,33 +158,7 @@ void drawImage(cairo_t* cr, const Ref<UIImage>& image, CGRect rect, UIViewConten
     if (!bitmap || bitmap->width <= 0 || bitmap->height <= 0) return;
     const Ref<UIColor> paint = image->renderingMode() == UIImageRenderingModeAlwaysTemplate ? tint : nullptr;
     cairo_surface_t* s = surfaceOfImage(*image);
-    CGFloat k = image->scale() > 0 ? image->scale() : 1;
-    CGFloat pw = bitmap->width, ph = bitmap->height;
-    UIEdgeInsets c = image->capInsets();
-    if (image->isResizable() && c == UIEdgeInsetsZero && (image->leftCapWidth() > 0 || image->topCapHeight() > 0)) {
-        // The old stretchable form: one middle column and row stretch.
-        CGFloat l = image->leftCapWidth(), t = image->topCapHeight();
-        c = {t, l, t > 0 ? image->size().height - t - 1 : 0, l > 0 ? image->size().width - l - 1 : 0};
-    }
-    // Caps that leave the picture no middle to stretch (a 1×1 colour with 4-pt caps): the picture
-    // stretches whole, rather than only its corners being drawn.
-    const bool capsFit = (c.left + c.right) * k < pw && (c.top + c.bottom) * k < ph;
-    if (!image->isResizable() || c == UIEdgeInsetsZero || !capsFit) {
-        paintPart(cr, s, {{0, 0}, {pw, ph}}, dst, paint, alpha);
-    } else {
-        // Nine parts: the corners keep their size, the edges and middle stretch.
-        CGFloat xs[4] = {0, c.left * k, pw - c.right * k, pw}, ys[4] = {0, c.top * k, ph - c.bottom * k, ph};
-        CGFloat xd[4] = {dst.origin.x, dst.origin.x + c.left, dst.origin.x + dst.size.width - c.right,
-                         dst.origin.x + dst.size.width};
-        CGFloat yd[4] = {dst.origin.y, dst.origin.y + c.top, dst.origin.y + dst.size.height - c.bottom,
-                         dst.origin.y + dst.size.height};
-        for (int i = 0; i < 3; ++i) {
-            for (int j = 0; j < 3; ++j) {
-                paintPart(cr, s, {{xs[j], ys[i]}, {xs[j + 1] - xs[j], ys[i + 1] - ys[i]}},
-                          {{xd[j], yd[i]}, {xd[j + 1] - xd[j], yd[i + 1] - yd[i]}}, paint, alpha);
-            }
-        }
-    }
+    uikit_detail::paintImage(cr, *image, s, dst, paint, alpha);
     cairo_surface_destroy(s);
 }
 
@@ -248,12 +199,20 @@ CGRect drawText(cairo_t* cr, const std::string& text, const Ref<UIFont>& font, c
 CGRect drawAttributedText(cairo_t* cr, const Ref<NSAttributedString>& text, const TextBox& box,
                           const Ref<UIFont>& defaultFont, const Ref<UIColor>& defaultColor) {
     if (!text || text->length() == 0) return CGRectZero;
-    NSLayoutManager manager(text, {box.rect.size.width, 0}, box.numberOfLines);
+    // Laid out as it is measured: runs without a font take the default one, and a paragraph
+    // style that truncates wins over the box's mode.
+    NSLineBreakMode mode = box.lineBreakMode;
+    if (auto style = text->attributesAtIndex(0).text.paragraphStyle;
+        style && style->lineBreakMode != NSLineBreakByWordWrapping && style->lineBreakMode != NSLineBreakByCharWrapping)
+        mode = style->lineBreakMode;
+    NSLayoutManager manager(text, {box.rect.size.width, 0}, box.numberOfLines, defaultFont, mode);
     const auto& lines = manager.lines();
     if (lines.empty()) return CGRectZero;
     CGRect used = manager.usedRect();
     CGFloat top = box.rect.origin.y + (box.centerVertically ? (box.rect.size.height - used.size.height) / 2 : 0);
     const std::u16string& units = text->utf16();
+    const Ref<UIFont> fallbackFont = defaultFont ? defaultFont : UIFont::systemFontOfSize(12);
+    const Ref<UIColor> fallbackColor = defaultColor ? defaultColor : UIColor::blackColor();
     for (auto& line : lines) {
         // The paragraph style's alignment wins over the box's.
         NSTextAlignment alignment = box.alignment;
@@ -266,13 +225,23 @@ CGRect drawAttributedText(cairo_t* cr, const Ref<NSAttributedString>& text, cons
             unsigned long end = NSMaxRange(range);
             while (end > range.location && (units[end - 1] == u'\n' || units[end - 1] == u'\r')) --end;
             if (end <= range.location) return;
-            std::string run = TextUTF16::toUTF8(units.substr(range.location, end - range.location));
             CGRect at = manager.boundingRectForCharacterAtIndex(range.location);
-            Ref<UIFont> font = a.text.font ? a.text.font : defaultFont ? defaultFont : UIFont::systemFontOfSize(12);
-            Ref<UIColor> color = a.text.foregroundColor ? a.text.foregroundColor
-                                 : defaultColor         ? defaultColor
-                                                        : UIColor::blackColor();
             CGFloat baseline = top + line.baseline - a.text.baselineOffset.value_or(0);
+            if (a.attachment) {
+                // Each attachment character shows its image on the baseline, raised by its bounds' y.
+                CGSize size = a.attachment->attachmentSize();
+                for (unsigned long i = range.location; i < end; ++i) {
+                    if (units[i] != NSAttachmentCharacter) continue;
+                    CGRect box2 = manager.boundingRectForCharacterAtIndex(i);
+                    drawImage(cr, a.attachment->image,
+                              {{box2.origin.x + dx, baseline - a.attachment->bounds.origin.y - size.height}, size},
+                              UIViewContentModeScaleToFill);
+                }
+                return;
+            }
+            std::string run = TextUTF16::toUTF8(units.substr(range.location, end - range.location));
+            Ref<UIFont> font = a.text.font ? a.text.font : fallbackFont;
+            Ref<UIColor> color = a.text.foregroundColor ? a.text.foregroundColor : fallbackColor;
             if (a.text.backgroundColor && setSource(cr, a.text.backgroundColor)) {
                 CGRect box2 = manager.boundingRectForCharacterRange({range.location, end - range.location});
                 cairo_rectangle(cr, box2.origin.x + dx, box2.origin.y + top, box2.size.width, box2.size.height);
@@ -280,6 +249,12 @@ CGRect drawAttributedText(cairo_t* cr, const Ref<NSAttributedString>& text, cons
             }
             drawTextLine(cr, run, *font, color, at.origin.x + dx, baseline, &a.text);
         });
+        if (line.truncated) {
+            auto a = text->attributesAtIndex(line.ellipsisAttributesIndex);
+            drawTextLine(cr, TextMeasurer::kEllipsis, a.text.font ? *a.text.font : *fallbackFont,
+                         a.text.foregroundColor ? a.text.foregroundColor : fallbackColor,
+                         line.ellipsisRect.origin.x + dx, top + line.baseline - a.text.baselineOffset.value_or(0), &a.text);
+        }
     }
     return CGRectOffset(used, box.rect.origin.x, top);
 }

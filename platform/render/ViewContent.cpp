@@ -186,8 +186,23 @@ void drawLabel(cairo_t* cr, UILabel& label) {
     drawText(cr, label.text(), font, color, box);
 }
 
+// A disabled button that adjusts its pictures draws the ones it has no disabled picture for
+// lighter: those that fall back to its normal state's.
+constexpr double kDisabledImageAlpha = 0.5;
+bool dimsWhenDisabled(const UIButton& button, Ref<UIImage> (UIButton::*picture)(UIControlState) const) {
+    return !button.isEnabled() && button.adjustsImageWhenDisabled &&
+           (button.*picture)(UIControlStateDisabled) == (button.*picture)(UIControlStateNormal);
+}
+
 void drawImageView(cairo_t* cr, UIImageView& view) {
-    drawImage(cr, view.displayedImage(), view.bounds(), view.contentMode, view.tintColor());
+    double alpha = 1;
+    // The button's own image view is the one showing its current image (asking the button for
+    // it would make one).
+    if (auto* button = dynamic_cast<UIButton*>(view.superview().get());
+        button && view.image() && view.image() == button->currentImage() &&
+        dimsWhenDisabled(*button, &UIButton::imageForState))
+        alpha = kDisabledImageAlpha;
+    drawImage(cr, view.displayedImage(), view.bounds(), view.contentMode, view.tintColor(), alpha);
 }
 
 // The page as the engine last drew it, at the web view's size. It is the content of the web
@@ -201,7 +216,8 @@ void drawWebPage(cairo_t* cr, UIScrollView& scroll) {
 // The title and image are subviews; the background image is the button's own.
 void drawButton(cairo_t* cr, UIButton& button) {
     if (auto background = button.currentBackgroundImage())
-        drawImage(cr, background, button.bounds(), UIViewContentModeScaleToFill, button.tintColor());
+        drawImage(cr, background, button.bounds(), UIViewContentModeScaleToFill, button.tintColor(),
+                  dimsWhenDisabled(button, &UIButton::backgroundImageForState) ? kDisabledImageAlpha : 1);
 }
 
 void drawNavigationBar(cairo_t* cr, UINavigationBar& bar) {
@@ -223,8 +239,9 @@ void drawNavigationBar(cairo_t* cr, UINavigationBar& bar) {
         drawImage(cr, bar.shadowImage, {{b.origin.x, CGRectGetMaxY(b)}, {b.size.width, bar.shadowImage->size().height}},
                   UIViewContentModeScaleToFill);
     } else {
+        // The hairline hangs below the bar, one device pixel high, over what lies under it.
         cairo_set_source_rgba(cr, 0, 0, 0, 0.3);
-        cairo_rectangle(cr, b.origin.x, CGRectGetMaxY(b) - 0.5, b.size.width, 0.5);
+        cairo_rectangle(cr, b.origin.x, CGRectGetMaxY(b), b.size.width, 1 / pixelScale(cr));
         cairo_fill(cr);
     }
 }

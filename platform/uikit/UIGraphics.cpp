@@ -265,12 +265,7 @@ void UIGraphicsDrawImage(const Ref<UIImage>& image, CGRect rect, int blendMode, 
     // -1: keep the context's own mode.
     if (blendMode >= 0) cairo_set_operator(c->cr, operatorOfBlendMode(blendMode));
     shadowed(c, [&] {
-        cairo_save(c->cr);
-        cairo_translate(c->cr, rect.origin.x, rect.origin.y);
-        cairo_scale(c->cr, rect.size.width / bmp.width, rect.size.height / bmp.height);
-        cairo_set_source_surface(c->cr, src, 0, 0);
-        cairo_paint_with_alpha(c->cr, std::clamp<CGFloat>(alpha, 0, 1));
-        cairo_restore(c->cr);
+        uikit_detail::paintImage(c->cr, *image, src, rect, nullptr, std::clamp<CGFloat>(alpha, 0, 1));
     });
     cairo_restore(c->cr);
     cairo_surface_destroy(src);

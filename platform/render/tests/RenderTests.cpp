@@ -9,12 +9,16 @@
 #include "platform/testing/PlatformTest.h"
 #include "platform/uikit/CAGradientLayer.h"
 #include "platform/uikit/CAShapeLayer.h"
+#include "platform/uikit/NSAttributedString.h"
+#include "platform/uikit/NSTextAttachment.h"
 #include "platform/uikit/TextMeasurer.h"
 #include "platform/uikit/UIBezierPath.h"
+#include "platform/uikit/UIButton.h"
 #include "platform/uikit/UIFont.h"
 #include "platform/uikit/UIImageView.h"
 #include "platform/uikit/UIGraphics.h"
 #include "platform/uikit/UILabel.h"
+#include "platform/uikit/UINavigationBar.h"
 #include "platform/uikit/UIScrollView.h"
 #include "platform/uikit/UITextField.h"
 #include "platform/uikit/UIView.h"
@@ -100,6 +104,173 @@ TEST_F(RenderTest, CapsLargerThanThePictureStretchItWhole) {
     auto image = ViewRenderer::renderView(root, 1);
     EXPECT_TRUE(isColor(at(image, 20, 20), 255, 0, 0));
     EXPECT_TRUE(isColor(at(image, 2, 2), 255, 0, 0));
+}
+
+// The picture rounded buttons are made of: a 5 × 4-pt rounded rectangle at 2× (10 × 8 px) with
+// caps of 2.5 pt above and left and 2 pt below and right, which leave it no middle row.
+Ref<UIImage> roundedButtonPicture() {
+    UIGraphicsBeginImageContextWithOptions({5, 4}, false, 2);
+    UIGraphicsSetFillColor(UIColor::colorWithRed(1, 0.5, 0, 1));
+    UIGraphicsFillPath(UIBezierPath::bezierPathWithRoundedRect(CGRectMake(0, 0, 5, 4), 2));
+    auto picture = UIGraphicsGetImageFromCurrentImageContext();
+    UIGraphicsEndImageContext();
+    return picture->resizableImageWithCapInsets(UIEdgeInsetsMake(2.5, 2.5, 2, 2));
+}
+
+// Stretched to 345 × 44 pt, the picture keeps 2-pt round corners and straight crisp edges, both
+// as a button's background and drawn into a graphics context.
+TEST_F(RenderTest, ANinePartPictureKeepsItsCornersWhenItsCapsLeaveNoMiddle) {
+    auto picture = roundedButtonPicture();
+    ASSERT_EQ(picture->bitmap()->width, 10);
+    ASSERT_EQ(picture->bitmap()->height, 8);
+    auto root = box(CGRectMake(0, 0, 365, 64), UIColor::whiteColor());
+    auto button = make<UIButton>(CGRectMake(10, 10, 345, 44));
+    button->setBackgroundImage(picture, UIControlStateNormal);
+    root->addSubview(button);
+    auto rendered = ViewRenderer::renderView(root, 2);
+    UIGraphicsBeginImageContextWithOptions({365, 64}, false, 2);
+    UIGraphicsSetFillColor(UIColor::whiteColor());
+    UIRectFill(CGRectMake(0, 0, 365, 64));
+    UIGraphicsDrawImage(picture, CGRectMake(10, 10, 345, 44));
+    auto drawn = UIGraphicsGetImageFromCurrentImageContext();
+    UIGraphicsEndImageContext();
+    struct Probe {
+        CGFloat x, y;
+        bool orange;
+        const char* where;
+    };
+    for (const auto& image : {rendered, drawn}) {
+        for (const auto& p : std::vector<Probe>{{10.1, 10.1, false, "outside the top-left corner"},
+                                                {11.6, 11.6, true, "inside the top-left corner's curve"},
+                                                {354.9, 53.9, false, "outside the bottom-right corner"},
+                                                {353.4, 52.4, true, "inside the bottom-right corner's curve"},
+                                                {100, 10.1, true, "the top edge's first pixel row"},
+                                                {100, 9.9, false, "above the top edge"},
+                                                // The picture's sides are half circles: their
+                                                // outermost column is not quite covered.
+                                                {10.6, 32, true, "the left edge's second pixel column"},
+                                                {9.9, 32, false, "left of the left edge"},
+                                                {182, 53.9, true, "the bottom edge's last pixel row"},
+                                                {182, 32, true, "the middle"}}) {
+            if (p.orange) EXPECT_TRUE(isColor(at(image, p.x, p.y), 255, 128, 0, 255, 4)) << p.where;
+            else EXPECT_TRUE(isColor(at(image, p.x, p.y), 255, 255, 255)) << p.where;
+        }
+    }
+}
+
+// A disabled button draws its pictures at half strength unless it has a disabled picture of its
+// own or does not adjust them; its title takes the disabled title colour.
+TEST_F(RenderTest, DisabledButtonsDrawTheirPicturesDimmedAndTheDisabledTitleColour) {
+    auto orange = UIImage::imageWithSize({1, 1}, 1, 0xFFFF8000)->resizableImageWithCapInsets(UIEdgeInsetsZero);
+    auto green = UIImage::imageWithSize({1, 1}, 1, 0xFF00FF00)->resizableImageWithCapInsets(UIEdgeInsetsZero);
+    struct Case {
+        bool enabled, ownDisabledPicture, adjusts;
+        int r, g, b;      // the background where no title is
+        bool blueTitle;   // the disabled title colour, else the normal red one
+    };
+    for (const auto& c : std::vector<Case>{{true, false, true, 255, 128, 0, false},
+                                           {false, false, true, 255, 191, 128, true},
+                                           {false, true, true, 0, 255, 0, true},
+                                           {false, false, false, 255, 128, 0, true}}) {
+        auto root = box(CGRectMake(0, 0, 120, 40), UIColor::whiteColor());
+        auto button = make<UIButton>(CGRectMake(0, 0, 120, 40));
+        button->setBackgroundImage(orange, UIControlStateNormal);
+        if (c.ownDisabledPicture) button->setBackgroundImage(green, UIControlStateDisabled);
+        button->adjustsImageWhenDisabled = c.adjusts;
+        button->setTitle(std::string("提交"), UIControlStateNormal);
+        button->setTitleColor(UIColor::redColor(), UIControlStateNormal);
+        button->setTitleColor(UIColor::blueColor(), UIControlStateDisabled);
+        button->setEnabled(c.enabled);
+        root->addSubview(button);
+        auto image = ViewRenderer::renderView(root, 1);
+        SCOPED_TRACE(testing::Message() << "enabled " << c.enabled << ", own picture " << c.ownDisabledPicture
+                                        << ", adjusts " << c.adjusts);
+        EXPECT_TRUE(isColor(at(image, 4, 4), c.r, c.g, c.b, 255, 4));
+        CGRect title = button->titleLabel()->frame();
+        int blue = 0, red = 0;
+        for (CGFloat y = title.origin.y; y < CGRectGetMaxY(title); ++y)
+            for (CGFloat x = title.origin.x; x < CGRectGetMaxX(title); ++x) {
+                Pixel p = at(image, x, y);
+                if (p.b > 200 && p.r < 80 && p.g < 80) ++blue;
+                if (p.r > 200 && p.g < 60 && p.b < 60) ++red;
+            }
+        EXPECT_GT(c.blueTitle ? blue : red, 10);
+        EXPECT_EQ(c.blueTitle ? red : blue, 0);
+    }
+}
+
+// An attachment in attributed text shows its image where the layout puts its character.
+TEST_F(RenderTest, AttachmentsInAttributedTextShowTheirImages) {
+    TextAttributes attributes;
+    attributes.font = UIFont::systemFontOfSize(15);
+    auto text = make<NSMutableAttributedString>("ab", attributes);
+    auto attachment = make<NSTextAttachment>();
+    attachment->image = UIImage::imageWithSize({10, 10}, 1, 0xFF0000FF);
+    text->appendAttributedString(NSAttributedString::attributedStringWithAttachment(attachment));
+    text->appendAttributedString(make<NSAttributedString>("cd", attributes));
+    auto root = box(CGRectMake(0, 0, 200, 40), UIColor::whiteColor());
+    auto label = make<UILabel>(CGRectMake(0, 0, 200, 40));
+    label->setAttributedText(text);
+    root->addSubview(label);
+    auto image = ViewRenderer::renderView(root, 1);
+    int blue = 0;
+    CGFloat left = 200;
+    for (CGFloat y = 0; y < 40; ++y)
+        for (CGFloat x = 0; x < 200; ++x)
+            if (isColor(at(image, x, y), 0, 0, 255)) {
+                ++blue;
+                left = std::min(left, x);
+            }
+    EXPECT_GE(blue, 80) << "the 10 × 10 image (its edge pixels may blend)";
+    EXPECT_LE(blue, 110);
+    CGFloat ab = TextMeasurer::current()->widthOfText("ab", *attributes.font);
+    EXPECT_NEAR(left, ab, 1.5) << "after \"ab\"";
+}
+
+// Attributed text that does not fit its one line ends in "…" as plain text does: the same
+// characters, the same ellipsis, within the label. Runs without a font are laid out, as they
+// are drawn, in the label's.
+TEST_F(RenderTest, AttributedTextTruncatesWithAnEllipsisLikePlainText) {
+    const std::string words = "abcdefghijklmnopqrstuvwxyz";
+    auto font = UIFont::systemFontOfSize(15);
+    TextAttributes attributes;
+    attributes.foregroundColor = UIColor::blackColor();
+    auto rightmostInk = [](const Ref<UIImage>& image) {
+        CGFloat right = -1;
+        for (CGFloat y = 0; y < 30; ++y)
+            for (CGFloat x = 0; x < 300; ++x)
+                if (at(image, x, y).r < 128) right = std::max(right, x);
+        return right;
+    };
+    auto render = [&](bool attributed) {
+        auto root = box(CGRectMake(0, 0, 300, 30), UIColor::whiteColor());
+        auto label = make<UILabel>(CGRectMake(0, 0, 120, 30));
+        label->setFont(font);
+        if (attributed) label->setAttributedText(make<NSAttributedString>(words, attributes));
+        else label->setText(words);
+        root->addSubview(label);
+        return ViewRenderer::renderView(root, 1);
+    };
+    CGFloat plain = rightmostInk(render(false)), attributed = rightmostInk(render(true));
+    EXPECT_LT(attributed, 120);
+    EXPECT_NEAR(attributed, plain, 1.5);
+    auto layout = TextMeasurer::current()->layoutText(words, *font, 120, 1, NSLineBreakByTruncatingTail);
+    ASSERT_TRUE(layout.truncated);
+    EXPECT_GT(plain, layout.lines[0].width - TextMeasurer::current()->widthOfText(TextMeasurer::kEllipsis, *font))
+        << "the ink reaches into the ellipsis";
+}
+
+// The bar's hairline is one device pixel just below the bar, over what lies under it.
+TEST_F(RenderTest, TheNavigationBarsHairlineHangsBelowTheBar) {
+    auto root = box(CGRectMake(0, 0, 320, 100), UIColor::whiteColor());
+    auto bar = make<UINavigationBar>(CGRectMake(0, 20, 320, 44));
+    root->addSubview(bar);
+    auto image = ViewRenderer::renderView(root, 2);
+    EXPECT_TRUE(isColor(at(image, 160, 63.75), 247, 247, 247, 255, 2)) << "the bar's last row";
+    Pixel line = at(image, 160, 64.25);
+    EXPECT_LT(line.r, 200) << "the hairline's row";
+    EXPECT_GT(line.r, 150);
+    EXPECT_TRUE(isColor(at(image, 160, 64.75), 255, 255, 255)) << "the row below it";
 }
 
 TEST_F(RenderTest, RoundedCornerLeavesTheCornerTransparentAndClipsSubviews) {

@@ -21,4 +21,10 @@ std::shared_ptr<UIImageBitmap> bitmapFromSurface(cairo_surface_t* surface);
 bool setColorSource(cairo_t* cr, const Ref<UIColor>& color, double alpha);
 // Appends the path to the cairo context's current path.
 void addPath(cairo_t* cr, const UIBezierPath& path);
+// Paints an image whose pixels are `pixels` into `dst` (points): a resizable image in nine
+// parts whose corners keep their size (caps that leave no middle shrink until one device
+// pixel is left to stretch), any other image whole. With a tint the picture's alpha is
+// painted in the tint.
+void paintImage(cairo_t* cr, const UIImage& image, cairo_surface_t* pixels, CGRect dst, const Ref<UIColor>& tint,
+                double alpha);
 }  // namespace uikit_detail
