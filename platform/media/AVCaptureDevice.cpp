@@ -2,6 +2,8 @@
 
 #include <mutex>
 
+#include "platform/foundation/NSLog.h"
+#include "platform/foundation/Settings.h"
 #include "platform/media/AVCaptureDeviceInput.h"
 #include "platform/media/AVCaptureSession.h"
 #include "platform/uikit/UIImage.h"
@@ -14,6 +16,9 @@ public:
     std::mutex mutex;
     Ref<UIImage> picture;
     bool present = true;
+    // The picture of the "device.cameraPicture" setting, read once per path.
+    std::string settingPath;
+    Ref<UIImage> settingPicture;
 };
 Ref<CameraScene> cameraScene() { return Singletons::shared<CameraScene>(); }
 
@@ -62,7 +67,15 @@ bool AVCaptureDevice::showImageFile(const std::string& path) {
 Ref<UIImage> AVCaptureDevice::imageInView() {
     auto s = cameraScene();
     std::lock_guard lock(s->mutex);
-    return s->picture;
+    if (s->picture) return s->picture;
+    // Nothing shown to it: the device setting names what the camera looks at.
+    std::string path = Settings::shared()->string("device.cameraPicture");
+    if (path != s->settingPath) {
+        s->settingPath = path;
+        s->settingPicture = path.empty() ? nullptr : UIImage::imageWithContentsOfFile(path);
+        if (!path.empty() && !s->settingPicture) NSLog("camera: device.cameraPicture {} is no picture", path);
+    }
+    return s->settingPicture;
 }
 
 void AVCaptureDevice::setCameraPresent(bool present) {

@@ -1,6 +1,7 @@
 #pragma once
 // The camera stand-in: a device whose picture is an image the test or the driver puts in
-// front of it (showImage / showImageFile). Whether the device has a camera at all is a
+// front of it (showImage / showImageFile), else the picture file the "device.cameraPicture"
+// setting names. Whether the device has a camera at all is a
 // switch a test can turn off; access goes through the camera permission provider.
 
 #include <functional>
@@ -34,8 +35,8 @@ public:
     const std::string& mediaType() const { return mediaType_; }
     std::string localizedName() const { return mediaType_ == AVMediaTypeVideo ? "Back Camera" : "iPhone Microphone"; }
 
-    // What is in front of the camera (nil: nothing in view). A running session reads each
-    // new picture once.
+    // What is in front of the camera (nil: nothing in view): the picture shown, else the
+    // setting's. A running session reads each new picture once.
     static void showImage(const Ref<UIImage>& image);
     // False when the file does not decode as a picture (nothing changes then).
     static bool showImageFile(const std::string& path);

@@ -3,14 +3,19 @@
 #include <gtk/gtk.h>
 
 #include <algorithm>
+#include <cmath>
+#include <cstdio>
 #include <memory>
 #include <set>
 
 #include "platform/foundation/NSLog.h"
 #include "platform/foundation/NSRunLoop.h"
 #include "platform/foundation/NSUserDefaults.h"
+#include "platform/uikit/UIAlertView.h"
 #include "platform/uikit/UIApplication.h"
 #include "platform/uikit/UIScreen.h"
+#include "platform/uikit/UITextField.h"
+#include "platform/uikit/UITouch.h"
 #include "platform/uikit/detail/CairoImage.h"
 #include "platform/webkit/detail/WebEngine.h"
 
@@ -19,6 +24,8 @@ using webkit_detail::WebEngine;
 namespace {
 // How long a synchronous answer (a script result, a snapshot) may take the engine.
 constexpr double kEngineAnswerSeconds = 10;
+// How far a finger may move and still tap, in points.
+constexpr double kTapSlop = 10;
 
 UIWebViewNavigationType navigationType(WebKitNavigationType type) {
     switch (type) {
@@ -65,8 +72,9 @@ bool engineLoads(const std::string& scheme) {
     return std::any_of(std::begin(schemes), std::end(schemes), [&](const char* s) { return lower == s; });
 }
 
-// The script's result as text, waiting on the engine with a bound.
-std::string evaluate(WebKitWebView* view, const std::string& script) {
+// The script's result as text, waiting on the engine with a bound. A page held by a dialog of
+// its own answers nothing until a person answers the dialog: `held` ends the wait then.
+std::string evaluate(WebKitWebView* view, const std::string& script, const std::function<bool()>& held = nullptr) {
     struct Answer {
         bool done = false;
         std::string text;
@@ -90,9 +98,72 @@ std::string evaluate(WebKitWebView* view, const std::string& script) {
             (*holder)->done = true;
         },
         new std::shared_ptr<Answer>(answer));
-    if (!WebEngine::shared().waitFor([&] { return answer->done; }, kEngineAnswerSeconds))
+    if (!WebEngine::shared().waitFor([&] { return answer->done || (held && held()); }, kEngineAnswerSeconds))
         NSLog("web view: no script result within {} s", kEngineAnswerSeconds);
     return answer->text;
+}
+
+// A script whose answer nobody waits for (the page's scroll position).
+void runScript(WebKitWebView* view, const std::string& script) {
+    webkit_web_view_evaluate_javascript(view, script.c_str(), static_cast<gssize>(script.size()), nullptr, nullptr,
+                                        nullptr, nullptr, nullptr);
+}
+
+// A pointer event on the engine's widget at a point of its window (the screen's pixels), as
+// the toolkit would deliver a mouse's. Button 1 stands for the finger.
+void sendPointer(WebKitWebView* view, GdkEventType type, double x, double y) {
+    GtkWidget* widget = GTK_WIDGET(view);
+    GdkWindow* window = gtk_widget_get_window(widget);
+    if (!window || !gtk_widget_get_mapped(widget)) return;
+    GdkEvent* event = gdk_event_new(type);
+    auto time = static_cast<guint32>(g_get_monotonic_time() / 1000);
+    if (type == GDK_MOTION_NOTIFY) {
+        event->motion.window = GDK_WINDOW(g_object_ref(window));
+        event->motion.time = time;
+        event->motion.x = event->motion.x_root = x;
+        event->motion.y = event->motion.y_root = y;
+        event->motion.state = 0;  // the finger comes down after it
+    } else {
+        event->button.window = GDK_WINDOW(g_object_ref(window));
+        event->button.time = time;
+        event->button.x = event->button.x_root = x;
+        event->button.y = event->button.y_root = y;
+        event->button.button = 1;
+        event->button.state = type == GDK_BUTTON_RELEASE ? GDK_BUTTON1_MASK : 0;
+    }
+    gdk_event_set_device(event, gdk_seat_get_pointer(gdk_display_get_default_seat(gdk_window_get_display(window))));
+    gtk_widget_event(widget, event);
+    gdk_event_free(event);
+}
+
+// The web view's scroll view: its offset is the page's scroll position, so whatever moves it
+// (a drag, the driver, a screen) scrolls the page.
+class WebPageScrollView : public UIScrollView {
+public:
+    explicit WebPageScrollView(CGRect frame) : UIScrollView(frame) {}
+    using UIScrollView::setContentOffset;
+    std::function<void(CGPoint)> scrollPage;
+    // Set while the offset follows the page (after a load), which must not scroll it back.
+    bool followingPage = false;
+    void setContentOffset(CGPoint offset) override {
+        CGPoint before = contentOffset();
+        UIScrollView::setContentOffset(offset);
+        if (!followingPage && scrollPage && contentOffset() != before) scrollPage(contentOffset());
+    }
+};
+
+// The platform's buttons of a page's dialogs.
+constexpr const char* kDialogOKTitle = "好";
+constexpr const char* kDialogCancelTitle = "取消";
+
+// The alert title of a page's dialog: the page's file name, or its host.
+std::string dialogTitle(const std::string& pageURL) {
+    auto url = NSURL::URLWithString(pageURL);
+    if (!url) return "";
+    std::string path = url->path();
+    auto slash = path.find_last_of('/');
+    std::string name = slash == std::string::npos ? path : path.substr(slash + 1);
+    return name.empty() ? url->host() : name;
 }
 
 // Engine signals become main run-loop tasks, so delegates see them in order and never inside
@@ -116,12 +187,81 @@ struct UIWebView::Impl {
     // The document the view shows (its URL once the load committed).
     std::string committedURL;
     Ref<NSURLRequest> lastRequest;
+    // The finger on the page: where it came down (the view's points) and whether it drags.
+    CGPoint touchStart{};
+    bool touching = false;
+    bool dragging = false;
+    bool held() const { return !dialogs.empty(); }
     // The load reported as started and not yet finished or failed.
     bool loadReported = false;
     bool loadFailed = false;
     // Navigations let through and not yet started: one that starts as a resource other than
     // the main document is a frame's load.
     std::multiset<std::string> letThrough;
+
+    // A page's dialog shown as an alert; pressed, it answers the page. The engine holds the
+    // page until then.
+    struct ScriptDialog : UIAlertViewDelegate {
+        WebKitScriptDialog* dialog = nullptr;
+        Ref<UIAlertView> alert;
+        Impl* impl = nullptr;
+        void alertView_clickedButtonAtIndex(const Ref<UIAlertView>& pressed, long index) override {
+            bool ok = index != pressed->cancelButtonIndex;
+            switch (webkit_script_dialog_get_dialog_type(dialog)) {
+                case WEBKIT_SCRIPT_DIALOG_CONFIRM: webkit_script_dialog_confirm_set_confirmed(dialog, ok); break;
+                case WEBKIT_SCRIPT_DIALOG_PROMPT:
+                    if (auto field = pressed->textFieldAtIndex(0); ok && field)
+                        webkit_script_dialog_prompt_set_text(dialog, field->text().c_str());
+                    break;
+                default: break;
+            }
+            impl->closeDialog(this);
+        }
+    };
+    std::vector<std::shared_ptr<ScriptDialog>> dialogs;
+
+    // Answers the page (as it stands) and lets the dialog go.
+    void closeDialog(ScriptDialog* shown) {
+        auto found = std::find_if(dialogs.begin(), dialogs.end(), [&](auto& d) { return d.get() == shown; });
+        if (found == dialogs.end()) return;
+        auto keep = *found;
+        dialogs.erase(found);
+        webkit_script_dialog_close(keep->dialog);
+        webkit_script_dialog_unref(keep->dialog);
+        keep->dialog = nullptr;
+    }
+
+    static gboolean onScriptDialog(WebKitWebView* view, WebKitScriptDialog* dialog, gpointer data) {
+        auto* self = static_cast<Impl*>(data);
+        auto type = webkit_script_dialog_get_dialog_type(dialog);
+        // The phone asks nothing when a page is left: it may go.
+        if (type == WEBKIT_SCRIPT_DIALOG_BEFORE_UNLOAD_CONFIRM) {
+            webkit_script_dialog_confirm_set_confirmed(dialog, TRUE);
+            return TRUE;
+        }
+        auto shown = std::make_shared<ScriptDialog>();
+        shown->dialog = webkit_script_dialog_ref(dialog);
+        shown->impl = self;
+        const char* uri = webkit_web_view_get_uri(view);
+        std::string message = webkit_script_dialog_get_message(dialog);
+        bool alertOnly = type == WEBKIT_SCRIPT_DIALOG_ALERT;
+        shown->alert = make<UIAlertView>(dialogTitle(uri ? uri : ""), message, nullptr,
+                                         alertOnly ? std::nullopt : std::optional<std::string>(kDialogCancelTitle),
+                                         std::vector<std::string>{kDialogOKTitle});
+        shown->alert->delegate = shown;
+        if (type == WEBKIT_SCRIPT_DIALOG_PROMPT) {
+            shown->alert->setAlertViewStyle(UIAlertViewStylePlainTextInput);
+            if (auto field = shown->alert->textFieldAtIndex(0))
+                if (const char* text = webkit_script_dialog_prompt_get_default_text(dialog)) field->setText(text);
+        }
+        self->dialogs.push_back(shown);
+        // Shown from the main run loop, as every engine signal reaches the interface.
+        Weak<ScriptDialog> weak = shown;
+        self->post([weak](const Ref<UIWebView>&) {
+            if (auto d = weak.lock(); d && d->dialog) d->alert->show();
+        });
+        return TRUE;
+    }
 
     // A frame's document load, reported from its resource's signals (it outlives nothing: the
     // tasks it posts hold the web view weakly).
@@ -131,6 +271,12 @@ struct UIWebView::Impl {
     };
 
     ~Impl() {
+        // A page that goes takes its dialogs with it, unanswered.
+        for (auto& d : std::vector<std::shared_ptr<ScriptDialog>>(dialogs)) {
+            d->alert->delegate.reset();
+            d->alert->dismissWithClickedButtonIndex(d->alert->cancelButtonIndex, false);
+            closeDialog(d.get());
+        }
         if (view) g_signal_handlers_disconnect_by_data(view, this);
         if (window) gtk_widget_destroy(window);
     }
@@ -277,7 +423,14 @@ void UIWebView::didInit() {
     UIView::didInit();
     impl_ = std::make_unique<Impl>();
     impl_->owner = self<UIWebView>();
-    scrollView_ = make<UIScrollView>(bounds());
+    auto pageScroller = make<WebPageScrollView>(bounds());
+    Weak<UIWebView> weak = self<UIWebView>();
+    pageScroller->scrollPage = [weak](CGPoint offset) {
+        auto web = weak.lock();
+        if (!web || !web->impl_->view) return;
+        runScript(web->impl_->view, "window.scrollTo(" + std::to_string(offset.x) + "," + std::to_string(offset.y) + ")");
+    };
+    scrollView_ = pageScroller;
     scrollView_->autoresizingMask = UIViewAutoresizingFlexibleWidth | UIViewAutoresizingFlexibleHeight;
     addSubview(scrollView_);
     if (!WebEngine::shared().start()) return;
@@ -294,6 +447,7 @@ void UIWebView::didInit() {
     g_signal_connect(impl_->view, "load-failed", G_CALLBACK(Impl::onLoadFailed), impl_.get());
     g_signal_connect(impl_->view, "create", G_CALLBACK(Impl::onCreate), impl_.get());
     g_signal_connect(impl_->view, "resource-load-started", G_CALLBACK(Impl::onResourceLoadStarted), impl_.get());
+    g_signal_connect(impl_->view, "script-dialog", G_CALLBACK(Impl::onScriptDialog), impl_.get());
     sizeEngine();
     gtk_widget_show_all(impl_->window);
 }
@@ -332,11 +486,17 @@ void UIWebView::sizeEngine() {
 }
 
 void UIWebView::updateContentSize() {
-    std::string height = stringByEvaluatingJavaScriptFromString(
+    std::string answer = stringByEvaluatingJavaScriptFromString(
         "Math.max(document.documentElement ? document.documentElement.scrollHeight : 0,"
-        " document.body ? document.body.scrollHeight : 0)");
-    double h = std::atof(height.c_str());
+        " document.body ? document.body.scrollHeight : 0) + ' ' + scrollX + ' ' + scrollY");
+    double h = 0, x = 0, y = 0;
+    if (std::sscanf(answer.c_str(), "%lf %lf %lf", &h, &x, &y) != 3) h = x = y = 0;
     scrollView_->setContentSize(CGSizeMake(bounds().size.width, std::max(h, 0.0)));
+    // The new page's own position (the top, or where a reload left it).
+    auto* pageScroller = static_cast<WebPageScrollView*>(scrollView_.get());
+    pageScroller->followingPage = true;
+    pageScroller->setContentOffset({x, y});
+    pageScroller->followingPage = false;
     // The page laid out anew: its scroll view lays out on the next pass, as the platform's does.
     scrollView_->setNeedsLayout();
 }
@@ -368,7 +528,46 @@ void UIWebView::loadHTMLString(const std::string& string, const Ref<NSURL>& base
 }
 
 std::string UIWebView::stringByEvaluatingJavaScriptFromString(const std::string& script) {
-    return impl_->view ? evaluate(impl_->view, script) : "";
+    Impl* impl = impl_.get();
+    return impl->view ? evaluate(impl->view, script, [impl] { return impl->held(); }) : "";
+}
+
+// A touch goes to the page in the engine's pixels: the view's points times the zoom.
+void UIWebView::touchesBegan(const UITouchSet& touches, const Ref<UIEvent>&) {
+    if (touches.empty() || !impl_->view || impl_->touching) return;
+    impl_->touching = true;
+    impl_->dragging = false;
+    impl_->touchStart = touches.front()->locationInView(self<UIView>());
+    scrollView_->touchDown();
+}
+
+void UIWebView::touchesMoved(const UITouchSet& touches, const Ref<UIEvent>&) {
+    if (touches.empty() || !impl_->touching) return;
+    CGPoint at = touches.front()->locationInView(self<UIView>());
+    CGVector moved{at.x - impl_->touchStart.x, at.y - impl_->touchStart.y};
+    // A finger that moves past the platform's slop drags the page instead of tapping it.
+    if (!impl_->dragging && std::hypot(moved.dx, moved.dy) < kTapSlop) return;
+    impl_->dragging = true;
+    scrollView_->dragBy(moved);
+}
+
+void UIWebView::touchesEnded(const UITouchSet& touches, const Ref<UIEvent>&) {
+    if (touches.empty() || !impl_->touching) return;
+    impl_->touching = false;
+    scrollView_->touchUp({0, 0});
+    if (impl_->dragging || !impl_->view) return;
+    CGPoint at = touches.front()->locationInView(self<UIView>());
+    double zoom = webkit_web_view_get_zoom_level(impl_->view);
+    double x = at.x * zoom, y = at.y * zoom;
+    sendPointer(impl_->view, GDK_MOTION_NOTIFY, x, y);
+    sendPointer(impl_->view, GDK_BUTTON_PRESS, x, y);
+    sendPointer(impl_->view, GDK_BUTTON_RELEASE, x, y);
+}
+
+void UIWebView::touchesCancelled(const UITouchSet&, const Ref<UIEvent>&) {
+    if (!impl_->touching) return;
+    impl_->touching = false;
+    scrollView_->touchUp({0, 0});
 }
 
 bool UIWebView::canGoBack() const { return impl_->view && webkit_web_view_can_go_back(impl_->view); }
@@ -402,7 +601,10 @@ std::string UIWebView::pageURL() const {
 }
 
 // Read from the document: the engine's own title property may come in after the load's end.
-std::string UIWebView::pageTitle() const { return impl_->view ? evaluate(impl_->view, "document.title") : ""; }
+std::string UIWebView::pageTitle() const {
+    Impl* impl = impl_.get();
+    return impl->view ? evaluate(impl->view, "document.title", [impl] { return impl->held(); }) : "";
+}
 
 Ref<UIImage> UIWebView::pageSnapshot() {
     if (!impl_->view) return nullptr;

@@ -1,8 +1,10 @@
 #pragma once
 // The platform web view: pages are loaded, scripted, laid out and drawn by a real browser
 // engine running in an offscreen window. The engine's callbacks reach the delegate on the main
-// run loop, in the engine's order. Engine types stay in the .cpp, so including this costs no
-// toolkit headers.
+// run loop, in the engine's order. Touches reach the page: a tap clicks where the finger
+// lifts, a drag scrolls the page with the finger; the scroll view's offset is the page's scroll
+// position. A page's alert, confirm and prompt show as the platform's alert and answer the page
+// when pressed. Engine types stay in the .cpp, so including this costs no toolkit headers.
 
 #include <memory>
 #include <string>
@@ -54,7 +56,8 @@ public:
     Weak<UIWebViewDelegate> delegate;
     // Stored for the pages' layout; the engine lays out at the view's width either way.
     bool scalesPageToFit = false;
-    // Its content size follows the page's document height after each load.
+    // Its content size follows the page's document height after each load; setting its
+    // offset scrolls the page there.
     const Ref<UIScrollView>& scrollView() const { return scrollView_; }
 
     // The request's header fields go out with the main document. Cookies of the shared store
@@ -87,6 +90,10 @@ public:
     struct Impl;
     void setFrame(CGRect frame) override;
     void setBounds(CGRect bounds) override;
+    void touchesBegan(const UITouchSet& touches, const Ref<UIEvent>& event) override;
+    void touchesMoved(const UITouchSet& touches, const Ref<UIEvent>& event) override;
+    void touchesEnded(const UITouchSet& touches, const Ref<UIEvent>& event) override;
+    void touchesCancelled(const UITouchSet& touches, const Ref<UIEvent>& event) override;
 
 private:
     void sizeEngine();

@@ -188,9 +188,9 @@ ImageTable ImageTable::read(const std::string& tablePath, const std::string& pal
                 if (it == codepoints.end()) return fail(value + ": no such glyph in the icon font");
                 row.glyph = value;
                 row.codepoint = it->second;
-            } else if (key == "text") {
-                if (value.empty()) return fail("text takes the words to draw");
-                row.text = value;
+            } else if (key == "text" || key == "qr") {
+                if (value.empty()) return fail(key + " takes the words to draw");
+                (key == "text" ? row.text : row.qr) = value;
             } else if (key == "radius" || key == "em" || key == "rotate") {
                 double v = 0;
                 if (!number(value, &v)) return fail(key + " takes a number, not " + value);
@@ -202,7 +202,7 @@ ImageTable ImageTable::read(const std::string& tablePath, const std::string& pal
                 return fail("unknown key " + key);
             }
         }
-        bool hasMark = !row.glyph.empty() || !row.text.empty();
+        bool hasMark = !row.glyph.empty() || !row.text.empty() || !row.qr.empty();
         if (hasMark != hasGlyphColor) return fail(row.name + ": a glyph or text takes its colour, and a colour its glyph or text");
         if (!hasMark && row.fill.empty()) return fail(row.name + ": draws nothing");
         if ((row.shape == ImageRow::Shape::Round) != (row.radius > 0))

@@ -28,6 +28,7 @@ struct ImageRow {
     double em = 1;                    // glyph size as a fraction of the shorter side
     double rotate = 0;                // degrees, clockwise
     std::string text;                 // words drawn centred (UTF-8); empty for none
+    std::string qr;                   // a QR code of this text drawn centred, em × the shorter side
     int line = 0;                     // in the table
 };
 

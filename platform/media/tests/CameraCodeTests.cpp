@@ -7,12 +7,15 @@
 
 #include <fstream>
 
+#include "platform/foundation/Settings.h"
 #include "platform/media/AVCaptureSession.h"
+#include "platform/render/driver/ScriptDriver.h"
 #include "platform/media/AVCaptureVideoPreviewLayer.h"
 #include "platform/uikit/CGBitmapContext.h"
 #include "platform/uikit/CGContext.h"
 #include "platform/uikit/UIImage.h"
 #include "platform/uikit/testing/UIKitTest.h"
+#include "sandbox/SandboxPictures.h"
 
 namespace {
 // A QR code drawn the way the client draws one: libqrencode's modules as one filled path in
@@ -193,6 +196,34 @@ TEST_F(CameraCodeTest, NoCameraNoAccessAndUnreadablePictures) {
     std::string junk = home() + "/junk.png";
     std::ofstream(junk) << "not a picture";
     EXPECT_FALSE(AVCaptureDevice::showImageFile(junk));
+    EXPECT_EQ(AVCaptureDevice::imageInView(), nullptr);
+}
+TEST_F(CameraCodeTest, TheDeviceSettingAndTheDriverChooseWhatTheCameraSees) {
+    setUpSession();
+    // The scanner's reading square on a 375 × 667 screen: 260 × 375 / 320 points, centred (the
+    // reader's x runs down the portrait picture).
+    double side = 260 * 375.0 / 320, width = 375, height = 667;
+    output->rectOfInterest = {{(height - side) / 2 / height, (width - side) / 2 / width}, {side / height, side / width}};
+    // The demo's teacher card, as the build draws it for the sandbox.
+    Settings::shared()->set("device.cameraPicture", SandboxPictures::directory() + "/camera/teacher-880001-card.png");
+    session->startRunning();
+    EXPECT_EQ(read(), std::string(AVMetadataObjectTypeQRCode) + ":quorvel-teacher:880001");
+
+    // The driver puts another picture in front of it; a file that is no picture changes nothing.
+    auto driver = make<ScriptDriver>(home() + "/shots");
+    std::string path = savePNG(qrImage("quorvel-teacher:880002", 300), "other.png");
+    std::ofstream(home() + "/junk.png") << "not a picture";
+    EXPECT_FALSE(driver->run("camera \"" + home() + "/junk.png\""));
+    EXPECT_EQ(driver->error(), "line 1: camera \"" + home() + "/junk.png\": \"" + home() + "/junk.png\" is no picture file");
+    EXPECT_FALSE(driver->run("camera"));
+    reader->reports.clear();
+    output->rectOfInterest = {{0, 0}, {1, 1}};
+    ASSERT_TRUE(driver->run("camera \"" + path + "\"")) << driver->error();
+    EXPECT_EQ(read(), std::string(AVMetadataObjectTypeQRCode) + ":quorvel-teacher:880002");
+
+    // A setting that names no picture leaves the camera seeing nothing.
+    AVCaptureDevice::showImage(nullptr);
+    Settings::shared()->set("device.cameraPicture", home() + "/junk.png");
     EXPECT_EQ(AVCaptureDevice::imageInView(), nullptr);
 }
 }  // namespace

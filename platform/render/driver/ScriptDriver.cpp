@@ -18,6 +18,7 @@
 #include "platform/foundation/NSRunLoop.h"
 #include "platform/foundation/PlatformClock.h"
 #include "platform/location/LocationDevice.h"
+#include "platform/media/AVCaptureDevice.h"
 #include "platform/render/CairoDrawing.h"
 #include "platform/render/ScreenDump.h"
 #include "platform/render/ViewRenderer.h"
@@ -126,6 +127,36 @@ Ref<UIViewController> visibleController() {
     }
 }
 
+// The back button a screen draws in a bar of its own (a navigation bar inside its view, not
+// its navigation controller's): the bar's back button, else its first left item. Only a
+// screen that has somewhere to go back to (one below it, or presented) has one.
+Ref<UIView> ownBackButton(const Ref<UIViewController>& screen) {
+    if (!screen || !screen->isViewLoaded() || !screen->view()->window()) return nullptr;
+    auto nav = screen->navigationController();
+    bool below = nav ? nav->viewControllers().size() > 1 || nav->presentingViewController()
+                     : screen->presentingViewController() != nullptr;
+    if (!below) return nullptr;
+    // The shallowest shown bar: the screen's own, not one of a child screen inside it.
+    Ref<UINavigationBar> bar;
+    std::vector<Ref<UIView>> level{screen->view()};
+    while (!bar && !level.empty()) {
+        std::vector<Ref<UIView>> next;
+        for (auto& v : level) {
+            if (v->isHidden() || v->alpha() < 0.01) continue;
+            if (auto b = std::dynamic_pointer_cast<UINavigationBar>(v); b && !bar) bar = b;
+            for (auto& s : v->subviews()) next.push_back(s);
+        }
+        level = std::move(next);
+    }
+    if (!bar || !bar->topItem()) return nullptr;
+    bar->layoutIfNeeded();
+    if (auto back = bar->backButton(); back && back->window() && !back->isHidden()) return back;
+    auto left = bar->topItem()->leftBarButtonItems();
+    if (left.empty()) return nullptr;
+    auto view = bar->viewForBarButtonItem(left.front());
+    return view && view->window() && ViewInfo::isVisible(*view) ? view : nullptr;
+}
+
 bool makeFolder(const std::string& path) {
     if (path.empty()) return true;
     struct stat st {};
@@ -184,7 +215,10 @@ bool ScriptDriver::tapView(const Ref<UIView>& view) {
     if (!w) return false;
     w->layoutIfNeeded();
     CGRect b = view->bounds();
-    CGPoint p = view->convertPointToView({CGRectGetMidX(b), CGRectGetMidY(b)}, nullptr);
+    return tapAt(w, view->convertPointToView({CGRectGetMidX(b), CGRectGetMidY(b)}, nullptr));
+}
+
+bool ScriptDriver::tapAt(const Ref<UIWindow>& w, CGPoint p) {
     auto touch = make<UITouch>();
     touch->phase = UITouchPhaseBegan;
     touch->timestamp = PlatformClock::now();
@@ -274,6 +308,22 @@ bool ScriptDriver::runLine(const std::string& raw, long number) {
     auto app = UIApplication::sharedApplication();
 
     if (command == "tap") {
+        // "tap x y": a finger at that point of the screen, on whatever the front-most window
+        // shows there (a web page's link, say).
+        double x = 0, y = 0;
+        char rest = 0;
+        if (!arg.empty() && arg[0] != '#' && arg[0] != '"') {
+            if (std::sscanf(arg.c_str(), "%lf %lf %c", &x, &y, &rest) != 2 || !std::isfinite(x) || !std::isfinite(y))
+                return fail(number, line, "expected tap \"text\", tap #id or tap x y");
+            auto windows = ViewInfo::windowsByLevel();
+            for (auto w = windows.rbegin(); w != windows.rend(); ++w) {
+                (*w)->layoutIfNeeded();
+                if (!(*w)->hitTest((*w)->convertPointFromView({x, y}, nullptr), nullptr)) continue;
+                if (!tapAt(*w, {x, y})) break;
+                return true;
+            }
+            return fail(number, line, "no shown view takes touches there");
+        }
         Ref<UIView> view;
         if (!arg.empty() && arg[0] == '#') {
             if (arg.size() == 1) return fail(number, line, "no accessibility id after #");
@@ -317,6 +367,14 @@ bool ScriptDriver::runLine(const std::string& raw, long number) {
         if (!arg.empty()) return fail(number, line, "back takes no argument");
         auto top = visibleController();
         auto nav = top ? top->navigationController() : nullptr;
+        // A screen that draws its own bar shows its back button there: tapping it runs the
+        // screen's own back action (a web page going back in its history, say).
+        if (auto own = ownBackButton(top)) {
+            tapView(own);
+            settle();
+            pass(UIViewController::kTransitionDuration);
+            return true;
+        }
         auto item = nav ? top->navigationItem() : nullptr;
         auto backButton = nav && !nav->isNavigationBarHidden() ? nav->navigationBar()->backButton() : nullptr;
         // The bar's back button is tapped like a finger would; a custom left item standing in
@@ -349,6 +407,12 @@ bool ScriptDriver::runLine(const std::string& raw, long number) {
         if (!picker->pickFile(path, &why)) return fail(number, line, why);
         settle();
         pass(UIViewController::kTransitionDuration);
+        return true;
+    }
+    if (command == "camera") {
+        if (!unquote(arg, &text) || text.empty()) return fail(number, line, "expected camera \"picture.png\"");
+        if (!AVCaptureDevice::showImageFile(text)) return fail(number, line, "\"" + text + "\" is no picture file");
+        settle();
         return true;
     }
     if (command == "wait") {

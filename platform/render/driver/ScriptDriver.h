@@ -3,16 +3,21 @@
 // comment):
 //   tap "text"          tap the front-most shown view showing the text (exact), or a tab
 //   tap #id             tap the shown view with that accessibility identifier
+//   tap 187 300         tap that point of the screen (points), whatever shows there
 //   drag "a" "b"        a finger rests on the view showing "a" (a long press), moves to the
 //                       place of the view showing "b" and lifts there
 //   type "text"         type into the first responder, one character at a time
 //   scroll #id -104     the shown scroll view with that accessibility identifier scrolls its
 //                       content to that vertical offset, as a drag that ends there would
-//   back                press the visible navigation controller's back button
+//   back                tap the screen's own back button (the left item of the bar the screen
+//                       draws itself), so the screen's back action runs; a screen without
+//                       one: the visible navigation controller's back button
 //   dismiss             the front-most presented screen goes, as its close button would (none
 //                       presented: nothing happens)
 //   pick "file.jpg"     the shown image picker picks the file (a name of the saved-photos
 //                       album, else a path)
+//   camera "qr.png"     the camera now sees that picture (a path; relative to the working
+//                       folder); running capture sessions read it, scanners read its codes
 //   wait 0.5            let the clock run that many seconds
 //   until "text"        let the clock run until the text shows (at most untilLimit seconds)
 //   scroll 400          move the largest shown scroll view down (up when negative) that many
@@ -38,6 +43,7 @@
 #include <vector>
 
 #include "platform/foundation/NSObject.h"
+#include "platform/uikit/CGGeometry.h"
 
 class UIView;
 class UIWindow;
@@ -86,6 +92,8 @@ private:
     void settle();
     void pass(double seconds);
     bool tapView(const Ref<UIView>& view);
+    // A touch down and up at a point of the window (screen points); whether a view took it.
+    bool tapAt(const Ref<UIWindow>& window, CGPoint point);
     static constexpr double kDragHoldSeconds = 0.6;
     static constexpr int kDragSteps = 12;
     bool pressAndDrag(const Ref<UIView>& from, const Ref<UIView>& to);

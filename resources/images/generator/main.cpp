@@ -10,6 +10,7 @@
 #include <cairo.h>
 #include <fontconfig/fontconfig.h>
 #include <pango/pangocairo.h>
+#include <qrencode.h>
 
 #include <algorithm>
 #include <cmath>
@@ -122,6 +123,22 @@ void drawText(cairo_t* cr, const ImageRow& row) {
     g_object_unref(layout);
 }
 
+// The row's QR code: its modules in the row's colour, the code em × the shorter side, centred
+// (the fill around it is the quiet zone a reader needs).
+bool drawQR(cairo_t* cr, const ImageRow& row) {
+    QRcode* code = QRcode_encodeString(row.qr.c_str(), 0, QR_ECLEVEL_M, QR_MODE_8, 1);
+    if (!code) return false;
+    double side = row.em * std::min(row.width, row.height), module = side / code->width;
+    double x0 = (row.width - side) / 2, y0 = (row.height - side) / 2;
+    for (int y = 0; y < code->width; ++y)
+        for (int x = 0; x < code->width; ++x)
+            if (code->data[y * code->width + x] & 1) cairo_rectangle(cr, x0 + x * module, y0 + y * module, module, module);
+    QRcode_free(code);
+    setColor(cr, row.glyphColor);
+    cairo_fill(cr);
+    return true;
+}
+
 bool drawRow(const ImageRow& row, int scale, const std::filesystem::path& file, std::string* error) {
     int w = static_cast<int>(std::lround(row.width * scale)), h = static_cast<int>(std::lround(row.height * scale));
     cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, w, h);
@@ -152,6 +169,7 @@ bool drawRow(const ImageRow& row, int scale, const std::filesystem::path& file, 
     bool ok = row.glyph.empty() || drawGlyph(cr, row);
     if (ok && !row.text.empty()) drawText(cr, row);
     if (!ok) *error = row.name + ": the icon font \"" + kIconFamily + "\" does not draw " + row.glyph;
+    if (ok && !row.qr.empty() && !(ok = drawQR(cr, row))) *error = row.name + ": no QR code holds " + row.qr;
     cairo_destroy(cr);
     std::filesystem::path temporary = file;
     temporary += ".tmp";

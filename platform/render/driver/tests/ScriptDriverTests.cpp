@@ -14,7 +14,10 @@
 #include "platform/uikit/UIImageView.h"
 #include "platform/uikit/UILabel.h"
 #include "platform/uikit/UILongPressGestureRecognizer.h"
+#include "platform/uikit/UIBarButtonItem.h"
+#include "platform/uikit/UINavigationBar.h"
 #include "platform/uikit/UINavigationController.h"
+#include "platform/uikit/UINavigationItem.h"
 #include "platform/uikit/UITabBarController.h"
 #include "platform/uikit/UIScreen.h"
 #include "platform/uikit/UITextField.h"
@@ -124,6 +127,56 @@ until "首页"
         << "the second screenshot drew the one missing picture";
 }
 
+// A screen that draws its own bar, whose back item runs the screen's own back action.
+class OwnBarScreen : public UIViewController {
+public:
+    long backTaps = 0;
+    Ref<UINavigationBar> bar;
+    void viewDidLoad() override {
+        view()->setBackgroundColor(UIColor::whiteColor());
+        bar = make<UINavigationBar>(CGRectMake(0, 20, 375, 44));
+        auto item = make<UINavigationItem>("网页");
+        item->setLeftBarButtonItem(make<UIBarButtonItem>("返回", UIBarButtonItemStylePlain, self<OwnBarScreen>(),
+                                                         &OwnBarScreen::goBack));
+        bar->pushNavigationItem(item);
+        view()->addSubview(bar);
+    }
+    void goBack(const Ref<NSObject>&) { ++backTaps; }
+};
+
+TEST_F(ScriptDriverTest, BackTapsTheScreensOwnBackButtonBeforeTheNavigationControllers) {
+    auto own = make<OwnBarScreen>();
+    nav->setNavigationBarHidden(true);
+    nav->pushViewController(own, false);
+    ASSERT_TRUE(driver->run("back")) << driver->error();
+    // The screen's action ran, through a tap on its button; it chose not to leave.
+    EXPECT_EQ(own->backTaps, 1);
+    EXPECT_EQ(nav->topViewController(), own);
+    // Its bar hidden, the screen shows no back button: the navigation controller goes back.
+    own->bar->setHidden(true);
+    ASSERT_TRUE(driver->run("back")) << driver->error();
+    EXPECT_EQ(own->backTaps, 1);
+    EXPECT_EQ(nav->topViewController(), first);
+    // The first screen of a stack has nowhere to go back to, whatever its bar shows.
+    auto root = make<OwnBarScreen>();
+    showWindow(make<UINavigationController>(root));
+    EXPECT_FALSE(driver->run("back"));
+    EXPECT_EQ(root->backTaps, 0);
+}
+
+TEST_F(ScriptDriverTest, TapAtAPointTouchesWhatShowsThere) {
+    layout();
+    auto button = findViewByAccessibilityId("next");
+    ASSERT_NE(button, nullptr);
+    CGRect frame = button->convertRectToView(button->bounds(), nullptr);
+    auto tapLine = [](double x, double y) { return "tap " + std::to_string(x) + " " + std::to_string(y); };
+    // Just below the button: nothing happens.
+    ASSERT_TRUE(driver->run(tapLine(CGRectGetMidX(frame), CGRectGetMaxY(frame) + 5))) << driver->error();
+    EXPECT_EQ(nav->topViewController(), first);
+    ASSERT_TRUE(driver->run(tapLine(CGRectGetMidX(frame), CGRectGetMidY(frame)))) << driver->error();
+    EXPECT_EQ(nav->topViewController(), second);
+}
+
 TEST_F(ScriptDriverTest, DismissClosesTheFrontMostPresentedScreenOnly) {
     auto sheet = make<ColourScreen>(UIColor::greenColor(), "弹窗", "");
     auto over = make<ColourScreen>(UIColor::greenColor(), "上层", "");
@@ -151,7 +204,9 @@ TEST_F(ScriptDriverTest, ErrorsNameTheLineAndWhatWasMissing) {
         {"screenshot ../out.png", "line 1: screenshot ../out.png: expected screenshot <name>.png (a file name, no folders)"},
         {"wait soon", "line 1: wait soon: expected wait <seconds>"},
         {"push [1, 2]", "line 1: push [1, 2]: expected push {json object}"},
-        {"tap 登录", "line 1: tap 登录: expected tap \"text\" or tap #id"},
+        {"tap 登录", "line 1: tap 登录: expected tap \"text\", tap #id or tap x y"},
+        {"tap 120", "line 1: tap 120: expected tap \"text\", tap #id or tap x y"},
+        {"tap 120 -5", "line 1: tap 120 -5: no shown view takes touches there"},
         {"jump", "line 1: jump: unknown command \"jump\""},
         {"web \"/pages/a.html\"", "line 1: web \"/pages/a.html\": the application offers no web pages"},
         {"page", "line 1: page: expected page \"text\""},
