@@ -15,12 +15,14 @@
 #include "platform/foundation/Settings.h"
 #include "platform/sdk/analytics/AnalyticsSDK.h"
 #include "platform/uikit/UIAlertView.h"
+#include "platform/uikit/UITabBarController.h"
 #include "home/tests/HomeSandboxTest.h"
 #include "sandbox/SandboxPictures.h"
 #include "sandbox/api/SandboxAPI.h"
 #include "sandbox/api/SandboxHosts.h"
 #include "ui/base/BaseNavigationController.h"
 #include "ui/base/testing/RecordingScreenMaker.h"
+#include "ui/widgets/FlowButton.h"
 
 namespace {
 // The home page on the sandbox with the demo's home data.
@@ -205,6 +207,26 @@ TEST_F(HomePageTest, TapsRouteTheirLinksAndSendTheirEvents) {
     page->tableView_didSelectRowAtIndexPath(page->tableView, NSIndexPath::indexPathForRow(8, 4));
     EXPECT_EQ(nav->viewControllers().size(), pushed);
     VXAction::shareInstance()->off("teacher_search");
+}
+
+// On its tab, as the app shows it: the back-to-top button rises to just above the tab bar.
+TEST_F(HomePageTest, TheBackToTopButtonRisesAboveTheTabBar) {
+    page = make<HomeViewController>();
+    nav = make<BaseNavigationController>(page);
+    auto tabs = make<UITabBarController>();
+    tabs->setViewControllers({nav});
+    showWindow(tabs);
+    layout();
+    ASSERT_TRUE(waitForReply(1));
+    layout();
+    page->tableView->setContentOffset({0, page->tableView->bounds().size.height + 10});
+    advance(1);
+    auto button = page->popButton();
+    ASSERT_TRUE(button->isShow);
+    const CGRect shown = page->view()->convertRectToView(button->frame(), nullptr);
+    const CGRect bar = tabs->tabBar()->convertRectToView(tabs->tabBar()->bounds(), nullptr);
+    EXPECT_LE(CGRectGetMaxY(shown), CGRectGetMinY(bar));
+    EXPECT_GE(CGRectGetMaxY(shown), CGRectGetMinY(bar) - 10) << "just above the bar";
 }
 
 TEST_F(HomePageTest, AVisitorLogsInBeforeTheScannerOpens) {

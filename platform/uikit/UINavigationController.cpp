@@ -120,6 +120,15 @@ CGRect UINavigationController::childFrame(const Ref<UIViewController>& child) co
     if (barShown && child && (!translucent ? !child->extendedLayoutIncludesOpaqueBars : !(child->edgesForExtendedLayout & UIRectEdgeTop)))
         top = 20 + UINavigationBar::kHeight;
     if (!toolbarHidden_ && child && !(child->edgesForExtendedLayout & UIRectEdgeBottom)) bottom = UIToolbar::kHeight;
+    // As the tab of a tab bar controller whose bar shows (nothing above the root hides it), a
+    // child that does not extend under the bottom bar stops at the bar's top.
+    if (auto tabs = tabBarController(); child && tabs && tabs->selectedViewController().get() == this) {
+        bool barHidden = false;
+        for (size_t i = 1; i < stack_.size(); ++i) barHidden = barHidden || stack_[i]->hidesBottomBarWhenPushed;
+        bool under = tabs->tabBar()->translucent ? (child->edgesForExtendedLayout & UIRectEdgeBottom) != 0
+                                                 : child->extendedLayoutIncludesOpaqueBars;
+        if (!barHidden && !under) bottom = std::max(bottom, UITabBar::kHeight);
+    }
     return CGRectMake(0, top, b.size.width, std::max(0.0, b.size.height - top - bottom));
 }
 

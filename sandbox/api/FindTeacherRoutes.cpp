@@ -36,10 +36,10 @@ struct Applicant {
 
 const std::vector<Applicant>& applicants() {
     static const std::vector<Applicant> list = {
-        {"80001", "王雅琴", "0", "北师大数学硕士，十年中考辅导经验", "avatar/teacher-01.png", "1.2", "10", "180", "126", true,
+        {"80001", "王雅琴", "0", "北师大数学硕士，十年中考辅导经验", "avatar/teacher-11.png", "1.2", "10", "180", "126", true,
          "您好，我擅长初中数学提分，周末都有时间，可以先试听一节课。"},
-        {"80003", "张思远", "1", "重点中学在职教师，擅长几何与函数", "avatar/teacher-03.png", "2.6", "6", "150", "58", false, ""},
-        {"80007", "孙浩然", "1", "清华在读博士，思路清晰讲解耐心", "avatar/teacher-01.png", "0", "3", "0", "12", false,
+        {"80003", "张思远", "1", "重点中学在职教师，擅长几何与函数", "avatar/teacher-13.png", "2.6", "6", "150", "58", false, ""},
+        {"80007", "孙浩然", "1", "清华在读博士，思路清晰讲解耐心", "avatar/teacher-17.png", "0", "3", "0", "12", false,
          "同学你好，我离你很近，晚上七点以后都可以上课。"},
     };
     return list;
@@ -97,8 +97,8 @@ json applicantJSON(const SandboxServer& server, const Applicant& a) {
            {"price", a.price},
            {"great_score_count", a.good},
            {"trial", a.trial ? "1" : "0"},
-           {"detail_url", "quorvel://o.c?a=teacher_detail&number=" + std::string(a.number)},
-           {"course_url", "quorvel://o.c?a=teacher_detail&number=" + std::string(a.number)}};
+           {"detail_url", "diziruzeziv://o.c?a=student_tec_det&tid=" + std::string(a.number)},
+           {"course_url", "diziruzeziv://o.c?a=student_tec_det&tid=" + std::string(a.number)}};
     if (*a.message)
         t["message_txt"] = a.message;
     else {

@@ -26,14 +26,14 @@ struct DemoTeacher {
 // The teachers of the demo city, placed around whatever centre is asked for.
 const std::vector<DemoTeacher>& teachers() {
     static const std::vector<DemoTeacher> list = {
-        {"80001", "王雅琴", "数学", 100, 0, 0.4, 0.3, "avatar/teacher-01.png"},
-        {"80002", "李明轩", "英语", 101, 1, -0.6, 0.8, "avatar/teacher-02.png"},
-        {"80003", "张思远", "数学", 100, 1, 1.1, -0.5, "avatar/teacher-03.png"},
-        {"80004", "刘晓燕", "语文", 102, 0, -1.3, -1.0, "avatar/teacher-04.png"},
-        {"80005", "陈子涵", "物理", 103, 1, 0.2, 1.6, "avatar/teacher-05.png"},
-        {"80006", "赵可欣", "钢琴", 105, 0, 2.2, 0.9, "avatar/teacher-06.png"},
-        {"80007", "孙浩然", "数学", 100, 1, -2.0, 1.8, "avatar/teacher-01.png"},
-        {"80008", "周婉婷", "英语", 101, 0, 1.7, -2.1, "avatar/teacher-02.png"},
+        {"80001", "王雅琴", "数学", 100, 0, 0.4, 0.3, "avatar/teacher-11.png"},
+        {"80002", "李明轩", "英语", 101, 1, -0.6, 0.8, "avatar/teacher-12.png"},
+        {"80003", "张思远", "数学", 100, 1, 1.1, -0.5, "avatar/teacher-13.png"},
+        {"80004", "刘晓燕", "语文", 102, 0, -1.3, -1.0, "avatar/teacher-14.png"},
+        {"80005", "陈子涵", "物理", 103, 1, 0.2, 1.6, "avatar/teacher-15.png"},
+        {"80006", "赵可欣", "钢琴", 105, 0, 2.2, 0.9, "avatar/teacher-16.png"},
+        {"80007", "孙浩然", "数学", 100, 1, -2.0, 1.8, "avatar/teacher-17.png"},
+        {"80008", "周婉婷", "英语", 101, 0, 1.7, -2.1, "avatar/teacher-18.png"},
     };
     return list;
 }

@@ -31,8 +31,21 @@ double coordinate(const SandboxRequest& r, const char* name, double fallback) {
 
 std::string keyword(const SandboxRequest& r) { return r.field("q"); }
 
+// The i-th teacher of a result list is one of the sandbox's ten teachers of kFamily's names
+// (880001 to 880010), each with an avatar of its own and a detail page.
+std::string teacherNumber(int i) { return std::to_string(880001 + i % static_cast<int>(kFamily.size())); }
+
 std::string avatar(const SandboxServer& server, int i) {
-    return server.baseURL() + "/pictures/avatar/teacher-0" + std::to_string(i % 6 + 1) + ".png";
+    const int n = i % static_cast<int>(kFamily.size()) + 1;
+    return server.baseURL() + "/pictures/avatar/teacher-" + (n < 10 ? "0" : "") + std::to_string(n) + ".png";
+}
+
+std::string teacherLink(int i) { return "diziruzeziv://o.c?a=student_tec_det&tid=" + teacherNumber(i); }
+
+// A course's cover by its subject (kSubjects' order).
+std::string cover(const SandboxServer& server, int i) {
+    static const std::array<const char*, 6> kCovers = {"math", "english", "physics", "chemistry", "chinese", "piano"};
+    return server.baseURL() + "/pictures/course/" + kCovers[i % kCovers.size()] + "-cover.png";
 }
 
 // Subjects carry their id under "id", as the server sends them.
@@ -77,10 +90,10 @@ json teacher(const SandboxServer& server, int i, const std::string& q, double la
     json courses = json::array();
     for (int k = 0; k < 1 + i % 3; ++k) courses.push_back(course(i, k, q, k % 2 + 1));
     bool promoted = i % 15 == 0;
-    return {{"number", std::to_string(3000 + i)},
+    return {{"number", teacherNumber(i)},
             {"name", std::string(kFamily[i % kFamily.size()]) + "老师"},
             {"avatar", avatar(server, i)},
-            {"detail_url", "quorvel://teacher_detail?number=" + std::to_string(3000 + i)},
+            {"detail_url", teacherLink(i)},
             {"qid", "qid-" + q},
             {"is_local", i < 25 ? "1" : "0"},
             {"lat", lat + 0.002 * (i % 7)},
@@ -155,7 +168,7 @@ void installSearchRoutes(SandboxServer& server) {
             result = page(r, "class_course_list", [&](int i) {
                 json c = course(i, 0, q, type);
                 const std::string subject = q.empty() ? kSubjects[i % kSubjects.size()] : q;
-                c["photo_url"] = s->baseURL() + "/pictures/avatar/teacher-0" + std::to_string(i % 6 + 1) + ".png";
+                c["photo_url"] = cover(*s, i);
                 c["class_teacher"] = std::string(kFamily[i % kFamily.size()]) + "老师";
                 c["class_score"] = i % 3 == 0 ? "" : "4." + std::to_string(5 + i % 5);
                 c["price"] = i % 7 == 3 ? 0.0 : 80.0 + 20 * (i % 6) + (i % 4 == 1 ? 0.5 : 0);
@@ -164,7 +177,7 @@ void installSearchRoutes(SandboxServer& server) {
                 c["arrangement"] = type == 4 ? std::to_string(12 + i % 20) + "课时 · 随到随学"
                                              : "每周六 09:00-11:00 · 共" + std::to_string(8 + i % 6) + "次课";
                 c["bottom_desc"] = i % 4 == 0 ? "仅剩" + std::to_string(2 + i % 5) + "个名额" : "";
-                c["teacher_number"] = std::to_string(3000 + i);
+                c["teacher_number"] = teacherNumber(i);
                 c["qid"] = "qid-" + q;
                 c["name"] = subject + (type == 2 ? "周末提高班" : type == 3 ? "直播精讲班" : "视频精品课");
                 c["course_type"] = std::to_string(type);

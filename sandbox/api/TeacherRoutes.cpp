@@ -27,6 +27,24 @@ SandboxReply teacherAnswer(long code, const nlohmann::json& result, const std::s
     return SandboxReply::json(withBase(reply.dump(), base));
 }
 
+// A teacher's detail: a full record of "teachers", or a "roster" entry, which is a patch on the
+// full record its "like" names (the teachers that lists show need only what differs). Empty when
+// the number is neither.
+nlohmann::json teacherDetailOf(const nlohmann::json& data, const std::string& number) {
+    const auto& teachers = data.value("teachers", nlohmann::json::object());
+    if (auto found = teachers.find(number); found != teachers.end()) return *found;
+    const auto& roster = data.value("roster", nlohmann::json::object());
+    auto entry = roster.find(number);
+    if (entry == roster.end() || !entry->is_object()) return nlohmann::json::object();
+    auto like = teachers.find(entry->value("like", ""));
+    if (like == teachers.end()) return nlohmann::json::object();
+    nlohmann::json patch = *entry;
+    patch.erase("like");
+    nlohmann::json detail = *like;
+    detail.merge_patch(patch);
+    return detail;
+}
+
 }  // namespace
 
 TeacherRoutes::TeacherRoutes(SandboxServer& server) : state_(std::make_shared<State>()) {
@@ -39,11 +57,9 @@ TeacherRoutes::TeacherRoutes(SandboxServer& server) : state_(std::make_shared<St
     auto state = state_;
     SandboxServer* host = &server;
     server.route("POST", "/teacher/showDetail3", [state, host](const SandboxRequest& r) {
-        const auto& teachers = state->data.value("teachers", nlohmann::json::object());
-        auto found = teachers.find(r.field("user_id"));
+        nlohmann::json result = teacherDetailOf(state->data, r.field("user_id"));
         // Other numbers get the empty result every unknown route gets; the page shows its failed view.
-        if (found == teachers.end()) return teacherAnswer(1, nlohmann::json::object(), "", host->baseURL());
-        nlohmann::json result = *found;
+        if (result.empty()) return teacherAnswer(1, nlohmann::json::object(), "", host->baseURL());
         result["favorite"] = state->favourites.count(r.field("user_id")) > 0;
         return teacherAnswer(1, result, "", host->baseURL());
     });

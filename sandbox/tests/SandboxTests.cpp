@@ -98,14 +98,15 @@ TEST_F(SandboxTest, StaticFilesAnswerRangesAndStayInsideTheirFolder) {
     }
 }
 
-// The pictures of sandbox/data/pictures.txt come as PNGs of their rows' sizes.
+// The pictures of sandbox/data/pictures.txt come as PNGs of two pixels per point of their rows'
+// sizes (the banner's row is 375x150, the avatar's 240x240).
 TEST_F(SandboxTest, PicturesAreServedAtTheirSizes) {
     SandboxPictures::serve(sandbox);
     struct Case {
         std::string name;
         uint32_t width, height;
     };
-    for (const Case& c : {Case{"banner/spring-math.png", 750, 300}, Case{"avatar/teacher-01.png", 240, 240}}) {
+    for (const Case& c : {Case{"banner/spring-math.png", 750, 300}, Case{"avatar/teacher-01.png", 480, 480}}) {
         SCOPED_TRACE(c.name);
         EXPECT_EQ(SandboxPictures::url(sandbox, c.name), url("/pictures/" + c.name));
         auto r = get("/pictures/" + c.name);

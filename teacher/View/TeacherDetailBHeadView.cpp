@@ -173,6 +173,8 @@ void TeacherDetailBHeadView::setUpView() {
     segmentControl->setTitleNormalColor(vx_grey_500());
     segmentControl->setTitleSelectColor(vx_grey_600());
     segmentControl->setLineColor(vx_orange());
+    segmentControl->setLineHeight(2);
+    segmentControl->setLineWidth(50);
     segmentControl->setEdgeOffset(std::ceil(width / 5));
     segmentControl->setFont(UIFont::systemFontOfSize(15));
     segmentControl->addTarget(self<TeacherDetailBHeadView>(), &TeacherDetailBHeadView::segmentControlValueChanged,

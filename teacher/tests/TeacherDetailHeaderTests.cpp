@@ -93,4 +93,33 @@ TEST_F(TeacherHeaderTest, RenderedOnTwoScreensWithThePinnedTabBarUnderTheWhiteBa
     }
 }
 
+// The tab bar's underline: 50 × 2 pt of orange under the selected tab, and it moves with the tab.
+TEST_F(TeacherHeaderTest, TheSelectedTabIsUnderlinedFiftyPointsWide) {
+    auto page = open("880001");
+    ASSERT_TRUE(page->currentViewController);
+    auto tabs = page->teacherDetailHeadView()->segmentControl;
+    auto window = page->view()->window();
+    auto underlined = [&](long index) {
+        advance(1);
+        auto image = ViewRenderer::renderView(window, 1);
+        CGRect tab = tabs->btnAtIndex(index)->convertRectToView(tabs->btnAtIndex(index)->bounds(), nullptr);
+        CGRect bar = tabs->convertRectToView(tabs->bounds(), nullptr);
+        const int mid = static_cast<int>(CGRectGetMidX(tab)), bottom = static_cast<int>(CGRectGetMaxY(bar));
+        // Orange: strong red, half green, little blue.
+        auto orange = [&](int x, int y) {
+            auto [r, g, b] = rgb(image, x, y);
+            return r > 200 && g > 90 && g < 200 && b < 80;
+        };
+        int run = 0;
+        for (int x = mid - 40; x <= mid + 40; ++x) run += orange(x, bottom - 1) ? 1 : 0;
+        return std::pair{run, orange(mid, bottom - 3)};
+    };
+    auto [first, tooHigh] = underlined(0);
+    EXPECT_NEAR(first, 50, 1);
+    EXPECT_FALSE(tooHigh) << "two points high";
+    page->teacherDetailHeadView()->setCurrentSegmentSelectIndex(2);
+    EXPECT_NEAR(underlined(2).first, 50, 1);
+    EXPECT_EQ(underlined(0).first, 0) << "the first tab is no longer underlined";
+}
+
 }  // namespace

@@ -204,6 +204,31 @@ TEST_F(ControllerTest, HidesBottomBarWhenPushed) {
     EXPECT_FALSE(tab->tabBar()->isHidden());
 }
 
+// A tab's screen that does not extend under the bottom bar ends at the tab bar's top; one that
+// hides the bar, or extends under it, reaches the bottom of the screen.
+TEST_F(ControllerTest, ATabsScreenEndsAtTheTabBarUnlessItExtendsUnderIt) {
+    auto root = probe("R");
+    root->edgesForExtendedLayout = UIRectEdgeNone;
+    auto nav = make<UINavigationController>(root);
+    nav->setNavigationBarHidden(true, false);
+    auto tab = make<UITabBarController>();
+    tab->setViewControllers({nav});
+    showWindow(tab);
+    const CGFloat height = tab->view()->bounds().size.height;
+    EXPECT_EQ(CGRectGetMaxY(root->view()->frame()), height - UITabBar::kHeight);
+    EXPECT_EQ(CGRectGetMinY(tab->tabBar()->frame()), height - UITabBar::kHeight);
+
+    auto detail = probe("D");
+    detail->edgesForExtendedLayout = UIRectEdgeNone;
+    detail->hidesBottomBarWhenPushed = true;
+    nav->pushViewController(detail, false);
+    EXPECT_EQ(CGRectGetMaxY(detail->view()->frame()), height);
+    auto under = probe("U");  // extends under every bar, the view controller's default
+    nav->popViewControllerAnimated(false);
+    nav->pushViewController(under, false);
+    EXPECT_EQ(CGRectGetMaxY(under->view()->frame()), height);
+}
+
 TEST_F(ControllerTest, ChildContainmentFollowsTheChildView) {
     auto parent = probe("P");
     showWindow(parent);

@@ -2,10 +2,10 @@
 // UIImage::imageNamed finds them. Run by the build; the folder is rebuilt from nothing each
 // time, so a row taken out of the table takes its files with it.
 //
-//   quorvel-images --table T --palette P --codepoints CSS --font TTF --out DIR [--scale 1]
+//   quorvel-images --table T --palette P --codepoints CSS --font TTF --out DIR [--scale N]
 //
-// With --scale 1 each row is drawn once, at one pixel per point, to its own name (the
-// sandbox's pictures, which stand for photos on the image service).
+// With --scale N each row is drawn once, at N pixels per point, to its own name (the sandbox's
+// pictures, which stand for photos on the image service).
 
 #include <cairo.h>
 #include <fontconfig/fontconfig.h>
@@ -14,6 +14,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
 #include <filesystem>
 #include <iostream>
 #include <map>
@@ -214,8 +215,12 @@ int main(int argc, char** argv) {
     fs::path out(args["--out"]);
     std::error_code ec;
     fs::remove_all(out, ec);
-    bool single = args.count("--scale") && args["--scale"] == "1";
-    std::vector<int> scales = single ? std::vector<int>{1} : std::vector<int>(std::begin(kScales), std::end(kScales));
+    const int single = args.count("--scale") ? std::atoi(args["--scale"].c_str()) : 0;
+    if (args.count("--scale") && (single < 1 || single > 4)) {
+        std::cerr << "quorvel-images: --scale takes 1 to 4\n";
+        return 2;
+    }
+    std::vector<int> scales = single ? std::vector<int>{single} : std::vector<int>(std::begin(kScales), std::end(kScales));
     for (const ImageRow& row : table.rows) {
         fs::path stem = out / ImageTable::fileStem(row.name);
         fs::create_directories(stem.parent_path(), ec);

@@ -134,10 +134,14 @@ void VXRefreshFooterView::setState(int32_t state) {
             scrollViewOriginalInset = sv->contentInset();
     }
     VXRefreshBaseView::setState(state);
-    if (!sv) return;
-    if (state == VXRefreshStateRefreshing) {
+    // The footer shows no arrow and no mascot while loading or idle, also before it has a scroll
+    // view: its first idle state comes from the base's set-up, before it is attached.
+    if (state == VXRefreshStateRefreshing || state == VXRefreshStateIdle) {
         arrowImage()->setHidden(true);
         emojiGifImageView()->setHidden(true);
+    }
+    if (!sv) return;
+    if (state == VXRefreshStateRefreshing) {
         lastRefreshCount = int32_t(totalDataCountInScrollView());
         CGFloat delta = heightForContentBreakView();
         CGFloat bottom = delta < 0 ? kFooterHeight - delta : kFooterHeight;
@@ -147,8 +151,6 @@ void VXRefreshFooterView::setState(int32_t state) {
             sv->setContentInset(inset);
         });
     } else if (state == VXRefreshStateIdle) {
-        arrowImage()->setHidden(true);
-        emojiGifImageView()->setHidden(true);
         if (old != VXRefreshStateRefreshing) return;
         CGFloat bottom = hasNoMoreData_ ? 0 : scrollViewOriginalInset.bottom;
         UIView::animateWithDuration(0.4, [sv, bottom] {

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/foundation/NSUserDefaults.h"
+#include "platform/render/ViewRenderer.h"
 #include "platform/uikit/UICollectionViewFlowLayout.h"
 #include "platform/uikit/UITableViewCell.h"
 #include "platform/uikit/testing/ScrollDriving.h"
@@ -265,6 +266,24 @@ TEST_F(FooterTest, ShortListKeepsTheFooterAtTheBottomOfTheVisibleArea) {
     release(scroll);
     ASSERT_EQ(loads, 1);
     EXPECT_EQ(scroll->contentInset().bottom, 44 + 280);
+}
+
+TEST_F(FooterTest, TheIdleFooterShowsItsWordsWithoutTheArrow) {
+    layout();
+    // The whole footer in sight below the content, no finger on the list.
+    scroll->setContentOffset({0, 1000 + 44 - 480});
+    ASSERT_EQ(f->state(), VXRefreshStateIdle);
+    EXPECT_EQ(f->statusLabel()->text(), "上拉加载更多");
+    auto image = ViewRenderer::renderView(root->view()->window(), 1);
+    ASSERT_TRUE(image);
+    // Left of the words, where the arrow would stand (its centre 40 pt left of the middle), the
+    // footer shows what it shows at its left edge.
+    const int top = 480 - 44, middle = 160;
+    const uint32_t background = image->pixelAt(5, top + 22);
+    int marked = 0;
+    for (int y = top + 4; y < top + 40; ++y)
+        for (int x = middle - 60; x < middle - 42; ++x) marked += image->pixelAt(x, y) != background;
+    EXPECT_EQ(marked, 0);
 }
 
 // --- refresh table and collection views
