@@ -11,8 +11,7 @@
 #include "platform/foundation/Json.h"
 #include "platform/uikit/UITableView.h"
 #include "ui/base/BaseViewController.h"
-
-inline constexpr const char* kAppReturnTheCountryPhoneNumber = "kAppReturnTheCountryPhoneNumber";
+#include "account/AccountNotifications.h"
 
 // The pick array as the notification's object: [code, value, row as text].
 class CountryMobilePick : public NSObject {

@@ -1,5 +1,7 @@
 #include "chat/VXChatButton.h"
 
+#include "app/Base/AppNotifications.h"
+
 #include "platform/foundation/NSNotificationCenter.h"
 #include "platform/uikit/UIFont.h"
 #include "platform/uikit/UIImage.h"
@@ -7,10 +9,6 @@
 
 #include <algorithm>
 
-namespace {
-// Posted by the IM layer whenever the unread count changes.
-constexpr const char* kUnreadChanged = "kDidUpdateChatUnReadNumberNotification";
-}  // namespace
 
 std::function<long()>& VXChatButton::unreadCountSource() {
     static std::function<long()> source;
@@ -37,7 +35,7 @@ void VXChatButton::didInit() {
     addSubview(badge_);
     setButtonStyle(0);
     NSNotificationCenter::defaultCenter()->addObserver(
-        self(), [this](const NSNotification&) { refreshBadge(); }, kUnreadChanged);
+        self(), [this](const NSNotification&) { refreshBadge(); }, kDidUpdateChatUnReadNumberNotification);
     refreshBadge();
 }
 

@@ -7,10 +7,9 @@
 
 #include "forum/BBSUniqueDelegate.h"
 #include "platform/uikit/UIColor.h"
+#include "forum/ForumNotifications.h"
 
 class VXAction;
-
-inline constexpr const char* BBSMessageUnreadCountDidChangeNotification = "BBSMessageUnreadCountDidChangeNotification";
 
 class BBSFramework : public NSObject {
 public:

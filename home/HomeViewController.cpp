@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "app/Base/AppNotifications.h"
 #include "app/Base/UserDefaultTool.h"
 #include "foundation/common/UIAlertView+Block.h"
 #include "foundation/statistics/VXLogStat.h"
@@ -34,12 +35,6 @@
 using namespace UIColor_VXCommon;
 
 namespace {
-// Notifications of the shell and the location service the page listens to.
-constexpr const char* kLocateSuccess = "kAppLocateSuccessNotification";
-constexpr const char* kLocationClosed = "kAppLocationClosedNotification";
-constexpr const char* kLoginIn = "kAppLoginInNotification";
-constexpr const char* kLoginOut = "kAppLoginOutNotification";
-constexpr const char* kEnterBackground = "kAppEnterBackgroundNotification";
 constexpr const char* kHideDeniedTipKey = "hideDeniedTip";
 
 enum Section : long { kCategories = 0, kConsult = 1, kTabs = 2, kThemes = 3, kCustomize = 4, kSectionCount = 5 };
@@ -160,10 +155,10 @@ void HomeViewController::setUpView() {
 void HomeViewController::observeNotifications() {
     auto center = NSNotificationCenter::defaultCenter();
     auto me = self();
-    center->addObserver(me, [this](const NSNotification&) { isOpenLocation = false; }, kLocationClosed);
-    center->addObserver(me, [this](const NSNotification&) { needRefresh_ = true; }, kLoginIn);
-    center->addObserver(me, [this](const NSNotification&) { needRefresh_ = true; }, kLoginOut);
-    center->addObserver(me, [this](const NSNotification&) { enterBackground(); }, kEnterBackground);
+    center->addObserver(me, [this](const NSNotification&) { isOpenLocation = false; }, kAppLocationClosedNotification);
+    center->addObserver(me, [this](const NSNotification&) { needRefresh_ = true; }, kAppLoginInNotification);
+    center->addObserver(me, [this](const NSNotification&) { needRefresh_ = true; }, kAppLoginOutNotification);
+    center->addObserver(me, [this](const NSNotification&) { enterBackground(); }, kAppEnterBackgroundNotification);
     center->addObserver(me, [this](const NSNotification&) { bannerView->pause(); }, UIApplicationWillResignActiveNotification);
     center->addObserver(
         me,
@@ -362,7 +357,7 @@ void HomeViewController::viewDidAppear(bool animated) {
             isOpenLocation = true;
             refreshHome();
         },
-        kLocateSuccess);
+        kAppLocateSuccessNotification);
     if (needRefresh_) requestServer();
     bannerView->awake();
 }
@@ -375,7 +370,7 @@ void HomeViewController::viewWillDisappear(bool animated) {
 
 void HomeViewController::viewDidDisappear(bool animated) {
     BaseTableViewController::viewDidDisappear(animated);
-    NSNotificationCenter::defaultCenter()->removeObserver(this, kLocateSuccess);
+    NSNotificationCenter::defaultCenter()->removeObserver(this, kAppLocateSuccessNotification);
     bannerView->pause();
 }
 

@@ -25,11 +25,10 @@
 #include "home/View/WonderfulActivityCell.h"
 #include "platform/uikit/UIAlertView.h"
 #include "ui/base/BaseTableViewController.h"
+#include "home/HomeNotifications.h"
 
 class FlowButton;
 class VXCNNetRequestOperation;
-
-inline constexpr const char* kAppHomeShouldRefreshNotification = "AppHomeShouldRefresh";
 
 class HomeViewController : public BaseTableViewController,
                            public HomeSearchBarDelegate,

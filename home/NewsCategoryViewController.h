@@ -14,13 +14,12 @@
 #include "platform/uikit/UIViewController.h"
 #include "ui/base/refresh/RefreshDelegate.h"
 #include "ui/base/refresh/UIRefreshTableView.h"
+#include "home/HomeNotifications.h"
 
 class FlowButton;
 class Response;
 class VXCNNetRequestOperation;
 
-inline constexpr const char* kNewsPullRefreshBeginNotification = "kNewsPullRefreshBeginNotification";
-inline constexpr const char* kNewsPullRefreshEndNotification = "kNewsPullRefreshEndNotification";
 // User default set once the first-run guide of the headline lists has been tapped away.
 inline constexpr const char* kNewsTutorialKey = "NEWSTUTORIAL";
 

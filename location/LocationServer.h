@@ -12,10 +12,7 @@
 #include "platform/sdk/maps/MapLocationService.h"
 #include "platform/sdk/maps/MapManager.h"
 #include "platform/uikit/UIAlertView.h"
-
-inline constexpr const char* kAppLocateSuccessNotification = "kAppLocateSuccessNotification";
-inline constexpr const char* kAppLocationClosedNotification = "kAppLocationClosedNotification";
-inline constexpr const char* kAppLocateFailNotification = "kAppLocateFailNotification";
+#include "app/Base/AppNotifications.h"
 
 // The title and message of the prompt that leads to the system settings.
 inline constexpr const char* kLocationClosedAlertTitle = "定位服务未开启";

@@ -74,14 +74,14 @@ void SelectCityViewController::viewDidLoad() {
     closedLocation = 1;
     auto center = NSNotificationCenter::defaultCenter();
     Weak<SelectCityViewController> weak = weakSelf<SelectCityViewController>();
-    auto on = [&](const char* name, void (SelectCityViewController::*action)()) {
+    auto observe = [&](const char* name, void (SelectCityViewController::*action)()) {
         center->addObserver(self<NSObject>(), [weak, action](const NSNotification&) {
             if (auto me = weak.lock()) ((*me).*action)();
         }, name);
     };
-    on(kAppLocateSuccessNotification, &SelectCityViewController::locateSucceeded);
-    on(kAppLocationClosedNotification, &SelectCityViewController::locationClosed);
-    on(kAppLocateFailNotification, &SelectCityViewController::locateFailed);
+    observe(kAppLocateSuccessNotification, &SelectCityViewController::locateSucceeded);
+    observe(kAppLocationClosedNotification, &SelectCityViewController::locationClosed);
+    observe(kAppLocateFailNotification, &SelectCityViewController::locateFailed);
 
     CGRect b = view()->bounds();
     tableView = make<UITableView>(CGRectMake(0, 64, b.size.width, b.size.height - 64), UITableViewStylePlain);

@@ -6,9 +6,9 @@
 #include <string>
 
 #include "routing/BaseWebViewController.h"
+#include "order/OrderNotifications.h"
 
 // Posted when an order changed elsewhere (lessons arranged, an evaluation sent).
-inline constexpr const char* kAppOrderVCRefreshNotification = "kAppOrderVCRefreshNotification";
 
 class OrderDetailsWebViewController : public BaseWebViewController {
 public:

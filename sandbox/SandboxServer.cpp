@@ -162,6 +162,7 @@ struct SandboxServer::Impl {
     mutable std::mutex mutex;
     std::condition_variable stopped;
     bool stopping = false;
+    uint64_t faultsVersion = 0;  // moves on every change of the faults, which releases held bodies
     std::vector<Route> routes;
     std::vector<SandboxMiddleware> middleware;
     std::vector<FaultEntry> faults;
@@ -240,8 +241,10 @@ struct SandboxServer::Impl {
         SandboxHandler handler;
         std::optional<SandboxFault> fault;
         std::string script;
+        uint64_t faultsSeen = 0;
         {
             std::lock_guard lock(mutex);
+            faultsSeen = faultsVersion;
             chain = middleware;
             script = pageScript;
             for (auto it = routes.rbegin(); it != routes.rend(); ++it)
@@ -285,6 +288,21 @@ struct SandboxServer::Impl {
                                              return true;
                                          }
                                          return false;  // the connection closes mid-body
+                                     });
+            return;
+        }
+        if (fault && fault->holdBody) {
+            auto body = std::make_shared<std::string>(reply->body);
+            size_t keep = std::min(fault->holdAfterBytes, body->size());
+            res.set_content_provider(body->size(), reply->contentType.c_str(),
+                                     [this, body, keep, faultsSeen](size_t offset, size_t, httplib::DataSink& sink) {
+                                         if (offset < keep) return sink.write(body->data() + offset, keep - offset);
+                                         {
+                                             std::unique_lock lock(mutex);
+                                             stopped.wait(lock, [&] { return stopping || faultsVersion != faultsSeen; });
+                                             if (stopping) return false;
+                                         }
+                                         return sink.write(body->data() + offset, body->size() - offset);
                                      });
             return;
         }
@@ -461,11 +479,15 @@ void SandboxServer::setFault(const std::string& method, const std::string& path,
     std::lock_guard lock(impl_->mutex);
     std::erase_if(impl_->faults, [&](const FaultEntry& f) { return f.method == method && f.path == path; });
     impl_->faults.push_back({method, path, fault});
+    ++impl_->faultsVersion;
+    impl_->stopped.notify_all();
 }
 
 void SandboxServer::clearFaults() {
     std::lock_guard lock(impl_->mutex);
     impl_->faults.clear();
+    ++impl_->faultsVersion;
+    impl_->stopped.notify_all();
 }
 
 void SandboxServer::injectPageScript(std::string script) {

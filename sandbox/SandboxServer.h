@@ -48,6 +48,8 @@ struct SandboxFault {
     std::string contentType;     // replaces the content type
     bool dropConnection = false; // sends the headers and `dropAfterBytes` of the body, then closes
     size_t dropAfterBytes = 0;
+    bool holdBody = false;       // sends the headers and `holdAfterBytes` of the body, then holds
+    size_t holdAfterBytes = 0;   // the rest back until the faults change (a network that stalls)
     int times = -1;              // how many requests it hits (-1: all)
 };
 

@@ -11,6 +11,7 @@
 #include "evaluation/View/TeacherDetailSelectCommentPopupView.h"
 #include "teacher/View/TeacherDetailBHeadView.h"
 #include "ui/base/BaseViewController.h"
+#include "teacher/TeacherNotifications.h"
 
 class TeacherBaseModel;
 class TeacherDetailHomeModel;
@@ -18,8 +19,6 @@ class TeacherDetailTabViewController;
 class UIActivityIndicatorView;
 class VXCNNetRequestOperation;
 class TeacherDetailsConsultationView;
-
-inline constexpr const char* kAppTeacherDetailRefreshNotification = "kAppTeacherDetailRefreshNotification";
 
 class TeacherDetailsAViewController : public BaseViewController,
                                       public UIScrollViewDelegate,

@@ -4,6 +4,7 @@
 
 #include "platform/testing/PlatformTest.h"
 #include "tests/IncludeLayers.h"
+#include "tests/SourceTreeFixture.h"
 
 namespace fs = std::filesystem;
 
@@ -22,15 +23,7 @@ TEST(IncludeLayers, TheTreeKeepsItsLayers) {
 }
 
 // A small tree that breaks the table in each way the check knows.
-class IncludeLayersFixture : public PlatformTest {
-protected:
-    void write(const std::string& relative, const std::string& text) {
-        const fs::path path = root() / relative;
-        fs::create_directories(path.parent_path());
-        std::ofstream(path) << text;
-    }
-    fs::path root() const { return fs::path(home()) / "tree"; }
-};
+class IncludeLayersFixture : public SourceTreeFixture {};
 
 TEST_F(IncludeLayersFixture, NamesTheFileAndLineOfEachForbiddenInclude) {
     write("layers.txt", "platform:\nnetwork: platform\nhome: network platform\nbroken row\n");

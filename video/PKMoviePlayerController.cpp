@@ -41,6 +41,13 @@ void PKMoviePlayerController::buildPlayer(double startAt) {
             me->finished(PKMovieFinishReasonPlaybackError);
         }
     });
+    // A stall ends when the item is likely to keep up again.
+    item_->playbackLikelyToKeepUp.observe(self(), [weak, weakItem](const bool&, const bool& likely) {
+        auto me = weak.lock();
+        auto item = weakItem.lock();
+        if (me && likely && item == me->item_ && me->loadState_ == PKMovieLoadStateStalled)
+            me->setLoadState(PKMovieLoadStatePlaythroughOK);
+    });
     auto center = NSNotificationCenter::defaultCenter();
     endObserver_ = center->addObserverForName(AVPlayerItemDidPlayToEndTimeNotification, item_, nullptr,
                                               [weak](const NSNotification&) {
@@ -63,7 +70,10 @@ void PKMoviePlayerController::dropPlayer() {
         if (*token) center->removeObserver(token->get());
         token->reset();
     }
-    if (item_) item_->status.removeObservers(this);
+    if (item_) {
+        item_->status.removeObservers(this);
+        item_->playbackLikelyToKeepUp.removeObservers(this);
+    }
     if (player_) player_->pause();
     if (layer_) layer_->setPlayer(nullptr);
     player_.reset();

@@ -8,17 +8,13 @@
 
 #include "platform/foundation/NSObject.h"
 #include "platform/uikit/UIView.h"
+#include "video/VideoNotifications.h"
 
 class AVPlayer;
 class AVPlayerItem;
 class AVPlayerLayer;
 class NSURL;
 
-inline constexpr const char* PKMovieDurationAvailableNotification = "PKMovieDurationAvailableNotification";
-inline constexpr const char* PKMoviePlayerLoadStateDidChangeNotification = "PKMoviePlayerLoadStateDidChangeNotification";
-inline constexpr const char* PKMoviePlayerPlaybackStateDidChangeNotification =
-    "PKMoviePlayerPlaybackStateDidChangeNotification";
-inline constexpr const char* PKMoviePlayerPlaybackDidFinishNotification = "PKMoviePlayerPlaybackDidFinishNotification";
 inline constexpr const char* PKMoviePlayerPlaybackDidFinishReasonUserInfoKey =
     "PKMoviePlayerPlaybackDidFinishReasonUserInfoKey";
 

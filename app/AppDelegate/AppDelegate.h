@@ -25,19 +25,14 @@
 #include "forum/BBSUniqueDelegate.h"
 #include "app/Intro/GuideView.h"
 #include "routing/VXSURLSchemeHost.h"
-#include "ui/base/BaseNavigationController.h"  // kAppLoginOutNotification, kAppLoginInNotification
+#include "app/Base/AppNotifications.h"
+#include "ui/base/BaseNavigationController.h"
 
 class MainTabBarViewController;
 class RQCustomTabBar;
 class UIWindow;
 class VXLiveCourseFloatView;
 struct NSNotification;
-
-inline constexpr const char* kAppEnterBackgroundNotification = "kAppEnterBackgroundNotification";
-inline constexpr const char* kAppRemoteNotification = "kAppRemoteNotification";
-inline constexpr const char* kAppOpenByUrlNotification = "AppOpenByUrl";
-inline constexpr const char* kDidUpdateChatUnReadNumberNotification = "kDidUpdateChatUnReadNumberNotification";
-inline constexpr const char* kAppWXPayNotification = "kAppWXPayNotification";
 
 class AppDelegate : public UIResponder,
                     public UIApplicationDelegate,

@@ -8,12 +8,10 @@
 #include "app/TabBar/RQItem.h"
 #include "platform/uikit/UIButton.h"
 #include "platform/uikit/UITabBarController.h"
+#include "app/Base/AppNotifications.h"
 
 inline constexpr const char* kSelectedTabBarIndexKey = "SelectedTabBarIndex";
 // Any part of the client shows or hides a tab's red dot with these (user info "index").
-inline constexpr const char* kCustomTabBarDiscoverAddbadgeNotification = "kCustomTabBarDiscoverAddbadgeNotification";
-inline constexpr const char* kCustomTabBarDiscoverDissmissbadgeNotification =
-    "kCustomTabBarDiscoverDissmissbadgeNotification";
 
 class RQCustomTabBar : public NSObject {
 public:

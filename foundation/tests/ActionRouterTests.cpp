@@ -70,7 +70,9 @@ TEST_F(RouterTest, SchemeAndHostRules) {
     EXPECT_TRUE(send("diziruzeziv", "other", "", "a=topic"));  // mismatch still answers YES
     EXPECT_NE(testing::internal::GetCapturedStderr().find("匹配失败"), std::string::npos);
     EXPECT_TRUE(send("diziruzeziv", "o.c", "", "id=7"));  // no action field
+    testing::internal::CaptureStderr();
     EXPECT_TRUE(send("diziruzeziv", "o.c", "", "a=none"));
+    EXPECT_NE(testing::internal::GetCapturedStderr().find("action none not run: no listener"), std::string::npos);
     EXPECT_TRUE(calls.empty());
 }
 
@@ -89,7 +91,9 @@ TEST_F(RouterTest, HandlersRunInOrderUntilOff) {
     ASSERT_EQ(calls.size(), 2u);
     EXPECT_EQ(calls[1], "second");
     router->off("topic");
+    testing::internal::CaptureStderr();
     send("diziruzeziv", "o.c", "", "a=topic");
+    EXPECT_NE(testing::internal::GetCapturedStderr().find("action topic not run"), std::string::npos);
     EXPECT_EQ(calls.size(), 2u);
 }
 

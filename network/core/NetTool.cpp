@@ -14,6 +14,7 @@
 #include "platform/foundation/Settings.h"
 #include "platform/net/NSHTTPCookieStorage.h"
 #include "platform/net/NetworkReachabilityManager.h"
+#include "platform/uikit/UIApplication.h"  // its notification names only
 
 namespace {
 
@@ -35,9 +36,6 @@ public:
 };
 
 Ref<NetToolState> state() { return Singletons::shared<NetToolState>(); }
-
-inline constexpr const char* kDidBecomeActive = "UIApplicationDidBecomeActiveNotification";
-inline constexpr const char* kDidEnterBackground = "UIApplicationDidEnterBackgroundNotification";
 
 std::optional<std::string> advertisingIdentifier() {
     std::string idfa = Settings::shared()->string("device.advertisingIdentifier");
@@ -251,12 +249,12 @@ void NetTool::initAFNetframework() {
     auto center = NSNotificationCenter::defaultCenter();
     if (!s->activeObserver)
         s->activeObserver =
-            center->addObserverForName(kDidBecomeActive, nullptr, nullptr, [](const NSNotification&) {
+            center->addObserverForName(UIApplicationDidBecomeActiveNotification, nullptr, nullptr, [](const NSNotification&) {
                 startNetworkMonitoring();
             });
     if (!s->backgroundObserver)
         s->backgroundObserver =
-            center->addObserverForName(kDidEnterBackground, nullptr, nullptr, [](const NSNotification&) {
+            center->addObserverForName(UIApplicationDidEnterBackgroundNotification, nullptr, nullptr, [](const NSNotification&) {
                 stopNetworkMonitoring();
             });
 }

@@ -12,9 +12,8 @@
 #include "network/core/NetToolHost.h"
 #include "network/core/Response.h"
 #include "network/lib/VXCNNetworkUtil.h"
+#include "network/NetworkNotifications.h"
 
-inline constexpr const char* QVLNetworkingReachabilityDidChangeNotification =
-    "QVLNetworkingReachabilityDidChangeNotification";
 inline constexpr const char* QVLNetworkingReachabilityNotificationKeyStatus =
     "QVLNetworkingReachabilityNotificationKeyStatus";
 

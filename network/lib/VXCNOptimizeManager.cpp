@@ -3,13 +3,7 @@
 #include "platform/foundation/NSNotificationCenter.h"
 #include "platform/foundation/Settings.h"
 #include "platform/sdk/accel/AccelerationSDK.h"
-
-namespace {
-// The application's life-cycle notifications, observed by name: the network layer does not
-// link the UI kit that posts them.
-constexpr const char* kWillEnterForeground = "UIApplicationWillEnterForegroundNotification";
-constexpr const char* kWillTerminate = "UIApplicationWillTerminateNotification";
-}  // namespace
+#include "platform/uikit/UIApplication.h"  // its notification names only: the network layer links no UI kit
 
 Ref<VXCNOptimizeManager> VXCNOptimizeManager::sharedInstance() { return Singletons::shared<VXCNOptimizeManager>(); }
 
@@ -18,9 +12,9 @@ void VXCNOptimizeManager::didInit() {
     auto center = NSNotificationCenter::defaultCenter();
     auto me = self<VXCNOptimizeManager>();
     center->addObserver(me, [raw = me.get()](const NSNotification&) { raw->applicationWillEnterForeground(); },
-                        kWillEnterForeground);
+                        UIApplicationWillEnterForegroundNotification);
     center->addObserver(me, [raw = me.get()](const NSNotification&) { raw->applicationWillTerminate(); },
-                        kWillTerminate);
+                        UIApplicationWillTerminateNotification);
 }
 
 VXCNOptimizeManager::~VXCNOptimizeManager() {

@@ -71,6 +71,12 @@ void AVPlayerItem::startLoading() {
     dispatch_async(queue_, [media, url, weak] {
         std::string why;
         auto decoder = url.empty() ? nullptr : VideoDecoder::open(url, &why, media->cancelled);
+        if (decoder)
+            decoder->setStarvedHandler([weak] {
+                dispatch_async(dispatch_get_main_queue(), [weak] {
+                    if (auto item = weak.lock()) item->bufferRanDry();
+                });
+            });
         double duration = decoder ? decoder->info().duration : 0;
         CGSize size = decoder ? CGSize{double(decoder->info().width), double(decoder->info().height)} : CGSize{};
         bool ok = decoder != nullptr;
@@ -109,6 +115,29 @@ void AVPlayerItem::setLoadedUpTo(double seconds) {
     loadedTimeRanges.set({CMTimeRangeMake(kCMTimeZero, CMTimeMakeWithSeconds(seconds, kTimescale))});
 }
 
+void AVPlayerItem::bufferRanDry() {
+    if (status.get() != AVPlayerItemStatusReadyToPlay || playbackBufferEmpty.get()) return;
+    auto player = player_.lock();
+    if (player && player->currentItem().get() != this) player = nullptr;
+    if (player) player->settle(player->itemSeconds());
+    playbackBufferEmpty.set(true);
+    playbackLikelyToKeepUp.set(false);
+    if (!player) return;
+    player->schedule();
+    if (player->rate.get() > 0)
+        NSNotificationCenter::defaultCenter()->postNotificationName(AVPlayerItemPlaybackStalledNotification,
+                                                                    self<AVPlayerItem>());
+}
+
+void AVPlayerItem::bufferRefilled() {
+    auto player = player_.lock();
+    if (player && player->currentItem().get() != this) player = nullptr;
+    if (player) player->settle(player->itemSeconds());
+    playbackBufferEmpty.set(false);
+    playbackLikelyToKeepUp.set(true);
+    if (player) player->schedule();
+}
+
 void AVPlayerItem::requestFrame(double seconds, std::function<void(const Ref<UIImage>&)> done) {
     auto media = media_;
     {
@@ -140,10 +169,13 @@ void AVPlayerItem::requestFrame(double seconds, std::function<void(const Ref<UII
                 auto item = weak.lock();
                 if (!item) return;
                 item->setLoadedUpTo(frame.decodedUpTo);
-                if (frame.brokeOff && item->failedAt_ < 0) {
-                    item->failedAt_ = frame.decodedUpTo;
+                bool brokeOff = frame.brokeOff && item->failedAt_ < 0;
+                if (brokeOff) item->failedAt_ = frame.decodedUpTo;
+                // A read that waited has come back: with frames, or with the end of what can be read.
+                if (item->playbackBufferEmpty.get() && item->status.get() == AVPlayerItemStatusReadyToPlay)
+                    item->bufferRefilled();
+                else if (brokeOff)
                     if (auto player = item->player_.lock(); player && player->currentItem() == item) player->schedule();
-                }
                 Ref<UIImage> image = frame.bitmap ? make<UIImage>(frame.bitmap, 1) : nullptr;
                 for (auto& w : waiting) w(image);
             });
@@ -198,10 +230,13 @@ bool itemIsReady(const Ref<AVPlayerItem>& item) { return item && item->status.ge
 double AVPlayer::itemSeconds() const {
     if (!item_) return 0;
     double t = item_->position_;
-    if (rate.get() > 0 && itemIsReady(item_)) t += (PlatformClock::now() - startedAt_) * rate.get();
+    if (rate.get() > 0 && itemIsReady(item_) && !waitingForData()) t += (PlatformClock::now() - startedAt_) * rate.get();
     if (item_->failedAt_ >= 0) return std::min(t, item_->failedAt_);
     return item_->duration_ > 0 ? std::min(t, item_->duration_) : t;
 }
+
+// A stalled item's time stands still, unless reading ended, which the failure then reports.
+bool AVPlayer::waitingForData() const { return item_ && item_->playbackBufferEmpty.get() && item_->failedAt_ < 0; }
 
 void AVPlayer::settle(double seconds) {
     if (item_) item_->position_ = seconds;
@@ -220,7 +255,7 @@ void AVPlayer::setRate(float value) {
 // next frame.
 void AVPlayer::schedule() {
     uint64_t generation = ++generation_;
-    if (!itemIsReady(item_) || rate.get() <= 0) return;
+    if (!itemIsReady(item_) || rate.get() <= 0 || waitingForData()) return;
     Weak<AVPlayer> weak = self<AVPlayer>();
     double now = itemSeconds();
     bool broken = item_->failedAt_ >= 0;

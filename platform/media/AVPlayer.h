@@ -69,6 +69,7 @@ private:
     friend class AVPlayerLayer;
     friend class AVPlayerItem;
     double itemSeconds() const;
+    bool waitingForData() const;
     void settle(double seconds);
     void schedule();
     void tick(uint64_t generation);

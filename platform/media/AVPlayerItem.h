@@ -2,7 +2,8 @@
 // One piece of media for the player: a URL (a file, or HTTP — read with Range requests as
 // it plays). Once a player takes it, it opens on a worker thread and says so through its
 // observable properties; its video frames are decoded there too (FFmpeg), ahead of the
-// player's clock.
+// player's clock. When the source runs dry before the end, playbackBufferEmpty turns true
+// (and playbackLikelyToKeepUp false) until frames arrive again.
 
 #include <memory>
 #include <string>
@@ -72,6 +73,10 @@ private:
     // Asks the worker for the frame at `seconds`; `done` runs on the main queue with it.
     void requestFrame(double seconds, std::function<void(const Ref<UIImage>&)> done);
     void setLoadedUpTo(double seconds);
+    // The decoder waits on a source that ran dry: the player holds its time until frames come
+    // again, and a playing player says it stalled.
+    void bufferRanDry();
+    void bufferRefilled();
 
     Ref<AVURLAsset> asset_;
     Ref<NSError> error_;

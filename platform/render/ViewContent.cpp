@@ -15,6 +15,7 @@
 #include "platform/uikit/UIImageView.h"
 #include "platform/uikit/UILabel.h"
 #include "platform/uikit/UINavigationBar.h"
+#include "platform/uikit/UIPageControl.h"
 #include "platform/uikit/UITabBar.h"
 #include "platform/uikit/UITextField.h"
 #include "platform/uikit/UITextView.h"
@@ -274,6 +275,26 @@ void drawTabBar(cairo_t* cr, UITabBar& bar) {
             drawImage(cr, bar.selectionIndicatorImage, bar.frameForItemAtIndex(i), UIViewContentModeScaleToFill);
 }
 
+// The system's dots: 7 pt across, 9 pt apart, the row centred in the bounds; the current
+// page's dot in its own tint.
+void drawPageControl(cairo_t* cr, UIPageControl& control) {
+    constexpr CGFloat kDot = 7, kGap = 9;
+    long pages = control.numberOfPages();
+    if (pages <= 0 || (control.hidesForSinglePage && pages == 1)) return;
+    CGRect b = control.bounds();
+    CGFloat row = pages * kDot + (pages - 1) * kGap;
+    CGFloat x = b.origin.x + (b.size.width - row) / 2 + kDot / 2, y = b.origin.y + b.size.height / 2;
+    const Ref<UIColor> otherPages = UIColor::colorWithWhite(1, 0.2), currentPage = UIColor::whiteColor();
+    for (long i = 0; i < pages; ++i, x += kDot + kGap) {
+        bool current = i == control.currentPage();
+        const Ref<UIColor>& tint = current ? control.currentPageIndicatorTintColor : control.pageIndicatorTintColor;
+        if (!setSource(cr, tint ? tint : current ? currentPage : otherPages)) continue;
+        cairo_new_path(cr);
+        cairo_arc(cr, x, y, kDot / 2, 0, 2 * M_PI);
+        cairo_fill(cr);
+    }
+}
+
 // drawRect draws into an image context of the view's size at the picture's scale (the
 // view's backing store), which is then painted in the view's bounds.
 void drawCustom(cairo_t* cr, UIView& view) {
@@ -310,6 +331,7 @@ void draw(cairo_t* cr, UIView& view) {
     else if (auto* textView = dynamic_cast<UITextView*>(&view)) drawTextView(cr, *textView);
     else if (auto* scroll = dynamic_cast<UIScrollView*>(&view)) drawWebPage(cr, *scroll);
     else if (auto* effect = dynamic_cast<UIVisualEffectView*>(&view)) drawVisualEffect(cr, *effect);
+    else if (auto* dots = dynamic_cast<UIPageControl*>(&view)) drawPageControl(cr, *dots);
     if (view.drawsContent()) drawCustom(cr, view);
 }
 

@@ -42,7 +42,6 @@ void UISlider::endTrackingWithTouch(const Ref<UITouch>& touch, const Ref<UIEvent
 void UIPageControl::setNumberOfPages(long pages) {
     pages_ = std::max(0L, pages);
     current_ = std::clamp(current_, 0L, std::max(0L, pages_ - 1));
-    if (hidesForSinglePage) setHidden(pages_ <= 1);
 }
 void UIPageControl::setCurrentPage(long page) { current_ = std::clamp(page, 0L, std::max(0L, pages_ - 1)); }
 void UIPageControl::endTrackingWithTouch(const Ref<UITouch>& touch, const Ref<UIEvent>&) {

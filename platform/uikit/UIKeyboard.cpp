@@ -65,6 +65,13 @@ void UIKeyboard::textInputDidBecomeFirstResponder(const Ref<UIView>& inputView, 
     if (accessoryView) height += accessoryView->frame().size.height;
     CGRect screen = UIScreen::mainScreen()->bounds();
     CGRect shown = CGRectMake(0, screen.size.height - height, screen.size.width, height);
+    // The keyboard's host gives its views the screen's width, the accessory bar on top.
+    CGFloat accessoryHeight = accessoryView ? accessoryView->frame().size.height : 0;
+    if (accessoryView) accessoryView->setFrame(CGRectMake(0, shown.origin.y, screen.size.width, accessoryHeight));
+    if (inputView)
+        inputView->setFrame(CGRectMake(0, shown.origin.y + accessoryHeight, screen.size.width, height - accessoryHeight));
+    inputView_ = inputView;
+    accessoryView_ = accessoryView;
     if (visible_) {
         if (shown == frame_) return;
         CGRect begin = frame_;

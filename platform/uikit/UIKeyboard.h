@@ -52,6 +52,10 @@ public:
     bool isVisible() const { return visible_; }
     // Screen coordinates; below the screen while hidden.
     CGRect frame() const { return frame_; }
+    // What the panel shows while up, placed in the keyboard's frame: the input's own keyboard
+    // (none: the system keys) and the accessory bar above it.
+    Ref<UIView> inputView() const { return inputView_.lock(); }
+    Ref<UIView> accessoryView() const { return accessoryView_.lock(); }
 
     // Text inputs call these as they become and resign first responder. `inputView` (a
     // custom keyboard) sets the height instead of the system keyboard; the accessory view
@@ -68,5 +72,6 @@ private:
 
     bool visible_ = false;
     CGRect frame_;
+    Weak<UIView> inputView_, accessoryView_;
     uint64_t serial_ = 0;
 };

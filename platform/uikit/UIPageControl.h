@@ -1,6 +1,7 @@
 #pragma once
 // Dots for pages: a tap on the right half goes one page on, on the left half one back, and
-// sends UIControlEventValueChanged.
+// sends UIControlEventValueChanged. With hidesForSinglePage one page draws no dot (the
+// control's own `hidden` stays as the app set it).
 
 #include "platform/uikit/UIControl.h"
 

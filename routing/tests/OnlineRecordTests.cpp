@@ -3,9 +3,12 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 #include "platform/uikit/UIApplication.h"
 #include "routing/OnlineRecordWebViewController.h"
 #include "routing/tests/WebPageTest.h"
+#include "sandbox/api/WebRoutes.h"
 #include "video/PKMoviePlayerController.h"
 
 namespace {
@@ -85,6 +88,28 @@ TEST_F(OnlineRecordTest, NothingIsReportedBeforeTheDurationIsKnown) {
     EXPECT_EQ(count(page, "onPlaying"), 0);
     EXPECT_EQ(count(page, "onWaiting"), 0);
     EXPECT_FALSE(page->progressTimer);
+    page->closePlayer();
+}
+
+TEST_F(OnlineRecordTest, AStalledVideoWaitsAndPlaysOnOnceTheDataFlowsAgain) {
+    // The sandbox sends the first half of the lesson video, then holds the rest back.
+    SandboxFault hold;
+    hold.holdBody = true;
+    hold.holdAfterBytes = size_t(std::filesystem::file_size(WebRoutes::mediaDirectory() + "/lesson.mp4") / 2);
+    server.setFault("GET", "/media/lesson.mp4", hold);
+    auto page = recordWithVideo();
+    click(page, "[data-type=play]");
+    ASSERT_TRUE(waitReceived(page, "onPlaying"));
+    long playing = count(page, "onPlaying");
+    for (int i = 0; i < 1500 && page->playerControl->loadState() != PKMovieLoadStateStalled; ++i) {
+        advance(0.02);
+        runUntil([] { return false; }, 0.02);
+    }
+    ASSERT_EQ(page->playerControl->loadState(), PKMovieLoadStateStalled);
+    ASSERT_TRUE(waitReceived(page, "onWaiting"));
+    server.clearFaults();
+    ASSERT_TRUE(runUntil([&] { return count(page, "onPlaying") > playing; }));
+    EXPECT_EQ(page->playerControl->loadState(), PKMovieLoadStatePlaythroughOK);
     page->closePlayer();
 }
 

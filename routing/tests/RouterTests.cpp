@@ -291,6 +291,10 @@ TEST_F(RouterTest, InAppLinksThatRunNothing) {
     }
     EXPECT_EQ(screensMade(), 0u);
     EXPECT_EQ(shell->tabNavigations[0]->viewControllers().size(), depth);
+    // A link naming an action nobody registered is a dead tap the log tells of.
+    testing::internal::CaptureStderr();
+    open(homeScreen(), "diziruzeziv://o.c?a=live_hall");
+    EXPECT_NE(testing::internal::GetCapturedStderr().find("action live_hall not run: no listener"), std::string::npos);
 }
 
 TEST_F(RouterTest, OtherLinksOpenAsWebPagesPushedPresentedOrReturned) {

@@ -55,6 +55,31 @@ TEST_F(SandboxTest, FaultsTurnIntoTheFailuresTheClientMustHandle) {
     }
 }
 
+TEST_F(SandboxTest, AHeldBodyStopsPartWayUntilTheFaultsChange) {
+    fs::create_directories(home() + "/www");
+    std::ofstream(home() + "/www/clip.bin") << std::string(4000, 'v');
+    sandbox.serveStatic("/media", home() + "/www");
+    SandboxFault hold;
+    hold.holdBody = true;
+    hold.holdAfterBytes = 1000;
+    sandbox.setFault("GET", "/media/*", hold);
+    std::optional<HTTPResponse> held;
+    size_t received = 0;
+    HTTPRequest request;
+    request.url = url("/media/clip.bin");
+    HTTPClient::sharedClient()->start(
+        request, [&](const HTTPResponse& r) { held = r; }, nullptr,
+        [&](const HTTPProgress& p) { received = size_t(p.totalBytes); });
+    ASSERT_TRUE(runUntil([&] { return received >= 1000; }, 10));
+    runUntil([&] { return held.has_value(); }, 0.3);
+    EXPECT_FALSE(held.has_value());  // the rest is held back
+    EXPECT_EQ(received, 1000u);
+    sandbox.clearFaults();
+    ASSERT_TRUE(runUntil([&] { return held.has_value(); }, 10));
+    EXPECT_EQ(held->statusCode, 200);
+    EXPECT_EQ(held->text(), std::string(4000, 'v'));
+}
+
 TEST_F(SandboxTest, MiddlewareRunsBeforeRoutesAndCanAnswerInstead) {
     sandbox.routeJSON("GET", "/api/secure", R"({"code":1})");
     sandbox.use([](const SandboxRequest& r) -> std::optional<SandboxReply> {

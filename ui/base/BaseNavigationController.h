@@ -2,9 +2,7 @@
 // The client's navigation stacks: safe transitions, and a return to the root screen when the
 // user is logged out.
 #include "ui/base/APBaseNavigationController.h"
-
-inline constexpr const char* kAppLoginOutNotification = "kAppLoginOutNotification";
-inline constexpr const char* kAppLoginInNotification = "kAppLoginInNotification";
+#include "app/Base/AppNotifications.h"
 
 class BaseNavigationController : public APBaseNavigationController {
 public:

@@ -7,8 +7,7 @@
 #include "platform/uikit/UIButton.h"
 #include "platform/uikit/UIFont.h"
 #include "platform/uikit/UILabel.h"
-
-inline constexpr const char* kAMTagViewNotification = "AMTagViewNotification";
+#include "ui/widgets/WidgetNotifications.h"
 
 class STagView : public UIView {
 public:

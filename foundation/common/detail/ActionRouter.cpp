@@ -31,6 +31,8 @@ std::optional<Json> parseRouterQuery(const std::string& query) {
 
 void logMatchFailure() { platformLog("匹配失败"); }
 
+void logNoListener(const std::string& action) { platformLog("action " + action + " not run: no listener"); }
+
 }  // namespace detail
 
 #include "platform/foundation/NSURL.h"

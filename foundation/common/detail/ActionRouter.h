@@ -29,6 +29,8 @@ RouterURL routerURL(const Ref<NSURL>& url);
 std::optional<Json> parseRouterQuery(const std::string& query);
 
 void logMatchFailure();
+// A name nobody listens to is a dead tap: it is logged, never dropped in silence.
+void logNoListener(const std::string& action);
 
 template <class Self, class Handler> class ActionRouter : public NSObject {
 public:
@@ -96,7 +98,7 @@ protected:
 
     void run(const Ref<NSObject>& target, const std::string& event, const std::optional<Json>& params) {
         auto it = listeners.find(event);
-        if (it == listeners.end()) return;
+        if (it == listeners.end() || it->second.empty()) return logNoListener(event);
         // A handler may register or remove handlers: run the list as it stood.
         auto handlers = it->second;
         auto data = dataFor(params);

@@ -7,7 +7,9 @@ extern "C" {
 #include <libswscale/swscale.h>
 }
 
+#include <chrono>
 #include <mutex>
+#include <optional>
 
 #include "platform/uikit/UIImage.h"
 
@@ -80,7 +82,7 @@ struct VideoDecoder::State {
                 ended = true;
                 break;
             }
-            int read = av_read_frame(format, packet);
+            int read = timedRead([this] { return av_read_frame(format, packet); });
             if (read < 0) {
                 avcodec_send_packet(codec, nullptr);  // the decoder gives up what it still holds
                 flushed = true;
@@ -93,12 +95,34 @@ struct VideoDecoder::State {
     }
     bool flushed = false;
     std::shared_ptr<const std::atomic<bool>> cancelled;
-    static int interrupted(void* opaque) { return static_cast<State*>(opaque)->cancelled->load() ? 1 : 0; }
+    std::function<void()> onStarved;
+    // While a read after opening waits on the source: since when, and whether it was told.
+    std::optional<std::chrono::steady_clock::time_point> readingSince;
+    bool starvedTold = false;
+
+    template <class Read> int timedRead(Read read) {
+        readingSince = std::chrono::steady_clock::now();
+        starvedTold = false;
+        int result = read();
+        readingSince.reset();
+        return result;
+    }
+    // FFmpeg calls this while its reads wait, on the reading thread.
+    static int interrupted(void* opaque) {
+        auto* self = static_cast<State*>(opaque);
+        if (self->cancelled->load()) return 1;
+        if (self->readingSince && !self->starvedTold && self->onStarved &&
+            std::chrono::steady_clock::now() - *self->readingSince > std::chrono::duration<double>(kStarvedAfter)) {
+            self->starvedTold = true;
+            self->onStarved();
+        }
+        return 0;
+    }
 
     void seek(double seconds) {
         int64_t target = int64_t(seconds / timeBase);
         if (format->streams[stream]->start_time != AV_NOPTS_VALUE) target += format->streams[stream]->start_time;
-        av_seek_frame(format, stream, target, AVSEEK_FLAG_BACKWARD);
+        timedRead([&] { return av_seek_frame(format, stream, target, AVSEEK_FLAG_BACKWARD); });
         avcodec_flush_buffers(codec);
         ended = flushed = false;
         current = pending = nullptr;
@@ -149,6 +173,8 @@ std::unique_ptr<VideoDecoder> VideoDecoder::open(const std::string& url, std::st
 }
 
 const VideoDecoder::Info& VideoDecoder::info() const { return state_->info; }
+
+void VideoDecoder::setStarvedHandler(std::function<void()> handler) { state_->onStarved = std::move(handler); }
 
 VideoDecoder::Frame VideoDecoder::frameAt(double seconds) {
     State& s = *state_;

@@ -3,6 +3,7 @@
 // renderer draws. Used on one worker thread at a time.
 
 #include <atomic>
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -27,6 +28,10 @@ public:
     ~VideoDecoder();
     const Info& info() const;
     Frame frameAt(double seconds);
+    // Runs on the reading thread when a read has waited on its source this long: the input
+    // ran dry before its end (a slow or silent server). Once per such read.
+    static constexpr double kStarvedAfter = 1.0;  // seconds of real time
+    void setStarvedHandler(std::function<void()> handler);
 
 private:
     struct State;

@@ -144,6 +144,55 @@ TEST_F(VideoPlayerTest, CutFileReportsItFailedBeforeItsEnd) {
     EXPECT_LT(CMTimeGetSeconds(player->currentTime()), 2.5);
 }
 
+TEST_F(VideoPlayerTest, ASourceThatRunsDryStallsThePlayerUntilItFlowsAgain) {
+    // 4 s of a busy picture (enough bytes that its first half holds far more than the header);
+    // the server sends that half, then holds the rest back.
+    ASSERT_TRUE(MediaFiles::make("testsrc=s=320x240:r=10:d=4", "-pix_fmt yuv420p -c:v mpeg4 -q:v 3 -movflags +faststart",
+                                 home() + "/videos/busy.mp4"));
+    SandboxFault hold;
+    hold.holdBody = true;
+    hold.holdAfterBytes = size_t(std::filesystem::file_size(home() + "/videos/busy.mp4") / 2);
+    server.setFault("GET", "/videos/busy.mp4", hold);
+    std::vector<std::string> stalls;
+    auto item = AVPlayerItem::playerItemWithURL(url("busy.mp4"));
+    auto stallToken = NSNotificationCenter::defaultCenter()->addObserverForName(
+        AVPlayerItemPlaybackStalledNotification, item, nullptr, [&](const NSNotification&) { stalls.push_back("stall"); });
+    std::vector<bool> empty;
+    item->playbackBufferEmpty.observe(nullptr, [&](bool, bool now) { empty.push_back(now); });
+    auto player = AVPlayer::playerWithPlayerItem(item);
+    ASSERT_TRUE(runUntil([&] { return item->status.get() == AVPlayerItemStatusReadyToPlay; }));
+    EXPECT_FALSE(item->playbackBufferEmpty.get());
+    player->play();
+    // The clock moves slowly against real time, so the decoder's wait is seen well before the end.
+    for (int i = 0; i < 1500 && stalls.empty(); ++i) {
+        advance(0.02);
+        runUntil([&] { return false; }, 0.02);
+    }
+    ASSERT_EQ(stalls.size(), 1u);
+    EXPECT_TRUE(item->playbackBufferEmpty.get());
+    EXPECT_FALSE(item->playbackLikelyToKeepUp.get());
+    double held = CMTimeGetSeconds(player->currentTime());
+    EXPECT_LT(held, CMTimeGetSeconds(item->duration()) - 0.5);
+    // Stalled, the time stands and nothing ends or fails; the rate stays asked for.
+    advance(5);
+    EXPECT_EQ(CMTimeGetSeconds(player->currentTime()), held);
+    EXPECT_TRUE(ends.empty());
+    EXPECT_TRUE(failures.empty());
+    EXPECT_EQ(player->rate.get(), 1.0f);
+
+    server.clearFaults();
+    ASSERT_TRUE(runUntil([&] { return !item->playbackBufferEmpty.get(); }));
+    EXPECT_TRUE(item->playbackLikelyToKeepUp.get());
+    EXPECT_EQ(empty, (std::vector<bool>{false, true, false}));
+    advance(0.5);
+    EXPECT_NEAR(CMTimeGetSeconds(player->currentTime()), held + 0.5, 1e-6);  // playing on from where it stood
+    advance(CMTimeGetSeconds(item->duration()) - held);
+    EXPECT_EQ(ends.size(), 1u);
+    EXPECT_TRUE(failures.empty());
+    EXPECT_EQ(stalls.size(), 1u);
+    NSNotificationCenter::defaultCenter()->removeObserver(stallToken.get());
+}
+
 TEST_F(VideoPlayerTest, QueuePlayerMovesToTheNextItemAtEachEnd) {
     auto first = AVPlayerItem::playerItemWithURL(url("clip.mp4"));
     auto second = AVPlayerItem::playerItemWithURL(url("clip.mp4"));

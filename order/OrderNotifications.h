@@ -1,0 +1,4 @@
+#pragma once
+// The orders' notification names.
+
+inline constexpr const char* kAppOrderVCRefreshNotification = "kAppOrderVCRefreshNotification";

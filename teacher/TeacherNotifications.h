@@ -1,0 +1,4 @@
+#pragma once
+// The teacher pages' notification names.
+
+inline constexpr const char* kAppTeacherDetailRefreshNotification = "kAppTeacherDetailRefreshNotification";

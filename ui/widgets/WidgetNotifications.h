@@ -1,0 +1,4 @@
+#pragma once
+// The widgets' notification names.
+
+inline constexpr const char* kAMTagViewNotification = "AMTagViewNotification";
