@@ -303,7 +303,7 @@ TEST_F(CourseDetailTest, TrialCheckThenBookingFieldsPerMode) {
         page->preListenBtnPressed(page->bottomView->preListenBtn);
         ASSERT_TRUE(runUntil([&] { return shownAlertController() != nullptr; }));
         EXPECT_EQ(shownAlertController()->alertTitle.value_or(""), "您已预约过");
-        shownAlertController()->pressActionWithTitle("确定");
+        EXPECT_TRUE(pressAlertButton("确定"));
         runUntilIdle();
         nav->popViewControllerAnimated(false);
         runUntilIdle();
@@ -410,7 +410,7 @@ TEST_F(CourseDetailTest, VisitorPurchaseMakesADeviceAccountThenOpensTheAddress) 
     auto prompt = shownAlertController();
     ASSERT_TRUE(prompt);
     EXPECT_EQ(prompt->alertTitle.value_or(""), "以游客身份购买课程，仅限当前设备观看，建议登录Quorvel购买。");
-    prompt->pressActionWithTitle("游客身份购买");
+    EXPECT_TRUE(pressAlertButton("游客身份购买"));
     ASSERT_TRUE(runUntil([&] { return api->courseRoutes().visitorDevices().size() == 1; }));
     ASSERT_TRUE(runUntil([&] { return !page->isShowLoginAlert && UserDefaultTool::shareInstance()->accountType() == 2; }));
     EXPECT_TRUE(UserDefaultTool::shareInstance()->isAnonymous());

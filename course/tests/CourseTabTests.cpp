@@ -466,7 +466,7 @@ TEST_F(CourseTabTest, DetailsTabRelatedCoursesAsCourseRowsWithTheirDialog) {
     EXPECT_EQ(alert->alertTitle.value_or(""), "本期已满班");
     ASSERT_EQ(alert->actions().size(), 2u);
     EXPECT_EQ(alert->actions()[1]->title, "取消");
-    alert->pressActionWithTitle("知道了");
+    EXPECT_TRUE(pressAlertButton("知道了"));
     advance(1);
     EXPECT_FALSE(shownAlertController());
     EXPECT_TRUE(course.calls().empty());
@@ -477,7 +477,7 @@ TEST_F(CourseTabTest, DetailsTabRelatedCoursesAsCourseRowsWithTheirDialog) {
     details->tableView_didSelectRowAtIndexPath(table, NSIndexPath(1, 2));
     advance(1);
     ASSERT_TRUE(shownAlertController());
-    shownAlertController()->pressActionWithTitle("知道了");
+    EXPECT_TRUE(pressAlertButton("知道了"));
     advance(1);
     details->tableView_didSelectRowAtIndexPath(table, NSIndexPath(0, 2));
     advance(1);

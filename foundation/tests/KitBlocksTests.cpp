@@ -47,9 +47,9 @@ TEST_F(KitBlocksTest, BothAlertVariantsReportTheTappedButtonAndReplaceTheClosure
         auto alert = makeAlert();
         std::vector<std::string> got;
         show(alert, [&](long i) { got.push_back("first:" + std::to_string(i)); });
-        alert->pressButtonAtIndex(1);
+        pressAlertButton(1);
         show(alert, [&](long i) { got.push_back("second:" + std::to_string(i)); });
-        alert->pressButtonAtIndex(0);
+        pressAlertButton(0);
         EXPECT_EQ(got, (std::vector<std::string>{"first:1", "second:0"}));
     }
     auto alert = makeAlert();
@@ -63,7 +63,8 @@ TEST_F(KitBlocksTest, AlertWithoutClosureKeepsItsDelegateAndShows) {
     EXPECT_TRUE(alert->isVisible());
     EXPECT_EQ(alert->delegate.lock(), nullptr);
     EXPECT_FALSE(static_cast<bool>(UIAlertView_VXCKBlock::vxck_block(alert)));
-    alert->pressButtonAtIndex(0);  // nothing to report to, nothing breaks
+    pressAlertButton(0);  // nothing to report to, nothing breaks
+    EXPECT_FALSE(alert->isVisible());
 }
 
 TEST_F(KitBlocksTest, FirstOtherButtonNeedsTextOnlyForPlainTextInput) {
@@ -98,7 +99,7 @@ TEST_F(KitBlocksTest, SheetShowsTenOtherTitlesAndReportsTaps) {
     EXPECT_EQ(sheet->numberOfButtons(), 11);  // ten others and the cancel button
     EXPECT_EQ(sheet->buttonTitleAtIndex(sheet->firstOtherButtonIndex() + 9), "选项9");
     long index = sheet->firstOtherButtonIndex() + 2;
-    sheet->pressButtonAtIndex(index);
+    pressActionSheetButton(index);
     EXPECT_EQ(tapped, index);
 }
 
@@ -114,7 +115,7 @@ TEST_F(KitBlocksTest, ClosuresRunBeforeTheEarlierDelegateWhichStaysTheSame) {
     EXPECT_EQ(sheet->delegate.lock().get(), static_cast<UIActionSheetDelegate*>(vxck_proxy(sheet).get()));
     sheet->showInView(root->view());
     long a = sheet->firstOtherButtonIndex();
-    sheet->pressButtonAtIndex(a);
+    pressActionSheetButton(a);
     runUntilIdle();
     advance(1);
     std::string n = std::to_string(a);
@@ -125,5 +126,6 @@ TEST_F(KitBlocksTest, SheetWithoutClosuresNeverGetsTheProxy) {
     auto sheet = UIActionSheet_VXCKBlocks::vxck_showInView(root->view(), "标题", std::string("取消"), std::nullopt,
                                                           {"A"}, nullptr);
     EXPECT_EQ(sheet->delegate.lock(), nullptr);
-    sheet->pressButtonAtIndex(0);
+    pressActionSheetButton(0);
+    EXPECT_FALSE(sheet->isVisible());
 }

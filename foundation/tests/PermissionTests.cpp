@@ -9,6 +9,7 @@
 #include "platform/foundation/Settings.h"
 #include "platform/testing/PlatformTest.h"
 #include "platform/uikit/UIApplication.h"
+#include "platform/uikit/testing/UIKitTest.h"
 #include "platform/uikit/UITableView.h"
 
 namespace {
@@ -26,18 +27,13 @@ struct Result {
     }
 };
 
-class PermissionTest : public PlatformTest {
+class PermissionTest : public UIKitTest {
 protected:
-    void SetUp() override {
-        PlatformTest::SetUp();
-        UIAlertView::resetVisibleAlerts();
-    }
     std::vector<Ref<UIAlertView>> alerts() { return UIAlertView::visibleAlerts(); }
-    // Taps a button of the oldest alert shown.
+    // Taps a button of the alert shown.
     void tap(long button) {
         ASSERT_FALSE(alerts().empty());
-        alerts().front()->pressButtonAtIndex(button);
-        runUntilIdle();
+        pressAlertButton(button);
     }
     std::vector<std::string> buttons(const Ref<UIAlertView>& alert) {
         std::vector<std::string> out;

@@ -208,7 +208,7 @@ TEST_F(CityPickerTest, ADenialEndsClosedAndFailedAndARetryStartsTheOwnFixWhichSh
     ASSERT_TRUE(runUntil([] { return !UIAlertView::visibleAlerts().empty(); }));
     auto alert = UIAlertView::visibleAlerts().back();
     EXPECT_EQ(alert->title, "定位服务未开启");
-    alert->pressButtonAtIndex(1);
+    pressAlertButton(1);
     EXPECT_EQ(UIApplication::sharedApplication()->openedURLs().back(), "app-settings:");
     EXPECT_TRUE(server.requests("/area/getCurrentCity").empty());
 }

@@ -127,7 +127,7 @@ TEST_F(LocationServiceTest, TheSettingsPromptHasTwoButtonsFromSystemEightAndOneB
     EXPECT_EQ(alerts[0]->title, "定位服务未开启");
     EXPECT_EQ(alerts[0]->numberOfButtons(), 2);
     EXPECT_EQ(alerts[0]->buttonTitleAtIndex(1), "去设置");
-    alerts[0]->pressButtonAtIndex(1);
+    pressAlertButton(1);
     EXPECT_EQ(UIApplication::sharedApplication()->openedURLs(), std::vector<std::string>{"app-settings:"});
 
     Settings::shared()->set("device.systemVersion", "7.1");
@@ -136,7 +136,7 @@ TEST_F(LocationServiceTest, TheSettingsPromptHasTwoButtonsFromSystemEightAndOneB
     ASSERT_EQ(alerts.size(), 1u);
     EXPECT_EQ(alerts[0]->numberOfButtons(), 1);
     EXPECT_EQ(alerts[0]->buttonTitleAtIndex(0), "知道了");
-    alerts[0]->pressButtonAtIndex(0);
+    pressAlertButton(0);
     EXPECT_EQ(UIApplication::sharedApplication()->openedURLs().size(), 1u);
 }
 

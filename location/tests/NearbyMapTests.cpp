@@ -194,7 +194,7 @@ TEST_F(NearbyMapTest, TheLocateButtonWithoutPermissionShowsTheAlert) {
     auto alerts = UIAlertView::visibleAlerts();
     ASSERT_EQ(alerts.size(), 1u);
     EXPECT_EQ(alerts[0]->buttonTitleAtIndex(1), "去设置");
-    alerts[0]->pressButtonAtIndex(1);
+    pressAlertButton(1);
     EXPECT_EQ(UIApplication::sharedApplication()->openedURLs().back(), "app-settings:");
     EXPECT_EQ(server.requests("/lbs/aroundTeacher").size(), 1u);
 }

@@ -1,7 +1,9 @@
 #pragma once
 // The old action sheet: a title and buttons — the destructive one first, then the others,
 // then cancel last (their indexes in that order) — shown from a view, tab bar, toolbar, bar
-// item or rectangle. The delegate hears clicks and the dismissal.
+// item or rectangle. The delegate hears clicks and the dismissal. Shown, it fills a window of
+// its own above the key window, its rows at the bottom of the screen as the phone draws them;
+// a touch on a row presses it, a tap on the dimmed area presses cancel.
 
 #include <optional>
 #include <string>
@@ -9,6 +11,7 @@
 
 #include "platform/uikit/UIView.h"
 
+class AlertPanelView;
 class UIActionSheet;
 class UIBarButtonItem;
 class UITabBar;
@@ -67,7 +70,6 @@ public:
     Ref<UIView> shownInView() const { return shownIn_.lock(); }
     CGRect shownFromRect() const { return shownRect_; }
 
-    void pressButtonAtIndex(long index);
     void dismissWithClickedButtonIndex(long index, bool animated);
 
     static std::vector<Ref<UIActionSheet>> visibleSheets();
@@ -75,6 +77,8 @@ public:
 
 private:
     void present(const std::string& from, const Ref<UIView>& view);
+    void pressButtonAtIndex(long index);
+    Ref<AlertPanelView> panel_;
     std::vector<std::string> buttons_;
     bool visible_ = false;
     std::string shownFrom_;

@@ -1,6 +1,8 @@
 #pragma once
 // The newer alert and action sheet: a controller presented like any other, with actions
-// (default, cancel, destructive) and, for alerts, text fields.
+// (default, cancel, destructive) and, for alerts, text fields. Presented, its view lies over
+// the presenter's (which stays shown) and draws the alert or sheet as the system does; a touch
+// on a button dismisses it and then runs the action's handler.
 
 #include <functional>
 #include <optional>
@@ -40,7 +42,9 @@ public:
 class UIAlertController : public UIViewController {
 public:
     UIAlertController(std::optional<std::string> title, std::optional<std::string> message, UIAlertControllerStyle style)
-        : alertTitle(std::move(title)), message(std::move(message)), preferredStyle(style) {}
+        : alertTitle(std::move(title)), message(std::move(message)), preferredStyle(style) {
+        modalPresentationStyle = UIModalPresentationCustom;
+    }
     static Ref<UIAlertController> alertControllerWithTitle(const std::optional<std::string>& title,
                                                            const std::optional<std::string>& message,
                                                            UIAlertControllerStyle style) {
@@ -59,13 +63,13 @@ public:
     void addTextFieldWithConfigurationHandler(std::function<void(const Ref<UITextField>&)> configure);
     const std::vector<Ref<UITextField>>& textFields() const { return textFields_; }
 
-    // Dismisses, then runs the action's handler (a disabled action does nothing).
-    void pressAction(const Ref<UIAlertAction>& action);
-    bool pressActionWithTitle(const std::string& title);
-
     void setTitle(const std::string& title) override;
+    void loadView() override;
+    void viewWillAppear(bool animated) override;
 
 private:
+    // Dismisses, then runs the action's handler (a disabled action does nothing).
+    void pressAction(const Ref<UIAlertAction>& action);
     std::vector<Ref<UIAlertAction>> actions_;
     std::vector<Ref<UITextField>> textFields_;
 };

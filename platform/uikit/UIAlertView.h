@@ -1,7 +1,9 @@
 #pragma once
 // The old alert: a title, a message, buttons (the cancel button is index 0 when given, then
 // the others in order), an optional text input style, and a delegate told of clicks and of
-// the dismissal. Shown alerts are listed for the harness.
+// the dismissal. Shown, it fills a window of its own above the key window and draws as the
+// system does; a touch on a button presses it. A second alert shown over it hides it until
+// that one goes.
 
 #include <optional>
 #include <string>
@@ -9,6 +11,7 @@
 
 #include "platform/uikit/UIView.h"
 
+class AlertPanelView;
 class UIAlertView;
 class UITextField;
 
@@ -64,16 +67,17 @@ public:
     bool isFirstOtherButtonEnabled();
 
     void show();
-    // Clicks the button: the delegate hears clicked, will dismiss, did dismiss (an
-    // index out of range or a disabled first other button does nothing).
-    void pressButtonAtIndex(long index);
     void dismissWithClickedButtonIndex(long index, bool animated);
 
-    // The alerts shown now, oldest first.
+    // The alerts shown now, oldest first (the newest is the one drawn).
     static std::vector<Ref<UIAlertView>> visibleAlerts();
     static void resetVisibleAlerts();
 
 private:
+    // A touch on a button: the delegate hears clicked, will dismiss, did dismiss (a disabled
+    // first other button does nothing).
+    void pressButtonAtIndex(long index);
+    Ref<AlertPanelView> panel_;
     std::vector<std::string> buttons_;
     UIAlertViewStyle style_ = UIAlertViewStyleDefault;
     std::vector<Ref<UITextField>> fields_;

@@ -5,18 +5,77 @@
 #include "platform/uikit/UIActionSheet.h"
 #include "platform/uikit/UIAlertController.h"
 #include "platform/uikit/UIAlertView.h"
+#include "platform/uikit/UIApplication.h"
+#include "platform/uikit/UIScreen.h"
 #include "platform/uikit/UITabBar.h"
 #include "platform/uikit/UITextField.h"
 #include "platform/uikit/UIToolbar.h"
+#include "platform/uikit/UIWindow.h"
+#include "platform/uikit/detail/AlertPanelView.h"
 
 namespace {
-std::vector<Ref<UIAlertView>>& shownAlerts() {
-    static std::vector<Ref<UIAlertView>> v;
+// The alerts and sheets shown now, oldest first, each filling a window of its own at alert
+// level. Only the newest one's window is shown; the ones under it come back as it goes.
+struct ShownAlert {
+    Ref<UIView> alert;
+    Ref<UIWindow> window;
+};
+std::vector<ShownAlert>& alertStack() {
+    static std::vector<ShownAlert> v;
     return v;
 }
-std::vector<Ref<UIActionSheet>>& shownSheets() {
-    static std::vector<Ref<UIActionSheet>> v;
-    return v;
+
+void showInAlertWindow(const Ref<UIView>& alert) {
+    auto& stack = alertStack();
+    if (!stack.empty()) stack.back().window->setHidden(true);
+    auto window = make<UIWindow>(UIScreen::mainScreen()->bounds());
+    window->windowLevel = UIWindowLevelAlert;
+    alert->setFrame(window->bounds());
+    alert->autoresizingMask = UIViewAutoresizingFlexibleWidth | UIViewAutoresizingFlexibleHeight;
+    window->addSubview(alert);
+    stack.push_back({alert, window});
+    window->setHidden(false);
+}
+
+void removeFromAlertWindow(const UIView* alert) {
+    auto& stack = alertStack();
+    auto it = std::find_if(stack.begin(), stack.end(), [&](const ShownAlert& s) { return s.alert.get() == alert; });
+    if (it == stack.end()) return;
+    bool wasDrawn = it + 1 == stack.end();
+    ShownAlert gone = *it;
+    stack.erase(it);
+    gone.window->setHidden(true);
+    gone.alert->removeFromSuperview();
+    if (wasDrawn && !stack.empty()) stack.back().window->setHidden(false);
+}
+
+template <class T> std::vector<Ref<T>> shownOfKind() {
+    std::vector<Ref<T>> out;
+    for (auto& s : alertStack())
+        if (auto a = std::dynamic_pointer_cast<T>(s.alert)) out.push_back(a);
+    return out;
+}
+// Forgets every shown one of a kind without touching the application (it may be gone).
+template <class T> void forgetOfKind() {
+    auto& stack = alertStack();
+    for (auto it = stack.begin(); it != stack.end();) {
+        if (!std::dynamic_pointer_cast<T>(it->alert)) {
+            ++it;
+            continue;
+        }
+        it->alert->removeFromSuperview();
+        it = stack.erase(it);
+    }
+}
+
+// Fills a view with the panel the first time it is shown.
+Ref<AlertPanelView> panelIn(UIView& host, Ref<AlertPanelView>& panel, AlertPanelView::Style style) {
+    if (!panel) {
+        panel = make<AlertPanelView>(style);
+        host.addSubview(panel);
+    }
+    panel->setFrame(host.bounds());
+    return panel;
 }
 }  // namespace
 
@@ -75,7 +134,22 @@ void UIAlertView::show() {
     auto me = self<UIAlertView>();
     if (auto d = delegate.lock()) d->willPresentAlertView(me);
     visible_ = true;
-    shownAlerts().push_back(me);
+    showInAlertWindow(me);
+    std::vector<AlertPanelView::Button> shown;
+    for (long i = 0; i < numberOfButtons(); ++i) {
+        bool cancel = i == cancelButtonIndex;
+        shown.push_back({buttons_[i], cancel ? AlertPanelView::ButtonKind::Cancel : AlertPanelView::ButtonKind::Default, cancel});
+    }
+    auto panel = panelIn(*this, panel_, AlertPanelView::Style::Alert);
+    panel->setContent(title, message, fields_, std::move(shown));
+    Weak<UIAlertView> weak = me;
+    panel->onPress = [weak](long index) {
+        if (auto a = weak.lock()) a->pressButtonAtIndex(index);
+    };
+    panel->isEnabled = [weak](long index) {
+        auto a = weak.lock();
+        return !a || index != a->firstOtherButtonIndex() || a->isFirstOtherButtonEnabled();
+    };
     if (auto d = delegate.lock()) d->didPresentAlertView(me);
 }
 
@@ -92,13 +166,15 @@ void UIAlertView::dismissWithClickedButtonIndex(long index, bool) {
     auto me = self<UIAlertView>();
     if (auto d = delegate.lock()) d->alertView_willDismissWithButtonIndex(me, index);
     visible_ = false;
-    auto& v = shownAlerts();
-    v.erase(std::remove(v.begin(), v.end(), me), v.end());
+    removeFromAlertWindow(this);
     if (auto d = delegate.lock()) d->alertView_didDismissWithButtonIndex(me, index);
 }
 
-std::vector<Ref<UIAlertView>> UIAlertView::visibleAlerts() { return shownAlerts(); }
-void UIAlertView::resetVisibleAlerts() { shownAlerts().clear(); }
+std::vector<Ref<UIAlertView>> UIAlertView::visibleAlerts() { return shownOfKind<UIAlertView>(); }
+void UIAlertView::resetVisibleAlerts() {
+    for (auto& a : shownOfKind<UIAlertView>()) a->visible_ = false;
+    forgetOfKind<UIAlertView>();
+}
 
 // --- action sheet
 
@@ -141,7 +217,22 @@ void UIActionSheet::present(const std::string& from, const Ref<UIView>& view) {
     shownIn_ = view;
     if (auto d = delegate.lock()) d->willPresentActionSheet(me);
     visible_ = true;
-    shownSheets().push_back(me);
+    // On the phone a sheet rises from the bottom of the screen whatever it was shown from.
+    showInAlertWindow(me);
+    std::vector<AlertPanelView::Button> shown;
+    for (long i = 0; i < numberOfButtons(); ++i) {
+        auto kind = i == cancelButtonIndex        ? AlertPanelView::ButtonKind::Cancel
+                    : i == destructiveButtonIndex ? AlertPanelView::ButtonKind::Destructive
+                                                  : AlertPanelView::ButtonKind::Default;
+        shown.push_back({buttons_[i], kind, kind == AlertPanelView::ButtonKind::Cancel});
+    }
+    auto panel = panelIn(*this, panel_, AlertPanelView::Style::Sheet);
+    panel->setContent(title, std::nullopt, {}, std::move(shown));
+    panel->backdropTapIndex = cancelButtonIndex;
+    Weak<UIActionSheet> weak = me;
+    panel->onPress = [weak](long index) {
+        if (auto s = weak.lock()) s->pressButtonAtIndex(index);
+    };
     if (auto d = delegate.lock()) d->didPresentActionSheet(me);
 }
 void UIActionSheet::showInView(const Ref<UIView>& view) { present("view", view); }
@@ -169,13 +260,15 @@ void UIActionSheet::dismissWithClickedButtonIndex(long index, bool) {
     auto me = self<UIActionSheet>();
     if (auto d = delegate.lock()) d->actionSheet_willDismissWithButtonIndex(me, index);
     visible_ = false;
-    auto& v = shownSheets();
-    v.erase(std::remove(v.begin(), v.end(), me), v.end());
+    removeFromAlertWindow(this);
     if (auto d = delegate.lock()) d->actionSheet_didDismissWithButtonIndex(me, index);
 }
 
-std::vector<Ref<UIActionSheet>> UIActionSheet::visibleSheets() { return shownSheets(); }
-void UIActionSheet::resetVisibleSheets() { shownSheets().clear(); }
+std::vector<Ref<UIActionSheet>> UIActionSheet::visibleSheets() { return shownOfKind<UIActionSheet>(); }
+void UIActionSheet::resetVisibleSheets() {
+    for (auto& s : shownOfKind<UIActionSheet>()) s->visible_ = false;
+    forgetOfKind<UIActionSheet>();
+}
 
 // --- alert controller
 
@@ -199,6 +292,40 @@ void UIAlertController::addTextFieldWithConfigurationHandler(std::function<void(
     if (configure) configure(field);
 }
 
+void UIAlertController::loadView() {
+    setView(make<AlertPanelView>(preferredStyle == UIAlertControllerStyleAlert ? AlertPanelView::Style::Alert
+                                                                                : AlertPanelView::Style::Sheet));
+}
+
+void UIAlertController::viewWillAppear(bool animated) {
+    UIViewController::viewWillAppear(animated);
+    auto panel = std::dynamic_pointer_cast<AlertPanelView>(view());
+    if (!panel) return;
+    // The preferred action is the bold one; without it, the cancel action is.
+    bool preferred = preferredAction && std::find(actions_.begin(), actions_.end(), preferredAction) != actions_.end();
+    std::vector<AlertPanelView::Button> shown;
+    long cancelIndex = -1;
+    for (long i = 0; i < static_cast<long>(actions_.size()); ++i) {
+        auto& a = actions_[i];
+        auto kind = a->style == UIAlertActionStyleCancel        ? AlertPanelView::ButtonKind::Cancel
+                    : a->style == UIAlertActionStyleDestructive ? AlertPanelView::ButtonKind::Destructive
+                                                                : AlertPanelView::ButtonKind::Default;
+        if (kind == AlertPanelView::ButtonKind::Cancel) cancelIndex = i;
+        shown.push_back({a->title, kind, preferred ? a == preferredAction : kind == AlertPanelView::ButtonKind::Cancel});
+    }
+    panel->setContent(alertTitle, message, textFields_, std::move(shown));
+    panel->backdropTapIndex = preferredStyle == UIAlertControllerStyleActionSheet ? cancelIndex : -1;
+    Weak<UIAlertController> weak = self<UIAlertController>();
+    panel->onPress = [weak](long index) {
+        auto me = weak.lock();
+        if (me && index >= 0 && index < static_cast<long>(me->actions_.size())) me->pressAction(me->actions_[index]);
+    };
+    panel->isEnabled = [weak](long index) {
+        auto me = weak.lock();
+        return !me || index < 0 || index >= static_cast<long>(me->actions_.size()) || me->actions_[index]->enabled;
+    };
+}
+
 void UIAlertController::pressAction(const Ref<UIAlertAction>& action) {
     if (!action || !action->enabled) return;
     if (std::find(actions_.begin(), actions_.end(), action) == actions_.end()) return;
@@ -209,13 +336,4 @@ void UIAlertController::pressAction(const Ref<UIAlertAction>& action) {
     };
     if (presentingViewController()) dismissViewControllerAnimated(false, run);
     else run();
-}
-
-bool UIAlertController::pressActionWithTitle(const std::string& t) {
-    for (auto& a : actions_)
-        if (a->title == t) {
-            pressAction(a);
-            return true;
-        }
-    return false;
 }

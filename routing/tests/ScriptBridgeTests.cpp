@@ -251,7 +251,7 @@ protected:
         for (long i = 0; i < sheet->numberOfButtons(); ++i)
             if (sheet->buttonTitleAtIndex(i) == "从相册选取") library = i;
         ASSERT_GE(library, 0);
-        sheet->pressButtonAtIndex(library);
+        pressActionSheetButton(library);
         advance(1);
         auto picker = UIImagePickerController::presentedPicker();
         ASSERT_TRUE(picker);

@@ -36,6 +36,8 @@
 #include "app/Base/Model/CityModel.h"
 #include "platform/sdk/rating/RatingPrompt.h"
 #include "platform/sdk/share/ShareSDK.h"
+#include "platform/render/ScreenDump.h"
+#include "platform/render/ViewRenderer.h"
 #include "platform/uikit/UIWindow.h"
 #include "platform/uikit/testing/UIKitTest.h"
 #include "routing/BaseWebViewController.h"
@@ -663,8 +665,7 @@ TEST_F(AppDelegateTest, ForcedLogoutShowsOneAlertAndClearsOnlyOnAButton) {
     EXPECT_TRUE(token.has_value()) << "still logged in while the alert shows";
     EXPECT_EQ(logouts, 0);
 
-    alert->pressButtonAtIndex(1);
-    runUntilIdle();
+    EXPECT_TRUE(pressAlertButton("去登录"));
     EXPECT_EQ(delegate->logoutAlertView, nullptr);
     // The login's token is gone (the home page may since have fetched a visitor's).
     EXPECT_NE(store()->getAuth_token(), token);
@@ -677,14 +678,54 @@ TEST_F(AppDelegateTest, ForcedLogoutShowsOneAlertAndClearsOnlyOnAButton) {
     NSNotificationCenter::defaultCenter()->removeObserver(observer.get());
 }
 
+// As a user meets it: the alert of a 1003 reply is drawn over the screen, a finger on "去登录"
+// ends the login and opens the app's own sign-in page, and the next 1003 shows the alert again.
+TEST_F(AppDelegateTest, ForcedLogoutAlertIsDrawnAndAnsweredByTouch) {
+    returningUser(true);
+    ASSERT_TRUE(start());
+    auto offline = [&] {
+        NetTool::vxHttpRequestMethod(1, server.baseURL() + SandboxAPI::kOfflinePath, Json::object(), [](auto&&...) {},
+                                     [](auto&&...) {});
+    };
+    auto loginButton = [&]() -> Ref<UIView> {
+        auto alerts = shownAlerts();
+        return alerts.empty() ? nullptr : alertButton(alerts.back(), 1);
+    };
+    offline();
+    ASSERT_TRUE(runUntil([&] { return loginButton() != nullptr; }));
+    auto dump = ScreenDump::dumpScreen();
+    EXPECT_NE(dump.find("text=\"您的账号已在其他设备登录\""), std::string::npos) << dump;
+    // The button's title is drawn in the tint where the button is.
+    auto image = ViewRenderer::renderScreen();
+    auto button = loginButton();
+    CGRect frame = button->convertRectToView(button->bounds(), nullptr);
+    int tinted = 0;
+    auto& bmp = *image->bitmap();
+    for (int y = static_cast<int>(frame.origin.y * image->scale()); y < CGRectGetMaxY(frame) * image->scale(); ++y)
+        for (int x = static_cast<int>(frame.origin.x * image->scale()); x < CGRectGetMaxX(frame) * image->scale(); ++x) {
+            uint32_t v = bmp.pixels[static_cast<size_t>(y) * bmp.width + x];
+            tinted += (v & 0xFF) > 200 && ((v >> 16) & 0xFF) < 120;
+        }
+    EXPECT_GT(tinted, 20);
+
+    EXPECT_TRUE(tapText("去登录"));
+    EXPECT_EQ(store()->getUserInfoDic(), nullptr);
+    EXPECT_TRUE(shownAlerts().empty());
+    ASSERT_TRUE(runUntil([&] { return visibleControllerClassName() == BaseViewController::kLoginScreenName; }));
+
+    offline();
+    ASSERT_TRUE(runUntil([&] { return loginButton() != nullptr; })) << "the slot was freed";
+    EXPECT_TRUE(tapText("忽略"));
+    EXPECT_TRUE(shownAlerts().empty());
+}
+
 TEST_F(AppDelegateTest, AnIMDisconnectionAloneSendsTheLogoutAndIgnoreStaysPut) {
     returningUser(true);
     ASSERT_TRUE(start());
     RecordingScreenMaker<> login(BaseViewController::kLoginScreenName);
     delegate->VXIMhandleOffLineEvent("登录已过期");
     ASSERT_TRUE(runUntil([&] { return !server.requests("/auth/logout").empty(); }));
-    delegate->logoutAlertView->pressButtonAtIndex(0);
-    runUntilIdle();
+    EXPECT_TRUE(pressAlertButton("忽略"));
     EXPECT_FALSE(store()->getAuth_token().has_value());
     EXPECT_TRUE(login.made().empty());
     EXPECT_EQ(delegate->logoutAlertView, nullptr);

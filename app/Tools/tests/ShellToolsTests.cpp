@@ -81,7 +81,7 @@ TEST_F(ShellToolsTest, UpdateCheckComparesVersionsNumerically) {
     EXPECT_EQ(alert->title, "版本更新");
     EXPECT_EQ(alert->message, "Quorvel  version 5.10 更新内容:\n 新功能");
     EXPECT_EQ(alert->buttonTitleAtIndex(0), "下次更新");
-    alert->pressButtonAtIndex(1);
+    pressAlertButton(1);
     ASSERT_FALSE(UIApplication::sharedApplication()->openedURLs().empty());
     EXPECT_EQ(UIApplication::sharedApplication()->openedURLs().back(), "https://itunes.apple.com/app/id1093256478");
 }
@@ -125,7 +125,7 @@ TEST_F(ShellToolsTest, DialTextAndConfirmation) {
     auto alert = UIAlertView::visibleAlerts().front();
     EXPECT_EQ(alert->title, "拨打客服电话");
     EXPECT_EQ(app->openedURLs().size(), opened);
-    alert->pressButtonAtIndex(1);
+    pressAlertButton(1);
     EXPECT_EQ(app->openedURLs().back(), "tel:4008201234");
 }
 

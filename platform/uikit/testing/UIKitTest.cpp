@@ -7,11 +7,13 @@
 #include "platform/uikit/UIActionSheet.h"
 #include "platform/uikit/UIAlertController.h"
 #include "platform/uikit/UIAlertView.h"
+#include "platform/uikit/UIButton.h"
 #include "platform/uikit/UIImage.h"
 #include "platform/uikit/UINavigationController.h"
 #include "platform/uikit/UIScreen.h"
 #include "platform/uikit/UITabBarController.h"
 #include "platform/uikit/UITouch.h"
+#include "platform/uikit/detail/AlertPanelView.h"
 
 namespace {
 // UIKit state outside the singletons, reset around every test.
@@ -128,11 +130,22 @@ std::vector<Ref<UIView>> UIKitTest::visibleViews(const Ref<UIView>& root) const 
 }
 
 Ref<UIView> UIKitTest::findViewByText(const std::string& text, const Ref<UIView>& root) const {
-    // The front-most match wins (the one a finger would reach).
-    auto all = visibleViews(root);
-    for (auto it = all.rbegin(); it != all.rend(); ++it)
-        if ((*it)->inspectableText() == text) return *it;
-    return nullptr;
+    // The front-most match wins (the one a finger would reach): without a root, the windows
+    // above the key window (alerts) come first.
+    auto search = [&](const Ref<UIView>& from) -> Ref<UIView> {
+        auto all = visibleViews(from);
+        for (auto it = all.rbegin(); it != all.rend(); ++it)
+            if ((*it)->inspectableText() == text) return *it;
+        return nullptr;
+    };
+    if (root) return search(root);
+    auto key = keyWindow();
+    if (!key) return nullptr;
+    auto list = UIApplication::sharedApplication()->windows();
+    for (auto it = list.rbegin(); it != list.rend(); ++it)
+        if (!(*it)->isHidden() && (*it)->windowLevel > key->windowLevel)
+            if (auto found = search(*it)) return found;
+    return search(key);
 }
 Ref<UIView> UIKitTest::findViewByTag(long tag, const Ref<UIView>& root) const {
     for (auto& v : visibleViews(root))
@@ -309,37 +322,57 @@ void UIKitTest::swipeBack() {
     advance(UIViewController::kTransitionDuration);
 }
 
-void UIKitTest::pressAlertButton(long index) {
-    auto alerts = shownAlerts();
+Ref<UIView> UIKitTest::alertButton(const Ref<UIView>& alert, long index) const {
+    // The drawn panel of the alert, sheet or alert controller's view.
+    for (auto& v : alert ? visibleViews(alert) : std::vector<Ref<UIView>>{})
+        if (auto panel = cast<AlertPanelView>(v)) return panel->buttonAtIndex(index);
+    return nullptr;
+}
+
+namespace {
+// The alert a finger reaches: the newest alert view, else the alert controller shown.
+struct FrontAlert {
+    Ref<UIView> view;
+    std::vector<std::string> titles;
+};
+FrontAlert frontAlert(const std::vector<Ref<UIAlertView>>& alerts, const Ref<UIAlertController>& controller) {
+    FrontAlert front;
     if (!alerts.empty()) {
-        alerts.back()->pressButtonAtIndex(index);
-    } else if (auto a = shownAlertController()) {
-        if (index >= 0 && index < static_cast<long>(a->actions().size())) a->pressAction(a->actions()[index]);
+        auto a = alerts.back();
+        front.view = a;
+        for (long i = 0; i < a->numberOfButtons(); ++i) front.titles.push_back(a->buttonTitleAtIndex(i));
+    } else if (controller) {
+        front.view = controller->view();
+        for (auto& action : controller->actions()) front.titles.push_back(action->title);
     }
+    return front;
+}
+}  // namespace
+
+void UIKitTest::pressAlertButton(long index) {
+    auto front = frontAlert(shownAlerts(), shownAlertController());
+    if (auto button = alertButton(front.view, index)) tap(button);
     runUntilIdle();
 }
 
 bool UIKitTest::pressAlertButton(const std::string& title) {
-    auto alerts = shownAlerts();
+    auto front = frontAlert(shownAlerts(), shownAlertController());
     bool pressed = false;
-    if (!alerts.empty()) {
-        auto a = alerts.back();
-        for (long i = 0; i < a->numberOfButtons(); ++i)
-            if (a->buttonTitleAtIndex(i) == title) {
-                a->pressButtonAtIndex(i);
-                pressed = true;
-                break;
-            }
-    } else if (auto a = shownAlertController()) {
-        pressed = a->pressActionWithTitle(title);
-    }
+    for (long i = 0; i < static_cast<long>(front.titles.size()); ++i)
+        if (front.titles[i] == title) {
+            if (auto button = alertButton(front.view, i)) pressed = tap(button) != nullptr;
+            break;
+        }
     runUntilIdle();
     return pressed;
 }
 
 void UIKitTest::pressActionSheetButton(long index) {
     auto sheets = shownActionSheets();
-    if (!sheets.empty()) sheets.back()->pressButtonAtIndex(index);
+    Ref<UIView> sheet = sheets.empty() ? nullptr : std::static_pointer_cast<UIView>(sheets.back());
+    if (!sheet)
+        if (auto a = shownAlertController(); a && a->preferredStyle == UIAlertControllerStyleActionSheet) sheet = a->view();
+    if (auto button = alertButton(sheet, index)) tap(button);
     runUntilIdle();
 }
 

@@ -91,9 +91,14 @@ protected:
     // The finger rests `holdSeconds` (a long press) before the drag, in the key window.
     void longPressDrag(CGPoint from, CGPoint to, double holdSeconds = 0.6, int steps = 10, double stepSeconds = 0.016);
     void swipeBack();
+    // A tap on the drawn button of the front-most alert (an alert view, else the alert
+    // controller shown), by its index or title; true when a button took the touch.
     void pressAlertButton(long index);
     bool pressAlertButton(const std::string& title);
+    // A tap on the drawn row of the front-most action sheet (or action-sheet controller).
     void pressActionSheetButton(long index);
+    // The drawn button of that index in a shown alert, sheet or alert controller's view.
+    Ref<UIView> alertButton(const Ref<UIView>& alert, long index) const;
     // Presses the back button of the visible navigation controller (pops, animated).
     void tapBack();
 

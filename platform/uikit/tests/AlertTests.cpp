@@ -3,7 +3,10 @@
 #include "platform/uikit/UIActionSheet.h"
 #include "platform/uikit/UIAlertController.h"
 #include "platform/uikit/UIAlertView.h"
+#include "platform/uikit/UILabel.h"
+#include "platform/uikit/UIScreen.h"
 #include "platform/uikit/UITextField.h"
+#include "platform/uikit/UIWindow.h"
 #include "platform/uikit/testing/UIKitTest.h"
 
 namespace {
@@ -108,6 +111,135 @@ TEST_F(AlertTest, AlertControllerRunsTheHandlerAfterDismissal) {
     EXPECT_TRUE(pressAlertButton("支付"));
     EXPECT_EQ(log, std::vector<std::string>{"gone"});
     EXPECT_EQ(shownAlertController(), nullptr);
+}
+
+}  // namespace
+
+namespace {
+
+// Frames of drawn views in screen points.
+CGRect onScreen(const Ref<UIView>& v) { return v->convertRectToView(v->bounds(), nullptr); }
+
+class DrawnAlertTest : public UIKitTest {
+protected:
+    void SetUp() override {
+        UIKitTest::SetUp();
+        root = make<UIViewController>();
+        showWindow(root);
+        // The screen under the alert shows a text the alert shows too: a finger reaches the alert's.
+        auto label = make<UILabel>(CGRectMake(0, 300, 100, 44));
+        label->setText("取消");
+        root->view()->addSubview(label);
+    }
+    // The one shown window above the key window (nil when none).
+    Ref<UIWindow> alertWindow() const {
+        Ref<UIWindow> found;
+        for (auto& w : windows())
+            if (!w.window->isHidden() && w.level >= UIWindowLevelAlert) found = w.window;
+        return found;
+    }
+    Ref<UIViewController> root;
+};
+
+TEST_F(DrawnAlertTest, AlertButtonsSitInTheSystemsOrderAndATouchPressesThem) {
+    struct Case {
+        std::vector<std::string> others;
+        // Button indexes left to right for one row, else top to bottom.
+        std::vector<long> shownOrder;
+        bool oneRow;
+    } cases[] = {
+        {{"退出"}, {0, 1}, true},
+        {{"拍照", "相册"}, {1, 2, 0}, false},
+    };
+    for (auto& c : cases) {
+        auto delegate = std::make_shared<AlertDelegate>();
+        auto alert = make<UIAlertView>("提示", "确定退出吗？", delegate, "取消", c.others);
+        alert->show();
+        runUntilIdle();
+        auto window = alertWindow();
+        ASSERT_TRUE(window);
+        EXPECT_FALSE(window->isKeyWindow()) << "the screen under it stays the key window";
+        std::vector<CGRect> frames;
+        for (long index : c.shownOrder) {
+            auto button = alertButton(alert, index);
+            ASSERT_TRUE(button && button->window() == window) << index;
+            frames.push_back(onScreen(button));
+        }
+        CGSize screen = UIScreen::mainScreen()->bounds().size;
+        CGFloat left = (screen.width - 270) / 2;
+        for (size_t i = 0; i < frames.size(); ++i) {
+            EXPECT_DOUBLE_EQ(frames[i].size.height, 44);
+            EXPECT_NEAR(frames[i].size.width, c.oneRow ? 135 : 270, 0.01);
+            EXPECT_NEAR(frames[i].origin.x, c.oneRow ? left + 135 * i : left, 0.5);
+            if (i > 0) EXPECT_NEAR(frames[i].origin.y, frames[0].origin.y + (c.oneRow ? 0 : 44 * i), 0.01);
+        }
+        EXPECT_TRUE(tapText("取消"));
+        EXPECT_EQ(delegate->log, (std::vector<std::string>{"clicked 0", "will 0", "did 0"}));
+        EXPECT_FALSE(alertWindow()) << "the alert's window has gone";
+        EXPECT_TRUE(shownAlerts().empty());
+    }
+}
+
+TEST_F(DrawnAlertTest, ASecondAlertCoversTheFirstUntilItGoes) {
+    auto delegate = std::make_shared<AlertDelegate>();
+    auto first = make<UIAlertView>("", "第一个", delegate, "好");
+    auto second = make<UIAlertView>("", "第二个", delegate, "知道了");
+    first->show();
+    second->show();
+    runUntilIdle();
+    EXPECT_EQ(shownAlerts(), (std::vector<Ref<UIAlertView>>{first, second}));
+    EXPECT_FALSE(findViewByText("第一个")) << "only the newest is drawn";
+    EXPECT_TRUE(tapText("知道了"));
+    ASSERT_TRUE(findViewByText("第一个"));
+    EXPECT_TRUE(tapText("好"));
+    EXPECT_TRUE(shownAlerts().empty());
+    EXPECT_EQ(delegate->log.size(), 6u);
+}
+
+TEST_F(DrawnAlertTest, SheetRowsRiseFromTheBottomAndTheDimmedAreaCancels) {
+    auto delegate = std::make_shared<AlertDelegate>();
+    auto sheet = make<UIActionSheet>("", delegate, "取消", "删除", std::vector<std::string>{"拍照"});
+    sheet->showInView(root->view());
+    runUntilIdle();
+    CGSize screen = UIScreen::mainScreen()->bounds().size;
+    CGRect remove = onScreen(alertButton(sheet, 0)), photo = onScreen(alertButton(sheet, 1)),
+           cancel = onScreen(alertButton(sheet, 2));
+    EXPECT_TRUE(CGRectEqualToRect(cancel, CGRectMake(8, screen.height - 8 - 57, screen.width - 16, 57)));
+    EXPECT_NEAR(photo.origin.y, cancel.origin.y - 8 - 57, 0.01) << "the cancel row stands apart";
+    EXPECT_NEAR(remove.origin.y, photo.origin.y - 57, 0.01) << "the destructive row comes first";
+    tapAt({screen.width / 2, 100});
+    EXPECT_EQ(delegate->log, (std::vector<std::string>{"sheet 2"}));
+    EXPECT_TRUE(shownActionSheets().empty());
+}
+
+TEST_F(DrawnAlertTest, AlertControllerLiesOverItsPresenterAndGoesOnATouch) {
+    struct Appearances : UIViewController {
+        int disappeared = 0;
+        void viewWillDisappear(bool) override { ++disappeared; }
+    };
+    auto presenter = make<Appearances>();
+    auto window = showWindow(presenter);
+    std::vector<std::string> log;
+    for (auto style : {UIAlertControllerStyleAlert, UIAlertControllerStyleActionSheet}) {
+        auto alert = UIAlertController::alertControllerWithTitle("提示", "确认支付？", style);
+        alert->addAction(UIAlertAction::actionWithTitle("支付", UIAlertActionStyleDefault, [&](auto&) { log.push_back("pay"); }));
+        alert->addAction(UIAlertAction::actionWithTitle("取消", UIAlertActionStyleCancel, [&](auto&) { log.push_back("cancel"); }));
+        presenter->presentViewController(alert, true);
+        advance(1);
+        EXPECT_EQ(presenter->view()->window(), window) << "the presenter stays shown under it";
+        EXPECT_EQ(presenter->disappeared, 0);
+        auto pay = onScreen(alertButton(alert->view(), 0)), cancel = onScreen(alertButton(alert->view(), 1));
+        if (style == UIAlertControllerStyleAlert) {
+            EXPECT_LT(cancel.origin.x, pay.origin.x) << "cancel on the left";
+            EXPECT_TRUE(pressAlertButton("支付"));
+        } else {
+            EXPECT_GT(cancel.origin.y, pay.origin.y) << "cancel apart at the bottom";
+            tapAt({10, 100});
+        }
+        EXPECT_EQ(shownAlertController(), nullptr);
+        EXPECT_EQ(visibleController(), presenter);
+    }
+    EXPECT_EQ(log, (std::vector<std::string>{"pay", "cancel"}));
 }
 
 }  // namespace
