@@ -48,6 +48,12 @@ while IFS=' ' read -r key scheme; do
   export "QUORVEL_${key//./_}=$value"
 done < <(sed -n 's/^ *"\([^"]*\)": *"\(https\?\|wss\?\):\/\/[^"]*".*/\1 \2/p' "$ROOT/resources/settings.json")
 
+# The web pages come from the sandbox, so the cookies the client sets for them name its host.
+SANDBOX_HOST=${API#*://}
+export QUORVEL_web_cookieDomain=${SANDBOX_HOST%%[:/]*}
+# The camera looks at a teacher's QR card (the sandbox's picture of it).
+export QUORVEL_device_cameraPicture=$BUILD_DIR/built-resources/pictures/camera/teacher-880001-card.png
+
 # A fresh install: the tour's first block walks the intro page and the interest picker.
 mkdir -p "$HOME_DIR"
 
