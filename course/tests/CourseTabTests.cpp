@@ -180,7 +180,7 @@ TEST_F(CourseTabTest, SectionsFollowTheModel) {
     ASSERT_EQ(tab->bannerView()->focusItems.size(), 2u);
     std::string suffix = "@0e_" + std::to_string(static_cast<int>(w * scale)) + "w_" +
                          std::to_string(static_cast<int>(std::ceil(w * 9 / 16) * scale)) + "h_1c_0i_1o_90Q_1x.png";
-    EXPECT_EQ(tab->bannerView()->focusItems[0], server.baseURL() + "/pictures/banner/exam-sprint.png" + suffix);
+    EXPECT_EQ(tab->bannerView()->focusItems[0], server.baseURL() + "/pictures/course/photo-live-class.png" + suffix);
 
     // A bare course: empty plan row, no teachers row, no description or evaluation titles.
     tab->setCourseDetailModel(model(R"({"course_info": {"name": "钢琴"}, "lesson_way": {"tag": "线下课"}})"));

@@ -204,7 +204,7 @@ TEST_F(DockedPageTest, ACourseSearchAsksItsOptionsOnceTheReplyNamesTheCourseType
     auto click = last("/w.gif");
     EXPECT_EQ(click.field("rank"), "3");
     EXPECT_EQ(click.field("stype"), "course");
-    EXPECT_EQ(click.field("tid"), "3017");
+    EXPECT_EQ(click.field("tid"), "880008");  // the sandbox's eighth teacher
     EXPECT_EQ(click.field("item_id"), "c170");
 }
 
@@ -305,7 +305,7 @@ TEST_F(DockedPageTest, APinOpensItsBubbleOrItsGroupsListAndAMapTapLogsWithoutRan
     auto click = last("/w.gif");
     EXPECT_EQ(click.field("location"), "teacher");
     EXPECT_EQ(click.field("rank"), "");
-    EXPECT_EQ(click.field("item_id"), "3000");
+    EXPECT_EQ(click.field("item_id"), "880001");
     EXPECT_FALSE(page->infoBackgroundView);
 
     // A group: its list in a sheet, titled by its size; a row opens that teacher and closes the sheet.
@@ -316,7 +316,7 @@ TEST_F(DockedPageTest, APinOpensItsBubbleOrItsGroupsListAndAMapTapLogsWithoutRan
     EXPECT_EQ(list->titleLabel->text(), "3位老师");
     list->tableView_didSelectRowAtIndexPath(list->tableView, NSIndexPath::indexPathForRow(1, 0));
     ASSERT_TRUE(waitForRequests("/w.gif", 2));
-    EXPECT_EQ(last("/w.gif").field("item_id"), "3001");
+    EXPECT_EQ(last("/w.gif").field("item_id"), "880002");
     EXPECT_FALSE(page->actionSheet);
     // A tap beside the list closes the sheet and opens nothing.
     page->searchMapView_didSelectAnnotation(page->mapView, pins[10]);
