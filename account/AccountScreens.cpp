@@ -11,7 +11,7 @@
 #include "account/ShareViewController.h"
 #include "platform/foundation/Json.h"
 #include "routing/bridge/WebPageServices.h"
-#include "ui/base/ScreenRegistry.h"
+#include "ui/base/ScreenKeys.h"
 
 void registerAccountScreens(std::function<void()> cleanUserCacheData) {
     AccountSession::shareInstance()->cleanUserCacheData = std::move(cleanUserCacheData);
@@ -24,29 +24,29 @@ void registerAccountScreens(std::function<void()> cleanUserCacheData) {
                                                         const Ref<UIViewController>& screen) {
         ShareTool::shareContent(info, shareType, screen);
     };
-    ScreenRegistry::registerMaker<>(BaseViewController::kLoginScreenName, [] {
+    kNewLoginViewController.registerMaker([] {
         return std::static_pointer_cast<UIViewController>(make<NewLoginViewController>());
     });
-    ScreenRegistry::registerMaker<Json>("NewInputPhoneNumberViewController", [](Json credential) {
+    kNewInputPhoneNumberViewController.registerMaker([](Json credential) {
         auto page = make<NewInputPhoneNumberViewController>();
         page->setCredential(credential);
         return std::static_pointer_cast<UIViewController>(page);
     });
-    ScreenRegistry::registerMaker<std::shared_ptr<Json>>("BindingThirdViewController", [](std::shared_ptr<Json> snsDic) {
+    kBindingThirdViewController.registerMaker([](std::shared_ptr<Json> snsDic) {
         auto page = make<BindingThirdViewController>();
         if (snsDic) page->snsDic = std::move(snsDic);
         return std::static_pointer_cast<UIViewController>(page);
     });
-    ScreenRegistry::registerMaker<>("ShareViewController", [] {
+    kShareViewController.registerMaker([] {
         return std::static_pointer_cast<UIViewController>(make<ShareViewController>());
     });
-    ScreenRegistry::registerMaker<>("ForgetCodeViewController", [] {
+    kForgetCodeViewController.registerMaker([] {
         return std::static_pointer_cast<UIViewController>(make<ForgetCodeViewController>());
     });
-    ScreenRegistry::registerMaker<>("RegisterViewController", [] {
+    kRegisterViewController.registerMaker([] {
         return std::static_pointer_cast<UIViewController>(make<RegisterViewController>());
     });
-    ScreenRegistry::registerMaker<>("NewRegisterViewController", [] {
+    kNewRegisterViewController.registerMaker([] {
         return std::static_pointer_cast<UIViewController>(make<NewRegisterViewController>());
     });
 }

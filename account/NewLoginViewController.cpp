@@ -11,7 +11,7 @@
 #include "platform/uikit/UINavigationController.h"
 #include "platform/uikit/UIScreen.h"
 #include "ui/base/BaseNavigationController.h"
-#include "ui/base/ScreenRegistry.h"
+#include "ui/base/ScreenKeys.h"
 #include "ui/base/hud/CustomProgressHUD.h"
 #include "ui/base/hud/HUDView.h"
 #include "ui/widgets/UIColor+VXCommon.h"
@@ -429,7 +429,7 @@ void NewLoginViewController::turnRegister(const Ref<NSObject>&) {
     isGotoRegidter = true;
     endAllEditing();
     analytics("registerClick");
-    auto page = ScreenRegistry::makeScreenAs<BaseViewController>("RegisterViewController");
+    auto page = kRegisterViewController.makeAs<BaseViewController>();
     if (!page) return;
     page->dismissBlock = dismissBlock;
     if (auto nav = navigationController()) nav->pushViewController(page, true);
@@ -438,7 +438,7 @@ void NewLoginViewController::turnRegister(const Ref<NSObject>&) {
 void NewLoginViewController::onForgetCodeAction(const Ref<UIButton>&) {
     isGotoRegidter = false;
     endAllEditing();
-    auto page = ScreenRegistry::makeScreen<>("ForgetCodeViewController");
+    auto page = kForgetCodeViewController.make();
     if (auto nav = navigationController(); nav && page) nav->pushViewController(page, true);
 }
 
@@ -542,7 +542,7 @@ void NewLoginViewController::reloadStateWithType_andSnsType(long platform, const
                       {"expired", me->expired},
                       {"snsType", snsType},
                       {"unionid", me->unionid}};
-            auto binding = ScreenRegistry::makeScreenAs<BaseViewController, Json>("NewInputPhoneNumberViewController", info);
+            auto binding = kNewInputPhoneNumberViewController.makeAs<BaseViewController>(info);
             if (!binding) return;
             binding->dismissBlock = me->dismissBlock;
             if (auto nav = me->navigationController()) nav->pushViewController(binding, true);

@@ -7,7 +7,7 @@
 #include "network/api/APIClient+Account.h"
 #include "platform/sdk/analytics/AnalyticsSDK.h"
 #include "platform/uikit/UINavigationController.h"
-#include "ui/base/ScreenRegistry.h"
+#include "ui/base/ScreenKeys.h"
 #include "ui/base/hud/HUDView.h"
 #include "ui/widgets/UIColor+VXCommon.h"
 
@@ -33,7 +33,7 @@ void NewRegisterViewController::viewWillDisappear(bool animated) {
 }
 
 void NewRegisterViewController::agreeTheInfoWithButton(const Ref<UIButton>&) {
-    auto about = ScreenRegistry::makeScreen<long>("AboutViewController", 2);
+    auto about = kAboutViewController.make(2);
     if (!about) return;
     about->hidesBottomBarWhenPushed = true;
     if (auto nav = navigationController()) nav->pushViewController(about, true);

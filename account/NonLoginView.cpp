@@ -2,7 +2,7 @@
 
 #include "ui/base/BaseNavigationController.h"
 #include "ui/base/BaseViewController.h"
-#include "ui/base/ScreenRegistry.h"
+#include "ui/base/ScreenKeys.h"
 #include "ui/widgets/UIColor+VXCommon.h"
 #include "ui/widgets/UIImage+utils.h"
 
@@ -103,14 +103,14 @@ void NonLoginView::dismissIn(const Ref<UIView>& view) { dismissAll(view); }
 
 void NonLoginView::dissmiss() { removeFromSuperview(); }
 
-void NonLoginView::present(const char* screenName) {
+void NonLoginView::present(const ScreenKey<>& screen) {
     auto page = parent();
-    auto screen = ScreenRegistry::makeScreen<>(screenName);
-    if (!page || !screen) return;
-    auto nav = make<BaseNavigationController>(screen);
+    auto made = screen.make();
+    if (!page || !made) return;
+    auto nav = make<BaseNavigationController>(made);
     nav->setNavigationBarHidden(true, false);
     page->presentViewController(nav, true, [] {});
 }
 
-void NonLoginView::joinAction(const Ref<UIButton>&) { present("NewRegisterViewController"); }
-void NonLoginView::logAction(const Ref<UIButton>&) { present(BaseViewController::kLoginScreenName); }
+void NonLoginView::joinAction(const Ref<UIButton>&) { present(kNewRegisterViewController); }
+void NonLoginView::logAction(const Ref<UIButton>&) { present(kNewLoginViewController); }

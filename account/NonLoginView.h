@@ -8,6 +8,7 @@
 #include "platform/uikit/UIButton.h"
 #include "platform/uikit/UILabel.h"
 #include "platform/uikit/UIViewController.h"
+#include "ui/base/ScreenKey.h"
 
 class NonLoginView : public UIView {
 public:
@@ -30,7 +31,7 @@ public:
     void layoutSubviews() override;
 
 private:
-    void present(const char* screenName);
+    void present(const ScreenKey<>& screen);
     void fill(const std::string& content, const Ref<UIViewController>& parent, const Ref<UIView>& host);
     Weak<UIViewController> parent_;
 };

@@ -15,7 +15,7 @@
 #include "platform/uikit/UIScreen.h"
 #include "platform/uikit/UITapGestureRecognizer.h"
 #include "platform/uikit/TextUTF16.h"
-#include "ui/base/ScreenRegistry.h"
+#include "ui/base/ScreenKeys.h"
 #include "ui/base/hud/HUDView.h"
 #include "ui/widgets/UIColor+VXCommon.h"
 #include "ui/widgets/UIImage+utils.h"
@@ -247,7 +247,7 @@ void RegisterViewController::pushToCountryPhoneVC() {
 }
 
 void RegisterViewController::termBtnPressed() {
-    auto about = ScreenRegistry::makeScreen<long>("AboutViewController", 2);
+    auto about = kAboutViewController.make(2);
     if (!about) return;
     about->hidesBottomBarWhenPushed = true;
     if (auto nav = navigationController()) nav->pushViewController(about, true);

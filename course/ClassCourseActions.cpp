@@ -4,7 +4,8 @@
 
 #include "app/Base/UserDefaultTool.h"
 #include "platform/uikit/UINavigationController.h"
-#include "routing/actions/RouterTargets.h"
+#include "platform/foundation/Json.h"
+#include "ui/base/ScreenKeys.h"
 #include "ui/base/BaseViewController.h"
 
 namespace ClassCourseActions {
@@ -17,7 +18,7 @@ void push(const Ref<UIViewController>& screen, const Ref<UIViewController>& next
 
 void openDetail(const Ref<UIViewController>& screen, const Ref<ClassCourseModel>& course,
                 const std::optional<std::string>& title) {
-    if (course) push(screen, RouterTargets::BaseWebViewController.make(course->detail_url, title, false));
+    if (course) push(screen, kBaseWebViewController.make(course->detail_url, title, false));
 }
 
 void openDetailButton(const Ref<UIViewController>& screen, const Ref<ClassCourseModel>& course) {
@@ -30,8 +31,8 @@ void apply(const Ref<BaseViewController>& screen, const Ref<ClassCourseModel>& c
     if (!course || !screen) return;
     if (UserDefaultTool::shareInstance()->isAnonymous()) return screen->loginAction(std::move(retry));
     if (course->applyAction() == 0)
-        return push(screen, RouterTargets::BaseWebViewController.make(course->pay_course_url2, std::nullopt, false));
-    auto chat = RouterTargets::ChatViewController.make(std::strtoll(chatUser.value_or("0").c_str(), nullptr, 10), 0, 0);
+        return push(screen, kBaseWebViewController.make(course->pay_course_url2, std::nullopt, false));
+    auto chat = kChatViewController.make(std::strtoll(chatUser.value_or("0").c_str(), nullptr, 10), 0, 0);
     if (chat) chat->hidesBottomBarWhenPushed = true;
     push(screen, chat);
 }

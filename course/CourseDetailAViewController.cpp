@@ -19,10 +19,9 @@
 #include "platform/uikit/UIScreen.h"
 #include "routing/VXSURLScheme.h"
 #include "routing/bridge/WebPageServices.h"
-#include "routing/actions/RouterTargets.h"
-#include "teacher/TeacherDetailsAViewController.h"
+#include "platform/foundation/Json.h"
+#include "ui/base/ScreenKeys.h"
 #include "ui/base/AlertContentController.h"
-#include "ui/base/ScreenRegistry.h"
 #include "ui/widgets/UIColor+VXCommon.h"
 
 using namespace UIColor_VXCommon;
@@ -34,8 +33,6 @@ constexpr double kCommentFooterHeight = 54;
 constexpr double kEmptyHeight = 0.1;
 constexpr double kSectionGap = 10;
 constexpr double kEmptyRowHeight = 64;
-// The QR card's screen is registered by the teacher-finding library under its class name.
-constexpr const char* kQRCardScreen = "TeacherQRViewController";
 constexpr long kShareTimeLine = 23, kShareSession = 22;
 
 void logEvent(const std::string& event, const std::string& label) { AnalyticsSDK::shared()->event(event, label); }
@@ -241,10 +238,8 @@ Ref<UITableViewCell> CourseDetailAViewController::customOtherInfoTeachersCellFor
         auto row = static_cast<size_t>(indexPath.row);
         if (row >= tab->model_->teachers_info.size() || !tab->model_->teachers_info[row]) return;
         logEvent("CoursePage_Course_TeacherClick", "点击老师进入老师详情页的次数");
-        auto page = make<TeacherDetailsAViewController>();
-        page->setTeacher_id(tab->model_->teachers_info[row]->number);
-        page->hidesBottomBarWhenPushed = true;
-        if (auto nav = tab->navigationController()) nav->pushViewController(page, true);
+        auto page = kTeacherDetailsAViewController.make(tab->model_->teachers_info[row]->number, 0);
+        if (auto nav = tab->navigationController(); nav && page) nav->pushViewController(page, true);
     };
     return cell;
 }
@@ -367,8 +362,7 @@ void CourseDetailAViewController::courseDetailOtherInfoAction(const NSIndexPath&
         bool byCoordinate = lng > 0 && lat > 0;
         CLLocationCoordinate2D where{byCoordinate ? lat : 0, byCoordinate ? lng : 0};
         // The map's maker searches the coordinate when both are above 0, else the address text.
-        auto map = ScreenRegistry::makeScreen<CLLocationCoordinate2D, std::string, bool>(
-            "VXMapViewController", where, way->way_detail.value_or(""), false);
+        auto map = kVXMapViewController.make(where, way->way_detail.value_or(""), false);
         if (!map) return;
         map->hidesBottomBarWhenPushed = true;
         if (auto nav = navigationController()) nav->pushViewController(map, true);
@@ -410,7 +404,7 @@ void CourseDetailAViewController::courseDetailABaseInfoTableViewCell_certViewTap
 void CourseDetailAViewController::turnToStudentHomeViewWith(const Ref<UITableViewCell>&, const Ref<CommentModel>& model) {
     if (!model || !model->user || isEmpty(model->user->url)) return;
     // The web page keeps its bridge and cookies to the hosts it trusts.
-    auto page = RouterTargets::BaseWebViewController.make(model->user->url, std::nullopt, false);
+    auto page = kBaseWebViewController.make(model->user->url, std::nullopt, false);
     if (auto nav = navigationController(); nav && page) nav->pushViewController(page, true);
 }
 
@@ -436,8 +430,7 @@ void CourseDetailAViewController::shareQR() {
     logEvent("CoursePage_Course_QRCodeClick", "点击二维码的次数");
     Json share = model_ ? model_->share : Json();
     std::optional<std::string> title = shareText(share, "title"), avatar = shareText(share, "img_url");
-    auto card = ScreenRegistry::makeScreen<Json, std::optional<std::string>, std::optional<std::string>>(
-        kQRCardScreen, share, title, avatar);
+    auto card = kTeacherQRViewController.make(share, title, avatar);
     if (!card) return;
     card->view()->setFrame({0, 0, kSyllabusWidth, kQRCardHeight});
     auto alert = make<CustomAlertView>("", card->view());

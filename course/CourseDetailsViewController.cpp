@@ -28,7 +28,7 @@
 #include "routing/VXSURLScheme.h"
 #include "routing/bridge/WebPageServices.h"
 #include "teacher/View/TeacherDetailsConsultationView.h"
-#include "ui/base/ScreenRegistry.h"
+#include "ui/base/ScreenKeys.h"
 #include "ui/base/hud/CustomProgressHUD.h"
 #include "ui/base/hud/HUDView.h"
 #include "ui/base/hud/LoadFailedView.h"
@@ -226,9 +226,8 @@ void CourseDetailsViewController::showData() {
             web->setUrl(model->org_comment_url.value_or(""));
             third = web;
         } else {
-            // The course evaluation list belongs to the evaluations screens; it plugs in by name.
-            third = ScreenRegistry::makeScreen<Json, bool>(
-                "CourseDetailCommentViewController", courseNumber(model), model->teachers_info.size() > 1);
+            // The course evaluation list belongs to the evaluations screens; it plugs in through its key.
+            third = kCourseDetailCommentViewController.make(courseNumber(model), model->teachers_info.size() > 1);
             if (!std::dynamic_pointer_cast<CourseDetailProtocol>(third)) third = nullptr;
         }
         if (third) addTab(2, third);
@@ -452,7 +451,7 @@ void CourseDetailsViewController::contactBtnPressed(const Ref<NSObject>& sender)
                         if (auto again = weak.lock()) again->contactBtnPressed(s.lock());
                     });
             },
-            [] { ScreenRegistry::makeScreen<>("AnonymousAdvisoryService"); });
+            [weak] { WebPageServices::shareInstance()->consultAnonymously(weak.lock()); });
         return;
     }
     if (!courseDetailViewModel) return;
@@ -477,11 +476,11 @@ void CourseDetailsViewController::gotoIMChat() {
     long group = jsonAsLong(Json(courseDetailViewModel->imValue("group_id"))).value_or(0);
     Ref<UIViewController> chat;
     if (group > 0) {
-        chat = ScreenRegistry::makeScreen<long>("GroupChatViewController", group);
+        chat = kChatViewController.make(0, 0, group);
     } else {
         long user = jsonAsLong(Json(courseDetailViewModel->imValue("c_id"))).value_or(0);
         long role = jsonAsLong(Json(courseDetailViewModel->imValue("c_role"))).value_or(0);
-        chat = ScreenRegistry::makeScreen<long, long>("ChatViewController", user, role);
+        chat = kChatViewController.make(user, role, 0);
     }
     if (chat && navigationController()) navigationController()->pushViewController(chat, true);
 }

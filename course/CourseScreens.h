@@ -1,5 +1,5 @@
 #pragma once
-// Registers the makers of the course screens that other libraries open by name:
+// Registers the makers of the course screens that other libraries open through their keys:
 // "ClassCategoryViewController" (type, subject id to preselect, third-level-only mode; the
 // opener sets the delegate on the made screen) and "CourseDetailsViewController" (course
 // number), pushed with the bottom bar hidden; "CourseDetailCommentViewController" (course

@@ -17,7 +17,8 @@
 #include "platform/uikit/UIButton.h"
 #include "platform/uikit/UINavigationController.h"
 #include "routing/VXSURLScheme.h"
-#include "routing/actions/RouterTargets.h"
+#include "platform/foundation/Json.h"
+#include "ui/base/ScreenKeys.h"
 #include "ui/base/BaseNavigationController.h"
 #include "ui/base/hud/LoadFailedView.h"
 #include "ui/base/refresh/PullToRefreshView.h"
@@ -253,20 +254,20 @@ void ApplicantTeacherViewController::openLink(const std::optional<std::string>& 
 void ApplicantTeacherViewController::routerEventWithName(const std::string& name, const VXRouterUserInfo& info) {
     auto nav = navigationController();
     if (name == kApplicantListTableViewCellImPressed) {
-        auto chat = RouterTargets::ChatViewController.make(jsonLong(info.dictionary, "number"), 0, 0);
+        auto chat = kChatViewController.make(jsonLong(info.dictionary, "number"), 0, 0);
         if (chat && nav) {
             chat->hidesBottomBarWhenPushed = true;
             nav->pushViewController(chat, true);
         }
     } else if (name == kApplicantListTableViewCellThreeSidePressed) {
         Weak<ApplicantTeacherViewController> weak = weakSelf<ApplicantTeacherViewController>();
-        auto call = RouterTargets::ThreeSideCallViewController.make(
+        auto call = kThreeSideCallViewController.make(
             jsonOptString(info.dictionary, "name"), jsonOptString(info.dictionary, "avatar"),
-            jsonOptString(info.dictionary, "number"), [weak](const std::string& number) {
+            jsonOptString(info.dictionary, "number"), 0, false, [weak](const std::string& number) {
                 auto me = weak.lock();
                 if (!me) return;
                 me->dismissViewControllerAnimated(true, nullptr);
-                auto chat = RouterTargets::ChatViewController.make(jsonAsLong(Json(number)).value_or(0), 0, 0);
+                auto chat = kChatViewController.make(jsonAsLong(Json(number)).value_or(0), 0, 0);
                 if (chat && me->navigationController()) {
                     chat->hidesBottomBarWhenPushed = true;
                     me->navigationController()->pushViewController(chat, true);

@@ -11,7 +11,8 @@
 #include "platform/uikit/UINavigationController.h"
 #include "platform/uikit/UIScreen.h"
 #include "platform/uikit/UITableView.h"
-#include "routing/actions/RouterTargets.h"
+#include "platform/foundation/Json.h"
+#include "ui/base/ScreenKeys.h"
 #include "ui/base/hud/CustomProgressHUD.h"
 #include "ui/base/hud/LoadFailedView.h"
 #include "ui/base/refresh/PullToRefreshView.h"
@@ -148,7 +149,7 @@ void FindTeacherListViewController::handleDataToUpdateView() {
         tableView->reloadData();
         return;
     }
-    if (!lookingVC) lookingVC = RouterTargets::LookingForTeacherViewController.make();
+    if (!lookingVC) lookingVC = kLookingForTeacherViewController.make();
     if (!lookingVC) return;
     if (lookingVC->parentViewController().get() != this) addChildViewController(lookingVC);
     lookingVC->view()->setFrame(view()->bounds());
@@ -156,7 +157,7 @@ void FindTeacherListViewController::handleDataToUpdateView() {
 }
 
 void FindTeacherListViewController::findTeacher(const Ref<NSObject>&) {
-    auto form = RouterTargets::LookingForTeacherViewController.make();
+    auto form = kLookingForTeacherViewController.make();
     if (form && navigationController()) navigationController()->pushViewController(form, true);
 }
 
@@ -196,7 +197,7 @@ void FindTeacherListViewController::startPlayAudioWith(const Ref<MyFindListTable
 
 void FindTeacherListViewController::openApplicants(const Ref<FindTeacherOrderListModel>& model) {
     if (!model) return;
-    auto page = RouterTargets::ApplicantTeacherViewController.make(model->order_number);
+    auto page = kApplicantTeacherViewController.make(model->order_number);
     if (page && navigationController()) navigationController()->pushViewController(page, true);
 }
 

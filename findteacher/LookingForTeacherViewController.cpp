@@ -24,8 +24,9 @@
 #include "platform/uikit/UIScreen.h"
 #include "platform/uikit/UITableView.h"
 #include "platform/uikit/UITextField.h"
-#include "routing/actions/RouterTargets.h"
-#include "ui/base/ScreenRegistry.h"
+#include "platform/foundation/Json.h"
+#include "app/Base/Model/SubjectModel.h"
+#include "ui/base/ScreenKeys.h"
 #include "ui/base/hud/HUDView.h"
 #include "ui/widgets/UIColor+VXCommon.h"
 #include "ui/widgets/UITextField+utils.h"
@@ -35,7 +36,6 @@ using namespace UIColor_VXCommon;
 namespace {
 
 constexpr const char* kCellId = "LookingForTeacher";
-constexpr const char* kAddressPickerName = "SelectLocationCoordinateViewController";
 
 struct Way {
     const char* title;
@@ -491,8 +491,7 @@ void LookingForTeacherViewController::openAddressPicker(const std::string& shown
         me->selectCellIndex = NSIndexPath::indexPathForRow(2, 1);
         me->replaceData(me->location);
     };
-    auto picker = ScreenRegistry::makeScreen<std::optional<std::string>, Json, AddressChosen>(
-        kAddressPickerName, editTitle, addressData, chosen);
+    auto picker = kSelectLocationCoordinateViewController.make(editTitle, addressData, chosen);
     if (picker && navigationController()) navigationController()->pushViewController(picker, true);
 }
 
@@ -650,7 +649,7 @@ void LookingForTeacherViewController::searchServer() {
                 return;
             }
             if (jsonLong(response->result, "status") == 0) {
-                auto page = RouterTargets::ApplicantTeacherViewController.make(jsonOptString(response->result, "order_number"));
+                auto page = kApplicantTeacherViewController.make(jsonOptString(response->result, "order_number"));
                 if (page && me->navigationController()) me->navigationController()->pushViewController(page, true);
                 return;
             }

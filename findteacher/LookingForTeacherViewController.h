@@ -104,7 +104,7 @@ public:
     void keyboardWillShow(const NSNotification& note);
     void keyboardWillHide(const NSNotification& note);
     void touchesBegan(const UITouchSet& touches, const Ref<UIEvent>& event) override;
-    // The map address picker (opened by name; it hands back "location_addr", "lng", "lat").
+    // The map address picker (opened through its key; it hands back "location_addr", "lng", "lat").
     using AddressChosen = std::function<void(const Json&)>;
     void openAddressPicker(const std::string& shownAddress);
 

@@ -12,7 +12,7 @@
 #include "platform/uikit/UIImage.h"
 #include "platform/uikit/UINavigationController.h"
 #include "routing/VXSURLScheme.h"
-#include "ui/base/ScreenRegistry.h"
+#include "ui/base/ScreenKeys.h"
 #include "ui/base/hud/CustomProgressHUD.h"
 #include "ui/base/hud/LoadFailedView.h"
 #include "ui/widgets/UIColor+VXCommon.h"
@@ -195,7 +195,7 @@ void CategoriesViewController::clickBanner() {
 
 void CategoriesViewController::search() {
     auto nav = navigationController();
-    auto entry = ScreenRegistry::makeScreen<Ref<UINavigationController>, unsigned long>("SearchTipViewController", nav, 0UL);
+    auto entry = kSearchTipViewController.make(nav, 0UL);
     if (entry && nav) nav->pushViewController(entry, false);
 }
 
@@ -241,8 +241,8 @@ Ref<UITableViewCell> CategoriesViewController::tableView_cellForRowAtIndexPath(c
     cell->sendDataBlock = [weak](const Ref<SubjectModel>& subject) {
         auto me = weak.lock();
         if (!me || !me->navigationController()) return;
-        auto results = ScreenRegistry::makeScreen<Ref<SubjectModel>, std::string>("SearchViewController", subject,
-                                                                                std::string("cat"));
+        // Teacher results (style 0) of the tapped subject, reported with the source "cat".
+        auto results = kSearchViewController.make(0, std::nullopt, std::string("cat"), subject, Json());
         if (!results) return;
         results->hidesBottomBarWhenPushed = true;
         me->navigationController()->pushViewController(results, true);

@@ -10,7 +10,7 @@
 #include "platform/uikit/UIApplication.h"
 #include "platform/uikit/UIWindow.h"
 #include "platform/uikit/UINavigationController.h"
-#include "ui/base/ScreenRegistry.h"
+#include "ui/base/ScreenKeys.h"
 #include "ui/base/hud/HUDView.h"
 #include "home/View/DiscoverTableViewCell.h"
 #include "ui/widgets/UIColor+VXCommon.h"
@@ -184,25 +184,25 @@ void DiscoverViewController::push(const Ref<UIViewController>& screen) {
 
 void DiscoverViewController::turnToCommunity() {
     logClick("社区");
-    push(ScreenRegistry::makeScreen<bool>("MyBBSViewController", false));
+    push(kMyBBSViewController.make(false));
 }
 
 void DiscoverViewController::turnToNews() {
     logClick("学习头条");
     if (auto md5 = entry(newsInfo, "md5"); md5.is_string())
         NSUserDefaults::standardUserDefaults()->setObject(md5, kNewsClassDateKey);
-    push(ScreenRegistry::makeScreen<>("NewsViewController"));
+    push(kNewsViewController.make());
 }
 
 void DiscoverViewController::turnToCourseRecommended() {
     logClick("课程推荐");
-    push(ScreenRegistry::makeScreen<>("PreferCourseViewController"));
+    push(kPreferCourseViewController.make());
 }
 
 void DiscoverViewController::turnToSignIn() {
     Weak<DiscoverViewController> weak = self<DiscoverViewController>();
     auto open = [weak] {
-        if (auto me = weak.lock()) me->push(ScreenRegistry::makeScreen<bool>("MyIntegarelListViewController", me->has_checkin));
+        if (auto me = weak.lock()) me->push(kMyIntegarelListViewController.make(me->has_checkin));
     };
     if (UserDefaultTool::shareInstance()->isAnonymous()) return loginAction(open);
     logClick("签到");
@@ -213,7 +213,7 @@ void DiscoverViewController::turnToScanQR() {
     Weak<DiscoverViewController> weak = self<DiscoverViewController>();
     auto open = [weak] {
         logClick("扫一扫");
-        if (auto me = weak.lock()) me->push(ScreenRegistry::makeScreen<>("ScanQRViewController"));
+        if (auto me = weak.lock()) me->push(kScanQRViewController.make());
     };
     if (UserDefaultTool::shareInstance()->isAnonymous()) return loginAction(open);
     open();
@@ -221,13 +221,13 @@ void DiscoverViewController::turnToScanQR() {
 
 void DiscoverViewController::turnToInviteFriend() {
     logClick("邀请好友");
-    push(ScreenRegistry::makeScreen<>("ShareViewController"));
+    push(kShareViewController.make());
 }
 
 void DiscoverViewController::turnToMessage() {
     Weak<DiscoverViewController> weak = self<DiscoverViewController>();
     auto open = [weak] {
-        if (auto me = weak.lock()) me->push(ScreenRegistry::makeScreen<>("ContactViewController"));
+        if (auto me = weak.lock()) me->push(kContactViewController.make());
     };
     if (UserDefaultTool::shareInstance()->isAnonymous()) return loginAction(open);
     open();

@@ -16,6 +16,7 @@
 #include "network/lib/VXCNNetRequestOperation.h"
 #include "platform/foundation/Dispatch.h"
 #include "platform/foundation/NSBundle.h"
+#include "platform/foundation/NSLog.h"
 #include "platform/foundation/NSNotificationCenter.h"
 #include "platform/foundation/NSUserDefaults.h"
 #include "platform/sdk/analytics/AnalyticsSDK.h"
@@ -24,7 +25,7 @@
 #include "platform/uikit/UINavigationController.h"
 #include "platform/uikit/UITabBarController.h"
 #include "routing/VXSURLScheme.h"
-#include "ui/base/ScreenRegistry.h"
+#include "ui/base/ScreenKeys.h"
 #include "ui/base/hud/LoadFailedView.h"
 #include "ui/base/refresh/UIScrollView+PullToRefresh.h"
 #include "ui/widgets/FlowButton.h"
@@ -91,8 +92,8 @@ std::function<void(const Ref<UIViewController>&, std::function<void()>)>& HomeVi
     static std::function<void(const Ref<UIViewController>&, std::function<void()>)> hook;
     return hook;
 }
-std::function<Json()>& HomeViewController::customWaiterHook() {
-    static std::function<Json()> hook;
+std::function<std::optional<HomeViewController::Contact>()>& HomeViewController::customWaiterHook() {
+    static std::function<std::optional<Contact>()> hook;
     return hook;
 }
 
@@ -529,7 +530,9 @@ void HomeViewController::tableView_didSelectRowAtIndexPath(const Ref<UITableView
         if (UserDefaultTool::shareInstance()->isAnonymous()) {
             if (anonymousAdvisoryServiceHook()) anonymousAdvisoryServiceHook()(self<UIViewController>(), [] {});
         } else {
-            pushScreen(ScreenRegistry::makeScreen<Json>("ChatViewController", customWaiterHook() ? customWaiterHook()() : Json()));
+            auto contact = customWaiterHook() ? customWaiterHook()() : std::nullopt;
+            if (!contact) return NSLog("home: no customer-service contact to chat with");
+            pushScreen(kChatViewController.make(contact->userId, contact->userRole, 0));
         }
         return;
     }
@@ -647,14 +650,14 @@ void HomeViewController::homeCustomizeHeadCellClickMoreButton(const Ref<HomeCust
 void HomeViewController::homeSearchBarShouldBeginEditing(const Ref<HomeSearchBar>&) {
     logBoth("pageIndexSearch");
     auto nav = navigationController();
-    auto entryScreen = ScreenRegistry::makeScreen<Ref<UINavigationController>, unsigned long>("SearchTipViewController", nav, 0UL);
+    auto entryScreen = kSearchTipViewController.make(nav, 0UL);
     if (entryScreen && nav) nav->pushViewController(entryScreen, false);
 }
 
 void HomeViewController::homeSearchBarChatButtonClicked(const Ref<HomeSearchBar>&) {
     Weak<HomeViewController> weak = self<HomeViewController>();
     auto open = [weak] {
-        if (auto me = weak.lock()) me->pushScreen(ScreenRegistry::makeScreen<>("ContactViewController"));
+        if (auto me = weak.lock()) me->pushScreen(kContactViewController.make());
     };
     if (UserDefaultTool::shareInstance()->isAnonymous()) return loginAction(open);
     logBoth("PageIndexInformation");
@@ -664,7 +667,7 @@ void HomeViewController::homeSearchBarChatButtonClicked(const Ref<HomeSearchBar>
 void HomeViewController::homeSearchBarScanButtonClicked(const Ref<HomeSearchBar>&) {
     Weak<HomeViewController> weak = self<HomeViewController>();
     auto open = [weak] {
-        if (auto me = weak.lock()) me->pushScreen(ScreenRegistry::makeScreen<>("ScanQRViewController"));
+        if (auto me = weak.lock()) me->pushScreen(kScanQRViewController.make());
     };
     if (UserDefaultTool::shareInstance()->isAnonymous()) return loginAction(open);
     logBoth("PageIndexScan");
@@ -673,5 +676,5 @@ void HomeViewController::homeSearchBarScanButtonClicked(const Ref<HomeSearchBar>
 
 void HomeViewController::homeSearchBarLocateButtonClicked(const Ref<HomeSearchBar>&) {
     logBoth("PageIndexChangeCity");
-    pushScreen(ScreenRegistry::makeScreen<Ref<UIViewController>>("SelectCityViewController", self<UIViewController>()));
+    pushScreen(kSelectCityViewController.make(weakSelf<HomeViewController>()));
 }

@@ -5,7 +5,9 @@
 // stale and hourly while shown, offers a city switch when located elsewhere, and turns every
 // tap into an in-app link plus statistics events.
 
+#include <cstdint>
 #include <functional>
+#include <optional>
 #include <vector>
 
 #include "app/Base/Model/BannerModel.h"
@@ -49,7 +51,12 @@ public:
     // customer-service contact a logged-in user chats with.
     static std::function<void()>& setBPushTagsHook();
     static std::function<void(const Ref<UIViewController>&, std::function<void()>)>& anonymousAdvisoryServiceHook();
-    static std::function<Json()>& customWaiterHook();
+    // The customer-service contact (none when the IM service has none yet).
+    struct Contact {
+        int64_t userId = 0;
+        int64_t userRole = 0;
+    };
+    static std::function<std::optional<Contact>()>& customWaiterHook();
 
     void setNeedRefresh(bool needRefresh) { needRefresh_ = needRefresh; }
     bool needRefresh() const { return needRefresh_; }

@@ -24,7 +24,8 @@
 #include "platform/uikit/UIImageView.h"
 #include "platform/uikit/UINavigationController.h"
 #include "platform/uikit/UIWindow.h"
-#include "routing/actions/RouterTargets.h"
+#include "platform/foundation/Json.h"
+#include "ui/base/ScreenKeys.h"
 #include "ui/base/hud/CustomProgressHUD.h"
 #include "ui/base/hud/HUDView.h"
 #include "ui/base/hud/LoadFailedView.h"
@@ -315,7 +316,7 @@ void NewsCategoryViewController::tableView_didSelectRowAtIndexPath(const Ref<UIT
 }
 
 void NewsCategoryViewController::gotoNewsDetailWith(const std::string& url) {
-    auto page = RouterTargets::NewsDetailViewController.make(url);
+    auto page = kNewsDetailViewController.make(url);
     if (page && navigationController()) navigationController()->pushViewController(page, true);
 }
 
@@ -344,8 +345,8 @@ void NewsCategoryViewController::bannerView_selectData(const Ref<BannerView>& vi
     for (size_t i = 0; i < shown.size(); ++i)
         if (shown[i] == data) position = static_cast<long>(i);
     if (!VXAction::shareInstance()->sendTotarget(self(), NSURL::URLWithString(url))) {
-        auto page = isNewsSiteURL(url) ? RouterTargets::NewsDetailViewController.make(url)
-                                       : RouterTargets::BaseWebViewController.make(url, std::nullopt, false);
+        auto page = isNewsSiteURL(url) ? kNewsDetailViewController.make(url)
+                                       : kBaseWebViewController.make(url, std::nullopt, false);
         if (page && navigationController()) navigationController()->pushViewController(page, true);
     }
     APIClient::networkArticleAnalyzeWithQid(Json(), Json(), categoryID, Json(static_cast<double>(position) / 10), Json(),

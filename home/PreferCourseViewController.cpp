@@ -18,7 +18,8 @@
 #include "platform/uikit/UIFont.h"
 #include "platform/uikit/UINavigationController.h"
 #include "routing/VXSURLScheme.h"
-#include "routing/actions/RouterTargets.h"
+#include "platform/foundation/Json.h"
+#include "ui/base/ScreenKeys.h"
 #include "ui/base/hud/CustomProgressHUD.h"
 #include "ui/base/hud/HUDView.h"
 #include "ui/base/hud/LoadFailedView.h"
@@ -374,12 +375,12 @@ void PreferCourseViewController::gotoPreferSubject() {
     blueBtn->setAlpha(0);
     resetTableFrame();
     auto me = self<PreferCourseViewController>();
-    auto editor = RouterTargets::PreferSubjectViewController.make([me] { me->requestServer(); });
+    auto editor = kPreferSubjectViewController.make([me] { me->requestServer(); });
     if (editor && navigationController()) navigationController()->pushViewController(editor, true);
 }
 
 void PreferCourseViewController::gotoPreferVC() {
-    auto picker = ScreenRegistry::makeScreen<long>("personalCustomizationViewController", 1);
+    auto picker = kpersonalCustomizationViewController.make(1);
     if (picker && navigationController()) navigationController()->pushViewController(picker, true);
 }
 
@@ -393,6 +394,6 @@ void PreferCourseViewController::backBtnClick() {
 }
 
 void PreferCourseViewController::reloadMoreData(const Ref<NSObject>&) {
-    auto search = RouterTargets::SearchViewController.make(1, std::nullopt, std::nullopt, nullptr, Json());
+    auto search = kSearchViewController.make(1, std::nullopt, std::nullopt, nullptr, Json());
     if (search && navigationController()) navigationController()->pushViewController(search, true);
 }

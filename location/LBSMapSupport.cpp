@@ -6,7 +6,7 @@
 #include "platform/uikit/UIDevice.h"
 #include "platform/uikit/UINavigationController.h"
 #include "routing/VXSURLScheme.h"
-#include "ui/base/ScreenRegistry.h"
+#include "ui/base/ScreenKeys.h"
 
 namespace LBSMapSupport {
 
@@ -56,7 +56,7 @@ void openTeacher(const Ref<UIViewController>& from, const Ref<TeacherModel>& tea
         VXSURLScheme::sendTotarget_handleWithUrl(from, url);
         return;
     }
-    auto page = ScreenRegistry::makeScreen<std::optional<std::string>>("TeacherDetailsAViewController", teacher->number);
+    auto page = kTeacherDetailsAViewController.make(teacher->number, 0);
     if (page && from->navigationController()) from->navigationController()->pushViewController(page, true);
 }
 

@@ -10,17 +10,17 @@
 #include "platform/foundation/Dispatch.h"
 #include "platform/uikit/UINavigationController.h"
 #include "platform/uikit/UITapGestureRecognizer.h"
-#include "ui/base/ScreenRegistry.h"
+#include "ui/base/ScreenKeys.h"
 
 using LbsFilterStyle::rgb;
 
 namespace {
-// The filter screens of the crowd, lesson-way and teaching-time rows, by name.
-const char* filterScreen(long row) {
+// The filter screens of the crowd, lesson-way and teaching-time rows, by their keys.
+const ScreenKey<Ref<FilterItem>>* filterScreen(long row) {
     switch (row) {
-    case LbsFilters::kTeacher: return "TeacherCrowdFilterViewController";
-    case LbsFilters::kApproach: return "TeacherTeachMethodViewController";
-    case LbsFilters::kDate: return "TeacherTeachTimesViewController";
+    case LbsFilters::kTeacher: return &kTeacherCrowdFilterViewController;
+    case LbsFilters::kApproach: return &kTeacherTeachMethodViewController;
+    case LbsFilters::kDate: return &kTeacherTeachTimesViewController;
     default: return nullptr;
     }
 }
@@ -242,10 +242,10 @@ void LbsFilterView::tableView_didSelectRowAtIndexPath(const Ref<UITableView>& ta
         std::vector<NSIndexPath> others;
         for (long r = 1; r < static_cast<long>(filters->filterItems.size()); ++r) others.push_back(NSIndexPath::indexPathForRow(r, 0));
         table->reloadRowsAtIndexPaths(others, UITableViewRowAnimationNone);
-    } else if (const char* name = filterScreen(row)) {
+    } else if (const auto* key = filterScreen(row)) {
         // (The tick rows 1 and 2 toggle in their cell as the finger lands; nothing more here.)
         auto host = parentVC.lock();
-        auto screen = ScreenRegistry::makeScreen<Ref<FilterItem>>(name, item);
+        auto screen = key->make(item);
         if (host && screen && host->navigationController()) host->navigationController()->pushViewController(screen, true);
     }
     filtBtnRefresh();

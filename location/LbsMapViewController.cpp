@@ -273,9 +273,13 @@ Ref<AnnotationView> LbsMapViewController::mapView_viewForAnnotation(const Ref<Ma
         view->setAnnotation(annotation);
         return view;
     };
-    if (isKindOf<TeacherAnnotation>(annotation))
-        return made([&] { return std::static_pointer_cast<AnnotationView>(make<TeacherAnnotationView>(annotation, "AnnotationView")); },
-                    "AnnotationView");
+    if (auto pin = cast<TeacherAnnotation>(annotation)) {
+        auto view = made([&] { return std::static_pointer_cast<AnnotationView>(make<TeacherAnnotationView>(annotation, "AnnotationView")); },
+                         "AnnotationView");
+        // Named by its teacher, so a reused pin is found by the teacher it shows now.
+        if (view && pin->model) view->accessibilityIdentifier = "lbs.teacher." + pin->model->number.value_or("");
+        return view;
+    }
     if (isKindOf<TeacherGroupAnnotation>(annotation))
         return made([&] { return std::static_pointer_cast<AnnotationView>(make<TeacherGroupAnnotationView>(annotation, "GroupAnnotationView")); },
                     "GroupAnnotationView");

@@ -3,7 +3,7 @@
 #include "location/LBSMapSupport.h"
 #include "platform/uikit/UINavigationController.h"
 #include "platform/uikit/UIScreen.h"
-#include "ui/base/ScreenRegistry.h"
+#include "ui/base/ScreenKeys.h"
 
 namespace {
 const Json& emptyFilters() {
@@ -104,7 +104,7 @@ void LbsViewController::lbsFilterView_data(const Ref<LbsFilterView>&, const Json
 
 void LbsViewController::teacherTypeAction(const Ref<NSObject>&) {
     auto entry = parentVC.lock();
-    auto picker = ScreenRegistry::makeScreen<bool>("NearTeacherViewController", true);
+    auto picker = kNearTeacherViewController.make(true);
     auto near = cast<NearTeacherViewController>(picker);
     if (!near || !navigationController()) return;
     near->delegate = weakSelf<NearTeacherSelectSubjectDelegate>();

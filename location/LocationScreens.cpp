@@ -11,11 +11,11 @@
 #include "location/TeacherTeachRangeViewController.h"
 #include "location/TeacherTeachTimesViewController.h"
 #include "location/VXMapViewController.h"
-#include "ui/base/ScreenRegistry.h"
+#include "ui/base/ScreenKeys.h"
 
 namespace {
-template <class Screen> void registerFilterScreen(const char* name) {
-    ScreenRegistry::registerMaker<Ref<FilterItem>>(name, [](Ref<FilterItem> item) {
+template <class Screen> void registerFilterScreen(const ScreenKey<Ref<FilterItem>>& key) {
+    key.registerMaker([](Ref<FilterItem> item) {
         auto screen = make<Screen>();
         screen->setFilterItem(item);
         return std::static_pointer_cast<UIViewController>(screen);
@@ -25,18 +25,21 @@ template <class Screen> void registerFilterScreen(const char* name) {
 
 void registerLocationScreens() {
     SelectLocationCoordinateViewController::registerScreen();
-    ScreenRegistry::registerMaker<>("SelectCityViewController",
-                                    [] { return std::static_pointer_cast<UIViewController>(make<SelectCityViewController>()); });
+    // The home page opens the picker with itself as the parent it refreshes after a pick.
+    kSelectCityViewController.registerMaker([](Weak<HomeViewController> parent) -> Ref<UIViewController> {
+        auto picker = make<SelectCityViewController>();
+        picker->parent = std::move(parent);
+        return picker;
+    });
     // The router opens the entry with the place bar shown (false); a subject picker hides it.
-    ScreenRegistry::registerMaker<bool>("NearTeacherViewController", [](bool hideLocate) {
+    kNearTeacherViewController.registerMaker([](bool hideLocate) {
         auto entry = make<NearTeacherViewController>();
         entry->isHideLocate = hideLocate;
         entry->hidesBottomBarWhenPushed = true;
         return std::static_pointer_cast<UIViewController>(entry);
     });
     // The destination map: by its coordinate when both parts are above 0, else by the address.
-    ScreenRegistry::registerMaker<CLLocationCoordinate2D, std::string, bool>(
-        "VXMapViewController", [](CLLocationCoordinate2D coordinate, std::string address, bool fromTeacherDetail) {
+    kVXMapViewController.registerMaker([](CLLocationCoordinate2D coordinate, std::string address, bool fromTeacherDetail) {
             auto map = make<VXMapViewController>();
             bool byCoordinate = !fromTeacherDetail && coordinate.latitude > 0 && coordinate.longitude > 0;
             map->searchOption = byCoordinate ? 2 : 1;
@@ -46,14 +49,12 @@ void registerLocationScreens() {
             map->hidesBottomBarWhenPushed = true;
             return std::static_pointer_cast<UIViewController>(map);
         });
-    ScreenRegistry::registerMaker<long, CLLocationCoordinate2D, Weak<LbsSelectAddressSaveDelegate>>(
-        kLbsSelectAddressScreen, [](long radius, CLLocationCoordinate2D centre, Weak<LbsSelectAddressSaveDelegate> delegate) {
+    kLbsSelectAddressViewController.registerMaker([](long radius, CLLocationCoordinate2D centre, Weak<LbsSelectAddressSaveDelegate> delegate) {
             auto picker = make<LbsSelectAddressViewController>(radius, centre);
             picker->delegate = delegate;
             return std::static_pointer_cast<UIViewController>(picker);
         });
-    ScreenRegistry::registerMaker<Weak<NearTeacherViewController>, long>(
-        kLbsScreen, [](Weak<NearTeacherViewController> entry, long category) {
+    kLbsViewController.registerMaker([](Weak<NearTeacherViewController> entry, long category) {
             auto screen = make<LbsViewController>();
             screen->parentVC = entry;
             screen->setViewCategory(static_cast<unsigned long>(category));
@@ -61,11 +62,11 @@ void registerLocationScreens() {
             return std::static_pointer_cast<UIViewController>(screen);
         });
     // The teacher filter screens, each given the element (or the dictionary) it writes.
-    registerFilterScreen<TeacherCrowdFilterViewController>("TeacherCrowdFilterViewController");
-    registerFilterScreen<TeacherTeachMethodViewController>("TeacherTeachMethodViewController");
-    registerFilterScreen<TeacherTeachTimesViewController>("TeacherTeachTimesViewController");
-    registerFilterScreen<TeacherTeachRangeViewController>("TeacherTeachRangeViewController");
-    ScreenRegistry::registerMaker<Ref<Json>>("TeacherSexFilterViewController", [](Ref<Json> dic) {
+    registerFilterScreen<TeacherCrowdFilterViewController>(kTeacherCrowdFilterViewController);
+    registerFilterScreen<TeacherTeachMethodViewController>(kTeacherTeachMethodViewController);
+    registerFilterScreen<TeacherTeachTimesViewController>(kTeacherTeachTimesViewController);
+    registerFilterScreen<TeacherTeachRangeViewController>(kTeacherTeachRangeViewController);
+    kTeacherSexFilterViewController.registerMaker([](Ref<Json> dic) {
         auto screen = make<TeacherSexFilterViewController>();
         screen->setFilterDic(dic);
         return std::static_pointer_cast<UIViewController>(screen);

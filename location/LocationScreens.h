@@ -1,3 +1,3 @@
 #pragma once
-// Registers the maps-and-location screens in the screen registry under their class names.
+// Registers the makers of the maps-and-location screens through their keys.
 void registerLocationScreens();

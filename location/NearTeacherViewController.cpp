@@ -9,7 +9,7 @@
 #include "platform/uikit/UIButton.h"
 #include "platform/uikit/UIImageView.h"
 #include "platform/uikit/UINavigationController.h"
-#include "ui/base/ScreenRegistry.h"
+#include "ui/base/ScreenKeys.h"
 #include "ui/base/hud/CustomProgressHUD.h"
 #include "ui/base/hud/LoadFailedView.h"
 #include "ui/base/hud/NoRecordView.h"
@@ -146,8 +146,7 @@ void NearTeacherViewController::showEmpty(bool shown) {
 
 void NearTeacherViewController::editPlaceAction(const Ref<NSObject>&) {
     if (radius == 0) radius = 2;
-    auto picker = ScreenRegistry::makeScreen<long, CLLocationCoordinate2D, Weak<LbsSelectAddressSaveDelegate>>(
-        kLbsSelectAddressScreen, static_cast<long>(radius), coordinate,
+    auto picker = kLbsSelectAddressViewController.make(static_cast<long>(radius), coordinate,
         Weak<LbsSelectAddressSaveDelegate>(std::static_pointer_cast<LbsSelectAddressSaveDelegate>(
             self<NearTeacherViewController>())));
     if (picker && navigationController()) navigationController()->pushViewController(picker, true);
@@ -184,8 +183,7 @@ void NearTeacherViewController::tableView_didSelectRowAtIndexPath(const Ref<UITa
         d->didSelectSubject(subject);
         if (navigationController()) navigationController()->popViewControllerAnimated(true);
     } else {
-        auto list = ScreenRegistry::makeScreen<Weak<NearTeacherViewController>, long>(
-            kLbsScreen, weakSelf<NearTeacherViewController>(), 0L);
+        auto list = kLbsViewController.make(weakSelf<NearTeacherViewController>(), 0L);
         if (list && navigationController()) navigationController()->pushViewController(list, true);
     }
     table->deselectRowAtIndexPath(indexPath, true);

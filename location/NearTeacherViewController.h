@@ -20,11 +20,9 @@ public:
 };
 
 class NearTeacherViewController;
-// The screens this one opens, by name: the address-and-radius picker (radius in whole
-// kilometres, centre, delegate) and the nearby-teachers screen (the entry, the first view:
-// 0 list, 1 map).
-inline constexpr const char* kLbsSelectAddressScreen = "LbsSelectAddressViewController";
-inline constexpr const char* kLbsScreen = "LbsViewController";
+// The screens this one opens through their keys: the address-and-radius picker
+// (kLbsSelectAddressViewController: radius in whole kilometres, centre, delegate) and the
+// nearby-teachers screen (kLbsViewController: the entry, the first view: 0 list, 1 map).
 
 class NearTeacherViewController : public BaseViewController,
                                   public UITableViewDataSource,

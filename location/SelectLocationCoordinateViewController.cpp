@@ -20,7 +20,7 @@
 #include "platform/uikit/UINavigationController.h"
 #include "platform/uikit/UITableViewCell.h"
 #include "ui/base/BaseNavigationController.h"
-#include "ui/base/ScreenRegistry.h"
+#include "ui/base/ScreenKeys.h"
 #include "ui/base/hud/HUDView.h"
 #include "ui/widgets/UIColor+VXCommon.h"
 #include "ui/widgets/UIView+Borders.h"
@@ -39,8 +39,7 @@ std::string lngLatText(const Json& point) {
 }  // namespace
 
 void SelectLocationCoordinateViewController::registerScreen() {
-    ScreenRegistry::registerMaker<std::optional<std::string>, Json, std::function<void(const Json&)>>(
-        kScreenName, [](std::optional<std::string> editTitle, Json addressData, std::function<void(const Json&)> block) {
+    kSelectLocationCoordinateViewController.registerMaker([](std::optional<std::string> editTitle, Json addressData, std::function<void(const Json&)> block) {
             auto picker = make<SelectLocationCoordinateViewController>();
             picker->editTitle = std::move(editTitle);
             picker->addressData = std::move(addressData);

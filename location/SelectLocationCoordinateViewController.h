@@ -5,9 +5,8 @@
 // checks the text against the point through the server's geocoder and hands the coordinate,
 // the full address and the area id to `addressSelectedBlock`, then pops.
 //
-// Openers that must not include this header make it through the screen registry:
-//   ScreenRegistry::makeScreen<std::optional<std::string>, Json, std::function<void(const Json&)>>(
-//       SelectLocationCoordinateViewController::kScreenName, editTitle, addressData, addressSelectedBlock)
+// Openers that must not include this header make it through its key:
+//   kSelectLocationCoordinateViewController.make(editTitle, addressData, addressSelectedBlock)
 
 #include <functional>
 #include <optional>
@@ -36,8 +35,7 @@ class SelectLocationCoordinateViewController : public BaseViewController,
                                                public UITableViewDataSource,
                                                public UITableViewDelegate {
 public:
-    static constexpr const char* kScreenName = "SelectLocationCoordinateViewController";
-    // Registers the maker above under kScreenName.
+    // Registers the maker through kSelectLocationCoordinateViewController.
     static void registerScreen();
 
     SelectLocationCoordinateViewController();

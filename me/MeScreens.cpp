@@ -1,9 +1,8 @@
 #include "me/MeScreens.h"
 
 #include "me/FeedBackViewController.h"
-#include "ui/base/ScreenRegistry.h"
+#include "ui/base/ScreenKeys.h"
 
 void registerMeScreens() {
-    ScreenRegistry::registerMaker<>("FeedBackViewController",
-                                    [] { return std::static_pointer_cast<UIViewController>(make<FeedBackViewController>()); });
+    kFeedBackViewController.registerMaker([] { return std::static_pointer_cast<UIViewController>(make<FeedBackViewController>()); });
 }

@@ -2,23 +2,55 @@
 
 #include "media/ImagePicker/MyImagePickerViewController.h"
 #include "media/QRCode/ScanQRViewController.h"
+#include "media/PictureBrowser/VXPictueBrowser.h"
+#include "media/PictureBrowser/VXPicture.h"
 #include "media/RecordAudio/RecordAudioController.h"
-#include "ui/base/ScreenRegistry.h"
+#include "platform/foundation/NSURL.h"
+#include "ui/base/ScreenKeys.h"
+
+namespace {
+
+// The pictures of a web page by their addresses, answered to the browser shown over the page.
+class WebPagePictureList : public VXPictureBrowserDelegate {
+public:
+    WebPagePictureList(const std::vector<std::string>& photos, const std::vector<std::string>& thumbs) {
+        for (const auto& address : photos) photos_.push_back(VXPicture::photoWithURL(NSURL::URLWithString(address)));
+        for (const auto& address : thumbs) thumbs_.push_back(VXPicture::photoWithURL(NSURL::URLWithString(address)));
+    }
+    std::optional<unsigned long> numberOfPhotosInPhotoBrowser(const Ref<VXPictueBrowser>&) override { return photos_.size(); }
+    Ref<VXPicture> photoBrowser_photoAtIndex(const Ref<VXPictueBrowser>&, unsigned long index) override {
+        return index < photos_.size() ? photos_[index] : nullptr;
+    }
+    Ref<VXPicture> photoBrowser_thumbPhotoAtIndex(const Ref<VXPictueBrowser>&, unsigned long index) override {
+        return index < thumbs_.size() ? thumbs_[index] : nullptr;
+    }
+
+private:
+    std::vector<Ref<VXPicture>> photos_, thumbs_;
+};
+
+}  // namespace
 
 void registerMediaScreens(std::function<void(const Json& entries)> cacheLaunchAdImages) {
     ScanQRViewController::cacheLaunchAdImages = std::move(cacheLaunchAdImages);
-    ScreenRegistry::registerMaker<>("ScanQRViewController", []() -> Ref<UIViewController> { return make<ScanQRViewController>(); });
+    kScanQRViewController.registerMaker([]() -> Ref<UIViewController> { return make<ScanQRViewController>(); });
     // A web page's voice clip: the opener presents it and hears the upload's result.
-    ScreenRegistry::registerMaker<Json, std::function<void(const Json&)>>(
-        "RecordAudioController", [](const Json& properties, std::function<void(const Json&)> report) -> Ref<UIViewController> {
+    kRecordAudioController.registerMaker([](std::optional<long> maxTime, std::function<void(const Json&)> report) -> Ref<UIViewController> {
             auto screen = RecordAudioController::recordAudioControllerWithSend(
                 [report](const Json& result, const Ref<RecordAudioController>&) {
                     if (report) report(result);
                 });
-            if (properties.is_object() && properties.contains("max_time") && properties["max_time"].is_number())
-                screen->setMax_time(properties["max_time"].get<int>());
+            if (maxTime) screen->setMax_time(static_cast<int>(*maxTime));
             return screen;
         });
-    ScreenRegistry::registerMaker<>("MyImagePickerViewController",
-                                    []() -> Ref<UIViewController> { return make<MyImagePickerViewController>(); });
+    // A web page's pictures: the browser over their addresses, at the index the page gives.
+    kVXPictueBrowser.registerMaker([](std::vector<std::string> photos, std::vector<std::string> thumbs,
+                                      unsigned long index) -> Ref<UIViewController> {
+        auto list = std::make_shared<WebPagePictureList>(photos, thumbs);
+        auto browser = make<VXPictueBrowser>(Weak<VXPictureBrowserDelegate>(list));
+        browser->keptDelegate = list;
+        browser->setCurrentPhotoIndex(index);
+        return browser;
+    });
+    kMyImagePickerViewController.registerMaker([]() -> Ref<UIViewController> { return make<MyImagePickerViewController>(); });
 }

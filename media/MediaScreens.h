@@ -1,5 +1,5 @@
 #pragma once
-// The media screens other subsystems open by name, registered at start-up.
+// The media screens other subsystems open through their keys, registered at start-up.
 
 #include <functional>
 

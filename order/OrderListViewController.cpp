@@ -12,7 +12,7 @@
 #include "platform/uikit/UIAlertController.h"
 #include "platform/uikit/UINavigationController.h"
 #include "routing/VXSURLScheme.h"
-#include "routing/actions/RouterTargets.h"
+#include "ui/base/ScreenKeys.h"
 #include "ui/base/hud/CustomProgressHUD.h"
 #include "ui/base/hud/HUDView.h"
 #include "ui/base/hud/LoadFailedView.h"
@@ -206,15 +206,18 @@ void OrderListViewController::orderTableViewCell_selectedData(const Ref<NewOrder
     if (type == "pay") {
         VXPayTool::shareInstance()->createPayControllerWithOrderid(purchase, parentVC.lock());
     } else if (type == "reserve") {
-        push(ScreenRegistry::makeScreen<Json>("ReserveCourseSelectDateViewController",
-                                              Json{{"purchase_id", purchase}, {"state", 1}}));
+        push(kReserveCourseSelectDateViewController.make(purchase, 1));
     } else if (type == "timetable") {
         askTeacherToArrange(order);
     } else if (type == "reorder") {
         VXSURLScheme::sendTotarget_handleWithUrl(self<NSObject>(), OrderDetailsWebViewController::teacherPageURL(teacherNumberOf(order)));
     } else if (type == "comment") {
         AnalyticsSDK::shared()->endEvent("commentClick", "订单列表页");
-        if (auto comment = RouterTargets::NewCommentViewController.make(purchase, std::nullopt)) {
+        ScreenArgs::NewCommentProperties properties;
+        properties.purchase_id = purchase;
+        properties.teacherNumber = teacherNumberOf(order);
+        properties.isShowSuccessShareView = true;
+        if (auto comment = kNewCommentViewController.make(properties)) {
             comment->hidesBottomBarWhenPushed = true;
             push(comment);
         }
@@ -224,7 +227,7 @@ void OrderListViewController::orderTableViewCell_selectedData(const Ref<NewOrder
                                : Json();
         make<SuccessAndErrorPopView>()->showResultWithMessage(text.is_string() ? text.get<std::string>() : "", "确定", nullptr);
     } else if (type == "show_account") {
-        if (auto wallet = RouterTargets::MyAccountViewController.make()) {
+        if (auto wallet = kMyAccountViewController.make()) {
             wallet->hidesBottomBarWhenPushed = true;
             push(wallet);
         }
@@ -261,7 +264,7 @@ void OrderListViewController::askTeacherToArrange(const Ref<OrderModel>& order) 
 // --- empty view
 
 void OrderListViewController::searchAction() {
-    auto search = RouterTargets::SearchViewController.make(0, std::nullopt, std::nullopt, nullptr, Json());
+    auto search = kSearchViewController.make(0, std::nullopt, std::nullopt, nullptr, Json());
     if (!search) return;
     search->hidesBottomBarWhenPushed = true;
     push(search);

@@ -3,20 +3,19 @@
 #include "order/BuyOne2OneLessonViewController.h"
 #include "order/CancelOrderPopView.h"
 #include "order/MyOrdersViewController.h"
-#include "routing/actions/RouterTargets.h"
+#include "platform/foundation/Json.h"
+#include "ui/base/ScreenKeys.h"
 #include "routing/bridge/WebPageServices.h"
-#include "ui/base/ScreenRegistry.h"
 
 void registerOrderScreens() {
-    RouterTargets::MyOrdersViewController.registerMaker([](unsigned long segmentIndex, unsigned long type) -> Ref<UIViewController> {
+    kMyOrdersViewController.registerMaker([](unsigned long segmentIndex, unsigned long type) -> Ref<UIViewController> {
         auto orders = make<MyOrdersViewController>();
         orders->setSegmentIndex(segmentIndex);
         orders->setType(type);
         return orders;
     });
     // The teacher page opens it for a one-to-one course without a detail address of its own.
-    ScreenRegistry::registerMaker<Ref<TeacherDetailCourseListModel>, long>(
-        "BuyOne2OneLessonViewController", [](Ref<TeacherDetailCourseListModel> group, long row) -> Ref<UIViewController> {
+    kBuyOne2OneLessonViewController.registerMaker([](Ref<TeacherDetailCourseListModel> group, long row) -> Ref<UIViewController> {
             auto buy = make<BuyOne2OneLessonViewController>();
             buy->courseListModel = std::move(group);
             buy->selectedCourseIndex = row < 0 ? 0 : static_cast<unsigned long>(row);

@@ -1,5 +1,5 @@
 #pragma once
-// Registers the orders screen ("MyOrdersViewController": segment index, list type) with the
-// screen registry, and the cancel and appeal pop-up that web pages open.
+// Registers the orders screen (kMyOrdersViewController: segment index, list type) and the
+// cancel and appeal pop-up that web pages open.
 
 void registerOrderScreens();

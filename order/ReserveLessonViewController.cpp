@@ -3,7 +3,7 @@
 #include "order/ReserveLessonOne2OneViewController.h"
 #include "platform/foundation/Dispatch.h"
 #include "platform/uikit/UIImage.h"
-#include "ui/base/ScreenRegistry.h"
+#include "ui/base/ScreenKeys.h"
 #include "ui/base/hud/NoRecordView.h"
 #include "ui/widgets/LineSegmentControl.h"
 
@@ -67,9 +67,8 @@ void ReserveLessonViewController::viewDidLoad() {
     if (isTwoType) view()->addSubview(segment);
     const long first = firstPosition();
 
-    auto classes = orPlaceholder(ScreenRegistry::makeScreen<Ref<TeacherModel>, bool>("ReserveClassCourseViewController", teacherModel, isTwoType));
-    auto videos = orPlaceholder(ScreenRegistry::makeScreen<std::string, std::string, bool>(
-        "AllVideoCourseViewController", teacherModel->number.value_or(""), std::string("order"), isTwoType));
+    auto classes = orPlaceholder(kReserveClassCourseViewController.make(teacherModel, isTwoType));
+    auto videos = orPlaceholder(kAllVideoCourseViewController.make(teacherModel->number.value_or(""), std::string("order"), isTwoType));
     auto one = make<ReserveLessonOne2OneViewController>();
     one->teacherModel = teacherModel;
     one->isTwoType = isTwoType;

@@ -1,14 +1,16 @@
 #include "routing/RoutingScreens.h"
 
+#include "platform/foundation/Json.h"
 #include "routing/BaseWebViewController.h"
-#include "routing/actions/RouterTargets.h"
+#include "ui/base/ScreenKeys.h"
 
 void registerRoutingScreens() {
-    RouterTargets::BaseWebViewController.registerMaker(
-        [](const RouterTargets::Text& url, const RouterTargets::Text& name, bool) -> Ref<UIViewController> {
+    kBaseWebViewController.registerMaker(
+        [](const ScreenArgs::Text& url, const ScreenArgs::Text& name, bool hideBackgroundTitle) -> Ref<UIViewController> {
             auto page = make<BaseWebViewController>();
             page->setUrl(url);
             if (name) page->setName(name);
+            page->setHideBackgroundTitle(hideBackgroundTitle);
             return page;
         });
 }

@@ -7,7 +7,8 @@
 #include "platform/uikit/UINavigationController.h"
 #include "routing/BaseWebViewController.h"
 #include "routing/VXSURLSchemeHost.h"
-#include "routing/actions/RouterTargets.h"
+#include "platform/foundation/Json.h"
+#include "ui/base/ScreenKeys.h"
 
 Ref<VXSURLScheme> VXSURLScheme::shareInstance() { return Singletons::shared<VXSURLScheme>(); }
 
@@ -61,8 +62,8 @@ Ref<BaseWebViewController> VXSURLScheme::sendTotarget_handleWithUrl(const Ref<NS
     if (url.empty()) return nullptr;
 
     bool live = url.find("/live/lesson?") != std::string::npos;
-    Ref<UIViewController> made = live ? RouterTargets::OnlineWebViewController.make(url)
-                                      : RouterTargets::BaseWebViewController.make(url, std::nullopt, false);
+    Ref<UIViewController> made = live ? kOnlineWebViewController.make(url)
+                                      : kBaseWebViewController.make(url, std::nullopt, false);
     if (!made) return nullptr;
 
     auto navigation = std::dynamic_pointer_cast<UINavigationController>(target);
@@ -103,5 +104,5 @@ void VXSURLScheme::pushHidingBottomBar(const Ref<NSObject>& target, const Ref<UI
 
 void VXSURLScheme::openWebPage(const Ref<NSObject>& target, const std::optional<std::string>& url,
                                const std::optional<std::string>& name, bool hideBackgroundTitle) {
-    pushHidingBottomBar(target, RouterTargets::BaseWebViewController.make(url, name, hideBackgroundTitle));
+    pushHidingBottomBar(target, kBaseWebViewController.make(url, name, hideBackgroundTitle));
 }

@@ -1,21 +1,21 @@
 #include "search/SearchScreens.h"
 
-#include "routing/actions/RouterTargets.h"
+#include "platform/foundation/Json.h"
+#include "app/Base/Model/SubjectModel.h"
+#include "ui/base/ScreenKeys.h"
 #include "search/SearchTipViewController.h"
 #include "search/SearchViewController.h"
-#include "ui/base/ScreenRegistry.h"
 
 void registerSearchScreens() {
     // The openers push the entry themselves, onto their own stack, without animation.
-    ScreenRegistry::registerMaker<Ref<UINavigationController>, unsigned long>(
-        "SearchTipViewController", [](Ref<UINavigationController> root, unsigned long style) {
+    kSearchTipViewController.registerMaker([](Ref<UINavigationController> root, unsigned long style) {
             auto entry = make<SearchTipViewController>(root);
             entry->setSearchStyle(style);
             entry->statusBarStyle = UIApplication::sharedApplication()->statusBarStyle();
             return std::static_pointer_cast<UIViewController>(entry);
         });
-    RouterTargets::SearchViewController.registerMaker(
-        [](unsigned long style, RouterTargets::Text keyword, RouterTargets::Text source, Ref<SubjectModel> subject,
+    kSearchViewController.registerMaker(
+        [](unsigned long style, ScreenArgs::Text keyword, ScreenArgs::Text source, Ref<SubjectModel> subject,
            Json conditions) {
             auto search = make<SearchViewController>();
             search->setSearchStyle(style);

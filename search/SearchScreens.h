@@ -1,4 +1,4 @@
 #pragma once
-// Registers the search entry and the search screen with the screen registry.
+// Registers the makers of the search entry and the search screen through their keys.
 
 void registerSearchScreens();

@@ -14,7 +14,7 @@
 #include "search/SearchHistoryManager.h"
 #include "search/SearchOrganizationViewController.h"
 #include "search/SearchTeacherViewController.h"
-#include "ui/base/ScreenRegistry.h"
+#include "ui/base/ScreenKeys.h"
 
 namespace {
 
@@ -212,7 +212,7 @@ void SearchViewController::searchDisplayControllerChatButtonClicked(const DC&) {
     auto open = [weak] {
         auto me = weak.lock();
         if (!me || !me->navigationController()) return;
-        auto contacts = ScreenRegistry::makeScreen<>("ContactViewController");
+        auto contacts = kContactViewController.make();
         if (!contacts) return;
         contacts->hidesBottomBarWhenPushed = true;
         me->navigationController()->pushViewController(contacts, true);

@@ -19,7 +19,7 @@
 #include "teacher/View/TeacherDetailCourseFooterView.h"
 #include "teacher/View/TeacherDetailViewKit.h"
 #include "teacher/View/TeacherDetailWebInfoTableViewCell.h"
-#include "ui/base/ScreenRegistry.h"
+#include "ui/base/ScreenKeys.h"
 #include "ui/base/hud/LoadFailedView.h"
 #include "ui/widgets/UIButton+UIButtonExt.h"
 #include "ui/widgets/UIColor+VXCommon.h"
@@ -364,14 +364,12 @@ void TeacherDetailCoursesViewController::tableView_didSelectRowAtIndexPath(const
     }
     case kHistory:
         if (nav)
-            if (auto page = ScreenRegistry::makeScreen<std::optional<std::string>>("TeacherHistoryCourseViewController",
-                                                                                   teacher_id))
+            if (auto page = kTeacherHistoryCourseViewController.make(teacher_id))
                 nav->pushViewController(page, true);
         return;
     case kWebDetail:
         if (nav)
-            if (auto page = ScreenRegistry::makeScreen<Ref<TeacherBaseModel>, std::optional<std::string>>(
-                    "TeacherGraphicDetailsViewController", teacherInfo, other_info_url))
+            if (auto page = kTeacherGraphicDetailsViewController.make(teacherInfo, other_info_url))
                 nav->pushViewController(page, true);
         return;
     case kComments: gotoAllComment(); return;
@@ -390,8 +388,7 @@ void TeacherDetailCoursesViewController::courseTapped(const Ref<TeacherDetailCou
     if (course->isOneToOneCourse()) {
         if (!isEmpty(course->detailUrl)) return route(course->detailUrl);
         if (auto nav = navigationController())
-            if (auto buy = ScreenRegistry::makeScreen<Ref<TeacherDetailCourseListModel>, long>(
-                    "BuyOne2OneLessonViewController", g, row))
+            if (auto buy = kBuyOne2OneLessonViewController.make(g, row))
                 nav->pushViewController(buy, true);
         return;
     }
@@ -420,14 +417,13 @@ void TeacherDetailCoursesViewController::courseTapped(const Ref<TeacherDetailCou
 
 void TeacherDetailCoursesViewController::scheduleBtnAction() {
     if (auto nav = navigationController())
-        if (auto page = ScreenRegistry::makeScreen<std::optional<std::string>>("TeachingTimeViewController", teacher_id))
+        if (auto page = kTeachingTimeViewController.make(teacher_id))
             nav->pushViewController(page, true);
 }
 
 void TeacherDetailCoursesViewController::gotoAllComment() {
     if (auto nav = navigationController())
-        if (auto page = ScreenRegistry::makeScreen<std::optional<std::string>>(
-                "TeacherCommentListViewController", teacherInfo ? teacherInfo->number : std::nullopt))
+        if (auto page = kTeacherCommentListViewController.make(teacherInfo ? teacherInfo->number : std::nullopt))
             nav->pushViewController(page, true);
 }
 

@@ -35,7 +35,7 @@
 #include "teacher/View/TeacherDetailWebInfoTableViewCell.h"
 #include "teacher/View/TeacherIdentificationPopView.h"
 #include "ui/base/AlertContentController.h"
-#include "ui/base/ScreenRegistry.h"
+#include "ui/base/ScreenKeys.h"
 #include "ui/widgets/UIButton+UIButtonExt.h"
 #include "ui/widgets/UIColor+VXCommon.h"
 #include "ui/widgets/UIImage+utils.h"
@@ -468,14 +468,12 @@ void TeacherDetailHomeViewController::footerTapped(long section) {
     case kAlbum: showAlbumTab(); break;
     case kArticles:
         if (auto nav = navigationController())
-            if (auto list = ScreenRegistry::makeScreen<std::optional<std::string>>(
-                    "TeacherArticlesViewController", m->profile ? m->profile->number : std::nullopt))
+            if (auto list = kTeacherArticlesViewController.make(m->profile ? m->profile->number : std::nullopt))
                 nav->pushViewController(list, true);
         break;
     case kComments:
         if (auto nav = navigationController())
-            if (auto list = ScreenRegistry::makeScreen<std::optional<std::string>>(
-                    "TeacherCommentListViewController", m->profile ? m->profile->number : std::nullopt))
+            if (auto list = kTeacherCommentListViewController.make(m->profile ? m->profile->number : std::nullopt))
                 nav->pushViewController(list, true);
         break;
     default: break;
@@ -511,8 +509,7 @@ void TeacherDetailHomeViewController::tableView_didSelectRowAtIndexPath(const Re
     switch (indexPath.section) {
     case kBasic:
         if (indexPath.row == 1 && p && nav) {
-            if (auto map = ScreenRegistry::makeScreen<CLLocationCoordinate2D, std::string, bool>(
-                    "VXMapViewController", CLLocationCoordinate2D{0, 0}, orEmpty(p->area), true))
+            if (auto map = kVXMapViewController.make(CLLocationCoordinate2D{0, 0}, orEmpty(p->area), true))
                 nav->pushViewController(map, true);
         } else if (indexPath.row == 2 && p) {
             gotoWebVC(p->more_cert_url);
@@ -531,8 +528,7 @@ void TeacherDetailHomeViewController::tableView_didSelectRowAtIndexPath(const Re
     case kAlbum: showAlbumTab(); break;
     case kWebDetail:
         if (nav)
-            if (auto page = ScreenRegistry::makeScreen<Ref<TeacherBaseModel>, std::optional<std::string>>(
-                    "TeacherGraphicDetailsViewController", p, m->more_detail_url))
+            if (auto page = kTeacherGraphicDetailsViewController.make(p, m->more_detail_url))
                 nav->pushViewController(page, true);
         break;
     case kArticles:
@@ -570,8 +566,7 @@ void TeacherDetailHomeViewController::courseTapped(const Ref<TeacherDetailCourse
                     break;
                 }
         if (auto nav = navigationController())
-            if (auto buy = ScreenRegistry::makeScreen<Ref<TeacherDetailCourseListModel>, long>(
-                    "BuyOne2OneLessonViewController", all, index))
+            if (auto buy = kBuyOne2OneLessonViewController.make(all, index))
                 nav->pushViewController(buy, true);
         return;
     }
@@ -612,7 +607,7 @@ std::string TeacherDetailHomeViewController::refundProcessURL() {
 void TeacherDetailHomeViewController::gotoTuikuan() { gotoWebVC(refundProcessURL()); }
 
 void TeacherDetailHomeViewController::gotoBrowserQR() {
-    // The QR card belongs to the teacher pages: made by name from the teacher's share and
+    // The QR card belongs to the teacher pages: made through its key from the teacher's share and
     // profile, hosted in a white pop-up that a tap outside closes.
     if (!homeModel) return;
     using Text = std::optional<std::string>;
@@ -621,7 +616,7 @@ void TeacherDetailHomeViewController::gotoBrowserQR() {
         name = homeModel->profile->name;
         avatar = homeModel->profile->avatar;
     }
-    auto card = ScreenRegistry::makeScreen<Json, Text, Text>("TeacherQRViewController", homeModel->share, name, avatar);
+    auto card = kTeacherQRViewController.make(homeModel->share, name, avatar);
     if (!card) return;
     card->view()->setFrame({0, 0, kQRCardWidth, kQRCardHeight});
     auto alert = make<CustomAlertView>("", card->view());

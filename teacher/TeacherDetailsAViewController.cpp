@@ -27,7 +27,8 @@
 #include "foundation/statistics/VXLogStat.h"
 #include "im/core/Models/User.h"
 #include "im/core/Service/VXIMManager.h"
-#include "ui/base/ScreenRegistry.h"
+#include "routing/bridge/WebPageServices.h"
+#include "ui/base/ScreenKeys.h"
 #include "ui/base/hud/HUDView.h"
 #include "ui/widgets/UIColor+VXCommon.h"
 #include "ui/base/hud/LoadFailedView.h"
@@ -474,7 +475,7 @@ void TeacherDetailsAViewController::contactBtnPressed() {
                                    });
                 });
             },
-            [] { ScreenRegistry::makeScreen<>("AnonymousAdvisoryService"); });
+            [weak] { WebPageServices::shareInstance()->consultAnonymously(weak.lock()); });
         return;
     }
     AnalyticsSDK::shared()->event("DetailTeacher_Consult");
@@ -491,7 +492,7 @@ void TeacherDetailsAViewController::contactBtnPressed() {
             return;
         }
     long role = im->imUserRole ? jsonAsLong(Json(*im->imUserRole)).value_or(0) : 0;
-    if (auto chat = ScreenRegistry::makeScreen<long, long>("ChatViewController", chatId, role))
+    if (auto chat = kChatViewController.make(chatId, role, 0))
         nav->pushViewController(chat, true);
 }
 
@@ -506,7 +507,7 @@ void TeacherDetailsAViewController::focuseBtnAction() {
 
 void TeacherDetailsAViewController::messageBtnAction() {
     auto pushMessages = [](const Ref<TeacherDetailsAViewController>& page) {
-        auto messages = ScreenRegistry::makeScreen<>("ContactViewController");
+        auto messages = kContactViewController.make();
         auto nav = page->navigationController();
         if (!messages || !nav) return;
         messages->hidesBottomBarWhenPushed = true;
@@ -539,7 +540,7 @@ void TeacherDetailsAViewController::serviceBtnPressed() {
     auto waiter = VXIMManager::shareInstance()->getCustomWaiter();
     auto nav = navigationController();
     if (!waiter || !nav) return;
-    if (auto chat = ScreenRegistry::makeScreen<long, long>("ChatViewController", waiter->userId, waiter->userRole)) {
+    if (auto chat = kChatViewController.make(waiter->userId, waiter->userRole, 0)) {
         chat->hidesBottomBarWhenPushed = true;
         nav->pushViewController(chat, true);
     }
@@ -598,7 +599,7 @@ void TeacherDetailsAViewController::pushWebPage(const std::optional<std::string>
 
 void TeacherDetailsAViewController::teacherDetailBHeadViewGoodCommentBtnAction(const Ref<TeacherDetailBHeadView>&) {
     if (auto nav = navigationController())
-        if (auto list = ScreenRegistry::makeScreen<std::optional<std::string>>("TeacherCommentListViewController", teacher_id))
+        if (auto list = kTeacherCommentListViewController.make(teacher_id))
             nav->pushViewController(list, true);
 }
 
@@ -682,9 +683,11 @@ void TeacherDetailsAViewController::writeCommentAction() {
     auto pushComment = [weak](const Json& entry) {
         auto page = weak.lock();
         if (!page) return;
-        auto purchase = entry.is_object() && entry.contains("purchase_id") ? jsonAsText(entry["purchase_id"]) : std::nullopt;
+        ScreenArgs::NewCommentProperties properties;
+        properties.purchase_id =
+            entry.is_object() && entry.contains("purchase_id") ? jsonAsText(entry["purchase_id"]) : std::nullopt;
         if (auto nav = page->navigationController())
-            if (auto screen = ScreenRegistry::makeScreen<std::optional<std::string>>("NewCommentViewController", purchase))
+            if (auto screen = kNewCommentViewController.make(properties))
                 nav->pushViewController(screen, true);
     };
     if (n == 1) {

@@ -1,10 +1,10 @@
 #include "teacher/TeacherScreens.h"
 
-#include "routing/actions/RouterTargets.h"
+#include "platform/foundation/Json.h"
+#include "ui/base/ScreenKeys.h"
 #include "app/Base/Model/TeacherBaseModel.h"
 #include "teacher/TeacherDetailsAViewController.h"
 #include "teacher/TeacherGraphicDetailsViewController.h"
-#include "ui/base/ScreenRegistry.h"
 
 namespace {
 
@@ -19,16 +19,11 @@ Ref<TeacherDetailsAViewController> teacherPage(const std::optional<std::string>&
 }  // namespace
 
 void registerTeacherScreens() {
-    // The router's teacher action and the page bridge both hand {"teacher_id", "segment"}; a
-    // number object counts as its text.
-    RouterTargets::TeacherDetailsAViewController.registerMaker([](Json properties) -> Ref<UIViewController> {
-        auto number = jsonAsText(properties.is_object() && properties.contains("teacher_id") ? properties["teacher_id"]
-                                                                                            : Json());
-        return teacherPage(number, jsonLong(properties, "segment"));
+    kTeacherDetailsAViewController.registerMaker([](std::optional<std::string> number, long segment) -> Ref<UIViewController> {
+        return teacherPage(number, segment);
     });
     // The illustrated introduction, opened from the home and courses tabs.
-    ScreenRegistry::registerMaker<Ref<TeacherBaseModel>, std::optional<std::string>>(
-        "TeacherGraphicDetailsViewController", [](Ref<TeacherBaseModel> teacher, std::optional<std::string> url) {
+    kTeacherGraphicDetailsViewController.registerMaker([](Ref<TeacherBaseModel> teacher, std::optional<std::string> url) {
             auto page = make<TeacherGraphicDetailsViewController>();
             page->setTeacherBaseInfo(teacher);
             page->setUrl(url);

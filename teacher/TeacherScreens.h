@@ -1,4 +1,4 @@
 #pragma once
-// Makers of the teacher detail screens that other subsystems open by name.
+// Makers of the teacher detail screens that other subsystems open through their keys.
 
 void registerTeacherScreens();

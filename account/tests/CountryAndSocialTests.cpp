@@ -9,6 +9,7 @@
 #include "ui/base/hud/LoadFailedView.h"
 #include "ui/base/hud/NoRecordView.h"
 #include "ui/base/testing/RecordingScreenMaker.h"
+#include "ui/base/ScreenKeys.h"
 
 namespace {
 
@@ -129,7 +130,7 @@ TEST_F(SocialSignInTest, AKnownWechatAccountSignsInOnTheSecureBaseWithItsUnionId
 }
 
 TEST_F(SocialSignInTest, AnUnknownAccountGoesToPhoneBindingWithTheSameCredentialAndClosure) {
-    RecordingScreenMaker<Json> binding("NewInputPhoneNumberViewController");
+    RecordingScreenMaker binding(kNewInputPhoneNumberViewController);
     auto credential = make<ShareCredential>();
     credential->uid = "weibo-new";
     credential->token = "wb-token";

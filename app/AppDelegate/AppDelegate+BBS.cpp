@@ -25,7 +25,7 @@
 #include "routing/VXSURLScheme.h"
 #include "ui/base/BaseNavigationController.h"
 #include "ui/base/BaseViewController.h"
-#include "ui/base/ScreenRegistry.h"
+#include "ui/base/ScreenKeys.h"
 #include "ui/widgets/UIColor+VXCommon.h"
 
 namespace {
@@ -94,7 +94,7 @@ void AppDelegate::bbsRequireUserLoginWithCallback(UserCallback callback, const R
         if (callback) callback(user, true, std::nullopt);
         return;
     }
-    auto login = ScreenRegistry::makeScreenAs<BaseViewController>(BaseViewController::kLoginScreenName);
+    auto login = kNewLoginViewController.makeAs<BaseViewController>();
     if (!login) return;
     Weak<AppDelegate> weak = self<AppDelegate>();
     login->dismissBlock = [weak, callback] {

@@ -13,7 +13,8 @@
 #include "im/core/Models/User.h"
 #include "network/api/APIClient+Account.h"
 #include "network/core/Response.h"
-#include "routing/actions/RouterTargets.h"
+#include "platform/foundation/Json.h"
+#include "ui/base/ScreenKeys.h"
 #include "ui/base/hud/HUDView.h"
 
 long AppDelegate::imEnvironmentForTestMode(long testMode) {
@@ -140,7 +141,7 @@ void AppDelegate::gotoAnonymousAdvisoryService(const std::optional<std::string>&
     auto waiter = im->getCustomWaiter();
     auto navigation = controller ? controller->navigationController() : nullptr;
     if (!waiter || !navigation) return;
-    if (auto chat = RouterTargets::ChatViewController.make(waiter->userId, waiter->userRole, 0)) {
+    if (auto chat = kChatViewController.make(waiter->userId, waiter->userRole, 0)) {
         chat->hidesBottomBarWhenPushed = true;
         navigation->pushViewController(chat, true);
     }

@@ -10,14 +10,13 @@
 #include "ui/base/hud/HUDView.h"
 #include "video/VXPDownloadManager.h"
 #include "foundation/statistics/VXLogStat.h"
-#include "platform/foundation/Dispatch.h"
 #include "platform/foundation/NSNotificationCenter.h"
 #include "platform/uikit/UIAlertView.h"
 #include "platform/uikit/UIApplication.h"
 #include "platform/uikit/UIWindow.h"
 #include "routing/NSURLRequest+utils.h"
 #include "ui/base/BaseViewController.h"
-#include "ui/base/ScreenRegistry.h"
+#include "ui/base/ScreenKeys.h"
 #include "ui/widgets/VXCreditAndCouponAnimationView.h"
 #include "wallet/VXCouponAnimationView.h"
 
@@ -95,7 +94,7 @@ void AppDelegate::showCouponPopup(const std::string& title, const std::string& p
 
 void AppDelegate::gotoLoginView(std::function<void()> block) {
     if (!mainController) return;
-    auto login = ScreenRegistry::makeScreenAs<BaseViewController>(BaseViewController::kLoginScreenName);
+    auto login = kNewLoginViewController.makeAs<BaseViewController>();
     if (!login) return;
     login->dismissBlock = std::move(block);
     auto navigation = make<BaseNavigationController>(std::static_pointer_cast<UIViewController>(login));

@@ -3,8 +3,8 @@
 #include <fmt/format.h>
 
 #include "account/ShareTool.h"
+#include "app/AppDelegate/AppScreens.h"
 #include "app/LaunchAd/HomeAdView.h"
-#include "app/Prefer/PreferScreens.h"
 #include "app/Base/Model/OnLineParam.h"
 #include "app/TabBar/MainTabBarViewController.h"
 #include "app/Base/UUIDHelper.h"
@@ -12,20 +12,11 @@
 #include "foundation/analytics/AnalyticsTool.h"
 #include "foundation/analytics/VXAnalysisTool.h"
 #include "foundation/statistics/VXLogStat.h"
-#include "course/CourseScreens.h"
-#include "evaluation/EvaluationScreens.h"
-#include "findteacher/FindTeacherScreens.h"
-#include "account/AccountScreens.h"
-#include "home/HomeScreens.h"
 #include "home/HomeViewController.h"
 #include "im/core/Service/VXIMManager.h"
 #include "live/VXLiveCourseFloatView.h"
 #include "location/BaiduMapTool.h"
-#include "location/LocationScreens.h"
 #include "location/LocationServer.h"
-#include "media/MediaScreens.h"
-#include "me/MeScreens.h"
-#include "order/OrderScreens.h"
 #include "network/api/APIClient+Account.h"
 #include "network/api/APIClient+Statistics.h"
 #include "network/core/AppConfig.h"
@@ -53,11 +44,8 @@
 #include "platform/uikit/UIWindow.h"
 #include "routing/BaseWebViewController.h"
 #include "routing/NSURLRequest+utils.h"
-#include "routing/RoutingScreens.h"
-#include "search/SearchScreens.h"
-#include "teacher/TeacherScreens.h"
 #include "routing/VXSURLScheme.h"
-#include "ui/base/ScreenRegistry.h"
+#include "ui/base/ScreenKeys.h"
 #include "ui/widgets/UIColor+VXCommon.h"
 #include "video/VXPDownloadManager.h"
 #include "video/VideoPlayHistoryManager.h"
@@ -101,20 +89,9 @@ Ref<AppDelegate> AppDelegate::sharedAppDelegate() {
 // --- launch ------------------------------------------------------------------------------
 
 bool AppDelegate::application_didFinishLaunchingWithOptions(const Ref<UIApplication>& app, const Json& options) {
-    // Screens that libraries open by name: the owner of each registers its makers.
-    registerHomeScreens();
-    registerPreferScreens();
-    registerCourseScreens();
-    registerOrderScreens();
-    registerAccountScreens([] { if (auto me = sharedAppDelegate()) me->cleanUserCacheData(); });
-    registerMeScreens();
-    registerRoutingScreens();
-    registerMediaScreens(HomeAdView::cacheImages);
-    registerTeacherScreens();
-    registerLocationScreens();
-    registerSearchScreens();
-    registerFindTeacherScreens();
-    registerEvaluationScreens();
+    // Screens that libraries open through their keys, and the services pages call.
+    registerAllScreens();
+    connectPageServices();
     app->setStatusBarOrientation(UIInterfaceOrientationPortrait);
     window_ = make<UIWindow>(UIScreen::mainScreen()->bounds());
     window_->setBackgroundColor(UIColor::whiteColor());
@@ -254,7 +231,7 @@ void AppDelegate::initThirdLibs(const Json& launchOptions) {
         auto d = weak.lock();
         if (!d || !d->mainController) return;
         if (auto nav = std::dynamic_pointer_cast<UINavigationController>(d->mainController->selectedViewController()))
-            if (auto feedback = ScreenRegistry::makeScreen("FeedBackViewController"))
+            if (auto feedback = kFeedBackViewController.make())
                 nav->pushViewController(feedback, true);
     };
 
@@ -338,7 +315,7 @@ void AppDelegate::showHomeADViewHandleNotification(const std::function<void()>& 
 
 void AppDelegate::presentPreferViewController() {
     if (!mainController) return;
-    if (auto picker = ScreenRegistry::makeScreen<long>("personalCustomizationViewController", 0))
+    if (auto picker = kpersonalCustomizationViewController.make(0))
         mainController->presentViewController(picker, true, nullptr);
 }
 

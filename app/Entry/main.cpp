@@ -25,7 +25,7 @@
 #include "network/core/AppConfig.h"
 #include "platform/uikit/UINavigationController.h"
 #include "routing/BaseWebViewController.h"
-#include "ui/base/ScreenRegistry.h"
+#include "ui/base/ScreenKeys.h"
 
 namespace {
 constexpr const char* kUsage =
@@ -127,14 +127,17 @@ static std::string openWebPageForScript(const std::string& address) {
     return "";
 }
 
-// The script's `screen "Name"`: a screen of the registry that takes no arguments, pushed on the
-// shown tab's stack.
+// The script's `screen "Name"`: a screen whose key takes no arguments, pushed on the shown tab's
+// stack.
 static std::string openScreenForScript(const std::string& name) {
     auto delegate = AppDelegate::sharedAppDelegate();
     auto tabs = delegate ? delegate->mainController : nullptr;
     auto nav = tabs ? std::dynamic_pointer_cast<UINavigationController>(tabs->selectedViewController()) : nullptr;
     if (!nav) return "no tab with a navigation stack is shown";
-    auto screen = ScreenRegistry::makeScreen<>(name);
+    const ScreenKeyInfo* key = screenKeyNamed(name);
+    if (!key) return "no screen key is named " + name;
+    if (!key->takesNothing) return "the screen " + name + " takes arguments";
+    auto screen = key->makeWithoutArguments(*key);
     if (!screen) return "no screen is registered under " + name;
     screen->hidesBottomBarWhenPushed = true;
     nav->pushViewController(screen, true);

@@ -1,10 +1,10 @@
 #include "app/Prefer/PreferScreens.h"
 
 #include "app/Prefer/personalCustomizationViewController.h"
-#include "ui/base/ScreenRegistry.h"
+#include "ui/base/ScreenKeys.h"
 
 void registerPreferScreens() {
-    ScreenRegistry::registerMaker<long>("personalCustomizationViewController", [](long type) -> Ref<UIViewController> {
+    kpersonalCustomizationViewController.registerMaker([](long type) -> Ref<UIViewController> {
         auto picker = make<personalCustomizationViewController>();
         picker->type = type;
         return picker;

@@ -21,6 +21,7 @@
 #include "ui/base/hud/LoadFailedView.h"
 #include "ui/base/hud/NoRecordView.h"
 #include "ui/base/testing/RecordingScreenMaker.h"
+#include "ui/base/ScreenKeys.h"
 
 namespace {
 
@@ -171,8 +172,8 @@ TEST_F(ClassCourseTest, EmptyTeacherAndFailureWithReload) {
 }
 
 TEST_F(ClassCourseTest, ApplyAfterLoginChatsOrOpensTheEnrolPage) {
-    RecordingScreenMaker<int64_t, int64_t, int64_t> chat("ChatViewController");
-    RecordingScreenMaker<std::optional<std::string>, std::optional<std::string>, bool> web("BaseWebViewController");
+    RecordingScreenMaker chat(kChatViewController);
+    RecordingScreenMaker web(kBaseWebViewController);
     auto page = openList("880001");
     tap(page->usableBtn);
     settle(2);
@@ -208,7 +209,7 @@ TEST_F(ClassCourseTest, ApplyAfterLoginChatsOrOpensTheEnrolPage) {
 namespace {
 
 TEST_F(ClassCourseTest, ReservePageRowsAndTheTeachersChat) {
-    RecordingScreenMaker<int64_t, int64_t, int64_t> chat("ChatViewController");
+    RecordingScreenMaker chat(kChatViewController);
     auto teacher = TeacherModel::initWithDic(Json::parse(R"({"number": "880001", "class_course": [
         {"name": "普通班", "button_type": "1", "user_number": "123"},
         {"name": "预告班", "market": {"market_status": 1}},

@@ -20,7 +20,7 @@
 #include "sandbox/api/SandboxAPI.h"
 #include "ui/base/BaseNavigationController.h"
 #include "ui/base/BaseViewController.h"
-#include "ui/base/ScreenRegistry.h"
+#include "ui/base/ScreenKeys.h"
 
 inline Ref<CourseDetailViewModel> model(const std::string& json) { return CourseDetailViewModel::initWithDic(Json::parse(json)); }
 
@@ -41,12 +41,11 @@ protected:
         ASSERT_GT(server.start(), 0);
         api = std::make_unique<SandboxAPI>(server, SignatureTool::applicationSigningKey());
         useSandboxEnvironment(server);
-        ScreenRegistry::registerMaker<Json, bool>("CourseDetailCommentViewController", [this](Json, bool teachers) {
+        kCourseDetailCommentViewController.registerMaker([this](Json, bool teachers) {
             commentTeacherList.push_back(teachers);
             return std::static_pointer_cast<UIViewController>(make<CommentTab>());
         });
-        ScreenRegistry::registerMaker<>(BaseViewController::kLoginScreenName,
-                                        [] { return std::static_pointer_cast<UIViewController>(make<BaseViewController>()); });
+        kNewLoginViewController.registerMaker([] { return std::static_pointer_cast<UIViewController>(make<BaseViewController>()); });
         root = make<BaseViewController>();
         nav = make<BaseNavigationController>(std::static_pointer_cast<UIViewController>(root));
         showWindow(nav);

@@ -39,6 +39,7 @@
 #include "ui/widgets/UIPlaceHolderTextView.h"
 
 #include "course/tests/CourseDetailFixture.h"
+#include "ui/base/ScreenKeys.h"
 
 namespace {
 
@@ -318,8 +319,7 @@ public:
 };
 
 TEST_F(CourseDetailTest, AnonymousActionsOpenTheLoginInTheirMode) {
-    ScreenRegistry::registerMaker<>(BaseViewController::kLoginScreenName,
-                                    [] { return std::static_pointer_cast<UIViewController>(make<QuietLogin>()); });
+    kNewLoginViewController.registerMaker([] { return std::static_pointer_cast<UIViewController>(make<QuietLogin>()); });
     auto page = open("C2001");
     struct Case {
         void (CourseDetailsViewController::*action)(const Ref<NSObject>&);
@@ -404,7 +404,7 @@ TEST_F(CourseDetailTest, VisitorPurchaseMakesADeviceAccountThenOpensTheAddress) 
     Settings::shared()->set("device.advertisingIdentifier", "IDFA-C2001");
     UserDefaultTool::shareInstance()->fillInfoToken("anon-1", "", true, Json());
     NSUserDefaults::standardUserDefaults()->setInteger(1, "accountType");
-    RecordingScreenMaker<std::optional<std::string>, std::optional<std::string>, bool> web("BaseWebViewController");
+    RecordingScreenMaker web(kBaseWebViewController);
     auto page = open("C2001");  // paid live course, status 1
     page->applicateBtnPressed(nullptr);
     auto prompt = shownAlertController();

@@ -25,12 +25,12 @@
 #include "platform/sdk/analytics/AnalyticsSDK.h"
 #include "platform/uikit/UIAlertController.h"
 #include "platform/uikit/UIScreen.h"
-#include "teacher/TeacherDetailsAViewController.h"
 #include "teacher/View/TeacherCourseTableViewCell.h"
 #include "ui/base/AlertContentController.h"
 #include "ui/base/testing/RecordingScreenMaker.h"
 #include "ui/widgets/UIColor+VXCommon.h"
 #include "ui/widgets/VXScrollContentView.h"
+#include "ui/base/ScreenKeys.h"
 
 namespace {
 
@@ -196,7 +196,7 @@ TEST_F(CourseTabTest, SectionsFollowTheModel) {
 }
 
 TEST_F(CourseTabTest, LessonWayRowOpensTheMapOnlyWithCoordinates) {
-    RecordingScreenMaker<CLLocationCoordinate2D, std::string, bool> map("VXMapViewController");
+    RecordingScreenMaker map(kVXMapViewController);
     auto page = open("C4001");  // offline course with coordinates
     auto tab = courseTab(page);
     auto way = rowCell<CourseDetailAOtherInfoTableViewCell>(tab, 1, 0);
@@ -282,15 +282,16 @@ TEST_F(CourseTabTest, TeachersUnfoldAndOpenTheTeacher) {
     EXPECT_DOUBLE_EQ(cell->tableView->frame().size.height, 3 * 67);
     auto card = cell->tableView->cellForRowAtIndexPath(NSIndexPath(1, 0));
     ASSERT_TRUE(card);
+    RecordingScreenMaker teacher(kTeacherDetailsAViewController);
     tap(card);
     advance(1);
-    auto teacher = std::dynamic_pointer_cast<TeacherDetailsAViewController>(nav->topViewController());
-    ASSERT_TRUE(teacher);
-    EXPECT_EQ(teacher->teacher_id.value_or(""), "880003");
+    ASSERT_EQ(teacher.calls().size(), 1u);
+    EXPECT_EQ(teacher.calls()[0], std::make_tuple(std::optional<std::string>("880003"), 0L));
+    EXPECT_EQ(nav->topViewController(), teacher.made()[0]);
 }
 
 TEST_F(CourseTabTest, EvaluationsFooterAndReviewerPage) {
-    RecordingScreenMaker<Text, Text, bool> web("BaseWebViewController");
+    RecordingScreenMaker web(kBaseWebViewController);
     auto page = open("C2001");
     auto tab = courseTab(page);
     const auto& comments = tab->courseDetailModel()->comments->comment_list;
@@ -311,7 +312,7 @@ TEST_F(CourseTabTest, EvaluationsFooterAndReviewerPage) {
 }
 
 TEST_F(CourseTabTest, ShareRowAndTheQRCard) {
-    RecordingScreenMaker<Json, Text, Text> card("TeacherQRViewController");
+    RecordingScreenMaker card(kTeacherQRViewController);
     auto share = make<CourseDetailShareTableViewCell>(UITableViewCellStyleDefault, std::string("s"));
     share->setFrame({0, 0, 375, 125});
     share->layoutIfNeeded();
@@ -406,8 +407,7 @@ public:
 
 TEST_F(CourseTabTest, TheQRCardGetsItsPopUpToCloseItself) {
     auto card = make<ClosingCard>();
-    ScreenRegistry::registerMaker<Json, Text, Text>("TeacherQRViewController",
-                                                    [card](Json, Text, Text) -> Ref<UIViewController> { return card; });
+    kTeacherQRViewController.registerMaker([card](Json, Text, Text) -> Ref<UIViewController> { return card; });
     auto page = open("C2001");
     auto tab = courseTab(page);
     tab->shareQR();
@@ -425,7 +425,7 @@ size_t eventCount(const std::string& id) {
 }
 
 TEST_F(CourseTabTest, DetailsTabRelatedCoursesAsCourseRowsWithTheirDialog) {
-    RecordingScreenMaker<Text> course("CourseDetailsViewController");
+    RecordingScreenMaker course(kCourseDetailsViewController);
     auto page = open("C2001");
     auto details = std::dynamic_pointer_cast<CourseDetailBViewController>(page->viewControllers.at(1));
     ASSERT_TRUE(details);

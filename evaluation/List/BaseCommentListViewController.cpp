@@ -5,7 +5,7 @@
 #include "network/api/APIClient+Course.h"
 #include "platform/foundation/Dispatch.h"
 #include "platform/uikit/UINavigationController.h"
-#include "ui/base/ScreenRegistry.h"
+#include "ui/base/ScreenKeys.h"
 #include "ui/base/hud/CustomProgressHUD.h"
 #include "ui/base/hud/HUDView.h"
 #include "platform/uikit/UIColor.h"
@@ -246,9 +246,10 @@ void BaseCommentListViewController::commentBtnItemPressed() {
 }
 
 void BaseCommentListViewController::openWriting(const Json& purchase) {
-    // The writing screen belongs to a later library; it opens by name when one is registered.
-    auto writing = ScreenRegistry::makeScreen<std::optional<std::string>, std::optional<std::string>>(
-        "NewCommentViewController", jsonAsText(purchase.value("purchase_id", Json())), std::nullopt);
+    // The writing screen belongs to a later library; it opens through its key once that registers.
+    ScreenArgs::NewCommentProperties properties;
+    properties.purchase_id = jsonAsText(purchase.value("purchase_id", Json()));
+    auto writing = kNewCommentViewController.make(properties);
     if (!writing) return;
     writing->hidesBottomBarWhenPushed = true;
     if (auto nav = navigationController()) nav->pushViewController(writing, true);

@@ -17,7 +17,7 @@
 #include "platform/uikit/testing/UIKitTest.h"
 #include "sandbox/api/SandboxAPI.h"
 #include "ui/base/BaseNavigationController.h"
-#include "ui/base/ScreenRegistry.h"
+#include "ui/base/ScreenKeys.h"
 #include "ui/base/hud/CustomProgressHUD.h"
 #include "ui/base/hud/LoadFailedView.h"
 
@@ -134,8 +134,7 @@ TEST_F(CommentListTest, anUnreachableServerShowsTheFailedViewWhoseReloadStartsOv
 
 TEST_F(CommentListTest, theHostScreenIsMadeByNameAndHostsTheTeachersList) {
     registerEvaluationScreens();
-    auto page = ScreenRegistry::makeScreenAs<TeacherCommentListViewController>("TeacherCommentListViewController",
-                                                                               std::optional<std::string>("880003"));
+    auto page = kTeacherCommentListViewController.makeAs<TeacherCommentListViewController>(std::optional<std::string>("880003"));
     ASSERT_TRUE(page);
     EXPECT_TRUE(page->hidesBottomBarWhenPushed);
     auto nav = make<BaseNavigationController>(std::static_pointer_cast<UIViewController>(page));

@@ -7,7 +7,8 @@
 #include "platform/uikit/UIFont.h"
 #include "platform/uikit/UINavigationController.h"
 #include "platform/uikit/UIScreen.h"
-#include "routing/actions/RouterTargets.h"
+#include "platform/foundation/Json.h"
+#include "ui/base/ScreenKeys.h"
 #include "ui/base/hud/CustomProgressHUD.h"
 #include "ui/base/hud/LoadFailedView.h"
 #include "ui/base/refresh/UIScrollView+VXRefresh.h"
@@ -106,7 +107,7 @@ void TeacherArticlesViewController::setEndFooter() {
 
 void TeacherArticlesViewController::footerAction() {
     if (auto nav = navigationController())
-        if (auto page = RouterTargets::NewsViewController.make()) nav->pushViewController(page, true);
+        if (auto page = kNewsViewController.make()) nav->pushViewController(page, true);
 }
 
 long TeacherArticlesViewController::tableView_numberOfRowsInSection(const Ref<UITableView>&, long) {
@@ -150,5 +151,5 @@ void TeacherArticlesViewController::tableView_didSelectRowAtIndexPath(const Ref<
     if (indexPath.row < 0 || indexPath.row >= static_cast<long>(articlesList.size())) return;
     const auto& article = articlesList[static_cast<size_t>(indexPath.row)];
     if (auto nav = navigationController())
-        if (auto page = RouterTargets::NewsDetailViewController.make(article->url)) nav->pushViewController(page, true);
+        if (auto page = kNewsDetailViewController.make(article->url)) nav->pushViewController(page, true);
 }

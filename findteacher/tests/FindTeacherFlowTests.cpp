@@ -26,7 +26,7 @@
 #include "sandbox/api/WebRoutes.h"
 #include "platform/foundation/NSPathUtilities.h"
 #include "ui/base/BaseNavigationController.h"
-#include "ui/base/ScreenRegistry.h"
+#include "ui/base/ScreenKeys.h"
 #include "ui/base/testing/RecordingScreenMaker.h"
 #include "platform/uikit/UIKeyboard.h"
 #include "platform/uikit/UIScreen.h"
@@ -266,7 +266,7 @@ TEST_F(FindTeacherFlowTest, ChecksComeFirstAndAVoiceClipIsUploadedBeforeTheOneSu
 TEST_F(FindTeacherFlowTest, ALoggedOutTapResumesAfterTheLogin) {
     UserDefaultTool::shareInstance()->fillInfoToken(std::nullopt, std::nullopt, true, Json::object());
     Ref<BaseViewController> login;
-    ScreenRegistry::registerMaker<>(BaseViewController::kLoginScreenName, [&login]() -> Ref<UIViewController> {
+    kNewLoginViewController.registerMaker([&login]() -> Ref<UIViewController> {
         login = make<BaseViewController>();
         return login;
     });
@@ -360,8 +360,7 @@ TEST_F(FindTeacherFlowTest, VoiceNotesAreCachedByTheirWholeAddressAndABrokenFile
 }
 
 TEST_F(FindTeacherFlowTest, TheAddressRowOpensTheMapPickerAndItsAnswerIsPosted) {
-    using Chosen = LookingForTeacherViewController::AddressChosen;
-    RecordingScreenMaker<std::optional<std::string>, Json, Chosen> picker("SelectLocationCoordinateViewController");
+    RecordingScreenMaker picker(kSelectLocationCoordinateViewController);
     showRoot();
     auto form = make<LookingForTeacherViewController>();
     navigation->pushViewController(form, false);

@@ -9,7 +9,8 @@
 #include "platform/uikit/UINavigationController.h"
 #include "platform/uikit/UIScreen.h"
 #include "platform/webkit/UIWebView.h"
-#include "routing/actions/RouterTargets.h"
+#include "platform/foundation/Json.h"
+#include "ui/base/ScreenKeys.h"
 #include "ui/base/hud/HUDView.h"
 #include "ui/base/popups/SuccessAndErrorPopView.h"
 #include "ui/widgets/DropDown.h"
@@ -26,7 +27,7 @@ protected:
         registerFindTeacherScreens();
     }
     Ref<RecommendTeacherView> openPage() {
-        auto page = cast<RecommendTeacherViewController>(RouterTargets::RecommendTeacherViewController.make());
+        auto page = cast<RecommendTeacherViewController>(kRecommendTeacherViewController.make());
         EXPECT_TRUE(page);
         if (!page) return nullptr;
         navigation = make<UINavigationController>(page);

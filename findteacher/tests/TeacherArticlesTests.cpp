@@ -6,8 +6,8 @@
 #include "home/View/ImageNewsTableViewCell.h"
 #include "home/View/NewsTableViewCell.h"
 #include "platform/uikit/UINavigationController.h"
-#include "routing/actions/RouterTargets.h"
-#include "ui/base/ScreenRegistry.h"
+#include "platform/foundation/Json.h"
+#include "ui/base/ScreenKeys.h"
 #include "ui/base/hud/LoadFailedView.h"
 #include "ui/base/refresh/UIScrollView+VXRefresh.h"
 
@@ -22,18 +22,17 @@ protected:
         FindTeacherTest::SetUp();
         registerFindTeacherScreens();
         // Stand-ins for the home screens the list opens, so the test sees what was asked.
-        RouterTargets::NewsDetailViewController.registerMaker([this](RouterTargets::Text url) -> Ref<UIViewController> {
+        kNewsDetailViewController.registerMaker([this](ScreenArgs::Text url) -> Ref<UIViewController> {
             opened.push_back(url.value_or(""));
             return make<UIViewController>();
         });
-        RouterTargets::NewsViewController.registerMaker([this]() -> Ref<UIViewController> {
+        kNewsViewController.registerMaker([this]() -> Ref<UIViewController> {
             opened.push_back("NewsViewController");
             return make<UIViewController>();
         });
     }
     Ref<Page> open(const std::string& teacher) {
-        auto page = cast<Page>(ScreenRegistry::makeScreen<std::optional<std::string>>("TeacherArticlesViewController",
-                                                                                    std::optional<std::string>(teacher)));
+        auto page = cast<Page>(kTeacherArticlesViewController.make(std::optional<std::string>(teacher)));
         EXPECT_TRUE(page);
         if (!page) return nullptr;
         navigation = make<UINavigationController>(make<UIViewController>());

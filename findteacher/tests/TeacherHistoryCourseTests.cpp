@@ -8,7 +8,7 @@
 #include "findteacher/tests/FindTeacherTestSupport.h"
 #include "platform/uikit/UINavigationController.h"
 #include "platform/uikit/UITableView.h"
-#include "ui/base/ScreenRegistry.h"
+#include "ui/base/ScreenKeys.h"
 #include "ui/base/hud/LoadFailedView.h"
 #include "ui/base/hud/NoRecordView.h"
 #include "ui/base/refresh/UIScrollView+VXRefresh.h"
@@ -37,8 +37,7 @@ protected:
     Ref<Page> open(bool waitForFirstPage = true) {
         navigation = make<UINavigationController>(make<UIViewController>());
         showWindow(navigation);
-        auto page = cast<Page>(ScreenRegistry::makeScreen<std::optional<std::string>>(
-            "TeacherHistoryCourseViewController", std::optional<std::string>("80001")));
+        auto page = cast<Page>(kTeacherHistoryCourseViewController.make(std::optional<std::string>("80001")));
         EXPECT_TRUE(page);
         if (!page) return nullptr;
         navigation->pushViewController(page, false);

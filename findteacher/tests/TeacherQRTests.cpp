@@ -17,7 +17,7 @@
 #include "platform/uikit/UIImageView.h"
 #include "teacher/Model/TeacherDetailHomeModel.h"
 #include "teacher/TeacherDetailHomeViewController.h"
-#include "ui/base/ScreenRegistry.h"
+#include "ui/base/ScreenKeys.h"
 #include "ui/base/hud/HUDView.h"
 #include "ui/widgets/AsynImageView.h"
 
@@ -99,14 +99,10 @@ TEST_F(TeacherQRTest, NameLineAndAvatarFromEitherCaller) {
 }
 
 TEST_F(TeacherQRTest, TheRenderedCardReadsBackAsTheShareLinkAndAnEmptyLinkGivesNoCode) {
-    using Text = std::optional<std::string>;
-    auto before = ScreenRegistry::makeScreen<Json, Text, Text>(kTeacherQRScreenName, Json::object(), std::nullopt,
-                                                               std::nullopt);
+    auto before = kTeacherQRViewController.make(Json::object(), std::nullopt, std::nullopt);
     EXPECT_FALSE(before);
     registerFindTeacherScreens();
-    auto made = ScreenRegistry::makeScreenAs<TeacherQRViewController, Json, std::optional<std::string>,
-                                             std::optional<std::string>>(
-        kTeacherQRScreenName, Json{{"url", kShareURL}}, std::string("数学课"), std::nullopt);
+    auto made = kTeacherQRViewController.makeAs<TeacherQRViewController>(Json{{"url", kShareURL}}, std::string("数学课"), std::nullopt);
     ASSERT_TRUE(made);
     alert = TeacherQRViewController::presentCard(made);
     layout();

@@ -12,7 +12,7 @@
 #include "findteacher/tests/FindTeacherTestSupport.h"
 #include "platform/uikit/UINavigationController.h"
 #include "platform/uikit/UIScreen.h"
-#include "ui/base/ScreenRegistry.h"
+#include "ui/base/ScreenKeys.h"
 #include "ui/base/hud/CustomProgressHUD.h"
 #include "ui/base/hud/HUDView.h"
 
@@ -29,7 +29,7 @@ protected:
     }
     // Opened as the teacher detail's courses tab opens it.
     Ref<Page> open(std::optional<std::string> teacher) {
-        auto page = cast<Page>(ScreenRegistry::makeScreen<std::optional<std::string>>("TeachingTimeViewController", teacher));
+        auto page = cast<Page>(kTeachingTimeViewController.make(teacher));
         EXPECT_TRUE(page);
         if (!page) return nullptr;
         navigation = make<UINavigationController>(make<UIViewController>());

@@ -20,6 +20,7 @@ void HomeSearchBar::didInit() {
     auto city = UserDefaultTool::shareInstance()->getCity();
     locateView->setCityName(city ? city->name.value_or("") : "");
     locateView->addTarget(self<HomeSearchBar>(), &HomeSearchBar::locateTapped, UIControlEventTouchUpInside);
+    locateView->accessibilityIdentifier = "home.city";
     contentView->addSubview(locateView);
 
     textField = make<UITextField>(CGRect{});

@@ -13,6 +13,7 @@
 #include "sandbox/api/SandboxHosts.h"
 #include "ui/base/BaseNavigationController.h"
 #include "ui/base/testing/RecordingScreenMaker.h"
+#include "ui/base/ScreenKeys.h"
 
 namespace {
 class DiscoverTabTest : public HomeSandboxTest {
@@ -52,7 +53,7 @@ TEST_F(DiscoverTabTest, RowsFollowTheReplyAndOpeningTheHeadlinesStoresTheirTips)
     EXPECT_EQ(page->dataArr[0][0]["isNew"], "no");
     EXPECT_EQ(page->dataArr[2][0]["info"], "");
 
-    RecordingScreenMaker<> news("NewsViewController");
+    RecordingScreenMaker news(kNewsViewController);
     page->tableView_didSelectRowAtIndexPath(page->tableView, NSIndexPath::indexPathForRow(1, 0));
     EXPECT_EQ(news.made().size(), 1u);
     EXPECT_EQ(events("DiscoveryContentClick", std::string("学习头条")), 1u);
@@ -63,8 +64,8 @@ TEST_F(DiscoverTabTest, RowsFollowTheReplyAndOpeningTheHeadlinesStoresTheirTips)
 }
 
 TEST_F(DiscoverTabTest, AVisitorScansAfterLoggingInAndTheEventFollowsTheLogin) {
-    RecordingScreenMaker<> login(BaseViewController::kLoginScreenName);
-    RecordingScreenMaker<> scanner("ScanQRViewController");
+    RecordingScreenMaker login(kNewLoginViewController);
+    RecordingScreenMaker scanner(kScanQRViewController);
     NSUserDefaults::standardUserDefaults()->setObject(Json(1), "anonymous");
     auto page = showTab();
     page->tableView_didSelectRowAtIndexPath(page->tableView, NSIndexPath::indexPathForRow(1, 2));

@@ -22,6 +22,7 @@
 #include "sandbox/api/SandboxHosts.h"
 #include "ui/base/BaseNavigationController.h"
 #include "ui/base/testing/RecordingScreenMaker.h"
+#include "ui/base/ScreenKeys.h"
 #include "ui/widgets/FlowButton.h"
 
 namespace {
@@ -230,8 +231,8 @@ TEST_F(HomePageTest, TheBackToTopButtonRisesAboveTheTabBar) {
 }
 
 TEST_F(HomePageTest, AVisitorLogsInBeforeTheScannerOpens) {
-    RecordingScreenMaker<> login(BaseViewController::kLoginScreenName);
-    RecordingScreenMaker<> scanner("ScanQRViewController");
+    RecordingScreenMaker login(kNewLoginViewController);
+    RecordingScreenMaker scanner(kScanQRViewController);
     showHome();
     ASSERT_TRUE(waitForReply(1));  // nothing in flight changes the login state meanwhile
     NSUserDefaults::standardUserDefaults()->setObject(Json(1), "anonymous");

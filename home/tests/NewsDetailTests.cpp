@@ -7,6 +7,7 @@
 #include "platform/uikit/UIKeyboard.h"
 #include "routing/tests/WebPageTest.h"
 #include "ui/widgets/UIColor+VXCommon.h"
+#include "ui/base/ScreenKeys.h"
 
 namespace {
 // The article page of the sandbox announces 12 comments, its share content and a favourite
@@ -125,7 +126,7 @@ TEST_F(NewsDetailTest, TooLongOrOfflineCommentsStayAsDraftsWithAToast) {
 }
 
 TEST_F(NewsDetailTest, AnAnonymousReaderIsSentToSignInAndGetsNoPanel) {
-    RecordingScreenMaker<> login(BaseViewController::kLoginScreenName);
+    RecordingScreenMaker login(kNewLoginViewController);
     auto page = openArticle();
     logOut(0);
     page->writeComment();

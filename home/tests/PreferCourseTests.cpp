@@ -4,7 +4,9 @@
 #include "home/tests/HomeSandboxTest.h"
 #include "platform/net/image/UIButton+WebCache.h"
 #include "platform/uikit/UIButton.h"
-#include "routing/actions/RouterTargets.h"
+#include "platform/foundation/Json.h"
+#include "app/Base/Model/SubjectModel.h"
+#include "ui/base/ScreenKeys.h"
 #include "ui/base/BaseNavigationController.h"
 #include "ui/base/hud/LoadFailedView.h"
 #include "ui/base/testing/RecordingScreenMaker.h"
@@ -72,8 +74,7 @@ TEST_F(PreferCourseTest, FirstPageThenCursorPagesUntilTheEndOffersSearchAndTheBl
     EXPECT_EQ(page->blueBtn->alpha(), 0);
     EXPECT_EQ(page->tableView->frame().size.height, page->view()->bounds().size.height + 64);
 
-    RecordingScreenMaker<unsigned long, RouterTargets::Text, RouterTargets::Text, Ref<SubjectModel>, Json> search(
-        "SearchViewController");
+    RecordingScreenMaker search(kSearchViewController);
     page->reloadMoreData(more);
     ASSERT_EQ(search.made().size(), 1u);
     EXPECT_EQ(std::get<0>(search.calls()[0]), 1u);

@@ -12,7 +12,7 @@
 #include "platform/uikit/UINavigationController.h"
 #include "platform/uikit/UITableViewCell.h"
 #include "platform/uikit/testing/TextTyping.h"
-#include "ui/base/ScreenRegistry.h"
+#include "ui/base/ScreenKeys.h"
 
 namespace {
 
@@ -27,8 +27,7 @@ protected:
     // Opens the picker the way its openers do, through the screen registry.
     void open(std::optional<std::string> editTitle, Json addressData) {
         registerLocationScreens();
-        picker = ScreenRegistry::makeScreenAs<Picker>(
-            Picker::kScreenName, std::move(editTitle), std::move(addressData),
+        picker = kSelectLocationCoordinateViewController.makeAs<Picker>(std::move(editTitle), std::move(addressData),
             std::function<void(const Json&)>([this](const Json& result) { results.push_back(result); }));
         ASSERT_TRUE(picker);
         nav = make<UINavigationController>(make<BaseViewController>());

@@ -9,6 +9,7 @@
 #include "ui/base/hud/LoadFailedView.h"
 #include "ui/base/hud/NoRecordView.h"
 #include "ui/base/testing/RecordingScreenMaker.h"
+#include "ui/base/ScreenKeys.h"
 
 namespace {
 
@@ -109,7 +110,7 @@ TEST_F(NearTeacherEntryTest, BadgesShowTheCountAndNinetyNinePlusAboveNinetyNine)
 }
 
 TEST_F(NearTeacherEntryTest, ThePlaceBarOpensThePickerAtWholeKilometresAndItsResultAsksAtOnce) {
-    RecordingScreenMaker<long, CLLocationCoordinate2D, Weak<LbsSelectAddressSaveDelegate>> picker(kLbsSelectAddressScreen);
+    RecordingScreenMaker picker(kLbsSelectAddressViewController);
     for (auto [radius, opened] : {std::pair{0.0, 2L}, std::pair{3.7, 3L}}) {
         auto screen = make<NearTeacherViewController>();
         open(screen);
@@ -146,7 +147,7 @@ TEST_F(NearTeacherEntryTest, AsTheSubjectPickerItHidesThePlaceAndReportsTheSubje
     EXPECT_NE(nav->topViewController(), entry);
 
     // Without a delegate a row opens the nearby-teachers screen on the list.
-    RecordingScreenMaker<Weak<NearTeacherViewController>, long> lbs(kLbsScreen);
+    RecordingScreenMaker lbs(kLbsViewController);
     open(make<NearTeacherViewController>());
     ASSERT_TRUE(answered(2));
     entry->tableView_didSelectRowAtIndexPath(entry->tableView, NSIndexPath(0, 0));

@@ -13,6 +13,7 @@
 #include "ui/base/hud/LoadFailedView.h"
 #include "ui/base/hud/NoRecordView.h"
 #include "ui/base/testing/RecordingScreenMaker.h"
+#include "ui/base/ScreenKeys.h"
 
 namespace {
 
@@ -40,8 +41,7 @@ protected:
         nav = make<UINavigationController>(entry);
         showWindow(nav);
         runUntilIdle();
-        screen = cast<LbsViewController>(ScreenRegistry::makeScreen<Weak<NearTeacherViewController>, long>(
-            kLbsScreen, Weak<NearTeacherViewController>(entry), 0L));
+        screen = cast<LbsViewController>(kLbsViewController.make(Weak<NearTeacherViewController>(entry), 0L));
         ASSERT_TRUE(screen);
         screen->view();
         // Loaded, not yet shown: a flip now is ignored.
@@ -193,7 +193,7 @@ TEST_F(NearbyListTest, ANetworkFailureKeepsTheRowsAndOffersAReload) {
 }
 
 TEST_F(NearbyListTest, ARowOpensTheTeacherPageByNumber) {
-    RecordingScreenMaker<std::optional<std::string>> page("TeacherDetailsAViewController");
+    RecordingScreenMaker page(kTeacherDetailsAViewController);
     open();
     ASSERT_TRUE(listed(3));
     layout();

@@ -10,6 +10,7 @@
 #include "platform/foundation/Json.h"
 #include "platform/uikit/UINavigationController.h"
 #include "ui/base/testing/RecordingScreenMaker.h"
+#include "ui/base/ScreenKeys.h"
 
 namespace {
 
@@ -43,7 +44,7 @@ protected:
     void SetUp() override {
         LocationTest::SetUp();
         registerLocationScreens();
-        page = std::make_unique<RecordingScreenMaker<std::optional<std::string>>>("TeacherDetailsAViewController");
+        page = std::make_unique<RecordingScreenMaker<std::optional<std::string>, long>>(kTeacherDetailsAViewController);
     }
     // The nearby screen opened on its map, with pins of both kinds.
     void openMap() {
@@ -54,8 +55,7 @@ protected:
         nav = make<UINavigationController>(entry);
         showWindow(nav);
         runUntilIdle();
-        screen = cast<LbsViewController>(ScreenRegistry::makeScreen<Weak<NearTeacherViewController>, long>(
-            kLbsScreen, Weak<NearTeacherViewController>(entry), 1L));
+        screen = cast<LbsViewController>(kLbsViewController.make(Weak<NearTeacherViewController>(entry), 1L));
         nav->pushViewController(screen, false);
         runUntilIdle();
         map = screen->mapVC;
@@ -69,7 +69,7 @@ protected:
         }));
         layout();
     }
-    std::unique_ptr<RecordingScreenMaker<std::optional<std::string>>> page;
+    std::unique_ptr<RecordingScreenMaker<std::optional<std::string>, long>> page;
     Ref<NearTeacherViewController> entry;
     Ref<UINavigationController> nav;
     Ref<LbsViewController> screen;

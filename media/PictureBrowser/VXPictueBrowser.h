@@ -52,6 +52,8 @@ public:
     ~VXPictueBrowser() override;
 
     Weak<VXPictureBrowserDelegate> delegate;
+    // A delegate made for this browser alone (a list of picture addresses), kept while it lives.
+    std::shared_ptr<VXPictureBrowserDelegate> keptDelegate;
     Ref<VXPictureZoomAnimator> animator;
     UIInterfaceOrientation originOrientation = UIInterfaceOrientationPortrait;
 

@@ -18,8 +18,8 @@
 #include "platform/uikit/UINavigationController.h"
 #include "platform/uikit/UIScreen.h"
 #include "routing/BaseWebViewController.h"
-#include "routing/actions/RouterTargets.h"
-#include "ui/base/ScreenRegistry.h"
+#include "platform/foundation/Json.h"
+#include "ui/base/ScreenKeys.h"
 #include "ui/base/hud/HUDView.h"
 #include "ui/widgets/VXScreenFactor.h"
 
@@ -255,7 +255,7 @@ void ScanQRViewController::requestServer() {
 
 void ScanQRViewController::openByType(const std::string& type, const std::string& content) {
     if (type == "2") return turnToWebView(content);
-    if (type == "4") return push(RouterTargets::TeacherDetailsAViewController.make(Json{{"teacher_id", content}}));
+    if (type == "4") return push(kTeacherDetailsAViewController.make(content, 0));
     if (type == "5") {
         Weak<ScanQRViewController> weak = weakSelf<ScanQRViewController>();
         APIClient::networkCustomAdInfoWithUrl(
@@ -277,7 +277,7 @@ void ScanQRViewController::openByType(const std::string& type, const std::string
 }
 
 void ScanQRViewController::turnToWebView(const std::string& url) {
-    push(RouterTargets::BaseWebViewController.make(url, std::nullopt, false));
+    push(kBaseWebViewController.make(url, std::nullopt, false));
 }
 
 void ScanQRViewController::push(const Ref<UIViewController>& page) {

@@ -11,7 +11,7 @@
 #include "platform/uikit/UIAlertView.h"
 #include "platform/uikit/testing/UIKitTest.h"
 #include "sandbox/api/SandboxAPI.h"
-#include "ui/base/ScreenRegistry.h"
+#include "ui/base/ScreenKeys.h"
 #include "ui/base/hud/HUDView.h"
 
 namespace {
@@ -152,8 +152,7 @@ TEST_F(RecordScreenTest, ClosingWhileRecordingCancelsAndAMissingPermissionExplai
 TEST_F(RecordScreenTest, AWebPageOpensItByNameAndHearsTheResult) {
     registerMediaScreens(nullptr);
     std::vector<Json> reported;
-    auto made = ScreenRegistry::makeScreen<Json, std::function<void(const Json&)>>(
-        "RecordAudioController", Json{{"max_time", 30}}, [&](const Json& result) { reported.push_back(result); });
+    auto made = kRecordAudioController.make(30L, [&](const Json& result) { reported.push_back(result); });
     auto opened = std::dynamic_pointer_cast<RecordAudioController>(made);
     ASSERT_TRUE(opened);
     root->presentViewController(opened, true);

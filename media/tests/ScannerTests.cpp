@@ -19,7 +19,8 @@
 #include "sandbox/api/SandboxAPI.h"
 #include "sandbox/api/SandboxHosts.h"
 #include "ui/base/BaseNavigationController.h"
-#include "routing/actions/RouterTargets.h"
+#include "platform/foundation/Json.h"
+#include "ui/base/ScreenKeys.h"
 #include "ui/base/testing/RecordingScreenMaker.h"
 
 namespace {
@@ -72,8 +73,8 @@ protected:
     Ref<BaseViewController> opener = make<BaseViewController>();
     Ref<BaseNavigationController> nav;
     Ref<ScanQRViewController> scanner;
-    std::unique_ptr<RecordingScreenMaker<RouterTargets::Text, RouterTargets::Text, bool>> web;
-    std::unique_ptr<RecordingScreenMaker<Json>> teacher;
+    std::unique_ptr<RecordingScreenMaker<ScreenArgs::Text, ScreenArgs::Text, bool>> web;
+    std::unique_ptr<RecordingScreenMaker<ScreenArgs::Text, long>> teacher;
     std::vector<Json> cachedAds;
 
     void SetUp() override {
@@ -82,8 +83,8 @@ protected:
         api = std::make_unique<SandboxAPI>(server, SignatureTool::applicationSigningKey());
         SandboxHosts::pointSettingsAt(server.baseURL());
         NetTool::setHost(host);
-        web = std::make_unique<RecordingScreenMaker<RouterTargets::Text, RouterTargets::Text, bool>>("BaseWebViewController");
-        teacher = std::make_unique<RecordingScreenMaker<Json>>("TeacherDetailsAViewController");
+        web = std::make_unique<RecordingScreenMaker<ScreenArgs::Text, ScreenArgs::Text, bool>>(kBaseWebViewController);
+        teacher = std::make_unique<RecordingScreenMaker<ScreenArgs::Text, long>>(kTeacherDetailsAViewController);
         ScanQRViewController::cacheLaunchAdImages = [this](const Json& entries) { cachedAds.push_back(entries); };
         PermissionProvider::forKind(PermissionKindCamera)->status = PlatformAuthorizationAuthorized;
         nav = make<BaseNavigationController>(std::static_pointer_cast<UIViewController>(opener));
@@ -128,7 +129,7 @@ TEST_F(ScannerTest, EachCheckedTypeOpensItsScreenAndBackLeadsToTheOpener) {
     EXPECT_EQ(scanner->output->rectOfInterest, ScanQRViewController::rectOfInterest(scanner->view()->frame().size, 1.171875));
     scan("quorvel-teacher:880017");
     ASSERT_TRUE(settled([&] { return !teacher->calls().empty(); }));
-    EXPECT_EQ(std::get<0>(teacher->calls()[0]), (Json{{"teacher_id", "880017"}}));
+    EXPECT_EQ(teacher->calls()[0], std::make_tuple(ScreenArgs::Text("880017"), 0L));
     EXPECT_EQ(server.requests("/student_center/QRcodeCheck").back().field("content"), "quorvel-teacher:880017");
     ASSERT_TRUE(settled([&] { return nav->viewControllers().size() == 2; }));
     EXPECT_EQ(nav->viewControllers().back(), teacher->made()[0]);  // the scanner left the stack
@@ -209,8 +210,8 @@ TEST_F(ScannerTest, DeniedCameraShowsThePermissionAlert) {
 TEST_F(ScannerGeometryTest, RegisteredByNameWithTheAdImageCache) {
     int cached = 0;
     registerMediaScreens([&](const Json&) { ++cached; });
-    EXPECT_TRUE(ScreenRegistry::makeScreenAs<ScanQRViewController>("ScanQRViewController"));
-    EXPECT_TRUE(ScreenRegistry::makeScreen("MyImagePickerViewController"));
+    EXPECT_TRUE(kScanQRViewController.makeAs<ScanQRViewController>());
+    EXPECT_TRUE(kMyImagePickerViewController.make());
     ScanQRViewController::cacheLaunchAdImages(Json::array());
     EXPECT_EQ(cached, 1);
     ScanQRViewController::cacheLaunchAdImages = nullptr;

@@ -11,7 +11,7 @@
 #include "platform/uikit/UINavigationController.h"
 #include "platform/uikit/testing/UIKitTest.h"
 #include "routing/BaseWebViewController.h"
-#include "ui/base/ScreenRegistry.h"
+#include "ui/base/ScreenKeys.h"
 #include "ui/widgets/DropDown.h"
 #include "ui/widgets/LineSegmentControl.h"
 
@@ -40,14 +40,13 @@ class BuyLessonTest : public UIKitTest {
 protected:
     void SetUp() override {
         UIKitTest::SetUp();
-        ScreenRegistry::registerMaker<>(BaseViewController::kLoginScreenName,
-                                        []() -> Ref<UIViewController> { return make<BaseViewController>(); });
+        kNewLoginViewController.registerMaker([]() -> Ref<UIViewController> { return make<BaseViewController>(); });
         root = make<BaseViewController>();
         nav = make<UINavigationController>(std::static_pointer_cast<UIViewController>(root));
         showWindow(nav);
     }
     void TearDown() override {
-        ScreenRegistry::unregisterMaker(BaseViewController::kLoginScreenName);
+        ScreenRegistry::unregisterMaker(kNewLoginViewController.name);
         nav.reset();
         root.reset();
         UIKitTest::TearDown();

@@ -21,6 +21,7 @@
 #include "ui/base/hud/LoadFailedView.h"
 #include "ui/base/popups/SuccessAndErrorPopView.h"
 #include "ui/base/testing/RecordingScreenMaker.h"
+#include "ui/base/ScreenKeys.h"
 
 namespace {
 
@@ -256,9 +257,9 @@ TEST_F(OrderListTest, OneOrderFromPaymentToBookingCancelAndRefund) {
 }
 
 TEST_F(OrderListTest, RowButtonsOpenTheirScreens) {
-    RecordingScreenMaker<std::optional<std::string>, std::optional<std::string>> comment("NewCommentViewController");
-    RecordingScreenMaker<> wallet("MyAccountViewController");
-    RecordingScreenMaker<Json> booking("ReserveCourseSelectDateViewController");
+    RecordingScreenMaker comment(kNewCommentViewController);
+    RecordingScreenMaker wallet(kMyAccountViewController);
+    RecordingScreenMaker booking(kReserveCourseSelectDateViewController);
     struct Case { Json button; const char* title; const char* pushed; };
     const Case cases[] = {
         {Json{{"type", "comment"}}, "评价课程", "NewCommentViewController"},
@@ -281,8 +282,11 @@ TEST_F(OrderListTest, RowButtonsOpenTheirScreens) {
         runUntilIdle();
     }
     ASSERT_EQ(comment.calls().size(), 1u);
+    const auto& evaluation = std::get<0>(comment.calls()[0]);
+    EXPECT_TRUE(evaluation.purchase_id && !evaluation.purchase_id->empty());
+    EXPECT_TRUE(evaluation.isShowSuccessShareView);
     ASSERT_EQ(booking.calls().size(), 1u);
-    EXPECT_EQ(std::get<0>(booking.calls()[0])["state"], 1);
+    EXPECT_EQ(std::get<1>(booking.calls()[0]), 1);
     EXPECT_EQ(wallet.calls().size(), 1u);
 }
 

@@ -1,5 +1,5 @@
 // The router's 42 actions: one table row each (name, login gate, method), and the methods,
-// which read the link's parameters and make their screens by name.
+// which read the link's parameters and make their screens through their keys.
 #include "app/Base/UserDefaultTool.h"
 #include "network/core/AppConfig.h"
 #include "platform/foundation/Dispatch.h"
@@ -10,12 +10,13 @@
 #include "routing/VXSURLScheme.h"
 #include "routing/VXSURLSchemeHost.h"
 #include "routing/actions/RouterParams.h"
-#include "routing/actions/RouterTargets.h"
+#include "platform/foundation/Json.h"
+#include "app/Base/Model/SubjectModel.h"
+#include "ui/base/ScreenKeys.h"
 
 using RouterParams::integer;
 using RouterParams::integer64;
 using RouterParams::text;
-namespace T = RouterTargets;
 
 namespace {
 constexpr long kHomeTab = 0;
@@ -120,7 +121,7 @@ void later(double seconds, std::function<void()> step) {
 // --- orders, schedule and evaluations
 
 void VXSURLScheme::gotoOrderVC_toTarget(const Params& params, const Ref<NSObject>& target) {
-    pushHidingBottomBar(target, T::MyOrdersViewController.make(0, static_cast<unsigned long>(integer(params, "type"))));
+    pushHidingBottomBar(target, kMyOrdersViewController.make(0, static_cast<unsigned long>(integer(params, "type"))));
 }
 
 void VXSURLScheme::gotoOrderDetailVC_withTarget(const Params& params, const Ref<NSObject>& target) {
@@ -131,7 +132,7 @@ void VXSURLScheme::gotoOrderDetailVC_withTarget(const Params& params, const Ref<
 
 void VXSURLScheme::gotoSchduleVCToTarget(const Params&, const Ref<NSObject>& target) {
     if (!std::dynamic_pointer_cast<UINavigationController>(target)) {
-        pushHidingBottomBar(target, T::MyScheduleViewController.make(std::nullopt));
+        pushHidingBottomBar(target, kMyScheduleViewController.make(std::nullopt));
         return;
     }
     // From a push payload or another app: the personal tab first, the timetable on it after.
@@ -143,7 +144,7 @@ void VXSURLScheme::gotoSchduleVCToTarget(const Params&, const Ref<NSObject>& tar
         auto shell = me->host();
         auto tabs = shell ? shell->rootTabBarController() : nullptr;
         if (!tabs || tabs->viewControllers().size() <= static_cast<size_t>(kPersonalTab)) return;
-        me->pushHidingBottomBar(tabs->viewControllers()[kPersonalTab], T::MyScheduleViewController.make(std::nullopt));
+        me->pushHidingBottomBar(tabs->viewControllers()[kPersonalTab], kMyScheduleViewController.make(std::nullopt));
     });
 }
 
@@ -151,25 +152,28 @@ void VXSURLScheme::gotoCommentVC_toTarget(const Params& params, const Ref<NSObje
     auto purchase = text(params, "purchase_id");
     if (!purchase) return;
     AnalyticsSDK::shared()->event("commentClick", std::string("系统通知"));
-    pushHidingBottomBar(target, T::NewCommentViewController.make(purchase, text(params, "serial_number")));
+    ScreenArgs::NewCommentProperties properties;
+    properties.purchase_id = purchase;
+    properties.serial_number = text(params, "serial_number");
+    pushHidingBottomBar(target, kNewCommentViewController.make(properties));
 }
 
 void VXSURLScheme::gotoScheduleVC_toTarget(const Params& params, const Ref<NSObject>& target) {
     auto serial = text(params, "serial_number");
     auto screen = std::dynamic_pointer_cast<UIViewController>(target);
     if (serial && !std::dynamic_pointer_cast<UINavigationController>(target)) {
-        T::SysScheduleContentView.make(nullptr, serial, screen);
+        kSysScheduleContentView.make(nullptr, serial, screen);
         return;
     }
     gotoSysMessagesVCToTarget(params, target);
 }
 
 void VXSURLScheme::gotoTeacherCommentList_withTarget(const Params& params, const Ref<NSObject>& target) {
-    pushHidingBottomBar(target, T::TeacherCommentListViewController.make(text(params, "teacher_number")));
+    pushHidingBottomBar(target, kTeacherCommentListViewController.make(text(params, "teacher_number")));
 }
 
 void VXSURLScheme::gotoCourseCanComment_withTarget(const Params&, const Ref<NSObject>& target) {
-    pushHidingBottomBar(target, T::MyScheduleViewController.make(std::pair<long, long>(0, 1)));
+    pushHidingBottomBar(target, kMyScheduleViewController.make(std::pair<long, long>(0, 1)));
 }
 
 // --- messages and chat
@@ -178,12 +182,12 @@ void VXSURLScheme::gotoMessageVCToTarget(const Params&, const Ref<NSObject>&) {}
 
 void VXSURLScheme::gotoChatViewVC_ToTarget(const Params& params, const Ref<NSObject>& target) {
     int64_t group = integer64(params, "group_id");
-    pushHidingBottomBar(target, T::ChatViewController.make(integer64(params, "c_id"), integer(params, "c_role"),
+    pushHidingBottomBar(target, kChatViewController.make(integer64(params, "c_id"), integer(params, "c_role"),
                                                            group > 0 ? group : 0));
 }
 
 void VXSURLScheme::gotoSysMessagesVCToTarget(const Params&, const Ref<NSObject>& target) {
-    pushHidingBottomBar(target, T::MessageTableViewController.make());
+    pushHidingBottomBar(target, kMessageTableViewController.make());
 }
 
 // The call screen's chat button: the call screen goes, the chat with that number comes. The
@@ -196,10 +200,10 @@ void VXSURLScheme::gotoThreeCallVC_toTarget(const Params& params, const Ref<NSOb
         if (auto call = callCell->lock()) call->dismissViewControllerAnimated(true);
         auto me = weakMe.lock();
         if (!me) return;
-        me->pushHidingBottomBar(target, T::ChatViewController.make(RouterParams::leadingInteger64(number), 0, 0));
+        me->pushHidingBottomBar(target, kChatViewController.make(RouterParams::leadingInteger64(number), 0, 0));
     };
-    auto call = T::ThreeSideCallViewController.make(text(params, "display_name"), text(params, "avatar"),
-                                                     text(params, "to_number"), chatBlock);
+    auto call = kThreeSideCallViewController.make(text(params, "display_name"), text(params, "avatar"),
+                                                  text(params, "to_number"), 0, false, chatBlock);
     if (!call) return;
     *callCell = call;
     call->modalTransitionStyle = UIModalTransitionStyleCrossDissolve;
@@ -209,13 +213,11 @@ void VXSURLScheme::gotoThreeCallVC_toTarget(const Params& params, const Ref<NSOb
 // --- teachers, courses, institutions
 
 void VXSURLScheme::gotoMyTeacherDetailVC_ToTarget(const Params& params, const Ref<NSObject>& target) {
-    pushHidingBottomBar(target, T::MyTeacherDetailViewController.make(text(params, "tid")));
+    pushHidingBottomBar(target, kMyTeacherDetailViewController.make(text(params, "tid")));
 }
 
 void VXSURLScheme::gotoTeacherDetailVC_ToTarget(const Params& params, const Ref<NSObject>& target) {
-    Json properties = Json::object();
-    if (auto tid = text(params, "tid")) properties["teacher_id"] = *tid;
-    pushHidingBottomBar(target, T::TeacherDetailsAViewController.make(properties));
+    pushHidingBottomBar(target, kTeacherDetailsAViewController.make(text(params, "tid"), 0));
 }
 
 void VXSURLScheme::gotoOrgDetailVC_ToTarget(const Params& params, const Ref<NSObject>& target) {
@@ -225,61 +227,61 @@ void VXSURLScheme::gotoOrgDetailVC_ToTarget(const Params& params, const Ref<NSOb
 }
 
 void VXSURLScheme::gotoCourseDetailVC_toTarget(const Params& params, const Ref<NSObject>& target) {
-    pushHidingBottomBar(target, T::CourseDetailsViewController.make(text(params, "cid")));
+    pushHidingBottomBar(target, kCourseDetailsViewController.make(text(params, "cid")));
 }
 
 void VXSURLScheme::gotoLbsVC_toTarget(const Params&, const Ref<NSObject>& target) {
-    pushHidingBottomBar(target, T::NearTeacherViewController.make(false));
+    pushHidingBottomBar(target, kNearTeacherViewController.make(false));
 }
 
 void VXSURLScheme::gotoFindTeacherVC_toTarget(const Params&, const Ref<NSObject>& target) {
-    pushHidingBottomBar(target, T::RecommendTeacherViewController.make());
+    pushHidingBottomBar(target, kRecommendTeacherViewController.make());
 }
 
 void VXSURLScheme::gotoSeekTeacherHistory_ToTarget(const Params&, const Ref<NSObject>& target) {
-    pushHidingBottomBar(target, T::FindTeacherListViewController.make());
+    pushHidingBottomBar(target, kFindTeacherListViewController.make());
 }
 
 void VXSURLScheme::gotoLookingFroTeacherVC_toTarget(const Params&, const Ref<NSObject>& target) {
-    pushHidingBottomBar(target, T::LookingForTeacherViewController.make());
+    pushHidingBottomBar(target, kLookingForTeacherViewController.make());
 }
 
 // The one page the actions push with the bottom bar left as it is.
 void VXSURLScheme::gotoSeekTeacherApplicant_ToTarget(const Params& params, const Ref<NSObject>& target) {
-    gotoVCForm_pushVC_animated(target, T::ApplicantTeacherViewController.make(text(params, "order_num")), true);
+    gotoVCForm_pushVC_animated(target, kApplicantTeacherViewController.make(text(params, "order_num")), true);
 }
 
 // --- search
 
 void VXSURLScheme::gotoTeacherSearch_toTarget(const Params& params, const Ref<NSObject>& target) {
-    pushHidingBottomBar(target, T::SearchViewController.make(0, text(params, "q"), text(params, "source"),
+    pushHidingBottomBar(target, kSearchViewController.make(0, text(params, "q"), text(params, "source"),
                                                              subjectFrom(params),
                                                              filtersWithout(params, {"a", "q", "subject_id", "source"})));
 }
 
 void VXSURLScheme::gotoCourse_search_toTarget(const Params& params, const Ref<NSObject>& target) {
-    pushHidingBottomBar(target, T::SearchViewController.make(1, text(params, "q").value_or(""), std::nullopt,
+    pushHidingBottomBar(target, kSearchViewController.make(1, text(params, "q").value_or(""), std::nullopt,
                                                              subjectFrom(params),
                                                              filtersWithout(params, {"a", "q", "subject_id"})));
 }
 
 void VXSURLScheme::gotoOrganization_search_toTarget(const Params& params, const Ref<NSObject>& target) {
-    pushHidingBottomBar(target, T::SearchViewController.make(2, text(params, "q").value_or(""), std::nullopt, nullptr,
+    pushHidingBottomBar(target, kSearchViewController.make(2, text(params, "q").value_or(""), std::nullopt, nullptr,
                                                              filtersWithout(params, {"a", "q"})));
 }
 
 // --- wallet and personal centre
 
 void VXSURLScheme::gotoMyAccountVCToTarget(const Params&, const Ref<NSObject>& target) {
-    pushHidingBottomBar(target, T::MyAccountViewController.make());
+    pushHidingBottomBar(target, kMyAccountViewController.make());
 }
 
 void VXSURLScheme::gotoMyCouponVC_ToTarget(const Params& params, const Ref<NSObject>& target) {
-    pushHidingBottomBar(target, T::MyCouponViewController.make(static_cast<unsigned long>(integer(params, "type"))));
+    pushHidingBottomBar(target, kMyCouponViewController.make(static_cast<unsigned long>(integer(params, "type"))));
 }
 
 void VXSURLScheme::gotoMyCreditVCToTarget(const Params&, const Ref<NSObject>& target) {
-    pushHidingBottomBar(target, T::MyCreditViewController.make());
+    pushHidingBottomBar(target, kMyCreditViewController.make());
 }
 
 // --- tabs
@@ -311,7 +313,7 @@ void VXSURLScheme::gotoAnswerDetailsWebVC_ToTarget(const Params& params, const R
     std::string number = text(params, "number").value_or("");
     std::string url =
         mobileBase() + "/wenda/questionAnswer?number=" + HTTPPercentEscape(number) + "&teacher_id=" + HTTPPercentEscape(teacher);
-    pushHidingBottomBar(target, T::AnswerDetailWebViewController.make(url, teacher, number));
+    pushHidingBottomBar(target, kAnswerDetailWebViewController.make(url, teacher, number));
 }
 
 void VXSURLScheme::gotoWebVC_ToTarget(const Params& params, const Ref<NSObject>& target) {
@@ -319,52 +321,52 @@ void VXSURLScheme::gotoWebVC_ToTarget(const Params& params, const Ref<NSObject>&
 }
 
 void VXSURLScheme::gotoNewsDetailVC_toTarget(const Params& params, const Ref<NSObject>& target) {
-    pushHidingBottomBar(target, T::NewsDetailViewController.make(text(params, "url")));
+    pushHidingBottomBar(target, kNewsDetailViewController.make(text(params, "url")));
 }
 
 // --- home, questions, live and video
 
 void VXSURLScheme::gotoAskQuestion(const Params&, const Ref<NSObject>& target) {
-    pushHidingBottomBar(target, T::AskQuestionViewController.make());
+    pushHidingBottomBar(target, kAskQuestionViewController.make());
 }
 
 void VXSURLScheme::gotoCourse_prefer_toTarget(const Params&, const Ref<NSObject>& target) {
     AnalyticsSDK::shared()->event("DiscoveryContentClick", std::string("课程推荐"));
-    pushHidingBottomBar(target, T::PreferCourseViewController.make());
+    pushHidingBottomBar(target, kPreferCourseViewController.make());
 }
 
 void VXSURLScheme::gotoNewsVC_toTarget(const Params&, const Ref<NSObject>& target) {
-    pushHidingBottomBar(target, T::NewsViewController.make());
+    pushHidingBottomBar(target, kNewsViewController.make());
 }
 
 void VXSURLScheme::gotoPreferSubjectVC_toTarget(const Params&, const Ref<NSObject>& target) {
-    pushHidingBottomBar(target, T::PreferSubjectViewController.make(nullptr));
+    pushHidingBottomBar(target, kPreferSubjectViewController.make(nullptr));
 }
 
 void VXSURLScheme::gotoApp_bell_toTarget(const Params& params, const Ref<NSObject>& target) {
     auto status = text(params, "status_text");
-    pushHidingBottomBar(target, T::BellVideoCoursesViewController.make(
+    pushHidingBottomBar(target, kBellVideoCoursesViewController.make(
                                     status ? RouterParams::decodedAgain(*status) : std::string("上课中")));
 }
 
 void VXSURLScheme::gotoTodayLiveVC_toTarget(const Params& params, const Ref<NSObject>& target) {
     pushHidingBottomBar(target,
-                        T::QVLTodayLiveViewController.make(static_cast<unsigned long>(integer(params, "price_type"))));
+                        kQVLTodayLiveViewController.make(static_cast<unsigned long>(integer(params, "price_type"))));
 }
 
 void VXSURLScheme::gotoLiveHallVC_toTarget(const Params&, const Ref<NSObject>& target) {
-    pushHidingBottomBar(target, T::VXLiveHallViewController.make());
+    pushHidingBottomBar(target, kVXLiveHallViewController.make());
 }
 
 void VXSURLScheme::gotoVideoCourseVC_ToTarget(const Params& params, const Ref<NSObject>& target) {
-    pushHidingBottomBar(target, T::VideoCourseViewController.make(text(params, "number")));
+    pushHidingBottomBar(target, kVideoCourseViewController.make(text(params, "number")));
 }
 
 void VXSURLScheme::gotoVideoVC_toTarget(const Params&, const Ref<NSObject>& target) {
-    pushHidingBottomBar(target, T::QVLVideoChannelViewController.make());
+    pushHidingBottomBar(target, kQVLVideoChannelViewController.make());
 }
 
 void VXSURLScheme::gotoVideoRank_withTarget(const Params& params, const Ref<NSObject>& target) {
     pushHidingBottomBar(target,
-                        T::QVLHotVideoCourseViewController.make(static_cast<unsigned long>(integer(params, "type"))));
+                        kQVLHotVideoCourseViewController.make(static_cast<unsigned long>(integer(params, "type"))));
 }

@@ -22,9 +22,9 @@
 #include "platform/uikit/UIView.h"
 #include "platform/uikit/UIWindow.h"
 #include "routing/BaseWebViewController.h"
-#include "routing/actions/RouterTargets.h"
+#include "platform/foundation/Json.h"
+#include "ui/base/ScreenKeys.h"
 #include "routing/bridge/WebPageServices.h"
-#include "ui/base/ScreenRegistry.h"
 #include "ui/base/hud/HUDView.h"
 
 namespace {
@@ -37,22 +37,6 @@ std::optional<std::string> bridgeText(const Json& payload, const char* key) {
     const Json& value = jsonValue(payload, key);
     if (value.is_null()) return std::nullopt;
     return jsonAsText(value);
-}
-
-// Copies the keys that are present into the properties of a screen to open.
-Json props(const Json& payload, std::initializer_list<std::pair<const char*, const char*>> keyToProperty) {
-    Json out = Json::object();
-    for (auto& [key, property] : keyToProperty)
-        if (auto value = bridgeText(payload, key)) out[property] = *value;
-    return out;
-}
-
-Ref<UIViewController> screenNamed(const std::string& name, const Json& properties) {
-    return ScreenRegistry::makeScreen<Json>(name, properties);
-}
-
-Ref<UIViewController> screenNamed(const std::string& name, const Json& properties, Report report) {
-    return ScreenRegistry::makeScreen<Json, Report>(name, properties, std::move(report));
 }
 
 Ref<UINavigationController> rootNavigationController() {
@@ -71,8 +55,8 @@ void afterLogin(BaseWebViewController& screen, std::function<void(BaseWebViewCon
     });
 }
 
-void pushNamed(BaseWebViewController& screen, const std::string& name, const Json& properties, bool withoutTabBar) {
-    if (auto target = screenNamed(name, properties)) screen.pushScreen(target, withoutTabBar);
+void pushMade(BaseWebViewController& screen, const Ref<UIViewController>& target, bool withoutTabBar) {
+    if (target) screen.pushScreen(target, withoutTabBar);
 }
 
 // A new web page screen of the base kind.
@@ -106,8 +90,8 @@ void showPictures(BaseWebViewController& screen, const std::vector<std::string>&
         screen.photos.push_back(pictureAddress(address));
         screen.thumbs.push_back(thumbAddress(address));
     }
-    Json properties{{"photos", screen.photos}, {"thumbs", screen.thumbs}, {"index", index}};
-    if (auto browser = screenNamed("VXPictueBrowser", properties)) screen.presentViewController(browser, true);
+    if (auto browser = kVXPictueBrowser.make(screen.photos, screen.thumbs, index < 0 ? 0UL : static_cast<unsigned long>(index)))
+        screen.presentViewController(browser, true);
 }
 
 void sharePanel(BaseWebViewController& screen, const Json& info) {
@@ -117,7 +101,7 @@ void sharePanel(BaseWebViewController& screen, const Json& info) {
 }
 
 void personChat(BaseWebViewController& screen, long long userId, long role, const Ref<UINavigationController>& on) {
-    if (auto chat = RouterTargets::ChatViewController.make(userId, role, 0))
+    if (auto chat = kChatViewController.make(userId, role, 0))
         screen.pushScreen(chat, true, on);
 }
 
@@ -144,9 +128,10 @@ public:
 
 // A user's fans (type 1) or the users they follow (type 0).
 void toFansAndFocus(BaseWebViewController& screen, const Json& payload, bool isFans) {
-    Json properties = props(payload, {{"user_number", "userNumber"}, {"user_role", "userRole"}});
-    properties["type"] = isFans ? 1 : 0;
-    pushNamed(screen, "MyAtAndFansNoScreenedViewController", properties, true);
+    pushMade(screen,
+             kMyAtAndFansNoScreenedViewController.make(bridgeText(payload, "user_number"), bridgeText(payload, "user_role"),
+                                                       isFans ? 1 : 0),
+             true);
 }
 
 struct Row {
@@ -162,9 +147,7 @@ const Row kRows[] = {
      [](BaseWebViewController& s, const Json& p) {
          auto number = bridgeText(p, "number");
          if (!number || number->empty()) return;
-         Json properties{{"teacher_id", *number}};
-         if (jsonLong(p, "teacher_detail_tab") == 1) properties["segment"] = 1;
-         pushNamed(s, "TeacherDetailsAViewController", properties, true);
+         pushMade(s, kTeacherDetailsAViewController.make(number, jsonLong(p, "teacher_detail_tab") == 1 ? 1 : 0), true);
      }},
     {"toNewWindow",
      [](BaseWebViewController& s, const Json& p) {
@@ -179,8 +162,7 @@ const Row kRows[] = {
     {"getVersionInfo", [](BaseWebViewController& s, const Json&) { s.getVersionInfo(); }},
     {"toClassCourseMoreList",
      [](BaseWebViewController& s, const Json& p) {
-         pushNamed(s, "ClassCourseViewController",
-                   props(p, {{"teacher_number", "teacher_number"}, {"teacher_title", "teacher_name"}}), false);
+         pushMade(s, kClassCourseViewController.make(bridgeText(p, "teacher_number"), bridgeText(p, "teacher_title")), false);
      }},
     {"toClassCourseDetail",
      [](BaseWebViewController& s, const Json& p) { s.pushScreen(newWebPage(bridgeText(p, "url")), false); }},
@@ -208,11 +190,11 @@ const Row kRows[] = {
      }},
     {"OrderControlLesson",
      [](BaseWebViewController& s, const Json& p) {
-         pushNamed(s, "ReserveCourseSelectDateViewController", props(p, {{"purchase_id", "purchase_id"}}), false);
+         pushMade(s, kReserveCourseSelectDateViewController.make(bridgeText(p, "purchase_id"), 0), false);
      }},
     {"OrderControlAgain",
      [](BaseWebViewController& s, const Json& p) {
-         pushNamed(s, "TeacherDetailsAViewController", props(p, {{"teacher_id", "teacher_id"}}), true);
+         pushMade(s, kTeacherDetailsAViewController.make(bridgeText(p, "teacher_id"), 0), true);
      }},
     {"OrderControlCancel",
      [](BaseWebViewController& s, const Json& p) {
@@ -226,8 +208,10 @@ const Row kRows[] = {
      }},
     {"toAnswerDetailWindow",
      [](BaseWebViewController& s, const Json& p) {
-         pushNamed(s, "AnswerDetailWebViewController",
-                   props(p, {{"url", "url"}, {"teacher_id", "teacherNum"}, {"question_id", "quesitonId"}}), false);
+         pushMade(s,
+                  kAnswerDetailWebViewController.make(bridgeText(p, "url"), bridgeText(p, "teacher_id"),
+                                                      bridgeText(p, "question_id")),
+                  false);
      }},
     {"toPayResult",
      [](BaseWebViewController& s, const Json& p) {
@@ -244,25 +228,23 @@ const Row kRows[] = {
     {"IM",
      [](BaseWebViewController& s, const Json& p) {
          if (jsonLong(p, "group_id") > 0) {
-             if (auto chat = RouterTargets::ChatViewController.make(0, 0, jsonLong(p, "group_id"))) s.pushScreen(chat, true);
+             if (auto chat = kChatViewController.make(0, 0, jsonLong(p, "group_id"))) s.pushScreen(chat, true);
              return;
          }
          personChat(s, std::strtoll(jsonText(p, "c_id").c_str(), nullptr, 10), jsonLong(p, "c_role"), nullptr);
      }},
     {"aboutShareFriend",
      [](BaseWebViewController& s, const Json&) {
-         if (auto share = ScreenRegistry::makeScreen<>("ShareViewController"))
+         if (auto share = kShareViewController.make())
              s.pushScreen(share, true, rootNavigationController());
      }},
     {"toMap",
      [](BaseWebViewController& s, const Json& p) {
+         // By the point when both parts are above 0, else by the address (the map's maker decides).
          float lat = static_cast<float>(jsonDouble(p, "lat")), lng = static_cast<float>(jsonDouble(p, "lng"));
-         Json properties;
-         if (lat > 0 && lng > 0)
-             properties = Json{{"destinationCoordinate", {{"latitude", lat}, {"longitude", lng}}}, {"searchOption", 2}};
-         else
-             properties = Json{{"destinationAddress", jsonText(p, "address")}, {"searchOption", 1}};
-         pushNamed(s, "VXMapViewController", properties, true);
+         CLLocationCoordinate2D point{0, 0};
+         if (lat > 0 && lng > 0) point = CLLocationCoordinate2D{lat, lng};
+         pushMade(s, kVXMapViewController.make(point, jsonText(p, "address"), false), true);
      }},
     {"toViewImage",
      [](BaseWebViewController& s, const Json& p) {
@@ -291,19 +273,18 @@ const Row kRows[] = {
              auto screen = weak.lock();
              if (screen && place.is_object()) screen->setAddress(place);
          };
-         auto picker = ScreenRegistry::makeScreen<std::optional<std::string>, Json, Report>(
-             "SelectLocationCoordinateViewController", bridgeText(p, "address"), addressData, chosen);
+         auto picker = kSelectLocationCoordinateViewController.make(bridgeText(p, "address"), addressData, chosen);
          if (picker) s.pushScreen(picker, false);
      }},
     {"toVideoCourse",
      [](BaseWebViewController& s, const Json&) {
          afterLogin(s, [](BaseWebViewController& screen) {
-             pushNamed(screen, "MyVideoClassListViewController", Json::object(), false);
+             pushMade(screen, kMyVideoClassListViewController.make(), false);
          });
      }},
     {"toVideoCourseDetail",
      [](BaseWebViewController& s, const Json& p) {
-         pushNamed(s, "VideoCourseViewController", props(p, {{"number", "videoCourseId"}}), true);
+         pushMade(s, kVideoCourseViewController.make(bridgeText(p, "number")), true);
      }},
     {"setFavouriteInfo", [](BaseWebViewController& s, const Json& p) { s.setCollectInfo(p); }},
     {"getLocation", [](BaseWebViewController& s, const Json&) { s.setLocation(); }},
@@ -314,7 +295,7 @@ const Row kRows[] = {
          dispatch_after(dispatch_time(DISPATCH_TIME_NOW, NSEC_PER_SEC / 5), dispatch_get_main_queue(), [weak, type] {
              auto screen = weak.lock();
              if (!screen) return;
-             if (auto orders = RouterTargets::MyOrdersViewController.make(0, static_cast<unsigned long>(type)))
+             if (auto orders = kMyOrdersViewController.make(0, static_cast<unsigned long>(type)))
                  screen->pushScreen(orders, true, rootNavigationController());
          });
      }},
@@ -331,21 +312,19 @@ const Row kRows[] = {
      }},
     {"toThreeSlideCall",
      [](BaseWebViewController& s, const Json& p) {
-         Json properties{{"name", jsonString(p, "name")},
-                         {"avatar_url", jsonString(p, "avatar_url")},
-                         {"number", jsonString(p, "number")},
-                         {"callType", jsonLong(p, "to_role") == 6 ? 2 : 0},
-                         {"greenChannel", false}};
          auto weak = weakOf(s);
-         auto call = screenNamed("ThreeSideCallViewController", properties, [weak](const Json& chatWith) {
+         auto chatWith = [weak](const std::string& with) {
              auto screen = weak.lock();
              if (!screen) return;
-             long long number = std::strtoll(jsonAsText(chatWith).value_or("0").c_str(), nullptr, 10);
+             long long number = std::strtoll(with.c_str(), nullptr, 10);
              Weak<BaseWebViewController> again = screen;
              screen->dismissViewControllerAnimated(true, [again, number] {
                  if (auto s2 = again.lock()) personChat(*s2, number, 0, rootNavigationController());
              });
-         });
+         };
+         auto call = kThreeSideCallViewController.make(jsonString(p, "name"), jsonString(p, "avatar_url"),
+                                                       jsonString(p, "number"), jsonLong(p, "to_role") == 6 ? 2UL : 0UL,
+                                                       false, chatWith);
          if (!call) return;
          call->modalTransitionStyle = UIModalTransitionStyleCrossDissolve;
          s.presentViewController(call, true);
@@ -353,19 +332,22 @@ const Row kRows[] = {
     {"toSeekTeacherHistory",
      [](BaseWebViewController& s, const Json&) {
          afterLogin(s, [](BaseWebViewController& screen) {
-             if (auto list = RouterTargets::FindTeacherListViewController.make()) screen.pushScreen(list, false);
+             if (auto list = kFindTeacherListViewController.make()) screen.pushScreen(list, false);
          });
      }},
     {"toPay", [](BaseWebViewController& s, const Json& p) { s.toPay(p); }},
     {"newOrderComment",
      [](BaseWebViewController& s, const Json& p) {
-         Json properties = props(p, {{"purchase_id", "purchase_id"}, {"serial_number", "serial_number"}});
-         properties["isCloseWebView"] = jsonBool(p, "close_page");
-         properties["isShowSuccessShareView"] = true;
          auto weak = weakOf(s);
-         auto comment = screenNamed("NewCommentViewController", properties, [weak](const Json&) {
+         ScreenArgs::NewCommentProperties properties;
+         properties.purchase_id = bridgeText(p, "purchase_id");
+         properties.serial_number = bridgeText(p, "serial_number");
+         properties.isCloseWebView = jsonBool(p, "close_page");
+         properties.isShowSuccessShareView = true;
+         properties.reloadWenViewBlock = [weak] {
              if (auto screen = weak.lock()) screen->reloadWebView();
-         });
+         };
+         auto comment = kNewCommentViewController.make(properties);
          if (comment) s.pushScreen(comment, false);
      }},
     {"setTitleBar", [](BaseWebViewController& s, const Json& p) { s.setTitleBar(p); }},
@@ -373,11 +355,11 @@ const Row kRows[] = {
     {"uploadAudio",
      [](BaseWebViewController& s, const Json& p) {
          double maxTime = jsonHas(p, "max_time") ? jsonDouble(p, "max_time") : 90;
-         Json properties = Json::object();
-         if (maxTime > 0) properties["max_time"] = static_cast<long>(maxTime);
+         std::optional<long> limit;
+         if (maxTime > 0) limit = static_cast<long>(maxTime);
          auto weak = weakOf(s);
          auto recorder = std::make_shared<Weak<UIViewController>>();
-         auto made = screenNamed("RecordAudioController", properties, [weak, recorder](const Json& result) {
+         auto made = kRecordAudioController.make(limit, [weak, recorder](const Json& result) {
              auto screen = weak.lock();
              if (!screen) return;
              screen->sendScriptEvent("uploadAudio_callback", result);
@@ -391,7 +373,7 @@ const Row kRows[] = {
      }},
     {"uploadImage", [](BaseWebViewController& s, const Json& p) { s.uploadImage(p); }},
     {"toNews", [](BaseWebViewController& s, const Json& p) {
-         if (auto page = RouterTargets::NewsDetailViewController.make(bridgeText(p, "url"))) s.pushScreen(page, false);
+         if (auto page = kNewsDetailViewController.make(bridgeText(p, "url"))) s.pushScreen(page, false);
      }},
     {"openFansPage", [](BaseWebViewController& s, const Json& p) { toFansAndFocus(s, p, true); }},
     {"openFocusPage", [](BaseWebViewController& s, const Json& p) { toFansAndFocus(s, p, false); }},
@@ -399,21 +381,16 @@ const Row kRows[] = {
     {"toAnswerPage",
      [](BaseWebViewController& s, const Json&) {
          afterLogin(s, [](BaseWebViewController& screen) {
-             pushNamed(screen, "AskQuestionViewController", Json::object(), true);
+             pushMade(screen, kAskQuestionViewController.make(), true);
          });
      }},
     {"toQuestionDetail",
      [](BaseWebViewController& s, const Json& p) {
-         Json properties = props(p, {{"url", "url"}});
-         properties.update(Json{{"isNeedAppearRefresh", true},
-                                {"hideBackgroundTitle", true},
-                                {"name", "问题详情"},
-                                {"showsPullToRefresh", true}});
-         pushNamed(s, "QuestionWebViewController", properties, true);
+         pushMade(s, kQuestionWebViewController.make(bridgeText(p, "url")), true);
      }},
     {"toClassCourse",
      [](BaseWebViewController& s, const Json& p) {
-         if (auto course = RouterTargets::CourseDetailsViewController.make(bridgeText(p, "number"))) s.pushScreen(course, true);
+         if (auto course = kCourseDetailsViewController.make(bridgeText(p, "number"))) s.pushScreen(course, true);
      }},
     {"getLoginInfo", [](BaseWebViewController& s, const Json&) { s.getLoginInfo(false); }},
     {"doShare",
@@ -433,7 +410,7 @@ const Row kRows[] = {
      }},
     {"toTeacherComments",
      [](BaseWebViewController& s, const Json& p) {
-         pushNamed(s, "TeacherCommentListViewController", props(p, {{"teacher_id", "teacher_id"}}), false);
+         pushMade(s, kTeacherCommentListViewController.make(bridgeText(p, "teacher_id")), false);
      }},
     {"doSharePanel",
      [](BaseWebViewController& s, const Json& p) {
@@ -455,11 +432,7 @@ const Row kRows[] = {
                      if (auto s2 = again.lock()) s2->reloadWebView();
                  });
              },
-             [weak] {
-                 auto screen = weak.lock();
-                 auto& advisory = WebPageServices::shareInstance()->anonymousAdvisoryService;
-                 if (screen && advisory) advisory(screen, [] {});
-             });
+             [weak] { WebPageServices::shareInstance()->consultAnonymously(weak.lock()); });
      }},
     {"saveNumberToUserPhone",
      [](BaseWebViewController&, const Json&) {

@@ -3,11 +3,8 @@
 // pop-up, the live class and the forum): each owning library sets its entry at start-up.
 // An entry nobody set logs and does nothing, so a page never fails for a library not there.
 //
-// Screens a page opens are made through the screen registry instead, by the class name the
-// page's handler names, with one argument: a Json object of the screen's properties under the
-// names of those properties (for example {"teacher_id": "T1", "segment": 1}); a screen that
-// reports back (a chosen place, a finished recording) takes a second argument, a
-// std::function<void(const Json&)> it calls with what it reports.
+// Screens a page opens are made through their keys instead (ui/base/ScreenKeys.h): each
+// handler reads the page's JSON into the key's typed arguments, as the router's actions do.
 
 #include <functional>
 #include <string>
@@ -40,6 +37,9 @@ public:
         payWithOrderId;
     // Anonymous consultation of the application delegate.
     std::function<void(const Ref<UIViewController>& screen, std::function<void()> finished)> anonymousAdvisoryService;
+    // The visitor's consultation from `screen` (a page's or the teacher and course pages' "咨询客服"),
+    // through anonymousAdvisoryService with a finished closure that does nothing; logged when unset.
+    void consultAnonymously(const Ref<UIViewController>& screen);
     // The consultation pop-up with its two routes.
     std::function<void(const Ref<UIViewController>& screen, std::function<void()> login, std::function<void()> anonymous)>
         showConsultation;

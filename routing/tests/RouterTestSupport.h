@@ -18,7 +18,9 @@
 #include "routing/BaseWebViewController.h"
 #include "routing/VXSURLScheme.h"
 #include "routing/VXSURLSchemeHost.h"
-#include "routing/actions/RouterTargets.h"
+#include "platform/foundation/Json.h"
+#include "app/Base/Model/SubjectModel.h"
+#include "ui/base/ScreenKeys.h"
 #include "ui/base/testing/RecordingScreenMaker.h"
 
 class TestShell : public VXSURLSchemeHost {
@@ -52,7 +54,7 @@ public:
 
 // One maker argument as text: none "-", texts as they stand, models and closures by what
 // they hold.
-inline std::string describeArg(const RouterTargets::Text& v) { return v ? *v : "-"; }
+inline std::string describeArg(const ScreenArgs::Text& v) { return v ? *v : "-"; }
 inline std::string describeArg(unsigned long v) { return std::to_string(v); }
 inline std::string describeArg(long v) { return std::to_string(v); }
 inline std::string describeArg(bool v) { return v ? "true" : "false"; }
@@ -64,6 +66,9 @@ inline std::string describeArg(const std::optional<std::pair<long, long>>& v) {
     return v ? fmt::format("{},{}", v->first, v->second) : "-";
 }
 template <class... A> std::string describeArg(const std::function<void(A...)>& v) { return v ? "block" : "no block"; }
+inline std::string describeArg(const ScreenArgs::NewCommentProperties& v) {
+    return fmt::format("{}|{}", describeArg(v.purchase_id), describeArg(v.serial_number));
+}
 inline std::string describeArg(const Ref<UIView>& v) { return v ? "view" : "-"; }
 inline std::string describeArg(const Ref<UIViewController>& v) { return v ? v->title() : "-"; }
 
@@ -75,8 +80,8 @@ struct RecordedTarget {
 
 // Registers a recording maker for the target; its calls read back through `into[name]`.
 template <class... Args>
-void recordTarget(const RouterTargets::Target<Args...>& target, std::map<std::string, RecordedTarget>& into) {
-    auto recorder = std::make_shared<RecordingScreenMaker<Args...>>(target.name);
+void recordTarget(const ScreenKey<Args...>& target, std::map<std::string, RecordedTarget>& into) {
+    auto recorder = std::make_shared<RecordingScreenMaker<Args...>>(target);
     into[target.name] = RecordedTarget{
         [recorder] { return recorder->calls().size(); },
         [recorder] {
@@ -99,42 +104,41 @@ protected:
         shell = std::make_shared<TestShell>();
         showWindow(shell->root);
         VXSURLScheme::setHost(shell);
-        namespace T = RouterTargets;
-        recordTarget(T::OnlineWebViewController, made);
-        recordTarget(T::AnswerDetailWebViewController, made);
-        recordTarget(T::NewsDetailViewController, made);
-        recordTarget(T::MyOrdersViewController, made);
-        recordTarget(T::MyScheduleViewController, made);
-        recordTarget(T::SysScheduleContentView, made);
-        recordTarget(T::NewCommentViewController, made);
-        recordTarget(T::TeacherCommentListViewController, made);
-        recordTarget(T::ChatViewController, made);
-        recordTarget(T::ThreeSideCallViewController, made);
-        recordTarget(T::MessageTableViewController, made);
-        recordTarget(T::MyTeacherDetailViewController, made);
-        recordTarget(T::TeacherDetailsAViewController, made);
-        recordTarget(T::CourseDetailsViewController, made);
-        recordTarget(T::SearchViewController, made);
-        recordTarget(T::RecommendTeacherViewController, made);
-        recordTarget(T::FindTeacherListViewController, made);
-        recordTarget(T::LookingForTeacherViewController, made);
-        recordTarget(T::ApplicantTeacherViewController, made);
-        recordTarget(T::NearTeacherViewController, made);
-        recordTarget(T::MyAccountViewController, made);
-        recordTarget(T::MyCouponViewController, made);
-        recordTarget(T::MyCreditViewController, made);
-        recordTarget(T::PreferSubjectViewController, made);
-        recordTarget(T::PreferCourseViewController, made);
-        recordTarget(T::NewsViewController, made);
-        recordTarget(T::AskQuestionViewController, made);
-        recordTarget(T::BellVideoCoursesViewController, made);
-        recordTarget(T::QVLTodayLiveViewController, made);
-        recordTarget(T::VXLiveHallViewController, made);
-        recordTarget(T::VideoCourseViewController, made);
-        recordTarget(T::QVLVideoChannelViewController, made);
-        recordTarget(T::QVLHotVideoCourseViewController, made);
+                recordTarget(kOnlineWebViewController, made);
+        recordTarget(kAnswerDetailWebViewController, made);
+        recordTarget(kNewsDetailViewController, made);
+        recordTarget(kMyOrdersViewController, made);
+        recordTarget(kMyScheduleViewController, made);
+        recordTarget(kSysScheduleContentView, made);
+        recordTarget(kNewCommentViewController, made);
+        recordTarget(kTeacherCommentListViewController, made);
+        recordTarget(kChatViewController, made);
+        recordTarget(kThreeSideCallViewController, made);
+        recordTarget(kMessageTableViewController, made);
+        recordTarget(kMyTeacherDetailViewController, made);
+        recordTarget(kTeacherDetailsAViewController, made);
+        recordTarget(kCourseDetailsViewController, made);
+        recordTarget(kSearchViewController, made);
+        recordTarget(kRecommendTeacherViewController, made);
+        recordTarget(kFindTeacherListViewController, made);
+        recordTarget(kLookingForTeacherViewController, made);
+        recordTarget(kApplicantTeacherViewController, made);
+        recordTarget(kNearTeacherViewController, made);
+        recordTarget(kMyAccountViewController, made);
+        recordTarget(kMyCouponViewController, made);
+        recordTarget(kMyCreditViewController, made);
+        recordTarget(kPreferSubjectViewController, made);
+        recordTarget(kPreferCourseViewController, made);
+        recordTarget(kNewsViewController, made);
+        recordTarget(kAskQuestionViewController, made);
+        recordTarget(kBellVideoCoursesViewController, made);
+        recordTarget(kQVLTodayLiveViewController, made);
+        recordTarget(kVXLiveHallViewController, made);
+        recordTarget(kVideoCourseViewController, made);
+        recordTarget(kQVLVideoChannelViewController, made);
+        recordTarget(kQVLHotVideoCourseViewController, made);
         // Web pages are real pages, so the router can hand them back.
-        T::BaseWebViewController.registerMaker([this](const T::Text& url, const T::Text& name, bool hideTitle) {
+        kBaseWebViewController.registerMaker([this](const ScreenArgs::Text& url, const ScreenArgs::Text& name, bool hideTitle) {
             webPages.push_back(fmt::format("{}|{}|{}", describeArg(url), describeArg(name), describeArg(hideTitle)));
             auto page = make<BaseWebViewController>();
             page->setUrl(url);

@@ -8,6 +8,7 @@
 #include "platform/sdk/analytics/AnalyticsSDK.h"
 #include "routing/actions/RouterParams.h"
 #include "routing/tests/RouterTestSupport.h"
+#include "ui/base/ScreenKeys.h"
 
 namespace {
 
@@ -36,7 +37,7 @@ const ActionCase kActions[] = {
     {"student_con&c_id=123&c_role=0&group_id=88", "ChatViewController", "123|0|88", Shown::push},
     {"student_se_me", "MessageTableViewController", "", Shown::push},
     {"student_mytec_detail&tid=T7", "MyTeacherDetailViewController", "T7", Shown::push},
-    {"student_tec_det&tid=T8", "TeacherDetailsAViewController", R"({"teacher_id":"T8"})", Shown::push},
+    {"student_tec_det&tid=T8", "TeacherDetailsAViewController", "T8|0", Shown::push},
     {"student_wallet", "MyAccountViewController", "", Shown::push},
     {"student_org&org_id=9", "BaseWebViewController", "http://m.test/org?org_id=9|-|false", Shown::push},
     {"student_coupon&type=3", "MyCouponViewController", "3", Shown::push},
@@ -76,7 +77,7 @@ const ActionCase kActions[] = {
     {"student_lessons_need_confirm", "MessageTableViewController", "", Shown::push},
     {"add_interest", "PreferSubjectViewController", "no block", Shown::push},
     {"bell_call&to_number=555&display_name=%E7%8E%8B%E8%80%81%E5%B8%88&avatar=http%3A%2F%2Fm.test%2Fa.png", "ThreeSideCallViewController",
-     "王老师|http://m.test/a.png|555|block", Shown::present},
+     "王老师|http://m.test/a.png|555|0|false|block", Shown::present},
     {"live_today&price_type=2", "QVLTodayLiveViewController", "2", Shown::push},
     {"student_livehouse", "VXLiveHallViewController", "", Shown::push},
     {"article_detail&url=http%3A%2F%2Fm.test%2Fn%3Fa%3D%2541", "NewsDetailViewController", "http://m.test/n?a=%41",
@@ -407,8 +408,8 @@ TEST_F(RouterTest, TheCallScreensChatButtonSwapsTheCallForAChat) {
     ASSERT_EQ(homeScreen()->presentedViewController(), call);
     // The block the router handed the call screen, called as its chat button does.
     std::function<void(const std::string&)> chatBlock;
-    RouterTargets::ThreeSideCallViewController.registerMaker(
-        [&](const RouterTargets::Text&, const RouterTargets::Text&, const RouterTargets::Text&,
+    kThreeSideCallViewController.registerMaker(
+        [&](const ScreenArgs::Text&, const ScreenArgs::Text&, const ScreenArgs::Text&, unsigned long, bool,
             std::function<void(const std::string&)> block) -> Ref<UIViewController> {
             chatBlock = std::move(block);
             return make<UIViewController>();

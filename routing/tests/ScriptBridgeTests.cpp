@@ -4,6 +4,8 @@
 
 #include <filesystem>
 
+#include <fmt/format.h>
+
 #include "foundation/common/VXFileManagerTool.h"
 #include "platform/uikit/UIActionSheet.h"
 #include "platform/uikit/UIApplication.h"
@@ -11,6 +13,7 @@
 #include "platform/uikit/UIImagePickerController.h"
 #include "routing/bridge/WebPageServices.h"
 #include "routing/tests/WebPageTest.h"
+#include "ui/base/ScreenKeys.h"
 
 namespace {
 
@@ -62,51 +65,55 @@ TEST_F(ScriptBridgeTest, AChildPageFinishingHandsItsPayloadToTheOpener) {
 }
 
 TEST_F(ScriptBridgeTest, HandlersOpenTheScreensTheyName) {
-    RecordingScreenMaker<Json> teacher("TeacherDetailsAViewController"), map("VXMapViewController"),
-        video("VideoCourseViewController"), fans("MyAtAndFansNoScreenedViewController");
+    RecordingScreenMaker teacher(kTeacherDetailsAViewController);
+    RecordingScreenMaker map(kVXMapViewController);
+    RecordingScreenMaker video(kVideoCourseViewController);
+    RecordingScreenMaker fans(kMyAtAndFansNoScreenedViewController);
     // The chat is made through the router's own entry (user, role, group), as links make it.
-    RecordingScreenMaker<int64_t, int64_t, int64_t> chat("ChatViewController");
+    RecordingScreenMaker chat(kChatViewController);
     auto page = open(pageURL("/pages/teacher.html"));
-    struct Case {
-        const char* name;
-        const char* type;
-        Json payload;
-        RecordingScreenMaker<Json>* maker;  // none: nothing opens
-        Json props;
+    // Each case sends one call and reads what the handler made, as text: its maker's arguments,
+    // or "" when nothing opened.
+    auto madeCount = [&] { return teacher.calls().size() + map.calls().size() + video.calls().size() + fans.calls().size(); };
+    auto describeLast = [&](size_t teachers, size_t maps, size_t videos, size_t fanLists) -> std::string {
+        if (teacher.calls().size() > teachers) {
+            const auto& [number, segment] = teacher.calls().back();
+            return "teacher " + number.value_or("-") + " " + std::to_string(segment);
+        }
+        if (map.calls().size() > maps) {
+            const auto& [point, address, fromTeacher] = map.calls().back();
+            return fmt::format("map {:.2f},{:.2f} {} {}", point.latitude, point.longitude, address, fromTeacher);
+        }
+        if (video.calls().size() > videos) return "video " + std::get<0>(video.calls().back()).value_or("-");
+        if (fans.calls().size() > fanLists) {
+            const auto& [number, role, type] = fans.calls().back();
+            return "fans " + number.value_or("-") + " " + role.value_or("-") + " " + std::to_string(type);
+        }
+        return "";
     };
-    const Case cases[] = {
-        {"teacher, second tab", "toTeacherDetail", {{"number", "T100234"}, {"teacher_detail_tab", 1}}, &teacher,
-         {{"teacher_id", "T100234"}, {"segment", 1}}},
-        {"teacher without number", "toTeacherDetail", {{"number", ""}}, nullptr, {}},
-        {"map by coordinate", "toMap", {{"lat", 39.98}, {"lng", 116.31}, {"address", "中关村"}}, &map,
-         {{"destinationCoordinate", {{"latitude", static_cast<float>(39.98)}, {"longitude", static_cast<float>(116.31)}}},
-          {"searchOption", 2}}},
-        {"map, latitude 0", "toMap", {{"lat", 0}, {"lng", 116.31}, {"address", "中关村"}}, &map,
-         {{"destinationAddress", "中关村"}, {"searchOption", 1}}},
-        {"map, negative latitude", "toMap", {{"lat", -3}, {"lng", 116.31}, {"address", "中关村"}}, &map,
-         {{"destinationAddress", "中关村"}, {"searchOption", 1}}},
-        {"video course", "toVideoCourseDetail", {{"number", 7}}, &video, {{"videoCourseId", "7"}}},
-        {"fans", "openFansPage", {{"user_number", "S9"}, {"user_role", 2}}, &fans,
-         {{"userNumber", "S9"}, {"userRole", "2"}, {"type", 1}}},
+    const std::tuple<const char*, const char*, Json, const char*> cases[] = {
+        {"teacher, second tab", "toTeacherDetail", {{"number", "T100234"}, {"teacher_detail_tab", 1}}, "teacher T100234 1"},
+        {"teacher without number", "toTeacherDetail", {{"number", ""}}, ""},
+        {"map by coordinate", "toMap", {{"lat", 39.98}, {"lng", 116.31}, {"address", "中关村"}}, "map 39.98,116.31 中关村 false"},
+        {"map, latitude 0", "toMap", {{"lat", 0}, {"lng", 116.31}, {"address", "中关村"}}, "map 0.00,0.00 中关村 false"},
+        {"map, negative latitude", "toMap", {{"lat", -3}, {"lng", 116.31}, {"address", "中关村"}}, "map 0.00,0.00 中关村 false"},
+        {"video course", "toVideoCourseDetail", {{"number", 7}}, "video 7"},
+        {"fans", "openFansPage", {{"user_number", "S9"}, {"user_role", 2}}, "fans S9 2 1"},
     };
-    RecordingScreenMaker<Json>* makers[] = {&teacher, &map, &video, &fans};
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.name);
-        size_t before = 0;
-        for (auto* m : makers) before += m->calls().size();
-        size_t mine = c.maker ? c.maker->calls().size() : 0;
-        send(page, c.type, c.payload);
-        if (!c.maker) {
+    for (const auto& [name, type, payload, expected] : cases) {
+        SCOPED_TRACE(name);
+        const size_t t = teacher.calls().size(), m = map.calls().size(), v = video.calls().size(), f = fans.calls().size();
+        const size_t before = madeCount();
+        send(page, type, payload);
+        if (std::string(expected).empty()) {
             settle(0.3);
-            size_t after = 0;
-            for (auto* m : makers) after += m->calls().size();
-            EXPECT_EQ(after, before);
+            EXPECT_EQ(madeCount(), before);
             continue;
         }
-        ASSERT_TRUE(runUntil([&] { return c.maker->calls().size() > mine; }));
-        EXPECT_EQ(std::get<0>(c.maker->calls().back()), c.props);
+        ASSERT_TRUE(runUntil([&] { return madeCount() > before; }));
+        EXPECT_EQ(describeLast(t, m, v, f), expected);
         advance(1);
-        EXPECT_EQ(nav->topViewController(), c.maker->made().back());
+        EXPECT_NE(nav->topViewController(), page);
         nav->popToViewController(page, false);
     }
     EXPECT_TRUE(teacher.made().front()->hidesBottomBarWhenPushed);
@@ -126,8 +133,8 @@ TEST_F(ScriptBridgeTest, HandlersOpenTheScreensTheyName) {
     }
 
     // Pages the router also opens by a text: one maker serves links and pages.
-    RecordingScreenMaker<std::optional<std::string>> news("NewsDetailViewController"),
-        course("CourseDetailsViewController");
+    RecordingScreenMaker news(kNewsDetailViewController);
+    RecordingScreenMaker course(kCourseDetailsViewController);
     const std::tuple<const char*, Json, RecordingScreenMaker<std::optional<std::string>>*, const char*> byText[] = {
         {"toNews", {{"url", "http://m.quorvel.com/news/1"}}, &news, "http://m.quorvel.com/news/1"},
         {"toClassCourse", {{"number", "C2001"}}, &course, "C2001"},
@@ -163,7 +170,7 @@ TEST_F(ScriptBridgeTest, ShareOnOneChannelGoesByThePayloadsFirstKey) {
 }
 
 TEST_F(ScriptBridgeTest, ThirdPartyPaymentAsksAnAnonymousTokenToLogInButNotAVisitor) {
-    RecordingScreenMaker<> login(BaseViewController::kLoginScreenName);
+    RecordingScreenMaker login(kNewLoginViewController);
     std::vector<std::string> payPages;
     services()->createPayController = [&](const std::string& order, const Ref<UIViewController>&) {
         payPages.push_back(order);
@@ -333,7 +340,7 @@ TEST_F(ScriptBridgeTest, QuestionsAboutTheClientAreAnsweredAsEvents) {
 }
 
 TEST_F(ScriptBridgeTest, UserInfoWaitsForALoginAndReloadsThePage) {
-    RecordingScreenMaker<> login(BaseViewController::kLoginScreenName);
+    RecordingScreenMaker login(kNewLoginViewController);
     logOut(1);
     auto page = open(pageURL("/pages/teacher.html"));
     size_t loads = server.requests("/pages/teacher.html").size();

@@ -7,6 +7,7 @@
 #include "platform/uikit/UIScreen.h"
 #include "routing/tests/WebPageTest.h"
 #include "ui/base/hud/LoadFailedView.h"
+#include "ui/base/ScreenKeys.h"
 
 namespace {
 
@@ -225,7 +226,7 @@ TEST_F(FavouriteTest, AFailedRequestUndoesTheTap) {
 }
 
 TEST_F(FavouriteTest, AnAnonymousTapLogsInFirstThenAddsOnce) {
-    RecordingScreenMaker<> login(BaseViewController::kLoginScreenName);
+    RecordingScreenMaker login(kNewLoginViewController);
     auto page = open(pageURL("/pages/teacher.html"));
     auto button = switchOn(page);
     logOut(1);
@@ -288,7 +289,7 @@ TEST_F(WebPageScreenTest, RotationTellsThePageAndLaysTheFramesOut) {
 }
 
 TEST_F(WebPageScreenTest, ComingBackFromOnePictureDoesNotReloadThePage) {
-    RecordingScreenMaker<Json> browser("VXPictueBrowser");
+    RecordingScreenMaker browser(kVXPictueBrowser);
     auto page = make<BaseWebViewController>();
     page->isNeedAppearRefresh = true;
     open(pageURL("/pages/qa.html"), page);
@@ -296,9 +297,9 @@ TEST_F(WebPageScreenTest, ComingBackFromOnePictureDoesNotReloadThePage) {
     size_t before = loads();
     send(page, "toViewImage", Json{{"url", "http://img.qvlstatic.com/a.png"}});
     ASSERT_TRUE(runUntil([&] { return browser.calls().size() == 1; }));
-    auto shown = std::get<0>(browser.calls()[0]);
-    ASSERT_EQ(shown["thumbs"].size(), 1u);
-    EXPECT_EQ(shown["thumbs"][0], "http://img.qvlstatic.com/a.png@1e_80w_80h_1c_0i_1o_90Q_2x.jpg");
+    const auto& thumbs = std::get<1>(browser.calls()[0]);
+    ASSERT_EQ(thumbs.size(), 1u);
+    EXPECT_EQ(thumbs[0], "http://img.qvlstatic.com/a.png@1e_80w_80h_1c_0i_1o_90Q_2x.jpg");
     advance(1);
     browser.made()[0]->dismissViewControllerAnimated(false);
     advance(1);
@@ -308,7 +309,7 @@ TEST_F(WebPageScreenTest, ComingBackFromOnePictureDoesNotReloadThePage) {
     send(page, "toViewImages", Json{{"img_list", {"http://img.qvlstatic.com/a.png", "http://img.qvlstatic.com/b.png"}},
                                      {"index", 1}});
     ASSERT_TRUE(runUntil([&] { return browser.calls().size() == 2; }));
-    EXPECT_EQ(std::get<0>(browser.calls()[1])["index"], 1);
+    EXPECT_EQ(std::get<2>(browser.calls()[1]), 1u);
     EXPECT_EQ(page->photos.size(), 2u);
     advance(1);
     browser.made()[1]->dismissViewControllerAnimated(false);

@@ -3,7 +3,9 @@
 #include "platform/foundation/NSString.h"
 #include "platform/uikit/UINavigationController.h"
 #include "platform/uikit/UITabBarController.h"
-#include "routing/actions/RouterTargets.h"
+#include "platform/foundation/Json.h"
+#include "app/Base/Model/SubjectModel.h"
+#include "ui/base/ScreenKeys.h"
 #include "search/CourseSearchBar.h"
 #include "search/bar/CustomSearchBar.h"
 #include "search/SearchBar.h"
@@ -226,8 +228,7 @@ protected:
         outer = make<UINavigationController>(tabs);
         showWindow(outer);
         runUntilIdle();
-        entry = ScreenRegistry::makeScreenAs<SearchTipViewController, Ref<UINavigationController>, unsigned long>(
-            "SearchTipViewController", inner, style);
+        entry = kSearchTipViewController.makeAs<SearchTipViewController>(inner, style);
         ASSERT_TRUE(entry);
         entry->setDefaultFilterConditions(conditions);
         entry->show();
@@ -307,7 +308,7 @@ TEST_F(SearchFlowTest, PickedWordsCarryTheirOriginAndAStackWithoutOuterOneStillS
 TEST_F(SearchFlowTest, SearchScreenSubmitsCancelsAndSwitchesCategory) {
     auto subject = SubjectModel::initWithDic(Json{{"id", 11}, {"name", "小学数学"}});
     auto screen = cast<SearchViewController>(
-        RouterTargets::SearchViewController.make(1, std::string("数学"), std::nullopt, subject, Json{{"sort", "price_asc"}}));
+        kSearchViewController.make(1, std::string("数学"), std::nullopt, subject, Json{{"sort", "price_asc"}}));
     ASSERT_TRUE(screen);
     auto nav = make<UINavigationController>(make<BaseViewController>());
     showWindow(nav);

@@ -7,6 +7,7 @@
 #include "teacher/View/TeacherDetailsConsultationView.h"
 #include "teacher/tests/TeacherTest.h"
 #include "ui/base/testing/RecordingScreenMaker.h"
+#include "ui/base/ScreenKeys.h"
 
 namespace {
 
@@ -56,10 +57,10 @@ TEST_F(TeacherActionsTest, FavouriteToggleAndTheAlreadyKeptAnswer) {
 TEST_F(TeacherActionsTest, AnonymousConsultAsksFirstAndRunsAgainAfterTheLogin) {
     logOut();
     std::vector<std::function<void()>> logins;
-    ScreenRegistry::registerMaker<>("NewLoginViewController", [&]() -> Ref<UIViewController> {
+    kNewLoginViewController.registerMaker([&]() -> Ref<UIViewController> {
         return make<BaseViewController>();
     });
-    RecordingScreenMaker<long, long> chat("ChatViewController");
+    RecordingScreenMaker chat(kChatViewController);
     auto page = open("880001");
     page->contactBtnPressed();
     ASSERT_TRUE(page->consultationView);
@@ -83,15 +84,15 @@ TEST_F(TeacherActionsTest, AnonymousConsultAsksFirstAndRunsAgainAfterTheLogin) {
 
 TEST_F(TeacherActionsTest, ATeacherWithoutChatDataOpensNoChat) {
     logIn();
-    RecordingScreenMaker<long, long> chat("ChatViewController");
+    RecordingScreenMaker chat(kChatViewController);
     auto page = open("880004");
     page->contactBtnPressed();
     EXPECT_TRUE(chat.calls().empty());
 }
 
 TEST_F(TeacherActionsTest, CustomerServiceAsksForTheLoginAndOpensNoChatWithoutTheServiceContact) {
-    RecordingScreenMaker<long, long> chat("ChatViewController");
-    RecordingScreenMaker<> login("NewLoginViewController");
+    RecordingScreenMaker chat(kChatViewController);
+    RecordingScreenMaker login(kNewLoginViewController);
     // A teacher without chat data: nothing, not even the login.
     logOut();
     auto plain = open("880004");
@@ -129,7 +130,7 @@ TEST_F(TeacherActionsTest, ConsultPromptRunsOnlyTheLatestBlocks) {
 
 TEST_F(TeacherActionsTest, WritingAnEvaluationByTheNumberOfEvaluableOrders) {
     logIn();
-    RecordingScreenMaker<std::optional<std::string>> comment("NewCommentViewController");
+    RecordingScreenMaker comment(kNewCommentViewController);
     auto page = open("880001");
     const Json two = Json::array({Json{{"purchase_id", "P1"}, {"course_name", "初中数学一对一"}},
                                   Json{{"purchase_id", "P2"}, {"course_name", "中考数学冲刺班"}}});
@@ -143,7 +144,7 @@ TEST_F(TeacherActionsTest, WritingAnEvaluationByTheNumberOfEvaluableOrders) {
     page->teacherModel->can_comment_list = Json::array({two[1]});
     page->writeCommentAction();  // one order: its evaluation at once
     ASSERT_EQ(comment.calls().size(), 1u);
-    EXPECT_EQ(std::get<0>(comment.calls()[0]), "P2");
+    EXPECT_EQ(std::get<0>(comment.calls()[0]).purchase_id, "P2");
     nav->popToViewController(page, false);
     runUntilIdle();
 
@@ -167,7 +168,7 @@ TEST_F(TeacherActionsTest, WritingAnEvaluationByTheNumberOfEvaluableOrders) {
     ASSERT_TRUE(row);
     tap(row);
     ASSERT_EQ(comment.calls().size(), 2u);
-    EXPECT_EQ(std::get<0>(comment.calls()[1]), "P1");
+    EXPECT_EQ(std::get<0>(comment.calls()[1]).purchase_id, "P1");
     bool ended = false;
     for (const auto& e : AnalyticsSDK::shared()->events())
         ended = ended || (e.eventId == "commentClick" && e.label == "教师主页");
@@ -186,7 +187,7 @@ TEST_F(TeacherActionsTest, ToolbarActionsCloseTheChoiceAndFollowLoadsTheOrdersAf
 
     // Anonymous follow: the login, then the evaluable orders come from the server.
     logOut();
-    ScreenRegistry::registerMaker<>("NewLoginViewController", []() -> Ref<UIViewController> {
+    kNewLoginViewController.registerMaker([]() -> Ref<UIViewController> {
         return make<BaseViewController>();
     });
     page->teacherModel->can_comment_list = Json::array();
@@ -202,8 +203,8 @@ TEST_F(TeacherActionsTest, ToolbarActionsCloseTheChoiceAndFollowLoadsTheOrdersAf
 }
 
 TEST_F(TeacherActionsTest, TheMessageButtonOpensTheMessagesBehindTheLoginAndThePageCountsItsViews) {
-    RecordingScreenMaker<> messages("ContactViewController");
-    ScreenRegistry::registerMaker<>("NewLoginViewController", []() -> Ref<UIViewController> {
+    RecordingScreenMaker messages(kContactViewController);
+    kNewLoginViewController.registerMaker([]() -> Ref<UIViewController> {
         return make<BaseViewController>();
     });
     const auto count = [](const std::string& id) {

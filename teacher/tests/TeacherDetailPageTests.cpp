@@ -2,7 +2,8 @@
 
 #include "platform/foundation/NSNotificationCenter.h"
 #include "platform/uikit/UIApplication.h"
-#include "routing/actions/RouterTargets.h"
+#include "platform/foundation/Json.h"
+#include "ui/base/ScreenKeys.h"
 #include "teacher/Model/TeacherDetailHomeModel.h"
 #include "teacher/TeacherDetailTabs.h"
 #include "teacher/tests/TeacherTest.h"
@@ -199,15 +200,15 @@ TEST_F(TeacherTest, BackSkipsTheScannerThatOpenedThePage) {
     EXPECT_EQ(nav->viewControllers()[0], root);
 }
 
-TEST_F(TeacherTest, RouterAndBridgeMakersBothReachThePage) {
+TEST_F(TeacherTest, TheKeysMakerSetsTheNumberAndTheTab) {
     registerTeacherScreens();
     auto byRouter = std::dynamic_pointer_cast<TeacherDetailsAViewController>(
-        RouterTargets::TeacherDetailsAViewController.make(Json{{"teacher_id", "880001"}}));
+        kTeacherDetailsAViewController.make(std::string("880001"), 0));
     ASSERT_TRUE(byRouter);
     EXPECT_EQ(byRouter->teacher_id, "880001");
     EXPECT_TRUE(byRouter->hidesBottomBarWhenPushed);
     auto byBridge = std::dynamic_pointer_cast<TeacherDetailsAViewController>(
-        ScreenRegistry::makeScreen<Json>("TeacherDetailsAViewController", Json{{"teacher_id", 880004}, {"segment", 1}}));
+        kTeacherDetailsAViewController.make(std::string("880004"), 1));
     ASSERT_TRUE(byBridge);
     EXPECT_EQ(byBridge->teacher_id, "880004");
     EXPECT_EQ(byBridge->currentSeletedSegment(), 1);

@@ -10,6 +10,7 @@
 #include "teacher/View/TeacherDetailIdSpecialtyTableViewCell.h"
 #include "teacher/tests/TeacherTest.h"
 #include "ui/base/testing/RecordingScreenMaker.h"
+#include "ui/base/ScreenKeys.h"
 
 namespace {
 
@@ -78,7 +79,7 @@ TEST_F(TeacherTabsTest, SpecialtyExpansionSurvivesARefresh) {
 }
 
 TEST_F(TeacherTabsTest, TrialCourseAsksAnonymousStudentsToLogInThenRefreshes) {
-    RecordingScreenMaker<> login(BaseViewController::kLoginScreenName);
+    RecordingScreenMaker login(kNewLoginViewController);
     UserDefaultTool::shareInstance()->fillInfoToken("anon-1", "", true, Json());
     auto page = open("880001");
     auto home = tab<Home>(page, 0);
@@ -144,7 +145,7 @@ TEST_F(TeacherTabsTest, CoursesTabLoadsOnceAndExpandsAGroup) {
 }
 
 TEST_F(TeacherTabsTest, CourseFlowByKind) {
-    RecordingScreenMaker<Ref<TeacherDetailCourseListModel>, long> buy("BuyOne2OneLessonViewController");
+    RecordingScreenMaker buy(kBuyOne2OneLessonViewController);
     UserDefaultTool::shareInstance()->fillInfoToken("tok-t", "im-1", false, Json{{"number", "S1"}});
     auto page = open("880001", 1);
     auto courses = tab<Courses>(page, 1);

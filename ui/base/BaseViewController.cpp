@@ -9,7 +9,7 @@
 #include "platform/uikit/UINavigationController.h"
 #include "platform/uikit/UINavigationItem.h"
 #include "ui/base/BaseNavigationController.h"
-#include "ui/base/ScreenRegistry.h"
+#include "ui/base/ScreenKeys.h"
 #include "ui/widgets/UIColor+VXCommon.h"
 #include "ui/base/detail/BarTitleColor.h"
 
@@ -244,7 +244,9 @@ void BaseViewController::canceTextEdit() {
 
 void BaseViewController::loginAction(std::function<void()> handler,
                                      const std::function<void(BaseViewController&)>& configure) {
-    auto login = ScreenRegistry::makeScreenAs<BaseViewController>(kLoginScreenName);
+    // The login screen lives above this library (kNewLoginViewController, registered by the
+    // account module); the screen made must run its dismissBlock after a login.
+    auto login = kNewLoginViewController.makeAs<BaseViewController>();
     if (!login) return;
     if (configure) configure(*login);
     login->dismissBlock = std::move(handler);

@@ -12,6 +12,14 @@ void ScreenRegistry::unregisterMaker(const std::string& name) {
 
 bool ScreenRegistry::hasMaker(const std::string& name) { return instance()->get(name).has_value(); }
 
+std::vector<std::string> ScreenRegistry::registeredNames() {
+    auto self = instance();
+    std::lock_guard hold(self->lock_);
+    std::vector<std::string> names;
+    for (auto& [name, maker] : self->makers_) names.push_back(name);
+    return names;
+}
+
 Ref<UIViewController> ScreenRegistry::missing(const std::string& name, const char* why) {
     NSLog("screen {} not shown: {}", name, why);
     return nullptr;

@@ -54,6 +54,7 @@
 #include "im/core/Models/IMMessage.h"
 #include "im/core/Models/IMMessageBody.h"
 #include "video/VXPDownloadManager.h"
+#include "ui/base/ScreenKeys.h"
 
 namespace {
 
@@ -508,8 +509,8 @@ namespace {
 TEST_F(AppDelegateTest, TheRouterReachesTheLoginTheRootAndTheTabsThroughTheShell) {
     returningUser(false);
     ASSERT_TRUE(start());
-    RecordingScreenMaker<> login(BaseViewController::kLoginScreenName);
-    RecordingScreenMaker<> wallet("MyAccountViewController");
+    RecordingScreenMaker login(kNewLoginViewController);
+    RecordingScreenMaker wallet(kMyAccountViewController);
 
     // A gated link from a push payload, while anonymous: the login screen over the tab bar.
     VXSURLScheme::sendTotarget_handleWithUrl(delegate->mainNavgationController, "diziruzeziv://o.c?a=student_wallet");
@@ -558,7 +559,7 @@ namespace {
 TEST_F(AppDelegateTest, LinksOfOpenedURLsAndPushesAreRoutedOnlyFromARootScreen) {
     returningUser(true);
     ASSERT_TRUE(start());
-    RecordingScreenMaker<Json> teacher("TeacherDetailsAViewController");
+    RecordingScreenMaker teacher(kTeacherDetailsAViewController);
     auto root = delegate->mainNavgationController;
     auto app = UIApplication::sharedApplication();
     auto deliverPush = [&](const Json& payload) {
@@ -574,7 +575,7 @@ TEST_F(AppDelegateTest, LinksOfOpenedURLsAndPushesAreRoutedOnlyFromARootScreen) 
     EXPECT_TRUE(teacher.calls().empty());
     deliverPush(Json{{"s", link}, {"f", "b"}, {"c", "12002"}});
     ASSERT_EQ(teacher.calls().size(), 1u);
-    EXPECT_EQ(std::get<0>(teacher.calls()[0])["teacher_id"], "T1");
+    EXPECT_EQ(std::get<0>(teacher.calls()[0]), "T1");
     EXPECT_EQ(root->topViewController(), teacher.made()[0]);
 
     // The teacher page is no root screen: the next link is dropped.
@@ -586,7 +587,7 @@ TEST_F(AppDelegateTest, LinksOfOpenedURLsAndPushesAreRoutedOnlyFromARootScreen) 
     app->deliverOpenURL("diziruzeziv://o.c?a=student_tec_det&tid=T2", "", Json());
     runUntilIdle();
     ASSERT_EQ(teacher.calls().size(), 2u);
-    EXPECT_EQ(std::get<0>(teacher.calls()[1])["teacher_id"], "T2");
+    EXPECT_EQ(std::get<0>(teacher.calls()[1]), "T2");
 }
 
 }  // namespace
@@ -638,7 +639,7 @@ namespace {
 TEST_F(AppDelegateTest, ForcedLogoutShowsOneAlertAndClearsOnlyOnAButton) {
     returningUser(true);
     ASSERT_TRUE(start());
-    RecordingScreenMaker<> login(BaseViewController::kLoginScreenName);
+    RecordingScreenMaker login(kNewLoginViewController);
     int logouts = 0;
     auto observer = NSNotificationCenter::defaultCenter()->addObserverForName(
         kAppLoginOutNotification, nullptr, nullptr, [&](const NSNotification&) { ++logouts; });
@@ -722,7 +723,7 @@ TEST_F(AppDelegateTest, ForcedLogoutAlertIsDrawnAndAnsweredByTouch) {
 TEST_F(AppDelegateTest, AnIMDisconnectionAloneSendsTheLogoutAndIgnoreStaysPut) {
     returningUser(true);
     ASSERT_TRUE(start());
-    RecordingScreenMaker<> login(BaseViewController::kLoginScreenName);
+    RecordingScreenMaker login(kNewLoginViewController);
     delegate->VXIMhandleOffLineEvent("登录已过期");
     ASSERT_TRUE(runUntil([&] { return !server.requests("/auth/logout").empty(); }));
     EXPECT_TRUE(pressAlertButton("忽略"));
@@ -785,7 +786,7 @@ TEST_F(AppDelegateTest, IntroPageOfAFreshStartEndsInTheFlagThePickerAndAFade) {
     auto fresh = make<AppDelegate>();
     ASSERT_TRUE(launch(fresh));
     runUntilIdle();
-    RecordingScreenMaker<long> picker("personalCustomizationViewController");
+    RecordingScreenMaker picker(kpersonalCustomizationViewController);
     auto windows = UIApplication::sharedApplication()->windows();
     Ref<UIWindow> intro;
     for (auto& w : windows)

@@ -1,7 +1,10 @@
 #pragma once
-// A screen maker for tests of callers: registered under a screen name, it keeps the arguments
-// of every call and makes a plain base screen of that title, so a test sees what was asked for
-// and where the screen went without the screen's own library.
+// A screen maker for tests of callers: registered through a screen's key, so it takes the real
+// argument types, it keeps the arguments of every call and makes a plain base screen titled
+// with the key's name, so a test sees what was asked for and where the screen went without the
+// screen's own library.
+//
+//   RecordingScreenMaker chat(kChatViewController);
 
 #include <memory>
 #include <string>
@@ -9,14 +12,14 @@
 #include <vector>
 
 #include "ui/base/BaseViewController.h"
-#include "ui/base/ScreenRegistry.h"
+#include "ui/base/ScreenKeys.h"
 
 template <class... Args> class RecordingScreenMaker {
 public:
-    explicit RecordingScreenMaker(std::string name) : state_(std::make_shared<State>()) {
+    explicit RecordingScreenMaker(const ScreenKey<Args...>& key) : state_(std::make_shared<State>()) {
         auto state = state_;
-        state->name = name;
-        ScreenRegistry::registerMaker<Args...>(name, [state](Args... args) -> Ref<UIViewController> {
+        state->name = key.name;
+        key.registerMaker([state](Args... args) -> Ref<UIViewController> {
             state->calls.emplace_back(args...);
             auto screen = make<BaseViewController>();
             screen->UIViewController::setTitle(state->name);

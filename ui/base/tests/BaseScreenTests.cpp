@@ -12,7 +12,7 @@
 #include "ui/base/tests/ScreenTest.h"
 #include "ui/base/BaseNavigationController.h"
 #include "ui/base/BaseViewController.h"
-#include "ui/base/ScreenRegistry.h"
+#include "ui/base/ScreenKeys.h"
 #include "ui/base/UIViewController+Navgation.h"
 
 namespace {
@@ -236,8 +236,7 @@ TEST_F(BaseScreenTest, PageViewsEndWithAccessTypeByHowTheScreenLeaves) {
 TEST_F(BaseScreenTest, LoginActionPresentsTheRegisteredLoginScreenInItsOwnStack) {
     auto home = make<HomeScreen>();
     showStack(home);
-    ScreenRegistry::registerMaker(BaseViewController::kLoginScreenName,
-                                  ScreenRegistry::Maker<>([] { return make<NewLoginViewController>(); }));
+    kNewLoginViewController.registerMaker(ScreenRegistry::Maker<>([] { return make<NewLoginViewController>(); }));
     int loggedIn = 0;
     home->loginAction([&] { ++loggedIn; });
     advance(1);

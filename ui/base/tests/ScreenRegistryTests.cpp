@@ -1,53 +1,77 @@
 #include <gtest/gtest.h>
 
 #include "platform/uikit/testing/UIKitTest.h"
-#include "ui/base/ScreenRegistry.h"
+#include "ui/base/ScreenKeys.h"
 #include "ui/base/testing/RecordingScreenMaker.h"
 
 namespace {
 
 class ScreenRegistryTest : public UIKitTest {};
 
-TEST_F(ScreenRegistryTest, MakesByNameWithTheMakersArguments) {
-    RecordingScreenMaker<long, std::string> teacher("TeacherDetailsAViewController");
-    auto screen = ScreenRegistry::makeScreen<long, std::string>("TeacherDetailsAViewController", 7, "T100");
+// Keys of this test alone, so the app's own list stays what the census reads.
+constexpr ScreenKey<long, std::string> kRegistryTestPage{"RegistryTestPage", "ui/base", true};
+constexpr ScreenKey<long> kRegistryTestPicker{"RegistryTestPicker", "ui/base", true};
+constexpr ScreenKey<> kRegistryTestEmpty{"RegistryTestEmpty", "ui/base", true};
+constexpr ScreenKey<> kRegistryTestUnbuilt{"RegistryTestUnbuilt", "ui/base", false};
+
+TEST_F(ScreenRegistryTest, MakesThroughTheKeyWithItsArguments) {
+    RecordingScreenMaker page(kRegistryTestPage);
+    auto screen = kRegistryTestPage.make(7, "T100");
     ASSERT_TRUE(screen);
-    ASSERT_EQ(teacher.calls().size(), 1u);
-    EXPECT_EQ(teacher.calls()[0], std::make_tuple(7L, std::string("T100")));
-    EXPECT_EQ(screen->title(), "TeacherDetailsAViewController");
-    EXPECT_EQ(teacher.made().front(), screen);
+    ASSERT_EQ(page.calls().size(), 1u);
+    EXPECT_EQ(page.calls()[0], std::make_tuple(7L, std::string("T100")));
+    EXPECT_EQ(screen->title(), "RegistryTestPage");
+    EXPECT_EQ(page.made().front(), screen);
+    EXPECT_TRUE(kRegistryTestPage.registered());
 }
 
-TEST_F(ScreenRegistryTest, MissingOrMismatchedMakersMakeNothing) {
-    RecordingScreenMaker<long> picker("personalCustomizationViewController");
-    struct Case {
-        const char* what;
-        std::function<Ref<UIViewController>()> call;
-    };
-    const Case cases[] = {
-        {"no such name", [] { return ScreenRegistry::makeScreen("NoSuchViewController"); }},
-        {"too few arguments", [] { return ScreenRegistry::makeScreen("personalCustomizationViewController"); }},
-        {"other type", [] { return ScreenRegistry::makeScreen<int>("personalCustomizationViewController", 1); }},
-        {"empty maker", [] {
-             ScreenRegistry::registerMaker<>("EmptyViewController", nullptr);
-             return ScreenRegistry::makeScreen("EmptyViewController");
-         }},
-    };
-    for (const auto& c : cases) EXPECT_FALSE(c.call()) << c.what;
-    EXPECT_TRUE(picker.calls().empty());
+TEST_F(ScreenRegistryTest, TakesTellsTheExactArgumentTypes) {
+    RecordingScreenMaker picker(kRegistryTestPicker);
+    EXPECT_TRUE(ScreenRegistry::takes<long>("RegistryTestPicker"));
+    EXPECT_FALSE(ScreenRegistry::takes<int>("RegistryTestPicker"));
+    EXPECT_FALSE(ScreenRegistry::takes<>("RegistryTestPicker"));
+    EXPECT_FALSE(ScreenRegistry::takes<long>("NoSuchViewController"));
+    // A maker registered under the name with other types is not the key's.
+    constexpr ScreenKey<int> otherTypes{"RegistryTestPicker", "ui/base", true};
+    otherTypes.registerMaker([](int) { return make<UIViewController>(); });
+    EXPECT_FALSE(kRegistryTestPicker.registered());
+    EXPECT_FALSE(kRegistryTestPicker.make(1)) << "a maker of other types makes nothing";
+}
+
+TEST_F(ScreenRegistryTest, MissingEmptyAndUnbuiltMakeNothing) {
+    EXPECT_FALSE(kRegistryTestPicker.make(1));
+    EXPECT_FALSE(kRegistryTestUnbuilt.make());
+    kRegistryTestEmpty.registerMaker(nullptr);
+    EXPECT_FALSE(kRegistryTestEmpty.make());
+    // A test's fake of a screen not built yet still answers.
+    RecordingScreenMaker unbuilt(kRegistryTestUnbuilt);
+    EXPECT_TRUE(kRegistryTestUnbuilt.make());
 }
 
 TEST_F(ScreenRegistryTest, ReplacedUnregisteredAndResetWithTheSingletons) {
-    RecordingScreenMaker<> first("FeedBackViewController");
-    RecordingScreenMaker<> second("FeedBackViewController");
-    EXPECT_TRUE(ScreenRegistry::makeScreen("FeedBackViewController"));
+    RecordingScreenMaker first(kRegistryTestEmpty);
+    RecordingScreenMaker second(kRegistryTestEmpty);
+    EXPECT_TRUE(kRegistryTestEmpty.make());
     EXPECT_TRUE(first.calls().empty());
     EXPECT_EQ(second.calls().size(), 1u);
-    ScreenRegistry::unregisterMaker("FeedBackViewController");
-    EXPECT_FALSE(ScreenRegistry::hasMaker("FeedBackViewController"));
-    RecordingScreenMaker<> third("FeedBackViewController");
+    EXPECT_EQ(ScreenRegistry::registeredNames(), std::vector<std::string>{"RegistryTestEmpty"});
+    ScreenRegistry::unregisterMaker("RegistryTestEmpty");
+    EXPECT_FALSE(ScreenRegistry::hasMaker("RegistryTestEmpty"));
+    RecordingScreenMaker third(kRegistryTestEmpty);
     Singletons::resetAll();
-    EXPECT_FALSE(ScreenRegistry::hasMaker("FeedBackViewController"));
+    EXPECT_FALSE(ScreenRegistry::hasMaker("RegistryTestEmpty"));
+}
+
+TEST_F(ScreenRegistryTest, TheKeyListNamesEachScreenOnce) {
+    std::set<std::string> names;
+    for (const auto& key : allScreenKeys()) {
+        EXPECT_TRUE(names.insert(key.name).second) << key.name;
+        EXPECT_EQ(screenKeyNamed(key.name), &key);
+        EXPECT_EQ(key.takesNothing, key.makeWithoutArguments != nullptr) << key.name;
+    }
+    EXPECT_EQ(screenKeyNamed("GroupChatViewController"), nullptr);
+    ASSERT_TRUE(screenKeyNamed("ChatViewController"));
+    EXPECT_FALSE(screenKeyNamed("ChatViewController")->built);
 }
 
 }  // namespace

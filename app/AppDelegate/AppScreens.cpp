@@ -1,0 +1,66 @@
+#include "app/AppDelegate/AppScreens.h"
+
+#include "account/AccountScreens.h"
+#include "app/AppDelegate/AppDelegate.h"
+#include "app/LaunchAd/HomeAdView.h"
+#include "app/Prefer/PreferScreens.h"
+#include "course/CourseScreens.h"
+#include "evaluation/EvaluationScreens.h"
+#include "findteacher/FindTeacherScreens.h"
+#include "home/HomeScreens.h"
+#include "home/HomeViewController.h"
+#include "im/core/Service/VXIMManager.h"
+#include "location/LocationScreens.h"
+#include "me/MeScreens.h"
+#include "media/MediaScreens.h"
+#include "order/OrderScreens.h"
+#include "pay/VXPayTool.h"
+#include "routing/RoutingScreens.h"
+#include "routing/VXSaveCallNumberHelper.h"
+#include "routing/bridge/WebPageServices.h"
+#include "search/SearchScreens.h"
+#include "teacher/TeacherScreens.h"
+
+void registerAllScreens() {
+    registerHomeScreens();
+    registerPreferScreens();
+    registerCourseScreens();
+    registerOrderScreens();
+    registerAccountScreens([] {
+        if (auto me = AppDelegate::sharedAppDelegate()) me->cleanUserCacheData();
+    });
+    registerMeScreens();
+    registerRoutingScreens();
+    registerMediaScreens(HomeAdView::cacheImages);
+    registerTeacherScreens();
+    registerLocationScreens();
+    registerSearchScreens();
+    registerFindTeacherScreens();
+    registerEvaluationScreens();
+}
+
+void connectPageServices() {
+    auto services = WebPageServices::shareInstance();
+    services->anonymousAdvisoryService = [](const Ref<UIViewController>& screen, std::function<void()> finished) {
+        if (auto me = AppDelegate::sharedAppDelegate()) me->anonymousAdvisoryService(screen, std::move(finished));
+    };
+    services->createPayController = [](const std::string& orderId, const Ref<UIViewController>& target) {
+        VXPayTool::shareInstance()->createPayControllerWithOrderid(orderId, target);
+    };
+    services->saveCallNumber = [] { VXSaveCallNumberHelper::saveCallNumber(); };
+
+    // The home page's hooks are its own statics: they outlive a launch, so they find the
+    // delegate when they run rather than holding one.
+    HomeViewController::setBPushTagsHook() = [] {
+        if (auto me = AppDelegate::sharedAppDelegate()) me->setBPushTags();
+    };
+    HomeViewController::anonymousAdvisoryServiceHook() = [](const Ref<UIViewController>& screen,
+                                                            std::function<void()> finished) {
+        if (auto me = AppDelegate::sharedAppDelegate()) me->anonymousAdvisoryService(screen, std::move(finished));
+    };
+    HomeViewController::customWaiterHook() = []() -> std::optional<HomeViewController::Contact> {
+        auto waiter = VXIMManager::shareInstance()->getCustomWaiter();
+        if (!waiter) return std::nullopt;
+        return HomeViewController::Contact{waiter->userId, waiter->userRole};
+    };
+}

@@ -1,0 +1,301 @@
+// The census of the app's own wiring: every screen key against the registrations the launch
+// makes, every router action and page handler that opens a screen against the keys, every
+// in-app link of the sandbox's data against the router's actions, and the services the launch
+// connects.
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <iostream>
+#include <regex>
+#include <set>
+#include <sstream>
+
+#include <unistd.h>
+
+#include "app/AppDelegate/AppDelegate.h"
+#include "app/AppDelegate/AppScreens.h"
+#include "app/Base/UserDefaultTool.h"
+#include "foundation/statistics/VXLogReportManager.h"
+#include "home/HomeViewController.h"
+#include "network/core/SignatureTool.h"
+#include "network/testing/SandboxEnvironment.h"
+#include "platform/foundation/Dispatch.h"
+#include "platform/foundation/NSLog.h"
+#include "platform/foundation/NSUserDefaults.h"
+#include "platform/foundation/Settings.h"
+#include "platform/net/HTTPRequest.h"
+#include "platform/net/NetworkReachabilityManager.h"
+#include "platform/uikit/UINavigationController.h"
+#include "platform/uikit/UITabBarController.h"
+#include "platform/uikit/testing/UIKitTest.h"
+#include "platform/webkit/WebScriptBridge.h"
+#include "routing/BaseWebViewController.h"
+#include "routing/VXSURLScheme.h"
+#include "routing/bridge/WebPageServices.h"
+#include "sandbox/api/SandboxAPI.h"
+#include "ui/base/ScreenKeys.h"
+
+namespace {
+
+// The lines "screen X not shown: why" that the log got while `run` ran.
+std::vector<std::pair<std::string, std::string>> screensNotShown(const std::string& logFile, const std::function<void()>& run) {
+    std::filesystem::remove(logFile);
+    EXPECT_TRUE(NSLogSetFile(logFile));
+    run();
+    NSLogSetFile("");
+    std::ifstream in(logFile);
+    std::vector<std::pair<std::string, std::string>> found;
+    static const std::regex kNotShown("screen (\\S+) not shown: (.*)$");
+    for (std::string line; std::getline(in, line);) {
+        std::smatch m;
+        if (std::regex_search(line, m, kNotShown)) found.emplace_back(m[1], m[2]);
+    }
+    return found;
+}
+
+// Each screen a tap asked for and did not get must be one whose owner has not landed.
+void expectOnlyUnbuiltMissing(const std::vector<std::pair<std::string, std::string>>& missing, const std::string& what) {
+    for (const auto& [name, why] : missing) {
+        const ScreenKeyInfo* key = screenKeyNamed(name);
+        ASSERT_TRUE(key) << what << " asked for " << name << ", which has no key";
+        EXPECT_FALSE(key->built) << what << ": the built screen " << name << " was not shown: " << why;
+    }
+}
+
+class ScreenCensusTest : public UIKitTest {
+protected:
+    void SetUp() override {
+        UIKitTest::SetUp();
+        ASSERT_GT(server.start(), 0);
+        api = std::make_unique<SandboxAPI>(server, SignatureTool::applicationSigningKey());
+        useSandboxEnvironment(server);
+        NetworkReachabilityManager::sharedManager()->setStatus(NetworkReachabilityStatusReachableViaWiFi);
+        logFile = (std::filesystem::temp_directory_path() / ("census-" + std::to_string(::getpid()) + ".log")).string();
+    }
+    void TearDown() override {
+        NSLogSetFile("");
+        std::filesystem::remove(logFile);
+        delegate.reset();
+        dispatch_sync(VXLogReportManager::reportQueue(), [] {});
+        Singletons::resetAll();
+        dispatch_sync(VXLogReportManager::reportQueue(), [] {});
+        server.stop();
+        UIKitTest::TearDown();
+    }
+    // A returning user of this version, logged in, after the app's own launch.
+    void launchLoggedIn() {
+        auto defaults = NSUserDefaults::standardUserDefaults();
+        defaults->setBool(true, "springFirstLoginStr5.6.0");
+        defaults->setBool(true, "HasShowPreferIntroduction");
+        auto store = UserDefaultTool::shareInstance();
+        store->setHost(server.baseURL());
+        store->fillInfoToken("tok", "im-tok", false, Json{{"number", "1001"}, {"name", "小明"}});
+        delegate = make<AppDelegate>();
+        ASSERT_TRUE(launch(delegate));
+        runUntilIdle();
+    }
+    Ref<UINavigationController> homeStack() const {
+        auto tabs = delegate->mainController;
+        return tabs ? std::dynamic_pointer_cast<UINavigationController>(tabs->viewControllers().front()) : nullptr;
+    }
+    // Back to the home page with nothing presented over it.
+    void backHome() {
+        auto nav = homeStack();
+        if (delegate->mainNavgationController->presentedViewController())
+            delegate->mainNavgationController->dismissViewControllerAnimated(false);
+        if (nav->topViewController()->presentedViewController()) nav->topViewController()->dismissViewControllerAnimated(false);
+        nav->popToRootViewControllerAnimated(false);
+        advance(1);
+    }
+
+    SandboxServer server;
+    std::unique_ptr<SandboxAPI> api;
+    Ref<AppDelegate> delegate;
+    std::string logFile;
+};
+
+// Fixture keys of this test alone: the census reads the registry against any list of keys.
+constexpr ScreenKey<long> kCensusWrongTypes{"CensusWrongTypes", "home", true};
+constexpr ScreenKey<> kCensusNoMaker{"CensusNoMaker", "home", true};
+constexpr ScreenKey<> kCensusUnbuilt{"CensusUnbuilt", "chat", false};
+constexpr ScreenKey<std::string> kCensusRight{"CensusRight", "home", true};
+
+TEST_F(ScreenCensusTest, NamesEachFaultOfAFixtureRegistration) {
+    const std::vector<ScreenKeyInfo> keys{ScreenKeyInfo::of(kCensusWrongTypes), ScreenKeyInfo::of(kCensusNoMaker),
+                                          ScreenKeyInfo::of(kCensusUnbuilt), ScreenKeyInfo::of(kCensusRight)};
+    kCensusRight.registerMaker([](std::string) { return make<UIViewController>(); });
+    kCensusWrongTypes.registerMaker([](long) { return make<UIViewController>(); });
+    kCensusNoMaker.registerMaker([] { return make<UIViewController>(); });
+    EXPECT_TRUE(screenCensus(keys).empty());
+
+    // A maker of another argument list under a key's name, a built key whose maker went, a maker
+    // for a screen its key says is not built, and a maker with no key at all.
+    ScreenRegistry::unregisterMaker(kCensusNoMaker.name);
+    constexpr ScreenKey<int> wrongTypes{"CensusWrongTypes", "home", true};
+    wrongTypes.registerMaker([](int) { return make<UIViewController>(); });
+    ScreenKey<>("CensusUnbuilt", "chat", false).registerMaker([] { return make<UIViewController>(); });
+    ScreenKey<>("CensusStray", "home", true).registerMaker([] { return make<UIViewController>(); });
+    const std::vector<std::string> expected{
+        "CensusWrongTypes (home): its maker takes other arguments than its key",
+        "CensusNoMaker (home): built, but no maker is registered",
+        "CensusUnbuilt (chat): a maker is registered, but its key says not built",
+        "CensusStray: a maker is registered without a key",
+    };
+    EXPECT_EQ(screenCensus(keys), expected);
+}
+
+TEST_F(ScreenCensusTest, TheAppRegistersExactlyItsBuiltKeys) {
+    registerAllScreens();
+    const auto problems = screenCensus(allScreenKeys());
+    std::ostringstream all;
+    for (const auto& p : problems) all << "\n  " << p;
+    EXPECT_TRUE(problems.empty()) << "the registrations and the keys disagree:" << all.str();
+    // The driver's by-name entry reaches a key without arguments through the list.
+    const ScreenKeyInfo* news = screenKeyNamed("NewsViewController");
+    ASSERT_TRUE(news && news->takesNothing);
+    EXPECT_TRUE(news->makeWithoutArguments(*news));
+}
+
+TEST_F(ScreenCensusTest, EveryRouterActionOpensItsScreenOrAScreenNotBuiltYet) {
+    launchLoggedIn();
+    // One link per action, with every parameter any action reads.
+    const std::string params =
+        "&tid=T100234&cid=C1&purchase_id=P1&serial_number=S1&teacher_number=T100234&c_id=100234&c_role=1&q=%E6%95%B0"
+        "&source=link&type=1&url=http%3A%2F%2F127.0.0.1%2Fpages%2Forder.html&number=Q1&teacher_id=T100234&org_id=O1"
+        "&order_num=N1&display_name=A&avatar=&to_number=100234&price_type=1&name=B&subject_id=103";
+    for (const auto& action : VXSURLScheme::actions()) {
+        SCOPED_TRACE(action.name);
+        auto missing = screensNotShown(logFile, [&] {
+            auto nav = homeStack();
+            ASSERT_TRUE(nav);
+            VXSURLScheme::sendTotarget_handleWithUrl(nav->topViewController(),
+                                                     std::string("diziruzeziv://o.c?a=") + action.name + params);
+            advance(1);
+        });
+        expectOnlyUnbuiltMissing(missing, std::string("the action ") + action.name);
+        backHome();
+    }
+}
+
+TEST_F(ScreenCensusTest, EveryPageHandlerThatOpensAScreenOpensItOrOneNotBuiltYet) {
+    launchLoggedIn();
+    auto page = kBaseWebViewController.makeAs<BaseWebViewController>(std::string("about:blank"), std::nullopt, false);
+    ASSERT_TRUE(page);
+    homeStack()->pushViewController(page, false);
+    advance(1);
+    if (!page->scriptBridge) page->addJSListener();
+    ASSERT_TRUE(page->scriptBridge);
+    // The page's handlers that open a screen, each with a payload of what it reads.
+    const std::pair<const char*, Json> calls[] = {
+        {"toTeacherDetail", {{"number", "T100234"}, {"teacher_detail_tab", 1}}},
+        {"toClassCourseMoreList", {{"teacher_number", "T100234"}, {"teacher_title", "王老师"}}},
+        {"OrderControlLesson", {{"purchase_id", "P1"}}},
+        {"OrderControlAgain", {{"teacher_id", "T100234"}}},
+        {"toAnswerDetailWindow", {{"url", "about:blank"}, {"teacher_id", "T1"}, {"question_id", "Q1"}}},
+        {"IM", {{"c_id", "100234"}, {"c_role", "1"}}},
+        {"IM", {{"group_id", 88}}},
+        {"aboutShareFriend", Json::object()},
+        {"toMap", {{"lat", 39.98}, {"lng", 116.31}, {"address", "中关村"}}},
+        {"toViewImage", {{"url", server.baseURL() + "/pictures/avatar-1.png"}}},
+        {"toViewImages", {{"img_list", {server.baseURL() + "/pictures/avatar-1.png"}}, {"index", 0}}},
+        {"getAddress", {{"address", "中关村"}, {"lat", 39.98}, {"lng", 116.31}}},
+        {"toVideoCourse", Json::object()},
+        {"toVideoCourseDetail", {{"number", 7}}},
+        {"toThreeSlideCall", {{"name", "A"}, {"avatar_url", ""}, {"number", "100234"}, {"to_role", 6}}},
+        {"toSeekTeacherHistory", Json::object()},
+        {"newOrderComment", {{"purchase_id", "P1"}, {"close_page", true}}},
+        {"uploadAudio", {{"max_time", 30}}},
+        {"toNews", {{"url", "about:blank"}}},
+        {"openFansPage", {{"user_number", "S9"}, {"user_role", 2}}},
+        {"openFocusPage", {{"user_number", "S9"}, {"user_role", 2}}},
+        {"toAnswerPage", Json::object()},
+        {"toQuestionDetail", {{"url", "about:blank"}}},
+        {"toClassCourse", {{"number", "C1"}}},
+        {"toTeacherComments", {{"teacher_id", "T100234"}}},
+        {"toOrderList", {{"type", 1}}},
+    };
+    for (const auto& call : calls) {
+        const char* type = call.first;  // clang 14 cannot capture a structured binding
+        const Json& payload = call.second;
+        SCOPED_TRACE(type);
+        ASSERT_TRUE(page->scriptBridge->hasHandler(type));
+        auto missing = screensNotShown(logFile, [&] {
+            const Json message{{"type", type}, {"id", "1"}, {"payload", payload}};
+            page->scriptBridge->offerNavigation(
+                std::string(WebScriptBridge::kScheme) + "://event?" + HTTPPercentEscape(message.dump()), nullptr);
+            advance(1);
+        });
+        expectOnlyUnbuiltMissing(missing, std::string("the page handler ") + type);
+        auto nav = homeStack();
+        if (page->presentedViewController()) page->dismissViewControllerAnimated(false);
+        if (nav->topViewController() != page) nav->popToViewController(page, false);
+        advance(1);
+    }
+}
+
+// Action names the home data still uses that the router has no row for; the sample data moves to
+// the router's own names (student_livehouse, video_course, student_tec_det …), and then this list
+// goes. A name here is reported, not failed; any other unknown name fails.
+const std::set<std::string> kAwaitingSampleData{"live_hall",    "video_channel", "video_detail",
+                                                "teacher_list", "teacher_detail", "prefer_subject"};
+
+TEST_F(ScreenCensusTest, EveryInAppLinkOfTheSandboxDataNamesARouterAction) {
+    std::set<std::string> actions;
+    for (const auto& action : VXSURLScheme::actions()) actions.insert(action.name);
+    static const std::regex kLink("diziruzeziv://[^\"'\\s<>]*");
+    static const std::regex kActionParam("[?&]a=([^&#\"]*)");
+    const std::filesystem::path data = Settings::resourcesPath() + "/../sandbox/data";
+    ASSERT_TRUE(std::filesystem::is_directory(data)) << data;
+    size_t links = 0;
+    std::vector<std::string> unknown;
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(data)) {
+        if (!entry.is_regular_file()) continue;
+        std::ifstream in(entry.path());
+        std::stringstream text;
+        text << in.rdbuf();
+        const std::string body = text.str();
+        for (std::sregex_iterator it(body.begin(), body.end(), kLink), end; it != end; ++it) {
+            ++links;
+            const std::string link = it->str();
+            std::smatch m;
+            const std::string action = std::regex_search(link, m, kActionParam) ? m[1].str() : "";
+            if (actions.count(action)) continue;
+            if (kAwaitingSampleData.count(action))
+                std::cout << "sample data still links an action the router does not have: " << link << "\n";
+            else
+                unknown.push_back(entry.path().filename().string() + ": " + link);
+        }
+    }
+    EXPECT_GT(links, 0u);
+    std::ostringstream all;
+    for (const auto& u : unknown) all << "\n  " << u;
+    EXPECT_TRUE(unknown.empty()) << "links whose action the router does not have (the sandbox data must use the "
+                                    "router's own action names):"
+                                 << all.str();
+}
+
+TEST_F(ScreenCensusTest, TheLaunchConnectsThePageServicesAndHomeHooksThatHaveCode) {
+    launchLoggedIn();
+    auto s = WebPageServices::shareInstance();
+    const std::pair<const char*, bool> slots[] = {
+        {"shareMultContent", bool(s->shareMultContent)},
+        {"shareContent", bool(s->shareContent)},
+        {"createPayController", bool(s->createPayController)},
+        {"anonymousAdvisoryService", bool(s->anonymousAdvisoryService)},
+        {"showCancelOrderPopView", bool(s->showCancelOrderPopView)},
+        {"saveCallNumber", bool(s->saveCallNumber)},
+        {"setBPushTagsHook", bool(HomeViewController::setBPushTagsHook())},
+        {"anonymousAdvisoryServiceHook", bool(HomeViewController::anonymousAdvisoryServiceHook())},
+        {"customWaiterHook", bool(HomeViewController::customWaiterHook())},
+        // Their libraries are not built yet.
+        {"createSetPwdController", !s->createSetPwdController},
+        {"toPayResult", !s->toPayResult},
+        {"payWithOrderId", !s->payWithOrderId},
+        {"showConsultation", !s->showConsultation},
+    };
+    for (const auto& [name, asExpected] : slots) EXPECT_TRUE(asExpected) << name;
+}
+
+}  // namespace

@@ -1,0 +1,174 @@
+#pragma once
+// The key of every screen that one library opens and another builds, declared once: class name,
+// owning folder, whether the owner has landed, and the argument types of its one maker. The
+// owner registers the maker in its register…Screens(), called from registerAllScreens(); the
+// census test checks the list against the app's registrations. Kept light: forward
+// declarations and argument types only.
+//
+// To add a screen: add its row here (built or not), register its maker in the owner's
+// register…Screens() through the key, and run the census test (label app), which names what is
+// missing.
+
+#include <cstdint>
+#include <functional>
+#include <optional>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "platform/foundation/JsonFwd.h"
+#include "platform/location/CLLocation.h"
+#include "ui/base/ScreenKey.h"
+
+class FilterItem;
+class HomeViewController;
+class LbsSelectAddressSaveDelegate;
+class NearTeacherViewController;
+class SubjectModel;
+class TeacherBaseModel;
+class TeacherDetailCourseListModel;
+class TeacherModel;
+class UINavigationController;
+class UIView;
+
+namespace ScreenArgs {
+
+// A text that may be absent (a link or page without the value).
+using Text = std::optional<std::string>;
+// The closure a screen reports a JSON result through (a picked place, an upload's answer).
+using Report = std::function<void(const Json&)>;
+// The number the free call-back screen hands back when the user chooses to chat instead.
+using ChatWith = std::function<void(const std::string&)>;
+// The schedule's first type and group index, when an opener gives them.
+using ScheduleStart = std::optional<std::pair<long, long>>;
+
+// The evaluation writing screen is made with init and these properties, each opener setting its
+// own few.
+struct NewCommentProperties {
+    Text purchase_id;
+    Text serial_number;
+    Text teacherNumber;
+    Text notice;
+    bool isCloseWebView = false;
+    bool isShowSuccessShareView = false;
+    std::function<void()> reloadWenViewBlock;
+};
+
+}  // namespace ScreenArgs
+
+// KEY(class name, owning folder, built, argument types...)
+// clang-format off
+#define QUORVEL_SCREEN_KEYS(KEY)                                                                                   \
+    /* web pages */                                                                                                \
+    KEY(BaseWebViewController, "routing", true, ScreenArgs::Text, ScreenArgs::Text, bool) /* url, name, hideBackgroundTitle */ \
+    KEY(OnlineWebViewController, "live", false, ScreenArgs::Text) /* url */                                        \
+    KEY(AnswerDetailWebViewController, "qa", false, ScreenArgs::Text, ScreenArgs::Text, ScreenArgs::Text) /* url, teacherNum, quesitonId */ \
+    KEY(QuestionWebViewController, "qa", false, ScreenArgs::Text) /* url */                                        \
+    KEY(AskQuestionViewController, "qa", false)                                                                    \
+    /* account */                                                                                                  \
+    KEY(NewLoginViewController, "account", true)                                                                   \
+    KEY(NewInputPhoneNumberViewController, "account", true, Json) /* the social credential */                      \
+    KEY(BindingThirdViewController, "account", true, std::shared_ptr<Json>) /* the opener's sns_list */            \
+    KEY(ShareViewController, "account", true)                                                                      \
+    KEY(ForgetCodeViewController, "account", true)                                                                 \
+    KEY(RegisterViewController, "account", true)                                                                   \
+    KEY(NewRegisterViewController, "account", true)                                                                \
+    /* home and the interest picker */                                                                             \
+    KEY(NewsViewController, "home", true)                                                                          \
+    KEY(NewsDetailViewController, "home", true, ScreenArgs::Text) /* url */                                        \
+    KEY(PreferCourseViewController, "home", true)                                                                  \
+    KEY(PreferSubjectViewController, "home", true, std::function<void()>) /* changePreferSuccessBlock */           \
+    KEY(personalCustomizationViewController, "app/Prefer", true, long) /* type */                                  \
+    /* search */                                                                                                   \
+    KEY(SearchTipViewController, "search", true, Ref<UINavigationController>, unsigned long) /* root, searchStyle */ \
+    /* searchStyle, keyword, source, subjectModel, defaultFilterConditions (an object of texts, or null) */        \
+    KEY(SearchViewController, "search", true, unsigned long, ScreenArgs::Text, ScreenArgs::Text, Ref<SubjectModel>, Json) \
+    /* teachers */                                                                                                 \
+    KEY(TeacherDetailsAViewController, "teacher", true, ScreenArgs::Text, long) /* teacher_id, segment */          \
+    KEY(TeacherGraphicDetailsViewController, "teacher", true, Ref<TeacherBaseModel>, ScreenArgs::Text) /* teacher, url */ \
+    KEY(RecommendTeacherViewController, "findteacher", true)                                                       \
+    KEY(FindTeacherListViewController, "findteacher", true)                                                        \
+    KEY(LookingForTeacherViewController, "findteacher", true)                                                      \
+    KEY(ApplicantTeacherViewController, "findteacher", true, ScreenArgs::Text) /* orderNumber */                   \
+    KEY(TeacherQRViewController, "findteacher", true, Json, ScreenArgs::Text, ScreenArgs::Text) /* share, name, avatar */ \
+    KEY(TeacherHistoryCourseViewController, "findteacher", true, ScreenArgs::Text) /* teacher_id */                \
+    KEY(TeacherArticlesViewController, "findteacher", true, ScreenArgs::Text) /* teacherNum */                     \
+    KEY(TeachingTimeViewController, "findteacher", true, ScreenArgs::Text) /* teacher_id */                        \
+    /* courses and orders */                                                                                       \
+    KEY(CourseDetailsViewController, "course", true, ScreenArgs::Text) /* course_id */                             \
+    KEY(CourseDetailCommentViewController, "course", true, Json, bool) /* courseNumber, needShowTeacherList */     \
+    KEY(ClassCategoryViewController, "course", true, long, long, bool) /* type, subject_id, isOnlySelectThirdCategory */ \
+    KEY(ClassCourseViewController, "course", true, ScreenArgs::Text, ScreenArgs::Text) /* teacher_number, teacher_name */ \
+    KEY(ReserveClassCourseViewController, "course", true, Ref<TeacherModel>, bool) /* teacherModel, isTwoType */  \
+    KEY(LocalCourseViewController, "course", true)                                                                 \
+    KEY(MyOrdersViewController, "order", true, unsigned long, unsigned long) /* segmentIndex, type */              \
+    KEY(BuyOne2OneLessonViewController, "order", true, Ref<TeacherDetailCourseListModel>, long) /* group, row */   \
+    KEY(ReserveCourseSelectDateViewController, "order", false, ScreenArgs::Text, long) /* purchase_id, state */    \
+    /* location and maps */                                                                                        \
+    KEY(SelectCityViewController, "location", true, Weak<HomeViewController>) /* parent */                         \
+    KEY(NearTeacherViewController, "location", true, bool) /* isHideLocate */                                      \
+    /* destination, address, isFromTeacherDetail: by the coordinate when both parts are above 0 */                 \
+    KEY(VXMapViewController, "location", true, CLLocationCoordinate2D, std::string, bool)                          \
+    KEY(LbsSelectAddressViewController, "location", true, long, CLLocationCoordinate2D, Weak<LbsSelectAddressSaveDelegate>) \
+    KEY(LbsViewController, "location", true, Weak<NearTeacherViewController>, long) /* parentVC, viewCategory */   \
+    KEY(SelectLocationCoordinateViewController, "location", true, ScreenArgs::Text, Json, ScreenArgs::Report) /* editTitle, addressData, addressSelectedBlock */ \
+    KEY(TeacherCrowdFilterViewController, "location", true, Ref<FilterItem>)                                       \
+    KEY(TeacherTeachMethodViewController, "location", true, Ref<FilterItem>)                                       \
+    KEY(TeacherTeachTimesViewController, "location", true, Ref<FilterItem>)                                        \
+    KEY(TeacherTeachRangeViewController, "location", true, Ref<FilterItem>)                                        \
+    KEY(TeacherSexFilterViewController, "location", true, Ref<Json>) /* the filter dictionary it writes */         \
+    /* media */                                                                                                    \
+    KEY(ScanQRViewController, "media", true)                                                                       \
+    KEY(MyImagePickerViewController, "media", true)                                                                \
+    KEY(RecordAudioController, "media", true, std::optional<long>, ScreenArgs::Report) /* max_time, the upload's result */ \
+    KEY(VXPictueBrowser, "media", true, std::vector<std::string>, std::vector<std::string>, unsigned long) /* pictures, thumbnails, index */ \
+    /* evaluations */                                                                                              \
+    KEY(TeacherCommentListViewController, "evaluation", true, ScreenArgs::Text) /* teacher_id */                   \
+    KEY(NewCommentViewController, "evaluation", false, ScreenArgs::NewCommentProperties)                           \
+    /* chat and contacts: a groupId above 0 makes the group chat (initWithGroupId:), any other the */              \
+    /* one-to-one chat (initWithUserId:userRole:) */                                                               \
+    KEY(ChatViewController, "chat", false, int64_t, int64_t, int64_t) /* userId, userRole, groupId */              \
+    /* initWithName:avatarUrl:number:call_type:greenChannel:, then chatBlock */                                    \
+    KEY(ThreeSideCallViewController, "chat", false, ScreenArgs::Text, ScreenArgs::Text, ScreenArgs::Text, unsigned long, bool, ScreenArgs::ChatWith) \
+    KEY(MessageTableViewController, "chat", false)                                                                 \
+    KEY(ContactViewController, "contacts", false)                                                                  \
+    /* schedule */                                                                                                 \
+    KEY(MyScheduleViewController, "schedule", false, ScreenArgs::ScheduleStart) /* setInitTypeIndex:groupIndex: */ \
+    /* Not a screen: the maker shows the lesson card in the view (the whole window when none) with */              \
+    /* scheduleId and parentViewController set, and returns nothing. */                                            \
+    KEY(SysScheduleContentView, "schedule", false, Ref<UIView>, ScreenArgs::Text, Ref<UIViewController>)           \
+    /* wallet and personal centre */                                                                               \
+    KEY(MyAccountViewController, "wallet", false)                                                                  \
+    KEY(MyCouponViewController, "wallet", false, unsigned long) /* type */                                         \
+    KEY(MyCreditViewController, "wallet", false)                                                                   \
+    KEY(MyTeacherDetailViewController, "me", false, ScreenArgs::Text) /* teacher_number */                         \
+    KEY(FeedBackViewController, "me", true)                                                                        \
+    KEY(AboutViewController, "me", false, long) /* type */                                                         \
+    KEY(MyIntegarelListViewController, "me", false, bool) /* has_checkin */                                        \
+    /* forum */                                                                                                    \
+    KEY(MyBBSViewController, "forum", false, bool)                                                                 \
+    KEY(MyAtAndFansNoScreenedViewController, "forum", false, ScreenArgs::Text, ScreenArgs::Text, long) /* userNumber, userRole, type */ \
+    /* live and video */                                                                                           \
+    KEY(BellVideoCoursesViewController, "live", false, ScreenArgs::Text) /* name */                                \
+    KEY(QVLTodayLiveViewController, "live", false, unsigned long) /* initWithPriceType: */                         \
+    KEY(VXLiveHallViewController, "live", false)                                                                   \
+    KEY(VideoCourseViewController, "video", false, ScreenArgs::Text) /* initWithVideoCourseId: */                  \
+    KEY(QVLVideoChannelViewController, "video", false)                                                             \
+    KEY(QVLHotVideoCourseViewController, "video", false, unsigned long) /* type */                                 \
+    KEY(MyVideoClassListViewController, "video", false)                                                            \
+    KEY(AllVideoCourseViewController, "video", false, std::string, std::string, bool) /* teacher number, source, isTwoType */
+// clang-format on
+
+#define QUORVEL_DECLARE_SCREEN_KEY(screen, owner, built, ...) \
+    inline constexpr ScreenKey<__VA_ARGS__> k##screen{#screen, owner, built};
+QUORVEL_SCREEN_KEYS(QUORVEL_DECLARE_SCREEN_KEY)
+#undef QUORVEL_DECLARE_SCREEN_KEY
+
+// Every key above, in its order.
+const std::vector<ScreenKeyInfo>& allScreenKeys();
+// The key of that class name, or nil.
+const ScreenKeyInfo* screenKeyNamed(const std::string& name);
+// What the registry holds against `keys`, one line per fault: a built key without a maker of
+// exactly its types, a key not built that has a maker (its flag must flip), a maker without a
+// key. Empty when they agree.
+std::vector<std::string> screenCensus(const std::vector<ScreenKeyInfo>& keys);
