@@ -235,17 +235,11 @@ TEST_F(ScreenCensusTest, EveryPageHandlerThatOpensAScreenOpensItOrOneNotBuiltYet
     }
 }
 
-// Action names the home data still uses that the router has no row for; the sample data moves to
-// the router's own names (student_livehouse, video_course, student_tec_det …), and then this list
-// goes. A name here is reported, not failed; any other unknown name fails.
-const std::set<std::string> kAwaitingSampleData{"live_hall",    "video_channel", "video_detail",
-                                                "teacher_list", "teacher_detail", "prefer_subject"};
-
 TEST_F(ScreenCensusTest, EveryInAppLinkOfTheSandboxDataNamesARouterAction) {
     std::set<std::string> actions;
     for (const auto& action : VXSURLScheme::actions()) actions.insert(action.name);
-    static const std::regex kLink("diziruzeziv://[^\"'\\s<>]*");
-    static const std::regex kActionParam("[?&]a=([^&#\"]*)");
+    // Any scheme on the router's host and action key, so that a link on another scheme is caught too.
+    static const std::regex kLink(R"(([A-Za-z][A-Za-z0-9+.-]*)://o\.c\?(?:[^"'\s<>]*&)?a=([^&#"'\s<>]*))");
     const std::filesystem::path data = Settings::resourcesPath() + "/../sandbox/data";
     ASSERT_TRUE(std::filesystem::is_directory(data)) << data;
     size_t links = 0;
@@ -258,21 +252,15 @@ TEST_F(ScreenCensusTest, EveryInAppLinkOfTheSandboxDataNamesARouterAction) {
         const std::string body = text.str();
         for (std::sregex_iterator it(body.begin(), body.end(), kLink), end; it != end; ++it) {
             ++links;
-            const std::string link = it->str();
-            std::smatch m;
-            const std::string action = std::regex_search(link, m, kActionParam) ? m[1].str() : "";
-            if (actions.count(action)) continue;
-            if (kAwaitingSampleData.count(action))
-                std::cout << "sample data still links an action the router does not have: " << link << "\n";
-            else
-                unknown.push_back(entry.path().filename().string() + ": " + link);
+            if ((*it)[1].str() == "diziruzeziv" && actions.count((*it)[2].str())) continue;
+            unknown.push_back(entry.path().filename().string() + ": " + it->str());
         }
     }
-    EXPECT_GT(links, 0u);
+    EXPECT_GT(links, 30u) << "the home data alone has more";
     std::ostringstream all;
     for (const auto& u : unknown) all << "\n  " << u;
-    EXPECT_TRUE(unknown.empty()) << "links whose action the router does not have (the sandbox data must use the "
-                                    "router's own action names):"
+    EXPECT_TRUE(unknown.empty()) << "links on another scheme or whose action the router does not have (the sandbox "
+                                    "data must use the router's own action names):"
                                  << all.str();
 }
 
