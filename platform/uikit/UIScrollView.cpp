@@ -79,6 +79,12 @@ void UIScrollView::setContentSize(CGSize size) {
 void UIScrollView::setContentInset(UIEdgeInsets inset) {
     contentInset_ = inset;
     contentInsetKVO.set(inset);
+    // A resting offset the new insets leave out of range moves into it, as the platform does:
+    // an empty list given room for bars above it starts below them.
+    if (tracking_ || dragging_ || decelerating_) return;
+    CGPoint offset = contentOffset(), min = minimumContentOffset(), max = maximumContentOffset();
+    CGPoint moved{std::clamp(offset.x, min.x, max.x), std::clamp(offset.y, min.y, max.y)};
+    if (moved != offset) setContentOffset(moved);
 }
 
 void UIScrollView::setScrollIndicatorInsets(UIEdgeInsets insets) { scrollIndicatorInsets_ = insets; }

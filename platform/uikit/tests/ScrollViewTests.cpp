@@ -140,4 +140,28 @@ TEST_F(ScrollViewTest, InsetsWidenTheRangeOfOffsets) {
     EXPECT_EQ(scroll->contentOffset(), CGPointMake(0, -64));
 }
 
+// New insets move a resting offset that they leave out of range into it, and leave one in range
+// alone: an empty list given room for a bar starts below the bar.
+TEST_F(ScrollViewTest, NewInsetsMoveARestingOffsetIntoRange) {
+    struct Case {
+        CGSize content;
+        CGPoint offset;
+        UIEdgeInsets inset;
+        CGPoint expected;
+    };
+    for (const auto& c : std::vector<Case>{{{320, 0}, {0, 0}, {64, 0, 54, 0}, {0, -64}},
+                                           {{320, 2000}, {0, 0}, {64, 0, 54, 0}, {0, 0}},
+                                           {{320, 2000}, {0, 300}, {64, 0, 54, 0}, {0, 300}},
+                                           {{320, 2000}, {0, -64}, {0, 0, 0, 0}, {0, 0}},
+                                           {{320, 600}, {0, 120}, {0, 0, 0, 0}, {0, 120}},
+                                           {{320, 600}, {0, 120}, {0, 0, -40, 0}, {0, 80}}}) {
+        auto view = make<UIScrollView>(CGRectMake(0, 0, 320, 480));
+        view->setContentSize(c.content);
+        view->setContentOffset(c.offset);
+        view->setContentInset(c.inset);
+        EXPECT_EQ(view->contentOffset(), c.expected) << "content " << c.content.height << ", offset " << c.offset.y;
+    }
+}
+
 }  // namespace
+

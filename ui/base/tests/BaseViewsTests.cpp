@@ -159,10 +159,12 @@ TEST_F(BaseViewsTest, RenderedScreensShowTheWhiteBarOverTheGreyBackground) {
             EXPECT_TRUE(is(at(image, 20 + 16, 64 + 38.5), 0xff9100));
             continue;
         }
-        // The bar is white down to its hairline, the platform's, in its last row; grey from y 64.
-        for (CGFloat y : {1.0, 32.0, 62.0}) EXPECT_TRUE(is(at(image, w - 5, y), 0xffffff)) << y;
-        EXPECT_FALSE(is(at(image, w - 5, 63), 0xffffff));
-        for (CGFloat y : {64.0, 200.0, 600.0}) EXPECT_TRUE(is(at(image, w - 5, y), 0xf2f4f5)) << y;
+        // The bar is white to its last row; the platform's hairline hangs below it, in row 64;
+        // grey from y 65.
+        for (CGFloat y : {1.0, 32.0, 63.0}) EXPECT_TRUE(is(at(image, w - 5, y), 0xffffff)) << y;
+        EXPECT_FALSE(is(at(image, w - 5, 64), 0xffffff));
+        EXPECT_FALSE(is(at(image, w - 5, 64), 0xf2f4f5));
+        for (CGFloat y : {65.0, 200.0, 600.0}) EXPECT_TRUE(is(at(image, w - 5, y), 0xf2f4f5)) << y;
     }
 }
 
