@@ -118,12 +118,18 @@ Ref<UIImage> ViewRenderer::renderScreen(CGFloat scale) {
     // What no window covers is black, as on the device.
     cairo_set_source_rgb(cr, 0, 0, 0);
     cairo_paint(cr);
+    // The status bar stands at its own level: windows above it (alerts) cover it too.
+    bool barDrawn = false;
     for (auto& window : ViewInfo::windowsByLevel()) {
+        if (!barDrawn && window->windowLevel > UIWindowLevelStatusBar) {
+            drawStatusBar(cr, b.size.width);
+            barDrawn = true;
+        }
         ViewContent::prepare(*window);
         drawLayer(cr, window->layer());
     }
+    if (!barDrawn) drawStatusBar(cr, b.size.width);
     drawKeyboardPanel(cr);
-    drawStatusBar(cr, b.size.width);
     cairo_destroy(cr);
     Ref<UIImage> image = CairoDrawing::imageOfSurface(surface, scale);
     cairo_surface_destroy(surface);

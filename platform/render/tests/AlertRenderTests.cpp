@@ -8,6 +8,7 @@
 #include "platform/render/ViewRenderer.h"
 #include "platform/uikit/UIActionSheet.h"
 #include "platform/uikit/UIAlertView.h"
+#include "platform/uikit/UIApplication.h"
 #include "platform/uikit/UIScreen.h"
 #include "platform/uikit/UIViewController.h"
 #include "platform/uikit/testing/UIKitTest.h"
@@ -97,6 +98,12 @@ TEST_F(AlertRenderTest, TheAlertIsDrawnOverTheScreenWithItsButtonsWhereTheDumpSa
     EXPECT_LT(line.grey(), 240);
     EXPECT_GT(line.grey(), 180);
     EXPECT_GT(alertPixelAt(image, login.origin.x + 10, login.origin.y + 2).grey(), 250) << "one hairline only";
+    // The dimmed backdrop covers the status bar as well: its white battery is greyed.
+    UIApplication::sharedApplication()->setStatusBarStyle(UIStatusBarStyleLightContent);
+    image = ViewRenderer::renderScreen();
+    AlertPixel battery = alertPixelAt(image, screen.width - 31.5, 10);
+    EXPECT_LT(battery.grey(), 190);
+    EXPECT_GT(battery.grey(), 110);
 }
 
 TEST_F(AlertRenderTest, ASheetsRowsAreDrawnAtTheBottomAndTheScreenAboveIsDimmed) {
