@@ -112,10 +112,13 @@ until "首页"
     EXPECT_EQ(first->field->text(), "138");
     ASSERT_EQ(driver->screenshots().size(), 2u);
     CGFloat scale = UIScreen::mainScreen()->scale();
-    int x = static_cast<int>(300 * scale), y = static_cast<int>(500 * scale);
+    // Above the keyboard's panel, which the typing on the first screen brought up.
+    int x = static_cast<int>(300 * scale), y = static_cast<int>(400 * scale);
     Rgb a = pixelOf(driver->screenshots()[0], x, y), b = pixelOf(driver->screenshots()[1], x, y);
     EXPECT_TRUE(a.r > 240 && a.g < 15 && a.b < 15) << a.r << "," << a.g << "," << a.b;
     EXPECT_TRUE(b.r < 15 && b.g < 15 && b.b > 240) << b.r << "," << b.g << "," << b.b;
+    Rgb keys = pixelOf(driver->screenshots()[0], x, static_cast<int>((UIScreen::mainScreen()->bounds().size.height - 2) * scale));
+    EXPECT_TRUE(keys.r == 210 && keys.g == 213 && keys.b == 219) << keys.r << "," << keys.g << "," << keys.b;
     EXPECT_NE(dumped.find("UILabel"), std::string::npos);
     EXPECT_NE(dumped.find("text=\"详情\""), std::string::npos);
     // The first screen is gone; its title lives on in the back button.
