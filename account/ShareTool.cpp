@@ -170,8 +170,10 @@ void ShareTool::setUpAppKey() { ShareSDK::shared()->registerApp(Settings::shared
 void ShareTool::setUpShareComponent() {
     auto s = Settings::shared();
     auto sdk = ShareSDK::shared();
-    sdk->connectPlatform("weibo", s->string("share.weibo.appKey"), s->string("share.weibo.appSecret"));
-    sdk->connectPlatform("wechat", s->string("wechat.production.appId"), s->string("share.wechat.appSecret"));
+    // The Weibo and WeChat app secrets stay with the server: a secret shipped in the client is
+    // anyone's, so the client connects with its public ids alone.
+    sdk->connectPlatform("weibo", s->string("share.weibo.appKey"), "");
+    sdk->connectPlatform("wechat", s->string("wechat.production.appId"), "");
     sdk->connectPlatform("qzone", s->string("share.qq.appId"), s->string("share.qq.appKey"));
     sdk->connectPlatform("qq", s->string("share.qq.appId"), "");
     for (const char* platform : {"mail", "sms", "copy"}) sdk->connectPlatform(platform, "", "");

@@ -19,7 +19,7 @@ public:
     // Registers the app with the share SDK (setting "share.appKey").
     static void setUpAppKey();
     // Connects Weibo, WeChat, QZone, QQ, mail, SMS and copy with the settings "share.weibo.*",
-    // "wechat.production.appId" and "share.wechat.appSecret", "share.qq.*".
+    // "wechat.production.appId", "share.qq.*"; no app secret (those stay with the server).
     static void setUpShareComponent();
 
     static void shareMultContent(const Json& shareDic, const Ref<UIViewController>& viewController);

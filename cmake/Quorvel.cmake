@@ -3,6 +3,15 @@
 set(QUORVEL_ROOT ${CMAKE_CURRENT_LIST_DIR}/..)
 cmake_path(NORMAL_PATH QUORVEL_ROOT)
 
+# quorvel_tool_options: what every target compiles with but the sanitizers. The build-time
+# generators (images, pinyin tables) take only these: they are build tools, and a sanitizer
+# report from inside the libraries they draw with would stop the build, not test the product.
+add_library(quorvel_tool_options INTERFACE)
+target_compile_options(quorvel_tool_options INTERFACE -Wall -Wextra -pthread)
+target_link_options(quorvel_tool_options INTERFACE -pthread)
+target_include_directories(quorvel_tool_options INTERFACE ${QUORVEL_ROOT})
+target_compile_options(quorvel_tool_options INTERFACE $<$<CXX_COMPILER_ID:Clang>:-Wno-missing-braces>)
+
 add_library(quorvel_options INTERFACE)
 # -Winvalid-pch: a precompiled header that does not fit a target's flags shows as a warning
 # instead of silently costing its full parse again.

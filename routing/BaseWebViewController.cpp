@@ -341,11 +341,14 @@ bool BaseWebViewController::webView_shouldStartLoadWithRequest_navigationType(co
     }
     // The engine does not say which frame sent a navigation, so the main document must claim
     // the message as its own: a frame of another site inside an allowed page cannot.
-    if (!web || !isClaimedByPage(web, address)) {
+    // One parse decides and delivers, so a message cannot read one way to the check and
+    // another to the bridge.
+    auto message = WebScriptBridge::parseMessage(address);
+    if (!web || !message || !isClaimedByPage(web, *message)) {
         NSLog("web page: a bridge message the page did not send was dropped");
         return false;
     }
-    if (scriptBridge) scriptBridge->offerNavigation(address, web);
+    if (scriptBridge) scriptBridge->deliver(*message, web);
     return false;
 }
 
@@ -359,16 +362,11 @@ bool BaseWebViewController::isTrustedDocument(const std::string& sender) {
     return path.compare(0, root.size(), root) == 0 && path.find("/../") == std::string::npos;
 }
 
-bool BaseWebViewController::isClaimedByPage(const Ref<UIWebView>& web, const std::string& address) {
+bool BaseWebViewController::isClaimedByPage(const Ref<UIWebView>& web, const WebScriptBridge::Message& message) {
     // Acknowledgements of the client's own events carry no page id; they only run completions.
-    std::string prefix = std::string(WebScriptBridge::kScheme) + "://event";
-    if (lower(address.substr(0, prefix.size())) != prefix) return true;
-    auto question = address.find('?');
-    auto text = question == std::string::npos ? std::nullopt : NSString_stringByRemovingPercentEncoding(address.substr(question + 1));
-    Json message = text ? jsonParse(*text) : Json();
-    if (!message.is_object()) return true;  // the bridge drops it
-    const Json& id = jsonValue(message, "id");
-    if (!id.is_string()) return false;
+    if (message.host != "event") return true;
+    const Json& id = jsonValue(message.event, "id");
+    if (!id.is_string()) return false;  // no object, or no id of the page's: nothing to deliver
     return web->stringByEvaluatingJavaScriptFromString("!!(window.QuorvelBridge && QuorvelBridge._claim && QuorvelBridge._claim(" +
                                                        id.dump() + "))") == "true";
 }

@@ -170,7 +170,7 @@ protected:
     void scrollViewOffsetChanged(CGPoint offset);
 
 private:
-    static bool isClaimedByPage(const Ref<UIWebView>& web, const std::string& bridgeURL);
+    static bool isClaimedByPage(const Ref<UIWebView>& web, const WebScriptBridge::Message& message);
     void uploadImageFile(const std::string& path, const Weak<HUDView>& hud);
     void addShareButton();
     void setTitleAgain();

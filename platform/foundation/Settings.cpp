@@ -1,7 +1,12 @@
 #include "platform/foundation/Settings.h"
 
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
+#include <set>
+#include <vector>
+
+#include "platform/foundation/NSLog.h"
 
 Ref<Settings> Settings::shared() { return Singletons::shared<Settings>(); }
 
@@ -16,11 +21,39 @@ std::string Settings::environmentName(const std::string& key) {
     return name;
 }
 
+Json Settings::readFile(const std::string& path, std::string* error) {
+    auto refuse = [&](std::string why) {
+        if (error) *error = std::move(why);
+        return Json(Json::value_t::discarded);
+    };
+    std::ifstream in(path);
+    if (!in) return refuse("cannot be read");
+    // The keys seen so far in each object being read, innermost last.
+    std::vector<std::set<std::string>> open;
+    std::string duplicate;
+    Json parsed = Json::parse(
+        in,
+        [&](int, Json::parse_event_t event, Json& parsed) {
+            if (event == Json::parse_event_t::object_start) open.emplace_back();
+            else if (event == Json::parse_event_t::object_end && !open.empty()) open.pop_back();
+            else if (event == Json::parse_event_t::key && !open.empty() && !open.back().insert(parsed.get<std::string>()).second &&
+                     duplicate.empty())
+                duplicate = parsed.get<std::string>();
+            return true;
+        },
+        false);
+    if (parsed.is_discarded()) return refuse("is no JSON");
+    if (!duplicate.empty()) return refuse("names the key \"" + duplicate + "\" twice");
+    if (!parsed.is_object()) return refuse("is no JSON object");
+    return parsed;
+}
+
 void Settings::didInit() {
-    std::ifstream in(resourcesPath() + "/settings.json");
-    if (!in) return;
-    Json parsed = Json::parse(in, nullptr, false);
+    std::string path = resourcesPath() + "/settings.json";
+    std::string error;
+    Json parsed = readFile(path, &error);
     if (parsed.is_object()) file_ = std::move(parsed);
+    else if (std::filesystem::exists(path)) NSLog("settings: {} {}; no setting was loaded from it", path, error);
 }
 
 Json Settings::value(const std::string& key) const {

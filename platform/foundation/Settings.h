@@ -28,6 +28,10 @@ public:
     // The folder of the files the client ships (QUORVEL_RESOURCES, else the source tree's).
     static std::string resourcesPath();
     static std::string environmentName(const std::string& key);
+    // The object of a settings file, or a discarded value when the file cannot be read, is no
+    // JSON object, or names a key twice in one object (a second value would silently win);
+    // `error` then says why. The shared settings load nothing from a refused file.
+    static Json readFile(const std::string& path, std::string* error = nullptr);
 
     void didInit() override;
 

@@ -26,6 +26,33 @@ struct Reader {
 uint32_t argb(const GifColorType& c) { return 0xFF000000u | uint32_t(c.Red) << 16 | uint32_t(c.Green) << 8 | c.Blue; }
 }  // namespace
 
+namespace {
+// One frame's palette indices, read line by line in the file's order (interlaced or not).
+bool readRaster(GifFileType* gif, long width, long height, std::vector<GifByteType>& raster) {
+    raster.assign(size_t(width * height), 0);
+    if (!gif->Image.Interlace) {
+        for (long y = 0; y < height; ++y)
+            if (DGifGetLine(gif, raster.data() + y * width, int(width)) != GIF_OK) return false;
+        return true;
+    }
+    static constexpr long kStart[] = {0, 4, 2, 1}, kStep[] = {8, 8, 4, 2};
+    for (int pass = 0; pass < 4; ++pass)
+        for (long y = kStart[pass]; y < height; y += kStep[pass])
+            if (DGifGetLine(gif, raster.data() + y * width, int(width)) != GIF_OK) return false;
+    return true;
+}
+
+// Passes over a frame's image data without decoding it (a frame with no pixels).
+bool skipRaster(GifFileType* gif) {
+    int codeSize = 0;
+    GifByteType* block = nullptr;
+    if (DGifGetCode(gif, &codeSize, &block) != GIF_OK) return false;
+    while (block)
+        if (DGifGetCodeNext(gif, &block) != GIF_OK) return false;
+    return true;
+}
+}  // namespace
+
 namespace UIImage_GIF {
 std::vector<Frame> framesOfGIFData(const Bytes& data) {
     if (data.size() < 6 || memcmp(data.data(), "GIF8", 4) != 0) return {};
@@ -36,27 +63,47 @@ std::vector<Frame> framesOfGIFData(const Bytes& data) {
     std::unique_ptr<GifFileType, void (*)(GifFileType*)> owner(gif, [](GifFileType* g) { DGifCloseFile(g, nullptr); });
     long width = gif->SWidth, height = gif->SHeight;
     if (width <= 0 || height <= 0 || width * height > kMaxCanvasPixels) return {};
-    // A damaged tail still leaves the frames read before it.
-    if (DGifSlurp(gif) != GIF_OK && gif->ImageCount == 0) return {};
-    if (gif->ImageCount <= 0 || long(gif->ImageCount) * width * height > kMaxTotalPixels) return {};
 
+    // Read record by record: each frame's size is checked against the canvas and the budget
+    // before its pixels are allocated (a frame's descriptor may ask for any size up to 65535²).
     std::vector<uint32_t> canvas(size_t(width * height), 0);
     std::vector<Frame> frames;
-    for (int i = 0; i < gif->ImageCount; ++i) {
-        const SavedImage& saved = gif->SavedImages[i];
-        GraphicsControlBlock gcb{DISPOSAL_UNSPECIFIED, false, 0, NO_TRANSPARENT_COLOR};
-        DGifSavedExtensionToGCB(gif, i, &gcb);
-        const ColorMapObject* map = saved.ImageDesc.ColorMap ? saved.ImageDesc.ColorMap : gif->SColorMap;
-        if (!map || !saved.RasterBits) break;
+    std::vector<GifByteType> raster;
+    GraphicsControlBlock gcb{DISPOSAL_UNSPECIFIED, false, 0, NO_TRANSPARENT_COLOR};
+    for (;;) {
+        GifRecordType record = UNDEFINED_RECORD_TYPE;
+        // A damaged tail still leaves the frames read before it.
+        if (DGifGetRecordType(gif, &record) != GIF_OK || record == TERMINATE_RECORD_TYPE) break;
+        if (record == EXTENSION_RECORD_TYPE) {
+            int code = 0;
+            GifByteType* block = nullptr;
+            if (DGifGetExtension(gif, &code, &block) != GIF_OK) break;
+            if (code == GRAPHICS_EXT_FUNC_CODE && block && block[0] >= 4) DGifExtensionToGCB(block[0], block + 1, &gcb);
+            bool whole = true;
+            while (block && whole) whole = DGifGetExtensionNext(gif, &block) == GIF_OK;
+            if (!whole) break;
+            continue;
+        }
+        if (record != IMAGE_DESC_RECORD_TYPE) break;
+        if (DGifGetImageDesc(gif) != GIF_OK) break;
+        const GifImageDesc& desc = gif->Image;
+        long fx = desc.Left, fy = desc.Top, fw = desc.Width, fh = desc.Height;
+        // A frame larger than the canvas, or one frame more than the budget holds, refuses the
+        // whole picture, as a canvas too large does.
+        if (fw > width || fh > height) return {};
+        if (long(frames.size() + 1) * width * height > kMaxTotalPixels) return {};
+        const ColorMapObject* map = desc.ColorMap ? desc.ColorMap : gif->SColorMap;
+        bool empty = fw <= 0 || fh <= 0;
+        if (empty ? !skipRaster(gif) : !readRaster(gif, fw, fh, raster)) break;
+        if (!map) break;
         std::vector<uint32_t> before = gcb.DisposalMode == DISPOSE_PREVIOUS ? canvas : std::vector<uint32_t>{};
-        long fx = saved.ImageDesc.Left, fy = saved.ImageDesc.Top, fw = saved.ImageDesc.Width, fh = saved.ImageDesc.Height;
-        for (long y = 0; y < fh; ++y) {
+        for (long y = 0; y < fh && !empty; ++y) {
             long cy = fy + y;
             if (cy < 0 || cy >= height) continue;
             for (long x = 0; x < fw; ++x) {
                 long cx = fx + x;
                 if (cx < 0 || cx >= width) continue;
-                int index = saved.RasterBits[y * fw + x];
+                int index = raster[size_t(y * fw + x)];
                 if (index == gcb.TransparentColor || index >= map->ColorCount) continue;
                 canvas[size_t(cy * width + cx)] = argb(map->Colors[index]);
             }
@@ -73,6 +120,8 @@ std::vector<Frame> framesOfGIFData(const Bytes& data) {
         } else if (gcb.DisposalMode == DISPOSE_PREVIOUS) {
             canvas = std::move(before);
         }
+        // A control block speaks for the one frame after it.
+        gcb = GraphicsControlBlock{DISPOSAL_UNSPECIFIED, false, 0, NO_TRANSPARENT_COLOR};
     }
     return frames;
 }

@@ -14,32 +14,35 @@ namespace {
 constexpr const char* kPageEventEntry = "QuorvelBridge._event";
 constexpr const char* kPageCallbackEntry = "QuorvelBridge._callback";
 
-struct BridgeURL {
-    std::string host, path, query;
-};
+}  // namespace
 
-std::optional<BridgeURL> parseBridgeURL(const std::string& url) {
-    std::string prefix = std::string(WebScriptBridge::kScheme) + "://";
+std::optional<WebScriptBridge::Message> WebScriptBridge::parseMessage(const std::string& url) {
+    std::string prefix = std::string(kScheme) + "://";
     if (url.size() < prefix.size()) return std::nullopt;
     for (size_t i = 0; i < prefix.size(); ++i)
         if (std::tolower(static_cast<unsigned char>(url[i])) != prefix[i]) return std::nullopt;
-    BridgeURL parts;
+    Message parts;
     std::string rest = url.substr(prefix.size());
     if (auto hash = rest.find('#'); hash != std::string::npos) rest.resize(hash);
+    std::string query;
     auto question = rest.find('?');
     if (question != std::string::npos) {
-        parts.query = rest.substr(question + 1);
+        query = rest.substr(question + 1);
         rest.resize(question);
     }
     auto slash = rest.find('/');
     parts.host = rest.substr(0, slash);
     if (slash != std::string::npos) parts.path = rest.substr(slash);
     std::transform(parts.host.begin(), parts.host.end(), parts.host.begin(), [](unsigned char c) { return std::tolower(c); });
+    if (parts.host == "event") {
+        auto text = NSString_stringByRemovingPercentEncoding(query);
+        Json message = text ? jsonParse(*text) : Json();
+        if (message.is_object()) parts.event = std::move(message);
+    }
     return parts;
 }
-}  // namespace
 
-bool WebScriptBridge::isBridgeURL(const std::string& url) { return parseBridgeURL(url).has_value(); }
+bool WebScriptBridge::isBridgeURL(const std::string& url) { return parseMessage(url).has_value(); }
 
 void WebScriptBridge::registerHandler(const std::string& type, Handler handler) {
     registerAsyncHandler(type, [handler = std::move(handler)](const Ref<UIWebView>& webView, const Json& payload, Completion done) {
@@ -66,20 +69,22 @@ void WebScriptBridge::sendEvent(const std::string& type, const Json& payload, co
 }
 
 bool WebScriptBridge::offerNavigation(const std::string& url, const Ref<UIWebView>& webView) {
-    auto parts = parseBridgeURL(url);
-    if (!parts) return true;
-    if (parts->host == "event")
-        handleEvent(parts->query, webView);
-    else if (parts->host == "callback")
-        handleCallback(parts->path);
-    else
-        NSLog("script bridge: unknown message {} dropped", url);
+    auto message = parseMessage(url);
+    if (!message) return true;
+    deliver(*message, webView);
     return false;
 }
 
-void WebScriptBridge::handleEvent(const std::string& query, const Ref<UIWebView>& webView) {
-    auto text = NSString_stringByRemovingPercentEncoding(query);
-    Json message = text ? jsonParse(*text) : Json();
+void WebScriptBridge::deliver(const Message& message, const Ref<UIWebView>& webView) {
+    if (message.host == "event")
+        handleEvent(message.event, webView);
+    else if (message.host == "callback")
+        handleCallback(message.path);
+    else
+        NSLog("script bridge: unknown message {}{} dropped", message.host, message.path);
+}
+
+void WebScriptBridge::handleEvent(const Json& message, const Ref<UIWebView>& webView) {
     if (!message.is_object()) {
         NSLog("script bridge: an event whose query is no JSON object was dropped");
         return;

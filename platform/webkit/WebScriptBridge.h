@@ -11,6 +11,7 @@
 
 #include <functional>
 #include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -38,13 +39,27 @@ public:
     // once, when the page acknowledges.
     void sendEvent(const std::string& type, const Json& payload, const Ref<UIWebView>& webView, Completion completion);
 
+    // A URL of the reserved scheme as the bridge reads it: the one parse that both a caller's
+    // checks and the delivery use, so what is checked is what is delivered.
+    struct Message {
+        std::string host;  // "event", "callback"; any other is dropped
+        std::string path;
+        // For an event, its object {"id", "type", "payload"}; null when the query (up to the
+        // fragment, percent-decoded) is no JSON object, and such an event is dropped.
+        Json event;
+    };
+    // The message of a URL of the scheme (any case); nothing for another URL.
+    static std::optional<Message> parseMessage(const std::string& url);
+
     // Whether the URL should be loaded: every URL outside the reserved scheme is; one of the
     // scheme is handled here (or dropped) and never loaded.
     bool offerNavigation(const std::string& url, const Ref<UIWebView>& webView);
+    // Handles (or drops) a parsed message.
+    void deliver(const Message& message, const Ref<UIWebView>& webView);
     static bool isBridgeURL(const std::string& url);
 
 private:
-    void handleEvent(const std::string& query, const Ref<UIWebView>& webView);
+    void handleEvent(const Json& message, const Ref<UIWebView>& webView);
     void handleCallback(const std::string& path);
 
     std::map<std::string, std::vector<AsyncHandler>> handlers_;

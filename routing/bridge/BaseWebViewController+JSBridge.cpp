@@ -1,9 +1,11 @@
 // The page-to-client handlers of every web page screen, as one table, and the events the
 // screen sends to its page.
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
+#include <limits>
 #include <unistd.h>
 
 #include "app/Base/UUIDHelper.h"
@@ -354,9 +356,15 @@ const Row kRows[] = {
     {"goBack", [](BaseWebViewController& s, const Json& p) { s.goBack(p); }},
     {"uploadAudio",
      [](BaseWebViewController& s, const Json& p) {
-         double maxTime = jsonHas(p, "max_time") ? jsonDouble(p, "max_time") : 90;
+         // The page's number, 90 when it sends none or no number. Above 0 it is the limit in
+         // whole seconds, held within what the recorder's limit can count: a number past that
+         // would wrap and a fraction truncate to 0, and either would lift the limit.
+         const Json& asked = jsonValue(p, "max_time");
+         double maxTime = asked.is_number() ? asked.get<double>() : 90;
          std::optional<long> limit;
-         if (maxTime > 0) limit = static_cast<long>(maxTime);
+         if (maxTime > 0)
+             limit = maxTime >= double(std::numeric_limits<int>::max()) ? std::numeric_limits<int>::max()
+                                                                      : std::max(1L, static_cast<long>(maxTime));
          auto weak = weakOf(s);
          auto recorder = std::make_shared<Weak<UIViewController>>();
          auto made = kRecordAudioController.make(limit, [weak, recorder](const Json& result) {

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <limits>
 
 #include <fmt/format.h>
 
@@ -298,6 +299,32 @@ TEST_F(PictureUploadTest, APictureThatCannotBeWrittenIsNotSent) {
     EXPECT_TRUE(api->webRoutes().uploads().empty());
     EXPECT_TRUE(receivedOf(page, "uploadImageComplete").empty());
     std::filesystem::remove(tmp);
+}
+
+TEST_F(ScriptBridgeTest, TheRecorderLimitIsAWholeNumberOfSecondsTheRecorderCanHold) {
+    RecordingScreenMaker recorder(kRecordAudioController);
+    auto page = open(pageURL("/pages/order.html"));
+    constexpr long kMost = std::numeric_limits<int>::max();
+    const std::pair<Json, std::optional<long>> cases[] = {
+        {Json::object(), 90},
+        {Json{{"max_time", nullptr}}, 90},
+        {Json{{"max_time", "30"}}, 90},  // no number: the default
+        {Json{{"max_time", true}}, 90},
+        {Json{{"max_time", 45.9}}, 45},
+        {Json{{"max_time", 0.5}}, 1},  // truncated to 0 it would lift the limit
+        {Json{{"max_time", 4294967296.0 + 30}}, kMost},  // past 32 bits: no wrap to a small or negative limit
+        {Json{{"max_time", 1e300}}, kMost},
+        {Json{{"max_time", 0}}, std::nullopt},  // 0 and below leave the recorder's own limit
+        {Json{{"max_time", -5}}, std::nullopt},
+    };
+    for (const auto& [payload, limit] : cases) {
+        size_t before = recorder.calls().size();
+        send(page, "uploadAudio", payload);
+        ASSERT_TRUE(runUntil([&] { return recorder.calls().size() > before; })) << payload.dump();
+        EXPECT_EQ(std::get<0>(recorder.calls().back()), limit) << payload.dump();
+        if (auto shown = page->presentedViewController()) shown->dismissViewControllerAnimated(false);
+        runUntilIdle();
+    }
 }
 
 TEST_F(ScriptBridgeTest, PhoneCallsTakeOnlyPhoneNumbers) {

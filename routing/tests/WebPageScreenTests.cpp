@@ -113,6 +113,40 @@ TEST_F(WebPageScreenTest, BridgeMessagesFromAnOutsideFrameAreDropped) {
     EXPECT_TRUE(receivedOf(stranger, "setAuthToken").empty());
 }
 
+TEST_F(WebPageScreenTest, ForgedBridgeURLsFromAFrameAreDroppedAndThePagesOwnMessagesArrive) {
+    setEnvironment(0);
+    Settings::shared()->set("web.whitelistDomains", Json::array({"localhost"}));
+    std::string product = "http://localhost:" + std::to_string(server.port()) + "/pages/order.html";
+    auto page = open(product);
+    // What a frame of another site inside the page can send: a message under an id the page never
+    // gave out, dressed so that one reading of it might differ from another. The engine names
+    // only the main document as the sender of a frame's navigation.
+    std::string message = js(page, R"JS(encodeURIComponent(JSON.stringify(
+        {id: '900', type: 'setPageTitle', payload: {title: '伪造'}})))JS");
+    ASSERT_FALSE(message.empty());
+    const std::string forged[] = {
+        "qvlbridge://event/900?" + message,
+        "qvlbridge://event/900?" + message + "#x",      // a fragment
+        "qvlbridge://event/900??" + message,            // a doubled "?"
+        "qvlbridge://event/900?" + message + "%23x",    // a percent-encoded "#"
+        "qvlbridge://event/900?" + message + "?x=1",    // a second query
+        "qvlbridge://event/900#?" + message,            // the message in the fragment
+        "QVLBRIDGE://EVENT/900?" + message,             // the scheme in upper case
+        "QvlBridge://Event/900?" + message + "#x",
+    };
+    for (const auto& url : forged) {
+        auto request = NSURLRequest::requestWithURL(NSURL::URLWithString(url));
+        ASSERT_TRUE(request->URL) << url;
+        request->mainDocumentURL = NSURL::URLWithString(product);
+        EXPECT_FALSE(page->webView_shouldStartLoadWithRequest_navigationType(page->webView, request,
+                                                                            UIWebViewNavigationTypeOther))
+            << url;
+        EXPECT_NE(shownTitle(page), "伪造") << url;
+    }
+    send(page, "setPageTitle", Json{{"title", "页面自己的标题"}});
+    ASSERT_TRUE(runUntil([&] { return shownTitle(page) == "页面自己的标题"; }));
+}
+
 TEST_F(WebPageScreenTest, OverlappingLoadsSettleOnceAndCancelledLoadsShowNoFailure) {
     auto page = make<BaseWebViewController>();
     page->setName("固定标题");

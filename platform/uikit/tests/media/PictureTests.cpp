@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <atomic>
+#include <optional>
 #include <filesystem>
 #include <fstream>
 
@@ -113,6 +115,92 @@ TEST_F(PictureTest, AnimatedGIFFramesAndDelays) {
         EXPECT_EQ(UIImage_GIF::animatedImageWithGIFData(bad), nullptr);
         EXPECT_EQ(UIImage::imageWithData(bad), nullptr);
     }
+}
+
+// The largest single allocation of the process while `run` runs, through the sanitizer's
+// allocation hooks (nothing is known without a sanitizer).
+#if defined(__SANITIZE_ADDRESS__)
+#define PICTURE_TESTS_COUNT_ALLOCATIONS 1
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define PICTURE_TESTS_COUNT_ALLOCATIONS 1
+#endif
+#endif
+#ifdef PICTURE_TESTS_COUNT_ALLOCATIONS
+extern "C" int __sanitizer_install_malloc_and_free_hooks(void (*)(const volatile void*, size_t), void (*)(const volatile void*));
+std::atomic<bool> gifAllocationsCounted{false};
+std::atomic<size_t> gifLargestAllocation{0};
+void gifMallocHook(const volatile void*, size_t size) {
+    if (!gifAllocationsCounted.load(std::memory_order_relaxed)) return;
+    size_t seen = gifLargestAllocation.load(std::memory_order_relaxed);
+    while (size > seen && !gifLargestAllocation.compare_exchange_weak(seen, size)) {
+    }
+}
+void gifFreeHook(const volatile void*) {}
+#endif
+template <class Run> std::optional<size_t> largestAllocationDuring(Run run) {
+#ifdef PICTURE_TESTS_COUNT_ALLOCATIONS
+    static const bool installed = __sanitizer_install_malloc_and_free_hooks(gifMallocHook, gifFreeHook) > 0;
+    if (!installed) return std::nullopt;
+    gifLargestAllocation = 0;
+    gifAllocationsCounted = true;
+    run();
+    gifAllocationsCounted = false;
+    return gifLargestAllocation.load();
+#else
+    run();
+    return std::nullopt;
+#endif
+}
+
+// A GIF of a `canvas`-square screen with two colours and one frame of `frame` at the origin,
+// its pixel data a few bytes of LZW (one white pixel): 35 bytes that can name a frame of any size.
+Bytes gifWithFrame(uint16_t canvas, uint16_t frame) {
+    Bytes gif = {'G', 'I', 'F', '8', '9', 'a'};
+    auto word = [&](uint16_t v) {
+        gif.push_back(uint8_t(v & 0xFF));
+        gif.push_back(uint8_t(v >> 8));
+    };
+    word(canvas), word(canvas);
+    gif.insert(gif.end(), {0x80, 0, 0, 0, 0, 0, 0xFF, 0xFF, 0xFF});  // a global table: black, white
+    gif.push_back(',');
+    word(0), word(0), word(frame), word(frame);
+    gif.insert(gif.end(), {0x00, 0x02, 0x02, 0x4C, 0x01, 0x00, ';'});
+    return gif;
+}
+
+TEST_F(PictureTest, AFrameBeyondTheCanvasIsRefusedBeforeItsPixelsAreAllocated) {
+    // The fuzz target's seed fuzz/media/seeds/fuzz_media_gif_decoder/frame-beyond-canvas.gif.
+    const Bytes crafted = gifWithFrame(1, 46000);
+    ASSERT_EQ(crafted.size(), 35u);
+    struct Case {
+        const char* what;
+        Bytes data;
+        bool decodes;
+    } cases[] = {
+        {"a 46000² frame on a 1×1 canvas", crafted, false},
+        {"a frame one pixel wider than its canvas", gifWithFrame(64, 65), false},
+        {"a frame the size of its canvas", gifWithFrame(1, 1), true},
+        {"a frame of 65535² on the largest canvas", gifWithFrame(4096, 65535), false},
+    };
+    for (const auto& c : cases) {
+        Ref<UIImage> image;
+        auto largest = largestAllocationDuring([&] { image = UIImage_GIF::animatedImageWithGIFData(c.data); });
+        EXPECT_EQ(image != nullptr, c.decodes) << c.what;
+        // Nothing near the frame's size: the canvas of a refused picture is all it may take.
+        if (largest && !c.decodes) EXPECT_LT(*largest, 4096u * 4096u * 4 + 1) << c.what;
+        if (largest && c.data == crafted) EXPECT_LT(*largest, size_t(1) << 20) << c.what;
+    }
+    // An interlaced picture still decodes row by row into place.
+    std::string plain = home() + "/rows.gif", interlaced = home() + "/interlaced.gif";
+    ASSERT_EQ(std::system(("convert -size 4x16 gradient:red-blue '" + plain + "' && convert '" + plain +
+                           "' -interlace GIF '" + interlaced + "'").c_str()),
+              0);
+    auto a = UIImage_GIF::animatedImageWithGIFData(readFile(plain));
+    auto b = UIImage_GIF::animatedImageWithGIFData(readFile(interlaced));
+    ASSERT_TRUE(a && b);
+    EXPECT_EQ(b->bitmap()->pixels, a->bitmap()->pixels);
+    EXPECT_NE(a->pixelAt(0, 0), a->pixelAt(0, 15));
 }
 
 class PickerListener : public NSObject, public UIImagePickerControllerDelegate {
