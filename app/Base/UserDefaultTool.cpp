@@ -37,10 +37,10 @@ std::optional<std::string> UserDefaultTool::secret(const std::string& key) const
     return Keychain::text(item.data);
 }
 
-void UserDefaultTool::setSecret(const std::string& key, const std::optional<std::string>& v) {
+void UserDefaultTool::setSecret(const std::string& key, const std::optional<std::string>& v, bool keepEmpty) {
     auto keychain = Keychain::shared();
     KeychainQuery query = secretQuery(key);
-    if (!v || v->empty()) {
+    if (!v || (v->empty() && !keepEmpty)) {
         keychain->deleteItem(query);
         return;
     }
@@ -121,7 +121,9 @@ bool UserDefaultTool::getIsHavePayPwd() const { return defaults()->boolForKey("i
 
 void UserDefaultTool::storeLogin(const std::optional<std::string>& token, const std::optional<std::string>& imToken,
                                  bool anonymous, long type, const Json& userInfo) {
-    setSecret("auth_token", token);
+    // A server that answers with an empty token gets it sent back: removing it would have
+    // every later request ask for an anonymous token first.
+    setSecret("auth_token", token, true);
     setSecret("im_token", imToken);
     defaults()->setBool(anonymous, "anonymous");
     defaults()->setInteger(type, "accountType");

@@ -111,7 +111,9 @@ public:
 private:
     void setText(const std::string& key, const std::optional<std::string>& v);
     void setDictionary(const std::string& key, const Json& v);
-    void setSecret(const std::string& key, const std::optional<std::string>& v);
+    // Nil removes the item, and so does empty text unless `keepEmpty` (a fill keeps an empty
+    // auth token: only nil removes it there).
+    void setSecret(const std::string& key, const std::optional<std::string>& v, bool keepEmpty = false);
     std::optional<std::string> secret(const std::string& key) const;
     void setCoordinate(const std::string& key, double latitude, double longitude);
     std::pair<double, double> coordinate(const std::string& key) const;

@@ -59,6 +59,5 @@ void APIClient::networkLogSearchWithQ(APIArg q, APIArg qid, APIArg tid, APIArg r
 }
 void APIClient::networkClickUrl(const std::optional<std::string>& url, NetToolSuccess s, VXCNFailureHandler f) {
     if (!url || url->empty()) return;
-    NetTool::vxHttpRequestMethod(VXCNHttpMethodGET, false, *url, kClickUrl.retryCount, Json(), Json(), nullptr, std::move(s),
-                                 std::move(f));
+    NetTool::outsideGetRequest(*url, kClickUrl.retryCount, std::move(s), std::move(f));
 }

@@ -136,6 +136,19 @@ Ref<VXCNNetRequestOperation> NetTool::httpRequestMethod(long method, bool sign, 
                                                                failureWrapper, retryWrapper);
 }
 
+Ref<VXCNNetRequestOperation> NetTool::outsideGetRequest(const std::string& url, unsigned long retryCount,
+                                                        NetToolSuccess success, VXCNFailureHandler failure) {
+    auto params = make<VXCNRequestParams>(url, VXCNHttpMethodGET);
+    params->maxRetryCount = retryCount;
+    params->handleCookies = false;
+    VXCNFailureHandler failureWrapper = [failure](const Ref<NSError>& e, const Ref<VXCNRequestParams>& p) {
+        if (failure) failure(e, p);
+    };
+    VXCNRetryHandler noRetryHook = [](const Ref<NSError>&, const Ref<VXCNRequestParams>&, const Ref<VXCNNetRequestOperation>&) {};
+    return VXCNNetworkUtil::sharedInstance()->doNetworkRequest(params, replyWrapper(std::move(success)), failureWrapper,
+                                                               noRetryHook);
+}
+
 Ref<VXCNNetRequestOperation> NetTool::vxHttpRequestMethod(long method, bool sign, const std::string& url,
                                                           unsigned long retryCount, const Json& formdata,
                                                           const Json& urlData, VXCNRetryHandler retry,

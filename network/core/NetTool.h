@@ -49,6 +49,11 @@ public:
                                                           const Json& urlData, VXCNRetryHandler retry,
                                                           NetToolSuccess success, VXCNFailureHandler failure);
 
+    // A GET of an address another host gave out (a tracking link): no common fields, no token
+    // check, and none of the client's cookies, which belong to the client's own hosts.
+    static Ref<VXCNNetRequestOperation> outsideGetRequest(const std::string& url, unsigned long retryCount,
+                                                          NetToolSuccess success, VXCNFailureHandler failure);
+
     static Json setCommonPostParams(const Json& form, const std::string& url, bool sign);
     static Json getAnonymousAuthForm();
 

@@ -75,6 +75,7 @@ Ref<VXCNNetRequestOperation> VXCNNetworkUtil::attempt(const std::shared_ptr<Call
     auto& p = *call->params;
     HTTPRequest request;
     request.timeout = (double)p.requestTimeOut;
+    request.handleCookies = p.handleCookies;
     if (call->kind == Kind::Download) {
         request.method = "GET";
         std::string url = p.urlWithGetParams();

@@ -36,6 +36,8 @@ public:
     std::string url;
     long requestTimeOut = 60;
     unsigned long maxRetryCount = 0;
+    // Whether the request carries the shared store's cookies and keeps those its reply sets.
+    bool handleCookies = true;
 
     // A stored 0 (GET) reads as 1 once POST fields exist, and stays 1.
     long httpMethod();

@@ -12,6 +12,7 @@
 #include "network/core/SignatureTool.h"
 #include "network/tests/NetworkSandboxTest.h"
 #include "platform/foundation/NSNotificationCenter.h"
+#include "platform/foundation/NSURL.h"
 #include "platform/foundation/NSUserDefaults.h"
 #include "platform/foundation/Settings.h"
 #include "platform/net/NSHTTPCookieStorage.h"
@@ -77,6 +78,38 @@ TEST_F(NetToolTest, AnonymousTokenIsFetchedStoredAndThenSent) {
     post("/order/list", Json());
     EXPECT_EQ(last("/order/list").field("auth_token"), "anon-1");
     EXPECT_EQ(api->anonymousTokensIssued(), 1);
+}
+
+TEST_F(NetToolTest, AnEmptyTokenFromTheServerIsKeptAndAsksForNoOtherToken) {
+    server.routeJSON("POST", "/auth/anonymous", R"({"code":1,"result":{"auth_token":""}})");
+    ASSERT_TRUE(post("/teacher/list", Json(), 0));
+    EXPECT_EQ(store()->getAuth_token(), "");
+    ASSERT_TRUE(post("/teacher/list", Json(), 0));
+    ASSERT_TRUE(post("/order/list", Json()));
+    EXPECT_EQ(server.requests("/auth/anonymous").size(), 1u);
+    EXPECT_EQ(server.requests("/teacher/list").size(), 2u);
+}
+
+TEST_F(NetToolTest, ATrackingLinkGoesOutWithoutTheClientsCookiesOrAToken) {
+    server.routeJSON("GET", "/track", "{}");
+    auto cookie = make<NSHTTPCookie>();
+    cookie->name = "session";
+    cookie->value = "s1";
+    cookie->domain = NSURL::URLWithString(server.baseURL())->host();
+    NSHTTPCookieStorage::sharedHTTPCookieStorage()->setCookie(cookie);
+    ASSERT_FALSE(store()->getAuth_token());
+    bool done = false;
+    APIClient::networkClickUrl(url("/track?ad=7"), [&](auto&, auto&, auto&) { done = true; },
+                               [&](auto&, auto&) { done = true; });
+    ASSERT_TRUE(runUntil([&] { return done; }));
+    auto track = last("/track");
+    EXPECT_EQ(track.header("Cookie"), "");
+    EXPECT_EQ(track.field("ad"), "7");
+    EXPECT_TRUE(server.requests("/auth/anonymous").empty());
+    // The client's own hosts still get the cookie.
+    store()->setAuth_token("tok");
+    ASSERT_TRUE(post("/order/list", Json()));
+    EXPECT_NE(last("/order/list").header("Cookie").find("session=s1"), std::string::npos);
 }
 
 TEST_F(NetToolTest, AnonymousTokenRefusedFailedOrCancelled) {
