@@ -151,6 +151,10 @@ std::unique_ptr<VideoDecoder> VideoDecoder::open(const std::string& url, std::st
     state->format->interrupt_callback = {State::interrupted, state.get()};
     AVDictionary* options = nullptr;
     av_dict_set(&options, "rw_timeout", "10000000", 0);  // microseconds: a silent server does not hang the player
+    // Only the protocols a played address needs (files, HTTP(S) and what HLS builds on): the
+    // address comes from a server or a page, and FFmpeg's other protocols (concat:, subfile:,
+    // pipes, …) would read what the address names rather than a video.
+    av_dict_set(&options, "protocol_whitelist", "file,http,https,tcp,tls,crypto", 0);
     int opened = avformat_open_input(&state->format, url.c_str(), nullptr, &options);
     av_dict_free(&options);
     if (opened < 0) return fail("The media could not be opened.");

@@ -7,6 +7,7 @@
 #include "platform/foundation/NSURL.h"
 #include "platform/media/AVPlayerLayer.h"
 #include "platform/media/AVQueuePlayer.h"
+#include "platform/media/detail/VideoDecoder.h"
 #include "platform/media/tests/MediaFiles.h"
 #include "platform/render/ViewRenderer.h"
 #include "platform/uikit/testing/UIKitTest.h"
@@ -122,6 +123,25 @@ TEST_F(VideoPlayerTest, MissingOrUndecodableMediaFailsTheItem) {
         player->play();
         advance(5);
         EXPECT_TRUE(ends.empty());
+    }
+}
+
+TEST_F(VideoPlayerTest, OnlyFileAndWebAddressesOpen) {
+    const std::string clip = home() + "/videos/clip.mp4";
+    struct Case {
+        std::string url;
+        bool opens;
+    } cases[] = {
+        {clip, true},
+        {"file://" + clip, true},
+        {server.baseURL() + "/videos/clip.mp4", true},
+        {"concat:" + clip + "|" + clip, false},
+        {"subfile,,start,0,end,0,,:" + clip, false},
+    };
+    for (const auto& c : cases) {
+        std::string why;
+        auto decoder = VideoDecoder::open(c.url, &why, std::make_shared<std::atomic<bool>>(false));
+        EXPECT_EQ(decoder != nullptr, c.opens) << c.url << ": " << why;
     }
 }
 
