@@ -43,6 +43,8 @@ Ref<IMMessage> message(long i) {
     m->receiver = 1;
     m->receiverRole = 2;
     m->conversationId = 1 + i % kConversations;
+    m->ownerId = 1;
+    m->ownerRole = 2;
     m->status = 2;
     m->setSign("s" + std::to_string(i));
     auto body = make<IMTxtMessageBody>();
@@ -169,21 +171,43 @@ std::pair<double, double> raw(const std::string& dir, const StoreFile& messages,
     return {seconds(t0, t1), seconds(t2, t3) / reads};
 }
 
-std::pair<double, double> store() {
+struct StoreFigures {
+    double insert, page;
+    double duplicateCheck, exclusion, exclusionUnmarked;  // seconds per query
+};
+
+// Seconds per call of `query`, over `times` calls.
+template <class Query> double perCall(int times, Query query) {
+    auto t0 = Clock::now();
+    for (int i = 0; i < times; ++i) query(i);
+    return seconds(t0, Clock::now()) / times;
+}
+
+StoreFigures store() {
     auto storage = VXIMManager::shareInstance()->imService->imStorage();
     auto dao = storage->messageDao;
+    StoreFigures f{};
     auto t0 = Clock::now();
     for (long i = 1; i <= kMessages; ++i) dao->insert(message(i));
-    auto t1 = Clock::now();
-    const int reads = 200;
-    auto t2 = Clock::now();
-    for (int r = 0; r < reads; ++r) {
+    f.insert = seconds(t0, Clock::now());
+    f.page = perCall(200, [&](int r) {
         dao->clear();
         dao->loadMoreMessageWithConversationId(1 + r % kConversations, id(kMessages - r * 50), 20);
-    }
-    auto t3 = Clock::now();
+    });
     dao->clear();
-    return {seconds(t0, t1), seconds(t2, t3) / reads};
+    // What each incoming message costs: the look-up of an id not stored yet.
+    f.duplicateCheck = perCall(1000, [&](int r) { dao->loadWithMessageId(id(kMessages + 1 + r), 1, 2); });
+    // What every poll costs: the owner's messages above the watermark (here the newest 1000), and
+    // with no watermark at all.
+    f.exclusion = perCall(50, [&](int) {
+        dao->queryChatExludeMessagesMaxMsgId(id(kMessages - 1000), 1, 2);
+        dao->clear();
+    });
+    f.exclusionUnmarked = perCall(50, [&](int) {
+        dao->queryChatExludeMessagesMaxMsgId("", 1, 2);
+        dao->clear();
+    });
+    return f;
 }
 
 struct Delivery : IMDeliveredMessageDelegate {
@@ -245,7 +269,8 @@ int main(int argc, char** argv) {
     std::filesystem::create_directories(dir);
     PlatformHome::setPath(dir + "/home");
     IMEnvironment::shareInstance()->loginWithOauthToken("t", make<User>(1, 2));
-    auto [storeInsert, storePage] = store();
+    const StoreFigures figures = store();
+    const double storeInsert = figures.insert, storePage = figures.page;
     // The raw side after the store: it takes the store's schema and rows from the store's files.
     auto storage = VXIMManager::shareInstance()->imService->imStorage();
     auto messages = readStoreFile(storage->dbHelper->path(), "IMMESSAGE");
@@ -264,6 +289,10 @@ int main(int argc, char** argv) {
                ">= 0.8x raw");
     bench::row("IM page of 20 at " + count, bench::figure(storePage * 1e3, "ms", 3),
                "raw sqlite3 " + bench::figure(rawPage * 1e3, "ms", 3), bench::ratio(rawPage / storePage), "< 1 ms");
+    bench::row("IM duplicate check at " + count, bench::figure(figures.duplicateCheck * 1e3, "ms", 3), "-", "-", "-");
+    bench::row("IM poll exclusion at " + count, bench::figure(figures.exclusion * 1e3, "ms", 3), "-", "-", "-");
+    bench::row("IM poll exclusion, no watermark, at " + count, bench::figure(figures.exclusionUnmarked * 1e3, "ms", 3), "-",
+               "-", "-");
     bench::row("IM send round trip (sandbox)", bench::figure(trip * 1e3, "ms", 2), "-", "-", "-");
     Singletons::resetAll();
     IMDatabase::closeAll();

@@ -1,6 +1,8 @@
 // The IM store on real SQLite files: message forms, ids, pages, counts, contacts, and the
 // separation of one user's data from the next user's.
+#include <algorithm>
 #include <chrono>
+#include <functional>
 #include <thread>
 
 #include <SQLiteCpp/SQLiteCpp.h>
@@ -524,4 +526,51 @@ TEST_F(IMStoreTest, LegacyContactDaosKeepToTheirKindOfOwner) {
     ASSERT_TRUE(recent);
     EXPECT_EQ(recent->userId, 9);
     EXPECT_EQ(recent->updateTime, 1700000000);
+}
+
+TEST_F(IMStoreTest, HotQueriesUseTheIndexMadeForThem) {
+    // The file as the app opens it, with no ANALYZE: SQLite chooses by the indexes' columns.
+    loginOwner(1, 2);
+    auto s = storage();
+    auto dao = s->messageDao;
+    for (int i = 1; i <= 40; ++i) {
+        auto m = textMessage(std::to_string(100000000000 + i), 1 + i % 3);
+        m->receiverRole = 2;
+        dao->insert(m);
+    }
+    dao->clear();
+    SQLite::Database file(s->dbHelper->path(), SQLite::OPEN_READONLY);
+    auto plan = [&](const std::string& text) {
+        SQLite::Statement explain(file, "EXPLAIN QUERY PLAN " + text);
+        std::string detail;
+        while (explain.executeStep()) detail += explain.getColumn(3).getString() + "; ";
+        return detail;
+    };
+    struct Case {
+        const char* query;
+        std::function<void()> run;
+        const char* index;
+    } cases[] = {
+        {"the duplicate check of an incoming message", [&] { dao->loadWithMessageId("00000099999", 1, 2); },
+         "IMMESSAGE_msgId_owner"},
+        {"the other copy of a sent message", [&] { dao->loadOtherWithMessageId("00000099999", 1, 1, 2); },
+         "IMMESSAGE_msgId_owner"},
+        {"the poll's exclusion above the watermark", [&] { dao->queryChatExludeMessagesMaxMsgId("100000000020", 1, 2); },
+         "IMMESSAGE_owner_chat"},
+        {"the poll's exclusion with no watermark", [&] { dao->queryChatExludeMessagesMaxMsgId("", 1, 2); },
+         "IMMESSAGE_owner_chat"},
+        {"a group's exclusion", [&] { dao->queryGroupChatExcludeMsgs(9, "100000000020", 1, 2); }, "IMMESSAGE_owner"},
+    };
+    for (const auto& c : cases) {
+        auto before = s->dbHelper->preparedTexts();
+        c.run();
+        auto after = s->dbHelper->preparedTexts();
+        std::vector<std::string> added;
+        for (const auto& text : after)
+            if (std::find(before.begin(), before.end(), text) == before.end()) added.push_back(text);
+        ASSERT_EQ(added.size(), 1u) << c.query;
+        std::string detail = plan(added[0]);
+        EXPECT_NE(detail.find(std::string("INDEX ") + c.index + " ("), std::string::npos) << c.query << ": " << detail;
+        EXPECT_EQ(detail.find("TEMP B-TREE"), std::string::npos) << c.query << ": " << detail;  // no sort of the rows
+    }
 }

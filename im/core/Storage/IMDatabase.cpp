@@ -279,6 +279,13 @@ void IMDatabase::ensureIndex(const std::string& name, const std::string& table, 
     execute("CREATE INDEX IF NOT EXISTS \"" + name + "\" ON \"" + table + "\" (" + columns + ")");
 }
 
+std::vector<std::string> IMDatabase::preparedTexts() const {
+    std::lock_guard<std::recursive_mutex> lock(mutex_);
+    std::vector<std::string> texts;
+    for (const auto& [text, statement] : statements_) texts.push_back(text);
+    return texts;
+}
+
 long IMDatabase::lastInsertRowid() {
     std::lock_guard<std::recursive_mutex> lock(mutex_);
     return db_ ? static_cast<long>(db_->getLastInsertRowid()) : 0;

@@ -102,6 +102,8 @@ public:
     // The first column of the first row, null when none.
     SqlValue scalar(const std::string& sql, const SqlValues& binds = {});
     long lastInsertRowid();
+    // The texts of the statements this connection holds prepared (to check their query plans).
+    std::vector<std::string> preparedTexts() const;
 
     // Creates the index when missing (columns as in CREATE INDEX, names quoted by the caller).
     void ensureIndex(const std::string& name, const std::string& table, const std::string& columns);

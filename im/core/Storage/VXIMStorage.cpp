@@ -50,9 +50,16 @@ void VXIMStorage::didInit() {
     dbHelperInfo->ensure(IMTables::group());
     dbHelperInfo->ensure(IMTables::groupMember());
     // What every look-up needs, made on open so that files written before have them too.
+    // The app runs no ANALYZE, so SQLite picks an index by the columns a query tests with "=":
+    // each hot query has one that leads with all of its own. The duplicate check and its "other
+    // copy" test msgId and the owner (an index on msgId alone lost to the owner's index, which
+    // scans every message of the owner); the every-poll exclusion tests the owner and chat_t and
+    // reads upwards from the watermark in msgId order.
     dbHelper->ensureIndex("IMMESSAGE_conversation", "IMMESSAGE", "conversationId, msgId");
-    dbHelper->ensureIndex("IMMESSAGE_msgId", "IMMESSAGE", "msgId");
+    dbHelper->execute("DROP INDEX IF EXISTS \"IMMESSAGE_msgId\"");  // files written before: its successor covers it
+    dbHelper->ensureIndex("IMMESSAGE_msgId_owner", "IMMESSAGE", "msgId, ownerId, ownerRole");
     dbHelper->ensureIndex("IMMESSAGE_owner", "IMMESSAGE", "ownerId, ownerRole, receiver, msgId");
+    dbHelper->ensureIndex("IMMESSAGE_owner_chat", "IMMESSAGE", "ownerId, ownerRole, chat_t, msgId");
     dbHelper->ensureIndex("CONVERSATION_owner", "CONVERSATION", "ownerId, ownerRole, toId, chat_t");
     dbHelperInfo->ensureIndex("USERS_user", "USERS", "userId, userRole");
     dbHelperInfo->ensureIndex("IMContacts_owner", "IMContacts", "userId, userRole, contactId, contactRole");
