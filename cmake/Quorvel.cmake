@@ -130,11 +130,11 @@ function(quorvel_library name)
   quorvel_unity(${name} "${Q_NO_UNITY}")
 endfunction()
 
-# quorvel_tests(name LABEL label SOURCES ... [DEPS ...] [NO_UNITY])
+# quorvel_tests(name LABEL label SOURCES ... [DEPS ...] [NO_UNITY] [ONE_PROCESS])
 # One GoogleTest executable for a folder; every suite becomes a CTest test with the label
-# (cmake/TestSuites.cmake, read when CTest starts).
+# (cmake/TestSuites.cmake, read when CTest starts), or with ONE_PROCESS all its suites one test.
 function(quorvel_tests name)
-  cmake_parse_arguments(Q "NO_UNITY" "LABEL" "SOURCES;DEPS" ${ARGN})
+  cmake_parse_arguments(Q "NO_UNITY;ONE_PROCESS" "LABEL" "SOURCES;DEPS" ${ARGN})
   add_executable(${name} ${Q_SOURCES})
   target_link_libraries(${name} PRIVATE quorvel_options ${Q_DEPS} GTest::gtest GTest::gmock platform_test_main)
   quorvel_precompiled(${name} TESTS)
@@ -146,7 +146,7 @@ function(quorvel_tests name)
   file(GENERATE OUTPUT ${include_file} CONTENT
     "include([==[${QUORVEL_ROOT}/cmake/TestSuites.cmake]==])
 quorvel_add_suites([==[${name}]==] [==[$<TARGET_FILE:${name}>]==] [==[${CMAKE_CURRENT_SOURCE_DIR}]==]
-  [==[${Q_LABEL}]==] [==[${CMAKE_CURRENT_BINARY_DIR}/${name}_suites.txt]==])
+  [==[${Q_LABEL}]==] [==[${CMAKE_CURRENT_BINARY_DIR}/${name}_suites.txt]==] [==[${Q_ONE_PROCESS}]==])
 ")
   set_property(DIRECTORY APPEND PROPERTY TEST_INCLUDE_FILES ${include_file})
 endfunction()

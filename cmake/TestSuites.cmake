@@ -5,8 +5,12 @@
 # and its fixture makes every case fresh (PlatformTest: a new home, reset singletons and clock).
 # The suite list is read from `--gtest_list_tests` once per build of the executable.
 #
-# quorvel_add_suites(name exe workdir label list_file)
+# A folder whose suites share one engine of a process (the web engine) passes one_process: its
+# suites then run together as one test, `<name>.all`, in the order the executable gives them.
+#
+# quorvel_add_suites(name exe workdir label list_file [one_process])
 function(quorvel_add_suites name exe workdir label list_file)
+  set(one_process "${ARGV5}")
   if(NOT EXISTS "${exe}")
     add_test("${name}.NOT_BUILT" "${exe}")
     set_tests_properties("${name}.NOT_BUILT" PROPERTIES LABELS "${label}")
@@ -35,6 +39,17 @@ function(quorvel_add_suites name exe workdir label list_file)
       math(EXPR cases_${suite} "${cases_${suite}} + 1")
     endif()
   endforeach()
+  if(one_process)
+    set(cases 0)
+    foreach(suite IN LISTS suites)
+      math(EXPR cases "${cases} + ${cases_${suite}}")
+    endforeach()
+    math(EXPR timeout "120 + 30 * ${cases}")
+    add_test("${name}.all" "${exe}")
+    set_tests_properties("${name}.all" PROPERTIES
+      LABELS "${label}" WORKING_DIRECTORY "${workdir}" TIMEOUT ${timeout} COST ${cases} SKIP_RETURN_CODE 77)
+    return()
+  endif()
   foreach(suite IN LISTS suites)
     add_test("${name}.${suite}" "${exe}" "--gtest_filter=${suite}.*")
     # Two minutes as for one case, and room for each further case; the suites with most cases

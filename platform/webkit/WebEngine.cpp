@@ -12,9 +12,27 @@
 #include "platform/foundation/PlatformClock.h"
 #include "platform/net/NSHTTPCookieStorage.h"
 
+// The engine libraries' own start of the main thread (exported by its script engine library).
+namespace WTF {
+[[gnu::weak]] void initializeMainThread();
+}  // namespace WTF
+
 namespace webkit_detail {
 
 namespace {
+// The engine's main-thread work (the page processes' messages, load and script answers) goes
+// through the run loop its libraries make for a thread on their first use there, bound to the
+// main GLib context only if the libraries know the thread as the main one by then. The engine
+// learns that when it starts (the first web view); a use before it, such as a script context
+// of the program's own, makes a run loop with a GLib context of its own that nothing turns,
+// and from then on no page of the process loads or answers. So the libraries learn the main
+// thread when the program starts, whatever touches them first. (Their own entry for it; weak,
+// so a build of the engine without it links and keeps the start-up order as the only rule.)
+const bool kMainThreadKnownToTheEngine = [] {
+    if (&WTF::initializeMainThread) WTF::initializeMainThread();
+    return true;
+}();
+
 double realNow() {
     return std::chrono::duration<double>(std::chrono::system_clock::now().time_since_epoch()).count();
 }
