@@ -5,6 +5,7 @@
 #include <cmath>
 #include <cstdlib>
 
+#include "app/Base/CoreDataManager.h"
 #include "platform/foundation/Keychain.h"
 #include "platform/foundation/NSBundle.h"
 #include "platform/foundation/NSPropertyListSerialization.h"
@@ -79,7 +80,9 @@ void UserDefaultTool::setUserInfoDic(const Ref<UserModel>& user) {
         defaults()->removeObjectForKey("userInfoDic");
         return;
     }
-    if (addOwnContactHook) addOwnContactHook(user);
+    // The user is their own contact in the object store, keyed by their number.
+    if (user->number)
+        CoreDataManager::addContactWithChatter(*user->number, user->name, user->avatar_url, user->number, user->usertype);
     defaults()->setObject(user->toDictionary(), "userInfoDic");
     setHistoryAccounts(user);
 }

@@ -19,9 +19,8 @@ class UserDefaultTool : public NSObject {
 public:
     static Ref<UserDefaultTool> shareInstance();
 
-    // Hooks for the parts not wired here yet: the object store's own-contact entry made on
-    // every stored user, and the web-cookie refresh after a login fill. Unset: nothing runs.
-    std::function<void(const Ref<UserModel>&)> addOwnContactHook;
+    // The web-cookie refresh after a login fill (the web layer sits above this one). Unset:
+    // nothing runs.
     std::function<void()> refreshWebCookiesHook;
 
     bool isAnonymous() const;

@@ -5,6 +5,7 @@
 #include <chrono>
 #include <cstdlib>
 #include <memory>
+#include <set>
 #include <vector>
 
 #include "platform/foundation/NSLog.h"
@@ -206,6 +207,7 @@ void WebEngine::pullCookies() {
             }
             auto store = NSHTTPCookieStorage::sharedHTTPCookieStorage();
             double platformNow = PlatformClock::now(), engineNow = realNow();
+            std::set<std::string> held;
             for (GList* item = list; item; item = item->next) {
                 auto* cookie = static_cast<SoupCookie*>(item->data);
                 GDateTime* expires = soup_cookie_get_expires(cookie);
@@ -218,6 +220,7 @@ void WebEngine::pullCookies() {
                 c->isHTTPOnly = soup_cookie_get_http_only(cookie);
                 if (expires) c->expiresDate = NSDate(platformNow + (static_cast<double>(g_date_time_to_unix(expires)) - engineNow));
                 std::string key = cookieKey(c->name, c->domain, c->path);
+                held.insert(key);
                 std::string signature = cookieSignature(c->value, c->isSecure, c->isHTTPOnly, c->isSessionOnly());
                 auto known = engine->mirror_.find(key);
                 bool same = known != engine->mirror_.end() && known->second.rfind(signature, 0) == 0 &&
@@ -230,6 +233,17 @@ void WebEngine::pullCookies() {
                 soup_cookie_free(cookie);
             }
             g_list_free(list);
+            // What the jar held and holds no more, a page or a reply removed (or let expire):
+            // the shared store lets it go too.
+            for (auto it = engine->mirror_.begin(); it != engine->mirror_.end();) {
+                if (held.count(it->first)) {
+                    ++it;
+                    continue;
+                }
+                for (const auto& c : store->cookies())
+                    if (cookieKey(c->name, c->domain, c->path) == it->first) store->deleteCookie(c);
+                it = engine->mirror_.erase(it);
+            }
         },
         new Read{this, generation});
 }

@@ -4,6 +4,7 @@
 #include <sqlite3.h>
 
 #include "app/Base/CoreDataManager.h"
+#include "app/Base/UserDefaultTool.h"
 #include "platform/sdk/objectstore/ObjectStore.h"
 #include "platform/testing/PlatformTest.h"
 
@@ -41,6 +42,17 @@ TEST_F(CoreDataManagerTest, OwnContactIsWrittenOnlyWhenItChanges) {
     EXPECT_TRUE(CoreDataManager::isContainContact("u1"));
     CoreDataManager::deleteContact("u1");
     EXPECT_FALSE(CoreDataManager::isContainContact("u1"));
+}
+
+TEST_F(CoreDataManagerTest, ASignedInUserIsTheirOwnContact) {
+    UserDefaultTool::shareInstance()->fillInfoToken(
+        "t", "im", false, Json{{"number", 123}, {"name", "小明"}, {"avatar_url", "http://a/1.png"}, {"usertype", "2"}});
+    auto found = CoreDataManager::findContact("123");
+    ASSERT_EQ(found.size(), 1u);
+    EXPECT_EQ(found[0].username, "小明");
+    EXPECT_EQ(found[0].avatarurl, "http://a/1.png");
+    EXPECT_EQ(found[0].teachernumber, "123");
+    EXPECT_EQ(found[0].user_role, 2);
 }
 
 TEST_F(CoreDataManagerTest, BatchesOfContactsAndGroups) {

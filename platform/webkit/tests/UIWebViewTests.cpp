@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <cstdlib>
 #include <fstream>
 
@@ -160,6 +161,14 @@ TEST_F(WebViewTest, CookiesOfTheSharedStoreReachThePageAndThePageSetsCookiesBack
         if (c->name == "AUTH_TOKEN") store->deleteCookie(c);
     ASSERT_TRUE(loadAndWait("/cookies"));
     EXPECT_EQ(js("document.cookie").find("AUTH_TOKEN"), std::string::npos);
+
+    // Cookies the page removes, its own and one the store gave it, leave the store too.
+    js("document.cookie = 'fromPage=; max-age=0; path=/'; document.cookie = 'CITY_NAME=; max-age=0; path=/'");
+    auto holds = [&](const std::string& name) {
+        auto all = store->cookies();
+        return std::any_of(all.begin(), all.end(), [&](const Ref<NSHTTPCookie>& c) { return c->name == name; });
+    };
+    EXPECT_TRUE(runUntil([&] { return !holds("fromPage") && !holds("CITY_NAME"); }));
 }
 
 TEST_F(WebViewTest, TheUserAgentComesFromTheUserDefault) {
