@@ -75,7 +75,10 @@ void AppDelegate::setBPushTags() {
 }
 
 bool AppDelegate::application_didReceiveRemoteNotification(const Ref<UIApplication>& app, const Json& userInfo) {
-    VXApplication_didReceiveRemoteNotification_launchingWithOptions_analysis(app, userInfo, Json(), true);
+    // Only a push the user opened counts for the analysis: one that arrives while the client is
+    // in the foreground was not opened.
+    bool opened = !app || app->applicationState() != UIApplicationStateActive;
+    VXApplication_didReceiveRemoteNotification_launchingWithOptions_analysis(app, userInfo, Json(), opened);
     return true;
 }
 

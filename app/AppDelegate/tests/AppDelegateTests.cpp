@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "app/AppDelegate/AppDelegate.h"
+#include "foundation/analytics/VXAnalysisTool.h"
 #include "app/Intro/GuideView.h"
 #include "im/core/Service/VXIMManager.h"
 #include "im/core/Service/VXIMService.h"
@@ -64,15 +65,19 @@ public:
     int introductions = 0;
     int launchAds = 0;
     std::vector<Json> routedPushes;
+    bool handlesPushes = false;  // the delegate's own payload handling runs too
     void enterIntroductionVC() override { ++introductions; }
     void showHomeADViewHandleNotification(const std::function<void()>& completion) override {
         ++launchAds;
         AppDelegate::showHomeADViewHandleNotification(completion);
     }
-    void VXApplication_didReceiveRemoteNotification_launchingWithOptions_analysis(const Ref<UIApplication>&,
-                                                                                  const Json& userInfo, const Json&,
-                                                                                  bool) override {
+    void VXApplication_didReceiveRemoteNotification_launchingWithOptions_analysis(const Ref<UIApplication>& app,
+                                                                                  const Json& userInfo, const Json& launchOptions,
+                                                                                  bool analysis) override {
         routedPushes.push_back(userInfo);
+        if (handlesPushes)
+            AppDelegate::VXApplication_didReceiveRemoteNotification_launchingWithOptions_analysis(app, userInfo,
+                                                                                                  launchOptions, analysis);
     }
 };
 
@@ -593,6 +598,22 @@ TEST_F(AppDelegateTest, LinksOfOpenedURLsAndPushesAreRoutedOnlyFromARootScreen) 
 }  // namespace
 
 namespace {
+
+TEST_F(AppDelegateTest, OnlyAPushOpenedFromOutsideTheClientCountsAsOpened) {
+    returningUser(true);
+    ASSERT_TRUE(start());
+    auto app = UIApplication::sharedApplication();
+    delegate->handlesPushes = true;
+    std::vector<std::string> opened;
+    VXAnalysisTool::shareInstance()->pushOpenReporter = [&](const std::string&, const std::string& cc) { opened.push_back(cc); };
+    ASSERT_EQ(app->applicationState(), UIApplicationStateActive);
+    app->receiveRemoteNotification(Json{{"s", "open"}, {"cc", "CT_FOREGROUND"}});
+    app->resignActive();
+    app->enterBackground();
+    app->receiveRemoteNotification(Json{{"s", "open"}, {"cc", "CT_OPENED"}});
+    runUntilIdle();
+    EXPECT_EQ(opened, std::vector<std::string>{"CT_OPENED"});
+}
 
 TEST_F(AppDelegateTest, CustomerServiceWithoutALoginStoresTheAnonymousIdentityOrSaysWhyNot) {
     returningUser(false);
