@@ -28,6 +28,7 @@
 #include "live-engine/media/H264Decoder.h"
 #include "live-engine/network/librtmp/amf.h"
 #include "live-engine/testing/LivePeerProcesses.h"
+#include "live-engine/testing/ScriptedPeers.h"
 
 namespace {
 using Clock = std::chrono::steady_clock;
@@ -262,12 +263,38 @@ void benchLivePlay(const std::string& file, long frames, const std::string& dir)
                bench::ratio(ourFirst > 0 && theirFirst > 0 ? theirFirst / ourFirst : 0), "0 lost");
 }
 
+// How long the engine's destroy takes against each server that stalls (the kernel tests guard
+// only against a hang; the figure shows a slow stop).
+void benchStops() {
+    for (const StallCase& c : kernelStalls()) {
+        std::atomic<bool> stalled{false};
+        ScriptedTcpPeer peer([&](ScriptedTcpPeer& p, int client) {
+            c.script(p, client);
+            stalled = true;
+            p.holdUntilClosed(client);
+        });
+        void* engine = RTCEngine_Create();
+        const std::string url = "rtmp://127.0.0.1:" + std::to_string(peer.port) + "/zazuveru/lesson";
+        if (c.publish) RTCEngine_AttachAudio(engine, url.c_str(), 1);
+        else RTCEngine_PlayAV(engine, url.c_str(), 3, 0, "", 0);
+        const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+        while (!stalled && std::chrono::steady_clock::now() < until) std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));  // the client is blocked on the peer by now
+        const auto start = std::chrono::steady_clock::now();
+        RTCEngine_Destroy(engine);
+        const double took = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+        bench::row(std::string("Live stop, peer ") + c.what, stalled ? bench::figure(took * 1e3, "ms", 1) : "no stall",
+                   "-", "-", "-");
+    }
+}
+
 }  // namespace
 
 int main() {
     signal(SIGPIPE, SIG_IGN);
     setvbuf(stdout, nullptr, _IOLBF, 0);
     benchAmf();
+    benchStops();
     char templ[] = "/tmp/bench-live-XXXXXX";
     const std::string dir = mkdtemp(templ);
     // 20 s of 640x360 at 25 fps: 500 frames, a key frame every 2 s, no B-frames.

@@ -32,47 +32,8 @@ template <class F> bool waitFor(F condition, double seconds) {
 
 std::string playUrl(uint16_t port) { return "rtmp://127.0.0.1:" + std::to_string(port) + "/zazuveru/lesson"; }
 
-// A chunk header (type 0) announcing a body of `size` bytes of that message type.
-std::vector<uint8_t> chunkHeader(uint8_t csid, uint32_t size, uint8_t type, uint32_t stream) {
-    return {csid, 0, 0, 0, uint8_t(size >> 16), uint8_t(size >> 8), uint8_t(size), type,
-            uint8_t(stream), uint8_t(stream >> 8), uint8_t(stream >> 16), uint8_t(stream >> 24)};
-}
-
-void sendRaw(int client, std::vector<uint8_t> bytes, size_t extra) {
-    bytes.insert(bytes.end(), extra, 0x55);
-    ::send(client, bytes.data(), bytes.size(), MSG_NOSIGNAL);
-}
-
-struct StallCase {
-    const char* what;
-    void (*script)(ScriptedTcpPeer& peer, int client);
-    bool publish = false;  // the microphone's publisher rather than a play
-};
-
-const StallCase kStalls[] = {
-    {"silent after accepting", [](ScriptedTcpPeer&, int) {}},
-    {"silent after accepting a publisher", [](ScriptedTcpPeer&, int) {}, true},
-    {"stops in the middle of the handshake",
-     [](ScriptedTcpPeer& peer, int client) {
-         std::vector<uint8_t> c0c1(1537);
-         if (peer.readFull(client, c0c1.data(), c0c1.size())) sendRaw(client, {3}, 700);
-     }},
-    {"half a chunk of the connect result",
-     [](ScriptedTcpPeer& peer, int client) {
-         RtmpServerSide server(peer, client);
-         AmfObject values;
-         if (server.handshake() && server.readUntil("connect", &values))
-             sendRaw(client, chunkHeader(3, 100, RTMP_PACKET_TYPE_INVOKE, 0), 50);
-     }},
-    {"half a video tag while playing",
-     [](ScriptedTcpPeer& peer, int client) {
-         RtmpServerSide server(peer, client);
-         if (server.handshake() && server.acceptPlay()) sendRaw(client, chunkHeader(6, 100, RTMP_PACKET_TYPE_VIDEO, 1), 60);
-     }},
-};
-
 TEST(KernelStop, DestroyReturnsWithinASecondWhereverThePeerStalls) {
-    for (const StallCase& c : kStalls) {
+    for (const StallCase& c : kernelStalls()) {
         SCOPED_TRACE(c.what);
         std::atomic<bool> stalled{false};
         ScriptedTcpPeer peer([&](ScriptedTcpPeer& p, int client) {
