@@ -29,6 +29,9 @@ target_compile_options(quorvel_options INTERFACE $<$<CXX_COMPILER_ID:Clang>:-Wno
 # the precompiled headers fit every target.
 target_compile_options(quorvel_options INTERFACE -pthread)
 target_link_options(quorvel_options INTERFACE -pthread)
+# A library an executable names but never calls is not loaded at its start: every process
+# would otherwise map and relocate the whole web, media and GUI stack before main().
+target_link_options(quorvel_options INTERFACE -Wl,--as-needed)
 # QUORVEL_SANITIZE: ON (address + undefined), OFF, or thread (ThreadSanitizer, ./run tsan).
 if(QUORVEL_SANITIZE STREQUAL "thread")
   target_compile_options(quorvel_options INTERFACE -fsanitize=thread -fno-omit-frame-pointer)

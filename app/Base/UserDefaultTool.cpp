@@ -256,8 +256,11 @@ bool UserDefaultTool::isUsedHelpHomePage() const { return defaults()->boolForKey
 Json UserDefaultTool::appInfo() const {
     auto path = NSBundle::mainBundle()->pathForResource("AppInfo", "plist");
     if (!path) return Json::object();
-    auto plist = NSPropertyListSerialization::propertyListWithContentsOfFile(*path);
-    return plist && plist->is_object() ? *plist : Json::object();
+    if (!appInfo_ || appInfo_->first != *path) {
+        auto plist = NSPropertyListSerialization::propertyListWithContentsOfFile(*path);
+        appInfo_.emplace(*path, plist && plist->is_object() ? *plist : Json::object());
+    }
+    return appInfo_->second;
 }
 
 std::vector<std::string> UserDefaultTool::allKey() const {

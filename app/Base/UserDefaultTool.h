@@ -101,7 +101,8 @@ public:
     void setIsUsedHelpHomePage(bool v);
     bool isUsedHelpHomePage() const;
 
-    // A new dictionary read from the shipped "AppInfo" property list on every call.
+    // A new dictionary of the shipped "AppInfo" property list on every call. The file ships with
+    // the app and cannot change while it runs, so it is read once.
     Json appInfo() const;
     std::vector<std::string> allKey() const;
     void clear();
@@ -118,6 +119,7 @@ private:
     std::pair<double, double> coordinate(const std::string& key) const;
     void storeCity(const std::string& key, const Ref<CityModel>& city);
     Ref<CityModel> city(const std::string& key) const;
+    mutable std::optional<std::pair<std::string, Json>> appInfo_;  // path, contents
     void storeLogin(const std::optional<std::string>& token, const std::optional<std::string>& imToken,
                     bool isAnonymous, long accountType, const Json& userInfo);
 };

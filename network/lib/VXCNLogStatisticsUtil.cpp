@@ -2,9 +2,10 @@
 
 #include <fmt/format.h>
 
+#include <sys/stat.h>
+
 #include <cmath>
 #include <filesystem>
-#include <fstream>
 
 #include "foundation/foundation/NSDate+VXCF.h"
 #include "foundation/foundation/UIDevice+VXCFIdentifier.h"
@@ -14,6 +15,9 @@
 #include "platform/foundation/NSDateFormatter.h"
 #include "platform/foundation/NSFileManager.h"
 #include "platform/foundation/NSLog.h"
+#include "platform/foundation/NSNotificationCenter.h"
+#include "platform/foundation/NSRunLoop.h"
+#include "platform/uikit/UIApplication.h"
 
 namespace {
 constexpr int64_t kRotateBytes = 2621440;   // 2.5 MiB
@@ -75,26 +79,93 @@ std::string VXCNLogStatisticsUtil::txtFileNameFromCurrentDate() const {
     return formatter->stringFromDate(NSDate::date()) + ".txt";
 }
 
-bool VXCNLogStatisticsUtil::writeLogWithModel(const Ref<VXCNLogStatisticsModel>& model) {
-    std::string line = model->keyValueLogStr();
-    std::string path = currentWritePath();
+void VXCNLogStatisticsUtil::didInit() {
+    Weak<VXCNLogStatisticsUtil> weak = self<VXCNLogStatisticsUtil>();
+    NSNotificationCenter::defaultCenter()->addObserver(
+        self(),
+        [weak](const NSNotification&) {
+            if (auto me = weak.lock()) me->flush();
+        },
+        UIApplicationDidEnterBackgroundNotification);
+}
+
+VXCNLogStatisticsUtil::~VXCNLogStatisticsUtil() {
+    std::lock_guard lock(mutex_);
+    flushLocked();
+    closeLocked();
+}
+
+bool VXCNLogStatisticsUtil::openLocked(const std::string& path) {
+    if (file_ && openPath_ == path) return true;
+    closeLocked();
     auto fm = NSFileManager::defaultManager();
     if (!fm->fileExistsAtPath(path)) {
         if (!fm->createFileAtPath(path, Bytes())) NSLog("request log {} cannot be created", path);
         date = NSDate::date();
     }
+    file_ = std::fopen(path.c_str(), "ab");
+    if (!file_) return false;
+    openPath_ = path;
+    struct stat st {};
+    fileBytes_ = ::fstat(fileno(file_), &st) == 0 ? static_cast<int64_t>(st.st_size) : 0;
+    return true;
+}
+
+void VXCNLogStatisticsUtil::closeLocked() {
+    if (file_) std::fclose(file_);
+    file_ = nullptr;
+    openPath_.clear();
+}
+
+void VXCNLogStatisticsUtil::flushLocked() {
+    flushQueued_ = false;
+    if (pending_.empty()) return;
+    // The file may have been removed or replaced under the open handle (a cache clean-up):
+    // the lines then go to a file at the path again.
+    struct stat atPath {}, open {};
+    if (file_ && (::stat(openPath_.c_str(), &atPath) != 0 || ::fstat(fileno(file_), &open) != 0 ||
+                  atPath.st_ino != open.st_ino || atPath.st_dev != open.st_dev)) {
+        std::string path = openPath_;
+        closeLocked();
+        openLocked(path);
+    }
+    if (!file_ || std::fwrite(pending_.data(), 1, pending_.size(), file_) != pending_.size() ||
+        std::fflush(file_) != 0) {
+        NSLog("打开文件失败");
+    }
+    pending_.clear();
+}
+
+void VXCNLogStatisticsUtil::flush() {
+    std::lock_guard lock(mutex_);
+    flushLocked();
+}
+
+bool VXCNLogStatisticsUtil::writeLogWithModel(const Ref<VXCNLogStatisticsModel>& model) {
+    std::string path = currentWritePath();
+    bool rotate = false;
     {
-        std::ofstream out(path, std::ios::app | std::ios::binary);
-        if (!out) {
+        std::lock_guard lock(mutex_);
+        if (!openLocked(path)) {
             NSLog("打开文件失败");
             return false;
         }
-        out << line;
+        std::string line = model->keyValueLogStr();
+        pending_ += line;
+        fileBytes_ += static_cast<int64_t>(line.size());
+        rotate = fileBytes_ >= kRotateBytes || !date || !NSDate_VXCF::vxcf_isToday(*date);
+        if (rotate) {
+            flushLocked();
+            closeLocked();
+        } else if (!flushQueued_) {
+            flushQueued_ = true;
+            Weak<VXCNLogStatisticsUtil> weak = self<VXCNLogStatisticsUtil>();
+            NSRunLoop::mainRunLoop()->perform([weak] {
+                if (auto me = weak.lock()) me->flush();
+            });
+        }
     }
-    std::error_code ec;
-    auto size = (int64_t)std::filesystem::file_size(path, ec);
-    if (ec) size = 0;
-    if (size >= kRotateBytes || !date || !NSDate_VXCF::vxcf_isToday(*date)) copyToUploadWithSourcePath(path);
+    if (rotate) copyToUploadWithSourcePath(path);
     return true;
 }
 

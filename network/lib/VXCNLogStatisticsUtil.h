@@ -1,8 +1,13 @@
 #pragma once
 // The request-statistics log: one tab-separated line per attempt in Caches/tmpLog.txt,
 // rotated into Caches/VXCNLogStatisticsDir when it passes 2.5 MiB or was begun on another day.
+// Lines are kept in memory and appended through one open file at the end of the run loop's
+// turn, on going to the background, before a rotation and at exit: a crash loses at most the
+// lines of its own turn, and a request costs no file system call.
 
 #include <cstdint>
+#include <cstdio>
+#include <mutex>
 #include <optional>
 #include <string>
 
@@ -36,13 +41,29 @@ public:
 class VXCNLogStatisticsUtil : public NSObject {
 public:
     static Ref<VXCNLogStatisticsUtil> sharedInstance();
+    ~VXCNLogStatisticsUtil() override;
+    void didInit() override;
     bool writeLogWithModel(const Ref<VXCNLogStatisticsModel>& model);
     std::string currentWritePath() const;
     std::string txtFileNameFromCurrentDate() const;
     bool copyToUploadWithSourcePath(const std::string& path);
+    // Appends the lines written so far to the file.
+    void flush();
 
     // When this process began the current file; none until then.
     std::optional<NSDate> date;
+
+private:
+    bool openLocked(const std::string& path);
+    void flushLocked();
+    void closeLocked();
+
+    std::mutex mutex_;
+    FILE* file_ = nullptr;
+    std::string openPath_;
+    std::string pending_;
+    int64_t fileBytes_ = 0;  // in the file and pending
+    bool flushQueued_ = false;
 };
 
 class VXCNLogCacheManager {

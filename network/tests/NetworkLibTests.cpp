@@ -1,3 +1,8 @@
+#include <signal.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
 #include <filesystem>
 #include <fstream>
 
@@ -5,6 +10,8 @@
 #include "network/lib/VXCNNetworkUtil.h"
 #include "network/lib/VXCNUploadLogFilesManager.h"
 #include "platform/foundation/NSCalendar.h"
+#include "platform/foundation/NSPathUtilities.h"
+#include "platform/foundation/NSRunLoop.h"
 #include "platform/foundation/Settings.h"
 #include "platform/net/NetworkReachabilityManager.h"
 #include "platform/testing/PlatformTest.h"
@@ -200,6 +207,36 @@ TEST_F(RequestLogTest, AFileLeftFromAnEarlierRunOrDayIsRotatedAtTheFirstWrite) {
     util->writeLogWithModel(VXCNLogStatisticsModel::logStatisticsWithUrl("u3", 1, nullptr));
     EXPECT_FALSE(fs::exists(util->currentWritePath()));
     EXPECT_EQ(std::distance(fs::directory_iterator(dir), {}), 2);
+}
+
+// The lines of a turn reach the file when the turn ends, so a client killed right after loses
+// none: the child writes a line, ends its turn and kills itself.
+TEST_F(RequestLogTest, ALineOfAnEndedTurnSurvivesAKill) {
+    if (const char* childHome = std::getenv("REQUEST_LOG_CHILD_HOME")) {
+        PlatformHome::setPath(childHome);
+        VXCNLogStatisticsUtil::sharedInstance()->writeLogWithModel(
+            VXCNLogStatisticsModel::logStatisticsWithUrl("http://h.test/before-kill", 3, nullptr));
+        NSRunLoop::mainRunLoop()->runUntilIdle();
+        ::raise(SIGKILL);
+    }
+    char exe[4096];
+    ssize_t n = ::readlink("/proc/self/exe", exe, sizeof exe - 1);
+    ASSERT_GT(n, 0);
+    exe[n] = 0;
+    std::vector<std::string> env{"REQUEST_LOG_CHILD_HOME=" + home()};
+    for (char** e = environ; *e; ++e) env.emplace_back(*e);
+    std::vector<char*> envp;
+    for (auto& e : env) envp.push_back(e.data());
+    envp.push_back(nullptr);
+    std::string filter = "--gtest_filter=RequestLogTest.ALineOfAnEndedTurnSurvivesAKill";
+    char* argv[] = {exe, filter.data(), nullptr};
+    pid_t pid = 0;
+    ASSERT_EQ(::posix_spawn(&pid, exe, nullptr, nullptr, argv, envp.data()), 0);
+    int status = 0;
+    ASSERT_EQ(::waitpid(pid, &status, 0), pid);
+    ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL) << status;
+    EXPECT_NE(readFile(VXCNLogStatisticsUtil::sharedInstance()->currentWritePath()).find("url:http://h.test/before-kill"),
+              std::string::npos);
 }
 
 class LogUploadTest : public ExecutorTest {

@@ -1,8 +1,11 @@
 #include "platform/foundation/Keychain.h"
 #include "platform/foundation/JsonReader.h"
 
+#include <sys/stat.h>
+
 #include <algorithm>
 #include <filesystem>
+#include <map>
 #include <mutex>
 
 #include "platform/foundation/Json.h"
@@ -42,6 +45,45 @@ OSStatus load(const std::string& path, ItemFile& file) {
     return errSecSuccess;
 }
 
+// What identifies one version of a file or folder: a write-then-rename gives a new inode, an
+// edit in place a new time or size, an entry added to or removed from a folder a new time.
+struct Stamp {
+    dev_t device = 0;
+    ino_t inode = 0;
+    int64_t modifiedNs = 0;
+    off_t size = 0;
+    bool operator==(const Stamp&) const = default;
+};
+
+std::optional<Stamp> stampOf(const std::string& path) {
+    struct stat st {};
+    if (::stat(path.c_str(), &st) != 0) return std::nullopt;
+    return Stamp{st.st_dev, st.st_ino, int64_t(st.st_mtim.tv_sec) * 1000000000 + st.st_mtim.tv_nsec, st.st_size};
+}
+
+// Every call must see another process's write, yet reading and parsing the files on each call
+// costs a request several file reads: a file is parsed again only when its stamp changed.
+// Guarded by keychainMutex.
+std::map<std::string, std::pair<Stamp, ItemFile>> parsedFiles;
+std::map<std::string, std::pair<Stamp, std::vector<std::string>>> listedFolders;
+
+OSStatus loadCached(const std::string& path, ItemFile& file) {
+    auto stamp = stampOf(path);
+    if (!stamp) {
+        parsedFiles.erase(path);
+        return load(path, file);  // missing reads as empty; another failure is load's to report
+    }
+    if (auto it = parsedFiles.find(path); it != parsedFiles.end() && it->second.first == *stamp) {
+        file = it->second.second;
+        return errSecSuccess;
+    }
+    OSStatus status = load(path, file);
+    // A damaged file is read again each time, so it is reported until it is mended.
+    if (status == errSecSuccess) parsedFiles[path] = {*stamp, file};
+    else parsedFiles.erase(path);
+    return status;
+}
+
 OSStatus save(const ItemFile& file) {
     Json items = Json::array();
     for (const auto& item : file.items) {
@@ -53,6 +95,7 @@ OSStatus save(const ItemFile& file) {
     std::string text = Json{{"items", items}}.dump(2);
     std::error_code ec;
     fs::create_directories(fs::path(file.path).parent_path(), ec);
+    parsedFiles.erase(file.path);
     return NSWriteFileAtomically(text.data(), text.size(), file.path, 0600) ? errSecSuccess : errSecIO;
 }
 
@@ -67,13 +110,23 @@ std::string fileForGroup(const std::string& group) {
 std::vector<std::string> filesFor(const KeychainQuery& query) {
     if (query.accessGroup) return {fileForGroup(*query.accessGroup)};
     std::vector<std::string> files = {Keychain::appKeychainPath()};
-    std::error_code ec;
-    std::vector<std::string> shared;
-    for (fs::directory_iterator it(Keychain::sharedKeychainFolder(), ec), end; !ec && it != end; it.increment(ec)) {
-        if (it->path().extension() == ".json") shared.push_back(it->path().string());
+    std::string folder = Keychain::sharedKeychainFolder();
+    auto stamp = stampOf(folder);
+    if (!stamp) {
+        listedFolders.erase(folder);
+        return files;
     }
-    std::sort(shared.begin(), shared.end());
-    files.insert(files.end(), shared.begin(), shared.end());
+    auto cached = listedFolders.find(folder);
+    if (cached == listedFolders.end() || !(cached->second.first == *stamp)) {
+        std::error_code ec;
+        std::vector<std::string> shared;
+        for (fs::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
+            if (it->path().extension() == ".json") shared.push_back(it->path().string());
+        }
+        std::sort(shared.begin(), shared.end());
+        cached = listedFolders.insert_or_assign(folder, std::make_pair(*stamp, std::move(shared))).first;
+    }
+    files.insert(files.end(), cached->second.second.begin(), cached->second.second.end());
     return files;
 }
 
@@ -104,7 +157,7 @@ OSStatus Keychain::addItem(const KeychainItem& item) {
     KeychainItem stored = item;
     if (stored.accessGroup.empty()) stored.accessGroup = defaultAccessGroup();
     ItemFile file;
-    if (OSStatus status = load(fileForGroup(stored.accessGroup), file); status != errSecSuccess) return status;
+    if (OSStatus status = loadCached(fileForGroup(stored.accessGroup), file); status != errSecSuccess) return status;
     KeychainQuery same{stored.service, stored.account, stored.accessGroup};
     if (std::any_of(file.items.begin(), file.items.end(), [&](const KeychainItem& i) { return matches(i, same); }))
         return errSecDuplicateItem;
@@ -117,7 +170,7 @@ OSStatus Keychain::copyMatching(const KeychainQuery& query, KeychainItem* result
     OSStatus failure = errSecItemNotFound;
     for (const auto& path : filesFor(query)) {
         ItemFile file;
-        if (OSStatus status = load(path, file); status != errSecSuccess) {
+        if (OSStatus status = loadCached(path, file); status != errSecSuccess) {
             failure = status;
             continue;
         }
@@ -135,7 +188,7 @@ OSStatus Keychain::updateItem(const KeychainQuery& query, const Bytes& data) {
     OSStatus failure = errSecItemNotFound;
     for (const auto& path : filesFor(query)) {
         ItemFile file;
-        if (OSStatus status = load(path, file); status != errSecSuccess) {
+        if (OSStatus status = loadCached(path, file); status != errSecSuccess) {
             failure = status;
             continue;
         }
@@ -156,7 +209,7 @@ OSStatus Keychain::deleteItem(const KeychainQuery& query) {
     bool deleted = false;
     for (const auto& path : filesFor(query)) {
         ItemFile file;
-        if (OSStatus status = load(path, file); status != errSecSuccess) {
+        if (OSStatus status = loadCached(path, file); status != errSecSuccess) {
             failure = status;
             continue;
         }

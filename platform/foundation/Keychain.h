@@ -5,8 +5,9 @@
 // Library/Keychain.json; an item of another access group (the group that the maker's apps
 // share) in <shared folder>/<group>.json, where the setting "keychain.sharedAccessGroupFolder"
 // names the shared folder (relative: beside the home folder). Both files have mode 0600 and
-// are replaced by write-then-rename; every call reads the file again, so items survive a
-// restart and other apps see them. Safe to use from any thread.
+// are replaced by write-then-rename; every call sees the files as they are now (a file is
+// parsed again whenever it changed), so items survive a restart and other apps see them. Safe
+// to use from any thread.
 
 #include <cstdint>
 #include <optional>

@@ -1,6 +1,10 @@
 #include "platform/foundation/NSRunLoop.h"
 
+#include <sys/eventfd.h>
+#include <unistd.h>
+
 #include <algorithm>
+#include <atomic>
 #include <chrono>
 #include <cmath>
 #include <condition_variable>
@@ -40,10 +44,32 @@ struct NSRunLoop::State {
     std::vector<DelayedPerform> performs;
     std::vector<std::pair<int, NSRunLoop::Source>> sources;
     int nextSource = 1;
+    // Readable while work is posted and not yet picked up; written only while a source may be
+    // waiting on it, so a loop without sources pays no system call per task.
+    int wakeFd = ::eventfd(0, EFD_NONBLOCK | EFD_CLOEXEC);
+    std::atomic<bool> hasSources{false};
+
+    void signal() {
+        wake.notify_all();
+        if (hasSources && wakeFd >= 0) {
+            uint64_t one = 1;
+            [[maybe_unused]] ssize_t n = ::write(wakeFd, &one, sizeof one);
+        }
+    }
+    void clearWake() {
+        if (!hasSources || wakeFd < 0) return;
+        uint64_t count = 0;
+        [[maybe_unused]] ssize_t n = ::read(wakeFd, &count, sizeof count);
+    }
+    ~State() {
+        if (wakeFd >= 0) ::close(wakeFd);
+    }
 };
 
 NSRunLoop::NSRunLoop() : state_(std::make_unique<State>()) {}
 NSRunLoop::~NSRunLoop() = default;
+
+int NSRunLoop::wakeDescriptor() const { return state_->wakeFd; }
 
 Ref<NSRunLoop> NSRunLoop::mainRunLoop() {
     static Ref<NSRunLoop>* loop = new Ref<NSRunLoop>(make<NSRunLoop>());
@@ -64,7 +90,7 @@ void NSRunLoop::perform(std::function<void()> task) {
         std::lock_guard lock(state_->mutex);
         state_->tasks.push_back(std::move(task));
     }
-    state_->wake.notify_all();
+    state_->signal();
 }
 
 void NSRunLoop::addTimer(const Ref<NSTimer>& timer, const std::string& mode) {
@@ -79,7 +105,7 @@ void NSRunLoop::addTimer(const Ref<NSTimer>& timer, const std::string& mode) {
             state_->timers.emplace(std::make_pair(timer->fireTime_, timer->order_), timer);
         }
     }
-    state_->wake.notify_all();
+    state_->signal();
 }
 
 std::string NSRunLoop::currentMode() const {
@@ -97,7 +123,7 @@ void NSRunLoop::popMode() {
         std::lock_guard lock(state_->mutex);
         if (!state_->modeStack.empty()) state_->modeStack.pop_back();
     }
-    state_->wake.notify_all();
+    state_->wake.notify_all();  // a mode change is no work for a source
 }
 
 bool NSRunLoop::drainTasks() {
@@ -158,6 +184,8 @@ bool NSRunLoop::fireDueTimers(const std::string& mode, double now) {
 }
 
 bool NSRunLoop::runOnce(double maxWait, const std::string& mode) {
+    // Cleared before the work is looked at: what is posted from here on sets it again.
+    state_->clearWake();
     pushMode(mode);
     bool ran = drainTasks();
     ran |= fireDueTimers(mode, PlatformClock::now());
@@ -214,7 +242,7 @@ void NSRunLoop::stop() {
         std::lock_guard lock(state_->mutex);
         state_->stopped = true;
     }
-    state_->wake.notify_all();
+    state_->signal();
 }
 
 void NSRunLoop::runUntilIdle() {
@@ -265,12 +293,14 @@ int NSRunLoop::addSource(Source poll) {
     std::lock_guard lock(state_->mutex);
     int id = state_->nextSource++;
     state_->sources.emplace_back(id, std::move(poll));
+    state_->hasSources = true;
     return id;
 }
 
 void NSRunLoop::removeSource(int id) {
     std::lock_guard lock(state_->mutex);
     std::erase_if(state_->sources, [id](const auto& s) { return s.first == id; });
+    state_->hasSources = !state_->sources.empty();
 }
 
 bool NSRunLoop::pollSources(double maxWait) {
@@ -370,7 +400,7 @@ void NSTimer::setFireDate(NSDate date) {
         fireTime_ = date.timeIntervalSince1970();
         loop->state_->timers.emplace(std::make_pair(fireTime_, order_), me);
     }
-    loop->state_->wake.notify_all();
+    loop->state_->signal();
 }
 
 // ---- Delayed performs

@@ -106,6 +106,10 @@ public:
     using Source = std::function<bool(double maxWait)>;
     int addSource(Source poll);
     void removeSource(int id);
+    // Turns readable when work is posted to the loop (a task, a timer, stop()): a source that
+    // waits on descriptors of its own adds this one, so posted work never waits for the
+    // source's time-out. The loop clears it; a source only watches it.
+    int wakeDescriptor() const;
 
     // Drops every task and timer (between tests).
     void reset();

@@ -108,7 +108,10 @@ bool WebEngine::poll(double maxWait) {
         fds.resize(static_cast<size_t>(count));
     gint wait = static_cast<gint>(maxWait * 1000);
     if (timeout >= 0 && timeout < wait) wait = timeout;
-    g_poll(fds.data(), static_cast<guint>(count), wait);
+    // Work posted to the main loop ends the wait at once; the engine's own descriptors come first.
+    fds.resize(static_cast<size_t>(count) + 1);
+    fds[static_cast<size_t>(count)] = GPollFD{NSRunLoop::mainRunLoop()->wakeDescriptor(), G_IO_IN, 0};
+    g_poll(fds.data(), static_cast<guint>(count) + 1, wait);
     bool ready = g_main_context_check(main, priority, fds.data(), count);
     if (ready) g_main_context_dispatch(main);
     g_main_context_release(main);

@@ -84,6 +84,37 @@ TEST_F(KeychainTest, ItemsGetTheAppGroupAndTheSharedGroupLivesInTheSharedFolder)
     EXPECT_FALSE(read({"", "bundleSeedID", std::nullopt}));
 }
 
+// Another process writes the files behind this one's back: each read sees the files as they
+// are now, whether a file was replaced, edited in place or added to the shared folder.
+TEST_F(KeychainTest, WritesByAnotherProcessAreSeenOnTheNextRead) {
+    auto kc = Keychain::shared();
+    ASSERT_EQ(kc->addItem({"svc", "token", "", Keychain::bytes("mine")}), errSecSuccess);
+    EXPECT_EQ(read({"svc", "token", std::nullopt}), "mine");
+    std::string path = home() + "/Library/Keychain.json";
+    std::string text = *NSStringWithContentsOfFile(path);
+    auto rewrite = [&](const std::string& from, const std::string& to) {
+        auto at = text.find(from);
+        ASSERT_NE(at, std::string::npos);
+        text.replace(at, from.size(), to);
+    };
+
+    rewrite("bWluZQ==", "b3RoZXI=");  // "mine" becomes "other", the file replaced by a rename
+    std::ofstream(path + ".new") << text;
+    fs::rename(path + ".new", path);
+    EXPECT_EQ(read({"svc", "token", std::nullopt}), "other");
+
+    rewrite("b3RoZXI=", "dGhpcmQ=");  // "third": the same size, written in place
+    std::ofstream(path, std::ios::in | std::ios::out) << text;
+    EXPECT_EQ(read({"svc", "token", std::nullopt}), "third");
+
+    EXPECT_FALSE(read({"family.service", "VXUUID", std::nullopt}));
+    fs::create_directories(Keychain::sharedKeychainFolder());
+    std::ofstream(Keychain::sharedKeychainFolder() + "/SEED.family.json")
+        << R"({"items":[{"service":"family.service","account":"VXUUID","accessGroup":"SEED.family",)"
+           R"("data":{"$data":"VVVJRA=="}}]})";
+    EXPECT_EQ(read({"family.service", "VXUUID", std::nullopt}), "UUID");
+}
+
 TEST_F(KeychainTest, ADamagedFileIsReportedAndNeverOverwritten) {
     std::string path = home() + "/Library/Keychain.json";
     std::ofstream(path) << "{\"items\": [ {\"service\": ";

@@ -1,3 +1,5 @@
+#include <poll.h>
+
 #include <atomic>
 #include <chrono>
 #include <string>
@@ -277,4 +279,32 @@ TEST_F(RunLoopTest, SourcesArePolledAsTheLoopTurnsAndTasksStillWakeIt) {
     int before = polls;
     loop->runOnce(0);
     EXPECT_EQ(polls, before);
+}
+
+// A source that waits on descriptors of its own, here for as long as the loop lets it, is woken
+// by a task posted from another thread through the loop's wake descriptor, not by its time-out.
+TEST_F(RunLoopTest, APostedTaskEndsASourcesWaitThroughTheWakeDescriptor) {
+    auto loop = NSRunLoop::mainRunLoop();
+    ASSERT_GE(loop->wakeDescriptor(), 0);
+    std::atomic<bool> waiting{false};
+    bool woken = false;
+    int id = loop->addSource([&](double maxWait) {
+        pollfd fd{loop->wakeDescriptor(), POLLIN, 0};
+        if (maxWait > 0) waiting = true;
+        if (::poll(&fd, 1, static_cast<int>(maxWait * 1000)) == 1 && (fd.revents & POLLIN)) woken = true;
+        return false;
+    });
+    loop->runOnce(0);  // a loop with a source and nothing posted: the descriptor stays quiet
+    EXPECT_FALSE(woken);
+    bool ran = false;
+    std::thread poster([&] {
+        while (!waiting) std::this_thread::yield();
+        loop->perform([&] { ran = true; });
+    });
+    loop->runOnce(60);
+    loop->runOnce(0);
+    poster.join();
+    EXPECT_TRUE(woken);
+    EXPECT_TRUE(ran);
+    loop->removeSource(id);
 }
