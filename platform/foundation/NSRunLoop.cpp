@@ -1,6 +1,7 @@
 #include "platform/foundation/NSRunLoop.h"
 
 #include <algorithm>
+#include <atomic>
 #include <chrono>
 #include <cmath>
 #include <condition_variable>
@@ -40,6 +41,7 @@ struct NSRunLoop::State {
     std::vector<DelayedPerform> performs;
     std::vector<std::pair<int, NSRunLoop::Source>> sources;
     int nextSource = 1;
+    std::atomic<uint64_t> activity{0};
 };
 
 NSRunLoop::NSRunLoop() : state_(std::make_unique<State>()) {}
@@ -118,6 +120,7 @@ bool NSRunLoop::drainTasks() {
             state_->tasks.pop_front();
         }
         task();
+        state_->activity.fetch_add(1, std::memory_order_relaxed);
         ran = true;
     }
     return ran;
@@ -150,6 +153,7 @@ bool NSRunLoop::fireDueTimers(const std::string& mode, double now) {
             }
         }
         fired = true;
+        state_->activity.fetch_add(1, std::memory_order_relaxed);
         // A copy: the block may invalidate its own timer, which drops the stored one.
         auto block = timer->block_;
         if (block) block(timer);
@@ -260,6 +264,8 @@ size_t NSRunLoop::timerCount() const {
     std::lock_guard lock(state_->mutex);
     return state_->timers.size();
 }
+
+uint64_t NSRunLoop::activityCount() const { return state_->activity.load(std::memory_order_relaxed); }
 
 int NSRunLoop::addSource(Source poll) {
     std::lock_guard lock(state_->mutex);

@@ -94,6 +94,9 @@ public:
     std::optional<double> nextFireTime(const std::string& mode) const;
     size_t pendingTaskCount() const;
     size_t timerCount() const;
+    // Grows by one for every task run and every timer fired: what may have changed the
+    // screen. A display redraws when it moved, so a loop with nothing to do draws nothing.
+    uint64_t activityCount() const;
 
     // The loop side of NSObject::performSelector / cancelPreviousPerformRequestsWithTarget.
     void addDelayedPerform(const Ref<NSObject>& target, const std::string& selector, double delay,
