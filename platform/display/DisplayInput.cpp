@@ -111,8 +111,10 @@ void DisplayInput::pointerReleased(CGPoint point) {
         auto scroll = std::move(scrolling_);
         touchWindow_ = nullptr;
         if (point != lastPoint_) scroll->dragBy({point.x - scrollOrigin_.x, point.y - scrollOrigin_.y});
-        // The content's speed in points per millisecond: the finger's, the other way.
+        // The content's speed in points per millisecond: the finger's, the other way; a finger
+        // that rested before lifting has none.
         double ms = (lastTime_ - previousTime_) * 1000;
+        if (PlatformClock::now() - lastTime_ > kRestSeconds) ms = 0;
         CGPoint velocity = ms > 0 ? CGPoint{-(lastPoint_.x - previousPoint_.x) / ms, -(lastPoint_.y - previousPoint_.y) / ms}
                                   : CGPoint{0, 0};
         scroll->touchUp(velocity);

@@ -30,7 +30,7 @@ public:
     bool pointerPressed(CGPoint point);
     void pointerMoved(CGPoint point);
     void pointerReleased(CGPoint point);
-    bool touching() const { return touch_ != nullptr; }
+    bool touching() const { return touch_ || scrolling_; }
     // A wheel turn of (dx, dy) points; whether a scroll view moved.
     bool wheel(CGPoint point, CGFloat dx, CGFloat dy);
 
@@ -41,6 +41,8 @@ public:
 
     // How far a finger moves before a scroll view takes it.
     static constexpr CGFloat kDragSlop = 8;
+    // A finger still for this long before it lifts throws nothing.
+    static constexpr double kRestSeconds = 0.1;
 
 private:
     void beginScrolling(CGPoint point);

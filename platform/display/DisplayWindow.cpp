@@ -49,6 +49,7 @@ struct DisplayWindow::Impl {
             long count = self->shown;
             gdk_property_change(w, gdk_atom_intern_static_string(kFramesProperty), gdk_atom_intern_static_string("CARDINAL"),
                                 32, GDK_PROP_MODE_REPLACE, reinterpret_cast<const guchar*>(&count), 1);
+            gdk_display_flush(gdk_window_get_display(w));
         }
         return TRUE;
     }
@@ -165,7 +166,7 @@ std::unique_ptr<DisplayWindow> DisplayWindow::open(double scale, std::string* er
     impl->area = gtk_drawing_area_new();
     gtk_widget_set_size_request(impl->area, width, height);
     gtk_widget_set_can_focus(impl->area, TRUE);
-    gtk_widget_add_events(impl->area, GDK_BUTTON_PRESS_MASK | GDK_BUTTON_RELEASE_MASK | GDK_BUTTON1_MOTION_MASK |
+    gtk_widget_add_events(impl->area, GDK_BUTTON_PRESS_MASK | GDK_BUTTON_RELEASE_MASK | GDK_POINTER_MOTION_MASK |
                                           GDK_SCROLL_MASK | GDK_KEY_PRESS_MASK | GDK_KEY_RELEASE_MASK |
                                           GDK_FOCUS_CHANGE_MASK);
     gtk_container_add(GTK_CONTAINER(impl->window), impl->area);
