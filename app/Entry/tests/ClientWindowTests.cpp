@@ -256,6 +256,43 @@ TEST_F(ClientWindowTest, AnIdleClientDrawsNothingAndAFlickDrawsAtMostOnceAFrame)
     EXPECT_LE(drawn, static_cast<long>(seconds * 60) + 2);
 }
 
+TEST_F(ClientWindowTest, WebPagesTakeTheWheelAndClicksAndTheirAlertIsAnsweredByAClick) {
+    unsigned long window = launch(std::string(kReadyScript) +
+                                  "web \"/pages/study-guide.html\"\nwait 3\nscreenshot guide.png\n"
+                                  "until \"王老师的详细资料\"\nscreenshot detail.png\n"
+                                  "web \"/pages/reminder.html\"\nwait 3\nscreenshot reminder.png\n"
+                                  "until \"填写备注\"\nscreenshot note.png\n");
+    ASSERT_NE(0u, window) << readText(log());
+    ASSERT_TRUE(waitForFile(shot("guide.png"), 120)) << readText(log());
+    settle(window);
+    fs::path top = capture(window, "guide-top");
+    // Three notches down: the page scrolls under the web page's own bar by 144 points.
+    for (int i = 0; i < 3; ++i)
+        ASSERT_EQ(0, xdo({"mousemove", "--window", std::to_string(window), px(187), px(400), "click", "5"}));
+    settle(window);
+    fs::path scrolled = capture(window, "guide-scrolled");
+    EXPECT_LT(differingShare(top.string(), scrolled.string(), 8, static_cast<int>(70 * kWindowScale),
+                             static_cast<int>(300 * kWindowScale), static_cast<int>(144 * kWindowScale)),
+              0.01);
+    // The page's link, scrolled into view, opens the teacher's page.
+    click(window, 187, 583);
+    ASSERT_TRUE(waitForFile(shot("detail.png"), 30)) << "the link did not open its page: " << readText(log());
+
+    ASSERT_TRUE(waitForFile(shot("reminder.png"), 30)) << readText(log());
+    settle(window);
+    click(window, 46, 226);  // the page's 提醒我 calls alert()
+    // The platform's alert over the dimmed screen (the page, waiting on its alert, draws no
+    // picture of itself meanwhile, so the frame may take the engine's time to come).
+    bool alertShown = false;
+    for (int i = 0; i < 40 && !alertShown; ++i) {
+        sleepFor(0.5);
+        alertShown = differingShare(shot("reminder.png").string(), capture(window, "alert").string(), 8) > 0.5;
+    }
+    ASSERT_TRUE(alertShown);
+    click(window, 187, 379);  // its 好
+    EXPECT_TRUE(waitForFile(shot("note.png"), 30)) << "the page did not go on after its alert: " << readText(log());
+}
+
 TEST_F(ClientWindowTest, ClosingTheWindowEndsTheClientCleanlyWithItsDefaultsIntact) {
     unsigned long window = launch(kReadyScript);
     ASSERT_NE(0u, window) << readText(log());
