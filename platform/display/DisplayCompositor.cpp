@@ -26,6 +26,7 @@ bool DisplayCompositor::needsDisplay() const {
 bool DisplayCompositor::drawIfNeeded(Clock::time_point now) {
     if (!needsDisplay()) return false;
     if (drawnOnce_ && now - lastFrame_ < std::chrono::duration<double>(kFrameInterval)) return false;
+    if (now - lastRender_ < std::chrono::duration<double>(kRenderInterval)) return false;
     return render(now, false);
 }
 
@@ -48,14 +49,17 @@ bool DisplayCompositor::render(Clock::time_point now, bool always) {
     cairo_destroy(cr);
     cairo_surface_flush(back_);
     seenActivity_ = NSRunLoop::mainRunLoop()->activityCount();
-    lastFrame_ = now;
-    drawnOnce_ = true;
+    lastRender_ = now;
     ++rendered_;
     bool same = shown_ && cairo_image_surface_get_width(shown_) == width &&
                 cairo_image_surface_get_height(shown_) == height &&
                 std::memcmp(cairo_image_surface_get_data(shown_), cairo_image_surface_get_data(back_),
                             static_cast<size_t>(cairo_image_surface_get_stride(back_)) * static_cast<size_t>(height)) == 0;
+    // Only a frame presented holds the next one back: a press that changed nothing leaves
+    // its release's frame free to come at once.
     if (same && !always) return false;
+    lastFrame_ = now;
+    drawnOnce_ = true;
     std::swap(shown_, back_);
     ++frames_;
     surface_.present(shown_);

@@ -14,6 +14,9 @@
 class DisplayCompositor {
 public:
     static constexpr double kFrameInterval = 1.0 / 60;
+    // Renders that find nothing changed come at most this often (a busy timer that changes no
+    // pixel costs a few renders a frame, not one a tick).
+    static constexpr double kRenderInterval = 1.0 / 240;
     using Clock = std::chrono::steady_clock;
 
     explicit DisplayCompositor(DisplaySurface& surface);
@@ -23,7 +26,7 @@ public:
 
     void setNeedsDisplay() { marked_ = true; }
     bool needsDisplay() const;
-    // Renders when damaged and a frame interval has passed since the last frame rendered, and
+    // Renders when damaged and a frame interval has passed since the last frame presented, and
     // presents the frame when its pixels differ from the one shown; whether it presented.
     bool drawIfNeeded(Clock::time_point now = Clock::now());
     // Renders and presents now, damage or not (the window's first frame).
@@ -44,6 +47,7 @@ private:
     bool marked_ = true;
     bool drawnOnce_ = false;
     Clock::time_point lastFrame_{};
+    Clock::time_point lastRender_{};
     long frames_ = 0;
     long rendered_ = 0;
     bool render(Clock::time_point now, bool always);
