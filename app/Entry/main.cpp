@@ -22,6 +22,7 @@
 #include "foundation/statistics/VXLogReportManager.h"
 #include "platform/foundation/NSData.h"
 #include "platform/foundation/NSRunLoop.h"
+#include "platform/foundation/Settings.h"
 #include "platform/display/DisplayWindow.h"
 #include "platform/render/driver/ScriptDriver.h"
 #include "app/TabBar/MainTabBarViewController.h"
@@ -212,6 +213,8 @@ int main(int argc, char** argv) {
             std::cerr << "quorvel: cannot open the window: " << error << "\n";
             return 1;
         }
+        // A person hears what plays, where the desktop has a sound output.
+        Settings::shared()->set("media.audioDevice", true);
         window->onClose = [loop, closing = false]() mutable {
             if (closing) return;
             closing = true;
