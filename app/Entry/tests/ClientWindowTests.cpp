@@ -214,6 +214,19 @@ TEST_F(ClientWindowTest, TheWheelAndADragScrollTheHomeList) {
     EXPECT_GE(found, 0) << "the list did not move with the finger";
 }
 
+TEST_F(ClientWindowTest, ALongPressOnAPictureOffersToSaveIt) {
+    unsigned long window = launch(std::string(kReadyScript) + "web \"/pages/qa.html\"\nwait 3\n"
+                                  "page \"window.sendToClient('toViewImages', {img_list: ['/pictures/qa-1.png'], index: 0})\"\n"
+                                  "wait 3\nscreenshot viewer.png\nuntil \"保存\"\nscreenshot sheet.png\n");
+    ASSERT_NE(0u, window) << readText(log());
+    ASSERT_TRUE(waitForFile(shot("viewer.png"), 120)) << readText(log());
+    std::string id = std::to_string(window);
+    ASSERT_EQ(0, xdo({"mousemove", "--window", id, px(187), px(333), "mousedown", "1"}));
+    sleepFor(1.2);
+    ASSERT_EQ(0, xdo({"mouseup", "1"}));
+    EXPECT_TRUE(waitForFile(shot("sheet.png"), 20)) << "the long press offered nothing: " << readText(log());
+}
+
 TEST_F(ClientWindowTest, TypedChineseReachesTheSearchFieldAndItsSuggestionsAreAsked) {
     unsigned long window = launch(std::string(kReadyScript) + "until \"取消\"\nwait 1\nscreenshot entry.png\n"
                                   "until \"数学辅导\"\nscreenshot typed.png\ndump\n");
