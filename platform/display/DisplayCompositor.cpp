@@ -70,7 +70,7 @@ void DisplayCompositor::attach() {
     if (source_) return;
     // Polled on every turn of the loop and between its waits (a few milliseconds apart), so a
     // frame due after a damage is drawn within a few milliseconds of its time.
-    source_ = NSRunLoop::mainRunLoop()->addSource([this](double) { return drawIfNeeded(); });
+    source_ = NSRunLoop::mainRunLoop()->addSource([this](double) { return drawIfNeeded(); }, false);
 }
 
 void DisplayCompositor::detach() {

@@ -39,7 +39,12 @@ struct NSRunLoop::State {
     std::vector<std::string> modeStack;
     bool stopped = false;
     std::vector<DelayedPerform> performs;
-    std::vector<std::pair<int, NSRunLoop::Source>> sources;
+    struct SourceEntry {
+        int id;
+        NSRunLoop::Source poll;
+        bool waits;
+    };
+    std::vector<SourceEntry> sources;
     int nextSource = 1;
     std::atomic<uint64_t> activity{0};
 };
@@ -267,26 +272,30 @@ size_t NSRunLoop::timerCount() const {
 
 uint64_t NSRunLoop::activityCount() const { return state_->activity.load(std::memory_order_relaxed); }
 
-int NSRunLoop::addSource(Source poll) {
+int NSRunLoop::addSource(Source poll, bool waits) {
     std::lock_guard lock(state_->mutex);
     int id = state_->nextSource++;
-    state_->sources.emplace_back(id, std::move(poll));
+    state_->sources.push_back({id, std::move(poll), waits});
     return id;
 }
 
 void NSRunLoop::removeSource(int id) {
     std::lock_guard lock(state_->mutex);
-    std::erase_if(state_->sources, [id](const auto& s) { return s.first == id; });
+    std::erase_if(state_->sources, [id](const auto& s) { return s.id == id; });
 }
 
 bool NSRunLoop::pollSources(double maxWait) {
-    std::vector<std::pair<int, Source>> sources;
+    std::vector<State::SourceEntry> sources;
     {
         std::lock_guard lock(state_->mutex);
         sources = state_->sources;
     }
+    // The wait is shared by the sources that wait on descriptors; the others only look.
+    double waiting = static_cast<double>(std::count_if(sources.begin(), sources.end(), [](const auto& s) { return s.waits; }));
     bool ran = false;
-    for (auto& [id, poll] : sources) ran |= poll(maxWait / static_cast<double>(sources.size()));
+    for (auto& source : sources) ran |= source.poll(source.waits ? maxWait / waiting : 0);
+    // None waits on a descriptor: the wait is slept here, so the loop does not spin.
+    if (!ran && waiting == 0 && maxWait > 0) std::this_thread::sleep_for(std::chrono::duration<double>(maxWait));
     return ran;
 }
 

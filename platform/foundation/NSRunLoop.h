@@ -105,9 +105,10 @@ public:
 
     // An outside event loop turned by this one (a library's own main context), so its
     // callbacks run on this thread. `poll` dispatches what is ready, waiting at most the given
-    // real seconds, and answers whether anything ran. Sources stay across reset().
+    // real seconds, and answers whether anything ran. Sources stay across reset(). A source that
+    // does not `wait` (it only looks whether it has work) is given no share of the wait.
     using Source = std::function<bool(double maxWait)>;
-    int addSource(Source poll);
+    int addSource(Source poll, bool waits = true);
     void removeSource(int id);
 
     // Drops every task and timer (between tests).
