@@ -21,7 +21,7 @@
 extern char** environ;
 
 namespace {
-void pause(double seconds) { std::this_thread::sleep_for(std::chrono::duration<double>(seconds)); }
+void sleepSeconds(double seconds) { std::this_thread::sleep_for(std::chrono::duration<double>(seconds)); }
 }  // namespace
 
 bool XChild::start(const std::vector<std::string>& argv, const std::string& outputFile) {
@@ -56,7 +56,7 @@ int XChild::wait(double seconds) {
             return status_;
         }
         if (std::chrono::steady_clock::now() >= end) return -1;
-        pause(0.02);
+        sleepSeconds(0.02);
     }
 }
 
@@ -77,7 +77,7 @@ bool XSession::start(int width, int height, std::string* error) {
         if (std::filesystem::exists(socket) || std::filesystem::exists("/tmp/.X" + std::to_string(n) + "-lock")) continue;
         std::string screen = std::to_string(width) + "x" + std::to_string(height) + "x24";
         if (!server_.start({"Xvfb", ":" + std::to_string(n), "-screen", "0", screen, "-nolisten", "tcp", "-noreset"})) break;
-        for (int i = 0; i < 100 && server_.running() && !std::filesystem::exists(socket); ++i) pause(0.05);
+        for (int i = 0; i < 100 && server_.running() && !std::filesystem::exists(socket); ++i) sleepSeconds(0.05);
         if (!server_.running() || !std::filesystem::exists(socket)) {
             server_.stop();
             continue;
@@ -113,7 +113,7 @@ unsigned long XSession::waitForWindow(const std::string& title, double seconds) 
             unsigned long id = std::strtoul(out.c_str(), nullptr, 10);
             if (id) return id;
         }
-        pause(0.2);
+        sleepSeconds(0.2);
     }
     return 0;
 }
