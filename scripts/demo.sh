@@ -15,44 +15,10 @@ rm -rf "$OUT"
 mkdir -p "$OUT/shots"
 HOME_DIR="$OUT/home"
 
-# The sandbox on a free loopback port; it prints its addresses first. Each feature's sample
-# data is a file of its own in sandbox/data/routes/.
-ROUTES=(--routes "$ROOT/sandbox/data/demo-routes.json")
-for file in "$ROOT"/sandbox/data/routes/*.json; do
-  [ -e "$file" ] && ROUTES+=(--routes "$file")
-done
-"$BUILD_DIR/sandbox/quorvel-sandbox" --api --ws-port 0 "${ROUTES[@]}" >"$OUT/sandbox.log" 2>&1 &
-SANDBOX_PID=$!
-trap 'kill "$SANDBOX_PID" 2>/dev/null || true; wait "$SANDBOX_PID" 2>/dev/null || true' EXIT
-API=""
-WS=""
-for _ in $(seq 1 100); do
-  API=$(sed -n 's/^http \(.*\)$/\1/p' "$OUT/sandbox.log")
-  WS=$(sed -n 's/^ws \(.*\)$/\1/p' "$OUT/sandbox.log")
-  [ -n "$API" ] && [ -n "$WS" ] && break
-  kill -0 "$SANDBOX_PID" 2>/dev/null || break
-  sleep 0.1
-done
-if [ -z "$API" ] || [ -z "$WS" ]; then
-  echo "demo: the sandbox did not start:" >&2
-  cat "$OUT/sandbox.log" >&2
-  exit 1
-fi
-
-# Every host the client knows points at the sandbox, so nothing leaves the machine.
-while IFS=' ' read -r key scheme; do
-  case "$scheme" in
-    ws | wss) value=$WS ;;
-    *) value=$API ;;
-  esac
-  export "QUORVEL_${key//./_}=$value"
-done < <(sed -n 's/^ *"\([^"]*\)": *"\(https\?\|wss\?\):\/\/[^"]*".*/\1 \2/p' "$ROOT/resources/settings.json")
-
-# The web pages come from the sandbox, so the cookies the client sets for them name its host.
-SANDBOX_HOST=${API#*://}
-export QUORVEL_web_cookieDomain=${SANDBOX_HOST%%[:/]*}
-# The camera looks at a teacher's QR card (the sandbox's picture of it).
-export QUORVEL_device_cameraPicture=$BUILD_DIR/built-resources/pictures/camera/teacher-880001-card.png
+# shellcheck source=scripts/sandbox.sh
+source "$ROOT/scripts/sandbox.sh"
+trap stop_sandbox EXIT
+start_sandbox "$OUT/sandbox.log" || exit 1
 
 # A fresh install: the tour's first block walks the intro page and the interest picker.
 mkdir -p "$HOME_DIR"
@@ -69,8 +35,7 @@ if [ "$status" -eq 0 ]; then
   [ "$status" -eq 0 ] || cp "$OUT/quorvel-second-start.log" "$OUT/quorvel.log"
 fi
 
-kill "$SANDBOX_PID" 2>/dev/null || true
-wait "$SANDBOX_PID" 2>/dev/null || true
+stop_sandbox
 trap - EXIT
 
 if [ "$status" -ne 0 ]; then

@@ -1,8 +1,10 @@
-// quorvel: the student client, headless. It launches the application delegate as the phone
-// would and, given a driver script, walks the screens with it and exits when the script ends.
+// quorvel: the student client. It launches the application delegate as the phone would and,
+// given a driver script, walks the screens with it and exits when the script ends. With
+// --window it shows the screen in a desktop window, where mouse and keyboard stand for finger
+// and keyboard, and runs until the window is closed (a script still runs, in the window).
 //
 // Usage: quorvel [--env production|test|beta|custom|dev] [--base-url URL] [--security-base-url URL]
-//                [--mobile-url URL] [--home DIR] [--script FILE] [--shots DIR]
+//                [--mobile-url URL] [--home DIR] [--script FILE] [--shots DIR] [--window [--scale N]]
 // --base-url alone chooses the custom environment. A `dump` line of the script writes the
 // screen tree beside the screenshot taken just before it (<name>.txt), else to standard output.
 #include <csignal>
@@ -20,6 +22,8 @@
 #include "foundation/statistics/VXLogReportManager.h"
 #include "platform/foundation/NSData.h"
 #include "platform/foundation/NSRunLoop.h"
+#include "platform/foundation/Settings.h"
+#include "platform/display/DisplayWindow.h"
 #include "platform/render/driver/ScriptDriver.h"
 #include "app/TabBar/MainTabBarViewController.h"
 #include "network/core/AppConfig.h"
@@ -30,11 +34,13 @@
 namespace {
 constexpr const char* kUsage =
     "usage: quorvel [--env production|test|beta|custom|dev] [--base-url URL] [--security-base-url URL]\n"
-    "               [--mobile-url URL] [--home DIR] [--script FILE] [--shots DIR]\n";
+    "               [--mobile-url URL] [--home DIR] [--script FILE] [--shots DIR] [--window [--scale N]]\n";
 
 struct Options {
     std::optional<ClientEnvironment> environment;
     std::string home, script, shots = ".";
+    bool window = false;
+    std::optional<double> scale;
 };
 
 volatile std::sig_atomic_t quitRequested = 0;
@@ -47,6 +53,10 @@ std::string parse(int argc, char** argv, Options& options) {
     for (int i = 1; i < argc; ++i) {
         std::string arg = argv[i];
         if (arg == "--help" || arg == "-h") return "help";
+        if (arg == "--window") {
+            options.window = true;
+            continue;
+        }
         if (i + 1 >= argc) return arg + " needs a value";
         std::string value = argv[++i];
         if (arg == "--env") {
@@ -64,10 +74,16 @@ std::string parse(int argc, char** argv, Options& options) {
             options.script = value;
         } else if (arg == "--shots") {
             options.shots = value;
+        } else if (arg == "--scale") {
+            char* end = nullptr;
+            double scale = std::strtod(value.c_str(), &end);
+            if (end == value.c_str() || *end || !(scale > 0) || scale > 8) return "the scale must be a number above 0 and at most 8";
+            options.scale = scale;
         } else {
             return "unknown option " + arg;
         }
     }
+    if (options.scale && !options.window) return "--scale belongs to --window";
     bool customBases = !environment.baseUrl.empty() || !environment.securityBaseUrl.empty() ||
                        !environment.mobileUrl.empty();
     if (!mode && customBases) mode = 3;
@@ -185,18 +201,42 @@ int main(int argc, char** argv) {
         return 1;
     }
 
-    std::signal(SIGINT, onSignal);
-    std::signal(SIGTERM, onSignal);
     auto loop = NSRunLoop::mainRunLoop();
-    // A signal only sets a flag; the loop notices it here and ends.
-    auto watch = NSTimer::scheduledTimerWithTimeInterval(0.2, true, [loop](const Ref<NSTimer>&) {
-        if (quitRequested) loop->stop();
-    });
+    // In a window the person ends the client by closing it (a signal does the same); the app
+    // goes to the background and terminates as on the phone, its stores written.
+    std::unique_ptr<DisplayWindow> window;
+    Ref<NSTimer> watch;
+    if (options.window) {
+        std::string error;
+        window = DisplayWindow::open(options.scale.value_or(1), &error);
+        if (!window) {
+            std::cerr << "quorvel: cannot open the window: " << error << "\n";
+            return 1;
+        }
+        // A person hears what plays, where the desktop has a sound output.
+        Settings::shared()->set("media.audioDevice", true);
+        window->onClose = [loop, closing = false]() mutable {
+            if (closing) return;
+            closing = true;
+            auto app = UIApplication::sharedApplication();
+            app->resignActive();
+            app->enterBackground();
+            app->terminate();
+            loop->stop();
+        };
+    } else {
+        std::signal(SIGINT, onSignal);
+        std::signal(SIGTERM, onSignal);
+        // A signal only sets a flag; the loop notices it here and ends.
+        watch = NSTimer::scheduledTimerWithTimeInterval(0.2, true, [loop](const Ref<NSTimer>&) {
+            if (quitRequested) loop->stop();
+        });
+    }
 
     bool scriptFailed = false;
     if (script) {
         // Runs once the launch is done, on the main loop, which it keeps turning while it waits.
-        loop->perform([&options, &script, &scriptFailed, loop] {
+        loop->perform([&options, &script, &scriptFailed, loop, inWindow = window != nullptr] {
             auto driver = make<ScriptDriver>(options.shots);
             driver->output = DumpWriter(*driver);
             driver->openWebPage = openWebPageForScript;
@@ -215,13 +255,14 @@ int main(int argc, char** argv) {
             }
             std::cout << "placeholders " << placeholders << names << "\n";
             std::cout << std::flush;
-            loop->stop();
+            // In a window the client stays until the person closes it.
+            if (!inWindow) loop->stop();
         });
     }
     int result = UIApplicationMain(argc, argv, [] {
         return std::static_pointer_cast<UIApplicationDelegate>(make<AppDelegate>());
     });
-    watch->invalidate();
+    if (watch) watch->invalidate();
     // Statistics records are stored on their own queue: let the last ones land before exit.
     dispatch_sync(VXLogReportManager::reportQueue(), [] {});
     // The process ends as an app's does, without running static destructors: work on the

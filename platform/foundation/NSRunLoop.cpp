@@ -1,5 +1,6 @@
 #include "platform/foundation/NSRunLoop.h"
 
+#include <poll.h>
 #include <sys/eventfd.h>
 #include <unistd.h>
 
@@ -42,8 +43,14 @@ struct NSRunLoop::State {
     std::vector<std::string> modeStack;
     bool stopped = false;
     std::vector<DelayedPerform> performs;
-    std::vector<std::pair<int, NSRunLoop::Source>> sources;
+    struct SourceEntry {
+        int id;
+        NSRunLoop::Source poll;
+        bool waits;
+    };
+    std::vector<SourceEntry> sources;
     int nextSource = 1;
+    std::atomic<uint64_t> activity{0};
     // Readable while work is posted and not yet picked up; written only while a source may be
     // waiting on it, so a loop without sources pays no system call per task.
     int wakeFd = ::eventfd(0, EFD_NONBLOCK | EFD_CLOEXEC);
@@ -144,6 +151,7 @@ bool NSRunLoop::drainTasks() {
             state_->tasks.pop_front();
         }
         task();
+        state_->activity.fetch_add(1, std::memory_order_relaxed);
         ran = true;
     }
     return ran;
@@ -176,6 +184,7 @@ bool NSRunLoop::fireDueTimers(const std::string& mode, double now) {
             }
         }
         fired = true;
+        state_->activity.fetch_add(1, std::memory_order_relaxed);
         // A copy: the block may invalidate its own timer, which drops the stored one.
         auto block = timer->block_;
         if (block) block(timer);
@@ -289,28 +298,38 @@ size_t NSRunLoop::timerCount() const {
     return state_->timers.size();
 }
 
-int NSRunLoop::addSource(Source poll) {
+uint64_t NSRunLoop::activityCount() const { return state_->activity.load(std::memory_order_relaxed); }
+
+int NSRunLoop::addSource(Source poll, bool waits) {
     std::lock_guard lock(state_->mutex);
     int id = state_->nextSource++;
-    state_->sources.emplace_back(id, std::move(poll));
+    state_->sources.push_back({id, std::move(poll), waits});
     state_->hasSources = true;
     return id;
 }
 
 void NSRunLoop::removeSource(int id) {
     std::lock_guard lock(state_->mutex);
-    std::erase_if(state_->sources, [id](const auto& s) { return s.first == id; });
+    std::erase_if(state_->sources, [id](const auto& s) { return s.id == id; });
     state_->hasSources = !state_->sources.empty();
 }
 
 bool NSRunLoop::pollSources(double maxWait) {
-    std::vector<std::pair<int, Source>> sources;
+    std::vector<State::SourceEntry> sources;
     {
         std::lock_guard lock(state_->mutex);
         sources = state_->sources;
     }
+    // The wait is shared by the sources that wait on descriptors; the others only look.
+    double waiting = static_cast<double>(std::count_if(sources.begin(), sources.end(), [](const auto& s) { return s.waits; }));
     bool ran = false;
-    for (auto& [id, poll] : sources) ran |= poll(maxWait / static_cast<double>(sources.size()));
+    for (auto& source : sources) ran |= source.poll(source.waits ? maxWait / waiting : 0);
+    // None waits on a descriptor: the wait is spent on the wake descriptor, so the loop neither
+    // spins nor holds up work posted meanwhile.
+    if (!ran && waiting == 0 && maxWait > 0) {
+        pollfd fd{state_->wakeFd, POLLIN, 0};
+        ::poll(&fd, 1, static_cast<int>(std::ceil(maxWait * 1000)));
+    }
     return ran;
 }
 

@@ -94,6 +94,9 @@ public:
     std::optional<double> nextFireTime(const std::string& mode) const;
     size_t pendingTaskCount() const;
     size_t timerCount() const;
+    // Grows by one for every task run and every timer fired: what may have changed the
+    // screen. A display redraws when it moved, so a loop with nothing to do draws nothing.
+    uint64_t activityCount() const;
 
     // The loop side of NSObject::performSelector / cancelPreviousPerformRequestsWithTarget.
     void addDelayedPerform(const Ref<NSObject>& target, const std::string& selector, double delay,
@@ -102,9 +105,10 @@ public:
 
     // An outside event loop turned by this one (a library's own main context), so its
     // callbacks run on this thread. `poll` dispatches what is ready, waiting at most the given
-    // real seconds, and answers whether anything ran. Sources stay across reset().
+    // real seconds, and answers whether anything ran. Sources stay across reset(). A source that
+    // does not `wait` (it only looks whether it has work) is given no share of the wait.
     using Source = std::function<bool(double maxWait)>;
-    int addSource(Source poll);
+    int addSource(Source poll, bool waits = true);
     void removeSource(int id);
     // Turns readable when work is posted to the loop (a task, a timer, stop()): a source that
     // waits on descriptors of its own adds this one, so posted work never waits for the

@@ -9,6 +9,7 @@
 #include "platform/foundation/Settings.h"
 #include "platform/media/capture/WavFile.h"
 #include "platform/media/detail/AudioDecoder.h"
+#include "platform/media/detail/AudioDevice.h"
 #include "platform/media/detail/PlayingPlayers.h"
 
 namespace {
@@ -98,10 +99,23 @@ void AVAudioPlayer::setCurrentTime(double seconds) {
     if (playing_) flushToSink(position_, currentTime());
     position_ = to;
     startedAt_ = PlatformClock::now();
-    if (playing_) schedule();
+    if (playing_) {
+        schedule();
+        startOutput(position_);
+    }
 }
 
-void AVAudioPlayer::setVolume(float volume) { volume_ = std::clamp(volume, 0.0f, 1.0f); }
+void AVAudioPlayer::setVolume(float volume) {
+    volume_ = std::clamp(volume, 0.0f, 1.0f);
+    if (playing_) startOutput(currentTime());
+}
+
+void AVAudioPlayer::startOutput(double from) {
+    output_.reset();
+    const auto& audio = content_->audio;
+    std::shared_ptr<const std::vector<int16_t>> samples(content_, &audio.samples);
+    output_ = AudioDevice::play(samples, audio.rate, audio.channels, size_t(from * audio.rate), volume_);
+}
 
 bool AVAudioPlayer::play() {
     if (playing_) return true;
@@ -112,6 +126,7 @@ bool AVAudioPlayer::play() {
     startedAt_ = PlatformClock::now();
     PlayingPlayers::add(self<AVAudioPlayer>());
     schedule();
+    startOutput(position_);
     return true;
 }
 
@@ -121,6 +136,7 @@ void AVAudioPlayer::pause() {
     flushToSink(position_, now);
     position_ = now;
     playing_ = false;
+    output_.reset();
     ++generation_;
     PlayingPlayers::remove(this);
 }
@@ -154,6 +170,7 @@ void AVAudioPlayer::reachedEnd() {
     if (audio.errorAt) {
         flushToSink(position_, *audio.errorAt);
         playing_ = false;
+        output_.reset();
         position_ = 0;
         PlayingPlayers::remove(this);
         auto error = NSError::errorWithDomain("NSOSStatusErrorDomain", kDataNotAudio,
@@ -167,9 +184,11 @@ void AVAudioPlayer::reachedEnd() {
         position_ = 0;
         startedAt_ = PlatformClock::now();
         schedule();
+        startOutput(position_);
         return;
     }
     playing_ = false;
+    output_.reset();
     position_ = 0;
     PlayingPlayers::remove(this);
     if (auto d = delegate.lock()) d->audioPlayerDidFinishPlaying_successfully(me, true);

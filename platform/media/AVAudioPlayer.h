@@ -2,8 +2,9 @@
 // An audio player over a whole decoded file (MP3, AAC, WAV, CAF through FFmpeg). It "plays"
 // against the platform clock: current time moves with the clock while playing, and the end
 // of the file (or of the last loop) comes after its real duration, so tests on the manual
-// clock see exact times. What it plays goes to a null sink, or is written to the WAV file
-// named by the setting "media.audioOutputFile" when the player stops or finishes.
+// clock see exact times. What it plays goes to the desktop's sound output where the setting
+// "media.audioDevice" asks for it and there is one, else to a null sink; it is also written to
+// the WAV file named by the setting "media.audioOutputFile" when the player stops or finishes.
 
 #include <memory>
 #include <string>
@@ -14,6 +15,9 @@
 
 class AVAudioPlayer;
 class NSURL;
+namespace AudioDevice {
+class Stream;
+}
 
 class AVAudioPlayerDelegate {
 public:
@@ -64,6 +68,9 @@ private:
     void schedule();
     void reachedEnd();
     void flushToSink(double from, double to);
+    // The sound output plays on from `from` seconds (nothing without a device).
+    void startOutput(double from);
+    std::unique_ptr<AudioDevice::Stream> output_;
     void interrupted();
 
     std::shared_ptr<const Content> content_;

@@ -106,15 +106,8 @@ void ViewRenderer::drawStatusBar(cairo_t* cr, CGFloat width) {
     cairo_fill(cr);
 }
 
-Ref<UIImage> ViewRenderer::renderScreen(CGFloat scale) {
-    auto screen = UIScreen::mainScreen();
-    if (scale <= 0) scale = screen->scale();
-    CGRect b = screen->bounds();
-    int w = std::max(1, static_cast<int>(std::lround(b.size.width * scale)));
-    int h = std::max(1, static_cast<int>(std::lround(b.size.height * scale)));
-    cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, w, h);
-    cairo_t* cr = cairo_create(surface);
-    cairo_scale(cr, scale, scale);
+void ViewRenderer::drawScreen(cairo_t* cr) {
+    CGRect b = UIScreen::mainScreen()->bounds();
     // What no window covers is black, as on the device.
     cairo_set_source_rgb(cr, 0, 0, 0);
     cairo_paint(cr);
@@ -130,6 +123,18 @@ Ref<UIImage> ViewRenderer::renderScreen(CGFloat scale) {
     }
     if (!barDrawn) drawStatusBar(cr, b.size.width);
     drawKeyboardPanel(cr);
+}
+
+Ref<UIImage> ViewRenderer::renderScreen(CGFloat scale) {
+    auto screen = UIScreen::mainScreen();
+    if (scale <= 0) scale = screen->scale();
+    CGRect b = screen->bounds();
+    int w = std::max(1, static_cast<int>(std::lround(b.size.width * scale)));
+    int h = std::max(1, static_cast<int>(std::lround(b.size.height * scale)));
+    cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, w, h);
+    cairo_t* cr = cairo_create(surface);
+    cairo_scale(cr, scale, scale);
+    drawScreen(cr);
     cairo_destroy(cr);
     Ref<UIImage> image = CairoDrawing::imageOfSurface(surface, scale);
     cairo_surface_destroy(surface);

@@ -21,6 +21,9 @@ public:
     // The whole screen: the application's visible windows by level (the key window's level
     // first among equals in the order they were shown), then the status bar area when shown.
     static Ref<UIImage> renderScreen(CGFloat scale = 0);
+    // The same picture drawn into `cr`, whose user space is the screen's points (the one path
+    // of screenshots and of the desktop window).
+    static void drawScreen(cairo_t* cr);
 
     // Draws a layer and its sublayers into `cr`, whose user space is the superlayer's.
     static void drawLayer(cairo_t* cr, const Ref<CALayer>& layer);

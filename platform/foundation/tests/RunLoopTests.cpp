@@ -308,3 +308,31 @@ TEST_F(RunLoopTest, APostedTaskEndsASourcesWaitThroughTheWakeDescriptor) {
     EXPECT_TRUE(ran);
     loop->removeSource(id);
 }
+
+// A source that only looks (a display's frame check) takes no share of the wait; the one that
+// waits on its descriptors gets it whole; and with none waiting the loop still waits, not spins.
+TEST_F(RunLoopTest, ALookingSourceTakesNoShareOfTheWait) {
+    auto loop = NSRunLoop::mainRunLoop();
+    double waitedShare = -1, lookedShare = -1;
+    int looks = 0;
+    int waiting = loop->addSource([&](double maxWait) {
+        waitedShare = std::max(waitedShare, maxWait);
+        return false;
+    });
+    int looking = loop->addSource(
+        [&](double maxWait) {
+            ++looks;
+            lookedShare = std::max(lookedShare, maxWait);
+            return false;
+        },
+        false);
+    loop->runOnce(0.05);
+    EXPECT_DOUBLE_EQ(0, lookedShare);
+    EXPECT_DOUBLE_EQ(0.01, waitedShare);  // the whole of a slice
+    loop->removeSource(waiting);
+    looks = 0;
+    loop->runOnce(0.05);
+    EXPECT_GE(looks, 1);
+    EXPECT_LE(looks, 20) << "the loop spun instead of waiting";
+    loop->removeSource(looking);
+}

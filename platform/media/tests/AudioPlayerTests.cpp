@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <filesystem>
 #include <fstream>
+#include <thread>
 
 #include "platform/foundation/NSNotificationCenter.h"
 #include "platform/foundation/NSURL.h"
@@ -224,4 +227,40 @@ TEST_F(AudioPlayerTest, SessionCategoryRouteAndActivation) {
     EXPECT_TRUE(session->setActive(false, AVAudioSessionSetActiveOptionNotifyOthersOnDeactivation));
     EXPECT_TRUE(session->notifiedOthersOnDeactivation());
 }
+}  // namespace
+
+namespace {
+
+// The desktop's sound output, here the sound library's file device, which takes samples in
+// real time as a sound card would.
+TEST_F(AudioPlayerTest, WithTheSoundOutputOnWhatPlaysReachesTheDeviceFromThePlayPosition) {
+    std::string device = home() + "/device.raw";
+    setenv("SDL_AUDIODRIVER", "disk", 1);
+    setenv("SDL_DISKAUDIOFILE", device.c_str(), 1);
+    setenv("SDL_DISKAUDIODELAY", "1", 1);
+    Settings::shared()->set("media.audioDevice", true);
+    // One second of a rising ramp, mono: every sample tells where it came from.
+    std::vector<int16_t> ramp(8000);
+    for (size_t i = 0; i < ramp.size(); ++i) ramp[i] = static_cast<int16_t>(i);
+    std::string path = home() + "/ramp.wav";
+    ASSERT_TRUE(WavFile::write(path, ramp, 8000, 1));
+    auto p = player(path);
+    ASSERT_TRUE(p);
+    p->setCurrentTime(0.5);
+    p->setVolume(0.5);
+    ASSERT_TRUE(p->play());
+    // The device is fed on its own thread: wait (bounded) for a first stretch.
+    for (int i = 0; i < 200 && (!std::filesystem::exists(device) || std::filesystem::file_size(device) < 400); ++i)
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    p->stop();
+    std::ifstream in(device, std::ios::binary);
+    std::vector<int16_t> played(200);
+    in.read(reinterpret_cast<char*>(played.data()), static_cast<std::streamsize>(played.size() * sizeof(int16_t)));
+    ASSERT_TRUE(in) << "the device took nothing";
+    for (size_t i = 0; i < played.size(); ++i) ASSERT_EQ((4000 + static_cast<int>(i)) / 2, played[i]) << i;
+    unsetenv("SDL_AUDIODRIVER");
+    unsetenv("SDL_DISKAUDIOFILE");
+    unsetenv("SDL_DISKAUDIODELAY");
+}
+
 }  // namespace

@@ -1,0 +1,187 @@
+// The window's two halves that know no toolkit, on the platform's real views: the compositor
+// (what damage draws, and how often) and the input (mouse and keys as touches and typing).
+#include <gtest/gtest.h>
+
+#include <cairo.h>
+
+#include "platform/display/DisplayCompositor.h"
+#include "platform/display/DisplayInput.h"
+#include "platform/foundation/NSRunLoop.h"
+#include "platform/uikit/UIButton.h"
+#include "platform/uikit/UIScrollView.h"
+#include "platform/uikit/UITextField.h"
+#include "platform/uikit/UIViewController.h"
+#include "platform/uikit/testing/UIKitTest.h"
+
+namespace {
+
+using namespace std::chrono_literals;
+
+class RecordingSurface : public DisplaySurface {
+public:
+    double scale() const override { return 1; }
+    void present(cairo_surface_t* frame) override {
+        ++presented;
+        // The colour of the screen's middle, as the frame shows it.
+        int stride = cairo_image_surface_get_stride(frame);
+        int y = cairo_image_surface_get_height(frame) / 2, x = cairo_image_surface_get_width(frame) / 2;
+        middle = reinterpret_cast<const uint32_t*>(cairo_image_surface_get_data(frame) + y * stride)[x] & 0xffffff;
+    }
+    long presented = 0;
+    uint32_t middle = 0;
+};
+
+class DisplayCompositorTest : public UIKitTest {
+protected:
+    void SetUp() override {
+        UIKitTest::SetUp();
+        root = make<UIViewController>();
+        root->view()->setBackgroundColor(UIColor::whiteColor());
+        showWindow(root);
+    }
+    Ref<UIViewController> root;
+    RecordingSurface surface;
+};
+
+TEST_F(DisplayCompositorTest, DamageDrawsOnceAFrameAndAnIdleOrUnchangedScreenPresentsNothing) {
+    DisplayCompositor compositor(surface);
+    auto t0 = DisplayCompositor::Clock::now();
+    compositor.draw(t0);
+    ASSERT_EQ(1, surface.presented);
+    EXPECT_EQ(0xffffffu, surface.middle);
+
+    // Idle: nothing ran, nothing is rendered however long it waits.
+    EXPECT_FALSE(compositor.drawIfNeeded(t0 + 1s));
+    EXPECT_EQ(1, compositor.framesRendered());
+
+    // A change made on the loop, within the frame it was drawn in: it waits for the next frame.
+    auto later = t0 + 2s;
+    compositor.draw(later);
+    NSRunLoop::mainRunLoop()->perform([this] { root->view()->setBackgroundColor(UIColor::redColor()); });
+    runUntilIdle();
+    EXPECT_FALSE(compositor.drawIfNeeded(later + 5ms));
+    EXPECT_TRUE(compositor.drawIfNeeded(later + 17ms));
+    EXPECT_EQ(0xff0000u, surface.middle);
+    long presented = surface.presented;
+
+    // Work that changes no pixel (a polling timer's tick) is rendered, not presented.
+    NSRunLoop::mainRunLoop()->perform([] {});
+    runUntilIdle();
+    EXPECT_FALSE(compositor.drawIfNeeded(later + 1s));
+    EXPECT_EQ(presented, surface.presented);
+    EXPECT_FALSE(compositor.needsDisplay());
+
+    // Input marks the screen itself.
+    compositor.setNeedsDisplay();
+    EXPECT_TRUE(compositor.needsDisplay());
+}
+
+class DisplayInputTest : public UIKitTest {
+protected:
+    void SetUp() override {
+        UIKitTest::SetUp();
+        root = make<UIViewController>();
+        showWindow(root);
+    }
+    Ref<UIViewController> root;
+    DisplayInput input;
+};
+
+TEST_F(DisplayInputTest, APressAndReleaseIsATapAndAMovingFingerDragsTheScrollViewUnderIt) {
+    auto scroll = make<UIScrollView>(CGRectMake(0, 0, 375, 600));
+    scroll->setContentSize({375, 2000});
+    auto button = make<UIButton>(CGRectMake(0, 100, 375, 100));
+    long taps = 0;
+    button->addBlock([&taps](NSObject*) { ++taps; }, UIControlEventTouchUpInside);
+    scroll->addSubview(button);
+    root->view()->addSubview(scroll);
+
+    EXPECT_TRUE(input.pointerPressed({100, 150}));
+    input.pointerReleased({100, 150});
+    runUntilIdle();
+    EXPECT_EQ(1, taps);
+
+    // Up by 100 points in steps, resting before the lift: the content follows the finger from
+    // where the scroll view took it, the button does not fire, nothing is thrown.
+    input.pointerPressed({100, 180});
+    for (CGFloat y = 170; y >= 80; y -= 10) input.pointerMoved({100, y});
+    advance(0.3);
+    input.pointerReleased({100, 80});
+    advance(2);
+    EXPECT_EQ(1, taps);
+    EXPECT_FALSE(input.touching());
+    EXPECT_DOUBLE_EQ(90, scroll->contentOffset().y);
+}
+
+TEST_F(DisplayInputTest, TheWheelPansTheInnermostScrollViewThatCanMoveWithinItsContent) {
+    auto outer = make<UIScrollView>(CGRectMake(0, 0, 375, 600));
+    outer->setContentSize({375, 700});
+    auto inner = make<UIScrollView>(CGRectMake(0, 0, 375, 200));
+    inner->setContentSize({1000, 200});  // moves sideways only
+    outer->addSubview(inner);
+    root->view()->addSubview(outer);
+
+    struct Case {
+        CGFloat dx, dy;
+        CGPoint outerOffset, innerOffset;
+    } cases[] = {
+        {0, 48, {0, 48}, {0, 0}},      // the inner one cannot move down: the outer one does
+        {0, 480, {0, 100}, {0, 0}},    // and stops at its content's end
+        {48, 0, {0, 100}, {48, 0}},    // sideways: the inner one
+        {-480, 0, {0, 100}, {0, 0}},   // back to its start and no further
+    };
+    for (const auto& c : cases) {
+        input.wheel({100, 50}, c.dx, c.dy);
+        EXPECT_EQ(c.outerOffset, outer->contentOffset()) << c.dx << "," << c.dy;
+        EXPECT_EQ(c.innerOffset, inner->contentOffset()) << c.dx << "," << c.dy;
+    }
+    EXPECT_FALSE(input.wheel({100, 50}, 0, 48));
+}
+
+class ReturnCounter : public NSObject, public UITextFieldDelegate {
+public:
+    bool textFieldShouldReturn(const Ref<UITextField>&) override {
+        ++returns;
+        return true;
+    }
+    long returns = 0;
+};
+
+TEST_F(DisplayInputTest, KeysTypeIntoTheFieldBeingEditedAndComposingTextShowsUntilCommitted) {
+    auto field = make<UITextField>(CGRectMake(10, 100, 300, 40));
+    auto counter = make<ReturnCounter>();
+    field->delegate = counter;
+    root->view()->addSubview(field);
+    EXPECT_FALSE(input.commitText("x")) << "no field is being edited";
+
+    // A tap on the field begins editing it.
+    input.pointerPressed({50, 120});
+    input.pointerReleased({50, 120});
+    runUntilIdle();
+    ASSERT_TRUE(field->isFirstResponder());
+
+    struct Step {
+        const char* what;
+        std::function<bool()> act;
+        const char* text;
+        bool marked;
+    } steps[] = {
+        {"composing", [&] { return input.setComposingText("shu"); }, "shu", true},
+        {"composing on", [&] { return input.setComposingText("shuxue"); }, "shuxue", true},
+        {"committed", [&] { return input.commitText("数学"); }, "数学", false},
+        {"backspace", [&] { return input.key(DisplayInput::Key::Backspace); }, "数", false},
+        {"typed", [&] { return input.commitText("学"); }, "数学", false},
+        {"left, typed", [&] { return input.key(DisplayInput::Key::Left) && input.commitText("！"); }, "数！学", false},
+        {"right, typed", [&] { return input.key(DisplayInput::Key::Right) && input.commitText("课"); }, "数！学课", false},
+        {"given up", [&] { return input.setComposingText("ke") && input.setComposingText(""); }, "数！学课", false},
+    };
+    for (const auto& step : steps) {
+        EXPECT_TRUE(step.act()) << step.what;
+        EXPECT_EQ(step.text, field->text()) << step.what;
+        EXPECT_EQ(step.marked, field->markedTextRange().has_value()) << step.what;
+    }
+    EXPECT_TRUE(input.key(DisplayInput::Key::Return));
+    EXPECT_EQ(1, counter->returns);
+}
+
+}  // namespace

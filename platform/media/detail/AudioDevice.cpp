@@ -1,0 +1,82 @@
+#include "platform/media/detail/AudioDevice.h"
+
+#include <SDL.h>
+
+#include <algorithm>
+#include <atomic>
+#include <mutex>
+
+#include "platform/foundation/NSLog.h"
+#include "platform/foundation/Settings.h"
+
+namespace AudioDevice {
+namespace {
+
+bool audioStarted() {
+    static std::once_flag once;
+    static bool started = false;
+    std::call_once(once, [] {
+        started = SDL_InitSubSystem(SDL_INIT_AUDIO) == 0;
+        if (!started) NSLog("audio: no sound output ({}); playing to the null sink", SDL_GetError());
+    });
+    return started;
+}
+
+class DeviceStream : public Stream {
+public:
+    DeviceStream(std::shared_ptr<const std::vector<int16_t>> samples, int channels, size_t from, float volume)
+        : samples_(std::move(samples)), channels_(static_cast<size_t>(channels)), next_(from * channels_), volume_(volume) {}
+    ~DeviceStream() override {
+        if (device_) SDL_CloseAudioDevice(device_);
+    }
+    bool open(int rate) {
+        SDL_AudioSpec want{}, have{};
+        want.freq = rate;
+        want.format = AUDIO_S16SYS;
+        want.channels = static_cast<Uint8>(channels_);
+        want.samples = 2048;
+        want.callback = &DeviceStream::fill;
+        want.userdata = this;
+        device_ = SDL_OpenAudioDevice(nullptr, 0, &want, &have, 0);
+        if (!device_) {
+            NSLog("audio: the sound output cannot be opened ({}); playing to the null sink", SDL_GetError());
+            return false;
+        }
+        SDL_PauseAudioDevice(device_, 0);
+        return true;
+    }
+
+private:
+    // On the sound library's thread: the next stretch of samples at the volume, then silence.
+    static void fill(void* self, Uint8* out, int bytes) {
+        auto* me = static_cast<DeviceStream*>(self);
+        auto* frame = reinterpret_cast<int16_t*>(out);
+        size_t wanted = static_cast<size_t>(bytes) / sizeof(int16_t);
+        const auto& samples = *me->samples_;
+        size_t at = me->next_;
+        size_t count = at < samples.size() ? std::min(wanted, samples.size() - at) : 0;
+        for (size_t i = 0; i < count; ++i)
+            frame[i] = static_cast<int16_t>(std::clamp(samples[at + i] * me->volume_, -32768.0f, 32767.0f));
+        std::fill(frame + count, frame + wanted, int16_t{0});
+        me->next_ = at + count;
+    }
+
+    std::shared_ptr<const std::vector<int16_t>> samples_;
+    size_t channels_;
+    size_t next_;  // read and written on the sound thread only, once the device runs
+    float volume_;
+    SDL_AudioDeviceID device_ = 0;
+};
+
+}  // namespace
+
+std::unique_ptr<Stream> play(std::shared_ptr<const std::vector<int16_t>> samples, int rate, int channels, size_t fromFrame,
+                             float volume) {
+    if (!samples || rate <= 0 || channels <= 0 || channels > 8) return nullptr;
+    if (!Settings::shared()->boolean("media.audioDevice", false) || !audioStarted()) return nullptr;
+    auto stream = std::make_unique<DeviceStream>(std::move(samples), channels, fromFrame, volume);
+    if (!stream->open(rate)) return nullptr;
+    return stream;
+}
+
+}  // namespace AudioDevice
