@@ -203,6 +203,13 @@ TEST_F(StoreTest, UnfinishedTransactionsComeAgainOnObservingAndAfterARestart) {
     SKPaymentQueue::defaultQueue()->finishTransaction(recorder->last[0]);
     SKPaymentQueue::defaultQueue()->addPayment(payment(kCoinProduct));
     EXPECT_NE(SKPaymentQueue::defaultQueue()->transactions().back()->transactionIdentifier, identifier);
+
+    // A payment still in the sheet when the process ended takes its answer after the restart.
+    restart();
+    recorder->seen.clear();
+    StoreService::shared()->deliverOutcome(StoreOutcome::Purchased);
+    runUntilIdle();
+    EXPECT_EQ(recorder->seen, (std::vector<Seen>{{kCoinProduct, SKPaymentTransactionStatePurchased, -1}}));
 }
 
 TEST_F(StoreTest, ADamagedQueueFileReadsAsEmpty) {
