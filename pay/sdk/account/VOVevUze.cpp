@@ -1,0 +1,58 @@
+#include "pay/sdk/account/VOVevUze.h"
+
+#include "foundation/foundation/log/VXCFLog.h"
+#include "pay/sdk/account/VXPAPIUrlDeploy.h"
+#include "pay/sdk/account/VXPCustomData.h"
+
+bool VOVevUze::registerAppType(long appType, const std::string& appKey, const std::string& deviceId,
+                               const std::string&) {
+    if (appKey.empty()) {
+        VXCFLog::error("错误%s", "注册失败，appKey不能为空");
+        return false;
+    }
+    auto data = VXPCustomData::shareInstance();
+    data->appType = std::to_string(appType);
+    data->privateKey = appKey;
+    if (!deviceId.empty()) data->deviceId = deviceId;
+    restoreAllPay();
+    return true;
+}
+
+bool VOVevUze::registerAppType(long appType, const std::string& appKey) { return registerAppType(appType, appKey, "", ""); }
+
+bool VOVevUze::registerUserId(const std::string& userId, long userRole, const std::string& authToken) {
+    if (userId.empty() || authToken.empty()) {
+        VXCFLog::error("错误%s", "注册失败，用户信息不完整，请检查");
+        return false;
+    }
+    auto data = VXPCustomData::shareInstance();
+    data->appAuthToken = authToken;
+    data->userId = userId;
+    data->userRole = userRole;
+    restoreAllPay();
+    return true;
+}
+
+void VOVevUze::registerWeixinAppId(const std::string& appId, const std::string& description) {
+    auto data = VXPCustomData::shareInstance();
+    data->weixinAppId = appId;
+    data->weixinDescription = description;
+}
+
+void VOVevUze::registerAlipayScheme(const std::string& scheme) { VXPCustomData::shareInstance()->alipayScheme = scheme; }
+
+void VOVevUze::registerUPPayMode(const std::string& mode) { VXPCustomData::shareInstance()->setUPPayMode(mode); }
+
+void VOVevUze::registerSandBox(bool sandBox) { VXPCustomData::shareInstance()->sandBox = sandBox; }
+
+void VOVevUze::setPayDeploy(long environment) { VXPAPIUrlDeploy::setDeployEnvType(environment); }
+
+// The in-app purchase manager that resumes receipts is not part of the library yet: with a
+// complete registration there is nothing pending to resume.
+void VOVevUze::restoreAllPay() {
+    if (!VXPCustomData::shareInstance()->checkCustomInfoComplete()) return;
+}
+
+Ref<VXPError> VOVevUze::customInfoNoCompleteError() {
+    return VXPError::errorWithCode(VXPErrorCodeRegistrationIncomplete, "客户端注册信息不完整，请检查");
+}
