@@ -1,0 +1,108 @@
+#include <gtest/gtest.h>
+
+#include "pay/sdk/account/VOVevUze.h"
+#include "pay/sdk/account/VXPAccountManager.h"
+#include "pay/sdk/network/VXPAPIManager.h"
+#include "pay/sdk/network/VXPApiSignature.h"
+#include "platform/foundation/Crypto.h"
+#include "platform/foundation/Settings.h"
+#include "platform/testing/PlatformTest.h"
+#include "sandbox/SandboxServer.h"
+
+namespace {
+
+constexpr const char* kPayTestKey = "pay-key-for-tests";
+
+// A pay service of the test's own: it checks the signature, the app token and the pay token
+// the way the pay server does, and answers the pay login and one endpoint that needs it.
+class PayLoginTest : public PlatformTest {
+protected:
+    void SetUp() override {
+        PlatformTest::SetUp();
+        ASSERT_GT(server.start(), 0);
+        Settings::shared()->set("pay.host.production", server.baseURL() + "/paysvc");
+        ASSERT_TRUE(VOVevUze::registerAppType(2, kPayTestKey));
+        ASSERT_TRUE(VOVevUze::registerUserId("42", 2, "app-tok"));
+        server.route("POST", "/paysvc/auth/login", [this](const SandboxRequest& r) {
+            if (!signedRight(r, r.header("qvltoken"))) return SandboxReply::json(R"({"code":2003000001,"msg":"签名错误"})");
+            if (r.header("qvlthird") != md5Hex(r.field("third_token")))
+                return SandboxReply::json(R"({"code":2003000002,"msg":"token"})");
+            return SandboxReply::json(R"({"code":0,"data":{"token":"pt-)" + r.field("third_token") +
+                                      R"(","mobile":"13800138000","expire_time":7200}})");
+        });
+        server.route("POST", "/paysvc/order/getPurchase", [this](const SandboxRequest& r) {
+            bool ok = signedRight(r, r.header("qvltoken")) && r.header("qvltoken") == "pt-app-tok" &&
+                      r.header("qvlapptype") == "2";
+            return SandboxReply::json(ok ? R"({"code":0,"data":{"status":1},"rid":"r1"})"
+                                         : R"({"code":2003000001,"msg":"签名错误"})");
+        });
+    }
+    bool signedRight(const SandboxRequest& r, const std::string& payToken) const {
+        Json fields = Json::object();
+        for (const auto& [name, value] : r.fields) fields[name] = value;
+        std::string path = r.path.substr(1);
+        return r.header("qvlsign") == VXPApiSignature::signatureWithUrl(path, fields, payToken, kPayTestKey);
+    }
+    Ref<VXPHTTPResult> post(const std::string& path, const Json& fields) {
+        Ref<VXPHTTPResult> got;
+        VXPAPIManager::POSTHttps(server.baseURL() + "/paysvc/" + path, fields, [&](const Ref<VXPHTTPResult>& r) { got = r; });
+        EXPECT_TRUE(runUntil([&] { return got != nullptr; }));
+        return got;
+    }
+    SandboxServer server;
+};
+
+TEST_F(PayLoginTest, ThreeRequestsShareOneLoginAndAnExpiredOneIsRenewed) {
+    std::vector<Ref<VXPHTTPResult>> results;
+    for (int i = 0; i < 3; ++i)
+        VXPAPIManager::POSTHttps(server.baseURL() + "/paysvc/order/getPurchase", Json{{"purchase_id", "P1"}},
+                                 [&](const Ref<VXPHTTPResult>& r) { results.push_back(r); });
+    ASSERT_TRUE(runUntil([&] { return results.size() == 3; }));
+    for (const auto& r : results) {
+        ASSERT_FALSE(r->error) << r->error->reason;
+        EXPECT_EQ(jsonLong(r->data, "status"), 1);
+    }
+    EXPECT_EQ(server.requests("/paysvc/auth/login").size(), 1u);
+    EXPECT_EQ(VXPAccountManager::shareInstance()->mobile(), "13800138000");
+    auto login = server.requests("/paysvc/auth/login")[0];
+    EXPECT_EQ(login.field("app_type"), "2");
+    EXPECT_EQ(login.field("qvlvertion"), "1.0.0");
+    EXPECT_EQ(login.field("pay_url"), "");
+
+    advance(7200 - 301);
+    EXPECT_FALSE(post("order/getPurchase", Json::object())->error);
+    EXPECT_EQ(server.requests("/paysvc/auth/login").size(), 1u);
+    advance(1);
+    auto renewed = post("order/getPurchase", Json::object());
+    EXPECT_FALSE(renewed->error) << renewed->error->code << " " << renewed->error->reason;
+    EXPECT_EQ(server.requests("/paysvc/auth/login").size(), 2u);
+}
+
+TEST_F(PayLoginTest, AnAppLoginChangedInFlightCancelsItsWaitersAndRefusalsAreKept) {
+    std::vector<Ref<VXPError>> first;
+    bool firstDone = false;
+    VXPAPIManager::loginComplition([&](const Ref<VXPError>& e) {
+        first.push_back(e);
+        firstDone = true;
+    });
+    ASSERT_TRUE(VOVevUze::registerUserId("42", 2, "app-tok-2"));
+    bool secondDone = false;
+    VXPAPIManager::loginComplition([&](const Ref<VXPError>&) { secondDone = true; });
+    ASSERT_TRUE(firstDone);
+    ASSERT_EQ(first.size(), 1u);
+    ASSERT_TRUE(first[0]);
+    EXPECT_EQ(first[0]->code, 1003013014);
+    EXPECT_EQ(first[0]->reason, "登录状态失效，请求被取消");
+    ASSERT_TRUE(runUntil([&] { return secondDone && server.requests("/paysvc/auth/login").size() == 2; }));
+    EXPECT_EQ(first.size(), 1u);
+
+    // The pay server's refusal reaches the caller with its code; nothing is sent after a failed login.
+    server.routeJSON("POST", "/paysvc/auth/login", R"({"code":2003000005,"msg":"账户冻结"})");
+    ASSERT_TRUE(VOVevUze::registerUserId("43", 2, "app-tok-3"));
+    auto refused = post("order/getPurchase", Json::object());
+    ASSERT_TRUE(refused->error);
+    EXPECT_EQ(refused->error->code, 2003000005);
+    EXPECT_EQ(refused->error->reason, "账户冻结");
+}
+
+}  // namespace
