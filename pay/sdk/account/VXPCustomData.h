@@ -5,7 +5,11 @@
 
 #include <string>
 
+#include <optional>
+
 #include "platform/foundation/NSObject.h"
+
+class VXPLocationHelper;
 
 class VXPCustomData : public NSObject {
 public:
@@ -33,7 +37,13 @@ public:
 
     // App key, app auth token, user id and app type all given.
     bool checkCustomInfoComplete() const;
+    // With location access granted and no ask in the last 300 s, asks for a fix (lat and lng
+    // follow it when it comes) and answers YES; the request that asked does not wait for it.
+    bool checkReGetLocation();
+    Ref<VXPLocationHelper> locationHelper();
 
 private:
     std::string UPPayMode_;
+    Ref<VXPLocationHelper> locationHelper_;
+    std::optional<double> lastLocationAsk_;
 };

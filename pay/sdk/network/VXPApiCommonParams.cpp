@@ -7,6 +7,7 @@
 
 Json VXPApiCommonParams::commonParams() {
     auto data = VXPCustomData::shareInstance();
+    data->checkReGetLocation();
     Json params = Json::object();
     params["qvltime"] = static_cast<long long>(std::floor(NSDate::date().timeIntervalSince1970()));
     if (!data->deviceId.empty()) params["qvldeviceid"] = data->deviceId;

@@ -5,6 +5,8 @@
 #include "pay/sdk/account/VXPCustomData.h"
 #include "pay/sdk/network/VXPApiCommonParams.h"
 #include "platform/foundation/NSUserDefaults.h"
+#include "platform/location/LocationDevice.h"
+#include "platform/permissions/PermissionProvider.h"
 #include "platform/foundation/Settings.h"
 #include "platform/testing/PlatformTest.h"
 
@@ -78,6 +80,24 @@ TEST_F(PayRegistrationTest, CommonFieldsLeaveOutWhatIsUnknown) {
     EXPECT_EQ(jsonLong(params, "qvltime"), long(PlatformTest::kStartTime) + 1);
     EXPECT_DOUBLE_EQ(jsonDouble(params, "qvllat"), 39.9042);
     EXPECT_EQ(jsonLong(params, "is_sandbox"), 1);
+}
+
+TEST_F(PayRegistrationTest, LocationIsAskedAgainOnlyAfterFiveMinutesWithAccessGranted) {
+    auto data = VXPCustomData::shareInstance();
+    EXPECT_FALSE(data->checkReGetLocation());
+    PermissionProvider::forKind(PermissionKindLocation)->status = PlatformAuthorizationAuthorizedWhenInUse;
+    LocationDevice::shared()->moveTo({39.9042, 116.4074});
+    EXPECT_TRUE(data->checkReGetLocation());
+    runUntilIdle();
+    EXPECT_DOUBLE_EQ(data->lat, 39.9042);
+    EXPECT_DOUBLE_EQ(data->lng, 116.4074);
+    advance(300);
+    EXPECT_FALSE(data->checkReGetLocation());
+    advance(1);
+    LocationDevice::shared()->moveTo({31.2304, 121.4737});
+    EXPECT_TRUE(data->checkReGetLocation());
+    runUntilIdle();
+    EXPECT_DOUBLE_EQ(data->lat, 31.2304);
 }
 
 }  // namespace
