@@ -1,19 +1,11 @@
 #include "pay/sdk/account/VXPAPIUrlDeploy.h"
 
-#include "platform/foundation/NSUserDefaults.h"
+#include "pay/sdk/utils/NSUserDefaults+vxp.h"
 #include "platform/foundation/Settings.h"
 
-namespace {
-constexpr const char* kDeployKey = "vxp_deployEnvType";
-}
+long VXPAPIUrlDeploy::deployEnvType() { return NSUserDefaults_vxp::vxp_deployEnvType(); }
 
-long VXPAPIUrlDeploy::deployEnvType() { return NSUserDefaults::standardUserDefaults()->integerForKey(kDeployKey); }
-
-void VXPAPIUrlDeploy::setDeployEnvType(long environment) {
-    auto defaults = NSUserDefaults::standardUserDefaults();
-    defaults->setInteger(environment, kDeployKey);
-    defaults->synchronize();
-}
+void VXPAPIUrlDeploy::setDeployEnvType(long environment) { NSUserDefaults_vxp::vxp_setDeployEnvType(environment); }
 
 std::string VXPAPIUrlDeploy::hostApiStr() {
     static const char* const kHosts[] = {"pay.host.production", "pay.host.test", "pay.host.dev", "pay.host.beta"};

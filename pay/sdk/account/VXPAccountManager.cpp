@@ -1,9 +1,8 @@
 #include "pay/sdk/account/VXPAccountManager.h"
 
 #include "foundation/foundation/log/VXCFLog.h"
-#include "pay/sdk/account/VXPAPIUrlDeploy.h"
 #include "pay/sdk/account/VXPCustomData.h"
-#include "platform/foundation/Keychain.h"
+#include "pay/sdk/utils/NSUserDefaults+vxp.h"
 #include "platform/foundation/NSDate.h"
 
 namespace {
@@ -20,31 +19,16 @@ std::optional<std::string> lenientText(const Json& value) {
 
 Ref<VXPAccountManager> VXPAccountManager::shareInstance() { return Singletons::shared<VXPAccountManager>(); }
 
-std::optional<std::string> VXPAccountManager::userScopeName() {
-    auto data = VXPCustomData::shareInstance();
-    if (data->userId.empty()) return std::nullopt;
-    std::string name = data->userId + "-" + std::to_string(data->userRole);
-    long environment = VXPAPIUrlDeploy::deployEnvType();
-    if (environment != 0) name += "-" + std::to_string(environment);
-    return name;
-}
+std::optional<std::string> VXPAccountManager::userScopeName() { return NSUserDefaults_vxp::vxp_storeName(); }
 
 Json VXPAccountManager::read(const std::string& service) {
-    auto scope = userScopeName();
-    if (!scope) return Json::object();
-    KeychainItem item;
-    if (Keychain::shared()->copyMatching({service, *scope, std::nullopt}, &item) != errSecSuccess) return Json::object();
-    Json record = Json::parse(Keychain::text(item.data), nullptr, false);
-    return record.is_object() ? record : Json::object();
+    auto record = service == kAccountService ? NSUserDefaults_vxp::vxp_AccountInfo() : NSUserDefaults_vxp::vxp_UserInfo();
+    return record.value_or(Json::object());
 }
 
 void VXPAccountManager::write(const std::string& service, const Json& record) {
-    auto scope = userScopeName();
-    if (!scope) return;
-    Bytes data = Keychain::bytes(record.dump());
-    auto keychain = Keychain::shared();
-    if (keychain->updateItem({service, *scope, std::nullopt}, data) == errSecItemNotFound)
-        (void)keychain->addItem({service, *scope, "", data});
+    if (service == kAccountService) NSUserDefaults_vxp::vxp_setAccountInfo(record);
+    else NSUserDefaults_vxp::vxp_setUserInfo(record);
 }
 
 bool VXPAccountManager::isLogin() const {
