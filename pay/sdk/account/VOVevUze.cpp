@@ -3,6 +3,7 @@
 #include "foundation/foundation/log/VXCFLog.h"
 #include "pay/sdk/account/VXPAPIUrlDeploy.h"
 #include "pay/sdk/account/VXPCustomData.h"
+#include "pay/sdk/apple/VXPApplePayManager.h"
 
 bool VOVevUze::registerAppType(long appType, const std::string& appKey, const std::string& deviceId,
                                const std::string&) {
@@ -47,10 +48,8 @@ void VOVevUze::registerSandBox(bool sandBox) { VXPCustomData::shareInstance()->s
 
 void VOVevUze::setPayDeploy(long environment) { VXPAPIUrlDeploy::setDeployEnvType(environment); }
 
-// The in-app purchase manager that resumes receipts is not part of the library yet: with a
-// complete registration there is nothing pending to resume.
 void VOVevUze::restoreAllPay() {
-    if (!VXPCustomData::shareInstance()->checkCustomInfoComplete()) return;
+    if (VXPCustomData::shareInstance()->checkCustomInfoComplete()) VXPApplePayManager::sharedInstance()->restorePay();
 }
 
 Ref<VXPError> VOVevUze::customInfoNoCompleteError() {

@@ -1,47 +1,21 @@
 #include <gtest/gtest.h>
 
-#include "pay/sdk/account/VOVevUze.h"
 #include "pay/sdk/account/VXPAccountManager.h"
 #include "pay/sdk/network/VXPAPIManager.h"
-#include "pay/sdk/network/VXPApiSignature.h"
-#include "platform/foundation/Crypto.h"
-#include "platform/foundation/Settings.h"
-#include "platform/testing/PlatformTest.h"
-#include "sandbox/SandboxServer.h"
+#include "pay/sdk/testing/PayServiceTest.h"
 
 namespace {
 
-constexpr const char* kPayTestKey = "pay-key-for-tests";
-
-// A pay service of the test's own: it checks the signature, the app token and the pay token
-// the way the pay server does, and answers the pay login and one endpoint that needs it.
-class PayLoginTest : public PlatformTest {
+// The test pay service, with one endpoint that needs the pay login.
+class PayLoginTest : public PayServiceTest {
 protected:
     void SetUp() override {
-        PlatformTest::SetUp();
-        ASSERT_GT(server.start(), 0);
-        Settings::shared()->set("pay.host.production", server.baseURL() + "/paysvc");
-        ASSERT_TRUE(VOVevUze::registerAppType(2, kPayTestKey));
-        ASSERT_TRUE(VOVevUze::registerUserId("42", 2, "app-tok"));
-        server.route("POST", "/paysvc/auth/login", [this](const SandboxRequest& r) {
-            if (!signedRight(r, r.header("qvltoken"))) return SandboxReply::json(R"({"code":2003000001,"msg":"签名错误"})");
-            if (r.header("qvlthird") != md5Hex(r.field("third_token")))
-                return SandboxReply::json(R"({"code":2003000002,"msg":"token"})");
-            return SandboxReply::json(R"({"code":0,"data":{"token":"pt-)" + r.field("third_token") +
-                                      R"(","mobile":"13800138000","expire_time":7200}})");
-        });
+        PayServiceTest::SetUp();
+        registerUser("42", "app-tok");
         server.route("POST", "/paysvc/order/getPurchase", [this](const SandboxRequest& r) {
-            bool ok = signedRight(r, r.header("qvltoken")) && r.header("qvltoken") == "pt-app-tok" &&
-                      r.header("qvlapptype") == "2";
-            return SandboxReply::json(ok ? R"({"code":0,"data":{"status":1},"rid":"r1"})"
-                                         : R"({"code":2003000001,"msg":"签名错误"})");
+            bool ok = signedRight(r) && r.header("qvltoken") == "pt-app-tok" && r.header("qvlapptype") == "2";
+            return ok ? SandboxReply::json(R"({"code":0,"data":{"status":1},"rid":"r1"})") : refusal(2003000001, "签名错误");
         });
-    }
-    bool signedRight(const SandboxRequest& r, const std::string& payToken) const {
-        Json fields = Json::object();
-        for (const auto& [name, value] : r.fields) fields[name] = value;
-        std::string path = r.path.substr(1);
-        return r.header("qvlsign") == VXPApiSignature::signatureWithUrl(path, fields, payToken, kPayTestKey);
     }
     Ref<VXPHTTPResult> post(const std::string& path, const Json& fields) {
         Ref<VXPHTTPResult> got;
@@ -49,7 +23,6 @@ protected:
         EXPECT_TRUE(runUntil([&] { return got != nullptr; }));
         return got;
     }
-    SandboxServer server;
 };
 
 TEST_F(PayLoginTest, ThreeRequestsShareOneLoginAndAnExpiredOneIsRenewed) {
@@ -78,7 +51,7 @@ TEST_F(PayLoginTest, ThreeRequestsShareOneLoginAndAnExpiredOneIsRenewed) {
     EXPECT_EQ(server.requests("/paysvc/auth/login").size(), 2u);
 }
 
-TEST_F(PayLoginTest, AnAppLoginChangedInFlightCancelsItsWaitersAndRefusalsAreKept) {
+TEST_F(PayLoginTest, AnAppLoginChangedInFlightCancelsItsWaiters) {
     std::vector<Ref<VXPError>> first;
     bool firstDone = false;
     VXPAPIManager::loginComplition([&](const Ref<VXPError>& e) {
@@ -95,11 +68,14 @@ TEST_F(PayLoginTest, AnAppLoginChangedInFlightCancelsItsWaitersAndRefusalsAreKep
     EXPECT_EQ(first[0]->reason, "登录状态失效，请求被取消");
     ASSERT_TRUE(runUntil([&] { return secondDone && server.requests("/paysvc/auth/login").size() == 2; }));
     EXPECT_EQ(first.size(), 1u);
+}
 
-    // The pay server's refusal reaches the caller with its code; nothing is sent after a failed login.
+// The pay server's refusal reaches the caller with its code; nothing is sent after a failed login.
+TEST_F(PayLoginTest, ARefusedLoginEndsTheRequestWithTheServersError) {
     server.routeJSON("POST", "/paysvc/auth/login", R"({"code":2003000005,"msg":"账户冻结"})");
     ASSERT_TRUE(VOVevUze::registerUserId("43", 2, "app-tok-3"));
     auto refused = post("order/getPurchase", Json::object());
+    EXPECT_TRUE(server.requests("/paysvc/order/getPurchase").empty());
     ASSERT_TRUE(refused->error);
     EXPECT_EQ(refused->error->code, 2003000005);
     EXPECT_EQ(refused->error->reason, "账户冻结");
