@@ -57,6 +57,7 @@
 #include "ui/base/ScreenKeys.h"
 #include "app/Base/AppNotifications.h"
 #include "pay/VXPayTool.h"
+#include "pay/sdk/account/VXPCustomData.h"
 #include "platform/sdk/alipay/AlipaySDK.h"
 #include "platform/sdk/unionpay/UPPayPlugin.h"
 #include "platform/sdk/wechat/WXApi.h"
@@ -572,6 +573,13 @@ TEST_F(AppDelegateTest, VendorPayReturnsAreAnnouncedBetweenForegroundAndActive) 
     const std::string scheme = jsonString(config, "alipayScheme");
     ASSERT_FALSE(appId.empty());
     ASSERT_FALSE(scheme.empty());
+    // The launch registered the app and its user with the pay library.
+    auto payData = VXPCustomData::shareInstance();
+    EXPECT_TRUE(payData->checkCustomInfoComplete());
+    EXPECT_EQ(payData->userId, "1001");
+    EXPECT_EQ(payData->weixinAppId, appId);
+    EXPECT_EQ(payData->alipayScheme, scheme);
+    EXPECT_EQ(payData->UPPayMode(), jsonString(config, "unionPayMode"));
     std::vector<std::string> seen;
     auto center = NSNotificationCenter::defaultCenter();
     std::vector<Ref<NSObject>> tokens;
