@@ -5,6 +5,7 @@
 #include "pay/sdk/testing/PayServiceTest.h"
 #include "platform/foundation/NSData.h"
 #include "platform/foundation/NSPathUtilities.h"
+#include "platform/store/StoreReceipt.h"
 #include "platform/store/StoreService.h"
 
 namespace {
@@ -36,15 +37,16 @@ protected:
     // The process ends and starts again on the same home.
     void restart() {
         Singletons::resetAll();
-        Settings::shared()->set("pay.host.production", server.baseURL() + "/paysvc");
+        pointPayHost();
     }
 };
 
 TEST_F(ApplePurchaseTest, ABoughtReceiptIsCreditedToItsBuyerAndLeavesTheList) {
     EXPECT_FALSE(buy(kCoinSix, StoreOutcome::Purchased));
     EXPECT_EQ(unsent(), 0u);
-    ASSERT_EQ(creditedTo.size(), 1u);
-    EXPECT_EQ(creditedTo.begin()->second, "42-2");
+    ASSERT_EQ(pay.credits().size(), 1u);
+    EXPECT_EQ(pay.credits().begin()->second, "42-2");
+    EXPECT_EQ(pay.coinBalance("42-2"), 60);
     EXPECT_TRUE(SKPaymentQueue::defaultQueue()->transactions().empty());
     EXPECT_TRUE(manager()->applePayHistorys->objectForKey(std::string(kCoinSix) + "|42-2"));
 }
@@ -89,7 +91,7 @@ TEST_F(ApplePurchaseTest, ASecondPurchaseWhileOneRunsIsRefusedAndTheFirstGoesOn)
 }
 
 TEST_F(ApplePurchaseTest, AReceiptTheServerDidNotTakeIsKeptAndSentAtTheNextRegistration) {
-    server.setFault("POST", "/paysvc/pay/iosPayPurchaseReturn", SandboxFault{.status = 502});
+    server.setFault("POST", path("pay/iosPayPurchaseReturn"), SandboxFault{.status = 502});
     auto error = buy(kCoinSix, StoreOutcome::Purchased);
     ASSERT_TRUE(error);
     EXPECT_EQ(unsent(), 1u);
@@ -97,13 +99,13 @@ TEST_F(ApplePurchaseTest, AReceiptTheServerDidNotTakeIsKeptAndSentAtTheNextRegis
     server.clearFaults();
     registerUser("42", "tok-42");
     ASSERT_TRUE(runUntil([&] { return unsent() == 0; }));
-    EXPECT_EQ(creditedTo.size(), 1u);
+    EXPECT_EQ(pay.credits().size(), 1u);
 
     // A receipt the server already credited (2003000008) leaves the list too.
     auto record = make<VXPApplePayResultModel>(VXPAppleProductModel::productWithId(kCoinSix, 1, ""));
     record->userId = "42";
     record->userRole = 2;
-    record->receipt = StoreReceipt::issue(creditedTo.begin()->first, kCoinSix, 1.0e9);
+    record->receipt = StoreReceipt::issue(pay.credits().begin()->first, kCoinSix, 1.0e9);
     manager()->unSubmitPays->addObject(record->toJson());
     manager()->startSubmitPay();
     ASSERT_TRUE(runUntil([&] { return unsent() == 0; }));
@@ -141,18 +143,18 @@ TEST_F(ApplePurchaseTest, ALateTransactionIsCreditedToTheUserWhoStartedIt) {
     restart();
     registerUser("43", "tok-43");
     runUntilIdle();
-    EXPECT_TRUE(creditedTo.empty());
+    EXPECT_TRUE(pay.credits().empty());
     EXPECT_EQ(unsent(), 1u);
     EXPECT_TRUE(SKPaymentQueue::defaultQueue()->transactions().empty());
     EXPECT_FALSE(buy(kCoinSix, StoreOutcome::Purchased));
-    ASSERT_EQ(creditedTo.size(), 1u);
-    EXPECT_EQ(creditedTo.begin()->second, "43-2");
+    ASSERT_EQ(pay.credits().size(), 1u);
+    EXPECT_EQ(pay.credits().begin()->second, "43-2");
 
     registerUser("42", "tok-42");
     ASSERT_TRUE(runUntil([&] { return unsent() == 0; }));
-    ASSERT_EQ(creditedTo.size(), 2u);
+    ASSERT_EQ(pay.credits().size(), 2u);
     size_t toA = 0;
-    for (const auto& [transaction, user] : creditedTo) toA += user == "42-2";
+    for (const auto& [transaction, user] : pay.credits()) toA += user == "42-2";
     EXPECT_EQ(toA, 1u);
 }
 
