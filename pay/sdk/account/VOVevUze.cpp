@@ -55,3 +55,15 @@ void VOVevUze::restoreAllPay() {
 Ref<VXPError> VOVevUze::customInfoNoCompleteError() {
     return VXPError::errorWithCode(VXPErrorCodeRegistrationIncomplete, "客户端注册信息不完整，请检查");
 }
+
+void VOVevUze::payForApplePurchaseWithProduct(const Ref<VXPAppleProductModel>& product,
+                                              std::function<void(const Ref<VXPError>&, const Ref<NSObject>&)> callback) {
+    if (!callback) callback = [](const Ref<VXPError>&, const Ref<NSObject>&) {};
+    if (!VXPCustomData::shareInstance()->checkCustomInfoComplete()) {
+        VXCFLog::error("错误%s", "客户端注册信息不完整，请调用registerUserId:userRole:authToken: 和 registerAppType:appKey:方法");
+        return callback(customInfoNoCompleteError(), nullptr);
+    }
+    if (!product) return callback(VXPError::errorWithCode(VXPErrorCodeParameter, "不存在的商品，请检查"), nullptr);
+    VXPApplePayManager::sharedInstance()->payForApplePurchaseWithProduct(
+        product, [callback](const Ref<VXPError>& error) { callback(error, nullptr); });
+}

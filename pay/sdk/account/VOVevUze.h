@@ -1,9 +1,12 @@
 #pragma once
 // The pay library's facade: the host app's registration (none of it sends a request).
 
+#include <functional>
 #include <string>
 
 #include "pay/sdk/network/VXPError.h"
+
+class VXPAppleProductModel;
 
 class VOVevUze {
 public:
@@ -20,4 +23,7 @@ public:
     // Resumes pending in-app purchase receipts once the registration is complete.
     static void restoreAllPay();
     static Ref<VXPError> customInfoNoCompleteError();
+    // A study-coin purchase for the host app; the closure's second value is always empty.
+    static void payForApplePurchaseWithProduct(const Ref<VXPAppleProductModel>& product,
+                                               std::function<void(const Ref<VXPError>&, const Ref<NSObject>&)> callback);
 };

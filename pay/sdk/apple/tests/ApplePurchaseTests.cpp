@@ -51,6 +51,22 @@ TEST_F(ApplePurchaseTest, ABoughtReceiptIsCreditedToItsBuyerAndLeavesTheList) {
     EXPECT_TRUE(manager()->applePayHistorys->objectForKey(std::string(kCoinSix) + "|42-2"));
 }
 
+TEST_F(ApplePurchaseTest, TheFacadeAsksForARegistrationAndAProduct) {
+    std::vector<int64_t> codes;
+    auto collect = [&](const Ref<VXPError>& e, const Ref<NSObject>& second) {
+        EXPECT_FALSE(second);
+        codes.push_back(e ? e->code : 0);
+    };
+    VOVevUze::payForApplePurchaseWithProduct(nullptr, collect);
+    VXPCustomData::shareInstance()->appAuthToken.clear();
+    VOVevUze::payForApplePurchaseWithProduct(VXPAppleProductModel::productWithId(kCoinSix, 1, ""), collect);
+    registerUser("42", "tok-42");
+    StoreService::shared()->deliverOutcome(StoreOutcome::Purchased);
+    VOVevUze::payForApplePurchaseWithProduct(VXPAppleProductModel::productWithId(kCoinSix, 1, ""), collect);
+    ASSERT_TRUE(runUntil([&] { return codes.size() == 3; }));
+    EXPECT_EQ(codes, (std::vector<int64_t>{1003013002, 1003013013, 0}));
+}
+
 TEST_F(ApplePurchaseTest, StoreRefusalsReachTheCallerAndQueueNothing) {
     struct Case {
         StoreOutcome outcome;
