@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "foundation/foundation/log/VXCFLog.h"
+#include "pay/sdk/coin/VXPRechargeStudyCoinViewController.h"
 #include "pay/sdk/flow/VXPPayActionManager.h"
 #include "pay/sdk/ui/VXPUIApperance.h"
 #include "pay/sdk/utils/NSString+vxpUtils.h"
@@ -55,6 +56,22 @@ bool VXPViewControllerManager::toPayHomeViewWithNavi(const Ref<UINavigationContr
 
 bool VXPViewControllerManager::toOrderDetailViewWithNavi(const Ref<UINavigationController>&, const std::string&) {
     return finishPayResult(0, nullptr, std::string(kVXPActionToOrderDetail));
+}
+
+void VXPViewControllerManager::toStudyCoinRechargeViewWithNavi(const Ref<UINavigationController>& navi,
+                                                               std::function<void(bool)> callback) {
+    if (!navi) {
+        VXCFLog::error("错误navi 不能为空 %s", "toStudyCoinRechargeViewWithNavi:callback:");
+        if (callback) callback(false);
+        return;
+    }
+    Weak<UINavigationController> weakNavi = navi;
+    auto page = make<VXPRechargeStudyCoinViewController>(
+        [weakNavi, callback](long type, const Ref<VXPError>&, const std::optional<std::string>&) {
+            if (auto n = weakNavi.lock()) n->popViewControllerAnimated(true);
+            if (callback) callback(type == 1);
+        });
+    navi->pushViewController(page, true);
 }
 
 namespace {

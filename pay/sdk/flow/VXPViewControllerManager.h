@@ -29,6 +29,10 @@ public:
     static bool toPayHomeViewWithNavi(const Ref<UINavigationController>& navi);
     static bool toOrderDetailViewWithNavi(const Ref<UINavigationController>& navi, const std::string& url);
 
+    // Pushes the study-coin recharge page; when it reports, pops it and passes on whether coins
+    // were bought. No navi: the closure hears NO at once.
+    static void toStudyCoinRechargeViewWithNavi(const Ref<UINavigationController>& navi, std::function<void(bool)> callback);
+
     static void showAlertWithTitle(const std::string& title, const std::string& message,
                                    const std::optional<std::string>& cancelButtonTitle);
     static void showAlertWithTitle(const std::string& title, const std::string& message,

@@ -3,6 +3,7 @@
 #include <filesystem>
 
 #include "pay/sdk/coin/VXPRechargeStudyCoinViewController.h"
+#include "pay/sdk/flow/VXPViewControllerManager.h"
 #include "pay/sdk/testing/PayServiceTest.h"
 #include "pay/sdk/ui/VXPUIApperance.h"
 #include "platform/render/ScreenDump.h"
@@ -115,6 +116,36 @@ TEST_F(RechargeStudyCoinTest, BuyingReportsOneAfterTheSuccessHUDAndBackReportsZe
     runUntilIdle();
     EXPECT_EQ(reported, (std::vector<long>{1, 0}));
     EXPECT_EQ(navigation->topViewController(), page);
+}
+
+// From the pay page: the navigator pushes the page and, when it reports, pops it and passes on
+// whether coins were bought.
+TEST_F(RechargeStudyCoinTest, TheNavigatorPopsThePageAndPassesOnItsResult) {
+    std::vector<bool> results;
+    VXPViewControllerManager::toStudyCoinRechargeViewWithNavi(nullptr, [&](bool bought) { results.push_back(bought); });
+    EXPECT_EQ(results, std::vector<bool>{false});
+
+    root = make<UIViewController>();
+    navigation = make<UINavigationController>(root);
+    showWindow(navigation);
+    VXPViewControllerManager::toStudyCoinRechargeViewWithNavi(navigation, [&](bool bought) { results.push_back(bought); });
+    advance(1);
+    auto shown = std::dynamic_pointer_cast<VXPRechargeStudyCoinViewController>(navigation->topViewController());
+    ASSERT_TRUE(shown);
+    ASSERT_TRUE(runUntil([&] { return !shown->items.empty(); }));
+    StoreService::shared()->deliverOutcome(StoreOutcome::Purchased);
+    EXPECT_TRUE(tapText("立即支付"));
+    ASSERT_TRUE(runUntil([&] { return findViewByText("购买成功") != nullptr; }));
+    advance(1.5);
+    EXPECT_EQ(results, (std::vector<bool>{false, true}));
+    EXPECT_EQ(navigation->topViewController(), root);
+
+    VXPViewControllerManager::toStudyCoinRechargeViewWithNavi(navigation, [&](bool bought) { results.push_back(bought); });
+    advance(1);
+    tapBack();
+    advance(1);
+    EXPECT_EQ(results, (std::vector<bool>{false, true, false}));
+    EXPECT_EQ(navigation->topViewController(), root);
 }
 
 }  // namespace
