@@ -3,6 +3,8 @@
 #include <filesystem>
 
 #include "pay/sdk/coin/VXPRechargeStudyCoinViewController.h"
+#include "pay/sdk/coin/VXPStudyCoinPayFooterView.h"
+#include "platform/uikit/NSAttributedString.h"
 #include "pay/sdk/flow/VXPViewControllerManager.h"
 #include "pay/sdk/testing/PayServiceTest.h"
 #include "pay/sdk/ui/VXPUIApperance.h"
@@ -146,6 +148,21 @@ TEST_F(RechargeStudyCoinTest, TheNavigatorPopsThePageAndPassesOnItsResult) {
     advance(1);
     EXPECT_EQ(results, (std::vector<bool>{false, true, false}));
     EXPECT_EQ(navigation->topViewController(), root);
+}
+
+TEST_F(RechargeStudyCoinTest, ThePayPagesStudyCoinFooterPlacesItsTwoButtons) {
+    auto footer = make<VXPStudyCoinPayFooterView>();
+    EXPECT_EQ(footer->frame().size.height, 139);
+    footer->layoutIfNeeded();
+    CGRect pay = footer->purchaseBtn->frame(), call = footer->callButton->frame();
+    EXPECT_EQ(pay.origin.y, 30);
+    EXPECT_EQ(pay.size.height, 44);
+    EXPECT_EQ(pay.origin.x, 15);
+    EXPECT_EQ(call.origin.y, 30 + 44 + 20);
+    EXPECT_EQ(call.origin.y + call.size.height, 139 - 20);
+    auto title = footer->callButton->attributedTitleForState(UIControlStateNormal);
+    ASSERT_TRUE(title);
+    EXPECT_EQ(title->string(), "支付有问题？拨打4008-100-600");
 }
 
 }  // namespace
