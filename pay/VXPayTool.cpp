@@ -3,28 +3,46 @@
 #include "app/Base/UserDefaultTool.h"
 #include "network/core/AppConfig.h"
 #include "pay/PayPlaceholderViewController.h"
+#include "pay/sdk/account/VOVevUze.h"
 #include "platform/uikit/UINavigationController.h"
 #include "platform/foundation/Settings.h"
 
 Ref<VXPayTool> VXPayTool::shareInstance() { return Singletons::shared<VXPayTool>(); }
+
+namespace {
+// The pay library's environment for the app's test mode: beta is its 3, custom and dev its test.
+long payDeployForTestMode(long testMode) {
+    switch (testMode) {
+    case 1: case 3: case 4: return 1;
+    case 2: return 3;
+    default: return 0;
+    }
+}
+}  // namespace
 
 void VXPayTool::configEnvironment() {
     auto config = UIApplication_AppConfig::appConfig();
     auto settings = Settings::shared();
     auto store = UserDefaultTool::shareInstance();
     Json c = Json::object();
-    c["deployment"] = config->testMode();
+    c["deployment"] = payDeployForTestMode(config->testMode());
     c["appType"] = 2;
-    c["appKey"] = settings->string("pay.appKey");
     c["advertisingId"] = settings->string("device.advertisingIdentifier");
-    if (auto user = store->getUserInfoDic()) {
-        // The token is handed to the library, never written into this record.
-        c["user"] = Json{{"number", user->number.value_or("")}, {"role", 2}};
+    VOVevUze::setPayDeploy(c["deployment"].get<long>());
+    // The app key and the token go to the library only, never into this record.
+    VOVevUze::registerAppType(2, settings->string("pay.appKey"), c["advertisingId"].get<std::string>(), "");
+    if (auto user = store->getUserInfoDic(); user && user->number && !user->number->empty()) {
+        c["user"] = Json{{"number", *user->number}, {"role", 2}};
+        VOVevUze::registerUserId(*user->number, 2, store->getAuth_token().value_or(""));
     }
     c["wxAppId"] = config->wxAppId();
     c["alipayScheme"] = settings->string("pay.alipayScheme");
     c["unionPayMode"] = config->unionPayMode();
     c["sandbox"] = config->testMode() != 0;
+    VOVevUze::registerWeixinAppId(c["wxAppId"].get<std::string>(), "");
+    VOVevUze::registerAlipayScheme(c["alipayScheme"].get<std::string>());
+    VOVevUze::registerUPPayMode(c["unionPayMode"].get<std::string>());
+    VOVevUze::registerSandBox(c["sandbox"].get<bool>());
     configuration = c;
 }
 

@@ -2,7 +2,9 @@
 
 #include <memory>
 
+#include <openssl/crypto.h>
 #include <openssl/evp.h>
+#include <openssl/hmac.h>
 
 namespace {
 std::string digestHex(const EVP_MD* md, const void* data, size_t size) {
@@ -56,6 +58,20 @@ std::string md5Hex(std::string_view text) { return digestHex(EVP_md5(), text.dat
 std::string md5Hex(const Bytes& data) { return digestHex(EVP_md5(), data.data(), data.size()); }
 std::string sha1Hex(std::string_view text) { return digestHex(EVP_sha1(), text.data(), text.size()); }
 std::string sha1Hex(const Bytes& data) { return digestHex(EVP_sha1(), data.data(), data.size()); }
+
+Bytes hmacSHA256(const Bytes& key, const Bytes& data) {
+    unsigned char mac[EVP_MAX_MD_SIZE];
+    unsigned int length = 0;
+    static const unsigned char kNoKey = 0;
+    if (!HMAC(EVP_sha256(), key.empty() ? &kNoKey : key.data(), static_cast<int>(key.size()),
+              data.empty() ? &kNoKey : data.data(), data.size(), mac, &length))
+        return {};
+    return Bytes(mac, mac + length);
+}
+
+bool equalInConstantTime(const Bytes& a, const Bytes& b) {
+    return a.size() == b.size() && (a.empty() || CRYPTO_memcmp(a.data(), b.data(), a.size()) == 0);
+}
 
 std::optional<Bytes> AES128ECBEncrypt(const Bytes& data, const Bytes& key) { return aes128ecb(data, key, true); }
 

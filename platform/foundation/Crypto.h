@@ -15,6 +15,11 @@ std::string sha1Hex(std::string_view text);
 std::string sha1Hex(const Bytes& data);
 std::string hexLowercase(const Bytes& data);
 
+// HMAC with SHA-256 (32 bytes); any key length. `equalInConstantTime` compares two MACs without
+// stopping at the first differing byte, so the time taken does not tell how much matched.
+Bytes hmacSHA256(const Bytes& key, const Bytes& data);
+bool equalInConstantTime(const Bytes& a, const Bytes& b);
+
 // AES-128 in ECB mode with PKCS#7 padding, no initialisation vector. The key is 16 bytes: a
 // shorter key is padded with zero bytes, a longer one cut to its first 16. Nothing on failure
 // (for decryption: data that is empty, not whole blocks, or badly padded, as a wrong key gives).

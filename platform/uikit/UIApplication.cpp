@@ -59,11 +59,21 @@ void UIApplication::enterBackground() {
     scheduleBackgroundExpiry();
 }
 
-void UIApplication::enterForeground() {
-    if (state_ != UIApplicationStateBackground) return;
+bool UIApplication::willEnterForeground() {
+    if (state_ != UIApplicationStateBackground) return false;
     state_ = UIApplicationStateInactive;
     if (auto d = currentDelegate()) d->applicationWillEnterForeground(self<UIApplication>());
     post(UIApplicationWillEnterForegroundNotification);
+    return true;
+}
+
+void UIApplication::enterForeground() {
+    if (willEnterForeground()) becomeActive();
+}
+
+void UIApplication::returnFromOtherApplication(const std::optional<std::string>& url, const std::string& source) {
+    willEnterForeground();
+    if (url) deliverOpenURL(*url, source);
     becomeActive();
 }
 

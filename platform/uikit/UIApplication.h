@@ -139,6 +139,10 @@ public:
     void terminate();
     void receiveMemoryWarning();
     void receiveRemoteNotification(const Json& userInfo);
+    // Another application hands the user back, in the platform's order: will-enter-foreground
+    // (when in the background), the URL it opens the client with (none: the user came back by
+    // hand), did-become-active.
+    void returnFromOtherApplication(const std::optional<std::string>& url, const std::string& sourceApplication = "");
     // Hands a URL from another application to the delegate; returns its answer.
     bool deliverOpenURL(const std::string& url, const std::string& sourceApplication = "",
                         const Json& annotation = Json());
@@ -205,6 +209,8 @@ public:
 private:
     void post(const char* name);
     void scheduleBackgroundExpiry();
+    // Background → inactive, with the delegate's and the centre's will-enter-foreground.
+    bool willEnterForeground();
     Ref<UIApplicationDelegate> ownedDelegate_;
     UIApplicationState state_ = UIApplicationStateInactive;
     bool launched_ = false;

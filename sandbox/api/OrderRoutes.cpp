@@ -60,6 +60,11 @@ struct OrderRoutes::State {
             order["button"] = button;
         }
     }
+    // A payment's end: paid orders get their hours to book.
+    static void settle(nlohmann::json& order, const std::string& result) {
+        if (result == "pay_success") order["available_hours"] = order.value("hours", "0");
+        applyStatus(order, result);
+    }
     static nlohmann::json withState(nlohmann::json order, const std::string& id) {
         if (!order.contains("purchase_id")) order["purchase_id"] = id;
         const std::string purchase = order["purchase_id"];
@@ -193,8 +198,7 @@ OrderRoutes::OrderRoutes(SandboxServer& server, bool withSamples) : state_(std::
         const std::string result = r.field("result").empty() ? "pay_success" : r.field("result");
         if (!order || (result != "pay_success" && result != "pay_failed"))
             return orderAnswer(0, nlohmann::json::object(), "订单不存在", r);
-        if (result == "pay_success") (*order)["available_hours"] = order->value("hours", "0");
-        State::applyStatus(*order, result);
+        State::settle(*order, result);
         return orderAnswer(1, nlohmann::json::object(), "", r);
     });
     server.route("POST", "/order/studentCancelOrder", [state](const SandboxRequest& r) {
@@ -315,6 +319,27 @@ std::vector<std::string> OrderRoutes::refunds() const {
 void OrderRoutes::addLesson(const std::string& purchase, nlohmann::json lesson) {
     std::lock_guard lock(state_->mutex);
     state_->lessons[purchase].push_back(std::move(lesson));
+}
+
+std::optional<long> OrderRoutes::settleVendorPay(const std::string& token, const std::string& purchase) {
+    {
+        std::lock_guard lock(state_->mutex);
+        auto* order = state_->find(token, purchase);
+        if (!order) return std::nullopt;
+        const std::string settle = order->value("vendor_settle", "paid");
+        if (order->value("status", "") == "wait_for_pay" && (settle == "paid" || settle == "failed"))
+            State::settle(*order, settle == "paid" ? "pay_success" : "pay_failed");
+    }
+    return payStatus(token, purchase);
+}
+
+std::optional<long> OrderRoutes::payStatus(const std::string& token, const std::string& purchase) const {
+    std::lock_guard lock(state_->mutex);
+    auto* order = state_->find(token, purchase);
+    if (!order) return std::nullopt;
+    const std::string status = order->value("status", "");
+    if (status == "pay_failed") return 2;
+    return status == "wait_for_pay" || status == "canceled" || status == "closed" ? 0 : 1;
 }
 
 std::optional<bool> OrderRoutes::lightning(const std::string& token, const std::string& teacher) const {

@@ -35,6 +35,13 @@ public:
     std::vector<std::string> refunds() const;
     // Adds a lesson to a purchase's history, after the ones it has.
     void addLesson(const std::string& purchase, nlohmann::json lesson);
+    // The pay service's side of a vendor payment (WeChat, Alipay, UnionPay): no notice travels
+    // through the client, so the order settles here as its data says — "vendor_settle" "paid"
+    // (the default), "unpaid" (stays waiting; the confirm operation may settle it later) or
+    // "failed". Answers the pay status as the pay server reports it, none for no such order.
+    std::optional<long> settleVendorPay(const std::string& token, const std::string& purchase);
+    // 1 paid, 2 failed, 0 not (yet) paid; none for no such order.
+    std::optional<long> payStatus(const std::string& token, const std::string& purchase) const;
     // Whether lightning booking was last turned on for the teacher; none until it was sent.
     std::optional<bool> lightning(const std::string& token, const std::string& teacher) const;
 

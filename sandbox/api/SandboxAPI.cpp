@@ -74,4 +74,5 @@ SandboxAPI::SandboxAPI(SandboxServer& server, std::string signingKey) {
     teacher_ = std::make_shared<TeacherRoutes>(server);
     course_ = std::make_shared<CourseRoutes>(server);
     (void)OrderRoutes(server);  // its state lives in its routes
+    pay_ = std::make_shared<PayRoutes>(server);
 }

@@ -9,6 +9,7 @@
 
 #include "sandbox/SandboxServer.h"
 #include "sandbox/api/CourseRoutes.h"
+#include "sandbox/api/PayRoutes.h"
 #include "sandbox/api/TeacherRoutes.h"
 #include "sandbox/api/WebRoutes.h"
 
@@ -30,6 +31,7 @@ public:
     const CourseRoutes& courseRoutes() const { return *course_; }
     // The account routes' state (issued codes, captchas, accounts, logins).
     AccountRoutes& accounts() const { return *accounts_; }
+    PayRoutes& payRoutes() const { return *pay_; }
 
 private:
     std::shared_ptr<std::atomic<int>> tokens_ = std::make_shared<std::atomic<int>>(0);
@@ -37,4 +39,5 @@ private:
     std::shared_ptr<AccountRoutes> accounts_;
     std::shared_ptr<TeacherRoutes> teacher_;
     std::shared_ptr<CourseRoutes> course_;
+    std::shared_ptr<PayRoutes> pay_;
 };

@@ -3,6 +3,7 @@
 #include <fstream>
 
 #include "platform/foundation/Settings.h"
+#include "sandbox/api/PayRoutes.h"
 
 namespace SandboxHosts {
 int pointSettingsAt(const std::string& httpBase, const std::string& webSocketBase) {
@@ -17,7 +18,9 @@ int pointSettingsAt(const std::string& httpBase, const std::string& webSocketBas
         bool socket = starts(text, "ws://") || starts(text, "wss://");
         bool web = starts(text, "http://") || starts(text, "https://");
         if (!socket && !web) continue;
-        Settings::shared()->set(key, socket && !webSocketBase.empty() ? webSocketBase : httpBase);
+        // The pay service answers under a path of its own: its paths are app API paths too.
+        if (key.rfind("pay.host.", 0) == 0) Settings::shared()->set(key, httpBase + PayRoutes::kPrefix);
+        else Settings::shared()->set(key, socket && !webSocketBase.empty() ? webSocketBase : httpBase);
         ++changed;
     }
     return changed;

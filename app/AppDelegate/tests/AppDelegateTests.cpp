@@ -56,6 +56,12 @@
 #include "im/core/Models/IMMessageBody.h"
 #include "video/VXPDownloadManager.h"
 #include "ui/base/ScreenKeys.h"
+#include "app/Base/AppNotifications.h"
+#include "pay/VXPayTool.h"
+#include "pay/sdk/account/VXPCustomData.h"
+#include "platform/sdk/alipay/AlipaySDK.h"
+#include "platform/sdk/unionpay/UPPayPlugin.h"
+#include "platform/sdk/wechat/WXApi.h"
 
 namespace {
 
@@ -560,6 +566,63 @@ TEST_F(AppDelegateTest, SignOutTakesTheLoginTokenOffTheWebCookies) {
 }  // namespace
 
 namespace {
+
+// The values the pay set-up hands on at start-up are the ones the vendors' SDKs take, and a
+// WeChat payment's return reaches "AppOpenByUrl" between coming to the foreground and becoming
+// active, where the pay library looks for it.
+TEST_F(AppDelegateTest, VendorPayReturnsAreAnnouncedBetweenForegroundAndActive) {
+    returningUser(true);
+    ASSERT_TRUE(start());
+    const Json config = VXPayTool::shareInstance()->configuration;
+    const std::string appId = jsonString(config, "wxAppId");
+    const std::string scheme = jsonString(config, "alipayScheme");
+    ASSERT_FALSE(appId.empty());
+    ASSERT_FALSE(scheme.empty());
+    // The launch registered the app and its user with the pay library.
+    auto payData = VXPCustomData::shareInstance();
+    EXPECT_TRUE(payData->checkCustomInfoComplete());
+    EXPECT_EQ(payData->userId, "1001");
+    EXPECT_EQ(payData->weixinAppId, appId);
+    EXPECT_EQ(payData->alipayScheme, scheme);
+    EXPECT_EQ(payData->UPPayMode(), jsonString(config, "unionPayMode"));
+    std::vector<std::string> seen;
+    auto center = NSNotificationCenter::defaultCenter();
+    std::vector<Ref<NSObject>> tokens;
+    for (const char* name : {UIApplicationDidEnterBackgroundNotification, UIApplicationWillEnterForegroundNotification,
+                             kAppOpenByUrlNotification, UIApplicationDidBecomeActiveNotification}) {
+        tokens.push_back(center->addObserverForName(name, nullptr, nullptr, [&seen](const NSNotification& n) {
+            auto url = std::dynamic_pointer_cast<NSURL>(n.object);
+            seen.push_back(url ? n.name + " " + url->absoluteString() : n.name);
+        }));
+    }
+
+    WXApi::setAppState(WXAppInstalled);
+    ASSERT_TRUE(WXApi::registerApp(appId, ""));
+    ASSERT_TRUE(WXApi::sendReq(make<PayReq>()));
+    WXApi::shared()->deliverOutcome(VendorPayOutcome(VendorPayOutcome::Paid));
+    runUntilIdle();
+    EXPECT_EQ(seen, (std::vector<std::string>{UIApplicationDidEnterBackgroundNotification,
+                                              UIApplicationWillEnterForegroundNotification,
+                                              std::string(kAppOpenByUrlNotification) + " " + appId + "://pay/?returnKey=&ret=0",
+                                              UIApplicationDidBecomeActiveNotification}));
+
+    seen.clear();
+    AlipaySDK::setAppInstalled(true);
+    AlipaySDK::defaultService()->payOrder("partner=\"2088\"", scheme, nullptr);
+    AlipaySDK::defaultService()->deliverOutcome(VendorPayOutcome(VendorPayOutcome::Cancelled));
+    runUntilIdle();
+    ASSERT_EQ(seen.size(), 4u);
+    EXPECT_EQ(seen[2].rfind(std::string(kAppOpenByUrlNotification) + " " + scheme + "://safepay/?resultStatus=6001", 0), 0u)
+        << seen[2];
+    for (auto& token : tokens) center->removeObserver(token.get());
+
+    struct PluginIgnored : UPPayPluginDelegate {
+        void UPPayPluginResult(const std::string&) override {}
+    };
+    auto plugin = std::make_shared<PluginIgnored>();
+    EXPECT_TRUE(UPPayPlugin::startPay("201603021000001", jsonString(config, "unionPayMode"),
+                                      delegate->mainNavgationController, plugin));
+}
 
 TEST_F(AppDelegateTest, LinksOfOpenedURLsAndPushesAreRoutedOnlyFromARootScreen) {
     returningUser(true);

@@ -33,6 +33,30 @@ TEST(Digest, KnownVectors) {
     }
 }
 
+// RFC 4231's test cases 1, 2, 3 and 6 (a key longer than the block), and an empty key.
+TEST(HMACSHA256, Rfc4231VectorsAndComparison) {
+    struct Case {
+        Bytes key, data;
+        std::string mac;
+    } cases[] = {
+        {Bytes(20, 0x0b), bytesOf("Hi There"), "b0344c61d8db38535ca8afceaf0bf12b881dc200c9833da726e9376c2e32cff7"},
+        {bytesOf("Jefe"), bytesOf("what do ya want for nothing?"),
+         "5bdcc146bf60754e6a042426089575c75a003f089d2739839dec58b964ec3843"},
+        {Bytes(20, 0xaa), Bytes(50, 0xdd), "773ea91e36800e46854db8ebd09181a72959098b3ef8c122d9635514ced565fe"},
+        {Bytes(131, 0xaa), bytesOf("Test Using Larger Than Block-Size Key - Hash Key First"),
+         "60e431591ee0b67f0d8a26aacbf5b77f8e0bc6213728c5140546040f0ee37f54"},
+        {Bytes(), Bytes(), "b613679a0814d9ec772f95d778c35fc5ff1697c493715653c6c712144292c5ad"},
+    };
+    for (const auto& c : cases) EXPECT_EQ(hexLowercase(hmacSHA256(c.key, c.data)), c.mac) << c.mac;
+
+    Bytes mac = hmacSHA256(bytesOf("Jefe"), bytesOf("what do ya want for nothing?"));
+    Bytes other = mac;
+    other.back() ^= 1;
+    EXPECT_TRUE(equalInConstantTime(mac, mac));
+    EXPECT_FALSE(equalInConstantTime(mac, other));
+    EXPECT_FALSE(equalInConstantTime(mac, Bytes(mac.begin(), mac.end() - 1)));
+}
+
 TEST(AES128, FipsVectorAndPadding) {
     // FIPS-197 appendix C.1; PKCS#7 adds a whole block of 0x10 to a block-sized input.
     Bytes key = fromHex("000102030405060708090a0b0c0d0e0f");

@@ -23,7 +23,11 @@
 #include "platform/render/ScreenDump.h"
 #include "platform/render/ViewRenderer.h"
 #include "platform/render/ViewContent.h"
+#include "platform/sdk/alipay/AlipaySDK.h"
 #include "platform/sdk/share/ShareSDK.h"
+#include "platform/sdk/unionpay/UPPayPlugin.h"
+#include "platform/sdk/wechat/WXApi.h"
+#include "platform/store/StoreService.h"
 #include "platform/uikit/PhotoLibraryFiles.h"
 #include "platform/uikit/UIApplication.h"
 #include "platform/uikit/UIScrollView.h"
@@ -76,6 +80,72 @@ bool unquotePair(const std::string& arg, std::string* first, std::string* second
         if (arg[i] == '\\') ++i;
     if (i >= arg.size()) return false;
     return unquote(arg.substr(0, i + 1), first) && unquote(trim(arg.substr(i + 1)), second);
+}
+
+// Words separated by blanks, a double-quoted text counting as one (kept with its quotes).
+std::vector<std::string> scriptWords(const std::string& arg) {
+    std::vector<std::string> out;
+    size_t i = 0;
+    while (i < arg.size()) {
+        if (arg[i] == ' ' || arg[i] == '\t') {
+            ++i;
+            continue;
+        }
+        size_t start = i;
+        if (arg[i] == '"') {
+            for (++i; i < arg.size() && arg[i] != '"'; ++i)
+                if (arg[i] == '\\') ++i;
+            ++i;
+        } else {
+            while (i < arg.size() && arg[i] != ' ' && arg[i] != '\t') ++i;
+        }
+        out.push_back(arg.substr(start, std::min(i, arg.size()) - start));
+    }
+    return out;
+}
+
+// "<vendor> <outcome> [code] [\"text\"] [after <seconds>]" of `vendorpay`: the outcome one of
+// paid, cancel, fail, lost, never, refuse, or (UnionPay) a quoted result string; a code and a
+// text only with fail. Fills `vendor`, `outcome` (none for refuse); false when malformed.
+bool parseVendorPay(const std::string& arg, std::string* vendor, std::optional<VendorPayOutcome>* outcome) {
+    auto words = scriptWords(arg);
+    if (words.size() < 2) return false;
+    *vendor = words[0];
+    if (*vendor != "wechat" && *vendor != "alipay" && *vendor != "unionpay") return false;
+    std::string text;
+    if (words[1] == "refuse") {
+        if (words.size() != 2 || *vendor == "alipay") return false;
+        outcome->reset();
+        return true;
+    }
+    if (unquote(words[1], &text)) {
+        if (*vendor != "unionpay") return false;
+        *outcome = VendorPayOutcome::pluginAnswer(text);
+    } else {
+        *outcome = VendorPayOutcome::fromWord(words[1]);
+        if (!*outcome) return false;
+    }
+    size_t i = 2;
+    bool failed = (*outcome)->kind == VendorPayOutcome::Failed && !(*outcome)->pluginResult;
+    if (failed && i < words.size() && words[i] != "after" && words[i][0] != '"') {
+        char* end = nullptr;
+        long code = std::strtol(words[i].c_str(), &end, 10);
+        if (*end != '\0') return false;
+        (*outcome)->code = code;
+        ++i;
+    }
+    if (failed && i < words.size() && unquote(words[i], &text)) {
+        (*outcome)->text = text;
+        ++i;
+    }
+    if (i + 1 < words.size() && words[i] == "after") {
+        char* end = nullptr;
+        double seconds = std::strtod(words[i + 1].c_str(), &end);
+        if (*end != '\0' || !std::isfinite(seconds) || seconds < 0) return false;
+        (*outcome)->after = seconds;
+        i += 2;
+    }
+    return i == words.size();
 }
 
 // The shown views of every shown window, front-most window first, each window's views in
@@ -542,6 +612,46 @@ bool ScriptDriver::runLine(const std::string& raw, long number) {
             return true;
         }
         return fail(number, line, "expected share succeed, share fail or share cancel");
+    }
+    if (command == "vendorpay") {
+        std::string vendor;
+        std::optional<VendorPayOutcome> outcome;
+        if (!parseVendorPay(arg, &vendor, &outcome))
+            return fail(number, line,
+                        "expected vendorpay wechat|alipay|unionpay paid|cancel|fail [code] [\"text\"]|lost|never|refuse "
+                        "[after seconds]");
+        if (vendor == "wechat") {
+            if (outcome) WXApi::shared()->deliverOutcome(*outcome);
+            else WXApi::shared()->refuseNextRequest();
+        } else if (vendor == "alipay") {
+            AlipaySDK::defaultService()->deliverOutcome(*outcome);
+        } else {
+            if (outcome) UPPayPlugin::shared()->deliverOutcome(*outcome);
+            else UPPayPlugin::shared()->refuseNextStart();
+        }
+        settle();
+        return true;
+    }
+    if (command == "wechat") {
+        auto state = WXApi::appStateFromWord(arg);
+        if (!state) return fail(number, line, "expected wechat absent, wechat old or wechat installed");
+        WXApi::setAppState(*state);
+        return true;
+    }
+    if (command == "alipay") {
+        if (arg != "installed" && arg != "absent") return fail(number, line, "expected alipay installed or alipay absent");
+        AlipaySDK::setAppInstalled(arg == "installed");
+        return true;
+    }
+    if (command == "store") {
+        auto words = scriptWords(arg);
+        auto outcome = words.size() == 2 && words[0] == "next" ? StoreService::outcomeFromWord(words[1]) : std::nullopt;
+        if (!outcome)
+            return fail(number, line,
+                        "expected store next purchased|cancelled|invalid|notallowed|failed|deferred|interrupted");
+        StoreService::shared()->deliverOutcome(*outcome);
+        settle();
+        return true;
     }
     if (command == "background" || command == "foreground") {
         if (!arg.empty()) return fail(number, line, command + " takes no argument");

@@ -32,6 +32,15 @@
 //                       location services hear it); `locate fail`: it cannot find its position
 //   share succeed       the share or sign-in that waits on another app ends: succeed, fail
 //                       or cancel (with none waiting, the next one ends so)
+//   vendorpay wechat paid   the payment that waits in WeChat, Alipay or UnionPay's plug-in ends
+//                       (with none waiting, the next one): paid, cancel, fail [code] ["text"],
+//                       lost (the user comes back by hand), never (stays away), or a UnionPay
+//                       result string ("…"); `after 5` makes the answer come 5 s later;
+//                       `vendorpay wechat refuse` / `unionpay refuse`: the next start is refused
+//   wechat old          the WeChat app is absent, old (too old for its SDK) or installed;
+//                       `alipay installed|absent`: whether the Alipay app is there
+//   store next failed   the payment waiting in the store's sheet ends (else the next one):
+//                       purchased, cancelled, invalid, notallowed, failed, deferred, interrupted
 //   background / foreground / rotate (portrait ↔ landscape)
 // A failing line stops the script; the error names the line and what was not found.
 // Everything runs on the main run loop and its clock, so it serves tests (manual clock)

@@ -3,6 +3,7 @@
 #include "platform/foundation/Dispatch.h"
 #include "platform/foundation/NSNotificationCenter.h"
 #include "platform/sdk/journal/SDKJournal.h"
+#include "platform/sdk/wechat/WXApi.h"
 #include "platform/uikit/UIPasteboard.h"
 
 const ShareEntry& ShareContent::entryFor(long platform) const {
@@ -67,7 +68,19 @@ void ShareSDK::showShareActionSheet(const std::vector<long>& platforms, const Re
     shareContent(choice, content, statusBarTips, authOptions, shareOptions, std::move(result));
 }
 
+namespace {
+bool isWeChatPlatform(long platform) {
+    return platform == SharePlatformTypeWechatFriend || platform == SharePlatformTypeWechatMoments;
+}
+}  // namespace
+
+bool ShareSDK::isClientInstalled(long platform) const {
+    if (isWeChatPlatform(platform)) return WXApi::isWXAppInstalled();
+    return installedClients_.count(platform) > 0;
+}
+
 void ShareSDK::setClientInstalled(long platform, bool installed) {
+    if (isWeChatPlatform(platform)) return WXApi::setAppState(installed ? WXAppInstalled : WXAppAbsent);
     if (installed) installedClients_.insert(platform);
     else installedClients_.erase(platform);
 }

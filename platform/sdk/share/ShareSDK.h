@@ -100,8 +100,9 @@ public:
     void setSupportedInterfaceOrientation(unsigned long mask) { supportedOrientations = mask; record("setSupportedInterfaceOrientation"); }
     unsigned long supportedOrientations = 0;
 
-    // --- the platforms' own SDKs: whether their app is on the device (scripted; none by default)
-    bool isClientInstalled(long platform) const { return installedClients_.count(platform) > 0; }
+    // --- the platforms' own SDKs: whether their app is on the device (scripted; none by default).
+    // WeChat's two platforms read the WeChat app's device state, which WeChat's SDK reads too.
+    bool isClientInstalled(long platform) const;
     void setClientInstalled(long platform, bool installed);
 
     // --- the scripted service

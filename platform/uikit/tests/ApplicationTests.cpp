@@ -52,6 +52,22 @@ TEST_F(ApplicationTest, LifeCycleInOrderWithTheLaunchURL) {
     (void)token;
 }
 
+// Coming back from another application: the URL arrives between foreground and active; a user
+// who comes back by hand brings no URL.
+TEST_F(ApplicationTest, ReturnFromAnotherApplicationOpensItsURLBeforeBecomingActive) {
+    auto delegate = std::make_shared<AppDelegate>();
+    ASSERT_TRUE(launch(delegate));
+    auto app = UIApplication::sharedApplication();
+    app->enterBackground();
+    app->returnFromOtherApplication(std::string("wx1://pay/?ret=0"), "other.app");
+    app->enterBackground();
+    app->returnFromOtherApplication(std::nullopt);
+    EXPECT_EQ(delegate->log, (std::vector<std::string>{"launch", "active", "resign", "background", "foreground",
+                                                       "open wx1://pay/?ret=0", "active", "resign", "background",
+                                                       "foreground", "active"}));
+    EXPECT_EQ(app->applicationState(), UIApplicationStateActive);
+}
+
 TEST_F(ApplicationTest, URLsAreRecordedAndSchemesAnsweredByHandlers) {
     auto app = UIApplication::sharedApplication();
     std::vector<std::string> handled;

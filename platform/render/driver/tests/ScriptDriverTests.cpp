@@ -8,7 +8,11 @@
 #include "platform/location/LocationDevice.h"
 #include "platform/permissions/PermissionProvider.h"
 #include "platform/render/driver/ScriptDriver.h"
+#include "platform/sdk/alipay/AlipaySDK.h"
 #include "platform/sdk/share/ShareSDK.h"
+#include "platform/sdk/unionpay/UPPayPlugin.h"
+#include "platform/sdk/wechat/WXApi.h"
+#include "platform/store/SKPaymentQueue.h"
 #include "platform/uikit/UIScrollView.h"
 #include "platform/uikit/UIButton.h"
 #include "platform/uikit/UIImageView.h"
@@ -393,6 +397,80 @@ TEST_F(ScriptDriverTest, LocateShareAndPushDeliverTheServicesAnswers) {
         EXPECT_EQ(driver->error(), c.error);
     }
     EXPECT_EQ(fixes->fixes.size(), 1u);
+}
+
+namespace {
+struct DriverPayClient : UIApplicationDelegate, WXApiDelegate {
+    std::vector<int> codes;
+    std::optional<bool> application_openURL_sourceApplication_annotation(const Ref<UIApplication>&, const std::string& url,
+                                                                        const std::string&, const Json&) override {
+        return WXApi::handleOpenURL(NSURL::URLWithString(url), std::shared_ptr<WXApiDelegate>(shared_from_me.lock()));
+    }
+    void onResp(const Ref<BaseResp>& resp) override { codes.push_back(resp->errCode); }
+    Weak<DriverPayClient> shared_from_me;
+};
+struct DriverPluginResults : UPPayPluginDelegate {
+    std::vector<std::string> results;
+    void UPPayPluginResult(const std::string& result) override { results.push_back(result); }
+};
+struct DriverStoreObserver : SKPaymentTransactionObserver {
+    std::vector<std::pair<long, long>> seen;  // state, error code or -1
+    void paymentQueue_updatedTransactions(const Ref<SKPaymentQueue>&,
+                                          const std::vector<Ref<SKPaymentTransaction>>& ts) override {
+        for (const auto& t : ts) seen.push_back({long(t->transactionState), t->error ? t->error->code : -1});
+    }
+};
+}  // namespace
+
+// Each pay command ends the hand-over that waits, else the next one.
+TEST_F(ScriptDriverTest, PayCommandsEndTheWaitingHandOverElseTheNext) {
+    auto client = std::make_shared<DriverPayClient>();
+    client->shared_from_me = client;
+    UIApplication::sharedApplication()->delegate = client;
+    ASSERT_TRUE(driver->run("wechat old")) << driver->error();
+    EXPECT_TRUE(WXApi::isWXAppInstalled());
+    EXPECT_FALSE(WXApi::isWXAppSupportApi());
+    ASSERT_TRUE(driver->run("wechat installed")) << driver->error();
+    ASSERT_TRUE(WXApi::registerApp("wxdriver"));
+    ASSERT_TRUE(WXApi::sendReq(make<PayReq>()));
+    ASSERT_TRUE(driver->run("vendorpay wechat fail -1 \"签名错误\"\nvendorpay wechat cancel")) << driver->error();
+    EXPECT_EQ(client->codes, std::vector<int>{-1});
+    ASSERT_TRUE(WXApi::sendReq(make<PayReq>()));
+    runUntilIdle();
+    EXPECT_EQ(client->codes, (std::vector<int>{-1, -2}));
+    ASSERT_TRUE(driver->run("vendorpay wechat refuse")) << driver->error();
+    EXPECT_FALSE(WXApi::sendReq(make<PayReq>()));
+
+    std::vector<std::string> statuses;
+    ASSERT_TRUE(driver->run("alipay absent\nvendorpay alipay paid after 2")) << driver->error();
+    AlipaySDK::defaultService()->payOrder("order", "qvdriver", [&](const Json& r) { statuses.push_back(jsonString(r, "resultStatus")); });
+    runUntilIdle();
+    EXPECT_TRUE(statuses.empty());
+    ASSERT_TRUE(driver->run("wait 2")) << driver->error();
+    EXPECT_EQ(statuses, std::vector<std::string>{"9000"});
+
+    auto plugin = std::make_shared<DriverPluginResults>();
+    ASSERT_TRUE(UPPayPlugin::startPay("tn1", "01", keyWindow()->rootViewController(), plugin));
+    ASSERT_TRUE(driver->run("vendorpay unionpay \"unknown\"\nwait 1")) << driver->error();
+    EXPECT_EQ(plugin->results, std::vector<std::string>{"unknown"});
+
+    auto observer = std::make_shared<DriverStoreObserver>();
+    SKPaymentQueue::defaultQueue()->addTransactionObserver(observer);
+    auto payment = make<SKPayment>();
+    payment->productIdentifier = "com.quorvel.student.coin6";
+    SKPaymentQueue::defaultQueue()->addPayment(payment);
+    ASSERT_TRUE(driver->run("store next failed\nstore next purchased")) << driver->error();
+    SKPaymentQueue::defaultQueue()->addPayment(payment);
+    runUntilIdle();
+    EXPECT_EQ(observer->seen, (std::vector<std::pair<long, long>>{{0, -1}, {2, 0}, {0, -1}, {1, -1}}));
+
+    struct Case {
+        const char* script;
+    } cases[] = {{"vendorpay wechat"}, {"vendorpay paypal paid"}, {"vendorpay wechat maybe"},
+                 {"vendorpay alipay refuse"}, {"vendorpay wechat \"x\""}, {"vendorpay wechat paid 3"},
+                 {"vendorpay wechat fail x"}, {"vendorpay alipay paid after -1"}, {"wechat new"},
+                 {"alipay maybe"}, {"store next lost"}, {"store failed"}};
+    for (const auto& c : cases) EXPECT_FALSE(driver->run(c.script)) << c.script;
 }
 
 TEST_F(ScriptDriverTest, WebPagesGoThroughTheApplicationsHooks) {

@@ -1,0 +1,69 @@
+#include "pay/sdk/account/VOVevUze.h"
+
+#include "foundation/foundation/log/VXCFLog.h"
+#include "pay/sdk/account/VXPAPIUrlDeploy.h"
+#include "pay/sdk/account/VXPCustomData.h"
+#include "pay/sdk/apple/VXPApplePayManager.h"
+
+bool VOVevUze::registerAppType(long appType, const std::string& appKey, const std::string& deviceId,
+                               const std::string&) {
+    if (appKey.empty()) {
+        VXCFLog::error("错误%s", "注册失败，appKey不能为空");
+        return false;
+    }
+    auto data = VXPCustomData::shareInstance();
+    data->appType = std::to_string(appType);
+    data->privateKey = appKey;
+    if (!deviceId.empty()) data->deviceId = deviceId;
+    restoreAllPay();
+    return true;
+}
+
+bool VOVevUze::registerAppType(long appType, const std::string& appKey) { return registerAppType(appType, appKey, "", ""); }
+
+bool VOVevUze::registerUserId(const std::string& userId, long userRole, const std::string& authToken) {
+    if (userId.empty() || authToken.empty()) {
+        VXCFLog::error("错误%s", "注册失败，用户信息不完整，请检查");
+        return false;
+    }
+    auto data = VXPCustomData::shareInstance();
+    data->appAuthToken = authToken;
+    data->userId = userId;
+    data->userRole = userRole;
+    restoreAllPay();
+    return true;
+}
+
+void VOVevUze::registerWeixinAppId(const std::string& appId, const std::string& description) {
+    auto data = VXPCustomData::shareInstance();
+    data->weixinAppId = appId;
+    data->weixinDescription = description;
+}
+
+void VOVevUze::registerAlipayScheme(const std::string& scheme) { VXPCustomData::shareInstance()->alipayScheme = scheme; }
+
+void VOVevUze::registerUPPayMode(const std::string& mode) { VXPCustomData::shareInstance()->setUPPayMode(mode); }
+
+void VOVevUze::registerSandBox(bool sandBox) { VXPCustomData::shareInstance()->sandBox = sandBox; }
+
+void VOVevUze::setPayDeploy(long environment) { VXPAPIUrlDeploy::setDeployEnvType(environment); }
+
+void VOVevUze::restoreAllPay() {
+    if (VXPCustomData::shareInstance()->checkCustomInfoComplete()) VXPApplePayManager::sharedInstance()->restorePay();
+}
+
+Ref<VXPError> VOVevUze::customInfoNoCompleteError() {
+    return VXPError::errorWithCode(VXPErrorCodeRegistrationIncomplete, "客户端注册信息不完整，请检查");
+}
+
+void VOVevUze::payForApplePurchaseWithProduct(const Ref<VXPAppleProductModel>& product,
+                                              std::function<void(const Ref<VXPError>&, const Ref<NSObject>&)> callback) {
+    if (!callback) callback = [](const Ref<VXPError>&, const Ref<NSObject>&) {};
+    if (!VXPCustomData::shareInstance()->checkCustomInfoComplete()) {
+        VXCFLog::error("错误%s", "客户端注册信息不完整，请调用registerUserId:userRole:authToken: 和 registerAppType:appKey:方法");
+        return callback(customInfoNoCompleteError(), nullptr);
+    }
+    if (!product) return callback(VXPError::errorWithCode(VXPErrorCodeParameter, "不存在的商品，请检查"), nullptr);
+    VXPApplePayManager::sharedInstance()->payForApplePurchaseWithProduct(
+        product, [callback](const Ref<VXPError>& error) { callback(error, nullptr); });
+}

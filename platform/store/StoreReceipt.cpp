@@ -1,0 +1,44 @@
+#include "platform/store/StoreReceipt.h"
+
+#include "platform/foundation/Crypto.h"
+#include "platform/foundation/Json.h"
+#include "platform/foundation/Settings.h"
+
+namespace {
+Bytes bytesOfText(const std::string& text) { return Bytes(text.begin(), text.end()); }
+}  // namespace
+
+// {"payload": base64 of the contents' JSON, "signature": hex of the MAC over those bytes}:
+// the MAC covers the exact bytes read back, whatever a JSON writer would reorder.
+Bytes StoreReceipt::issue(const std::string& transactionId, const std::string& productId, double purchaseDate) {
+    auto settings = Settings::shared();
+    std::string key = settings->string("store.receiptKey");
+    if (key.empty()) return {};
+    Json contents = {{"transaction_id", transactionId},
+                     {"product_id", productId},
+                     {"purchase_date", purchaseDate},
+                     {"bundle_id", settings->string("bundle.identifier")},
+                     {"environment", settings->string("store.environment", "Sandbox")}};
+    Bytes payload = bytesOfText(contents.dump());
+    Json receipt = {{"payload", NSData_base64EncodedString(payload)},
+                    {"signature", hexLowercase(hmacSHA256(bytesOfText(key), payload))}};
+    return bytesOfText(receipt.dump());
+}
+
+std::optional<StoreReceiptContents> StoreReceipt::verify(const Bytes& receipt, const std::string& key,
+                                                         const std::string& bundleId) {
+    if (key.empty()) return std::nullopt;
+    Json document = Json::parse(receipt.begin(), receipt.end(), nullptr, false);
+    if (document.is_discarded() || !document.is_object()) return std::nullopt;
+    auto payload = NSData_initWithBase64EncodedString(jsonString(document, "payload"));
+    if (!payload) return std::nullopt;
+    Bytes expected = bytesOfText(hexLowercase(hmacSHA256(bytesOfText(key), *payload)));
+    if (!equalInConstantTime(bytesOfText(jsonString(document, "signature")), expected)) return std::nullopt;
+    Json contents = Json::parse(payload->begin(), payload->end(), nullptr, false);
+    if (contents.is_discarded() || !contents.is_object()) return std::nullopt;
+    StoreReceiptContents out{jsonString(contents, "transaction_id"), jsonString(contents, "product_id"),
+                             jsonDouble(contents, "purchase_date"), jsonString(contents, "bundle_id"),
+                             jsonString(contents, "environment")};
+    if (out.bundleId != bundleId || out.transactionId.empty() || out.productId.empty()) return std::nullopt;
+    return out;
+}
