@@ -120,6 +120,13 @@ TEST_F(DownloadLayerTest, CommonParametersSignatureAndQuery) {
     EXPECT_EQ(jsonString(merged, "timestamp"), "7");
     EXPECT_EQ(jsonString(merged, "signature"), md5Hex(std::string("toka42") + SignatureTool::applicationSigningKey()));
 
+    // With an API host set, a file elsewhere gets none of them.
+    QFNetworkConfig::sharedInstance()->baseUrl = "http://h.test:8080";
+    EXPECT_TRUE(NBNetworkFilter().filterParameter(Json::object(), "http://h.test:8080/video/fetchInfo", request));
+    EXPECT_FALSE(NBNetworkFilter().filterParameter(Json::object(), "http://cdn.test/a.mp4", request));
+    EXPECT_FALSE(NBNetworkFilter().filterParameter(Json::object(), "http://h.test:9090/a.mp4", request));
+    QFNetworkConfig::sharedInstance()->baseUrl = "";
+
     EXPECT_EQ(QFNetworkAgent::urlStringWithParameters("http://h.test/a.mp4", Json{{"k", "a=b?c"}}),
               "http://h.test/a.mp4?k=a%3Db%3Fc");
     EXPECT_EQ(QFNetworkAgent::urlStringWithParameters("http://h.test/a.mp4?x=1", Json{{"k", "v"}}),
