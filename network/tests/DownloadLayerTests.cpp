@@ -57,6 +57,21 @@ protected:
     std::string source;
 };
 
+TEST_F(DownloadLayerTest, AFirstTransferCutShortLeavesItsBytesInThePartialFile) {
+    SandboxFault cut;
+    cut.dropConnection = true;
+    cut.dropAfterBytes = 4000;
+    cut.times = 1;
+    server.setFault("GET", "/video/v.mp4", cut);
+    auto r = download();
+    EXPECT_FALSE(run(r));
+    EXPECT_EQ(downloadedText(r->downloadCachePath), source.substr(0, 4000));
+    auto again = download();
+    ASSERT_TRUE(run(again));
+    EXPECT_EQ(downloadedText(again->downloadTargetPath), source);
+    EXPECT_EQ(server.requests("/video/v.mp4").back().header("Range"), "bytes=3999-");
+}
+
 TEST_F(DownloadLayerTest, ResumedDownloadIsByteIdenticalToTheSource) {
     struct Case {
         const char* what;

@@ -9,6 +9,7 @@
 #include "network/download/NBNetworkFilter.h"
 #include "network/download/QFNetworkConfig.h"
 #include "network/testing/SandboxEnvironment.h"
+#include "platform/foundation/NSPathUtilities.h"
 #include "platform/net/NetworkReachabilityManager.h"
 #include "platform/uikit/testing/UIKitTest.h"
 #include "sandbox/api/SandboxAPI.h"
@@ -40,6 +41,7 @@ protected:
     Ref<VXPDownloadManager> manager;
     std::shared_ptr<DownloadRecorder> recorder = std::make_shared<DownloadRecorder>();
 
+protected:
     void SetUp() override {
         UIKitTest::SetUp();
         ASSERT_GT(server.start(), 0);
@@ -61,6 +63,7 @@ protected:
         UIKitTest::TearDown();
     }
 
+public:
     static Ref<VXPDownloadTask> lesson(const std::string& section, int64_t course = 700, uint64_t definition = 1) {
         auto info = make<VXPDownloadLessonInfo>();
         info->courseNumber = course;
@@ -74,6 +77,7 @@ protected:
         task->setLessonInfo(info);
         return task;
     }
+protected:
     static std::string bytesOf(const std::string& path) {
         std::ifstream in(path, std::ios::binary);
         return std::string(std::istreambuf_iterator<char>(in), {});

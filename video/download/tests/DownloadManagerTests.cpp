@@ -194,3 +194,93 @@ TEST_F(ManagerTest, SpeedIsTheMeanOfTheLastFourSamples) {
 }
 
 }  // namespace
+
+// --- resume after the process is killed
+
+#include <signal.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+extern char** environ;
+
+namespace {
+
+constexpr const char* kChildHome = "QUORVEL_DOWNLOAD_CHILD_HOME";
+constexpr const char* kChildFile = "QUORVEL_DOWNLOAD_CHILD_FILE";
+
+Ref<VXPDownloadTask> superLesson(const std::string& url, uint64_t size) {
+    auto task = DownloadTest::lesson("16030598730", 16030552326, 2);
+    task->lessonInfo()->updateVideoInfoWithVideoObject(
+        Json{{"video_id", "16030598730"}, {"play_info", {{"superHD", {{"url", url}, {"size", size}, {"definition", "超清"}}}}}});
+    task->executingPhase = VXPDownloadPhaseDownload;
+    return task;
+}
+
+// Run only as the child of the test below: downloads into the parent's home until killed.
+TEST_F(ManagerTest, DISABLED_ChildDownloadsUntilKilled) {
+    const char* parentHome = std::getenv(kChildHome);
+    const char* file = std::getenv(kChildFile);
+    if (!parentHome || !file) GTEST_SKIP();
+    PlatformHome::setPath(parentHome);
+    manager->addDownloadTask(superLesson(file, 0));
+    runUntil([] { return false; }, 120);
+}
+
+TEST_F(ManagerTest, ADownloadKilledMidwayResumesFromItsPartialFile) {
+    std::string source = media("lesson-super.mp4");
+    ASSERT_GT(source.size(), 60000u);
+    SandboxFault slow;
+    slow.bytesPerSecond = 40000;
+    server.setFault("GET", "/media/video/lesson-super.mp4", slow);
+    std::string url = "http://localhost:" + std::to_string(server.port()) + "/media/video/lesson-super.mp4";
+
+    std::string exe = fs::read_symlink("/proc/self/exe").string();
+    std::string homeVar = std::string(kChildHome) + "=" + home(), fileVar = std::string(kChildFile) + "=" + url;
+    std::vector<std::string> env{homeVar, fileVar, "ASAN_OPTIONS=detect_leaks=0"};
+    for (char** e = environ; *e; ++e)
+        if (std::string(*e).rfind("ASAN_OPTIONS=", 0) != 0) env.emplace_back(*e);
+    std::vector<char*> envp, argv;
+    for (auto& e : env) envp.push_back(e.data());
+    envp.push_back(nullptr);
+    std::string filter = "--gtest_filter=ManagerTest.DISABLED_ChildDownloadsUntilKilled", disabled = "--gtest_also_run_disabled_tests";
+    argv = {exe.data(), filter.data(), disabled.data(), nullptr};
+    pid_t child = 0;
+    ASSERT_EQ(posix_spawn(&child, exe.c_str(), nullptr, nullptr, argv.data(), envp.data()), 0);
+
+    auto probe = lesson("16030598730", 16030552326, 2);
+    std::string partial = probe->videoCacheFilePath();
+    bool started = false;
+    for (int i = 0; i < 400 && !started; ++i) {
+        std::error_code ec;
+        started = fs::exists(partial, ec) && fs::file_size(partial, ec) > 20000 &&
+                  fs::exists(VXPDownloadManager::downloadTasksSavedPath(), ec);
+        usleep(50000);
+    }
+    kill(child, SIGKILL);
+    int status = 0;
+    waitpid(child, &status, 0);
+    ASSERT_TRUE(started);
+    ASSERT_TRUE(WIFSIGNALED(status));
+
+    // The list written before the kill still reads; the task comes back in its state and phase.
+    uint64_t kept = fs::file_size(partial);
+    ASSERT_LT(kept, source.size());
+    server.clearFaults();
+    server.clearRequests();
+    manager->setupDownloadManager();
+    auto tasks = manager->downloadTasks();
+    ASSERT_EQ(tasks.size(), 1u);
+    EXPECT_EQ(tasks[0]->executingPhase, VXPDownloadPhaseDownload);
+    EXPECT_TRUE(tasks[0]->isPaused());  // paused and remembered at start-up
+    manager->applicationDidBecomeActive();
+    ASSERT_TRUE(until([&] { return tasks[0]->isCompleted() || tasks[0]->state == VXPDownloadStateFailed; }, 30));
+    ASSERT_TRUE(tasks[0]->isCompleted()) << tasks[0]->errorCode;
+    EXPECT_EQ(bytesOf(tasks[0]->videoDownloadingFilePath()), source);
+    auto asked = server.requests("/media/video/lesson-super.mp4");
+    ASSERT_EQ(asked.size(), 1u);
+    // The layer asks again for the last byte it holds, to check the reply continues the file.
+    EXPECT_EQ(asked[0].header("Range"), "bytes=" + std::to_string(kept - 1) + "-");
+}
+
+}  // namespace
