@@ -10,6 +10,7 @@
 #include "network/download/QFNetworkConfig.h"
 #include "network/testing/SandboxEnvironment.h"
 #include "platform/foundation/NSPathUtilities.h"
+#include "platform/foundation/NSPropertyListSerialization.h"
 #include "platform/net/NetworkReachabilityManager.h"
 #include "platform/uikit/testing/UIKitTest.h"
 #include "sandbox/api/SandboxAPI.h"
