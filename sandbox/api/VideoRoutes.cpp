@@ -32,6 +32,9 @@ void installVideoRoutes(SandboxServer& server) {
     std::ifstream file(QUORVEL_SANDBOX_VIDEO_DATA);
     *data = json::parse(file, nullptr, false);
     if (!data->is_object()) *data = json::object();
+    SandboxFault slow;
+    slow.bytesPerSecond = 100000;
+    server.setFault("GET", "/media/video/lesson-slow.mp4", slow);
 
     server.route("POST", "/video/fetchInfo", [data](const SandboxRequest& r) {
         const json lessons = data->value("lessons", json::object());

@@ -4,7 +4,8 @@
 //     play information, its files' real sizes and URLs on the file host ("localhost", not the
 //     API's address, so a client can tell the two apart); an unknown lesson gives code 0;
 //   video_course/getVideoItems (number): the course's lessons.
-// The lesson files are made at build time under /media/video/.
+// The lesson files are made at build time under /media/video/; lesson-slow.mp4 (the test
+// lesson's high definition) is served at 100 000 bytes a second.
 
 #include "sandbox/SandboxServer.h"
 

@@ -25,9 +25,7 @@ TEST_F(DownloadTestScreenTest, AddDownloadsTheTestLessonOnceAndDeleteEmptiesTheL
     EXPECT_EQ(screen->speedLabel->frame().origin.y, 100);
     EXPECT_EQ(screen->addButton->frame().size.width, 100);
 
-    SandboxFault slow;  // long enough for the once-a-second readout
-    slow.bytesPerSecond = std::filesystem::file_size(WebRoutes::mediaDirectory() + "/video/lesson-high.mp4") / 2;
-    server.setFault("GET", "/media/video/lesson-high.mp4", slow);
+    // The test lesson's file comes slowly: long enough for the once-a-second readout.
     ASSERT_TRUE(tapText("Add"));
     ASSERT_TRUE(tapText("Add"));  // the lesson is listed already
     ASSERT_EQ(manager->downloadTasks().size(), 1u);
@@ -35,7 +33,7 @@ TEST_F(DownloadTestScreenTest, AddDownloadsTheTestLessonOnceAndDeleteEmptiesTheL
     EXPECT_EQ(task->lessonInfo()->courseNumber, 16030552326);
     ASSERT_TRUE(until([&] { return task->isCompleted() || task->state == VXPDownloadStateFailed; }));
     ASSERT_TRUE(task->isCompleted());
-    EXPECT_EQ(bytesOf(task->videoDownloadingFilePath()), media("lesson-high.mp4"));
+    EXPECT_EQ(bytesOf(task->videoDownloadingFilePath()), media("lesson-slow.mp4"));
     EXPECT_EQ(screen->downloadCourseItems.size(), 1u);
     // The readout showed the samples while it ran.
     EXPECT_NE(screen->sizeLabel->text().find("MB / "), std::string::npos);
