@@ -8,6 +8,7 @@
 
 #include "platform/foundation/NSURL.h"
 #include "platform/media/tests/MediaFiles.h"
+#include "platform/render/ViewRenderer.h"
 #include "platform/uikit/testing/UIKitTest.h"
 #include "sandbox/SandboxServer.h"
 #include "video/player/PKMoviePlayerController.h"
@@ -239,6 +240,26 @@ TEST_F(MoviePlayerTest, TheContentPlayersReportRules) {
     content->playerSeekToTime(content->playerDuration() + 1);
     EXPECT_EQ(recorder->log, (std::vector<std::string>{"play 4", "load 0"}));
     content->playerDelegate.reset();
+}
+
+TEST_F(MoviePlayerTest, TheContentShowsInsideTheControllersView) {
+    auto root = make<UIViewController>();
+    showWindow(root);
+    root->view()->setBackgroundColor(UIColor::whiteColor());
+    player->view()->setFrame(CGRectMake(20, 40, 160, 90));
+    root->view()->addSubview(player->view());
+    player->setScalingMode(PKMovieScalingModeAspectFit);
+    player->setContentURL(NSURL::URLWithString(url("ad1.mp4")), {});  // a red clip
+    player->play();
+    ASSERT_TRUE(runUntil([&] { return player->readyForDisplay(); }));
+    EXPECT_EQ(player->videoView()->superview(), player->view());
+    EXPECT_EQ(player->videoView()->frame(), player->view()->bounds());
+    auto image = ViewRenderer::renderScreen(1);
+    uint32_t inside = image->pixelAt(100, 85) & 0xFFFFFF, outside = image->pixelAt(10, 85) & 0xFFFFFF;
+    EXPECT_GT(inside >> 16 & 0xFF, 200u);
+    EXPECT_LT(inside >> 8 & 0xFF, 60u);
+    EXPECT_EQ(outside, 0xFFFFFFu);
+    EXPECT_EQ(player->naturalSize().height, 90);
 }
 
 TEST_F(MoviePlayerTest, TimesAreFlooredToMillisecondsThroughSinglePrecision) {
