@@ -11,7 +11,7 @@
 #include "platform/uikit/UINavigationController.h"
 #include "platform/uikit/UISwipeGestureRecognizer.h"
 #include "platform/uikit/UITapGestureRecognizer.h"
-#include "video/PKMoviePlayerController.h"
+#include "video/player/PKMoviePlayerController.h"
 
 namespace {
 constexpr double kMoveSeconds = 0.2;

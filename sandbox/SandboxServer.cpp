@@ -306,6 +306,20 @@ struct SandboxServer::Impl {
                                      });
             return;
         }
+        if (fault && fault->bytesPerSecond > 0) {
+            auto body = std::make_shared<std::string>(reply->body);
+            size_t chunk = std::max<size_t>(1, fault->bytesPerSecond / 10);
+            res.set_content_provider(body->size(), reply->contentType.c_str(),
+                                     [this, body, chunk](size_t offset, size_t, httplib::DataSink& sink) {
+                                         {
+                                             std::unique_lock lock(mutex);
+                                             if (stopped.wait_for(lock, std::chrono::milliseconds(100), [&] { return stopping; }))
+                                                 return false;
+                                         }
+                                         return sink.write(body->data() + offset, std::min(chunk, body->size() - offset));
+                                     });
+            return;
+        }
         res.set_content(reply->body, reply->contentType.c_str());
     }
 

@@ -50,6 +50,7 @@ struct SandboxFault {
     size_t dropAfterBytes = 0;
     bool holdBody = false;       // sends the headers and `holdAfterBytes` of the body, then holds
     size_t holdAfterBytes = 0;   // the rest back until the faults change (a network that stalls)
+    size_t bytesPerSecond = 0;   // sends the body at this rate, in tenth-of-a-second chunks
     int times = -1;              // how many requests it hits (-1: all)
 };
 

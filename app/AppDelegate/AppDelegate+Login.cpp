@@ -8,7 +8,7 @@
 #include "im/core/Service/VXIMManager.h"
 #include "platform/foundation/Dispatch.h"
 #include "ui/base/hud/HUDView.h"
-#include "video/VXPDownloadManager.h"
+#include "video/download/VXPDownloadManager.h"
 #include "foundation/statistics/VXLogStat.h"
 #include "platform/foundation/NSNotificationCenter.h"
 #include "platform/uikit/UIAlertView.h"

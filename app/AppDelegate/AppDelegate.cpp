@@ -47,7 +47,7 @@
 #include "routing/VXSURLScheme.h"
 #include "ui/base/ScreenKeys.h"
 #include "ui/widgets/UIColor+VXCommon.h"
-#include "video/VXPDownloadManager.h"
+#include "video/download/VXPDownloadManager.h"
 #include "video/VideoPlayHistoryManager.h"
 
 namespace {

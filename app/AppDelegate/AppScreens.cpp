@@ -20,6 +20,7 @@
 #include "routing/bridge/WebPageServices.h"
 #include "search/SearchScreens.h"
 #include "teacher/TeacherScreens.h"
+#include "video/VideoScreens.h"
 
 void registerAllScreens() {
     registerHomeScreens();
@@ -37,6 +38,7 @@ void registerAllScreens() {
     registerSearchScreens();
     registerFindTeacherScreens();
     registerEvaluationScreens();
+    registerVideoScreens();
 }
 
 void connectPageServices() {

@@ -5,6 +5,7 @@
 #include "app/Base/UUIDHelper.h"
 #include "app/Base/UserDefaultTool.h"
 #include "network/core/SignatureTool.h"
+#include "network/download/QFNetworkConfig.h"
 #include "platform/foundation/Crypto.h"
 #include "platform/foundation/NSBundle.h"
 #include "platform/foundation/NSDate.h"
@@ -54,8 +55,18 @@ Json NBNetworkFilter::commonParametersWithFullUrl(const std::string& fullUrl) {
     return p;
 }
 
+bool NBNetworkFilter::isAPIRequest(const std::string& fullUrl) {
+    auto base = NSURL::URLWithString(QFNetworkConfig::sharedInstance()->baseUrl);
+    if (!base || base->host().empty()) return true;  // no API host known: every request is one
+    auto url = NSURL::URLWithString(fullUrl);
+    auto origin = [](const Ref<NSURL>& u) { return u->scheme() + "://" + u->host() + ":" + std::to_string(u->port().value_or(-1)); };
+    return url && origin(url) == origin(base);
+}
+
 std::optional<Json> NBNetworkFilter::filterParameter(const Json& parameters, const std::string& fullUrl,
                                                      QFNetworkRequest&) {
+    // The token and the signature go to the API host only, never to a file host.
+    if (!isAPIRequest(fullUrl)) return std::nullopt;
     Json result = commonParametersWithFullUrl(fullUrl);
     if (parameters.is_object())
         for (auto it = parameters.begin(); it != parameters.end(); ++it) result[it.key()] = it.value();

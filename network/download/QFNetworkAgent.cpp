@@ -163,7 +163,9 @@ void QFNetworkAgent::addDownloadRequest(const Ref<QFDownloadNetworkRequest>& req
     // The server is asked again for the last byte held and the file is cut by that byte, so
     // what arrives continues the file exactly; the HTTP client refuses a reply whose
     // Content-Range starts elsewhere and keeps the partial file as it was cut.
-    if (request->shouldResume && partial > 1) http.resumeFrom = partial - 1;
+    // A resumable transfer writes into its partial file from the first byte, so a process that
+    // ends midway leaves what it received for the next run.
+    if (request->shouldResume) http.resumeFrom = partial > 1 ? partial - 1 : 0;
 
     Weak<QFDownloadNetworkRequest> weak = request;
     auto progress = [weak](const HTTPProgress& p) {

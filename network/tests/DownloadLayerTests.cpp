@@ -57,6 +57,21 @@ protected:
     std::string source;
 };
 
+TEST_F(DownloadLayerTest, AFirstTransferCutShortLeavesItsBytesInThePartialFile) {
+    SandboxFault cut;
+    cut.dropConnection = true;
+    cut.dropAfterBytes = 4000;
+    cut.times = 1;
+    server.setFault("GET", "/video/v.mp4", cut);
+    auto r = download();
+    EXPECT_FALSE(run(r));
+    EXPECT_EQ(downloadedText(r->downloadCachePath), source.substr(0, 4000));
+    auto again = download();
+    ASSERT_TRUE(run(again));
+    EXPECT_EQ(downloadedText(again->downloadTargetPath), source);
+    EXPECT_EQ(server.requests("/video/v.mp4").back().header("Range"), "bytes=3999-");
+}
+
 TEST_F(DownloadLayerTest, ResumedDownloadIsByteIdenticalToTheSource) {
     struct Case {
         const char* what;
@@ -119,6 +134,13 @@ TEST_F(DownloadLayerTest, CommonParametersSignatureAndQuery) {
     Json merged = *NBNetworkFilter().filterParameter(Json{{"timestamp", "7"}}, "http://h.test/a", request);
     EXPECT_EQ(jsonString(merged, "timestamp"), "7");
     EXPECT_EQ(jsonString(merged, "signature"), md5Hex(std::string("toka42") + SignatureTool::applicationSigningKey()));
+
+    // With an API host set, a file elsewhere gets none of them.
+    QFNetworkConfig::sharedInstance()->baseUrl = "http://h.test:8080";
+    EXPECT_TRUE(NBNetworkFilter().filterParameter(Json::object(), "http://h.test:8080/video/fetchInfo", request));
+    EXPECT_FALSE(NBNetworkFilter().filterParameter(Json::object(), "http://cdn.test/a.mp4", request));
+    EXPECT_FALSE(NBNetworkFilter().filterParameter(Json::object(), "http://h.test:9090/a.mp4", request));
+    QFNetworkConfig::sharedInstance()->baseUrl = "";
 
     EXPECT_EQ(QFNetworkAgent::urlStringWithParameters("http://h.test/a.mp4", Json{{"k", "a=b?c"}}),
               "http://h.test/a.mp4?k=a%3Db%3Fc");

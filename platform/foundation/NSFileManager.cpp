@@ -1,8 +1,10 @@
 #include "platform/foundation/NSFileManager.h"
 
 #include <sys/stat.h>
+#include <sys/statvfs.h>
 
 #include <filesystem>
+#include <fstream>
 
 #include "platform/foundation/NSData.h"
 
@@ -69,6 +71,37 @@ bool NSFileManager::removeItemAtPath(const std::string& path, Ref<NSError>* erro
     fs::remove_all(path, ec);
     if (ec) return fail(error, NSFileWriteUnknownError, "Cannot remove", path, ec);
     return true;
+}
+
+bool NSFileManager::createSymbolicLinkAtPath(const std::string& path, const std::string& destination,
+                                             Ref<NSError>* error) const {
+    if (path.empty() || exists(path)) return fail(error, NSFileWriteFileExistsError, "Something already exists at", path);
+    std::error_code ec;
+    fs::create_symlink(destination, path, ec);
+    if (ec) return fail(error, NSFileWriteUnknownError, "Cannot link", path, ec);
+    return true;
+}
+
+std::optional<NSFileSystemAttributes> NSFileManager::attributesOfFileSystemForPath(const std::string& path,
+                                                                                   Ref<NSError>* error) const {
+    struct statvfs st {};
+    if (path.empty() || ::statvfs(path.c_str(), &st) != 0) {
+        fail(error, NSFileReadNoSuchFileError, "No file system for", path);
+        return std::nullopt;
+    }
+    NSFileSystemAttributes a;
+    a.fileSystemSize = static_cast<unsigned long long>(st.f_frsize) * st.f_blocks;
+    a.fileSystemFreeSize = static_cast<unsigned long long>(st.f_frsize) * st.f_bfree;
+    return a;
+}
+
+std::optional<Bytes> NSFileManager::contentsAtPath(const std::string& path, size_t length) const {
+    std::ifstream in(path, std::ios::binary);
+    if (path.empty() || !in) return std::nullopt;
+    Bytes bytes(length);
+    in.read(reinterpret_cast<char*>(bytes.data()), std::streamsize(length));
+    bytes.resize(size_t(in.gcount()));
+    return bytes;
 }
 
 bool NSFileManager::moveItemAtPath(const std::string& source, const std::string& destination,

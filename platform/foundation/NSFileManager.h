@@ -33,6 +33,13 @@ struct NSFileAttributes {
     unsigned long filePosixPermissions = 0;
 };
 
+// attributesOfFileSystemForPath:error: — NSFileSystemSize and NSFileSystemFreeSize: block size
+// times all blocks, and times all free blocks (reserved ones included).
+struct NSFileSystemAttributes {
+    unsigned long long fileSystemSize = 0;
+    unsigned long long fileSystemFreeSize = 0;
+};
+
 class NSFileManager : public NSObject {
 public:
     static Ref<NSFileManager> defaultManager();
@@ -55,6 +62,16 @@ public:
                                                                       Ref<NSError>* error = nullptr) const;
     std::optional<NSFileAttributes> attributesOfItemAtPath(const std::string& path,
                                                            Ref<NSError>* error = nullptr) const;
+    // createSymbolicLinkAtPath:withDestinationPath:error: — fails when something (a dangling
+    // link included) is already at `path`.
+    [[nodiscard]] bool createSymbolicLinkAtPath(const std::string& path, const std::string& destination,
+                                                Ref<NSError>* error = nullptr) const;
+    // attributesOfFileSystemForPath:error: — the volume holding `path`.
+    std::optional<NSFileSystemAttributes> attributesOfFileSystemForPath(const std::string& path,
+                                                                        Ref<NSError>* error = nullptr) const;
+    // At most `length` bytes from the start of the file (NSFileHandle's readDataOfLength:);
+    // nullopt when it cannot be opened for reading.
+    std::optional<Bytes> contentsAtPath(const std::string& path, size_t length) const;
     // The sum of the reported sizes of every file and folder below `path`, at any depth
     // (links are counted, not followed); 0 when nothing is there.
     unsigned long long folderSizeAtPath(const std::string& path) const;

@@ -9,7 +9,7 @@
 #include "routing/OnlineRecordWebViewController.h"
 #include "routing/tests/WebPageTest.h"
 #include "sandbox/api/WebRoutes.h"
-#include "video/PKMoviePlayerController.h"
+#include "video/player/PKMoviePlayerController.h"
 
 namespace {
 
@@ -81,7 +81,9 @@ TEST_F(OnlineRecordTest, NothingIsReportedBeforeTheDurationIsKnown) {
     server.setFault("GET", "/media/slow.mp4", slow);
     auto page = openRecord();
     page->toInitPlayer(Json{{"width", 375}, {"height", 667}, {"ratio", 0.25}, {"url", pageURL("/media/slow.mp4")}});
-    EXPECT_EQ(page->playerControl->playbackState(), PKMoviePlaybackStatePlaying);
+    // Asked to play; nothing plays (or is reported) before the item has loaded.
+    EXPECT_TRUE(page->playerControl->prepareLoadAndPlay());
+    EXPECT_EQ(page->playerControl->playbackState(), PKMoviePlaybackStateStopped);
     settle(0.3);
     NSNotificationCenter::defaultCenter()->postNotificationName(PKMoviePlayerLoadStateDidChangeNotification,
                                                                 page->playerControl);

@@ -8,6 +8,7 @@
 
 #include "platform/foundation/Crypto.h"
 #include "sandbox/api/MediaRoutes.h"
+#include "sandbox/api/VideoRoutes.h"
 #include "sandbox/api/AccountRoutes.h"
 #include "sandbox/api/OrderRoutes.h"
 #include "sandbox/api/SearchRoutes.h"
@@ -62,6 +63,7 @@ SandboxAPI::SandboxAPI(SandboxServer& server, std::string signingKey) {
         return SandboxReply::json(reply.dump());
     });
     installMediaRoutes(server);
+    installVideoRoutes(server);
     accounts_ = AccountRoutes::install(server);
     server.use([signingKey](const SandboxRequest& r) -> std::optional<SandboxReply> {
         if (r.method != "POST" || !hasField(r, "signature")) return std::nullopt;

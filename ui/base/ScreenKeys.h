@@ -156,7 +156,10 @@ struct NewCommentProperties {
     KEY(QVLVideoChannelViewController, "video", false)                                                             \
     KEY(QVLHotVideoCourseViewController, "video", false, unsigned long) /* type */                                 \
     KEY(MyVideoClassListViewController, "video", false)                                                            \
-    KEY(AllVideoCourseViewController, "video", false, std::string, std::string, bool) /* teacher number, source, isTwoType */
+    KEY(AllVideoCourseViewController, "video", false, std::string, std::string, bool) /* teacher number, source, isTwoType */ \
+    KEY(VXCacheVideoViewController, "video", false) /* the offline cache tab */                                  \
+    KEY(CacheSettingViewController, "video", false)                                                                \
+    KEY(NBDownloadTestViewController, "video", true) /* a developer screen, reached by its key alone */
 // clang-format on
 
 #define QUORVEL_DECLARE_SCREEN_KEY(screen, owner, built, ...) \

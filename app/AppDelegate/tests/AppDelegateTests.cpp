@@ -54,7 +54,7 @@
 #include "forum/BBSViewController.h"
 #include "im/core/Models/IMMessage.h"
 #include "im/core/Models/IMMessageBody.h"
-#include "video/VXPDownloadManager.h"
+#include "video/download/VXPDownloadManager.h"
 #include "ui/base/ScreenKeys.h"
 #include "app/Base/AppNotifications.h"
 #include "pay/VXPayTool.h"

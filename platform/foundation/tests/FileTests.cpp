@@ -98,6 +98,31 @@ TEST_F(FileTest, AttributesAndRecursiveSize) {
     EXPECT_EQ(fm->folderSizeAtPath(path("nothing")), 0u);
 }
 
+TEST_F(FileTest, SymbolicLinksDanglingLinksVolumeAndFirstBytes) {
+    fs::create_directories(path("v"));
+    ASSERT_TRUE(fm->createFileAtPath(path("v/file"), Bytes(1500, 7)));
+    ASSERT_TRUE(fm->createSymbolicLinkAtPath(path("v/file.mp4"), path("v/file")));
+    EXPECT_TRUE(fm->fileExistsAtPath(path("v/file.mp4")));
+    EXPECT_EQ(fm->attributesOfItemAtPath(path("v/file.mp4"))->fileType, NSFileTypeSymbolicLink);
+    EXPECT_FALSE(fm->createSymbolicLinkAtPath(path("v/file.mp4"), path("v/file")));  // taken
+    // A link whose target is gone counts as missing, yet still takes its place until removed.
+    ASSERT_TRUE(fm->createSymbolicLinkAtPath(path("v/gone.mp4"), path("v/gone")));
+    EXPECT_FALSE(fm->fileExistsAtPath(path("v/gone.mp4")));
+    EXPECT_FALSE(fm->createSymbolicLinkAtPath(path("v/gone.mp4"), path("v/file")));
+    EXPECT_TRUE(fm->removeItemAtPath(path("v/gone.mp4")));
+    EXPECT_TRUE(fm->createSymbolicLinkAtPath(path("v/gone.mp4"), path("v/file")));
+
+    const std::pair<size_t, size_t> reads[] = {{1000, 1000}, {1500, 1500}, {4000, 1500}, {0, 0}};
+    for (auto [asked, got] : reads) EXPECT_EQ(fm->contentsAtPath(path("v/file"), asked)->size(), got) << asked;
+    EXPECT_FALSE(fm->contentsAtPath(path("v/none"), 10));
+
+    auto volume = fm->attributesOfFileSystemForPath(path("v"));
+    ASSERT_TRUE(volume);
+    EXPECT_GT(volume->fileSystemSize, 0u);
+    EXPECT_LE(volume->fileSystemFreeSize, volume->fileSystemSize);
+    EXPECT_FALSE(fm->attributesOfFileSystemForPath(path("nowhere/at/all")));
+}
+
 TEST_F(FileTest, AtomicWritesReplaceWholeFilesAndLeaveNoTemporaries) {
     std::string target = path("data.bin");
     ASSERT_TRUE(NSDataWriteToFile(Bytes(1000, 'a'), target, true));
