@@ -9,7 +9,7 @@ export BUILD_DIR=${DEMO_BUILD_DIR:-$ROOT/build-release} BUILD_TYPE=Release QUORV
 OUT=${DEMO_OUT:-$ROOT/demo-out}
 TOUR=${DEMO_TOUR:-$ROOT/scripts/demo-tour.txt}
 
-"$ROOT/run" build --target quorvel quorvel-sandbox quorvel-widget-sheet
+"$ROOT/run" build --target quorvel quorvel-sandbox quorvel-widget-sheet quorvel-im-peer
 
 rm -rf "$OUT"
 mkdir -p "$OUT/shots"
@@ -21,19 +21,25 @@ ROUTES=(--routes "$ROOT/sandbox/data/demo-routes.json")
 for file in "$ROOT"/sandbox/data/routes/*.json; do
   [ -e "$file" ] && ROUTES+=(--routes "$file")
 done
-"$BUILD_DIR/sandbox/quorvel-sandbox" --api --ws-port 0 "${ROUTES[@]}" >"$OUT/sandbox.log" 2>&1 &
+# The IM service on a server of its own, with the chats' sample accounts, group and history.
+"$BUILD_DIR/sandbox/quorvel-sandbox" --api --ws-port 0 "${ROUTES[@]}" --im-port 0 \
+  --im-data "$ROOT/sandbox/data/im/demo-im.json" >"$OUT/sandbox.log" 2>&1 &
 SANDBOX_PID=$!
 trap 'kill "$SANDBOX_PID" 2>/dev/null || true; wait "$SANDBOX_PID" 2>/dev/null || true' EXIT
 API=""
 WS=""
+IM_API=""
+IM_WS=""
 for _ in $(seq 1 100); do
   API=$(sed -n 's/^http \(.*\)$/\1/p' "$OUT/sandbox.log")
   WS=$(sed -n 's/^ws \(.*\)$/\1/p' "$OUT/sandbox.log")
-  [ -n "$API" ] && [ -n "$WS" ] && break
+  IM_API=$(sed -n 's/^im http \(.*\)$/\1/p' "$OUT/sandbox.log")
+  IM_WS=$(sed -n 's/^im ws \(.*\)$/\1/p' "$OUT/sandbox.log")
+  [ -n "$API" ] && [ -n "$WS" ] && [ -n "$IM_API" ] && [ -n "$IM_WS" ] && break
   kill -0 "$SANDBOX_PID" 2>/dev/null || break
   sleep 0.1
 done
-if [ -z "$API" ] || [ -z "$WS" ]; then
+if [ -z "$API" ] || [ -z "$WS" ] || [ -z "$IM_API" ] || [ -z "$IM_WS" ]; then
   echo "demo: the sandbox did not start:" >&2
   cat "$OUT/sandbox.log" >&2
   exit 1
@@ -47,6 +53,10 @@ while IFS=' ' read -r key scheme; do
   esac
   export "QUORVEL_${key//./_}=$value"
 done < <(sed -n 's/^ *"\([^"]*\)": *"\(https\?\|wss\?\):\/\/[^"]*".*/\1 \2/p' "$ROOT/resources/settings.json")
+# The IM hosts are the IM service's own server.
+for mode in production beta test; do
+  export "QUORVEL_im_apiBaseURL_$mode=$IM_API" "QUORVEL_im_socketURL_$mode=$IM_WS"
+done
 
 # The web pages come from the sandbox, so the cookies the client sets for them name its host.
 SANDBOX_HOST=${API#*://}
@@ -56,6 +66,12 @@ export QUORVEL_device_cameraPicture=$BUILD_DIR/built-resources/pictures/camera/t
 
 # A fresh install: the tour's first block walks the intro page and the interest picker.
 mkdir -p "$HOME_DIR"
+
+# The other party of the chats: 王老师 in the IM library of a second process, answering texts.
+"$BUILD_DIR/demo/im-peer/quorvel-im-peer" --home "$OUT/peer-home" --token demo-teacher-880001 --user 880001 \
+  --role 0 --name 王老师 >"$OUT/im-peer.log" 2>&1 &
+PEER_PID=$!
+trap 'kill "$PEER_PID" "$SANDBOX_PID" 2>/dev/null || true; wait "$PEER_PID" "$SANDBOX_PID" 2>/dev/null || true' EXIT
 
 status=0
 "$BUILD_DIR/app/quorvel" --env custom --base-url "$API" --home "$HOME_DIR" --script "$TOUR" \
@@ -69,8 +85,8 @@ if [ "$status" -eq 0 ]; then
   [ "$status" -eq 0 ] || cp "$OUT/quorvel-second-start.log" "$OUT/quorvel.log"
 fi
 
-kill "$SANDBOX_PID" 2>/dev/null || true
-wait "$SANDBOX_PID" 2>/dev/null || true
+kill "$PEER_PID" "$SANDBOX_PID" 2>/dev/null || true
+wait "$PEER_PID" "$SANDBOX_PID" 2>/dev/null || true
 trap - EXIT
 
 if [ "$status" -ne 0 ]; then

@@ -4,6 +4,7 @@
 #include "app/AppDelegate/AppDelegate.h"
 #include "app/LaunchAd/HomeAdView.h"
 #include "app/Prefer/PreferScreens.h"
+#include "chat/ChatScreens.h"
 #include "course/CourseScreens.h"
 #include "evaluation/EvaluationScreens.h"
 #include "findteacher/FindTeacherScreens.h"
@@ -37,6 +38,7 @@ void registerAllScreens() {
     registerSearchScreens();
     registerFindTeacherScreens();
     registerEvaluationScreens();
+    registerChatScreens();
 }
 
 void connectPageServices() {
