@@ -263,4 +263,10 @@ void ChatViewController::backAction(const Ref<NSObject>& sender) {
     BaseViewController::backAction(sender);
 }
 
-void ChatViewController::didUserInfoChanged(const Ref<User>&) { updateTitle(); }
+void ChatViewController::didUserInfoChanged(const Ref<User>& user) {
+    // The IM library hands out copies of its records: the target follows its own user's news.
+    auto target = vxChatInfo ? vxChatInfo->chatToUser : nullptr;
+    if (user && target && user != target && user->userId == target->userId && user->userRole == target->userRole)
+        target->takeValuesFrom(*user);
+    updateTitle();
+}

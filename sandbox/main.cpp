@@ -99,6 +99,7 @@ int main(int argc, char** argv) {
     }
     SandboxServer imServer;
     std::unique_ptr<IMSandboxService> im;
+    nlohmann::json imSample;
     if (imPort >= 0) {
         if (!imServer.start(imPort) || !imServer.startWebSocket(0)) {
             std::cerr << "cannot start the IM service\n";
@@ -108,17 +109,20 @@ int main(int argc, char** argv) {
         im->followRealClock();
         if (!imData.empty()) {
             std::ifstream file(imData);
-            auto data = nlohmann::json::parse(file, nullptr, false);
-            if (loadIMSandboxData(*im, data, server.baseURL()) < 0) {
+            imSample = nlohmann::json::parse(file, nullptr, false);
+            if (loadIMSandboxData(*im, imSample, server.baseURL()) < 0) {
                 std::cerr << "cannot read the IM data " << imData << "\n";
                 return 1;
             }
         }
 #ifdef QUORVEL_SANDBOX_API
-        // A student who signs in is an IM user (role 2) with the token the sign-in issued.
+        // A student who signs in is an IM user (role 2) with the token the sign-in issued, and
+        // gets the sample chats of every student.
         if (api)
-            api->accounts().onLogin = [service = im.get()](const AccountRoutes::Login& login) {
-                service->addAccount({login.imToken, std::atol(login.number.c_str()), 2, login.name, ""});
+            api->accounts().onLogin = [service = im.get(), &imSample, base = server.baseURL()](const AccountRoutes::Login& login) {
+                const long id = std::atol(login.number.c_str());
+                service->addAccount({login.imToken, id, 2, login.name, ""});
+                welcomeIMSandboxStudent(*service, imSample, base, id);
             };
 #endif
         std::cout << "im http " << imServer.baseURL() << std::endl;

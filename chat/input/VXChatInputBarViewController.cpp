@@ -77,7 +77,8 @@ void VXChatInputBarViewController::didInit() {
     bar->setBackgroundColor(UIColor_Util::colorWithHexString("#F4F4F6"));
     toolbarView = make<UIView>(CGRect{0, 0, W, defaultHeight()});
     toolbarView->setBackgroundColor(UIColor_Util::colorWithHexString("#F4F4F6"));
-    toolbarView->autoresizingMask = UIViewAutoresizingFlexibleWidth | UIViewAutoresizingFlexibleHeight;
+    // The toolbar keeps its height when the bottom slot opens below it.
+    toolbarView->autoresizingMask = UIViewAutoresizingFlexibleWidth;
     auto hairline = make<UIView>(CGRect{0, 0, W, 0.5});
     hairline->setBackgroundColor(UIColor::colorWithWhite(0.8, 1));
     toolbarView->addSubview(hairline);

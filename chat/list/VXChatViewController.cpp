@@ -349,7 +349,9 @@ void VXChatViewController::didDeliveredMessage_errorCode_error(const Ref<IMMessa
 }
 
 void VXChatViewController::didUserInfoChanged(const Ref<User>& user) {
-    if (tableView && chatInfo && chatInfo->chatToUser && user == chatInfo->chatToUser) tableView->reloadData();
+    auto target = chatInfo ? chatInfo->chatToUser : nullptr;
+    if (tableView && user && target && user->userId == target->userId && user->userRole == target->userRole)
+        tableView->reloadData();
 }
 
 void VXChatViewController::forbidButtonAction(const Ref<NSObject>& sender) {

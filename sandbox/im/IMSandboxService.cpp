@@ -94,6 +94,13 @@ void IMSandboxService::addNotice(long groupId, long userId, long userRole, const
     notices_.push_back({++nextId_, groupId, userId, userRole, content});
 }
 
+void IMSandboxService::addGroupMember(long groupId, long userId, long userRole) {
+    std::lock_guard<std::mutex> lock(mutex_);
+    for (auto& g : groups_)
+        if (g.id == groupId && std::find(g.members.begin(), g.members.end(), std::make_pair(userId, userRole)) == g.members.end())
+            g.members.push_back({userId, userRole});
+}
+
 void IMSandboxService::addGroup(const Group& g) {
     std::lock_guard<std::mutex> lock(mutex_);
     groups_.push_back(g);

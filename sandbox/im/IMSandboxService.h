@@ -45,6 +45,8 @@ public:
     // A group whose members may then use it; only members see or change it.
     void addGroup(const Group& group);
     std::optional<Group> group(long id) const;
+    // A member joins a group (nothing when the group is unknown or the member is in it).
+    void addGroupMember(long groupId, long userId, long userRole);
     // A notice of the group, as its member published it.
     void addNotice(long groupId, long userId, long userRole, const std::string& content);
     struct GroupFile {

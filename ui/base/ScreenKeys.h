@@ -129,7 +129,7 @@ struct NewCommentProperties {
     /* one-to-one chat (initWithUserId:userRole:) */                                                               \
     KEY(ChatViewController, "chat", true, int64_t, int64_t, int64_t) /* userId, userRole, groupId */              \
     /* initWithName:avatarUrl:number:call_type:greenChannel:, then chatBlock */                                    \
-    KEY(ThreeSideCallViewController, "chat", false, ScreenArgs::Text, ScreenArgs::Text, ScreenArgs::Text, unsigned long, bool, ScreenArgs::ChatWith) \
+    KEY(ThreeSideCallViewController, "chat", true, ScreenArgs::Text, ScreenArgs::Text, ScreenArgs::Text, unsigned long, bool, ScreenArgs::ChatWith) \
     KEY(MessageTableViewController, "chat", false)                                                                 \
     KEY(ContactViewController, "contacts", false)                                                                  \
     /* schedule */                                                                                                 \

@@ -24,6 +24,7 @@
 #include "platform/render/ViewRenderer.h"
 #include "platform/render/ViewContent.h"
 #include "platform/sdk/share/ShareSDK.h"
+#include "platform/sdk/telephony/CTCallCenter.h"
 #include "platform/uikit/PhotoLibraryFiles.h"
 #include "platform/uikit/UIApplication.h"
 #include "platform/uikit/UIScrollView.h"
@@ -529,6 +530,12 @@ bool ScriptDriver::runLine(const std::string& raw, long number) {
             !CLLocationCoordinate2DIsValid({latitude, longitude}))
             return fail(number, line, "expected locate <latitude> <longitude> or locate fail");
         LocationDevice::shared()->moveTo({latitude, longitude});
+        settle();
+        return true;
+    }
+    if (command == "call") {
+        if (arg != "incoming") return fail(number, line, "expected call incoming");
+        CTCallCenter::deliverCallEvent(CTCallStateIncoming);
         settle();
         return true;
     }
