@@ -30,7 +30,7 @@ public:
             if (!text || m->sender == self_ || m->chat_t != IMChatTypeSingle || m->createAt < since_) continue;
             auto answer = make<IMMessage>();
             auto body = make<IMTxtMessageBody>();
-            body->content = "收到：" + text->content + "。这周三晚上7点我们在线上课，记得提前预习第三章。";
+            body->content = "收到「" + text->content + "」。这周三晚上7点我们在线上课，记得提前预习第三章。";
             answer->messageBody = body;
             answer->msg_t = IMMessageTypeText;
             answer->chat_t = IMChatTypeSingle;
