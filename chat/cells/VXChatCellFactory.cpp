@@ -1,5 +1,6 @@
 #include "chat/cells/VXChatCellFactory.h"
 
+#include "chat/cells/VXImageChatCell.h"
 #include "chat/cells/VXTextChatCell.h"
 
 Ref<VXChatCellFactory> VXChatCellFactory::sharedInstance() { return Singletons::shared<VXChatCellFactory>(); }
@@ -7,6 +8,7 @@ Ref<VXChatCellFactory> VXChatCellFactory::sharedInstance() { return Singletons::
 void VXChatCellFactory::didInit() {
     NSObject::didInit();
     // The start-up registrations, in their order: the text cell takes the fallback last.
+    registerClass(VXImageChatCell::cellClass(), IMMessageTypeImage);
     registerClass(VXTextChatCell::cellClass(), IMMessageTypeText);
     registerClass(VXTextChatCell::cellClass(), kFallbackType);
 }

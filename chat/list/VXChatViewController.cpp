@@ -14,6 +14,7 @@
 #include "platform/foundation/NSNotificationCenter.h"
 #include "platform/uikit/UIApplication.h"
 #include "platform/uikit/UIView+FrameObserving.h"
+#include "ui/base/ScreenKeys.h"
 #include "ui/base/UIScrollView+Extension.h"
 #include "ui/base/hud/HUDView.h"
 
@@ -377,6 +378,14 @@ void VXChatViewController::resend(const Ref<IMMessage>& message) {
 void VXChatViewController::routerEventWithName(const std::string& eventName, const VXRouterUserInfo& userInfo) {
     auto message = std::dynamic_pointer_cast<IMMessage>(userInfo.object);
     if (eventName == kVXResendButtonTapEventName && message) resend(message);
+    if (eventName == kVXRouterEventImageBubbleTapEventName && message) {
+        keyBoardHidden();
+        // One picture: the message's own, when it has a usable address.
+        auto url = IMMessage_ViewModel::imageURL(message);
+        if (!url) return;
+        if (auto browser = kVXPictueBrowser.make(std::vector<std::string>{*url}, std::vector<std::string>{*url}, 0UL))
+            presentViewController(browser, true);
+    }
 }
 
 // --- table

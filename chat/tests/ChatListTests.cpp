@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "chat/cells/VXImageChatCell.h"
 #include "chat/list/VXChatViewController.h"
 #include "platform/testing/PlatformTest.h"
 
@@ -65,6 +66,30 @@ TEST_F(ChatRowsTest, TimeLabelsByDay) {
         {1741309500, "03月07日 上午09:05"},
     };
     for (const auto& c : cases) EXPECT_EQ(VXChatViewController::customformattedTime(NSDate(c.at)), c.text) << c.at;
+}
+
+}  // namespace
+
+namespace {
+
+TEST(ChatImageSizes, ShownAndFetchedKeepingProportions) {
+    struct Case {
+        CGSize image, shown, fetched;
+    };
+    const Case cases[] = {
+        {{1000, 500}, {120, 60}, {120, 60}},
+        {{100, 1000}, {100, 240}, {37, 370}},
+        {{1000, 100}, {120, 37}, {370, 37}},
+        {{20, 20}, {37, 37}, {120, 120}},
+        {{0, 300}, {74, 74}, {74, 74}},
+    };
+    for (const auto& c : cases) {
+        const CGSize shown = VXImageChatCell::displaySize(c.image), fetched = VXImageChatCell::downloadSize(c.image);
+        EXPECT_NEAR(shown.width, c.shown.width, 0.01) << c.image.width << "x" << c.image.height;
+        EXPECT_NEAR(shown.height, c.shown.height, 0.01) << c.image.width << "x" << c.image.height;
+        EXPECT_NEAR(fetched.width, c.fetched.width, 0.01) << c.image.width << "x" << c.image.height;
+        EXPECT_NEAR(fetched.height, c.fetched.height, 0.01) << c.image.width << "x" << c.image.height;
+    }
 }
 
 }  // namespace
