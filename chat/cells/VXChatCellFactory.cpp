@@ -1,5 +1,6 @@
 #include "chat/cells/VXChatCellFactory.h"
 
+#include "chat/cells/VXAudioChatCell.h"
 #include "chat/cells/VXImageChatCell.h"
 #include "chat/cells/VXTextChatCell.h"
 
@@ -8,6 +9,7 @@ Ref<VXChatCellFactory> VXChatCellFactory::sharedInstance() { return Singletons::
 void VXChatCellFactory::didInit() {
     NSObject::didInit();
     // The start-up registrations, in their order: the text cell takes the fallback last.
+    registerClass(VXAudioChatCell::cellClass(), IMMessageTypeVoice);
     registerClass(VXImageChatCell::cellClass(), IMMessageTypeImage);
     registerClass(VXTextChatCell::cellClass(), IMMessageTypeText);
     registerClass(VXTextChatCell::cellClass(), kFallbackType);

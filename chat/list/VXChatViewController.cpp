@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "chat/audio/VXChatAudioPlayerHelper.h"
 #include "chat/cells/VXChatCellFactory.h"
 #include "chat/cells/VXChatTimeCell.h"
 #include "chat/model/IMMessage+ViewModel.h"
@@ -196,6 +197,7 @@ void VXChatViewController::viewDidAppear(bool animated) {
 void VXChatViewController::viewWillDisappear(bool animated) {
     UIViewController::viewWillDisappear(animated);
     VXIMManager::shareInstance()->stopChat();
+    VXChatAudioPlayerHelper::sharedInstance()->stopPlayer();
     ifForeground = false;
     if (inputController) inputController->viewWillDisappear(animated);
 }
@@ -378,6 +380,22 @@ void VXChatViewController::resend(const Ref<IMMessage>& message) {
 void VXChatViewController::routerEventWithName(const std::string& eventName, const VXRouterUserInfo& userInfo) {
     auto message = std::dynamic_pointer_cast<IMMessage>(userInfo.object);
     if (eventName == kVXResendButtonTapEventName && message) resend(message);
+    if (eventName == kVXRouterEventAudioBubbleTapEventName && message) {
+        auto player = VXChatAudioPlayerHelper::sharedInstance();
+        if (IMMessage_ViewModel::isPlaying(message)) {
+            player->stopPlayerWithMessage(message);
+        } else {
+            message->markPlayed();
+            Weak<VXChatViewController> weak = weakSelf<VXChatViewController>();
+            player->startPlayerWithMessage(message, [weak](const Ref<NSError>& error) {
+                auto me = weak.lock();
+                if (!me) return;
+                if (error) HUDView::showMessage(error->localizedDescription, nullptr, false, 2.0);
+                if (me->tableView) me->tableView->reloadData();
+            });
+        }
+        if (tableView) tableView->reloadData();
+    }
     if (eventName == kVXRouterEventImageBubbleTapEventName && message) {
         keyBoardHidden();
         // One picture: the message's own, when it has a usable address.

@@ -1,5 +1,10 @@
 #include "chat/model/IMMessage+ViewModel.h"
 
+#include <filesystem>
+#include <system_error>
+
+#include "chat/audio/VXChatAudioPlayerHelper.h"
+#include "chat/files/VXChatFileCacheManager.h"
 #include "im/core/Models/User.h"
 #include "im/core/Service/IMEnvironment.h"
 
@@ -62,5 +67,28 @@ std::optional<std::string> imageURL(const Ref<IMMessage>& message) {
     if (!body) return std::nullopt;
     return webAddress(body->url);
 }
+
+std::optional<std::string> audioURL(const Ref<IMMessage>& message) {
+    auto body = message ? std::dynamic_pointer_cast<IMAudioMessageBody>(message->messageBody) : nullptr;
+    if (!body) return std::nullopt;
+    if (!body->file.empty()) {
+        // Only the name counts: the file is looked up in the chat's own voice folder.
+        const std::string name = std::filesystem::path(body->file).filename().string();
+        if (auto local = VXChatFileCacheManager::audioCachePathWithName(name)) {
+            std::error_code error;
+            if (std::filesystem::is_regular_file(*local, error)) return "file://" + *local;
+        }
+    }
+    return webAddress(body->url);
+}
+
+long time(const Ref<IMMessage>& message) {
+    auto body = message ? std::dynamic_pointer_cast<IMAudioMessageBody>(message->messageBody) : nullptr;
+    return body ? body->length : 0;
+}
+
+bool isPlayed(const Ref<IMMessage>& message) { return message && message->played != 0; }
+
+bool isPlaying(const Ref<IMMessage>& message) { return VXChatAudioPlayerHelper::sharedInstance()->isPlayerWithMessage(message); }
 
 }  // namespace IMMessage_ViewModel

@@ -28,6 +28,11 @@ std::optional<std::string> content(const Ref<IMMessage>& message);
 std::optional<std::string> headImageURL(const Ref<IMMessage>& message);
 CGSize imageSize(const Ref<IMMessage>& message);
 std::optional<std::string> imageURL(const Ref<IMMessage>& message);
+// A voice clip: the file URL of its clip in the chat's voice folder, else its web address.
+std::optional<std::string> audioURL(const Ref<IMMessage>& message);
+long time(const Ref<IMMessage>& message);  // the clip's length in seconds
+bool isPlayed(const Ref<IMMessage>& message);
+bool isPlaying(const Ref<IMMessage>& message);
 // A web address as given, when it is one (http or https); nothing otherwise.
 std::optional<std::string> webAddress(const std::string& text);
 }  // namespace IMMessage_ViewModel
