@@ -5,6 +5,8 @@
 #include "app/AppDelegate/AppScreens.h"
 #include "app/Base/UserDefaultTool.h"
 #include "chat/ChatViewController.h"
+#include "chat/cells/VXAudioChatCell.h"
+#include "chat/cells/VXImageChatCell.h"
 #include "chat/model/IMMessage+ViewModel.h"
 #include "im/core/Service/VXIMManager.h"
 #include "im/core/Storage/IMDatabase.h"
@@ -13,6 +15,7 @@
 #include "platform/foundation/Settings.h"
 #include "platform/uikit/testing/TextTyping.h"
 #include "platform/uikit/testing/UIKitTest.h"
+#include "sandbox/SandboxPictures.h"
 #include "sandbox/api/SandboxAPI.h"
 #include "sandbox/im/IMSandboxService.h"
 #include "teacher/TeacherDetailsAViewController.h"
@@ -28,6 +31,7 @@ protected:
         UIKitTest::SetUp();
         ASSERT_GT(server.start(), 0);
         api = std::make_unique<SandboxAPI>(server, SignatureTool::applicationSigningKey());
+        SandboxPictures::serve(server);
         useSandboxEnvironment(server);
         ASSERT_GT(imServer.start(), 0);
         ASSERT_GT(imServer.startWebSocket(), 0);
@@ -84,6 +88,15 @@ protected:
             if (m.receiver == receiver) out.push_back(m);
         return out;
     }
+    // The service tells the clients to pull; a pull already under way may miss the news, so it
+    // is told again while the list waits.
+    bool deliver(const std::function<bool()>& arrived) {
+        for (int i = 0; i < 4; ++i) {
+            imServer.webSocketBroadcast(R"({"message_type":"message_new"})");
+            if (runUntil(arrived, 5)) return true;
+        }
+        return false;
+    }
     static bool listShows(const Ref<ChatViewController>& chat, const std::string& text) {
         for (const auto& row : chat->vxChatVC->messageList)
             if (row.message && IMMessage_ViewModel::content(row.message).value_or("") == text) return true;
@@ -124,8 +137,37 @@ TEST_F(ChatScreenTest, TheTeacherPageConsultOpensTheChatThatSendsAndReceives) {
     answer.body = R"({"type":0,"content":"收到，周三见"})";
     answer.sign = "answer-1";
     im->inject(answer);
-    imServer.webSocketBroadcast(R"({"message_type":"message_new"})");
-    ASSERT_TRUE(runUntil([&] { return listShows(chat, "收到，周三见"); }));
+    ASSERT_TRUE(deliver([&] { return listShows(chat, "收到，周三见"); }));
+}
+
+TEST_F(ChatScreenTest, PicturesAndVoiceClipsArriveInTheirCells) {
+    auto chat = consultFromTeacherPage();
+    ASSERT_TRUE(chat);
+    IMSandboxService::Message picture;
+    picture.sender = 880001;
+    picture.receiver = 1001;
+    picture.receiverRole = 2;
+    picture.msg_t = 1;
+    picture.body = R"({"file":"","url":")" + server.baseURL() + R"(/pictures/teacher/album-blackboard.png","width":400,"height":300})";
+    picture.sign = "picture-1";
+    im->inject(picture);
+    IMSandboxService::Message clip = picture;
+    clip.msg_t = 2;
+    clip.body = R"({"file":"","url":")" + server.baseURL() + R"(/media/teacher-intro.mp3","length":3})";
+    clip.sign = "clip-1";
+    im->inject(clip);
+    ASSERT_TRUE(deliver([&] { return chat->vxChatVC->messageList.size() >= 3; }));
+    runUntilIdle();
+    auto table = chat->vxChatVC->tableView;
+    layout();
+    auto pictureCell = findViewOfClass<VXImageChatCell>(table);
+    ASSERT_TRUE(pictureCell);
+    EXPECT_EQ(pictureCell->bubbleContainerView->frame().size, (CGSize{120, 90}));
+    ASSERT_TRUE(runUntil([&] { return pictureCell->chatImageView->image() != nullptr; }));
+    auto voiceCell = findViewOfClass<VXAudioChatCell>(table);
+    ASSERT_TRUE(voiceCell);
+    EXPECT_EQ(voiceCell->timeLabel->text(), "3''");
+    EXPECT_FALSE(voiceCell->isReadView->isHidden());
 }
 
 TEST_F(ChatScreenTest, TheInputBarRefusesBlankAndOverlongTexts) {
