@@ -61,8 +61,17 @@ bool SandboxPictureResizer::parse(const std::string& path, const std::string& pr
     static const std::regex suffix(R"(^(.+)@([01])e_(\d{1,6})w_(\d{1,6})h_1c_0i_1o_90Q_1x\.png$)");
     // The article covers' form: width and height first, cropped to fill ("1e").
     static const std::regex cover(R"(^(.+)@(\d{1,6})w_(\d{1,6})h_2x_70Q_0i_1e_1c_1wh_1pr\.png$)");
+    // The kit's form: size, "1o", the screen scale, and "_1e_1c" when cropped to fill.
+    static const std::regex kit(R"(^(.+)@(\d{1,6})w_(\d{1,6})h_1o(?:_[1-3]x)?(_1e_1c)?\.png$)");
     std::smatch m;
     std::string rest = path.substr(p.size());
+    if (std::regex_match(rest, m, kit)) {
+        out->name = m[1];
+        out->edge = m[4].matched ? 1 : 0;
+        out->width = std::stoi(m[2]);
+        out->height = std::stoi(m[3]);
+        return true;
+    }
     if (std::regex_match(rest, m, suffix)) {
         out->name = m[1];
         out->edge = std::stoi(m[2]);

@@ -1,23 +1,29 @@
 // quorvel-sandbox: the local marketplace double as a standalone server for the demo.
 // Usage: quorvel-sandbox [--port N] [--ws-port N] [--api] [--routes routes.json] [--static PREFIX=DIR]...
+//                        [--im-port N] [--im-data im.json]
 // --api answers the marketplace API ("group/action" routes, the anonymous token, the signature
 // check with the client's signing key setting, the client's page bridge in the HTML it serves);
 // routes from files win over its answers. The pictures of sandbox/data/pictures.txt are served
-// at /pictures/ always; --routes may be given more than once.
+// at /pictures/ always; --routes may be given more than once. --im-port hosts the IM service on
+// a server of its own (HTTP there, its websocket on a free port), with the sample accounts,
+// groups and history of --im-data; with --api every sign-in's IM token is an account there too.
 #include <csignal>
 #include <cstdlib>
 #include <cstring>
 #include <iostream>
 #include <string>
 
+#include "platform/foundation/Settings.h"
 #include "sandbox/SandboxPictures.h"
 #include "sandbox/SandboxServer.h"
-#ifdef QUORVEL_SANDBOX_API
+#include "sandbox/im/IMSandboxData.h"
+#include "sandbox/im/IMSandboxService.h"
 #include <fstream>
 #include <iterator>
 #include <memory>
+#ifdef QUORVEL_SANDBOX_API
+#include "sandbox/api/AccountRoutes.h"
 
-#include "platform/foundation/Settings.h"
 #include "sandbox/api/SandboxAPI.h"
 #endif
 
@@ -27,7 +33,8 @@ void onSignal(int) { quit = 1; }
 }  // namespace
 
 int main(int argc, char** argv) {
-    int port = 0, wsPort = -1;
+    int port = 0, wsPort = -1, imPort = -1;
+    std::string imData;
     SandboxServer server;
     // The image service's photos (avatars, banners, covers) the sample data points at.
     SandboxPictures::serve(server);
@@ -49,6 +56,10 @@ int main(int argc, char** argv) {
             port = std::atoi(next().c_str());
         } else if (arg == "--ws-port") {
             wsPort = std::atoi(next().c_str());
+        } else if (arg == "--im-port") {
+            imPort = std::atoi(next().c_str());
+        } else if (arg == "--im-data") {
+            imData = next();
 #ifdef QUORVEL_SANDBOX_API
         } else if (arg == "--api") {
             continue;
@@ -69,7 +80,8 @@ int main(int argc, char** argv) {
             }
             server.serveStatic(mount.substr(0, eq), mount.substr(eq + 1));
         } else {
-            std::cerr << "usage: quorvel-sandbox [--port N] [--ws-port N] [--api] [--routes FILE] [--static PREFIX=DIR]\n";
+            std::cerr << "usage: quorvel-sandbox [--port N] [--ws-port N] [--api] [--routes FILE] [--static PREFIX=DIR] "
+                         "[--im-port N] [--im-data FILE]\n";
             return 2;
         }
     }
@@ -85,11 +97,43 @@ int main(int argc, char** argv) {
         }
         std::cout << "ws " << server.webSocketURL() << std::endl;
     }
+    SandboxServer imServer;
+    std::unique_ptr<IMSandboxService> im;
+    nlohmann::json imSample;
+    if (imPort >= 0) {
+        if (!imServer.start(imPort) || !imServer.startWebSocket(0)) {
+            std::cerr << "cannot start the IM service\n";
+            return 1;
+        }
+        im = std::make_unique<IMSandboxService>(imServer, Settings::shared()->string("im.loginTokenWord"));
+        im->followRealClock();
+        if (!imData.empty()) {
+            std::ifstream file(imData);
+            imSample = nlohmann::json::parse(file, nullptr, false);
+            if (loadIMSandboxData(*im, imSample, server.baseURL()) < 0) {
+                std::cerr << "cannot read the IM data " << imData << "\n";
+                return 1;
+            }
+        }
+#ifdef QUORVEL_SANDBOX_API
+        // A student who signs in is an IM user (role 2) with the token the sign-in issued, and
+        // gets the sample chats of every student.
+        if (api)
+            api->accounts().onLogin = [service = im.get(), &imSample, base = server.baseURL()](const AccountRoutes::Login& login) {
+                const long id = std::atol(login.number.c_str());
+                service->addAccount({login.imToken, id, 2, login.name, ""});
+                welcomeIMSandboxStudent(*service, imSample, base, id);
+            };
+#endif
+        std::cout << "im http " << imServer.baseURL() << std::endl;
+        std::cout << "im ws " << imServer.webSocketURL() << std::endl;
+    }
     std::signal(SIGINT, onSignal);
     std::signal(SIGTERM, onSignal);
     sigset_t none;
     sigemptyset(&none);
     while (!quit) sigsuspend(&none);
+    imServer.stop();
     server.stop();
     return 0;
 }

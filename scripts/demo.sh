@@ -9,7 +9,7 @@ export BUILD_DIR=${DEMO_BUILD_DIR:-$ROOT/build-release} BUILD_TYPE=Release QUORV
 OUT=${DEMO_OUT:-$ROOT/demo-out}
 TOUR=${DEMO_TOUR:-$ROOT/scripts/demo-tour.txt}
 
-"$ROOT/run" build --target quorvel quorvel-sandbox quorvel-widget-sheet
+"$ROOT/run" build --target quorvel quorvel-sandbox quorvel-widget-sheet quorvel-im-peer
 
 rm -rf "$OUT"
 mkdir -p "$OUT/shots"
@@ -23,6 +23,12 @@ start_sandbox "$OUT/sandbox.log" || exit 1
 # A fresh install: the tour's first block walks the intro page and the interest picker.
 mkdir -p "$HOME_DIR"
 
+# The other party of the chats: 王老师 in the IM library of a second process, answering texts.
+"$BUILD_DIR/demo/im-peer/quorvel-im-peer" --home "$OUT/peer-home" --token demo-teacher-880001 --user 880001 \
+  --role 0 --name 王老师 >"$OUT/im-peer.log" 2>&1 &
+PEER_PID=$!
+trap 'kill "$PEER_PID" "$SANDBOX_PID" 2>/dev/null || true; wait "$PEER_PID" "$SANDBOX_PID" 2>/dev/null || true' EXIT
+
 status=0
 "$BUILD_DIR/app/quorvel" --env custom --base-url "$API" --home "$HOME_DIR" --script "$TOUR" \
   --shots "$OUT/shots" >"$OUT/quorvel.log" 2>&1 || status=$?
@@ -35,6 +41,8 @@ if [ "$status" -eq 0 ]; then
   [ "$status" -eq 0 ] || cp "$OUT/quorvel-second-start.log" "$OUT/quorvel.log"
 fi
 
+kill "$PEER_PID" 2>/dev/null || true
+wait "$PEER_PID" 2>/dev/null || true
 stop_sandbox
 trap - EXIT
 

@@ -4,6 +4,7 @@
 #include "app/AppDelegate/AppDelegate.h"
 #include "app/LaunchAd/HomeAdView.h"
 #include "app/Prefer/PreferScreens.h"
+#include "chat/ChatScreens.h"
 #include "course/CourseScreens.h"
 #include "evaluation/EvaluationScreens.h"
 #include "findteacher/FindTeacherScreens.h"
@@ -39,6 +40,7 @@ void registerAllScreens() {
     registerFindTeacherScreens();
     registerEvaluationScreens();
     registerVideoScreens();
+    registerChatScreens();
 }
 
 void connectPageServices() {

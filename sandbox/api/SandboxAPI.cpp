@@ -1,4 +1,6 @@
 #include "sandbox/api/SandboxAPI.h"
+
+#include "sandbox/api/ChatRoutes.h"
 #include "sandbox/api/FindTeacherRoutes.h"
 #include "sandbox/api/LocationRoutes.h"
 
@@ -48,6 +50,7 @@ SandboxAPI::SandboxAPI(SandboxServer& server, std::string signingKey) {
     installShellRoutes(server);
     installLocationRoutes(server);
     installFindTeacherRoutes(server);
+    installChatRoutes(server);
     auto tokens = tokens_;
     server.route("POST", "/auth/anonymous", [tokens](const SandboxRequest& r) {
         if (r.field("uuid").empty())

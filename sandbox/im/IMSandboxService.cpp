@@ -3,6 +3,7 @@
 #include <openssl/evp.h>
 
 #include <algorithm>
+#include <ctime>
 #include <cstdio>
 #include <set>
 #include <sstream>
@@ -88,6 +89,18 @@ void IMSandboxService::addAccount(const Account& a) {
     accounts_.push_back(a);
 }
 
+void IMSandboxService::addNotice(long groupId, long userId, long userRole, const std::string& content) {
+    std::lock_guard<std::mutex> lock(mutex_);
+    notices_.push_back({++nextId_, groupId, userId, userRole, content});
+}
+
+void IMSandboxService::addGroupMember(long groupId, long userId, long userRole) {
+    std::lock_guard<std::mutex> lock(mutex_);
+    for (auto& g : groups_)
+        if (g.id == groupId && std::find(g.members.begin(), g.members.end(), std::make_pair(userId, userRole)) == g.members.end())
+            g.members.push_back({userId, userRole});
+}
+
 void IMSandboxService::addGroup(const Group& g) {
     std::lock_guard<std::mutex> lock(mutex_);
     groups_.push_back(g);
@@ -109,7 +122,7 @@ void IMSandboxService::addContact(long ownerId, long ownerRole, long contactId, 
 long IMSandboxService::inject(Message m) {
     std::lock_guard<std::mutex> lock(mutex_);
     m.id = ++nextId_;
-    if (m.createAt == 0) m.createAt = now_;
+    if (m.createAt == 0) m.createAt = stamp();
     messages_.push_back(m);
     return m.id;
 }
@@ -126,9 +139,17 @@ void IMSandboxService::refuseSends(int count, long code, const std::string& msg)
     refuseMsg_ = msg;
 }
 
+long IMSandboxService::stamp() const { return realClock_ ? static_cast<long>(std::time(nullptr)) : now_; }
+
+void IMSandboxService::followRealClock() {
+    std::lock_guard<std::mutex> lock(mutex_);
+    realClock_ = true;
+}
+
 void IMSandboxService::setNow(long seconds) {
     std::lock_guard<std::mutex> lock(mutex_);
     now_ = seconds;
+    realClock_ = false;
 }
 
 const IMSandboxService::Account* IMSandboxService::accountByToken(const std::string& token) const {
@@ -144,7 +165,7 @@ const IMSandboxService::Account* IMSandboxService::account(long id, long role) c
 }
 
 json IMSandboxService::reply(long code, const std::string& msg, const json& data) const {
-    json r = {{"code", code}, {"msg", msg}, {"ts", now_}};
+    json r = {{"code", code}, {"msg", msg}, {"ts", stamp()}};
     if (!data.is_null()) r["data"] = data;
     return r;
 }
@@ -179,7 +200,7 @@ json IMSandboxService::send(const Account& who, const std::map<std::string, std:
     m.body = text(f, "body");
     m.ext = text(f, "ext");
     m.sign = text(f, "sign");
-    m.createAt = now_;
+    m.createAt = stamp();
     // A resent message (same sign, same sender) is stored once.
     for (const auto& old : messages_)
         if (!m.sign.empty() && old.sign == m.sign && old.sender == m.sender)
@@ -344,7 +365,7 @@ json IMSandboxService::groupProfileJson(const Group& g, const Account& who) {
     return {{"group_id", g.id},       {"group_name", g.name},       {"owner_id", g.ownerId},
             {"owner_role", g.ownerRole}, {"membercount", g.members.size()}, {"msg_status", settings.first},
             {"push_status", settings.second}, {"can_quit", owner ? 0 : 1}, {"can_dismiss", owner ? 1 : 0},
-            {"is_admin", owner || admins_.count({g.id, me}) ? 1 : 0}, {"join_time", now_}};
+            {"is_admin", owner || admins_.count({g.id, me}) ? 1 : 0}, {"join_time", stamp()}};
 }
 
 json IMSandboxService::groupFileJson(const GroupFile& file, const Account& who) const {

@@ -45,6 +45,10 @@ public:
     // A group whose members may then use it; only members see or change it.
     void addGroup(const Group& group);
     std::optional<Group> group(long id) const;
+    // A member joins a group (nothing when the group is unknown or the member is in it).
+    void addGroupMember(long groupId, long userId, long userRole);
+    // A notice of the group, as its member published it.
+    void addNotice(long groupId, long userId, long userRole, const std::string& content);
     struct GroupFile {
         long id = 0, groupId = 0, storageId = 0, userId = 0, userRole = 0;
         std::string filename;
@@ -58,6 +62,8 @@ public:
     void refuseSends(int count, long code, const std::string& msg);
     // The time the server stamps on messages (seconds since 1970).
     void setNow(long seconds);
+    // The stamps follow the wall clock from now on (the standalone server).
+    void followRealClock();
 
     // The handlers themselves (also reachable without the server, for the benchmark).
     nlohmann::json handleHTTP(const std::string& path, const SandboxRequest& request);
@@ -103,6 +109,8 @@ private:
     std::set<std::pair<long, std::pair<long, long>>> admins_;
     long nextId_ = 1000;
     long now_ = 1772416800;
+    bool realClock_ = false;
+    long stamp() const;
     int refuse_ = 0;
     long refuseCode_ = 0;
     std::string refuseMsg_;

@@ -79,7 +79,7 @@ TEST_F(TeacherActionsTest, AnonymousConsultAsksFirstAndRunsAgainAfterTheLogin) {
     advance(0.5);
     ASSERT_EQ(chat.calls().size(), 1u);
     EXPECT_EQ(std::get<0>(chat.calls()[0]), 880001);
-    EXPECT_EQ(std::get<1>(chat.calls()[0]), 2);
+    EXPECT_EQ(std::get<1>(chat.calls()[0]), 0);  // a teacher's IM role
 }
 
 TEST_F(TeacherActionsTest, ATeacherWithoutChatDataOpensNoChat) {

@@ -127,9 +127,9 @@ struct NewCommentProperties {
     KEY(NewCommentViewController, "evaluation", false, ScreenArgs::NewCommentProperties)                           \
     /* chat and contacts: a groupId above 0 makes the group chat (initWithGroupId:), any other the */              \
     /* one-to-one chat (initWithUserId:userRole:) */                                                               \
-    KEY(ChatViewController, "chat", false, int64_t, int64_t, int64_t) /* userId, userRole, groupId */              \
+    KEY(ChatViewController, "chat", true, int64_t, int64_t, int64_t) /* userId, userRole, groupId */              \
     /* initWithName:avatarUrl:number:call_type:greenChannel:, then chatBlock */                                    \
-    KEY(ThreeSideCallViewController, "chat", false, ScreenArgs::Text, ScreenArgs::Text, ScreenArgs::Text, unsigned long, bool, ScreenArgs::ChatWith) \
+    KEY(ThreeSideCallViewController, "chat", true, ScreenArgs::Text, ScreenArgs::Text, ScreenArgs::Text, unsigned long, bool, ScreenArgs::ChatWith) \
     KEY(MessageTableViewController, "chat", false)                                                                 \
     KEY(ContactViewController, "contacts", false)                                                                  \
     /* schedule */                                                                                                 \

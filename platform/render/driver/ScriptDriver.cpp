@@ -25,6 +25,7 @@
 #include "platform/render/ViewContent.h"
 #include "platform/sdk/alipay/AlipaySDK.h"
 #include "platform/sdk/share/ShareSDK.h"
+#include "platform/sdk/telephony/CTCallCenter.h"
 #include "platform/sdk/unionpay/UPPayPlugin.h"
 #include "platform/sdk/wechat/WXApi.h"
 #include "platform/store/StoreService.h"
@@ -599,6 +600,12 @@ bool ScriptDriver::runLine(const std::string& raw, long number) {
             !CLLocationCoordinate2DIsValid({latitude, longitude}))
             return fail(number, line, "expected locate <latitude> <longitude> or locate fail");
         LocationDevice::shared()->moveTo({latitude, longitude});
+        settle();
+        return true;
+    }
+    if (command == "call") {
+        if (arg != "incoming") return fail(number, line, "expected call incoming");
+        CTCallCenter::deliverCallEvent(CTCallStateIncoming);
         settle();
         return true;
     }

@@ -30,6 +30,7 @@
 //   push {json}         a remote notification with that payload arrives
 //   locate 39.9042 116.4074   the device is now at that latitude and longitude (running
 //                       location services hear it); `locate fail`: it cannot find its position
+//   call incoming       a phone call comes in (the live call centres hear it)
 //   share succeed       the share or sign-in that waits on another app ends: succeed, fail
 //                       or cancel (with none waiting, the next one ends so)
 //   vendorpay wechat paid   the payment that waits in WeChat, Alipay or UnionPay's plug-in ends

@@ -2,6 +2,8 @@
 #include <cairo.h>
 #include <gtest/gtest.h>
 
+#include <atomic>
+
 #include "platform/uikit/UIScrollView.h"
 
 #include "platform/location/CLLocationManager.h"
@@ -10,6 +12,7 @@
 #include "platform/render/driver/ScriptDriver.h"
 #include "platform/sdk/alipay/AlipaySDK.h"
 #include "platform/sdk/share/ShareSDK.h"
+#include "platform/sdk/telephony/CTCallCenter.h"
 #include "platform/sdk/unionpay/UPPayPlugin.h"
 #include "platform/sdk/wechat/WXApi.h"
 #include "platform/store/SKPaymentQueue.h"
@@ -376,6 +379,11 @@ TEST_F(ScriptDriverTest, LocateShareAndPushDeliverTheServicesAnswers) {
         share->shareContent(SharePlatformTypeWechatFriend, nullptr, false, nullptr, Json::object(),
                             [&](long, ShareResponseState s, const Json&, const Ref<NSError>&, bool) { outcomes.push_back(s); });
     ASSERT_TRUE(driver->run("share cancel\nshare succeed")) << driver->error();
+    auto centre = make<CTCallCenter>();
+    std::atomic<int> calls{0};
+    centre->callEventHandler = [&](const Ref<CTCall>& call) { calls += call->callState == CTCallStateIncoming; };
+    ASSERT_TRUE(driver->run("call incoming")) << driver->error();
+    EXPECT_EQ(calls, 1);
     EXPECT_EQ(outcomes, (std::vector<ShareResponseState>{ShareResponseStateCancel, ShareResponseStateSuccess}));
 
     auto receiver = std::make_shared<PushReceiver>();
@@ -391,6 +399,7 @@ TEST_F(ScriptDriverTest, LocateShareAndPushDeliverTheServicesAnswers) {
         {"locate 95 10", "line 1: locate 95 10: expected locate <latitude> <longitude> or locate fail"},
         {"locate 1 2 3", "line 1: locate 1 2 3: expected locate <latitude> <longitude> or locate fail"},
         {"share maybe", "line 1: share maybe: expected share succeed, share fail or share cancel"},
+        {"call outgoing", "line 1: call outgoing: expected call incoming"},
     };
     for (auto& c : cases) {
         EXPECT_FALSE(driver->run(c.script)) << c.script;

@@ -1,0 +1,51 @@
+#pragma once
+// The common frame of every bubble message: the sender's avatar, the name line in group chats,
+// the bubble with its background, and for the user's own messages the sending spinner and the
+// retry button. Taps climb the responder chain as named events. Content cells set the
+// bubble's size, run this layout, then place their content in the bubble.
+
+#include <functional>
+
+#include "chat/cells/VXChatCellFactory.h"
+#include "platform/uikit/UIActivityIndicatorView.h"
+#include "platform/uikit/UIButton.h"
+#include "platform/uikit/UIImageView.h"
+#include "platform/uikit/UILabel.h"
+#include "platform/uikit/UITapGestureRecognizer.h"
+
+class VXChatBaseCell : public UITableViewCell, public VXChatViewCellProtocol {
+public:
+    using UITableViewCell::UITableViewCell;
+    void didInit() override;
+
+    Ref<IMMessage> message;
+    NSIndexPath indexPath;
+    Ref<UIImageView> headImageView;
+    Ref<UILabel> nameLabel;
+    Ref<UIView> bubbleContainerView;
+    Ref<UIImageView> backImageView;
+    Ref<UIView> activityView;
+    Ref<UIActivityIndicatorView> activity;
+    Ref<UIButton> retryButton;
+    Ref<UITapGestureRecognizer> tapGesture;
+
+    // A group message of another member shows its sender's name line.
+    static bool shouldShowNameWithMessage(const Ref<IMMessage>& message);
+    bool shouldShowName() const { return shouldShowNameWithMessage(message); }
+
+    void setCellInfo(const Ref<IMMessage>& message, const NSIndexPath& indexPath) override;
+    Ref<IMMessage> getCellInfo() const override { return message; }
+    virtual Ref<UIImage> bubbleImage() const;
+    void layoutSubviews() override;
+
+    // The row height rule shared by the bubble cells, measured on one prototype per message type.
+    static CGFloat cellHeightWithInfo(const Ref<IMMessage>& message, const std::function<Ref<VXChatBaseCell>()>& create);
+
+    void headViewPressed();
+    virtual void bubbleViewPressed();
+    void retryButtonPressed();
+    virtual void bubbleViewLongPressed() {}
+
+protected:
+    void raise(const char* eventName);
+};

@@ -1,0 +1,48 @@
+#pragma once
+// The cell contract of the message list and the map from message type to cell class, with the
+// fallback entry -100. A "class" here is its maker, its reuse identifier and its row-height
+// rule; cell classes register at start-up in a fixed order, so -100 ends with the text cell.
+
+#include <functional>
+#include <map>
+#include <optional>
+#include <string>
+
+#include "im/core/Models/IMMessage.h"
+#include "platform/uikit/NSIndexPath.h"
+#include "platform/uikit/UITableViewCell.h"
+
+class VXChatViewCellProtocol {
+public:
+    virtual ~VXChatViewCellProtocol() = default;
+    virtual void setCellInfo(const Ref<IMMessage>& message, const NSIndexPath& indexPath) = 0;
+    virtual Ref<IMMessage> getCellInfo() const { return nullptr; }
+};
+
+struct VXChatCellClass {
+    std::string identifier;
+    std::function<Ref<UITableViewCell>()> create;
+    std::function<CGFloat(const Ref<IMMessage>&, const NSIndexPath&)> cellHeightWithInfo;
+};
+
+class VXChatCellFactory : public NSObject {
+public:
+    static constexpr long kFallbackType = -100;
+    static Ref<VXChatCellFactory> sharedInstance();
+    void didInit() override;
+
+    // A class without a maker is ignored; a later registration for a type replaces the earlier.
+    void registerClass(const VXChatCellClass& cellClass, long messageType);
+    bool canHandleMessageType(long messageType) const;
+    const VXChatCellClass* classWithMessageType(long messageType) const;
+    std::string cellIdentifierWithMessageType(long messageType) const;
+    // A new cell of the type's class; nothing when the class does not follow the cell contract.
+    Ref<UITableViewCell> cellWithMessageType(long messageType) const;
+    CGFloat cellHeightWithMessage(const Ref<IMMessage>& message, const NSIndexPath& indexPath) const;
+
+    // The row-height prototypes of the bubble cells, one per message type.
+    std::map<long, Ref<UITableViewCell>> prototypes;
+
+private:
+    std::map<long, VXChatCellClass> registerCellDic_;
+};

@@ -1,0 +1,74 @@
+#include "chat/cells/VXImageChatCell.h"
+
+#include <algorithm>
+
+#include "chat/model/IMMessage+ViewModel.h"
+#include "chat/model/VXChatRouterEvents.h"
+#include "foundation/kit/UIImageView+Aliyun.h"
+#include "platform/foundation/NSURL.h"
+#include "ui/widgets/UIColor+VXCommon.h"
+
+VXChatCellClass VXImageChatCell::cellClass() {
+    return {"VXImageChatCell", [] { return std::static_pointer_cast<UITableViewCell>(make<VXImageChatCell>()); },
+            [](const Ref<IMMessage>& message, const NSIndexPath&) {
+                return VXChatBaseCell::cellHeightWithInfo(message, [] { return std::static_pointer_cast<VXChatBaseCell>(make<VXImageChatCell>()); });
+            }};
+}
+
+void VXImageChatCell::didInit() {
+    VXChatBaseCell::didInit();
+    chatImageView = make<UIImageView>();
+    chatImageView->contentMode = UIViewContentModeScaleAspectFill;
+    chatImageView->setClipsToBounds(true);
+    chatImageView->userInteractionEnabled = true;
+    chatImageView->accessibilityIdentifier = "chat.picture";
+    bubbleContainerView->addSubview(chatImageView);
+}
+
+CGSize VXImageChatCell::displaySize(CGSize image) {
+    if (image.width == 0 || image.height == 0) return {74, 74};
+    const CGFloat width = std::clamp<CGFloat>(image.width, 37, 120);
+    return {width, std::clamp<CGFloat>(image.height * (width / image.width), 37, 240)};
+}
+
+CGSize VXImageChatCell::downloadSize(CGSize image) {
+    const CGFloat w = image.width, h = image.height;
+    if (w == 0 || h == 0) return {74, 74};
+    if (w > h) {
+        const CGFloat scaled = h * 120 / w;
+        return scaled < 37 ? CGSize{37 / scaled * 120, 37} : CGSize{120, scaled};
+    }
+    const CGFloat scaled = w * 120 / h;
+    return scaled < 37 ? CGSize{37, 37 / scaled * 120} : CGSize{scaled, 120};
+}
+
+Ref<UIImage> VXImageChatCell::bubbleImage() const {
+    const bool mine = IMMessage_ViewModel::isMySend(message);
+    auto image = UIImage::imageNamed(mine ? "bg_card_right_n" : "bg_card_left_n");
+    return image ? image->stretchableImageWithLeftCapWidth(mine ? 5 : 15, 35) : nullptr;
+}
+
+void VXImageChatCell::setCellInfo(const Ref<IMMessage>& newMessage, const NSIndexPath& path) {
+    VXChatBaseCell::setCellInfo(newMessage, path);
+    chatImageView->setImage(nullptr);
+    chatImageView->setBackgroundColor(UIColor_VXCommon::vx_grey_100());
+    const CGSize fetch = downloadSize(IMMessage_ViewModel::imageSize(message));
+    // A peer's address counts only as a web address.
+    if (auto url = IMMessage_ViewModel::imageURL(message))
+        UIImageView_Aliyun::vxck_setAliyunImageWithURL(chatImageView, NSURL::URLWithString(*url), nullptr, fetch);
+    setNeedsLayout();
+    layoutIfNeeded();
+}
+
+void VXImageChatCell::layoutSubviews() {
+    const CGSize size = displaySize(IMMessage_ViewModel::imageSize(message));
+    chatImageView->setFrame({0, 0, size.width, size.height});
+    CGRect bubble = bubbleContainerView->frame();
+    bubble.size = size;
+    bubbleContainerView->setFrame(bubble);
+    VXChatBaseCell::layoutSubviews();
+    chatImageView->setFrame(bubbleContainerView->bounds());
+    chatImageView->layer()->cornerRadius = 8;
+}
+
+void VXImageChatCell::bubbleViewPressed() { raise(kVXRouterEventImageBubbleTapEventName); }

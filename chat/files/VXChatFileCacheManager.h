@@ -1,0 +1,19 @@
+#pragma once
+// Where the chat keeps its files: "Chat" in the caches directory, with "Images" and "Audio"
+// made on first use; the relative paths message bodies carry ("/Caches/Chat/Audio/b.mp3").
+
+#include <optional>
+#include <string>
+
+class VXChatFileCacheManager {
+public:
+    static std::string chatRootPath();
+    static std::string chatImagesPath();
+    static std::string chatAudiosPath();
+    // Nothing for a missing or empty name.
+    static std::optional<std::string> imageCachePathWithName(const std::string& name);
+    static std::optional<std::string> audioCachePathWithName(const std::string& name);
+    static std::string imageCacheRelativePathWithName(const std::string& name);
+    static std::string audioCacheRelativePathWithName(const std::string& name);
+    static void createDir(const std::string& path);
+};

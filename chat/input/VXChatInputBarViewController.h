@@ -1,0 +1,87 @@
+#pragma once
+// The input strip of the chat: voice/keyboard toggle, a growing text field, emoji and more
+// toggles over a bottom slot the keyboard takes. Sends text and typed emoji through the
+// sender; tells its owner each new height; a forbidden state shows one button instead.
+
+#include <optional>
+#include <string>
+
+#include "chat/model/VXChatInfo.h"
+#include "platform/uikit/UIButton.h"
+#include "platform/uikit/UITextView.h"
+#include "platform/uikit/UIViewController.h"
+
+class VXChatInputProtocol {
+public:
+    virtual ~VXChatInputProtocol() = default;
+    virtual void didChangeFrameToHeight(CGFloat height) { (void)height; }
+    virtual void chatInputDidEndEdit() {}
+    virtual void forbidButtonAction(const Ref<NSObject>& sender) { (void)sender; }
+};
+
+// A text view that draws its placeholder while empty.
+class VXMessageTextView : public UITextView {
+public:
+    using UITextView::UITextView;
+    void didInit() override;
+    const std::string& placeHolder() const { return placeHolder_; }
+    void setPlaceHolder(const std::string& text);
+    void setText(const std::string& text) override;
+    static unsigned long maxCharactersPerLine() { return 33; }
+
+private:
+    void updatePlaceholder();
+    Ref<UILabel> placeholderLabel_;
+    std::string placeHolder_;
+};
+
+class VXChatInputBarViewController : public UIViewController, public UITextViewDelegate {
+public:
+    static constexpr CGFloat kMinTextHeight = 36;
+    static constexpr unsigned long kMaxTextLength = 2000;
+    static CGFloat defaultHeight() { return 48; }
+
+    explicit VXChatInputBarViewController(const Ref<VXChatInfo>& chatInfo) : chatInfo(chatInfo) {}
+    ~VXChatInputBarViewController() override;
+    void didInit() override;
+
+    const Ref<VXChatInfo> chatInfo;
+    Weak<VXChatInputProtocol> delegate;
+    Ref<UIView> toolbarView;
+    Ref<UIButton> styleChangeButton, faceButton, moreButton, recordButton;
+    Ref<VXMessageTextView> inputTextView;
+    CGFloat maxTextInputViewHeight() const { return maxTextInputViewHeight_; }
+    void setMaxTextInputViewHeight(CGFloat height) { maxTextInputViewHeight_ = std::min<CGFloat>(height, 84); }
+    CGFloat previousTextViewContentHeight = kMinTextHeight;
+    bool isTextEdit = false;
+    bool isAppear = false;
+
+    bool forbidInput() const { return forbidInput_; }
+    void setForbidInput(bool forbid);
+    void setForbidInputMsg(const std::optional<std::string>& message);
+    Ref<UIView> forbidView();
+
+    bool endEditing(bool force);
+    void buttonAction(const Ref<UIButton>& button);
+    void willShowInputTextViewToHeight(CGFloat height);
+    void willShowBottomHeight(CGFloat height, double duration);
+    CGFloat getTextViewContentH(const Ref<UITextView>& textView);
+    // The Send key: trims, checks and sends; the field empties after a send.
+    void sendCurrentText();
+
+    void viewWillAppear(bool animated) override;
+    void viewWillDisappear(bool animated) override;
+    bool textViewShouldBeginEditing(const Ref<UITextView>& textView) override;
+    void textViewDidBeginEditing(const Ref<UITextView>& textView) override;
+    bool textView_shouldChangeTextInRange_replacementText(const Ref<UITextView>& textView, NSRange range,
+                                                          const std::string& text) override;
+    void textViewDidChange(const Ref<UITextView>& textView) override;
+
+private:
+    void keyboardWillChangeFrame(const struct NSNotification& note);
+    CGFloat maxTextInputViewHeight_ = 84;
+    bool forbidInput_ = false;
+    Ref<UIView> forbidView_;
+    Ref<UIButton> forbidButton_;
+    Ref<NSObject> keyboardObserver_;
+};

@@ -1,0 +1,94 @@
+#include "chat/model/IMMessage+ViewModel.h"
+
+#include <filesystem>
+#include <system_error>
+
+#include "chat/audio/VXChatAudioPlayerHelper.h"
+#include "chat/files/VXChatFileCacheManager.h"
+#include "im/core/Models/User.h"
+#include "im/core/Service/IMEnvironment.h"
+
+namespace IMMessage_ViewModel {
+
+bool isMySend(const Ref<IMMessage>& message) {
+    auto owner = IMEnvironment::shareInstance()->owner();
+    return message && owner && message->sender == owner->userId && message->senderRole == owner->userRole;
+}
+
+long deliveryStatus(const Ref<IMMessage>& message) { return message ? message->status : 0; }
+
+std::string nickName(const Ref<IMMessage>& message) {
+    auto user = message ? message->getSenderUser() : nullptr;
+    if (!user) return {};
+    return user->remarkName.empty() ? user->name : user->remarkName;
+}
+
+RoleTag roleTag(long senderRole) {
+    switch (senderRole) {
+        case -1: return {"访客", 148, 172, 228};
+        case 0: return {"老师", 255, 181, 69};
+        case 2: return {"学生", 148, 172, 228};
+        case 6: return {"机构客服", 148, 198, 120};
+        case 7: return {"客服", 148, 198, 120};
+        default: return {"", 0, 0, 0};
+    }
+}
+
+std::string nickNameText(const Ref<IMMessage>& message) {
+    if (!message) return {};
+    return std::string(roleTag(message->senderRole).text) + " " + nickName(message);
+}
+
+std::optional<std::string> content(const Ref<IMMessage>& message) {
+    if (!message || !message->messageBody) return std::string();
+    if (auto text = std::dynamic_pointer_cast<IMTxtMessageBody>(message->messageBody)) return text->content;
+    return std::nullopt;
+}
+
+std::optional<std::string> webAddress(const std::string& text) {
+    if (text.rfind("http://", 0) == 0 || text.rfind("https://", 0) == 0) return text;
+    return std::nullopt;
+}
+
+std::optional<std::string> headImageURL(const Ref<IMMessage>& message) {
+    auto user = message ? message->getSenderUser() : nullptr;
+    if (!user) return std::nullopt;
+    return webAddress(user->avatar);
+}
+
+CGSize imageSize(const Ref<IMMessage>& message) {
+    auto body = message ? std::dynamic_pointer_cast<IMImgMessageBody>(message->messageBody) : nullptr;
+    if (!body) return {0, 0};
+    return {static_cast<CGFloat>(body->width), static_cast<CGFloat>(body->height)};
+}
+
+std::optional<std::string> imageURL(const Ref<IMMessage>& message) {
+    auto body = message ? std::dynamic_pointer_cast<IMImgMessageBody>(message->messageBody) : nullptr;
+    if (!body) return std::nullopt;
+    return webAddress(body->url);
+}
+
+std::optional<std::string> audioURL(const Ref<IMMessage>& message) {
+    auto body = message ? std::dynamic_pointer_cast<IMAudioMessageBody>(message->messageBody) : nullptr;
+    if (!body) return std::nullopt;
+    if (!body->file.empty()) {
+        // Only the name counts: the file is looked up in the chat's own voice folder.
+        const std::string name = std::filesystem::path(body->file).filename().string();
+        if (auto local = VXChatFileCacheManager::audioCachePathWithName(name)) {
+            std::error_code error;
+            if (std::filesystem::is_regular_file(*local, error)) return "file://" + *local;
+        }
+    }
+    return webAddress(body->url);
+}
+
+long time(const Ref<IMMessage>& message) {
+    auto body = message ? std::dynamic_pointer_cast<IMAudioMessageBody>(message->messageBody) : nullptr;
+    return body ? body->length : 0;
+}
+
+bool isPlayed(const Ref<IMMessage>& message) { return message && message->played != 0; }
+
+bool isPlaying(const Ref<IMMessage>& message) { return VXChatAudioPlayerHelper::sharedInstance()->isPlayerWithMessage(message); }
+
+}  // namespace IMMessage_ViewModel

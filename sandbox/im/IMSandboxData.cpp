@@ -1,0 +1,70 @@
+#include "sandbox/im/IMSandboxData.h"
+
+#include <ctime>
+
+using nlohmann::json;
+
+namespace {
+std::string withBase(std::string text, const std::string& base) {
+    for (auto at = text.find("{base}"); at != std::string::npos; at = text.find("{base}", at + base.size()))
+        text.replace(at, 6, base);
+    return text;
+}
+std::pair<long, long> party(const json& pair) {
+    if (!pair.is_array() || pair.size() != 2 || !pair[0].is_number_integer() || !pair[1].is_number_integer()) return {0, 0};
+    return {pair[0].get<long>(), pair[1].get<long>()};
+}
+}  // namespace
+
+namespace {
+// The history messages that involve (or, with `student` below 0, do not involve) party 0, with
+// 0 replaced by the student.
+int injectHistory(IMSandboxService& im, const json& data, const std::string& base, long student) {
+    const long now = static_cast<long>(std::time(nullptr));
+    int count = 0;
+    for (const auto& m : data.value("messages", json::array())) {
+        IMSandboxService::Message message;
+        std::tie(message.sender, message.senderRole) = party(m.value("from", json()));
+        std::tie(message.receiver, message.receiverRole) = party(m.value("to", json()));
+        const bool forStudents = message.sender == 0 || (message.receiver == 0 && m.value("chat_t", 0L) == 0);
+        if (forStudents != (student >= 0)) continue;
+        if (message.sender == 0) message.sender = student;
+        if (message.receiver == 0 && m.value("chat_t", 0L) == 0) message.receiver = student;
+        message.chat_t = m.value("chat_t", 0L);
+        message.msg_t = m.value("msg_t", 0L);
+        message.body = withBase(m.value("body", json::object()).dump(), base);
+        message.createAt = now - m.value("ago", 0L);
+        message.sign = std::to_string(message.sender) + std::to_string(message.createAt) + "-" + std::to_string(count);
+        im.inject(message);
+        ++count;
+    }
+    return count;
+}
+}  // namespace
+
+void welcomeIMSandboxStudent(IMSandboxService& im, const json& data, const std::string& base, long studentId) {
+    if (!data.is_object() || studentId <= 0) return;
+    for (const auto& g : data.value("groups", json::array()))
+        for (const auto& m : g.value("members", json::array()))
+            if (party(m).first == 0) im.addGroupMember(g.value("id", 0L), studentId, party(m).second);
+    injectHistory(im, data, base, studentId);
+}
+
+int loadIMSandboxData(IMSandboxService& im, const json& data, const std::string& base) {
+    if (!data.is_object()) return -1;
+    for (const auto& a : data.value("accounts", json::array()))
+        im.addAccount({a.value("token", ""), a.value("id", 0L), a.value("role", 0L), a.value("name", ""),
+                       withBase(a.value("avatar", ""), base)});
+    for (const auto& g : data.value("groups", json::array())) {
+        IMSandboxService::Group group;
+        group.id = g.value("id", 0L);
+        group.name = g.value("name", "");
+        std::tie(group.ownerId, group.ownerRole) = party(g.value("owner", json()));
+        for (const auto& m : g.value("members", json::array()))
+            if (party(m).first != 0) group.members.push_back(party(m));
+        im.addGroup(group);
+        if (g.contains("notice") && g["notice"].is_string())
+            im.addNotice(group.id, group.ownerId, group.ownerRole, g["notice"].get<std::string>());
+    }
+    return injectHistory(im, data, base, -1);
+}

@@ -1,0 +1,204 @@
+#include <gtest/gtest.h>
+
+#include <memory>
+
+#include "app/AppDelegate/AppScreens.h"
+#include "app/Base/UserDefaultTool.h"
+#include "chat/ChatViewController.h"
+#include "chat/cells/VXAudioChatCell.h"
+#include "chat/cells/VXImageChatCell.h"
+#include "chat/model/IMMessage+ViewModel.h"
+#include "im/core/Service/VXIMManager.h"
+#include "im/core/Storage/IMDatabase.h"
+#include "network/core/SignatureTool.h"
+#include "network/testing/SandboxEnvironment.h"
+#include "platform/foundation/Settings.h"
+#include "platform/uikit/testing/TextTyping.h"
+#include "platform/uikit/testing/UIKitTest.h"
+#include "sandbox/SandboxPictures.h"
+#include "sandbox/api/SandboxAPI.h"
+#include "sandbox/im/IMSandboxService.h"
+#include "teacher/TeacherDetailsAViewController.h"
+#include "ui/base/BaseNavigationController.h"
+
+namespace {
+
+// The student 1001 in a shown navigation stack, logged in to the marketplace sandbox and to the
+// IM service of a second sandbox server, where 王老师 (880001) is a teacher account too.
+class ChatScreenTest : public UIKitTest {
+protected:
+    void SetUp() override {
+        UIKitTest::SetUp();
+        ASSERT_GT(server.start(), 0);
+        api = std::make_unique<SandboxAPI>(server, SignatureTool::applicationSigningKey());
+        SandboxPictures::serve(server);
+        useSandboxEnvironment(server);
+        ASSERT_GT(imServer.start(), 0);
+        ASSERT_GT(imServer.startWebSocket(), 0);
+        Settings::shared()->set("im.loginTokenWord", "chat-word");
+        im = std::make_unique<IMSandboxService>(imServer, "chat-word");
+        Settings::shared()->set("im.apiBaseURL.test", imServer.baseURL());
+        Settings::shared()->set("im.socketURL.test", imServer.webSocketURL());
+        im->addAccount({"im-student", 1001, 2, "小明", ""});
+        im->addAccount({"im-teacher", 880001, 0, "王老师", ""});
+        registerAllScreens();
+        UserDefaultTool::shareInstance()->fillInfoToken("tok-s", "im-student", false, Json{{"number", "1001"}});
+        auto manager = VXIMManager::shareInstance();
+        manager->setDebugMode(0);
+        manager->loginWithOauthToken("im-student", 1001, "小明", "", 2);
+        ASSERT_TRUE(runUntil([&] { return manager->imService->imEngine() && manager->imService->imEngine()->isEngineActive(); }));
+        root = make<BaseViewController>();
+        nav = make<BaseNavigationController>(std::static_pointer_cast<UIViewController>(root));
+        showWindow(nav);
+    }
+    void TearDown() override {
+        while (nav && nav->viewControllers().size() > 1) nav->popViewControllerAnimated(false);
+        nav.reset();
+        root.reset();
+        runUntilIdle();
+        VXIMManager::shareInstance()->logout();
+        auto service = VXIMManager::shareInstance()->imService;
+        for (auto q : {service->readOperationQueue(), service->writeOperationQueue(), service->sendMessageOperationQueue(),
+                       service->receiveMessageOperationQueue(), service->syncContactsOperationQueue()})
+            q->waitUntilAllOperationsAreFinished();
+        runUntilIdle();
+        Singletons::resetAll();
+        imServer.stop();
+        server.stop();
+        im.reset();
+        IMDatabase::closeAll();
+        UIKitTest::TearDown();
+    }
+
+    // 王老师's page, then its 咨询 button, as the student taps them.
+    Ref<ChatViewController> consultFromTeacherPage() {
+        auto page = make<TeacherDetailsAViewController>();
+        page->setTeacher_id(std::string("880001"));
+        nav->pushViewController(page, false);
+        runUntil([&] { return page->teacherBaseModel != nullptr; });
+        runUntilIdle();
+        EXPECT_TRUE(tapText("咨询"));
+        runUntil([&] { return std::dynamic_pointer_cast<ChatViewController>(nav->topViewController()) != nullptr; });
+        runUntilIdle();
+        return std::dynamic_pointer_cast<ChatViewController>(nav->topViewController());
+    }
+    std::vector<IMSandboxService::Message> sentTo(long receiver) {
+        std::vector<IMSandboxService::Message> out;
+        for (const auto& m : im->messages())
+            if (m.receiver == receiver) out.push_back(m);
+        return out;
+    }
+    // The service tells the clients to pull; a pull already under way may miss the news, so it
+    // is told again while the list waits.
+    bool deliver(const std::function<bool()>& arrived) {
+        for (int i = 0; i < 4; ++i) {
+            imServer.webSocketBroadcast(R"({"message_type":"message_new"})");
+            if (runUntil(arrived, 5)) return true;
+        }
+        return false;
+    }
+    static bool listShows(const Ref<ChatViewController>& chat, const std::string& text) {
+        for (const auto& row : chat->vxChatVC->messageList)
+            if (row.message && IMMessage_ViewModel::content(row.message).value_or("") == text) return true;
+        return false;
+    }
+
+    SandboxServer server, imServer;
+    std::unique_ptr<SandboxAPI> api;
+    std::unique_ptr<IMSandboxService> im;
+    Ref<BaseViewController> root;
+    Ref<BaseNavigationController> nav;
+};
+
+TEST_F(ChatScreenTest, TheTeacherPageConsultOpensTheChatThatSendsAndReceives) {
+    auto chat = consultFromTeacherPage();
+    ASSERT_TRUE(chat);
+    ASSERT_TRUE(chat->vxChatInfo);
+    EXPECT_EQ(chat->vxChatInfo->getToId(), 880001);
+    EXPECT_EQ(chat->vxChatInfo->getToRole(), 0);
+    // The permission check of a teacher chat went out with the teacher's id and role.
+    ASSERT_TRUE(runUntil([&] { return !server.requests("/im/permitChat").empty(); }));
+    EXPECT_EQ(server.requests("/im/permitChat")[0].field("user_number"), "880001");
+
+    auto input = chat->vxChatVC->inputController->inputTextView;
+    tap(input);
+    if (!input->isEditing()) input->becomeFirstResponder();
+    TextTyping::type(*input, "王老师您好\n");
+    EXPECT_EQ(input->text(), "");
+    ASSERT_TRUE(listShows(chat, "王老师您好"));  // shown at once, before the server's answer
+    ASSERT_TRUE(runUntil([&] { return sentTo(880001).size() == 1; }));
+    EXPECT_EQ(sentTo(880001)[0].senderRole, 2);
+    EXPECT_EQ(sentTo(880001)[0].receiverRole, 0);
+
+    IMSandboxService::Message answer;
+    answer.sender = 880001;
+    answer.receiver = 1001;
+    answer.receiverRole = 2;
+    answer.body = R"({"type":0,"content":"收到，周三见"})";
+    answer.sign = "answer-1";
+    im->inject(answer);
+    ASSERT_TRUE(deliver([&] { return listShows(chat, "收到，周三见"); }));
+}
+
+TEST_F(ChatScreenTest, PicturesAndVoiceClipsArriveInTheirCells) {
+    auto chat = consultFromTeacherPage();
+    ASSERT_TRUE(chat);
+    IMSandboxService::Message picture;
+    picture.sender = 880001;
+    picture.receiver = 1001;
+    picture.receiverRole = 2;
+    picture.msg_t = 1;
+    picture.body = R"({"file":"","url":")" + server.baseURL() + R"(/pictures/teacher/album-blackboard.png","width":400,"height":300})";
+    picture.sign = "picture-1";
+    im->inject(picture);
+    IMSandboxService::Message clip = picture;
+    clip.msg_t = 2;
+    clip.body = R"({"file":"","url":")" + server.baseURL() + R"(/media/teacher-intro.mp3","length":3})";
+    clip.sign = "clip-1";
+    im->inject(clip);
+    ASSERT_TRUE(deliver([&] { return chat->vxChatVC->messageList.size() >= 3; }));
+    runUntilIdle();
+    auto table = chat->vxChatVC->tableView;
+    layout();
+    auto pictureCell = findViewOfClass<VXImageChatCell>(table);
+    ASSERT_TRUE(pictureCell);
+    EXPECT_EQ(pictureCell->bubbleContainerView->frame().size, (CGSize{120, 90}));
+    ASSERT_TRUE(runUntil([&] { return pictureCell->chatImageView->image() != nullptr; }));
+    auto voiceCell = findViewOfClass<VXAudioChatCell>(table);
+    ASSERT_TRUE(voiceCell);
+    EXPECT_EQ(voiceCell->timeLabel->text(), "3''");
+    EXPECT_FALSE(voiceCell->isReadView->isHidden());
+}
+
+TEST_F(ChatScreenTest, TheInputBarRefusesBlankAndOverlongTexts) {
+    auto chat = consultFromTeacherPage();
+    ASSERT_TRUE(chat);
+    auto input = chat->vxChatVC->inputController->inputTextView;
+    tap(input);
+    if (!input->isEditing()) input->becomeFirstResponder();
+    struct Case {
+        std::string text;
+        bool sent;
+        const char* leftInField;
+    };
+    const std::string long2000(2000, 'a');
+    const Case cases[] = {
+        {"   \t", false, ""},                     // blank: emptied, "不能发送空白消息"
+        {long2000 + "b", false, nullptr},          // 2001: "消息太长", the text stays
+        {"  " + long2000 + "  ", true, ""},        // trimmed to 2000: sent
+        {"\n\n", true, ""},                        // line breaks are not blank
+    };
+    size_t expected = 0;
+    for (const auto& c : cases) {
+        input->setText(c.text);
+        TextTyping::type(*input, "\n");
+        if (c.sent) ++expected;
+        size_t shown = 0;
+        for (const auto& row : chat->vxChatVC->messageList) shown += row.message ? 1 : 0;
+        EXPECT_EQ(shown, expected) << c.text.size();
+        if (c.leftInField) EXPECT_EQ(input->text(), c.leftInField);
+        else EXPECT_EQ(input->text(), c.text);
+    }
+}
+
+}  // namespace
