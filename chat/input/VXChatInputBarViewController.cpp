@@ -86,7 +86,7 @@ void VXChatInputBarViewController::didInit() {
 
     Weak<VXChatInputBarViewController> weak = weakSelf<VXChatInputBarViewController>();
     auto toggle = [&](long tag, CGFloat x, const char* normal, const char* pressed, const char* selected,
-                      UIViewAutoresizing mask, const char* id) {
+                      UIViewAutoresizing mask) {
         auto button = UIButton::buttonWithType(UIButtonTypeCustom);
         button->setFrame({x, kInputTop, kInputButtonSize, kInputButtonSize});
         button->tag = tag;
@@ -94,7 +94,6 @@ void VXChatInputBarViewController::didInit() {
         if (pressed) button->setImage(UIImage::imageNamed(pressed), UIControlStateHighlighted);
         button->setImage(UIImage::imageNamed(selected), UIControlStateSelected);
         button->autoresizingMask = mask;
-        button->accessibilityIdentifier = id;
         Weak<UIButton> weakButton = button;
         button->addBlock([weak, weakButton](NSObject*) {
             auto me = weak.lock();
@@ -104,11 +103,14 @@ void VXChatInputBarViewController::didInit() {
         return button;
     };
     styleChangeButton = toggle(0, 10, "ic_microphone_nor_.png", nullptr, "ic_keyboard_nor_.png",
-                               UIViewAutoresizingFlexibleTopMargin, "chat.voice");
+                               UIViewAutoresizingFlexibleTopMargin);
     faceButton = toggle(1, W - 88, "ic_expression_normal", "ic_expression_press", "ic_keyboard_nor_",
-                        UIViewAutoresizingFlexibleLeftMargin | UIViewAutoresizingFlexibleTopMargin, "chat.emoji");
+                        UIViewAutoresizingFlexibleLeftMargin | UIViewAutoresizingFlexibleTopMargin);
     moreButton = toggle(2, W - 46, "ic_add_normal", "ic_add_press", "ic_keyboard_nor_",
-                        UIViewAutoresizingFlexibleLeftMargin | UIViewAutoresizingFlexibleTopMargin, "chat.more");
+                        UIViewAutoresizingFlexibleLeftMargin | UIViewAutoresizingFlexibleTopMargin);
+    styleChangeButton->accessibilityIdentifier = "chat.voice";
+    faceButton->accessibilityIdentifier = "chat.emoji";
+    moreButton->accessibilityIdentifier = "chat.more";
 
     inputTextView = make<VXMessageTextView>(CGRect{52, kInputTop, W - 146, kInputButtonSize});
     inputTextView->autoresizingMask = UIViewAutoresizingFlexibleWidth | UIViewAutoresizingFlexibleHeight;

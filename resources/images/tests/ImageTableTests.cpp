@@ -251,6 +251,21 @@ const std::vector<PassedOn>& passedOn() {
         {.file = "search/SearchResultViewController.cpp",
          .argument = "selected",
          .fromData = "each result page names its map pins in its pinImages() (the ic_lbs_*_n rows)"},
+        {.file = "chat/ChatViewController.cpp", .argument = "image", .takers = {"chat/ChatViewController.cpp:barButton"}},
+        {.file = "chat/cells/VXAudioChatCell.cpp", .argument = "name", .takers = {"chat/cells/VXAudioChatCell.cpp:speakerFrames"}},
+        {.file = "chat/call/ThreeSideCallViewController.cpp",
+         .argument = "image",
+         .takers = {"chat/call/ThreeSideCallViewController.cpp:callButton",
+                    "chat/call/ThreeSideCallViewController.cpp:decoration"}},
+        {.file = "chat/input/VXChatInputBarViewController.cpp",
+         .argument = "normal",
+         .takers = {"chat/input/VXChatInputBarViewController.cpp:toggle"}},
+        {.file = "chat/input/VXChatInputBarViewController.cpp",
+         .argument = "pressed",
+         .takers = {"chat/input/VXChatInputBarViewController.cpp:toggle"}},
+        {.file = "chat/input/VXChatInputBarViewController.cpp",
+         .argument = "selected",
+         .takers = {"chat/input/VXChatInputBarViewController.cpp:toggle"}},
         {.file = "order/CustomStepView.cpp", .argument = "normal", .takers = {"order/CustomStepView.cpp:stepButton"}},
         {.file = "order/CustomStepView.cpp", .argument = "pressed", .takers = {"order/CustomStepView.cpp:stepButton"}},
         {.file = "home/NewsDetailViewController.cpp",
@@ -417,10 +432,20 @@ TEST_F(ImageFilesTest, EveryRowIsDrawnAtItsSizeAtScaleTwoAndThree) {
 }
 
 // The colour most of the image's opaque pixels have, as 0xRRGGBB.
+// The colour most of the picture's opaque pixels have; of a picture with none (a translucent tint),
+// the colour of most of its pixels, unpremultiplied.
 uint32_t mainColor(const UIImage& image) {
     std::map<uint32_t, long> counts;
     for (uint32_t p : image.bitmap()->pixels)
         if ((p >> 24) == 0xFF) ++counts[p & 0xFFFFFF];
+    if (counts.empty()) {
+        for (uint32_t p : image.bitmap()->pixels) {
+            uint32_t alpha = p >> 24;
+            if (alpha == 0) continue;
+            auto channel = [&](int shift) { return std::min<uint32_t>(255, (((p >> shift) & 0xFF) * 255 + alpha / 2) / alpha); };
+            ++counts[(channel(16) << 16) | (channel(8) << 8) | channel(0)];
+        }
+    }
     auto most = std::max_element(counts.begin(), counts.end(), [](auto& a, auto& b) { return a.second < b.second; });
     return most == counts.end() ? 0 : most->first;
 }
@@ -454,8 +479,10 @@ TEST_F(ImageFilesTest, ImagesAreTheColourTheirNamesSay) {
         std::string expected = colorTheNameSays(row.name);
         if (expected.empty()) continue;
         checked.insert(row.name);
-        const ImageColor& main = row.glyph.empty() ? row.fill.at(0) : row.glyphColor;
-        EXPECT_EQ(main.name, expected) << row.name;
+        // A glyph on a filled shape: the name may speak of either ("ic_im_orange": an orange disc).
+        bool ofFill = row.glyph.empty() || (!row.fill.empty() && row.fill.at(0).name.rfind(expected, 0) == 0);
+        const ImageColor& main = ofFill ? row.fill.at(0) : row.glyphColor;
+        EXPECT_EQ(main.name.substr(0, main.name.find('@')), expected) << row.name;  // "@0.12": a tint of it
         EXPECT_EQ(mainColor(*UIImage::imageNamed(row.name)), hex(expected)) << row.name << std::hex;
     }
     for (const char* name : {"ic_home_normal_n.png", "ic_home_pressed_n.png", "ic_category_nomal_n",

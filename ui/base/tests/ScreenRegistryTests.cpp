@@ -70,8 +70,8 @@ TEST_F(ScreenRegistryTest, TheKeyListNamesEachScreenOnce) {
         EXPECT_EQ(key.takesNothing, key.makeWithoutArguments != nullptr) << key.name;
     }
     EXPECT_EQ(screenKeyNamed("GroupChatViewController"), nullptr);
-    ASSERT_TRUE(screenKeyNamed("ChatViewController"));
-    EXPECT_FALSE(screenKeyNamed("ChatViewController")->built);
+    ASSERT_TRUE(screenKeyNamed("ContactViewController"));
+    EXPECT_FALSE(screenKeyNamed("ContactViewController")->built);
 }
 
 }  // namespace
