@@ -18,6 +18,7 @@
 #include "routing/RoutingScreens.h"
 #include "routing/VXSaveCallNumberHelper.h"
 #include "routing/bridge/WebPageServices.h"
+#include "schedule/ScheduleScreens.h"
 #include "search/SearchScreens.h"
 #include "teacher/TeacherScreens.h"
 
@@ -37,6 +38,7 @@ void registerAllScreens() {
     registerSearchScreens();
     registerFindTeacherScreens();
     registerEvaluationScreens();
+    registerScheduleScreens();
 }
 
 void connectPageServices() {
