@@ -190,7 +190,7 @@ void Cell::loadData() {
 }
 
 void Cell::setActionStatus() {
-    for (auto& v : actionView->subviews()) v->removeFromSuperview();
+    for (auto v : std::vector<Ref<UIView>>(actionView->subviews())) v->removeFromSuperview();
     if (auto shown = cancelButtonShown(*data_, sysTime)) cancelButton->setHidden(!*shown);
     const Area area = actionArea(*data_);
     if (area.layout == L::empty) return;

@@ -119,7 +119,7 @@ void CoursesTableViewCell::loadViewData() {
 }
 
 void CoursesTableViewCell::loadButtons(const std::vector<Ref<ButtonModel>>& models) {
-    for (auto& v : buttonsView->subviews()) v->removeFromSuperview();
+    for (auto v : std::vector<Ref<UIView>>(buttonsView->subviews())) v->removeFromSuperview();
     std::vector<Ref<ButtonModel>> shown = models;
     if (shown.empty()) shown.push_back(make<ButtonModel>(99, std::string("查看详情"), std::nullopt));
     auto me = self<CoursesTableViewCell>();

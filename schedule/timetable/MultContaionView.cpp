@@ -24,7 +24,7 @@ void MultContaionView::setData(const std::optional<std::vector<Ref<MyScheduleMod
 }
 
 void MultContaionView::redraw() {
-    for (auto& v : subviews()) v->removeFromSuperview();
+    for (auto v : std::vector<Ref<UIView>>(subviews())) v->removeFromSuperview();
     setBackgroundColor(UIColor::whiteColor());
     std::vector<LessonStatus::Group> marks;
     using enum LessonStatus::Group;

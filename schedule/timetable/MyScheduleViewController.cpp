@@ -71,7 +71,7 @@ void MyScheduleViewController::checkLogin() {
 void MyScheduleViewController::showPlaceholder() {
     NonLoginView::showWithContent_inView("立即登录，查看你买过的课程", view(), self<MyScheduleViewController>());
     if (viewControllers().empty()) return;
-    for (auto& v : contentView()->subviews()) v->removeFromSuperview();
+    for (auto v : std::vector<Ref<UIView>>(contentView()->subviews())) v->removeFromSuperview();
     for (auto& page : viewControllers()) page->removeFromParentViewController();
     setViewControllers({});
 }
