@@ -5,10 +5,10 @@
 #include "network/api/APIClient+Course.h"
 #include "network/core/Response.h"
 #include "platform/foundation/Dispatch.h"
-#include "platform/foundation/NSLog.h"
-#include "platform/uikit/NSAttributedString.h"
+#include "platform/uikit/UINavigationController.h"
+#include "schedule/booking/BookingBars.h"
+#include "schedule/booking/ReserveCourseSelectTimeViewController.h"
 #include "platform/uikit/UIAlertView.h"
-#include "platform/uikit/UIFont.h"
 #include "schedule/models/LessonStatus.h"
 #include "schedule/models/ScheduleDates.h"
 #include "ui/base/hud/HUDView.h"
@@ -68,15 +68,7 @@ void ReserveCourseSelectDateViewController::requestServer() {
             if (!me->orderModel) return;
             if (me->orderModel->user) me->scheduleView->setTeacher_id(LessonStatus::integerValue(me->orderModel->user->number));
             const double hours = me->availableHours();
-            char number[32];
-            std::snprintf(number, sizeof number, "%.1f", hours);
-            auto text = make<NSMutableAttributedString>(
-                "当前可用总时长", TextAttributes{.font = UIFont::systemFontOfSize(14), .foregroundColor = LessonStatus::text()});
-            text->appendAttributedString(make<NSAttributedString>(
-                number, TextAttributes{.font = UIFont::boldSystemFontOfSize(16), .foregroundColor = LessonStatus::blue()}));
-            text->appendAttributedString(make<NSAttributedString>(
-                "小时", TextAttributes{.font = UIFont::systemFontOfSize(14), .foregroundColor = LessonStatus::text()}));
-            me->hoursLabel->setAttributedText(text);
+            me->hoursLabel->setAttributedText(BookingBars::hoursText("当前可用总时长", hours, 14));
             if (hours <= 0) HUDView::showMessage("可用课时为0", nullptr);
         },
         [](const Ref<NSError>&, const Ref<VXCNRequestParams>&) {});
@@ -118,8 +110,12 @@ void ReserveCourseSelectDateViewController::nextBtnAction() {
         HUDView::showMessage("请选择日期", nullptr);
         return;
     }
-    // The time step of the booking is not among this client's screens yet.
-    NSLog("booking: the time step is not built yet");
+    auto next = make<ReserveCourseSelectTimeViewController>();
+    next->setOrderModel(orderModel);
+    next->dateDic = dateDic;
+    next->state = state;
+    if (state == 2) next->scheduleModel = scheduleModel;
+    if (auto nav = navigationController()) nav->pushViewController(next, true);
 }
 
 void ReserveCourseSelectDateViewController::backAction(const Ref<NSObject>& sender) {
