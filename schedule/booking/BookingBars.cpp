@@ -11,12 +11,11 @@ namespace BookingBars {
 Ref<NSAttributedString> hoursText(const std::string& prefix, double hours, CGFloat size) {
     char number[32];
     std::snprintf(number, sizeof number, "%.1f", hours);
-    auto text = make<NSMutableAttributedString>(prefix, TextAttributes{.font = UIFont::systemFontOfSize(size),
-                                                                       .foregroundColor = LessonStatus::text()});
+    auto text = make<NSMutableAttributedString>(prefix, LessonStatus::attributes(UIFont::systemFontOfSize(size), LessonStatus::text()));
     text->appendAttributedString(make<NSAttributedString>(
-        number, TextAttributes{.font = UIFont::boldSystemFontOfSize(16), .foregroundColor = LessonStatus::blue()}));
+        number, LessonStatus::attributes(UIFont::boldSystemFontOfSize(16), LessonStatus::blue())));
     text->appendAttributedString(make<NSAttributedString>(
-        "小时", TextAttributes{.font = UIFont::systemFontOfSize(size), .foregroundColor = LessonStatus::text()}));
+        "小时", LessonStatus::attributes(UIFont::systemFontOfSize(size), LessonStatus::text())));
     return text;
 }
 

@@ -70,9 +70,16 @@ namespace LessonStatus {
 
 Ref<NSAttributedString> twoLines(const std::string& first, const Ref<UIColor>& firstColor, const std::string& second,
                                  const Ref<UIColor>& secondColor, const Ref<UIFont>& font) {
-    auto out = make<NSMutableAttributedString>(first + "\n", TextAttributes{.font = font, .foregroundColor = firstColor});
-    out->appendAttributedString(make<NSAttributedString>(second, TextAttributes{.font = font, .foregroundColor = secondColor}));
+    auto out = make<NSMutableAttributedString>(first + "\n", LessonStatus::attributes(font, firstColor));
+    out->appendAttributedString(make<NSAttributedString>(second, LessonStatus::attributes(font, secondColor)));
     return out;
+}
+
+TextAttributes attributes(const Ref<UIFont>& font, const Ref<UIColor>& colour) {
+    TextAttributes a;
+    a.font = font;
+    a.foregroundColor = colour;
+    return a;
 }
 
 bool smallScreen() { return UIScreen::mainScreen()->bounds().size.height == 480; }

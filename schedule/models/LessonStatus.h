@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "platform/foundation/Json.h"
+#include "platform/uikit/NSText.h"
 #include "platform/uikit/UIColor.h"
 
 class MyScheduleModel;
@@ -53,6 +54,8 @@ namespace LessonStatus {
 // "first\nsecond" with each line in its colour, in one font.
 Ref<NSAttributedString> twoLines(const std::string& first, const Ref<UIColor>& firstColor, const std::string& second,
                                  const Ref<UIColor>& secondColor, const Ref<UIFont>& font);
+// Text attributes of a font and, when given, a colour.
+TextAttributes attributes(const Ref<UIFont>& font, const Ref<UIColor>& colour = nullptr);
 // True on a screen 480 points high (the small bars, fonts and insets).
 bool smallScreen();
 }  // namespace LessonStatus

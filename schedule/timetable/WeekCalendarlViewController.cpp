@@ -1,19 +1,15 @@
 #include "schedule/timetable/WeekCalendarlViewController.h"
 
-#include "app/Base/UserDefaultTool.h"
 #include "network/api/APIClient+Course.h"
 #include "network/core/Response.h"
 #include "platform/foundation/Dispatch.h"
 #include "platform/foundation/NSNotificationCenter.h"
 #include "platform/net/KeyValueCache.h"
-#include "platform/uikit/UIWindow.h"
 #include "schedule/ScheduleNotifications.h"
 #include "schedule/models/LessonStatus.h"
 #include "schedule/models/ScheduleDates.h"
 #include "schedule/timetable/FFDateManager.h"
-#include "schedule/timetable/NonReserveClassView.h"
-#include "me/NonTeacherView.h"
-#include "ui/base/detail/WidgetKit.h"
+#include "schedule/timetable/FirstUsePopups.h"
 
 WeekCalendarlViewController::~WeekCalendarlViewController() {
     NSNotificationCenter::defaultCenter()->removeObserver(this);
@@ -119,29 +115,8 @@ void WeekCalendarlViewController::cacheScheduleData(const Json& list) {
     dispatch_async(dispatch_get_global_queue(0, 0), [list] { KeyValueCache::sharedCache()->setObject(list, kCacheKey); });
 }
 
-void WeekCalendarlViewController::isUsedCheck(const Json& result) {
-    auto window = WidgetKit::applicationWindow();
-    if (!window || window->viewWithTag(kNonTeacherTag) || window->viewWithTag(kNonLessonTag)) return;
-    auto defaults = UserDefaultTool::shareInstance();
-    const bool hasTeacher = LessonStatus::flag(result, "has_teacher"), hasLesson = LessonStatus::flag(result, "has_lesson");
-    if (!defaults->isSchduleHasTeacherUsed() && !hasTeacher) {
-        showNonTeacherView();
-        return;
-    }
-    if (!defaults->isSchduleHasLessonUsed() && !hasLesson && hasTeacher) showNonReserveClassView();
-}
+void WeekCalendarlViewController::isUsedCheck(const Json& result) { FirstUsePopups::isUsedCheck(result, parentViewController()); }
 
-void WeekCalendarlViewController::showNonTeacherView() {
-    auto window = WidgetKit::applicationWindow();
-    while (auto old = window->viewWithTag(kNonTeacherTag)) old->removeFromSuperview();
-    auto popup = NonTeacherView::showInView(nullptr, [] { UserDefaultTool::shareInstance()->setIsSchduleHasTeacherUsed(true); });
-    popup->setViewController(parentViewController());
-    popup->tag = kNonTeacherTag;
-}
+void WeekCalendarlViewController::showNonTeacherView() { FirstUsePopups::showNonTeacherView(parentViewController()); }
 
-void WeekCalendarlViewController::showNonReserveClassView() {
-    auto window = WidgetKit::applicationWindow();
-    while (auto old = window->viewWithTag(kNonLessonTag)) old->removeFromSuperview();
-    auto popup = NonReserveClassView::showInView(nullptr, [] { UserDefaultTool::shareInstance()->setIsSchduleHasLessonUsed(true); });
-    popup->tag = kNonLessonTag;
-}
+void WeekCalendarlViewController::showNonReserveClassView() { FirstUsePopups::showNonReserveClassView(); }

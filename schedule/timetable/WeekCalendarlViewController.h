@@ -37,7 +37,6 @@ public:
     // The window asked for a date: the Sunday before its week to the Saturday after it.
     static std::pair<NSDate, NSDate> windowFor(const NSDate& date);
 
-    static constexpr long kNonTeacherTag = 98000, kNonLessonTag = 98001;
     static constexpr const char* kCacheKey = "ScheduleCache";
 
 private:
