@@ -147,14 +147,14 @@ json sampleCourses() {
                {button(1, "进入课堂", {{"entry_url", "{{base}}/m/live/classroom"}, {"entry_class", "0"}}),
                 button(8, "回放", {{"entry_url", ""}})},
                "<b>今晚</b> 19:00 开课"),
-        course("S-P3", "几何专项", "1", 1, "一对一", 10, 10, {button(3, "去评价")}, "课程已学完，快去评价吧"),
+        course("S-P3", "几何专项", "1", 1, "一对一", 10, 10, json::array({button(3, "去评价")}), "课程已学完，快去评价吧"),
         course("S-P4", "英语口语试听", "4", 0, "试听课", 0, 0, json::array(), ""),
         course("S-P5", "初中化学在线课", "2", 0, "班课", 12, 10,
                {button(1, "进入课堂", {{"entry_url", "{{base}}/m/live/classroom"}}), button(5, "学习资料", {{"entry_url", "{{base}}/m/learn"}}),
                 button(7, "已结课")},
                "已完成全部课程"),
-        course("S-P6", "高一数学提高", "1", 2, "一对一", 20, 20, {button(6, "学习报告", {{"entry_url", "{{base}}/m/learn"}})}, "课程已结束"),
-        course("S-P7", "语文阅读", "1", 3, "一对一", 2, 10, {button(4, "联系老师")}, "申诉处理中"),
+        course("S-P6", "高一数学提高", "1", 2, "一对一", 20, 20, json::array({button(6, "学习报告", {{"entry_url", "{{base}}/m/learn"}})}), "课程已结束"),
+        course("S-P7", "语文阅读", "1", 3, "一对一", 2, 10, json::array({button(4, "联系老师")}), "申诉处理中"),
     });
 }
 

@@ -17,7 +17,7 @@
 
 class ScheduleRoutes {
 public:
-    static constexpr long kCoursePageSize = 5;
+    static constexpr long kCoursePageSize = 3;
     explicit ScheduleRoutes(SandboxServer& server);
 
     // A user's lessons, in time order.
