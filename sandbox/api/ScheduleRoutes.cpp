@@ -65,11 +65,11 @@ struct SampleLesson {
 };
 
 std::vector<json> sampleLessons(long long sunday) {
-    const json zhang = teacher("880001", "张老师", "avatar/teacher-1.png");
-    const json li = teacher("880002", "李老师", "avatar/teacher-2.png");
+    const json zhang = teacher("880001", "张老师", "avatar/teacher-03.png");
+    const json li = teacher("880002", "李老师", "avatar/teacher-02.png");
     const std::vector<SampleLesson> rows = {
         {-4, 9, 0, 11, 0, "50", {{"course_name", "初二数学同步提高"}, {"use_plat_ensure", "1"}}},
-        {0, 14, 0, 16, 0, "60", {{"course_name", "初二数学同步提高"}}},
+        {0, 15, 0, 17, 0, "60", {{"course_name", "初二数学同步提高"}}},
         {1, 9, 30, 11, 30, "20", {{"course_name", "初二数学同步提高"}, {"lesson_way_name", "在线授课"}, {"is_mobile_live", "0"}}},
         {1, 13, 30, 15, 0, "101", {{"course_name", "几何专项"}, {"user", li}}},
         {1, 16, 0, 17, 30, "10", {{"course_name", "英语口语"}, {"user", li}}},
@@ -133,7 +133,7 @@ json sampleCourses() {
                     {"lesson_total", std::to_string(total)},
                     {"teacher_user_number", "880001"},
                     {"teacher_display_name", "张老师"},
-                    {"teacher_avatar", "{{base}}/pictures/avatar/teacher-1.png"},
+                    {"teacher_avatar", "{{base}}/pictures/avatar/teacher-03.png"},
                     {"course_number", std::string("CN") + id},
                     {"order_url", std::string("{{base}}/m/order/detail?purchase_id=") + id},
                     {"buttons", buttons},
