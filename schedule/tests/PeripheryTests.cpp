@@ -20,6 +20,11 @@
 #include "schedule/courses/CoursesViewController.h"
 #include "schedule/models/ScheduleDates.h"
 #include "schedule/timetable/month/MonthCalendarViewController.h"
+#include "schedule/timetable/FirstUsePopups.h"
+#include "me/NonTeacherView.h"
+#include "app/Base/AppNotifications.h"
+#include "platform/foundation/NSNotificationCenter.h"
+#include "platform/uikit/UIWindow.h"
 
 namespace {
 
@@ -239,6 +244,41 @@ TEST_F(PeripheryTest, ARowsButtonsReportOnceForABurstAndThePlaceholderNotAtAll) 
     EXPECT_FALSE(buttons[0]->userInteractionEnabled);
     EXPECT_EQ(cell->tipsLabel->text(), "今晚 开课");
     EXPECT_TRUE(cell->tagLabel->text().empty());
+}
+
+TEST_F(PeripheryTest, TheFirstUsePopUpsShowOnceEachAndNeverTogether) {
+    auto store = UserDefaultTool::shareInstance();
+    store->setIsSchduleHasTeacherUsed(false);
+    store->setIsSchduleHasLessonUsed(false);
+    auto window = showWindow(make<UIViewController>());
+    auto count = [&](long tag) {
+        long n = 0;
+        for (auto& v : window->subviews()) n += v->tag == tag;
+        return n;
+    };
+    const Json noTeacher{{"has_teacher", false}, {"has_lesson", false}};
+    FirstUsePopups::isUsedCheck(noTeacher, nullptr);
+    FirstUsePopups::isUsedCheck(noTeacher, nullptr);
+    EXPECT_EQ(count(FirstUsePopups::kNonTeacherTag), 1);
+    auto teacherPopup = std::dynamic_pointer_cast<NonTeacherView>(window->viewWithTag(FirstUsePopups::kNonTeacherTag));
+    ASSERT_TRUE(teacherPopup);
+    tap(teacherPopup->closeButton);
+    advance(0.5);
+    EXPECT_TRUE(store->isSchduleHasTeacherUsed());
+    EXPECT_EQ(count(FirstUsePopups::kNonTeacherTag), 0);
+    FirstUsePopups::isUsedCheck(noTeacher, nullptr);
+    EXPECT_EQ(count(FirstUsePopups::kNonTeacherTag), 0);
+
+    // A student with teachers and no lesson: the other pop-up, which a logout also closes.
+    const Json noLesson{{"has_teacher", true}, {"has_lesson", false}};
+    FirstUsePopups::isUsedCheck(noLesson, nullptr);
+    EXPECT_EQ(count(FirstUsePopups::kNonLessonTag), 1);
+    NSNotificationCenter::defaultCenter()->postNotificationName(kAppLoginOutNotification);
+    advance(0.5);
+    EXPECT_TRUE(store->isSchduleHasLessonUsed());
+    EXPECT_EQ(count(FirstUsePopups::kNonLessonTag), 0);
+    FirstUsePopups::isUsedCheck(noLesson, nullptr);
+    EXPECT_EQ(count(FirstUsePopups::kNonLessonTag), 0);
 }
 
 }  // namespace
