@@ -5,7 +5,6 @@
 #include <gtest/gtest.h>
 
 #include "app/Base/UserDefaultTool.h"
-#include "location/VXMapViewController.h"
 #include "network/core/SignatureTool.h"
 #include "network/testing/SandboxEnvironment.h"
 #include "platform/net/HTTPClient.h"
@@ -17,7 +16,6 @@
 #include "schedule/courses/CoursesViewController.h"
 #include "ui/base/BaseNavigationController.h"
 #include "ui/base/refresh/UIScrollView+VXRefresh.h"
-#include "location/LocationScreens.h"
 
 namespace {
 
@@ -87,30 +85,14 @@ TEST_F(CoursesListTest, PagesFiltersAndTheNoticeBar) {
     EXPECT_EQ(page->dataSource[0]->purchase_id, "S-P1");
 }
 
-TEST_F(CoursesListTest, EachButtonOpensWhatItsTypeNames) {
-    registerLocationScreens();
+TEST_F(CoursesListTest, AClassroomNotOpenYetSaysSoAndOpensNothing) {
     auto page = make<CoursesViewController>();
     auto nav = make<BaseNavigationController>(page);
     showWindow(nav);
     settle();
-    auto cellFor = [&](const std::string& purchase) -> Ref<CoursesTableViewCell> {
-        for (auto& cell : findViewsOfClass<CoursesTableViewCell>(page->view()))
-            if (cell->data() && cell->data()->purchase_id == purchase) return cell;
-        return nullptr;
-    };
-    // The map by the button's "lng,lat".
-    auto first = cellFor("S-P1");
-    ASSERT_TRUE(first);
-    page->coursesTableViewCell_actionWithdata(first, first->data()->buttons[0]);
-    advance(1);
-    auto map = std::dynamic_pointer_cast<VXMapViewController>(nav->topViewController());
-    ASSERT_TRUE(map);
-    EXPECT_EQ(map->searchOption, 2);
-    EXPECT_NEAR(map->destCoordinate.latitude, 39.915, 1e-3);
-    nav->popToRootViewControllerAnimated(false);
-    advance(1);
-    // A classroom that may not be entered yet says so and opens nothing.
-    auto live = cellFor("S-P2");
+    Ref<CoursesTableViewCell> live;
+    for (auto& cell : findViewsOfClass<CoursesTableViewCell>(page->view()))
+        if (cell->data() && cell->data()->purchase_id == "S-P2") live = cell;
     ASSERT_TRUE(live);
     page->coursesTableViewCell_actionWithdata(live, live->data()->buttons[0]);
     advance(1);

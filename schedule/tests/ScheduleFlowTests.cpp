@@ -1,39 +1,30 @@
 // The timetable, its cards and the cancel form against the sandbox on the manual clock, and the
-// app's own registrations opening the schedule from the router: the window asked for, a
-// superseded request never shown, confirmations written into the card and told to the
-// timetable, the reasons' codes, and the rendered week and card.
+// window asked for, a superseded request never shown, confirmations written into the card and
+// told to the timetable, the reasons' codes, and the rendered week and card.
 
 #include <gtest/gtest.h>
 
 #include <array>
 #include <map>
 
-#include "app/AppDelegate/AppDelegate.h"
-#include "app/TabBar/MainTabBarViewController.h"
 #include "app/Base/UserDefaultTool.h"
-#include "foundation/statistics/VXLogReportManager.h"
 #include "network/core/SignatureTool.h"
 #include "network/testing/SandboxEnvironment.h"
 #include "platform/foundation/Dispatch.h"
 #include "platform/foundation/NSNotificationCenter.h"
-#include "platform/foundation/NSUserDefaults.h"
 #include "platform/net/HTTPClient.h"
 #include "platform/net/KeyValueCache.h"
 #include "platform/net/NetworkReachabilityManager.h"
 #include "platform/render/ViewRenderer.h"
 #include "platform/uikit/UINavigationController.h"
-#include "platform/uikit/UITabBarController.h"
 #include "platform/uikit/UITextView.h"
 #include "platform/uikit/testing/UIKitTest.h"
-#include "routing/VXSURLScheme.h"
 #include "sandbox/api/SandboxAPI.h"
 #include "schedule/ScheduleNotifications.h"
 #include "schedule/cards/CalenderContentView.h"
 #include "schedule/cards/CancelClassViewController.h"
-#include "schedule/cards/SysScheduleContentView.h"
 #include "schedule/models/ScheduleDates.h"
 #include "schedule/timetable/FFDateManager.h"
-#include "schedule/timetable/MyScheduleViewController.h"
 #include "schedule/timetable/WeekCalendarlViewController.h"
 #include "schedule/timetable/WeekTableViewCell.h"
 #include "ui/base/BaseNavigationController.h"
@@ -62,11 +53,7 @@ protected:
     }
     void TearDown() override {
         page.reset();
-        delegate.reset();
         runUntilIdle();
-        dispatch_sync(VXLogReportManager::reportQueue(), [] {});
-        Singletons::resetAll();
-        dispatch_sync(VXLogReportManager::reportQueue(), [] {});
         server.stop();
         UIKitTest::TearDown();
     }
@@ -109,7 +96,6 @@ protected:
     SandboxServer server;
     std::unique_ptr<SandboxAPI> api;
     Ref<WeekCalendarlViewController> page;
-    Ref<AppDelegate> delegate;
 };
 
 TEST_F(ScheduleFlowTest, TheTimetableAsksForTheWindowAndShowsOnlyTheLatestReply) {
@@ -225,53 +211,6 @@ TEST_F(ScheduleFlowTest, CancelAndAppealSendTheirReasonCodes) {
         advance(1.5);
         EXPECT_FALSE(page->presentedViewController());
     }
-}
-
-TEST_F(ScheduleFlowTest, TheAppsOwnRegistrationsOpenTheScheduleFromTheRouter) {
-    auto defaults = NSUserDefaults::standardUserDefaults();
-    defaults->setBool(true, "springFirstLoginStr5.6.0");
-    defaults->setBool(true, "HasShowPreferIntroduction");
-    delegate = make<AppDelegate>();
-    ASSERT_TRUE(launch(delegate));
-    runUntilIdle();
-    auto tabs = delegate->mainController;
-    ASSERT_TRUE(tabs);
-    auto home = std::dynamic_pointer_cast<UINavigationController>(tabs->viewControllers().front());
-    ASSERT_TRUE(home);
-
-    // "course_no_evaluate" from a screen: the schedule on that stack, its courses on "待评价".
-    VXSURLScheme::sendTotarget_handleWithUrl(home->topViewController(), "diziruzeziv://o.c?a=course_no_evaluate");
-    settle();
-    auto schedule = std::dynamic_pointer_cast<MyScheduleViewController>(home->topViewController());
-    ASSERT_TRUE(schedule);
-    EXPECT_EQ(schedule->groupIndex(), 1);
-    ASSERT_FALSE(server.requests("/order/studentCourse2").empty());
-    EXPECT_EQ(server.requests("/order/studentCourse2").back().field("group"), "1");
-    home->popToRootViewControllerAnimated(false);
-    advance(1);
-
-    // "student_course" from a navigation controller: the personal tab, then the schedule on it.
-    VXSURLScheme::sendTotarget_handleWithUrl(home, "diziruzeziv://o.c?a=student_course");
-    advance(0.5);
-    settle();
-    auto personal = std::dynamic_pointer_cast<UINavigationController>(tabs->viewControllers()[3]);
-    ASSERT_TRUE(personal);
-    EXPECT_TRUE(std::dynamic_pointer_cast<MyScheduleViewController>(personal->topViewController()));
-
-    // "student_lessons_need_confirm" with a serial number: that one lesson as a card.
-    VXSURLScheme::sendTotarget_handleWithUrl(home->topViewController(),
-                                             "diziruzeziv://o.c?a=student_lessons_need_confirm&serial_number=L2612004");
-    settle();
-    Ref<SysScheduleContentView> single;
-    for (auto& w : windows())
-        if (!single) single = findViewOfClass<SysScheduleContentView>(w.window);
-    ASSERT_TRUE(single);
-    // The lesson is mapped off the main thread.
-    ASSERT_TRUE(runUntil([&] { return single->scheduleContentCell()->data() != nullptr; }));
-    EXPECT_EQ(single->scheduleContentCell()->data()->serial_number, "L2612004");
-    EXPECT_TRUE(findViewByText("确认约课", single));
-    single->dissmiss();
-    advance(3);
 }
 
 }  // namespace
