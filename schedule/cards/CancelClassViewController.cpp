@@ -92,6 +92,7 @@ void CancelClassViewController::didInit() {
     textView->layer()->borderWidth = 0.5;
     textView->layer()->borderColor = LessonStatus::line();
     textView->setHidden(true);
+    textView->delegate = std::static_pointer_cast<UITextViewDelegate>(me);
     scrollInnerView->addSubview(textView);
 
     doneBtn = UIButton::buttonWithType(UIButtonTypeCustom);
@@ -170,6 +171,22 @@ void CancelClassViewController::dismissLater() {
                    dispatch_get_main_queue(), [weak] {
                        if (auto me = weak.lock()) me->dismissViewControllerAnimated(true, [] {});
                    });
+}
+
+bool CancelClassViewController::textView_shouldChangeTextInRange_replacementText(const Ref<UITextView>& view, NSRange,
+                                                                                 const std::string& text) {
+    if (text == "\n") {
+        view->resignFirstResponder();
+        return false;
+    }
+    firstResponse = doneBtn;
+    viewMoveTo(doneBtn, true);
+    return true;
+}
+
+void CancelClassViewController::touchesBegan(const UITouchSet& touches, const Ref<UIEvent>& event) {
+    ScrollableBaseViewController::touchesBegan(touches, event);
+    textView->textView()->resignFirstResponder();
 }
 
 void CancelClassViewController::cancleBtnPressed() { dismissViewControllerAnimated(true, [] {}); }

@@ -31,6 +31,10 @@ public:
 
     void donePressed();
     void cancleBtnPressed();
+    // The return key ends editing and is not inserted; any other change keeps the button in view.
+    bool textView_shouldChangeTextInRange_replacementText(const Ref<UITextView>& textView, NSRange range,
+                                                          const std::string& text) override;
+    void touchesBegan(const UITouchSet& touches, const Ref<UIEvent>& event) override;
 
     long tableView_numberOfRowsInSection(const Ref<UITableView>& tableView, long section) override;
     Ref<UITableViewCell> tableView_cellForRowAtIndexPath(const Ref<UITableView>& tableView,

@@ -200,7 +200,12 @@ TEST_F(ScheduleFlowTest, CancelAndAppealSendTheirReasonCodes) {
         ASSERT_TRUE(tapText(c.row));
         EXPECT_TRUE(form->doneBtn->isEnabled());
         EXPECT_EQ(form->textView->isHidden(), !c.typed);
-        if (c.typed) form->textView->textView()->setText("时间冲突");
+        if (c.typed) {
+            form->textView->textView()->setText("时间冲突");
+            // The return key closes the keyboard and adds no line.
+            EXPECT_FALSE(form->textView_shouldChangeTextInRange_replacementText(form->textView->textView(), {4, 0}, "\n"));
+            EXPECT_TRUE(form->textView_shouldChangeTextInRange_replacementText(form->textView->textView(), {4, 0}, "了"));
+        }
         tap(form->doneBtn);
         settle();
         auto sent = server.requests(c.path);
