@@ -1,6 +1,7 @@
 #include "schedule/cards/CancelClassViewController.h"
 
 #include "network/api/APIClient+Course.h"
+#include "network/core/NetTool.h"
 #include "network/core/Response.h"
 #include "platform/foundation/Dispatch.h"
 #include "platform/foundation/NSNotificationCenter.h"
@@ -157,7 +158,12 @@ void CancelClassViewController::donePressed() {
         }
         if (auto me = weak.lock()) me->dismissLater();
     };
-    auto failed = [hud](const Ref<NSError>&, const Ref<VXCNRequestParams>&) { hud->hide(true); };
+    // The appeal's request shows no failure toast of its own; the student hears of it as for a cancel.
+    const bool appeal = type_ != 0;
+    auto failed = [hud, appeal](const Ref<NSError>& error, const Ref<VXCNRequestParams>&) {
+        hud->hide(true);
+        if (appeal) NetTool::handleAFHttpNetworkError(error);
+    };
     const std::string text = textView->textView()->text();
     if (type_ == 0)
         APIClient::networkCancelLessonWithLesson_id(number, reason, text, done, failed);

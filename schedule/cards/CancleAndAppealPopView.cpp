@@ -1,6 +1,7 @@
 #include "schedule/cards/CancleAndAppealPopView.h"
 
 #include "network/api/APIClient+Course.h"
+#include "network/core/NetTool.h"
 #include "network/core/Response.h"
 #include "order/CancleAndAppealTableViewCell.h"
 #include "platform/foundation/Dispatch.h"
@@ -127,7 +128,12 @@ void CancleAndAppealPopView::donePressed() {
                            if (auto me = weak.lock()) me->dismiss();
                        });
     };
-    auto failed = [hud](const Ref<NSError>&, const Ref<VXCNRequestParams>&) { hud->hide(true); };
+    // The appeal's request shows no failure toast of its own; the student hears of it as for a cancel.
+    const bool appeal = type_ != 1;
+    auto failed = [hud, appeal](const Ref<NSError>& error, const Ref<VXCNRequestParams>&) {
+        hud->hide(true);
+        if (appeal) NetTool::handleAFHttpNetworkError(error);
+    };
     // No text goes with the pop-up's reasons.
     if (type_ == 1)
         APIClient::networkCancelLessonWithLesson_id(number, reason, Json(), done, failed);

@@ -15,6 +15,10 @@
 #include "platform/uikit/testing/UIKitTest.h"
 #include "sandbox/api/SandboxAPI.h"
 #include "schedule/cards/CancleAndAppealPopView.h"
+#include "schedule/cards/CancelClassViewController.h"
+#include "network/core/NetTool.h"
+#include "network/core/NetToolHost.h"
+#include "platform/foundation/NSUserDefaults.h"
 #include "schedule/cards/LessonTablevViewCell.h"
 #include "schedule/courses/CoursesTableViewCell.h"
 #include "schedule/courses/CoursesViewController.h"
@@ -148,6 +152,35 @@ TEST_F(PeripheryTest, ThePopUpSendsItsReasonCodesWithoutText) {
         advance(3);
         EXPECT_FALSE(pop->superview());
     }
+}
+
+class AppealToastHost : public NetToolHost {
+public:
+    void VXServerHandleOffLineEvent(const std::string&) override {}
+    void showMessage(const std::string& text) override { toasts.push_back(text); }
+    std::vector<std::string> toasts;
+};
+
+TEST_F(PeripheryTest, AnAppealThatCannotBeSentSaysSoAsACancelDoes) {
+    auto host = std::make_shared<AppealToastHost>();
+    NetTool::setHost(host);
+    NSUserDefaults::standardUserDefaults()->setString("http://127.0.0.1:1", "baseUrl");
+    auto key = showWindow(make<UIViewController>());
+    auto form = make<CancelClassViewController>(1);
+    form->setNumber("L9");
+    key->rootViewController()->presentViewController(form, false, nullptr);
+    advance(1);
+    form->tableView_didSelectRowAtIndexPath(form->tablesView, NSIndexPath(0, 0));
+    form->donePressed();
+    ASSERT_TRUE(runUntil([] { return HTTPClient::sharedClient()->activeCount() == 0; }));
+    runUntilIdle();
+    // The form stays with its choice, and a toast tells of the failure.
+    EXPECT_TRUE(key->rootViewController()->presentedViewController());
+    EXPECT_TRUE(form->doneBtn->isEnabled());
+    EXPECT_EQ(host->toasts.size(), 1u);
+    form->dismissViewControllerAnimated(false);
+    advance(3);
+    NetTool::setHost(Weak<NetToolHost>());
 }
 
 TEST_F(PeripheryTest, TheLessonRowShowsDateTimeAndLengthAndItsGroupPlace) {
