@@ -2,10 +2,38 @@
 
 #include "account/NonLoginView.h"
 #include "app/Base/UserDefaultTool.h"
+#include "foundation/statistics/VXLogStat.h"
+#include "me/MeNotifications.h"
+#include "platform/foundation/NSNotificationCenter.h"
+#include "platform/sdk/analytics/AnalyticsSDK.h"
+#include "platform/uikit/UINavigationController.h"
+#include "ui/base/ScreenKeys.h"
+
+NewMyprofileViewController::~NewMyprofileViewController() { NSNotificationCenter::defaultCenter()->removeObserver(this); }
 
 void NewMyprofileViewController::viewDidLoad() {
     BaseViewController::viewDidLoad();
     setTitle("我的");
+    Weak<NewMyprofileViewController> weak = self<NewMyprofileViewController>();
+    NSNotificationCenter::defaultCenter()->addObserver(self<NewMyprofileViewController>(), [weak](const NSNotification&) {
+        if (auto me = weak.lock()) me->gotoMyClassInfo();
+    }, kDidNewMyProfileGotoMyScheduleVCNotification);
+}
+
+void NewMyprofileViewController::gotoMyClassInfo() {
+    if (UserDefaultTool::shareInstance()->accountType() == 1) {
+        Weak<NewMyprofileViewController> weak = self<NewMyprofileViewController>();
+        loginAction([weak] {
+            if (auto me = weak.lock()) me->gotoMyClassInfo();
+        });
+        return;
+    }
+    AnalyticsSDK::shared()->event("PageMineMyLesson");
+    VXLogStat::event("PageMineMyLesson", std::nullopt);
+    auto schedule = kMyScheduleViewController.make(std::nullopt);
+    if (!schedule || !navigationController()) return;
+    schedule->hidesBottomBarWhenPushed = true;
+    navigationController()->pushViewController(schedule, true);
 }
 
 void NewMyprofileViewController::viewWillAppear(bool animated) {

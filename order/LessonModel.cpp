@@ -1,7 +1,7 @@
 #include "order/LessonModel.h"
 
 void LessonModel::describe(ModelSchema<LessonModel>& s) {
-    s.text("serial_number", &LessonModel::serial_number, true)
+    s.text("serial_number", &LessonModel::serial_number)
         .text("start_time", &LessonModel::start_time, true)
         .text("end_time", &LessonModel::end_time, true)
         .text("length", &LessonModel::length, true)

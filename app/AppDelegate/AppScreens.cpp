@@ -19,6 +19,7 @@
 #include "routing/RoutingScreens.h"
 #include "routing/VXSaveCallNumberHelper.h"
 #include "routing/bridge/WebPageServices.h"
+#include "schedule/ScheduleScreens.h"
 #include "search/SearchScreens.h"
 #include "teacher/TeacherScreens.h"
 #include "video/VideoScreens.h"
@@ -41,6 +42,7 @@ void registerAllScreens() {
     registerEvaluationScreens();
     registerVideoScreens();
     registerChatScreens();
+    registerScheduleScreens();
 }
 
 void connectPageServices() {

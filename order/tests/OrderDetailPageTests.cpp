@@ -101,7 +101,7 @@ class LessonRowTest : public UIKitTest {};
 TEST_F(LessonRowTest, DateSlotAndHoursTexts) {
     auto cell = make<OrderUserHistoryTableViewCell>(UITableViewCellStyleDefault, std::string(OrderUserHistoryTableViewCell::kIdentifier));
     cell->setFrame(CGRectMake(0, 0, 375, 50));
-    cell->setData(LessonModel::initWithDic(Json{{"start_time", "2016-03-03 14:00:00"}, {"end_time", "2016-03-03 15:30:00"},
+    cell->setData(LessonModel::initWithDic(Json{{"serial_number", "1"}, {"start_time", "2016-03-03 14:00:00"}, {"end_time", "2016-03-03 15:30:00"},
                                                 {"length", "90"}, {"status_name", "已完成"}}));
     cell->layoutIfNeeded();
     EXPECT_EQ(cell->dateLabel->text(), "03月03日\n周四下午");
@@ -144,7 +144,8 @@ TEST_F(OrderDetailPageTest, HistoryPagesByCursorAndTheHeadFollowsTheReply) {
     const std::string id = orders->add(kDetailUser, Json{{"status", "pay_success"}, {"hours", "12"}, {"use_hours", "7"},
                                                          {"user", {{"name", "李婉清"}, {"mobile", "139-0102 2302"}}}});
     for (int i = 1; i <= 7; ++i)
-        orders->addLesson(id, Json{{"start_time", "2026-12-0" + std::to_string(i) + " 19:00:00"},
+        orders->addLesson(id, Json{{"serial_number", std::to_string(i)},
+                                   {"start_time", "2026-12-0" + std::to_string(i) + " 19:00:00"},
                                    {"end_time", "2026-12-0" + std::to_string(i) + " 20:00:00"},
                                    {"length", "60"},
                                    {"status_name", "已完成"}});

@@ -1,6 +1,7 @@
 #include "sandbox/api/FindTeacherRoutes.h"
 
 #include <algorithm>
+#include <ctime>
 #include <map>
 #include <memory>
 #include <mutex>
@@ -18,6 +19,20 @@ namespace {
 using nlohmann::json;
 
 constexpr int kPageSize = 10;
+
+// The Monday of a week cursor's week (0 = the week of 2026-12-14).
+std::string weekStartDay(int week) {
+    std::tm tm{};
+    tm.tm_year = 2026 - 1900;
+    tm.tm_mon = 11;
+    tm.tm_mday = 14 + 7 * week;
+    const std::time_t t = timegm(&tm);
+    std::tm out{};
+    gmtime_r(&t, &out);
+    char buffer[16];
+    std::strftime(buffer, sizeof buffer, "%Y-%m-%d", &out);
+    return buffer;
+}
 constexpr int kPollMilliseconds = 3000;
 
 struct Applicant {
@@ -261,7 +276,7 @@ void installFindTeacherRoutes(SandboxServer& server) {
                                              "1月4日-1月10日",   "1月11日-1月17日",   "1月18日-1月24日",
                                              "1月25日-1月31日",  "2月1日-2月7日"};
         return findTeacherReply(1, {{"usabletime", slots},
-                         {"week_info", {{"title", titles[week]}, {"start_day", "2026-12-14"}}},
+                         {"week_info", {{"title", titles[week]}, {"start_day", weekStartDay(week)}}},
                          {"next_cursor", week + 1},
                          {"previous_cursor", week == 0 ? -1 : week - 1},
                          {"has_more", week < 7}});

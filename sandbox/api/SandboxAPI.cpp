@@ -13,6 +13,7 @@
 #include "sandbox/api/VideoRoutes.h"
 #include "sandbox/api/AccountRoutes.h"
 #include "sandbox/api/OrderRoutes.h"
+#include "sandbox/api/ScheduleRoutes.h"
 #include "sandbox/api/SearchRoutes.h"
 
 namespace {
@@ -80,4 +81,5 @@ SandboxAPI::SandboxAPI(SandboxServer& server, std::string signingKey) {
     course_ = std::make_shared<CourseRoutes>(server);
     (void)OrderRoutes(server);  // its state lives in its routes
     pay_ = std::make_shared<PayRoutes>(server);
+    (void)ScheduleRoutes(server);
 }

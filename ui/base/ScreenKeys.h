@@ -103,7 +103,7 @@ struct NewCommentProperties {
     KEY(LocalCourseViewController, "course", true)                                                                 \
     KEY(MyOrdersViewController, "order", true, unsigned long, unsigned long) /* segmentIndex, type */              \
     KEY(BuyOne2OneLessonViewController, "order", true, Ref<TeacherDetailCourseListModel>, long) /* group, row */   \
-    KEY(ReserveCourseSelectDateViewController, "order", false, ScreenArgs::Text, long) /* purchase_id, state */    \
+    KEY(ReserveCourseSelectDateViewController, "schedule", true, ScreenArgs::Text, long) /* purchase_id, state */    \
     /* location and maps */                                                                                        \
     KEY(SelectCityViewController, "location", true, Weak<HomeViewController>) /* parent */                         \
     KEY(NearTeacherViewController, "location", true, bool) /* isHideLocate */                                      \
@@ -133,10 +133,10 @@ struct NewCommentProperties {
     KEY(MessageTableViewController, "chat", false)                                                                 \
     KEY(ContactViewController, "contacts", false)                                                                  \
     /* schedule */                                                                                                 \
-    KEY(MyScheduleViewController, "schedule", false, ScreenArgs::ScheduleStart) /* setInitTypeIndex:groupIndex: */ \
+    KEY(MyScheduleViewController, "schedule", true, ScreenArgs::ScheduleStart) /* setInitTypeIndex:groupIndex: */ \
     /* Not a screen: the maker shows the lesson card in the view (the whole window when none) with */              \
     /* scheduleId and parentViewController set, and returns nothing. */                                            \
-    KEY(SysScheduleContentView, "schedule", false, Ref<UIView>, ScreenArgs::Text, Ref<UIViewController>)           \
+    KEY(SysScheduleContentView, "schedule", true, Ref<UIView>, ScreenArgs::Text, Ref<UIViewController>)           \
     /* wallet and personal centre */                                                                               \
     KEY(MyAccountViewController, "wallet", false)                                                                  \
     KEY(MyCouponViewController, "wallet", false, unsigned long) /* type */                                         \

@@ -1,0 +1,129 @@
+// The schedule reached through the app's own registrations: the router's links open the schedule
+// screen (on the personal tab from a navigation controller, on the screen otherwise) and the
+// single-lesson card, and a course row's map button opens the map page by its "lng,lat".
+
+#include <gtest/gtest.h>
+
+#include "app/AppDelegate/AppDelegate.h"
+#include "app/AppDelegate/AppScreens.h"
+#include "app/Base/UserDefaultTool.h"
+#include "app/TabBar/MainTabBarViewController.h"
+#include "foundation/statistics/VXLogReportManager.h"
+#include "location/VXMapViewController.h"
+#include "network/core/SignatureTool.h"
+#include "network/testing/SandboxEnvironment.h"
+#include "platform/foundation/Dispatch.h"
+#include "platform/foundation/NSUserDefaults.h"
+#include "platform/net/HTTPClient.h"
+#include "platform/net/NetworkReachabilityManager.h"
+#include "platform/uikit/UINavigationController.h"
+#include "platform/uikit/UITabBarController.h"
+#include "platform/uikit/testing/UIKitTest.h"
+#include "routing/VXSURLScheme.h"
+#include "sandbox/api/SandboxAPI.h"
+#include "schedule/cards/SysScheduleContentView.h"
+#include "schedule/courses/CoursesViewController.h"
+#include "schedule/timetable/MyScheduleViewController.h"
+
+namespace {
+
+class ScheduleEntryTest : public UIKitTest {
+protected:
+    void SetUp() override {
+        UIKitTest::SetUp();
+        ASSERT_GT(server.start(), 0);
+        api = std::make_unique<SandboxAPI>(server, SignatureTool::applicationSigningKey());
+        useSandboxEnvironment(server);
+        NetworkReachabilityManager::sharedManager()->setStatus(NetworkReachabilityStatusReachableViaWiFi);
+        auto defaults = NSUserDefaults::standardUserDefaults();
+        defaults->setBool(true, "springFirstLoginStr5.6.0");
+        defaults->setBool(true, "HasShowPreferIntroduction");
+        auto store = UserDefaultTool::shareInstance();
+        store->setHost(server.baseURL());
+        store->fillInfoToken("tok-entry", "im-tok", false, Json{{"number", "1001"}, {"name", "小明"}});
+        store->setIsSchduleHasTeacherUsed(true);
+        store->setIsSchduleHasLessonUsed(true);
+        delegate = make<AppDelegate>();
+        ASSERT_TRUE(launch(delegate));
+        runUntilIdle();
+    }
+    void TearDown() override {
+        delegate.reset();
+        runUntilIdle();
+        dispatch_sync(VXLogReportManager::reportQueue(), [] {});
+        Singletons::resetAll();
+        dispatch_sync(VXLogReportManager::reportQueue(), [] {});
+        server.stop();
+        UIKitTest::TearDown();
+    }
+    void settle() {
+        for (int i = 0; i < 2; ++i) {
+            ASSERT_TRUE(runUntil([] { return HTTPClient::sharedClient()->activeCount() == 0; }));
+            runUntilIdle();
+            advance(0.5);
+        }
+    }
+    Ref<UINavigationController> tab(size_t index) {
+        return std::dynamic_pointer_cast<UINavigationController>(delegate->mainController->viewControllers()[index]);
+    }
+    SandboxServer server;
+    std::unique_ptr<SandboxAPI> api;
+    Ref<AppDelegate> delegate;
+};
+
+TEST_F(ScheduleEntryTest, TheRoutersLinksOpenTheScheduleAndTheSingleLesson) {
+    auto home = tab(0);
+    ASSERT_TRUE(home);
+    // "course_no_evaluate" from a screen: the schedule on that stack, its courses on "待评价".
+    VXSURLScheme::sendTotarget_handleWithUrl(home->topViewController(), "diziruzeziv://o.c?a=course_no_evaluate");
+    settle();
+    auto schedule = std::dynamic_pointer_cast<MyScheduleViewController>(home->topViewController());
+    ASSERT_TRUE(schedule);
+    EXPECT_EQ(schedule->groupIndex(), 1);
+    ASSERT_FALSE(server.requests("/order/studentCourse2").empty());
+    EXPECT_EQ(server.requests("/order/studentCourse2").back().field("group"), "1");
+    home->popToRootViewControllerAnimated(false);
+    advance(1);
+
+    // "student_course" from a navigation controller: the personal tab, then the schedule on it.
+    VXSURLScheme::sendTotarget_handleWithUrl(home, "diziruzeziv://o.c?a=student_course");
+    advance(0.5);
+    settle();
+    ASSERT_TRUE(tab(3));
+    EXPECT_TRUE(std::dynamic_pointer_cast<MyScheduleViewController>(tab(3)->topViewController()));
+
+    // "student_lessons_need_confirm" with a serial number from a screen: that one lesson as a card.
+    VXSURLScheme::sendTotarget_handleWithUrl(home->topViewController(),
+                                             "diziruzeziv://o.c?a=student_lessons_need_confirm&serial_number=L2612004");
+    settle();
+    Ref<SysScheduleContentView> single;
+    for (auto& w : windows())
+        if (!single) single = findViewOfClass<SysScheduleContentView>(w.window);
+    ASSERT_TRUE(single);
+    // The lesson is mapped off the main thread.
+    ASSERT_TRUE(runUntil([&] { return single->scheduleContentCell()->data() != nullptr; }));
+    EXPECT_EQ(single->scheduleContentCell()->data()->serial_number, "L2612004");
+    EXPECT_TRUE(findViewByText("确认约课", single));
+    single->dissmiss();
+    advance(3);
+}
+
+TEST_F(ScheduleEntryTest, ACourseRowsMapButtonOpensTheMapByItsCoordinate) {
+    auto home = tab(0);
+    auto page = make<CoursesViewController>();
+    home->pushViewController(page, false);
+    settle();
+    Ref<CoursesTableViewCell> first;
+    for (auto& cell : findViewsOfClass<CoursesTableViewCell>(page->view()))
+        if (cell->data() && cell->data()->purchase_id == "S-P1") first = cell;
+    ASSERT_TRUE(first);
+    page->coursesTableViewCell_actionWithdata(first, first->data()->buttons[0]);
+    advance(1);
+    auto map = std::dynamic_pointer_cast<VXMapViewController>(home->topViewController());
+    ASSERT_TRUE(map);
+    EXPECT_EQ(map->searchOption, 2);
+    EXPECT_NEAR(map->destCoordinate.latitude, 39.915, 1e-3);
+    EXPECT_NEAR(map->destCoordinate.longitude, 116.404, 1e-2);
+}
+
+}  // namespace
