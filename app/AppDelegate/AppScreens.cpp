@@ -15,6 +15,7 @@
 #include "media/MediaScreens.h"
 #include "order/OrderScreens.h"
 #include "pay/VXPayTool.h"
+#include "qa/QaScreens.h"
 #include "routing/RoutingScreens.h"
 #include "routing/VXSaveCallNumberHelper.h"
 #include "routing/bridge/WebPageServices.h"
@@ -37,6 +38,7 @@ void registerAllScreens() {
     registerSearchScreens();
     registerFindTeacherScreens();
     registerEvaluationScreens();
+    registerQaScreens();
 }
 
 void connectPageServices() {
