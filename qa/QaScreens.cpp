@@ -3,6 +3,7 @@
 #include <cctype>
 
 #include "platform/foundation/NSURL.h"
+#include "qa/Answer/AnswerDetailWebViewController.h"
 #include "qa/Ask/AskQuestionViewController.h"
 #include "qa/Detail/QuestionWebViewController.h"
 #include "qa/List/MyQuestionViewController.h"
@@ -35,4 +36,15 @@ void registerQaScreens() {
         if (url && !qaPageAddressAdmitted(url)) return nullptr;
         return QuestionWebViewController::pageWithUrl(url);
     });
+    kAnswerDetailWebViewController.registerMaker(
+        [](const ScreenArgs::Text& url, const ScreenArgs::Text& teacherNum,
+           const ScreenArgs::Text& quesitonId) -> Ref<UIViewController> {
+            if (!qaPageAddressAdmitted(url)) return nullptr;
+            auto page = make<AnswerDetailWebViewController>();
+            page->setUrl(url);
+            page->setTeacherNum(teacherNum);
+            page->setQuesitonId(quesitonId);
+            page->hidesBottomBarWhenPushed = true;
+            return page;
+        });
 }

@@ -59,7 +59,7 @@ void MyQuestionViewController::setUpView() {
     tableView->setCanEnableRefresh(true);
     tableView->separatorStyle = UITableViewCellSeparatorStyleNone;
     tableView->setBackgroundColor(qaColor(0xF6F6F6));
-    tableView->setDataSource(weakSelf<MyQuestionViewController>());
+    tableView->setDataSource(Weak<UITableViewDataSource>(weakSelf<MyQuestionViewController>()));
     tableView->setDelegate(self<MyQuestionViewController>());
     tableView->setTableFooterView(make<UIView>(CGRect{{0, 0}, {size.width, 10}}));
     view()->addSubview(tableView);

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "platform/foundation/Json.h"
+#include "platform/uikit/UITableView.h"
 #include "media/PictureBrowser/VXPictueBrowser.h"
 #include "qa/List/MyQuestionTableViewCell.h"
 #include "ui/base/BaseViewController.h"

@@ -13,6 +13,7 @@
 #include "sandbox/api/WebRoutes.h"
 
 class AccountRoutes;
+class QaRoutes;
 
 class SandboxAPI {
 public:
@@ -30,6 +31,8 @@ public:
     const CourseRoutes& courseRoutes() const { return *course_; }
     // The account routes' state (issued codes, captchas, accounts, logins).
     AccountRoutes& accounts() const { return *accounts_; }
+    // The question-and-answer routes' state (replies received, the balance).
+    const QaRoutes& qaRoutes() const { return *qa_; }
 
 private:
     std::shared_ptr<std::atomic<int>> tokens_ = std::make_shared<std::atomic<int>>(0);
@@ -37,4 +40,5 @@ private:
     std::shared_ptr<AccountRoutes> accounts_;
     std::shared_ptr<TeacherRoutes> teacher_;
     std::shared_ptr<CourseRoutes> course_;
+    std::shared_ptr<QaRoutes> qa_;
 };

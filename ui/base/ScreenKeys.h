@@ -62,7 +62,7 @@ struct NewCommentProperties {
     /* web pages */                                                                                                \
     KEY(BaseWebViewController, "routing", true, ScreenArgs::Text, ScreenArgs::Text, bool) /* url, name, hideBackgroundTitle */ \
     KEY(OnlineWebViewController, "live", false, ScreenArgs::Text) /* url */                                        \
-    KEY(AnswerDetailWebViewController, "qa", false, ScreenArgs::Text, ScreenArgs::Text, ScreenArgs::Text) /* url, teacherNum, quesitonId */ \
+    KEY(AnswerDetailWebViewController, "qa", true, ScreenArgs::Text, ScreenArgs::Text, ScreenArgs::Text) /* url, teacherNum, quesitonId */ \
     KEY(QuestionWebViewController, "qa", true, ScreenArgs::Text) /* url */                                         \
     KEY(AskQuestionViewController, "qa", true)                                                                     \
     KEY(MyQuestionViewController, "qa", true)                                                                      \

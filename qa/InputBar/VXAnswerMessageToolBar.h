@@ -1,0 +1,95 @@
+#pragma once
+// The answer page's input bar: a voice/keyboard switch, a growing text view that the
+// hold-to-talk button replaces in voice mode, and a "+" button opening the photo panel. The
+// bar grows upwards with the text, sits on the keyboard or the panel, drives the recording
+// HUD while the talk button is held and reports every height change and action to its
+// delegate. It sends nothing itself.
+
+#include <functional>
+#include <string>
+
+#include "platform/uikit/UIButton.h"
+#include "platform/uikit/UIImageView.h"
+#include "platform/uikit/UITextView.h"
+#include "qa/InputBar/DXChatBarMoreView.h"
+#include "qa/InputBar/XHMessageTextView.h"
+
+struct NSNotification;
+
+class VXAnswerMessageToolBarDelegate {
+public:
+    virtual ~VXAnswerMessageToolBarDelegate() = default;
+    virtual void didChangeFrameToHeight(CGFloat height) = 0;
+    // The optional operations answer whether the delegate takes them (false: not implemented).
+    virtual bool didStyleChangeToRecord(bool) { return false; }
+    virtual bool inputTextViewDidBeginEditing(const Ref<XHMessageTextView>&) { return false; }
+    virtual bool inputTextViewWillBeginEditing(const Ref<XHMessageTextView>&) { return false; }
+    virtual bool didSendText(const std::string&) { return false; }
+    virtual bool didStartRecordingVoiceAction(const Ref<UIView>&) { return false; }
+    virtual bool didCancelRecordingVoiceAction(const Ref<UIView>&) { return false; }
+    virtual bool didFinishRecoingVoiceAction(const Ref<UIView>&) { return false; }
+    virtual bool didDragOutsideAction(const Ref<UIView>&) { return false; }
+    virtual bool didDragInsideAction(const Ref<UIView>&) { return false; }
+};
+
+class VXAnswerMessageToolBar : public UIView, public UITextViewDelegate {
+public:
+    static constexpr CGFloat kRowHeight = 46;
+    static constexpr CGFloat kTextHeight = 36;
+    static constexpr CGFloat kPanelHeight = 90;
+    static constexpr long kStyleChangeTag = 0;
+    static constexpr long kMoreTag = 2;
+
+    explicit VXAnswerMessageToolBar(CGRect frame);
+    ~VXAnswerMessageToolBar() override;
+    void didInit() override;
+    static CGFloat defaultHeight() { return kRowHeight; }
+
+    Weak<VXAnswerMessageToolBarDelegate> delegate;
+    Ref<UIView> toolbarView;
+    Ref<UIImageView> backgroundImageView, toolbarBackgroundImageView;
+    Ref<UIButton> styleChangeButton, moreButton, recordButton;
+    Ref<XHMessageTextView> inputTextView;
+    Ref<UIView> moreView, recordView, activityButtomView;
+    bool isShowButtomView = false;
+    CGFloat maxTextInputViewHeight() const { return maxTextInputViewHeight_; }
+    void setMaxTextInputViewHeight(CGFloat height) { maxTextInputViewHeight_ = std::min<CGFloat>(height, 200); }
+    double version = 7.0;
+
+    void setFrame(CGRect frame) override;
+    void willMoveToSuperview(const Ref<UIView>& newSuperview) override;
+
+    void regeditKeyboardNotification();
+    void unRegeditKeyboardNotification();
+    bool endEditing(bool force);
+    void willShowBottomView(const Ref<UIView>& view, double duration);
+    void willShowBottomHeight(CGFloat bottomHeight, double duration, long curve, std::function<void(bool)> completion);
+    void willShowKeyboardFromFrame(CGRect beginFrame, CGRect toFrame, double duration, long curve);
+    void willShowInputTextViewToHeight(CGFloat height);
+    CGFloat getTextViewContentH(const Ref<UITextView>& textView);
+    void buttonAction(const Ref<UIButton>& button);
+
+    void recordButtonTouchDown();
+    void recordButtonTouchUpOutside();
+    void recordButtonTouchUpInside();
+    void recordDragOutside();
+    void recordDragInside();
+    void cancelTouchRecord();
+    void sendFace();
+    void sendEmjFace(const std::string& text);
+    void keyboardWillChangeFrame(const NSNotification& notification);
+
+    bool textViewShouldBeginEditing(const Ref<UITextView>& textView) override;
+    void textViewDidBeginEditing(const Ref<UITextView>& textView) override;
+    void textViewDidEndEditing(const Ref<UITextView>& textView) override;
+    bool textView_shouldChangeTextInRange_replacementText(const Ref<UITextView>& textView, NSRange range,
+                                                          const std::string& text) override;
+    void textViewDidChange(const Ref<UITextView>& textView) override;
+
+private:
+    void setUpSubviews();
+    void emptyTextAndShrink();
+    CGFloat maxTextInputViewHeight_ = 200;
+    CGFloat previousTextViewContentHeight_ = kTextHeight;
+    bool built_ = false;
+};
