@@ -14,6 +14,7 @@
 #include "platform/uikit/UIImage.h"
 #include "platform/uikit/UIScreen.h"
 #include "platform/uikit/UITapGestureRecognizer.h"
+#include "platform/uikit/UITouch.h"
 #include "qa/QaColors.h"
 #include "ui/base/hud/HUDView.h"
 #include "ui/widgets/UIColor+VXCommon.h"
@@ -414,6 +415,9 @@ void AskQuestionView::textViewDidChange(const Ref<UITextView>&) { updateSubmitBu
 
 void AskQuestionView::touchesBegan(const UITouchSet& touches, const Ref<UIEvent>& event) {
     UIView::touchesBegan(touches, event);
+    // A touch the text itself takes (handed up the responder chain) keeps the keyboard.
+    for (const auto& touch : touches)
+        if (auto hit = touch ? touch->view.lock() : nullptr; hit && hit->isDescendantOfView(addDescriptionTextView)) return;
     endEditing(true);
 }
 

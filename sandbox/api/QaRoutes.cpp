@@ -20,7 +20,7 @@ SandboxReply qaAnswer(int code, json result, const std::string& message = "") {
     return SandboxReply::json(json{{"code", code}, {"result", std::move(result)}, {"message", message}}.dump());
 }
 
-const json& subjectTree() {
+const json& qaSubjectTree() {
     static const json tree = json::array({
         {{"id", 1}, {"name", "数学"}, {"pid", "0"}, {"childs", json::array({
              {{"id", 101}, {"name", "初中数学"}, {"dname", "初中数学"}, {"pid", "1"}},
@@ -39,14 +39,14 @@ const json& subjectTree() {
     return tree;
 }
 
-std::string subjectName(const std::string& id) {
-    for (const auto& first : subjectTree())
+std::string qaSubjectName(const std::string& id) {
+    for (const auto& first : qaSubjectTree())
         for (const auto& child : first["childs"])
             if (std::to_string(child["id"].get<int>()) == id) return child["dname"].get<std::string>();
     return "";
 }
 
-std::string htmlEscape(const std::string& s) {
+std::string qaEscape(const std::string& s) {
     std::string out;
     for (char c : s) {
         switch (c) {
@@ -99,7 +99,7 @@ std::shared_ptr<QaRoutes> QaRoutes::install(SandboxServer& server) {
         std::lock_guard guard(state->lock);
         bool unread = false;
         for (const auto& q : state->questions) unread = unread || (q.status == "10" && !q.read);
-        return qaAnswer(1, {{"wenda_subject_list", subjectTree()},
+        return qaAnswer(1, {{"wenda_subject_list", qaSubjectTree()},
                             {"additional", {{"integral", state->balance}}},
                             {"read_status", unread},
                             {"totalcount", "12806"},
@@ -108,7 +108,7 @@ std::shared_ptr<QaRoutes> QaRoutes::install(SandboxServer& server) {
     server.route("POST", "/wenda/askQuestion", [state](const SandboxRequest& r) {
         std::string subject = r.field("subject_id"), content = r.field("content"), pic = r.field("pic");
         long integral = std::atol(r.field("integral").c_str());
-        std::string name = subjectName(subject);
+        std::string name = qaSubjectName(subject);
         if (name.empty()) return qaAnswer(0, json::object(), "请选择科目");
         if (content.empty() && pic.empty()) return qaAnswer(0, json::object(), "请填写问题描述");
         if (integral != 0 && integral != 50 && integral != 100 && integral != 150)
@@ -176,10 +176,10 @@ std::shared_ptr<QaRoutes> QaRoutes::install(SandboxServer& server) {
         std::string html =
             "<!DOCTYPE html><html lang=\"zh-CN\"><head><meta charset=\"utf-8\"><meta name=\"viewport\" "
             "content=\"width=device-width\"><title>问题详情</title><link rel=\"stylesheet\" href=\"/pages/style.css\"></head>"
-            "<body><header><h1>" + htmlEscape(title) + "</h1><div class=\"sub\">" +
-            htmlEscape(found ? found->subjectName + " · 悬赏 " + found->integral + " 学分" : "") +
+            "<body><header><h1>" + qaEscape(title) + "</h1><div class=\"sub\">" +
+            qaEscape(found ? found->subjectName + " · 悬赏 " + found->integral + " 学分" : "") +
             "</div></header><section><b>王老师：</b>这道题先画出函数图像，再看区间端点和对称轴。</section>"
-            "<div class=\"buttons\"><button data-type=\"toAnswerDetailWindow\" data-payload='" + htmlEscape(payload.dump()) +
+            "<div class=\"buttons\"><button data-type=\"toAnswerDetailWindow\" data-payload='" + qaEscape(payload.dump()) +
             "'>查看回答</button><button data-type=\"toAnswerPage\">我也要提问</button></div><div id=\"log\"></div>"
             "<script src=\"/pages/kit.js\"></script></body></html>";
         return qaPage(html);
@@ -190,15 +190,15 @@ std::shared_ptr<QaRoutes> QaRoutes::install(SandboxServer& server) {
         std::string thread;
         for (const auto& reply : state->replies) {
             if (reply.questionNumber != number || reply.teacherNumber != teacher) continue;
-            std::string what = !reply.content.empty() ? htmlEscape(reply.content)
+            std::string what = !reply.content.empty() ? qaEscape(reply.content)
                                : !reply.pic.empty()   ? "[图片]"
-                                                      : "[语音 " + htmlEscape(reply.audioLength) + "\"]";
+                                                      : "[语音 " + qaEscape(reply.audioLength) + "\"]";
             thread += "<section><b>我：</b>" + what + "</section>";
         }
         std::string html =
             "<!DOCTYPE html><html lang=\"zh-CN\"><head><meta charset=\"utf-8\"><meta name=\"viewport\" "
             "content=\"width=device-width\"><title>回答详情</title><link rel=\"stylesheet\" href=\"/pages/style.css\"></head>"
-            "<body><header><h1>王老师的回答</h1><div class=\"sub\">问题 " + htmlEscape(number) +
+            "<body><header><h1>王老师的回答</h1><div class=\"sub\">问题 " + qaEscape(number) +
             "</div></header><section><b>王老师：</b>先配方 y = (x − 2)² − 1，对称轴在区间内，最小值 −1，最大值 3。</section>" +
             thread + "<div id=\"log\"></div><script src=\"/pages/kit.js\"></script></body></html>";
         return qaPage(html);
