@@ -76,6 +76,7 @@ void AskQuestionView::setUpView() {
     photoQuesionBtn->setImage(UIImage::imageNamed("bt_nor_photograph"), UIControlStateNormal);
     photoQuesionBtn->setImage(UIImage::imageNamed("bt_per_photograph.png"), UIControlStateHighlighted);
     photoQuesionBtn->imageView()->contentMode = UIViewContentModeScaleToFill;
+    photoQuesionBtn->accessibilityIdentifier = "askPhoto";
     photoQuesionBtn->addTarget(me, &AskQuestionView::takePhotoBtnClicked, UIControlEventTouchUpInside);
     addQuestionBgView->addSubview(photoQuesionBtn);
 
@@ -117,6 +118,7 @@ void AskQuestionView::setUpView() {
     subjectButton->setTitle(remembered, UIControlStateNormal);
     subjectButton->setTitle(remembered, UIControlStateHighlighted);
     subjectButton->setEnabled(canSelected);
+    subjectButton->accessibilityIdentifier = "askSubject";
     subjectButton->addTarget(me, &AskQuestionView::selectSubjectBtnClicked, UIControlEventTouchUpInside);
     selectSubjectBgView->addSubview(subjectButton);
 

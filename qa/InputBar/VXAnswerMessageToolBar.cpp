@@ -1,7 +1,6 @@
 #include "qa/InputBar/VXAnswerMessageToolBar.h"
 
 #include <algorithm>
-#include <cmath>
 
 #include "media/Voice/DXRecordView.h"
 #include "platform/foundation/NSNotificationCenter.h"
@@ -10,41 +9,14 @@
 #include "platform/uikit/UIScreen.h"
 #include "qa/QaColors.h"
 
-namespace {
-Ref<UIImage> capped(const char* name, CGFloat cap) {
-    auto image = UIImage::imageNamed(name);
-    return image ? image->resizableImageWithCapInsets({cap, cap, cap, cap}) : nullptr;
-}
-}  // namespace
-
-VXAnswerMessageToolBar::VXAnswerMessageToolBar(CGRect frame) : UIView(frame) {}
+VXAnswerMessageToolBar::VXAnswerMessageToolBar(CGRect frame) : QaInputBarBase(frame) {}
 
 VXAnswerMessageToolBar::~VXAnswerMessageToolBar() { NSNotificationCenter::defaultCenter()->removeObserver(this); }
 
 void VXAnswerMessageToolBar::didInit() {
     UIView::didInit();
-    CGRect f = frame();
-    if (f.size.height < kRowHeight) {
-        f.size.height = kRowHeight;
-        UIView::setFrame(f);
-    }
-    backgroundImageView = make<UIImageView>(bounds());
-    backgroundImageView->autoresizingMask = UIViewAutoresizingFlexibleWidth | UIViewAutoresizingFlexibleHeight;
-    backgroundImageView->setBackgroundColor(UIColor::clearColor());
-    backgroundImageView->setImage(capped("bg_toolbar_gray", 4));
-    addSubview(backgroundImageView);
-    toolbarView = make<UIView>(CGRect{{0, 0}, {bounds().size.width, kRowHeight}});
-    toolbarView->setBackgroundColor(UIColor::clearColor());
-    toolbarBackgroundImageView = make<UIImageView>(toolbarView->bounds());
-    toolbarBackgroundImageView->autoresizingMask = UIViewAutoresizingFlexibleWidth | UIViewAutoresizingFlexibleHeight;
-    toolbarBackgroundImageView->setBackgroundColor(UIColor::clearColor());
-    toolbarView->addSubview(toolbarBackgroundImageView);
-    addSubview(toolbarView);
-}
-
-void VXAnswerMessageToolBar::setFrame(CGRect frame) {
-    frame.size.height = std::max(frame.size.height, kRowHeight);
-    UIView::setFrame(frame);
+    setFrame(frame());
+    buildBackground("bg_toolbar_gray");
 }
 
 void VXAnswerMessageToolBar::willMoveToSuperview(const Ref<UIView>& newSuperview) {
@@ -119,7 +91,7 @@ void VXAnswerMessageToolBar::setUpSubviews() {
         }
         recordView = make<VXAnswerRecordView>(frame);
     }
-    previousTextViewContentHeight_ = getTextViewContentH(inputTextView);
+    rememberTextHeight();
     for (const Ref<UIView>& v : {Ref<UIView>(styleChangeButton), Ref<UIView>(moreButton), Ref<UIView>(inputTextView),
                                  Ref<UIView>(recordButton)})
         toolbarView->addSubview(v);
@@ -217,37 +189,6 @@ bool VXAnswerMessageToolBar::endEditing(bool force) {
     return result;
 }
 
-// --- growing
-
-CGFloat VXAnswerMessageToolBar::getTextViewContentH(const Ref<UITextView>& textView) {
-    if (!textView) return kTextHeight;
-    return std::ceil(textView->sizeThatFits(textView->frame().size).height);
-}
-
-void VXAnswerMessageToolBar::willShowInputTextViewToHeight(CGFloat height) {
-    height = std::clamp<CGFloat>(height, kTextHeight, maxTextInputViewHeight_);
-    if (height == previousTextViewContentHeight_) return;
-    CGFloat d = height - previousTextViewContentHeight_;
-    CGRect bar = frame();
-    bar.origin.y -= d;
-    bar.size.height += d;
-    setFrame(bar);
-    CGRect row = toolbarView->frame();
-    row.size.height += d;
-    toolbarView->setFrame(row);
-    CGRect text = inputTextView->frame();
-    text.size.height = height;
-    inputTextView->setFrame(text);
-    inputTextView->setContentOffset(inputTextView->contentOffset(), true);
-    previousTextViewContentHeight_ = height;
-    if (auto dl = delegate.lock()) dl->didChangeFrameToHeight(frame().size.height);
-}
-
-void VXAnswerMessageToolBar::emptyTextAndShrink() {
-    inputTextView->setText("");
-    willShowInputTextViewToHeight(getTextViewContentH(inputTextView));
-}
-
 // --- buttons
 
 void VXAnswerMessageToolBar::buttonAction(const Ref<UIButton>& button) {
@@ -327,9 +268,16 @@ void VXAnswerMessageToolBar::cancelTouchRecord() {
 void VXAnswerMessageToolBar::sendFace() { sendEmjFace(inputTextView->text()); }
 
 void VXAnswerMessageToolBar::sendEmjFace(const std::string& text) {
-    if (text.empty()) return;
+    if (!text.empty() && sendText(text)) emptyTextAndShrink();
+}
+
+bool VXAnswerMessageToolBar::sendText(const std::string& text) {
     auto d = delegate.lock();
-    if (d && d->didSendText(text)) emptyTextAndShrink();
+    return d && d->didSendText(text);
+}
+
+void VXAnswerMessageToolBar::heightChanged(CGFloat height) {
+    if (auto d = delegate.lock()) d->didChangeFrameToHeight(height);
 }
 
 // --- text view
@@ -341,23 +289,6 @@ bool VXAnswerMessageToolBar::textViewShouldBeginEditing(const Ref<UITextView>&) 
     return true;
 }
 
-void VXAnswerMessageToolBar::textViewDidBeginEditing(const Ref<UITextView>& textView) {
-    if (textView && !textView->isFirstResponder()) textView->becomeFirstResponder();
+void VXAnswerMessageToolBar::editingBegan() {
     if (auto d = delegate.lock()) d->inputTextViewDidBeginEditing(inputTextView);
-}
-
-void VXAnswerMessageToolBar::textViewDidEndEditing(const Ref<UITextView>& textView) {
-    if (textView) textView->resignFirstResponder();
-}
-
-bool VXAnswerMessageToolBar::textView_shouldChangeTextInRange_replacementText(const Ref<UITextView>& textView, NSRange,
-                                                                              const std::string& text) {
-    if (text != "\n") return true;
-    auto d = delegate.lock();
-    if (d && textView && d->didSendText(textView->text())) emptyTextAndShrink();
-    return false;
-}
-
-void VXAnswerMessageToolBar::textViewDidChange(const Ref<UITextView>& textView) {
-    willShowInputTextViewToHeight(getTextViewContentH(textView));
 }

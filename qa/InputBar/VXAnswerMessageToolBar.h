@@ -9,10 +9,8 @@
 #include <string>
 
 #include "platform/uikit/UIButton.h"
-#include "platform/uikit/UIImageView.h"
-#include "platform/uikit/UITextView.h"
 #include "qa/InputBar/DXChatBarMoreView.h"
-#include "qa/InputBar/XHMessageTextView.h"
+#include "qa/InputBar/QaInputBarBase.h"
 
 struct NSNotification;
 
@@ -32,10 +30,8 @@ public:
     virtual bool didDragInsideAction(const Ref<UIView>&) { return false; }
 };
 
-class VXAnswerMessageToolBar : public UIView, public UITextViewDelegate {
+class VXAnswerMessageToolBar : public QaInputBarBase {
 public:
-    static constexpr CGFloat kRowHeight = 46;
-    static constexpr CGFloat kTextHeight = 36;
     static constexpr CGFloat kPanelHeight = 90;
     static constexpr long kStyleChangeTag = 0;
     static constexpr long kMoreTag = 2;
@@ -43,20 +39,12 @@ public:
     explicit VXAnswerMessageToolBar(CGRect frame);
     ~VXAnswerMessageToolBar() override;
     void didInit() override;
-    static CGFloat defaultHeight() { return kRowHeight; }
 
     Weak<VXAnswerMessageToolBarDelegate> delegate;
-    Ref<UIView> toolbarView;
-    Ref<UIImageView> backgroundImageView, toolbarBackgroundImageView;
     Ref<UIButton> styleChangeButton, moreButton, recordButton;
-    Ref<XHMessageTextView> inputTextView;
     Ref<UIView> moreView, recordView, activityButtomView;
-    bool isShowButtomView = false;
-    CGFloat maxTextInputViewHeight() const { return maxTextInputViewHeight_; }
-    void setMaxTextInputViewHeight(CGFloat height) { maxTextInputViewHeight_ = std::min<CGFloat>(height, 200); }
     double version = 7.0;
 
-    void setFrame(CGRect frame) override;
     void willMoveToSuperview(const Ref<UIView>& newSuperview) override;
 
     void regeditKeyboardNotification();
@@ -65,8 +53,6 @@ public:
     void willShowBottomView(const Ref<UIView>& view, double duration);
     void willShowBottomHeight(CGFloat bottomHeight, double duration, long curve, std::function<void(bool)> completion);
     void willShowKeyboardFromFrame(CGRect beginFrame, CGRect toFrame, double duration, long curve);
-    void willShowInputTextViewToHeight(CGFloat height);
-    CGFloat getTextViewContentH(const Ref<UITextView>& textView);
     void buttonAction(const Ref<UIButton>& button);
 
     void recordButtonTouchDown();
@@ -80,16 +66,13 @@ public:
     void keyboardWillChangeFrame(const NSNotification& notification);
 
     bool textViewShouldBeginEditing(const Ref<UITextView>& textView) override;
-    void textViewDidBeginEditing(const Ref<UITextView>& textView) override;
-    void textViewDidEndEditing(const Ref<UITextView>& textView) override;
-    bool textView_shouldChangeTextInRange_replacementText(const Ref<UITextView>& textView, NSRange range,
-                                                          const std::string& text) override;
-    void textViewDidChange(const Ref<UITextView>& textView) override;
+
+protected:
+    bool sendText(const std::string& text) override;
+    void heightChanged(CGFloat height) override;
+    void editingBegan() override;
 
 private:
     void setUpSubviews();
-    void emptyTextAndShrink();
-    CGFloat maxTextInputViewHeight_ = 200;
-    CGFloat previousTextViewContentHeight_ = kTextHeight;
     bool built_ = false;
 };

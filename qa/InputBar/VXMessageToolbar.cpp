@@ -1,39 +1,20 @@
 #include "qa/InputBar/VXMessageToolbar.h"
 
-#include <algorithm>
-#include <cmath>
-
 #include "platform/foundation/NSNotificationCenter.h"
 #include "platform/uikit/UIKeyboard.h"
 #include "platform/uikit/UIScreen.h"
 #include "qa/QaColors.h"
 
-VXMessageToolbar::VXMessageToolbar(CGRect frame) : UIView(frame) {}
+VXMessageToolbar::VXMessageToolbar(CGRect frame) : QaInputBarBase(frame) {}
 
 VXMessageToolbar::~VXMessageToolbar() { NSNotificationCenter::defaultCenter()->removeObserver(this); }
 
 void VXMessageToolbar::didInit() {
     UIView::didInit();
     setFrame(frame());
-    backgroundImageView = make<UIImageView>(bounds());
-    backgroundImageView->autoresizingMask = UIViewAutoresizingFlexibleWidth | UIViewAutoresizingFlexibleHeight;
-    backgroundImageView->setBackgroundColor(UIColor::clearColor());
-    if (auto image = UIImage::imageNamed("bg_im")) backgroundImageView->setImage(image->resizableImageWithCapInsets({4, 4, 4, 4}));
-    addSubview(backgroundImageView);
-    toolbarView = make<UIView>(CGRect{{0, 0}, {bounds().size.width, kRowHeight}});
-    toolbarView->setBackgroundColor(UIColor::clearColor());
-    toolbarBackgroundImageView = make<UIImageView>(toolbarView->bounds());
-    toolbarBackgroundImageView->autoresizingMask = UIViewAutoresizingFlexibleWidth | UIViewAutoresizingFlexibleHeight;
-    toolbarBackgroundImageView->setBackgroundColor(UIColor::clearColor());
-    toolbarView->addSubview(toolbarBackgroundImageView);
-    addSubview(toolbarView);
+    buildBackground("bg_im");
     NSNotificationCenter::defaultCenter()->addObserver(self<VXMessageToolbar>(), &VXMessageToolbar::keyboardWillChangeFrame,
                                                        UIKeyboardWillChangeFrameNotification);
-}
-
-void VXMessageToolbar::setFrame(CGRect frame) {
-    frame.size.height = std::max(frame.size.height, kRowHeight);
-    UIView::setFrame(frame);
 }
 
 void VXMessageToolbar::willMoveToSuperview(const Ref<UIView>& newSuperview) {
@@ -52,7 +33,7 @@ void VXMessageToolbar::willMoveToSuperview(const Ref<UIView>& newSuperview) {
     inputTextView->layer()->borderWidth = 0.65;
     inputTextView->layer()->cornerRadius = 4;
     inputTextView->setDelegate(self<VXMessageToolbar>());
-    previousTextViewContentHeight_ = getTextViewContentH(inputTextView);
+    rememberTextHeight();
     toolbarView->addSubview(inputTextView);
     photoButton = UIButton::buttonWithType(UIButtonTypeCustom);
     photoButton->setFrame({{0, 0}, {45, kRowHeight}});
@@ -103,34 +84,6 @@ void VXMessageToolbar::willShowBottomHeight(CGFloat bottomHeight, std::function<
     if (auto d = delegate.lock()) d->didChangeFrameToHeight(H);
 }
 
-CGFloat VXMessageToolbar::getTextViewContentH(const Ref<UITextView>& textView) {
-    if (!textView) return kTextHeight;
-    return std::ceil(textView->sizeThatFits(textView->frame().size).height);
-}
-
-void VXMessageToolbar::willShowInputTextViewToHeight(CGFloat height) {
-    height = std::clamp<CGFloat>(height, kTextHeight, maxTextInputViewHeight_);
-    if (height == previousTextViewContentHeight_) return;
-    CGFloat d = height - previousTextViewContentHeight_;
-    CGRect bar = frame();
-    bar.origin.y -= d;
-    bar.size.height += d;
-    setFrame(bar);
-    CGRect row = toolbarView->frame();
-    row.size.height += d;
-    toolbarView->setFrame(row);
-    CGRect text = inputTextView->frame();
-    text.size.height = height;
-    inputTextView->setFrame(text);
-    previousTextViewContentHeight_ = height;
-    if (auto dl = delegate.lock()) dl->didChangeFrameToHeight(frame().size.height);
-}
-
-void VXMessageToolbar::emptyTextAndShrink() {
-    inputTextView->setText("");
-    willShowInputTextViewToHeight(getTextViewContentH(inputTextView));
-}
-
 void VXMessageToolbar::photoBtnPressed() {
     // The typed text goes first: the picture is sent on its own.
     emptyTextAndShrink();
@@ -139,9 +92,16 @@ void VXMessageToolbar::photoBtnPressed() {
 }
 
 void VXMessageToolbar::sendEmjFace(const std::string& text) {
-    if (text.empty()) return;
+    if (!text.empty() && sendText(text)) emptyTextAndShrink();
+}
+
+bool VXMessageToolbar::sendText(const std::string& text) {
     auto d = delegate.lock();
-    if (d && d->didSendText(text)) emptyTextAndShrink();
+    return d && d->didSendText(text);
+}
+
+void VXMessageToolbar::heightChanged(CGFloat height) {
+    if (auto d = delegate.lock()) d->didChangeFrameToHeight(height);
 }
 
 bool VXMessageToolbar::textViewShouldBeginEditing(const Ref<UITextView>&) {
@@ -149,23 +109,6 @@ bool VXMessageToolbar::textViewShouldBeginEditing(const Ref<UITextView>&) {
     return true;
 }
 
-void VXMessageToolbar::textViewDidBeginEditing(const Ref<UITextView>& textView) {
-    if (textView && !textView->isFirstResponder()) textView->becomeFirstResponder();
+void VXMessageToolbar::editingBegan() {
     if (auto d = delegate.lock()) d->inputTextViewDidBeginEditing(inputTextView);
-}
-
-void VXMessageToolbar::textViewDidEndEditing(const Ref<UITextView>& textView) {
-    if (textView) textView->resignFirstResponder();
-}
-
-bool VXMessageToolbar::textView_shouldChangeTextInRange_replacementText(const Ref<UITextView>& textView, NSRange,
-                                                                        const std::string& text) {
-    if (text != "\n") return true;
-    auto d = delegate.lock();
-    if (d && textView && d->didSendText(textView->text())) emptyTextAndShrink();
-    return false;
-}
-
-void VXMessageToolbar::textViewDidChange(const Ref<UITextView>& textView) {
-    willShowInputTextViewToHeight(getTextViewContentH(textView));
 }

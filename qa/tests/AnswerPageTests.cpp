@@ -41,17 +41,21 @@ protected:
             if (e.name == "setRefresh") return true;
         return false;
     }
-    // Holds the talk button for `seconds` of clock, letting the recorder capture what fell due.
+    // Holds the talk button for `seconds` of clock, waiting at each step until the recorder has
+    // captured every 500-sample buffer that fell due.
     void holdTalk(const Ref<AnswerDetailWebViewController>& page, double seconds) {
         auto bar = page->chatToolBar();
         bar->recordButtonTouchDown();
         advance(0.1);
         ASSERT_TRUE(runUntil([&] { return page->currentRecorder() && page->currentRecorder()->isRecording(); }));
         auto recorder = page->currentRecorder();
+        auto buffers = std::make_shared<long>(0);
+        recorder->remainingCallback = [buffers](double) { ++*buffers; };
         for (double t = 0.25; t <= seconds + 1e-9; t += 0.25) {
             advance(0.25);
             if (!recorder->isRecording()) break;
-            runUntil([&] { return !recorder->isRecording() || recorder->recordTime() >= int64_t(std::floor(t)); }, 10);
+            const double due = std::floor(recorder->sampleRate() / 500 * t + 1e-6);
+            runUntil([&] { return !recorder->isRecording() || double(*buffers) >= due; }, 10);
         }
     }
 };
@@ -109,7 +113,7 @@ TEST_F(AnswerPageTest, VoiceClipsUnderASecondAreDroppedAndTheLimitStopsAt120Seco
 TEST_F(AnswerPageTest, TheAnswerPushReloadsOnlyThisAnswer) {
     auto page = openPage();
     auto loads = [&] { return server.requests("/wenda/questionAnswer").size(); };
-    ASSERT_TRUE(runUntil([&] { return loads() >= 1; }));
+    ASSERT_TRUE(runUntil([&] { return loads() >= 1 && page->webView && !page->webView->isLoading(); }));
     runUntilIdle();
     auto center = NSNotificationCenter::defaultCenter();
     // c, p → reloads; each reload is waited for, so a wrong one shows in the count.
@@ -126,7 +130,10 @@ TEST_F(AnswerPageTest, TheAnswerPushReloadsOnlyThisAnswer) {
         SCOPED_TRACE(p);
         center->postNotificationName(kAppRemoteNotification, nullptr, Json{{"c", c}, {"p", p}});
         runUntilIdle();
-        if (reloads) ASSERT_TRUE(runUntil([&] { return loads() >= expected + 1; }));
+        if (reloads) {
+            ASSERT_TRUE(runUntil([&] { return loads() >= expected + 1; }));
+            runUntil([&] { return !page->webView->isLoading(); });
+        }
         expected += reloads ? 1 : 0;
         EXPECT_EQ(loads(), expected);
     }

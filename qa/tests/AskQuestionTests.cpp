@@ -148,6 +148,11 @@ TEST_F(AskQuestionTest, ThePickedSubjectIsRememberedAcrossScreensAndClampedToASm
     advance(0.5);
     EXPECT_EQ(again->askQuestionView->firstRankTableView->indexPathForSelectedRow()->row, 0);
     EXPECT_EQ(again->askQuestionView->secondRankeTableView->indexPathForSelectedRow()->row, 0);
+
+    // Dropping the login forgets the subject and its rows.
+    UserDefaultTool::shareInstance()->clearAskUserData();
+    for (const char* key : {"ChildId", "SubjectTitleLabel", "FirstRankRow", "SubjectRankInfo"})
+        EXPECT_TRUE(defaults->objectForKey(key).is_null()) << key;
 }
 
 TEST_F(AskQuestionTest, AQuestionWithoutAPhotoIsPostedWithoutAPicFieldAndHandsOverToTheList) {
