@@ -337,23 +337,7 @@ void AnswerDetailWebViewController::gotoShare(const Ref<NSObject>& sender) {
 
 Json AnswerDetailWebViewController::parsePushQuery(const std::string& query) {
     Json fields = Json::object();
-    size_t start = 0;
-    while (start <= query.size()) {
-        size_t amp = query.find('&', start);
-        std::string part = query.substr(start, amp == std::string::npos ? std::string::npos : amp - start);
-        start = amp == std::string::npos ? query.size() + 1 : amp + 1;
-        if (part.empty()) continue;
-        size_t eq = part.find('=');
-        if (eq != std::string::npos && part.find('=', eq + 1) != std::string::npos) continue;
-        auto key = NSString_stringByRemovingPercentEncoding(part.substr(0, eq));
-        if (!key) continue;
-        if (eq == std::string::npos) {
-            fields[*key] = nullptr;
-            continue;
-        }
-        auto value = NSString_stringByRemovingPercentEncoding(part.substr(eq + 1));
-        fields[*key] = value ? Json(*value) : Json();
-    }
+    for (auto& [key, value] : NSString_queryFields(query)) fields[key] = value ? Json(*value) : Json();
     return fields;
 }
 

@@ -57,8 +57,7 @@ public:
     void applicationWillResignActive(const NSNotification& notification);
     void gotoShare(const Ref<NSObject>& sender) override;
 
-    // The fields of a push's `p`: split at "&" and "=", percent-decoded; a part without "="
-    // gives a null value, one with more than one "=" is skipped.
+    // The fields of a push's `p` (a URL query); a part without a value gives null.
     static Json parsePushQuery(const std::string& query);
 
     void imagePickerController_didFinishPickingMediaWithInfo(const Ref<UIImagePickerController>& picker,
