@@ -5,6 +5,7 @@
 #include "account/VXShareController.h"
 #include "network/api/APIClient+Statistics.h"
 #include "platform/foundation/NSBundle.h"
+#include "platform/foundation/NSString.h"
 #include "platform/foundation/NSURL.h"
 #include "platform/foundation/Settings.h"
 #include "platform/uikit/UIApplication.h"
@@ -25,39 +26,6 @@ std::string text(const Json& dic, const char* key) { return jsonText(dic, key); 
 std::optional<std::string> optText(const Json& dic, const char* key) {
     if (!jsonHas(dic, key)) return std::nullopt;
     return jsonAsText(jsonValue(dic, key));
-}
-
-int hexValue(char c) {
-    if (c >= '0' && c <= '9') return c - '0';
-    if (c >= 'a' && c <= 'f') return c - 'a' + 10;
-    if (c >= 'A' && c <= 'F') return c - 'A' + 10;
-    return -1;
-}
-
-// Percent-decoding as UTF-8; nothing for a broken escape or bytes that are no UTF-8.
-std::optional<std::string> percentDecode(const std::string& s) {
-    std::string out;
-    for (size_t i = 0; i < s.size(); ++i) {
-        if (s[i] != '%') {
-            out.push_back(s[i]);
-            continue;
-        }
-        if (i + 2 >= s.size()) return std::nullopt;
-        int hi = hexValue(s[i + 1]), lo = hexValue(s[i + 2]);
-        if (hi < 0 || lo < 0) return std::nullopt;
-        out.push_back(static_cast<char>(hi * 16 + lo));
-        i += 2;
-    }
-    // UTF-8 check.
-    for (size_t i = 0; i < out.size();) {
-        unsigned char c = out[i];
-        size_t n = c < 0x80 ? 1 : (c >> 5) == 6 ? 2 : (c >> 4) == 14 ? 3 : (c >> 3) == 30 ? 4 : 0;
-        if (n == 0 || i + n > out.size()) return std::nullopt;
-        for (size_t k = 1; k < n; ++k)
-            if ((static_cast<unsigned char>(out[i + k]) >> 6) != 2) return std::nullopt;
-        i += n;
-    }
-    return out;
 }
 
 // Every byte but letters, digits and "-._~" escaped.
@@ -188,21 +156,7 @@ std::optional<std::string> ShareTool::filterUrl(const std::optional<std::string>
     if (!wellFormed(base)) return std::nullopt;
     if (question == std::string::npos || (hash != std::string::npos && hash < question)) return base;
     std::string query = input.substr(question + 1, hash == std::string::npos ? std::string::npos : hash - question - 1);
-    std::vector<std::pair<std::string, std::optional<std::string>>> pairs;
-    size_t start = 0;
-    while (start <= query.size()) {
-        size_t amp = query.find('&', start);
-        std::string part = query.substr(start, amp == std::string::npos ? std::string::npos : amp - start);
-        start = amp == std::string::npos ? query.size() + 1 : amp + 1;
-        if (part.empty()) continue;
-        size_t eq = part.find('=');
-        if (eq != std::string::npos && part.find('=', eq + 1) != std::string::npos) continue;
-        auto key = percentDecode(part.substr(0, eq));
-        if (!key) continue;
-        std::optional<std::string> value;
-        if (eq != std::string::npos && eq + 1 < part.size()) value = percentDecode(part.substr(eq + 1));
-        pairs.push_back({*key, value});
-    }
+    auto pairs = NSString_queryFields(query);
     std::erase_if(pairs, [](const auto& p) {
         return p.first == "sw" || p.first == "pw" || p.first == "net" || p.first == "d" || p.first == "category_id";
     });

@@ -89,7 +89,7 @@ public:
     void logAction(std::function<void()> block);
     void logInSuccessAction();
     bool shouldReportPageStat() const override { return false; }
-    void gotoShare(const Ref<NSObject>& sender);
+    virtual void gotoShare(const Ref<NSObject>& sender);
     void collectionBtnAction(const Ref<NSObject>& sender);
 
     // --- events to the page (the script bridge)

@@ -16,6 +16,7 @@
 #include "media/MediaScreens.h"
 #include "order/OrderScreens.h"
 #include "pay/VXPayTool.h"
+#include "qa/QaScreens.h"
 #include "routing/RoutingScreens.h"
 #include "routing/VXSaveCallNumberHelper.h"
 #include "routing/bridge/WebPageServices.h"
@@ -43,6 +44,7 @@ void registerAllScreens() {
     registerVideoScreens();
     registerChatScreens();
     registerScheduleScreens();
+    registerQaScreens();
 }
 
 void connectPageServices() {

@@ -278,7 +278,7 @@ void UserDefaultTool::clear() {
 }
 
 void UserDefaultTool::clearAskUserData() {
-    for (const char* key : {"SubjectTitleLabel", "ChildId", "FirstRankRow", "SecondRankRow", "ASK_INFO"})
+    for (const char* key : {"SubjectTitleLabel", "ChildId", "FirstRankRow", "SecondRankRow", "SubjectRankInfo", "ASK_INFO"})
         defaults()->removeObjectForKey(key);
     defaults()->synchronize();
 }

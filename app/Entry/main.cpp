@@ -166,6 +166,9 @@ static std::string runScriptInWebPage(const std::string& script) {
     auto tabs = delegate ? delegate->mainController : nullptr;
     auto nav = tabs ? std::dynamic_pointer_cast<UINavigationController>(tabs->selectedViewController()) : nullptr;
     auto page = nav ? std::dynamic_pointer_cast<BaseWebViewController>(nav->visibleViewController()) : nullptr;
+    // A page the router pushed on the main navigation stack, above the tab bar.
+    if (auto root = delegate ? delegate->mainNavgationController : nullptr; !page && root)
+        page = std::dynamic_pointer_cast<BaseWebViewController>(root->visibleViewController());
     if (!page || !page->webView) return "no web page is shown";
     page->webView->stringByEvaluatingJavaScriptFromString(script);
     return "";

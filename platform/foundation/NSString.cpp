@@ -253,3 +253,22 @@ std::optional<std::string> NSString_initWithData(const Bytes& data, NSStringEnco
     if (U_FAILURE(status)) return std::nullopt;
     return toUTF8(utf16);
 }
+
+std::vector<std::pair<std::string, std::optional<std::string>>> NSString_queryFields(std::string_view query) {
+    std::vector<std::pair<std::string, std::optional<std::string>>> fields;
+    size_t start = 0;
+    while (start <= query.size()) {
+        size_t amp = query.find('&', start);
+        std::string_view part = query.substr(start, amp == std::string_view::npos ? std::string_view::npos : amp - start);
+        start = amp == std::string_view::npos ? query.size() + 1 : amp + 1;
+        if (part.empty()) continue;
+        size_t eq = part.find('=');
+        if (eq != std::string_view::npos && part.find('=', eq + 1) != std::string_view::npos) continue;
+        auto key = NSString_stringByRemovingPercentEncoding(part.substr(0, eq));
+        if (!key) continue;
+        std::optional<std::string> value;
+        if (eq != std::string_view::npos && eq + 1 < part.size()) value = NSString_stringByRemovingPercentEncoding(part.substr(eq + 1));
+        fields.emplace_back(std::move(*key), std::move(value));
+    }
+    return fields;
+}

@@ -6,6 +6,8 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
+#include <vector>
 
 #include "platform/foundation/NSCharacterSet.h"
 #include "platform/foundation/NSObject.h"
@@ -34,6 +36,10 @@ std::string NSString_stringByAddingPercentEncodingWithAllowedCharacters(std::str
 // Undoes every escape; nothing when a "%" is not followed by two hex digits or the bytes are not
 // UTF-8. "+" stays "+".
 std::optional<std::string> NSString_stringByRemovingPercentEncoding(std::string_view text);
+// The fields of a URL query ("a=1&b&c="), in order: split at "&", then at "=", each side
+// percent-decoded as UTF-8. A part without a value, or whose value cannot be decoded, gives no
+// value; an empty part, one with more than one "=" or one whose key cannot be decoded is skipped.
+std::vector<std::pair<std::string, std::optional<std::string>>> NSString_queryFields(std::string_view query);
 
 bool NSString_isValidUTF8(std::string_view text);
 

@@ -30,7 +30,7 @@ void installMediaRoutes(SandboxServer& server) {
             store->files[name] = file->content;
         }
         std::string url = "http://" + r.header("Host") + "/storage/audio/" + name;
-        return mediaReply(1, {{"url", url}, {"size", file->content.size()}}, "上传成功");
+        return mediaReply(1, {{"id", "audio-" + name.substr(0, name.find('.'))}, {"url", url}, {"size", file->content.size()}}, "上传成功");
     });
     server.route("GET", "/storage/audio/*", [store](const SandboxRequest& r) {
         std::string name = r.path.substr(r.path.rfind('/') + 1);

@@ -14,6 +14,7 @@
 #include "sandbox/api/AccountRoutes.h"
 #include "sandbox/api/OrderRoutes.h"
 #include "sandbox/api/ScheduleRoutes.h"
+#include "sandbox/api/QaRoutes.h"
 #include "sandbox/api/SearchRoutes.h"
 
 namespace {
@@ -82,4 +83,5 @@ SandboxAPI::SandboxAPI(SandboxServer& server, std::string signingKey) {
     (void)OrderRoutes(server);  // its state lives in its routes
     pay_ = std::make_shared<PayRoutes>(server);
     (void)ScheduleRoutes(server);
+    qa_ = QaRoutes::install(server);
 }

@@ -14,6 +14,7 @@
 #include "sandbox/api/WebRoutes.h"
 
 class AccountRoutes;
+class QaRoutes;
 
 class SandboxAPI {
 public:
@@ -32,6 +33,8 @@ public:
     // The account routes' state (issued codes, captchas, accounts, logins).
     AccountRoutes& accounts() const { return *accounts_; }
     PayRoutes& payRoutes() const { return *pay_; }
+    // The question-and-answer routes' state (replies received, the balance).
+    const QaRoutes& qaRoutes() const { return *qa_; }
 
 private:
     std::shared_ptr<std::atomic<int>> tokens_ = std::make_shared<std::atomic<int>>(0);
@@ -40,4 +43,5 @@ private:
     std::shared_ptr<TeacherRoutes> teacher_;
     std::shared_ptr<CourseRoutes> course_;
     std::shared_ptr<PayRoutes> pay_;
+    std::shared_ptr<QaRoutes> qa_;
 };

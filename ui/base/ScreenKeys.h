@@ -62,9 +62,10 @@ struct NewCommentProperties {
     /* web pages */                                                                                                \
     KEY(BaseWebViewController, "routing", true, ScreenArgs::Text, ScreenArgs::Text, bool) /* url, name, hideBackgroundTitle */ \
     KEY(OnlineWebViewController, "live", false, ScreenArgs::Text) /* url */                                        \
-    KEY(AnswerDetailWebViewController, "qa", false, ScreenArgs::Text, ScreenArgs::Text, ScreenArgs::Text) /* url, teacherNum, quesitonId */ \
-    KEY(QuestionWebViewController, "qa", false, ScreenArgs::Text) /* url */                                        \
-    KEY(AskQuestionViewController, "qa", false)                                                                    \
+    KEY(AnswerDetailWebViewController, "qa", true, ScreenArgs::Text, ScreenArgs::Text, ScreenArgs::Text) /* url, teacherNum, quesitonId */ \
+    KEY(QuestionWebViewController, "qa", true, ScreenArgs::Text) /* url */                                         \
+    KEY(AskQuestionViewController, "qa", true)                                                                     \
+    KEY(MyQuestionViewController, "qa", true)                                                                      \
     /* account */                                                                                                  \
     KEY(NewLoginViewController, "account", true)                                                                   \
     KEY(NewInputPhoneNumberViewController, "account", true, Json) /* the social credential */                      \

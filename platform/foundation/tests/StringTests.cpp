@@ -145,3 +145,15 @@ TEST(NSRegularExpressionTest, FindsAndReplacesWithUtf16Ranges) {
               2u);
 }
 }  // namespace
+
+TEST(NSStringQuery, FieldsSplitAndDecodeInOrder) {
+    using Fields = std::vector<std::pair<std::string, std::optional<std::string>>>;
+    const std::pair<const char*, Fields> cases[] = {
+        {"a=1&b=%E4%BD%A0", {{"a", "1"}, {"b", "你"}}},
+        {"a&b=&c=2", {{"a", std::nullopt}, {"b", std::nullopt}, {"c", "2"}}},
+        {"x=a=b&&y=3", {{"y", "3"}}},
+        {"%zz=1&k=%zz", {{"k", std::nullopt}}},
+        {"", {}},
+    };
+    for (const auto& [query, fields] : cases) EXPECT_EQ(NSString_queryFields(query), fields) << query;
+}
