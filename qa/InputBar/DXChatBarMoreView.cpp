@@ -22,10 +22,11 @@ void DXChatBarMoreView::didInit() {
         const char* title;
         void (DXChatBarMoreView::*action)();
     };
-    for (const Item& item : {Item{&photoButton, c, "ic_photo_small", "照片", &DXChatBarMoreView::photoAction},
-                             Item{&takePicButton, 2 * c + 60, "ic_camera_small", "拍照", &DXChatBarMoreView::takePicAction},
-                             Item{&historyButton, 3 * c + 120, "ic_chatsic_small", "历史消息",
-                                  &DXChatBarMoreView::histroyAction}}) {
+    const Item items[] = {Item{&photoButton, c, "ic_photo_small", "照片", &DXChatBarMoreView::photoAction},
+                          Item{&takePicButton, 2 * c + 60, "ic_camera_small", "拍照", &DXChatBarMoreView::takePicAction},
+                          Item{&historyButton, 3 * c + 120, "ic_chatsic_small", "历史消息",
+                               &DXChatBarMoreView::histroyAction}};
+    for (const Item& item : items) {
         auto button = UIButton::buttonWithType(UIButtonTypeCustom);
         button->setFrame({{item.x, 5}, {60, 80}});
         button->setImage(UIImage::imageNamed(item.image), UIControlStateNormal);

@@ -1,5 +1,7 @@
 #include "schedule/cards/CalenderContentView.h"
 
+#include "schedule/timetable/FirstUsePopups.h"
+
 #include <numbers>
 
 #include "app/Base/UserDefaultTool.h"
@@ -71,14 +73,10 @@ void CalenderContentView::showTip() {
     if (contentArray.size() < 2 || UserDefaultTool::shareInstance()->isUsedSchoolTimetable()) return;
     auto screen = UIScreen::mainScreen();
     const CGSize s = screen->bounds().size;
-    std::string image = "tip_curriculum.png";
-    if (screen->scale() == 3) image = "tip_curriculum_hd5.5.png";
-    else if (screen->scale() == 2 && s.height == 667) image = "tip_curriculum_hd4.7.png";
-    else if (s.height == 568) image = "tip_curriculum_568h.png";
     tipButton = UIButton::buttonWithType(UIButtonTypeCustom);
     tipButton->setFrame(CGRectMake(0, 0, s.width, s.height));
     tipButton->adjustsImageWhenHighlighted = false;
-    tipButton->setBackgroundImage(UIImage::imageNamed(image), UIControlStateNormal);
+    tipButton->setBackgroundImage(FirstUsePopups::curriculumTipImage(), UIControlStateNormal);
     tipButton->addTarget(self<CalenderContentView>(), &CalenderContentView::tipBttnPressed, UIControlEventTouchUpInside);
     ownWindow()->addSubview(tipButton);
 }

@@ -5,6 +5,7 @@
 
 #include "platform/foundation/Json.h"
 
+class UIImage;
 class UIViewController;
 
 namespace FirstUsePopups {
@@ -15,5 +16,7 @@ inline constexpr long kNonTeacherTag = 98000, kNonLessonTag = 98001;
 void isUsedCheck(const Json& result, const Ref<UIViewController>& parent);
 void showNonTeacherView(const Ref<UIViewController>& parent);
 void showNonReserveClassView();
+// The timetable's first-use guide picture drawn for this screen's size.
+Ref<UIImage> curriculumTipImage();
 
 }  // namespace FirstUsePopups

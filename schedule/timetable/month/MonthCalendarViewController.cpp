@@ -106,14 +106,10 @@ void MonthCalendarViewController::monthCellSelectedAction(const Json& day) {
     if (lessons.size() < 2 || UserDefaultTool::shareInstance()->isUsedSchoolTimetable()) return;
     auto screen = UIScreen::mainScreen();
     const CGSize s = screen->bounds().size;
-    std::string image = "tip_curriculum.png";
-    if (screen->scale() == 3) image = "tip_curriculum_hd5.5.png";
-    else if (screen->scale() == 2 && s.height == 667) image = "tip_curriculum_hd4.7.png";
-    else if (s.height == 568) image = "tip_curriculum_568h.png";
     tip_ = UIButton::buttonWithType(UIButtonTypeCustom);
     tip_->setFrame(CGRectMake(0, 0, s.width, s.height));
     tip_->adjustsImageWhenHighlighted = false;
-    tip_->setBackgroundImage(UIImage::imageNamed(image), UIControlStateNormal);
+    tip_->setBackgroundImage(FirstUsePopups::curriculumTipImage(), UIControlStateNormal);
     tip_->addTarget(self<MonthCalendarViewController>(), &MonthCalendarViewController::tipBtnPressed, UIControlEventTouchUpInside);
     if (auto key = WidgetKit::keyWindow()) key->addSubview(tip_);
 }
