@@ -359,6 +359,57 @@ TEST_F(FindTeacherFlowTest, VoiceNotesAreCachedByTheirWholeAddressAndABrokenFile
     playback->stopPlayAudio();
 }
 
+// A note still downloading when the user stops it, taps another note or the row is reused
+// never plays over what plays now.
+TEST_F(FindTeacherFlowTest, ANoteStoppedOrReplacedWhileDownloadingDoesNotPlayWhenItLands) {
+    std::ifstream in(WebRoutes::mediaDirectory() + "/teacher-intro.mp3", std::ios::binary);
+    const std::string mp3((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    ASSERT_GT(mp3.size(), 1000u);
+    for (const char* path : {"/notes/a.mp3", "/notes/b.mp3", "/notes/c.mp3"})
+        server.route("GET", path, [mp3](const SandboxRequest&) {
+            SandboxReply reply;
+            reply.contentType = "audio/mpeg";
+            reply.body = mp3;
+            return reply;
+        });
+    const std::string a = server.baseURL() + "/notes/a.mp3", b = server.baseURL() + "/notes/b.mp3",
+                      c = server.baseURL() + "/notes/c.mp3";
+    // B is in the cache already.
+    auto noteB = make<VoiceNotePlayback>();
+    noteB->startPlayAudio(b);
+    ASSERT_TRUE(runUntil([&] { return !noteB->isDownloading(); }));
+    noteB->stopPlayAudio();
+
+    SandboxFault slow;
+    slow.holdBody = true;
+    server.setFault("GET", "/notes/a.mp3", slow);
+    // Note A is tapped, then the cached note B: the screen stops A first.
+    auto noteA = make<VoiceNotePlayback>();
+    noteA->startPlayAudio(a);
+    ASSERT_TRUE(noteA->isDownloading());
+    noteA->stopPlayAudio();
+    noteB->startPlayAudio(b);
+    EXPECT_TRUE(noteB->isPlaying());
+    // A reused row: its old note is still coming when it is asked for its new one.
+    auto row = make<VoiceNotePlayback>();
+    row->startPlayAudio(a);
+    row->startPlayAudio(c);
+    ASSERT_TRUE(runUntil([&] { return !row->isDownloading(); }));
+    EXPECT_TRUE(row->isPlaying());
+    row->stopPlayAudio();
+
+    server.clearFaults();
+    ASSERT_TRUE(runUntil([&] { return !noteA->isDownloading(); }));
+    EXPECT_FALSE(noteA->isPlaying());
+    EXPECT_TRUE(noteB->isPlaying());
+    EXPECT_FALSE(row->isPlaying());
+    EXPECT_TRUE(fs::exists(*VoiceNotePlayback::localPath(a))) << "the stopped note is kept for the next tap";
+    noteA->startPlayAudio(a);
+    EXPECT_TRUE(noteA->isPlaying());
+    noteA->stopPlayAudio();
+    noteB->stopPlayAudio();
+}
+
 TEST_F(FindTeacherFlowTest, TheAddressRowOpensTheMapPickerAndItsAnswerIsPosted) {
     RecordingScreenMaker picker(kSelectLocationCoordinateViewController);
     showRoot();
