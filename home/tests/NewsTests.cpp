@@ -96,6 +96,30 @@ TEST_F(NewsTest, AListReloadsFromTheFirstPageAtMostOnceInTwentyHoursAndCachesPer
     EXPECT_EQ(again->banners.size(), 2u);
 }
 
+// The sample data answers each channel with its own articles, page by page.
+TEST_F(NewsTest, EachChannelPagesThroughItsOwnArticles) {
+    struct Case {
+        const char* channel;
+        size_t firstPage, all, banners;
+        const char* firstNumber;
+    } cases[] = {{"1", 5, 9, 2, "a0101"}, {"7", 3, 3, 0, "a0701"}, {"3", 3, 3, 1, "a0301"}};
+    for (const auto& c : cases) {
+        showList(c.channel);
+        list->reloadData();
+        ASSERT_TRUE(settled()) << c.channel;
+        EXPECT_EQ(server.requests("/news/body").back().field("channel_id"), c.channel);
+        ASSERT_EQ(list->newsList.size(), c.firstPage) << c.channel;
+        EXPECT_EQ(list->newsList[0]->article_number, std::optional<std::string>(c.firstNumber)) << c.channel;
+        EXPECT_EQ(list->banners.size(), c.banners) << c.channel;
+        EXPECT_EQ(list->tableView->canEnableLoadMore(), c.all > c.firstPage) << c.channel;
+        if (c.all == c.firstPage) continue;
+        list->refreshViewViewDidStartLoading(list->tableView);
+        ASSERT_TRUE(runUntil([&] { return list->newsList.size() == c.all; })) << c.channel;
+        EXPECT_EQ(server.requests("/news/body").back().field("next_cursor"), "2");
+        EXPECT_FALSE(list->tableView->canEnableLoadMore()) << c.channel;
+    }
+}
+
 TEST_F(NewsTest, LaterPagesAppendKeepTheBannerRowAndARefusalEndsTheRefreshOnce) {
     showList("1");
     server.routeJSON("POST", "/news/body", page({"第一篇", "第二篇"}, true, true, 2).dump());

@@ -10,6 +10,7 @@
 #include "sandbox/api/MediaRoutes.h"
 #include "sandbox/api/AccountRoutes.h"
 #include "sandbox/api/OrderRoutes.h"
+#include "sandbox/api/HomeRoutes.h"
 #include "sandbox/api/SearchRoutes.h"
 
 namespace {
@@ -44,6 +45,7 @@ SandboxAPI::SandboxAPI(SandboxServer& server, std::string signingKey) {
         return SandboxReply::json(R"({"code":1,"result":{},"message":""})");
     });
     installSearchRoutes(server);
+    installHomeRoutes(server);
     installShellRoutes(server);
     installLocationRoutes(server);
     installFindTeacherRoutes(server);
