@@ -209,6 +209,38 @@ TEST_F(FindTeacherFlowTest, SubmissionSendsTheFieldsOfTheFormState) {
     }
 }
 
+// Located in another city than the chosen one: the alert's two buttons send the city each names.
+TEST_F(FindTeacherFlowTest, TheOtherCityAlertSendsTheCityOfThePressedButton) {
+    struct Case {
+        long button;
+        const char* title;
+        const char* city;
+    } cases[] = {{0, "不，我找上海老师", "310"}, {1, "确定", "110"}};
+    for (const auto& c : cases) {
+        server.clearRequests();
+        UserDefaultTool::shareInstance()->setCity(CityModel::initWithCity_id(110, "", "北京"));
+        showRoot();
+        auto form = make<LookingForTeacherViewController>();
+        navigation->pushViewController(form, false);
+        layout();
+        form->tableView->layoutIfNeeded();
+        auto subject = make<SubjectModel>();
+        subject->subject_id = 100;
+        subject->name = "数学";
+        form->selectedCategory(subject);
+        form->wayButtonTapped(form->wayButtons[1]);
+        form->cityResult = CityModel::initWithCity_id(310, "", "上海");
+        form->findButton(nullptr);
+        ASSERT_TRUE(form->shownAlert && form->shownAlert->isVisible()) << c.title;
+        ASSERT_TRUE(form->shownAlert->buttonAtIndex(c.button));
+        EXPECT_EQ(form->shownAlert->buttonAtIndex(c.button)->titleForState(UIControlStateNormal),
+                  std::optional<std::string>(c.title));
+        form->shownAlert->pressButtonAtIndex(c.button);
+        ASSERT_TRUE(waitForRequests("/seek_teacher/newOrder", 1)) << c.title;
+        EXPECT_EQ(server.requests("/seek_teacher/newOrder").front().field("a_city_id"), c.city) << c.title;
+    }
+}
+
 TEST_F(FindTeacherFlowTest, ChecksComeFirstAndAVoiceClipIsUploadedBeforeTheOneSubmit) {
     showRoot();
     auto form = make<LookingForTeacherViewController>();

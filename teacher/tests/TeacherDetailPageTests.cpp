@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <gtest/gtest.h>
 
 #include "platform/foundation/NSNotificationCenter.h"
@@ -49,6 +50,20 @@ TEST_F(TeacherTest, TabListFollowsCoursesAndMediaAndMatchesTheHeaderSegments) {
     auto bare = TeacherDetailHomeModel::initWithDic(
         Json::parse(R"({"experience": {}, "cases": {}, "favorite": true, "album": {"media_list": null}})"));
     EXPECT_EQ(TeacherDetailsAViewController::tabKinds(bare), std::vector<std::string>{"home"});
+    // Either count alone, the other 0, brings the courses tab.
+    struct Counts {
+        int total, canOrder;
+        bool courses;
+    } counts[] = {{3, 0, true}, {0, 2, true}, {0, 0, false}};
+    for (const auto& c : counts) {
+        Json reply = Json::parse(R"({"experience": {}, "cases": {}, "favorite": true, "album": {"media_list": null}})");
+        reply["courses"] = {{"total_course_count", c.total}, {"can_order_course_count", c.canOrder}};
+        auto model = TeacherDetailHomeModel::initWithDic(reply);
+        ASSERT_TRUE(model) << c.total << "/" << c.canOrder;
+        const auto kinds = TeacherDetailsAViewController::tabKinds(model);
+        EXPECT_EQ(std::find(kinds.begin(), kinds.end(), "courses") != kinds.end(), c.courses)
+            << c.total << "/" << c.canOrder;
+    }
 }
 
 TEST_F(TeacherTest, FirstLoadSendsTheTeacherAndBuildsTheTabsOneTurnAfterTheHeader) {
