@@ -282,7 +282,7 @@ TEST_F(FindTeacherFlowTest, ChecksComeFirstAndAVoiceClipIsUploadedBeforeTheOneSu
     EXPECT_TRUE(server.requests("/seek_teacher/newOrder").empty());
 
     server.route("POST", "/storage/uploadAudio", [](const SandboxRequest&) {
-        return SandboxReply::json(R"({"code":1,"result":{"url":"http://audio.example/n1.mp3"},"message":""})");
+        return SandboxReply::json(R"({"code":1,"result":{"id":7701,"url":"http://audio.example/n1.mp3"},"message":""})");
     });
     form->findButton(nullptr);
     form->shownAlert->pressButtonAtIndex(1);
@@ -290,7 +290,7 @@ TEST_F(FindTeacherFlowTest, ChecksComeFirstAndAVoiceClipIsUploadedBeforeTheOneSu
     runUntilIdle();
     auto sent = server.requests("/seek_teacher/newOrder");
     ASSERT_EQ(sent.size(), 1u);
-    EXPECT_EQ(sent[0].field("message_audio"), "http://audio.example/n1.mp3");
+    EXPECT_EQ(sent[0].field("message_audio"), "7701") << "the clip's id";
     EXPECT_EQ(sent[0].field("audio_length"), "3");
     EXPECT_EQ(sent[0].field("message_txt"), "");
 }
