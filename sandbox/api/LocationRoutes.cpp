@@ -82,9 +82,8 @@ json aroundTeacher(const SandboxServer& server, const SandboxRequest& r) {
                         {"market", i == 0 ? json{{"tag_name", "限时优惠"}} : json::object()},
                         {"footer_item_list", json::array({std::string(t.subject) + "辅导", i % 2 ? "上门授课" : "在线授课"})},
                         {"free_course_count", std::to_string(i % 3)},
-                        // The last two stand for teachers of other cities: the first of them carries the band.
-                        {"is_local", i < 6 ? "1" : "0"},
-                        {"first_local", i == 6 ? "1" : "0"}});
+                        // The last two stand for teachers of other cities.
+                        {"is_local", i < 6 ? "1" : "0"}});
     }
     json result{{"teacher_list", list}, {"has_more", false}, {"next_cursor", 1}};
     if (map) {

@@ -60,10 +60,10 @@ const TeacherTableViewCell::Metrics& TeacherTableViewCell::metrics(ScreenClass k
     static const Metrics table[] = {
         {115, 90, 125, {10, 10, 70, 70}, "ic_nophoto.png", 63, 10, 16, 13, 10, 10, 16, 14, 14, "ic_onlinevideo.png", 16,
          17, 4, 15, 12, 15, 12, 15, 12, 6.5, 12, 11, "ic_gray_position", {8, 10}, 7.5, 5, 15, 12, 30, 14},
-        {130, 100, 140, {10, 10, 80, 80}, "ic_nophoto_hd4.7.png", 73, 8, 22, 18, 12, 10, 20, 16, 16, "ic_onlinevideo_hd4.7",
-         18, 18, 4, 16, 13, 17, 14, 16, 13, 7, 16, 13, "ic_lightgary_position_hd4.7", {12, 16}, 7, 7, 16, 13, 30, 15},
-        {145, 110, 155, {11, 11, 88, 88}, "ic_nophoto_hd5.5.png", 85, 9, 23, 20, 14, 11, 21, 18, 18, "ic_onlinevideo_hd5.5",
-         18, 15, 5, 18, 15, 18, 16, 18, 15, 7.5, 20, 15, "ic_lightgary_position_hd5.5", {13, 18}, 8.5, 8.5, 18, 15, 45, 15},
+        {130, 100, 140, {10, 10, 80, 80}, "ic_nophoto_hd4.7.png", 73, 8, 22, 18, 12, 10, 20, 16, 16, "ic_onlinevideo_hd4.7.png",
+         18, 18, 4, 16, 13, 17, 14, 16, 13, 7, 16, 13, "ic_lightgary_position_hd4.7.png", {12, 16}, 7, 7, 16, 13, 30, 15},
+        {145, 110, 155, {11, 11, 88, 88}, "ic_nophoto_hd5.5.png", 85, 9, 23, 20, 14, 11, 21, 18, 18, "ic_onlinevideo_hd5.5.png",
+         18, 15, 5, 18, 15, 18, 16, 18, 15, 7.5, 20, 15, "ic_lightgary_position_hd5.5.png", {13, 18}, 8.5, 8.5, 18, 15, 45, 15},
     };
     return table[kind];
 }
