@@ -203,12 +203,12 @@ void LoginInputView::TextAction(const NSNotification&) {
     if (d) d->controlVideoButtonIsEnable(true);
 }
 
-bool LoginInputView::textField_shouldChangeCharactersInRange_replacementString(const Ref<UITextField>& f,
-                                                                               NSRange range, const std::string& s) {
+bool LoginInputView::textField_shouldChangeCharactersInRange_replacementString(const Ref<UITextField>& f, NSRange,
+                                                                               const std::string& s) {
     bool deletion = s.empty();
     unsigned long before = TextUTF16::length(f->text());
-    // Judged by the text the edit leaves, so a paste cannot get past the limit either.
-    unsigned long after = before - std::min<unsigned long>(range.length, before) + TextUTF16::length(s);
+    // An insertion is judged by what the field already holds: a 16th character is taken, a
+    // 17th refused, and a paste into a field of 15 or fewer is taken whole.
     if (f == accountTxt) {
         if (type_ == 3 && loginType_ == "password" && deletion) {
             if (before <= 6) sureButton->setEnabled(false);
@@ -219,14 +219,14 @@ bool LoginInputView::textField_shouldChangeCharactersInRange_replacementString(c
             if (before <= 6) sureButton->setEnabled(false);
             return true;
         }
-        return after <= kMaxFieldLength;
+        return before <= kMaxFieldLength;
     }
     if (f == codeTxt && (type_ != 1 || checkBtn->isSelected())) {
         if (deletion) {
             if (before <= 1) sureButton->setEnabled(false);
             return true;
         }
-        if (after > kMaxFieldLength) return false;
+        if (before > kMaxFieldLength) return false;
         sureButton->setEnabled(phoneLength() >= kEnoughPhone);
         return true;
     }

@@ -29,7 +29,7 @@ public:
 
 class LoginInputView : public BaseView, public UITextFieldDelegate {
 public:
-    // The longest text either field takes.
+    // A field holding more than this takes no further insertion.
     static constexpr unsigned long kMaxFieldLength = 15;
     static constexpr long kAccountTag = 678;
     static constexpr long kCodeTag = 679;

@@ -609,9 +609,11 @@ void LookingForTeacherViewController::uploadThenSubmit() {
                 hud->showError(response ? response->message : std::string());
                 return;
             }
+            hud->detailsLabelText = "提交中...";
+            hud->updateLayout();
+            // The server names the uploaded clip by its id.
+            me->message_audio = jsonText(response->result, "id");
             hud->hide(true);
-            // The server names the uploaded clip by its address.
-            me->message_audio = jsonText(response->result, "url");
             me->searchServer();
         },
         [hud](const Ref<NSError>&, const Ref<VXCNRequestParams>&) { hud->hide(true); }, nullptr);

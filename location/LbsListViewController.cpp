@@ -125,8 +125,10 @@ Ref<UITableViewCell> LbsListViewController::tableView_cellForRowAtIndexPath(cons
 }
 
 std::optional<CGFloat> LbsListViewController::tableView_heightForRowAtIndexPath(const Ref<UITableView>&,
-                                                                               const NSIndexPath&) {
-    return LBSScreenClass::teacherRowHeight();
+                                                                               const NSIndexPath& indexPath) {
+    // The first teacher of other cities carries its band above the card.
+    const auto row = static_cast<size_t>(indexPath.row);
+    return TeacherTableViewCell::rowHeight(row < listArray.size() ? listArray[row] : nullptr);
 }
 
 void LbsListViewController::tableView_didSelectRowAtIndexPath(const Ref<UITableView>& table, const NSIndexPath& indexPath) {

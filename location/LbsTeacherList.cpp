@@ -127,8 +127,10 @@ Ref<UITableViewCell> LbsTeacherList::tableView_cellForRowAtIndexPath(const Ref<U
     return cell;
 }
 
-std::optional<CGFloat> LbsTeacherList::tableView_heightForRowAtIndexPath(const Ref<UITableView>&, const NSIndexPath&) {
-    return LBSScreenClass::teacherRowHeight();
+std::optional<CGFloat> LbsTeacherList::tableView_heightForRowAtIndexPath(const Ref<UITableView>&,
+                                                                        const NSIndexPath& indexPath) {
+    const auto row = static_cast<size_t>(indexPath.row);
+    return TeacherTableViewCell::rowHeight(row < listArray.size() ? listArray[row] : nullptr);
 }
 
 void LbsTeacherList::tableView_didSelectRowAtIndexPath(const Ref<UITableView>& table, const NSIndexPath& indexPath) {

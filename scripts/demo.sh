@@ -49,6 +49,9 @@ trap - EXIT
 if [ "$status" -ne 0 ]; then
   echo "demo: the client failed (exit $status); its log:" >&2
   tail -n 40 "$OUT/quorvel.log" >&2
+  # The step that failed, named last whatever the log's tail held.
+  failed=$(grep -a '^quorvel: .*: line [0-9]*: ' "$OUT/quorvel.log" | tail -n 1 || true)
+  echo "demo: failed step: ${failed:-none named (the client ended on its own; see $OUT/quorvel.log)}" >&2
   exit "$status"
 fi
 echo "demo: screenshots and screen dumps in $OUT/shots:"

@@ -227,8 +227,12 @@ void SearchViewController::searchHistoryVC_didSelected_type(const Ref<SearchHist
     if (displayController) displayController->setActive(false, true);
     clearSubject();
     searchStyle = searchBar->searchStyle;
+    // The old word's replies still on their way must not fill the new word's lists.
     for (long i = 0; i < 3; ++i)
-        if (auto* p = page(i)) p->reset();
+        if (auto* p = page(i)) {
+            p->reset();
+            p->cancelRequest();
+        }
     setCurrentSelectIndex(static_cast<long>(searchStyle));
     navlineViewChange();
     searchForKeyword(word);

@@ -24,8 +24,9 @@ void TeacherDetailTabViewController::viewDidLoad() {
     scroll->setDelegate(std::dynamic_pointer_cast<UIScrollViewDelegate>(self<TeacherDetailTabViewController>()));
 }
 
-void TeacherDetailTabViewController::viewWillAppear(bool animated) {
-    BaseViewController::viewWillAppear(animated);
+// A reload held back while the tab was off screen runs once it is on screen.
+void TeacherDetailTabViewController::viewDidAppear(bool animated) {
+    BaseViewController::viewDidAppear(animated);
     if (needsReload) reloadData(true);
 }
 

@@ -20,7 +20,7 @@ public:
     void scrollViewDidScroll(const Ref<UIScrollView>& scrollView) override;
 
     void viewDidLoad() override;
-    void viewWillAppear(bool animated) override;
+    void viewDidAppear(bool animated) override;
 
     Json ad_info;
     bool needsReload = false;

@@ -1,5 +1,7 @@
 #include "teacher/TeacherDetailsAViewController.h"
 
+#include "ui/widgets/FlowButton.h"
+
 #include <cmath>
 
 #include "account/ShareTool.h"
@@ -287,6 +289,31 @@ void TeacherDetailsAViewController::changeToViewController(const Ref<TeacherDeta
     scroll->setScrollIndicatorInsets(indicator);
     tab->setScrollViewDelgate(std::dynamic_pointer_cast<UIScrollViewDelegate>(self<TeacherDetailsAViewController>()));
     tab->loadHeadView();
+    popCheck(scroll);
+}
+
+void TeacherDetailsAViewController::popCheck(const Ref<UIScrollView>& scrollView) {
+    const double y = scrollView->contentOffset().y, h = scrollView->frame().size.height;
+    if (y > h - 44 - 64) popButton()->showFlowButton();
+    if (y < 40 && popButton_) popButton_->hideFlowButton();
+}
+
+Ref<FlowButton> TeacherDetailsAViewController::popButton() {
+    if (popButton_) return popButton_;
+    const CGRect b = view()->bounds();
+    popButton_ = make<FlowButton>(CGRect{b.size.width - 59, b.size.height, 44, 44});
+    popButton_->setBackgroundImage(UIImage::imageNamed("ic_top_black_n.png"), UIControlStateNormal);
+    popButton_->setTransformY(-103);
+    popButton_->addTarget(self<TeacherDetailsAViewController>(), &TeacherDetailsAViewController::popButtonAction,
+                          UIControlEventTouchUpInside);
+    view()->addSubview(popButton_);
+    return popButton_;
+}
+
+void TeacherDetailsAViewController::popButtonAction() {
+    if (!currentViewController) return;
+    auto scroll = currentViewController->getScrollView();
+    scroll->setContentOffset({0, -scroll->contentInset().top}, true);
 }
 
 void TeacherDetailsAViewController::setCurrentSeletedSegment(long index) {
@@ -325,6 +352,7 @@ void TeacherDetailsAViewController::teacherDetailBHeadViewSegemntControlSeleted(
 
 void TeacherDetailsAViewController::scrollViewDidScroll(const Ref<UIScrollView>& scrollView) {
     teacherDetailHeadView()->scrollViewDidScroll(scrollView);
+    popCheck(scrollView);
     if (!show) return;
     double y = scrollView->contentOffset().y;
     auto app = UIApplication::sharedApplication();

@@ -13,6 +13,7 @@
 #include "ui/base/BaseViewController.h"
 #include "teacher/TeacherNotifications.h"
 
+class FlowButton;
 class TeacherBaseModel;
 class TeacherDetailHomeModel;
 class TeacherDetailTabViewController;
@@ -55,6 +56,7 @@ public:
 
     // The toolbar: share, consult, follow.
     Ref<UIView> toolBarView;
+    Ref<FlowButton> popButton_;
     Ref<UIButton> shareBtn, focusedBtn;
     Ref<TeacherDetailsConsultationView> consultationView;
     Ref<TeacherDetailSelectCommentPopupView> popView;  // the course choice of a review, once made
@@ -73,6 +75,11 @@ public:
 
     void requestServer() override;
     void scrollViewDidScroll(const Ref<UIScrollView>& scrollView) override;
+    // The back-to-top button: shown once the tab's list is scrolled past its height less the
+    // bars, hidden near the top; it scrolls the tab on show back to its top.
+    void popCheck(const Ref<UIScrollView>& scrollView);
+    Ref<FlowButton> popButton();
+    void popButtonAction();
     void teacherDetailBHeadViewSegemntControlSeleted(const Ref<LineSegmentControl>& control) override;
     // The header's taps.
     void teacherDetailBHeadViewGoodCommentBtnAction(const Ref<TeacherDetailBHeadView>&) override;

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "platform/uikit/TextUTF16.h"
+
 #include "account/LoginInputView.h"
 #include "platform/uikit/testing/UIKitTest.h"
 
@@ -50,23 +52,31 @@ TEST_F(LoginInputViewTest, TypesLayOutTheMainButtonAndTheTermsLine) {
     }
 }
 
-TEST_F(LoginInputViewTest, FieldsRefuseAnyEditThatWouldPassFifteenCharactersPasteIncluded) {
+// A field takes an insertion while it holds 15 characters or fewer: typing stops at 16, and a
+// paste is judged by what the field held before it.
+TEST_F(LoginInputViewTest, FieldsTakeASixteenthCharacterAndJudgeAPasteByTheLengthBeforeIt) {
     view->setType(3);
-    type(view->accountTxt, "123456789012345");
-    EXPECT_EQ(view->accountTxt->text(), "123456789012345");
-    type(view->accountTxt, "6");
-    EXPECT_EQ(view->accountTxt->text(), "123456789012345");
+    type(view->accountTxt, "1234567890123456");
+    EXPECT_EQ(view->accountTxt->text(), "1234567890123456");
+    type(view->accountTxt, "7");
+    EXPECT_EQ(view->accountTxt->text(), "1234567890123456");
 
-    view->accountTxt->setText("1234567890");
-    view->accountTxt->setSelectedRange(NSRange{10, 0});
-    EXPECT_FALSE(view->accountTxt->paste("1234567"));  // 17 after the paste
-    EXPECT_EQ(view->accountTxt->text(), "1234567890");
-    EXPECT_TRUE(view->accountTxt->paste("12345"));
-    EXPECT_EQ(view->accountTxt->text(), "123456789012345");
+    struct Case {
+        const char* held;
+        const char* pasted;
+        bool taken;
+    } cases[] = {{"1234567890", "1234567", true}, {"123456789012345", "67", true}, {"1234567890123456", "7", false}};
+    for (const auto& c : cases) {
+        view->accountTxt->setText(c.held);
+        view->accountTxt->setSelectedRange(NSRange{TextUTF16::length(c.held), 0});
+        EXPECT_EQ(view->accountTxt->paste(c.pasted), c.taken) << c.held << " + " << c.pasted;
+        EXPECT_EQ(view->accountTxt->text(), c.taken ? std::string(c.held) + c.pasted : std::string(c.held));
+    }
 
-    view->codeTxt->becomeFirstResponder();
-    view->codeTxt->paste("abcdefghijklmnop");
-    EXPECT_EQ(view->codeTxt->text(), "");
+    // The code field keeps the same limit: a password of at most 16 typed characters.
+    view->accountTxt->setText("13800138000");
+    type(view->codeTxt, "abcdefghijklmnopq");
+    EXPECT_EQ(view->codeTxt->text(), "abcdefghijklmnop");
 }
 
 TEST_F(LoginInputViewTest, CodeLayoutEnablesTheMainButtonOnlyByTypingACode) {

@@ -245,10 +245,10 @@ int main(int argc, char** argv) {
             driver->openWebPage = openWebPageForScript;
             driver->runPageScript = runScriptInWebPage;
             driver->openScreen = openScreenForScript;
-            if (!driver->run(*script)) {
-                std::cerr << "quorvel: " << options.script << ": " << driver->error() << "\n";
-                scriptFailed = true;
-            }
+            // On a loaded two-core machine a screen's first reply and drawing can take well over
+            // the driver's default wait.
+            driver->untilLimit = 45;
+            scriptFailed = !driver->run(*script);
             for (const auto& shot : driver->screenshots()) std::cout << "screenshot " << shot << "\n";
             long placeholders = 0;
             std::string names;
@@ -258,6 +258,9 @@ int main(int argc, char** argv) {
             }
             std::cout << "placeholders " << placeholders << names << "\n";
             std::cout << std::flush;
+            // The failing step comes last, after everything else the run printed, so the end of
+            // the log names it.
+            if (scriptFailed) std::cerr << "quorvel: " << options.script << ": " << driver->error() << std::endl;
             // In a window the client stays until the person closes it.
             if (!inWindow) loop->stop();
         });

@@ -9,6 +9,14 @@
 
 using namespace UIColor_VXCommon;
 
+Ref<UIColor> LookingForTeacherCell::infoColorFor(const std::string& name) {
+    if (name == "heavy") return vx_grey_500();
+    if (name == "dark") return vx_grey_600();
+    return vx_grey_400();
+}
+
+void LookingForTeacherCell::setInfoLabelTextColor(const Ref<UIColor>& colour) { infoLabel->textColor = colour; }
+
 void LookingForTeacherCell::didInit() {
     UITableViewCell::didInit();
     backView = make<UIView>();
@@ -67,5 +75,5 @@ void LookingForTeacherCell::layoutSubviews() {
     }
     lineLabel->setFrame({{15, H - 0.5}, {W - 15, 0.5}});
     lineLabel->setHidden(!isNeedLine_);
-    infoLabel->textColor = jsonText(data_, "infoColor") == "dark" ? vx_grey_600() : vx_grey_400();
+    infoLabel->textColor = infoColorFor(jsonText(data_, "infoColor"));
 }

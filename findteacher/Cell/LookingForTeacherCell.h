@@ -26,6 +26,10 @@ public:
     Ref<UIView> lineLabel;
 
     void layoutSubviews() override;
+    // The value's colour by the row's "infoColor": "heavy", "dark", or anything else.
+    static Ref<UIColor> infoColorFor(const std::string& name);
+    // Sets the value's colour until the next layout pass applies the row's "infoColor" again.
+    void setInfoLabelTextColor(const Ref<UIColor>& colour);
 
 private:
     Json data_ = Json::object();

@@ -43,37 +43,62 @@ std::optional<std::string> VoiceNotePlayback::localPath(const std::string& url) 
 
 void VoiceNotePlayback::startPlayAudio(const std::string& url) {
     auto path = localPath(url);
-    if (!path || downloading_) return;
+    if (!path) return;
+    if (downloading_) {
+        // The same note again: it plays when it lands. Another one (a reused row): the old one is dropped.
+        if (url == downloadURL_) {
+            playWhenDownloaded_ = true;
+            return;
+        }
+        cancelDownload();
+    }
     std::error_code ec;
     if (fs::is_regular_file(*path, ec)) return playFile(*path);
 
     if (auto s = spinner.lock()) s->startAnimating();
     downloading_ = true;
+    playWhenDownloaded_ = true;
+    downloadURL_ = url;
     std::string part = *path + ".part";
     fs::remove(part, ec);
     Weak<VoiceNotePlayback> weak = weakSelf<VoiceNotePlayback>();
     std::string target = *path;
+    const unsigned long generation = ++downloadGeneration_;
     download_ = NetTool::httpDownLoadFileRequest(
         url, part, nullptr,
-        [weak, part, target](const Ref<Response>&, const Json&, const Ref<VXCNRequestParams>&) {
+        [weak, part, target, generation](const Ref<Response>&, const Json&, const Ref<VXCNRequestParams>&) {
             std::error_code ec;
             fs::rename(part, target, ec);
             auto me = weak.lock();
-            if (!me) return;
-            me->downloading_ = false;
-            me->download_ = nullptr;
-            if (auto s = me->spinner.lock()) s->stopAnimating();
-            if (!ec) me->playFile(target);
+            if (!me || me->downloadGeneration_ != generation) return;
+            const bool play = me->playWhenDownloaded_;
+            me->finishDownload();
+            if (!ec && play) me->playFile(target);
         },
-        [weak, part](const Ref<NSError>&, const Ref<VXCNRequestParams>&) {
+        [weak, part, generation](const Ref<NSError>&, const Ref<VXCNRequestParams>&) {
             std::error_code ec;
             fs::remove(part, ec);
             auto me = weak.lock();
-            if (!me) return;
-            me->downloading_ = false;
-            me->download_ = nullptr;
-            if (auto s = me->spinner.lock()) s->stopAnimating();
+            if (me && me->downloadGeneration_ == generation) me->finishDownload();
         });
+}
+
+void VoiceNotePlayback::finishDownload() {
+    downloading_ = false;
+    playWhenDownloaded_ = false;
+    download_ = nullptr;
+    downloadURL_.clear();
+    if (auto s = spinner.lock()) s->stopAnimating();
+}
+
+void VoiceNotePlayback::cancelDownload() {
+    ++downloadGeneration_;  // whatever the dropped download still reports is ignored
+    if (download_) download_->cancel();
+    if (auto path = localPath(downloadURL_)) {
+        std::error_code ec;
+        fs::remove(*path + ".part", ec);
+    }
+    finishDownload();
 }
 
 void VoiceNotePlayback::playFile(const std::string& path) {
@@ -95,6 +120,11 @@ void VoiceNotePlayback::playFile(const std::string& path) {
 }
 
 void VoiceNotePlayback::stopPlayAudio() {
+    // A note still downloading goes on into the cache but no longer plays when it lands.
+    if (downloading_) {
+        playWhenDownloaded_ = false;
+        if (auto s = spinner.lock()) s->stopAnimating();
+    }
     if (!isPlaying()) return;
     player->stop();
     if (auto b = button.lock()) b->stopAnimating();

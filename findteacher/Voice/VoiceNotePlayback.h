@@ -34,6 +34,11 @@ public:
 
 private:
     void playFile(const std::string& path);
+    void finishDownload();
+    void cancelDownload();
     bool downloading_ = false;
+    bool playWhenDownloaded_ = false;
+    std::string downloadURL_;
+    unsigned long downloadGeneration_ = 0;
     Ref<VXCNNetRequestOperation> download_;
 };

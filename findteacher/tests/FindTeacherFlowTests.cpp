@@ -209,6 +209,38 @@ TEST_F(FindTeacherFlowTest, SubmissionSendsTheFieldsOfTheFormState) {
     }
 }
 
+// Located in another city than the chosen one: the alert's two buttons send the city each names.
+TEST_F(FindTeacherFlowTest, TheOtherCityAlertSendsTheCityOfThePressedButton) {
+    struct Case {
+        long button;
+        const char* title;
+        const char* city;
+    } cases[] = {{0, "不，我找上海老师", "310"}, {1, "确定", "110"}};
+    for (const auto& c : cases) {
+        server.clearRequests();
+        UserDefaultTool::shareInstance()->setCity(CityModel::initWithCity_id(110, "", "北京"));
+        showRoot();
+        auto form = make<LookingForTeacherViewController>();
+        navigation->pushViewController(form, false);
+        layout();
+        form->tableView->layoutIfNeeded();
+        auto subject = make<SubjectModel>();
+        subject->subject_id = 100;
+        subject->name = "数学";
+        form->selectedCategory(subject);
+        form->wayButtonTapped(form->wayButtons[1]);
+        form->cityResult = CityModel::initWithCity_id(310, "", "上海");
+        form->findButton(nullptr);
+        ASSERT_TRUE(form->shownAlert && form->shownAlert->isVisible()) << c.title;
+        ASSERT_TRUE(form->shownAlert->buttonAtIndex(c.button));
+        EXPECT_EQ(form->shownAlert->buttonAtIndex(c.button)->titleForState(UIControlStateNormal),
+                  std::optional<std::string>(c.title));
+        form->shownAlert->pressButtonAtIndex(c.button);
+        ASSERT_TRUE(waitForRequests("/seek_teacher/newOrder", 1)) << c.title;
+        EXPECT_EQ(server.requests("/seek_teacher/newOrder").front().field("a_city_id"), c.city) << c.title;
+    }
+}
+
 TEST_F(FindTeacherFlowTest, ChecksComeFirstAndAVoiceClipIsUploadedBeforeTheOneSubmit) {
     showRoot();
     auto form = make<LookingForTeacherViewController>();
@@ -250,7 +282,7 @@ TEST_F(FindTeacherFlowTest, ChecksComeFirstAndAVoiceClipIsUploadedBeforeTheOneSu
     EXPECT_TRUE(server.requests("/seek_teacher/newOrder").empty());
 
     server.route("POST", "/storage/uploadAudio", [](const SandboxRequest&) {
-        return SandboxReply::json(R"({"code":1,"result":{"url":"http://audio.example/n1.mp3"},"message":""})");
+        return SandboxReply::json(R"({"code":1,"result":{"id":7701,"url":"http://audio.example/n1.mp3"},"message":""})");
     });
     form->findButton(nullptr);
     form->shownAlert->pressButtonAtIndex(1);
@@ -258,7 +290,7 @@ TEST_F(FindTeacherFlowTest, ChecksComeFirstAndAVoiceClipIsUploadedBeforeTheOneSu
     runUntilIdle();
     auto sent = server.requests("/seek_teacher/newOrder");
     ASSERT_EQ(sent.size(), 1u);
-    EXPECT_EQ(sent[0].field("message_audio"), "http://audio.example/n1.mp3");
+    EXPECT_EQ(sent[0].field("message_audio"), "7701") << "the clip's id";
     EXPECT_EQ(sent[0].field("audio_length"), "3");
     EXPECT_EQ(sent[0].field("message_txt"), "");
 }
@@ -357,6 +389,57 @@ TEST_F(FindTeacherFlowTest, VoiceNotesAreCachedByTheirWholeAddressAndABrokenFile
     EXPECT_EQ(*served, 2);
     EXPECT_TRUE(playback->isPlaying());
     playback->stopPlayAudio();
+}
+
+// A note still downloading when the user stops it, taps another note or the row is reused
+// never plays over what plays now.
+TEST_F(FindTeacherFlowTest, ANoteStoppedOrReplacedWhileDownloadingDoesNotPlayWhenItLands) {
+    std::ifstream in(WebRoutes::mediaDirectory() + "/teacher-intro.mp3", std::ios::binary);
+    const std::string mp3((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    ASSERT_GT(mp3.size(), 1000u);
+    for (const char* path : {"/notes/a.mp3", "/notes/b.mp3", "/notes/c.mp3"})
+        server.route("GET", path, [mp3](const SandboxRequest&) {
+            SandboxReply reply;
+            reply.contentType = "audio/mpeg";
+            reply.body = mp3;
+            return reply;
+        });
+    const std::string a = server.baseURL() + "/notes/a.mp3", b = server.baseURL() + "/notes/b.mp3",
+                      c = server.baseURL() + "/notes/c.mp3";
+    // B is in the cache already.
+    auto noteB = make<VoiceNotePlayback>();
+    noteB->startPlayAudio(b);
+    ASSERT_TRUE(runUntil([&] { return !noteB->isDownloading(); }));
+    noteB->stopPlayAudio();
+
+    SandboxFault slow;
+    slow.holdBody = true;
+    server.setFault("GET", "/notes/a.mp3", slow);
+    // Note A is tapped, then the cached note B: the screen stops A first.
+    auto noteA = make<VoiceNotePlayback>();
+    noteA->startPlayAudio(a);
+    ASSERT_TRUE(noteA->isDownloading());
+    noteA->stopPlayAudio();
+    noteB->startPlayAudio(b);
+    EXPECT_TRUE(noteB->isPlaying());
+    // A reused row: its old note is still coming when it is asked for its new one.
+    auto row = make<VoiceNotePlayback>();
+    row->startPlayAudio(a);
+    row->startPlayAudio(c);
+    ASSERT_TRUE(runUntil([&] { return !row->isDownloading(); }));
+    EXPECT_TRUE(row->isPlaying());
+    row->stopPlayAudio();
+
+    server.clearFaults();
+    ASSERT_TRUE(runUntil([&] { return !noteA->isDownloading(); }));
+    EXPECT_FALSE(noteA->isPlaying());
+    EXPECT_TRUE(noteB->isPlaying());
+    EXPECT_FALSE(row->isPlaying());
+    EXPECT_TRUE(fs::exists(*VoiceNotePlayback::localPath(a))) << "the stopped note is kept for the next tap";
+    noteA->startPlayAudio(a);
+    EXPECT_TRUE(noteA->isPlaying());
+    noteA->stopPlayAudio();
+    noteB->stopPlayAudio();
 }
 
 TEST_F(FindTeacherFlowTest, TheAddressRowOpensTheMapPickerAndItsAnswerIsPosted) {

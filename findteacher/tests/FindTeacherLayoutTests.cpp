@@ -1,6 +1,7 @@
 // Row heights and geometry of the request list, the applicant rows and the comparison panel,
 // on the fixed-advance measurer and the 375 × 667 @2 screen; the texts the rows derive.
 #include "findteacher/Cell/ApplicantListTableViewCell.h"
+#include "findteacher/Cell/LookingForTeacherCell.h"
 #include "findteacher/Cell/MyFindListTableViewCell.h"
 #include "findteacher/Model/FindTeacherBaseInfoModel.h"
 #include "findteacher/Model/FindTeacherOrderListModel.h"
@@ -9,6 +10,7 @@
 #include "findteacher/Voice/AudioPlayButton.h"
 #include "findteacher/tests/FindTeacherTestSupport.h"
 #include "platform/uikit/UIScreen.h"
+#include "ui/widgets/UIColor+VXCommon.h"
 #include "platform/uikit/UIViewController.h"
 
 namespace {
@@ -126,6 +128,30 @@ TEST_F(FindTeacherLayoutTest, ApplicantRowHeightsAndLengthTexts) {
     EXPECT_TRUE(button->isAnimating());
     button->startAnimating();
     EXPECT_FALSE(button->isAnimating());
+}
+
+// The value's colour: "heavy", "dark" or the hint grey; a colour set directly lasts until the
+// next layout pass.
+TEST_F(FindTeacherLayoutTest, FormRowValueColourFollowsItsInfoColor) {
+    struct Case {
+        Json infoColor;
+        Ref<UIColor> colour;
+    } cases[] = {{"heavy", UIColor_VXCommon::vx_grey_500()}, {"dark", UIColor_VXCommon::vx_grey_600()},
+                 {"light", UIColor_VXCommon::vx_grey_400()}, {Json(), UIColor_VXCommon::vx_grey_400()}};
+    for (const auto& c : cases) {
+        auto cell = make<LookingForTeacherCell>(UITableViewCellStyleDefault, std::string("cell"));
+        cell->setFrame({0, 0, 375, 44});
+        Json row{{"text", "科目"}, {"subText", "数学"}};
+        if (!c.infoColor.is_null()) row["infoColor"] = c.infoColor;
+        cell->setData(row);
+        cell->layoutIfNeeded();
+        EXPECT_TRUE(cell->infoLabel->textColor->isEqual(c.colour)) << c.infoColor.dump();
+        cell->setInfoLabelTextColor(UIColor::redColor());
+        EXPECT_TRUE(cell->infoLabel->textColor->isEqual(UIColor::redColor()));
+        cell->setNeedsLayout();
+        cell->layoutIfNeeded();
+        EXPECT_TRUE(cell->infoLabel->textColor->isEqual(c.colour)) << c.infoColor.dump();
+    }
 }
 
 }  // namespace

@@ -119,6 +119,8 @@ void BannerView::initTimer() {
     timer_ = NSTimer::scheduledTimerWithTimeInterval(kStepSeconds, true, [weak](const Ref<NSTimer>&) {
         if (auto me = weak.lock()) me->tick();
     });
+    // A timer made while the banner is off screen (after a drag, on a reload) waits for awake.
+    if (paused_) timer_->setFireDate(NSDate::distantFuture());
 }
 
 void BannerView::dropTimer() {
@@ -134,10 +136,12 @@ void BannerView::tick() {
 }
 
 void BannerView::pause() {
+    paused_ = true;
     if (timer_) timer_->setFireDate(NSDate::distantFuture());
 }
 
 void BannerView::awake() {
+    paused_ = false;
     if (timer_) timer_->setFireDate(NSDate::dateWithTimeIntervalSinceNow(kStepSeconds));
 }
 

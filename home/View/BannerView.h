@@ -67,4 +67,5 @@ private:
     Ref<UIPageControl> pageControl_;
     Ref<NSTimer> timer_;
     Ref<NSTimer> restartTimer_;
+    bool paused_ = false;
 };

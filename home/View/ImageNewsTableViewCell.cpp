@@ -18,8 +18,9 @@ CGSize coverSize(CGFloat width) {
     return CGSize{w, w * 9 / 14};
 }
 CGFloat titleBlock(CGFloat t, bool forRow) {
-    if (forRow) return t < kOneLineHeight ? t + 15 + 7 : 70;
-    return t < kOneLineHeight ? t + 2 : kTwoLineTitleHeight;
+    const bool oneLine = t < oneLineLimit();
+    if (forRow) return oneLine ? t + 15 + 7 : std::max<CGFloat>(70, twoLineTitleHeight() + 15 + 7);
+    return oneLine ? t + 2 : twoLineTitleHeight();
 }
 }  // namespace
 

@@ -1,5 +1,6 @@
 #include "home/View/NewsCellLook.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 
@@ -51,6 +52,20 @@ CGFloat titleHeight(const Ref<NewsModel>& model, CGFloat width) {
 
 CGFloat screenTitleHeight(const Ref<NewsModel>& model) {
     return titleHeight(model, UIScreen::mainScreen()->bounds().size.width - 2 * kSideInset);
+}
+
+CGFloat oneLineLimit() {
+    // One glyph is one line: whatever measures no more than it is one line too.
+    const CGFloat single = static_cast<CGFloat>(NSString_utils::stringHeightWithFont(
+        "\u56fd", UIFont::systemFontOfSize(kTitleFontSize), CGSize{1000, 1000}));
+    return std::max(kOneLineHeight, single + 1);
+}
+
+CGFloat twoLineTitleHeight(CGFloat least) {
+    auto model = NewsModel::initWithDic(Json{{"headline", "\u56fd\n\u56fd"}});
+    const CGRect two = headline(model, nullptr)->boundingRectWithSize(
+        CGSize{1000, 1000}, NSStringDrawingUsesLineFragmentOrigin | NSStringDrawingUsesFontLeading);
+    return std::max(least, std::ceil(two.size.height));
 }
 
 std::string coverAt(const Ref<NewsModel>& model, size_t index) {

@@ -16,6 +16,7 @@ inline constexpr CGFloat kSmallFontSize = 10;
 inline constexpr CGFloat kSideInset = 15;
 inline constexpr CGFloat kOneLineHeight = 24;  // a measured title below this is one line
 inline constexpr CGFloat kTwoLineTitleHeight = 48;
+inline constexpr CGFloat kShortTwoLineTitleHeight = 46;  // the coverless title
 inline constexpr const char* kArticleStyle = "article";
 
 Ref<UILabel> makeTitleLabel();
@@ -28,6 +29,11 @@ Ref<NSAttributedString> headline(const Ref<NewsModel>& model, const Ref<UIColor>
 CGFloat titleHeight(const Ref<NewsModel>& model, CGFloat width);
 // The headline measured at the screen width less the side insets.
 CGFloat screenTitleHeight(const Ref<NewsModel>& model);
+// A measured title below this is one line: 24, or more where the title font's one line measures
+// 24 or more itself.
+CGFloat oneLineLimit();
+// The title label's two-line height: `least`, or the headline's two lines where the font needs more.
+CGFloat twoLineTitleHeight(CGFloat least = kTwoLineTitleHeight);
 // The first cover is there and not empty.
 bool hasCover(const Ref<NewsModel>& model);
 std::string coverAt(const Ref<NewsModel>& model, size_t index);

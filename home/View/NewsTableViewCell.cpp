@@ -16,7 +16,7 @@ constexpr CGFloat kBlockHeight = 69, kShortBlockHeight = 45, kBottomBand = 25;
 
 CGFloat NewsTableViewCell::hegihtForObject(const Ref<NewsModel>& model) {
     if (hasCover(model)) return kTwoLineRow;
-    return screenTitleHeight(model) < kOneLineHeight ? kOneLineRow : kTwoLineRow;
+    return screenTitleHeight(model) < oneLineLimit() ? kOneLineRow : kTwoLineRow;
 }
 
 void NewsTableViewCell::setNewsModel(const Ref<NewsModel>& model) {
@@ -103,7 +103,7 @@ void NewsTableViewCell::layoutSubviews() {
         imageTextLabel->setAttributedText(headline(newsModel_, color));
         CGRect f = imageTextLabel->frame();
         const CGFloat t = titleHeight(newsModel_, f.size.width);
-        f.size.height = t < kOneLineHeight ? t : kTwoLineTitleHeight;
+        f.size.height = t < oneLineLimit() ? t : twoLineTitleHeight();
         imageTextLabel->setFrame(f);
         iconImageView->setImageWithURL(
             NSURL::URLWithString(coverURL(coverAt(newsModel_, 0), CGSize{kCoverWidth, kCoverHeight})));
@@ -114,11 +114,11 @@ void NewsTableViewCell::layoutSubviews() {
         CGRect f = textLabel->frame();
         const CGFloat t = titleHeight(newsModel_, f.size.width);
         CGRect block = textView->frame();
-        if (t < kOneLineHeight) {
+        if (t < oneLineLimit()) {
             block.size.height = kShortBlockHeight;
             f.size.height = t + 2;
         } else {
-            f.size.height = 46;
+            f.size.height = twoLineTitleHeight(kShortTwoLineTitleHeight);
         }
         textView->setFrame(block);
         textLabel->setFrame(f);

@@ -39,6 +39,12 @@ protected:
         for (const auto& e : AnalyticsSDK::shared()->events()) n += e.eventId == id && (!label || e.label == label);
         return n;
     }
+    bool waitForRequests(const std::string& path, size_t count) {
+        return runUntil([&] {
+            runUntilIdle();
+            return server.requests(path).size() >= count;
+        });
+    }
 
     SandboxServer server;
     std::unique_ptr<SandboxAPI> api;

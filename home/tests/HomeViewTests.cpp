@@ -93,6 +93,24 @@ TEST_F(HomeViewTest, BannerWithOnePageHasNoTimerAndPauseDefersTheStep) {
     EXPECT_EQ(banner->scrollView()->contentOffset().x, 960);
 }
 
+// Left within 3 s of a drag: the restart finds the banner paused and waits for awake.
+TEST_F(HomeViewTest, ABannerPausedSoonAfterADragStaysStillUntilAwake) {
+    auto banner = make<BannerView>(CGRect{0, 0, 320, 120});
+    banner->setData(bannersNamed({"A", "B", "C"}));
+    banner->scrollViewWillBeginDragging(banner->scrollView());
+    banner->scrollViewDidEndDragging_willDecelerate(banner->scrollView(), false);
+    advance(1);
+    banner->pause();
+    advance(20);
+    EXPECT_EQ(banner->scrollView()->contentOffset().x, 320);
+    banner->awake();
+    advance(3.9);
+    EXPECT_EQ(banner->scrollView()->contentOffset().x, 320);
+    advance(0.2);
+    advance(0.5);
+    EXPECT_EQ(banner->scrollView()->contentOffset().x, 640);
+}
+
 class RecordingCategoryDelegate : public NSObject, public HomeCategoryCellDelegate {
 public:
     std::vector<long> taps;

@@ -15,6 +15,7 @@
 #include "platform/sdk/objectstore/ObjectStore.h"
 #include "platform/uikit/UIApplication.h"
 #include "platform/uikit/UIImageView.h"
+#include "platform/uikit/TextMeasurer.h"
 #include "platform/uikit/UIScreen.h"
 #include "ui/base/BaseNavigationController.h"
 #include "ui/widgets/VXCollectionViewReorderableLayout.h"
@@ -93,6 +94,30 @@ TEST_F(NewsTest, AListReloadsFromTheFirstPageAtMostOnceInTwentyHoursAndCachesPer
     again->loadViewIfNeeded();
     EXPECT_EQ(again->newsList.size(), 5u);
     EXPECT_EQ(again->banners.size(), 2u);
+}
+
+// The sample data answers each channel with its own articles, page by page.
+TEST_F(NewsTest, EachChannelPagesThroughItsOwnArticles) {
+    struct Case {
+        const char* channel;
+        size_t firstPage, all, banners;
+        const char* firstNumber;
+    } cases[] = {{"1", 5, 9, 2, "a0101"}, {"7", 3, 3, 0, "a0701"}, {"3", 3, 3, 1, "a0301"}};
+    for (const auto& c : cases) {
+        showList(c.channel);
+        list->reloadData();
+        ASSERT_TRUE(settled()) << c.channel;
+        EXPECT_EQ(server.requests("/news/body").back().field("channel_id"), c.channel);
+        ASSERT_EQ(list->newsList.size(), c.firstPage) << c.channel;
+        EXPECT_EQ(list->newsList[0]->article_number, std::optional<std::string>(c.firstNumber)) << c.channel;
+        EXPECT_EQ(list->banners.size(), c.banners) << c.channel;
+        EXPECT_EQ(list->tableView->canEnableLoadMore(), c.all > c.firstPage) << c.channel;
+        if (c.all == c.firstPage) continue;
+        list->refreshViewViewDidStartLoading(list->tableView);
+        ASSERT_TRUE(runUntil([&] { return list->newsList.size() == c.all; })) << c.channel;
+        EXPECT_EQ(server.requests("/news/body").back().field("next_cursor"), "2");
+        EXPECT_FALSE(list->tableView->canEnableLoadMore()) << c.channel;
+    }
 }
 
 TEST_F(NewsTest, LaterPagesAppendKeepTheBannerRowAndARefusalEndsTheRefreshOnce) {
@@ -210,6 +235,58 @@ TEST_F(NewsTest, CellHeightsFollowTheCoversAndTheTitleLines) {
     EXPECT_EQ(cell->imagesView->subviews().size(), 3u) << "five covers show the first three";
     EXPECT_EQ(cell->countLabel->text(), "99+");
     EXPECT_TRUE(cell->authorLabel->isHidden());
+}
+
+// On the font the screen draws with as well as on the fixed measurer: a one-line title gets the
+// one-line row, and a two-line title keeps both its lines on screen, beside a cover or not.
+TEST_F(NewsTest, TitleLinesAreJudgedByTheFontsOwnLineHeight) {
+    const char* oneLine = "英语听力提分";
+    const char* twoLines = "北京中考新政解读这些变化考生要知道北京中考新政解读这些变化考生要知道";
+    struct Case {
+        const char* measurer;
+        bool real;
+    } cases[] = {{"fixed", false}, {"real", true}};
+    const CGFloat S = UIScreen::mainScreen()->bounds().size.width;
+    for (const auto& c : cases) {
+        if (c.real) TextMeasurer::useDefault();
+        else useFixedAdvanceText();
+        auto model = [](const char* title, Json covers) {
+            return NewsModel::initWithDic(Json{{"headline", title}, {"covers", covers}});
+        };
+        EXPECT_EQ(NewsTableViewCell::hegihtForObject(model(oneLine, Json::array())), 70) << c.measurer;
+        EXPECT_EQ(NewsTableViewCell::hegihtForObject(model(twoLines, Json::array())), 94) << c.measurer;
+
+        auto plain = make<NewsTableViewCell>(UITableViewCellStyleDefault, std::string("Cell"));
+        plain->setFrame({0, 0, S, 70});
+        plain->setNewsModel(model(oneLine, Json::array()));
+        plain->layoutIfNeeded();
+        EXPECT_EQ(plain->textView->frame().size.height, 45) << c.measurer;
+        EXPECT_EQ(plain->bottomLearnView->frame().origin.y, 45) << c.measurer;
+
+        struct Shown {
+            const char* where;
+            Ref<UILabel> label;
+        };
+        auto covered = make<NewsTableViewCell>(UITableViewCellStyleDefault, std::string("Cell"));
+        covered->setFrame({0, 0, S, 94});
+        covered->setNewsModel(model(twoLines, Json::array({"http://x/c.png"})));
+        covered->layoutIfNeeded();
+        auto tall = make<NewsTableViewCell>(UITableViewCellStyleDefault, std::string("Cell"));
+        tall->setFrame({0, 0, S, 94});
+        tall->setNewsModel(model(twoLines, Json::array()));
+        tall->layoutIfNeeded();
+        auto row = make<ImageNewsTableViewCell>(UITableViewCellStyleDefault, std::string("ImageCell"));
+        row->setFrame({0, 0, S, 180});
+        row->setNewsModel(model(twoLines, Json::array({"a", "b", "c"})));
+        row->layoutIfNeeded();
+        for (const Shown& shown : {Shown{"beside a cover", covered->imageTextLabel}, Shown{"coverless", tall->textLabel},
+                                   Shown{"over covers", row->textLabel}}) {
+            const CGRect frame = shown.label->frame();
+            const CGRect two = shown.label->textRectForBounds(CGRect{0, 0, frame.size.width, 1000}, 2);
+            EXPECT_GE(frame.size.height, two.size.height) << c.measurer << ", " << shown.where;
+        }
+        EXPECT_LE(CGRectGetMaxY(covered->imageTextLabel->frame()), 94 - 25) << c.measurer;
+    }
 }
 
 // The pager's editor results, and the editor's own rules.

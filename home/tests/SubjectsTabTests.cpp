@@ -126,4 +126,36 @@ TEST_F(SubjectsTabTest, ChoosingAnotherTopSubjectCollapsesAllButTheFirsts) {
     EXPECT_TRUE(page->subjectDataArray[0]->child[0]->isExpanded());
     EXPECT_EQ(page->numberOfSectionsInTableView(page->rightTableView), 2);
 }
+// Each top subject has its own banner, asked for when it is chosen; a subject without one shows none.
+TEST_F(SubjectsTabTest, EachTopSubjectShowsItsOwnBanner) {
+    auto page = showTab();
+    ASSERT_TRUE(runUntil([&] { return page->rightTableView->tableHeaderView() == page->bannerView; }));
+    struct Case {
+        long row;
+        const char* picture;  // nullptr: no banner
+    } cases[] = {{3, "/pictures/banner/piano-teacher.png"}, {1, "/pictures/banner/exam-sprint.png"}, {5, nullptr},
+                 {0, "/pictures/banner/spring-math.png"}};
+    for (const auto& c : cases) {
+        const size_t asked = server.requests("/search/getcategorybanner").size();
+        page->leftTableView->selectRowAtIndexPath(NSIndexPath::indexPathForRow(c.row, 0), false,
+                                                  UITableViewScrollPositionNone);
+        page->tableView_didSelectRowAtIndexPath(page->leftTableView, NSIndexPath::indexPathForRow(c.row, 0));
+        const int64_t id = page->subjectDataArray[static_cast<size_t>(c.row)]->subject_id;
+        if (!page->banners.count(id)) {
+            ASSERT_TRUE(waitForRequests("/search/getcategorybanner", asked + 1)) << c.row;
+            EXPECT_EQ(server.requests("/search/getcategorybanner").back().field("subjectid"), std::to_string(id));
+        }
+        if (!c.picture) {
+            runUntilIdle();
+            EXPECT_NE(page->rightTableView->tableHeaderView(), page->bannerView) << c.row;
+            continue;
+        }
+        ASSERT_TRUE(runUntil([&] {
+            runUntilIdle();
+            return page->banners.count(id) && page->rightTableView->tableHeaderView() == page->bannerView;
+        })) << c.row;
+        const std::string thumb = page->banners[id][0]["thumb"].get<std::string>();
+        EXPECT_NE(thumb.find(c.picture), std::string::npos) << c.row << " " << thumb;
+    }
+}
 }  // namespace

@@ -549,6 +549,26 @@ TEST_F(IMEngineTest, PollingScheduleTable) {
     EXPECT_EQ(rec->asks, (std::vector<double>{1, 5, 11, 19, 29, 39, 41, 45, 47, 49, 53, 62}));
 }
 
+// While a group chat is open every poll starts the schedule again: one poll every 2 s.
+TEST_F(IMEngineTest, AnOpenGroupChatKeepsThePollingAtItsShortestInterval) {
+    IMEnvironment::shareInstance()->loginWithOauthToken(kA.token, make<User>(kA.id, kA.role));
+    auto engine = make<VXIMHttpEngine>();
+    auto rec = std::make_shared<PollRecorder>();
+    rec->engine = engine;
+    engine->pollingDelegate = rec;
+    engine->postMessageDelegate = rec;
+    IMEnvironment::shareInstance()->currentChatToGroupId = 31;
+    rec->start = PlatformClock::now();
+    engine->start();
+    for (int now = 0; now < 10; ++now) {
+        advance(1);
+        ASSERT_TRUE(waitFor([&] { return rec->finished == rec->asks.size(); })) << now;
+    }
+    engine->stop();
+    IMEnvironment::shareInstance()->currentChatToGroupId = 0;
+    EXPECT_EQ(rec->asks, (std::vector<double>{1, 3, 5, 7, 9}));
+}
+
 // The second client of the tests above, run in a child process of its own.
 class IMChildProcess : public IMTest {};
 

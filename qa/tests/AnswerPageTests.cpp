@@ -102,7 +102,7 @@ TEST_F(AnswerPageTest, VoiceClipsUnderASecondAreDroppedAndTheLimitStopsAt120Seco
     ASSERT_TRUE(runUntil([&] { return !replies().empty(); }, 30));
     runUntilIdle();
     ASSERT_EQ(server.requests("/storage/uploadAudio").size(), 1u);
-    EXPECT_EQ(replies()[0].audio, "audio-1");
+    EXPECT_EQ(replies()[0].audio, "7701");
     EXPECT_EQ(replies()[0].audioLength, "120");
     EXPECT_FALSE(page->chatToolBar()->recordView->superview()) << "the HUD went with the clip";
     page->chatToolBar()->recordButtonTouchUpInside();  // the later release changes nothing

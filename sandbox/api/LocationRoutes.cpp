@@ -54,6 +54,7 @@ json aroundTeacher(const SandboxServer& server, const SandboxRequest& r) {
     double kmLat = 1 / 111.32, kmLng = 1 / (111.32 * std::cos(lat * M_PI / 180));
     json list = json::array();
     for (const auto& t : teachers()) {
+        const int i = static_cast<int>(&t - teachers().data());
         if (!course.empty() && course != std::to_string(t.subjectId)) continue;
         if (!sex.empty() && sex != std::to_string(t.sex)) continue;
         double distance = std::hypot(t.north, t.east);
@@ -70,7 +71,19 @@ json aroundTeacher(const SandboxServer& server, const SandboxRequest& r) {
                         {"show_distance", std::to_string(static_cast<int>(distance * 1000)) + "m"},
                         {"latitude", std::to_string(lat + t.north * kmLat)},
                         {"longitude", std::to_string(lng + t.east * kmLng)},
-                        {"detail_url", ""}});
+                        {"detail_url", ""},
+                        {"is_online", i % 2 == 0 ? "1" : "0"},
+                        {"has_video", i % 3 == 0 ? "1" : "0"},
+                        {"has_course", i == 5 ? "0" : "1"},
+                        {"top_icon_list", i % 3 == 1 ? json::array({SandboxPictures::url(server, "badge/medal-gold.png")})
+                                                     : json::array()},
+                        {"right_icon_list", i % 2 == 1 ? json::array({{{"url", SandboxPictures::url(server, "badge/cert.png")}}})
+                                                       : json::array()},
+                        {"market", i == 0 ? json{{"tag_name", "限时优惠"}} : json::object()},
+                        {"footer_item_list", json::array({std::string(t.subject) + "辅导", i % 2 ? "上门授课" : "在线授课"})},
+                        {"free_course_count", std::to_string(i % 3)},
+                        // The last two stand for teachers of other cities.
+                        {"is_local", i < 6 ? "1" : "0"}});
     }
     json result{{"teacher_list", list}, {"has_more", false}, {"next_cursor", 1}};
     if (map) {

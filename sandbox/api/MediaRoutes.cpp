@@ -24,13 +24,16 @@ void installMediaRoutes(SandboxServer& server) {
         const SandboxFile* file = r.files.empty() ? nullptr : &r.files.front();
         if (!file || file->content.empty()) return mediaReply(0, nlohmann::json::object(), "上传失败");
         std::string name;
+        size_t id = 0;
         {
             std::lock_guard guard(store->lock);
-            name = std::to_string(store->files.size() + 1) + ".mp3";
+            id = store->files.size() + 1;
+            name = std::to_string(id) + ".mp3";
             store->files[name] = file->content;
         }
         std::string url = "http://" + r.header("Host") + "/storage/audio/" + name;
-        return mediaReply(1, {{"id", "audio-" + name.substr(0, name.find('.'))}, {"url", url}, {"size", file->content.size()}}, "上传成功");
+        // The server names the clip by its id; the message service's uploads read its address.
+        return mediaReply(1, {{"id", 7700 + id}, {"url", url}, {"size", file->content.size()}}, "上传成功");
     });
     server.route("GET", "/storage/audio/*", [store](const SandboxRequest& r) {
         std::string name = r.path.substr(r.path.rfind('/') + 1);

@@ -15,6 +15,7 @@
 #include "sandbox/api/OrderRoutes.h"
 #include "sandbox/api/ScheduleRoutes.h"
 #include "sandbox/api/QaRoutes.h"
+#include "sandbox/api/HomeRoutes.h"
 #include "sandbox/api/SearchRoutes.h"
 
 namespace {
@@ -49,6 +50,7 @@ SandboxAPI::SandboxAPI(SandboxServer& server, std::string signingKey) {
         return SandboxReply::json(R"({"code":1,"result":{},"message":""})");
     });
     installSearchRoutes(server);
+    installHomeRoutes(server);
     installShellRoutes(server);
     installLocationRoutes(server);
     installFindTeacherRoutes(server);

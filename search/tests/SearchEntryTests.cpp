@@ -9,6 +9,7 @@
 #include "search/CourseSearchBar.h"
 #include "search/bar/CustomSearchBar.h"
 #include "search/SearchBar.h"
+#include "search/SearchCourseViewController.h"
 #include "search/SearchDisplayController.h"
 #include "search/SearchHistoryManager.h"
 #include "search/SearchScreens.h"
@@ -347,6 +348,34 @@ TEST_F(SearchFlowTest, SearchScreenSubmitsCancelsAndSwitchesCategory) {
     EXPECT_EQ(last("/search/organization").field("q"), "英语");
     EXPECT_EQ(screen->currentSelectIndex(), 2);
     EXPECT_EQ(SearchHistoryManager::shareInstance()->getSearchHistoryWithStyle(2)[0]->name(), "英语");
+}
+
+TEST_F(SearchFlowTest, APickedWordCancelsTheOldWordsOptionRequestsAndAsksForItsOwn) {
+    auto screen = cast<SearchViewController>(
+        kSearchViewController.make(1, std::string("数学"), std::nullopt, nullptr, Json{{"course_type", 2}}));
+    ASSERT_TRUE(screen);
+    // The old word's subject list is slow to come.
+    SandboxFault slow;
+    slow.holdBody = true;
+    slow.times = 1;
+    server.setFault("POST", "/search/courseSubjects", slow);
+    auto nav = make<UINavigationController>(make<BaseViewController>());
+    showWindow(nav);
+    runUntilIdle();
+    nav->pushViewController(screen, false);
+    ASSERT_TRUE(waitForRequests("/search/courseSubjects"));
+    EXPECT_EQ(last("/search/courseSubjects").field("q"), "数学");
+
+    screen->searchHistoryVC_didSelected_type(screen->historyViewController, "英语", 1);
+    ASSERT_TRUE(waitForRequests("/search/courseSubjects", 2));
+    EXPECT_EQ(last("/search/courseSubjects").field("q"), "英语");
+    auto* page = dynamic_cast<SearchCourseViewController*>(screen->page(1));
+    ASSERT_TRUE(page);
+    ASSERT_TRUE(runUntil([&] {
+        runUntilIdle();
+        return page->subjectOptions.is_array();
+    }));
+    EXPECT_EQ(page->preKeyword, std::optional<std::string>("英语"));
 }
 
 }  // namespace

@@ -1,6 +1,9 @@
 #include "teacher/View/TeacherDetailBHeadView.h"
 
+#include <algorithm>
 #include <cmath>
+#include <cstdlib>
+#include <functional>
 
 #include "foundation/common/VXTimer.h"
 #include "media/Voice/AudioBtn.h"
@@ -13,6 +16,9 @@
 #include "platform/uikit/UIFont.h"
 #include "platform/uikit/UIImage.h"
 #include "platform/uikit/UIScreen.h"
+#include "platform/uikit/UITapGestureRecognizer.h"
+#include "platform/uikit/UIVisualEffectView.h"
+#include "platform/net/image/UIImageView+WebCache.h"
 #include "teacher/Model/TeacherDetailHomeModel.h"
 #include "teacher/View/TeacherAudioIntroFetcher.h"
 #include "ui/widgets/VXScreenFactor.h"
@@ -40,6 +46,12 @@ Ref<UILabel> shadowedLabel(double fontSize, bool bold) {
 }
 
 bool isWideScreen() { return VXScreenFactor::widthFactor() != 1.0; }
+
+// The system version read as a number, as the blur of the count bar asks for one of 8 or later.
+bool systemVersionAtLeast(double major) {
+    const std::string version = UIDevice::currentDevice()->systemVersion();
+    return std::atof(version.c_str()) >= major;
+}
 
 // An image-service picture at its pixel size.
 std::string sizedURL(const std::optional<std::string>& url, const char* crop, double width, double height) {
@@ -117,7 +129,14 @@ void TeacherDetailBHeadView::setUpView() {
 
     infoContentView = make<UIView>();
     detailsContentView = make<UIView>();
-    detailsContentView->setBackgroundColor(UIColor::colorWithWhite(0, 0.6));
+    if (systemVersionAtLeast(8)) {
+        auto blur = make<UIVisualEffectView>(UIBlurEffect::effectWithStyle(UIBlurEffectStyleDark));
+        blur->setAlpha(0.9);
+        blur->autoresizingMask = UIViewAutoresizingFlexibleWidth | UIViewAutoresizingFlexibleHeight;
+        detailsContentView->addSubview(blur);
+    } else {
+        detailsContentView->setBackgroundColor(UIColor::colorWithWhite(0, 0.6));
+    }
     contentContainView->addSubview(infoContentView);
     contentContainView->addSubview(detailsContentView);
 
@@ -147,8 +166,16 @@ void TeacherDetailBHeadView::setUpView() {
     orgLabelBgView->layer()->borderWidth = 0.5;
     orgLabelBgView->layer()->borderColor = UIColor::colorWithWhite(1, 0.5);
     orgLabelBgView->addSubview(orgLabel);
-    for (const Ref<UIView>& v : std::vector<Ref<UIView>>{avtorImageView, videoBtn, audioBtn, nameLabel, detailLabel,
-                                                         orgLabelBgView})
+    maskView = make<UIImageView>(UIImage::imageNamed("pic_mask_"));
+    maskView->contentMode = UIViewContentModeCenter;
+    maskView->setAlpha(0.6);
+    sexImageView = make<AsynImageView>();
+    sexImageView->userInteractionEnabled = false;
+    nameView = make<UIView>();
+    nameView->addSubview(nameLabel);
+    nameView->addSubview(sexImageView);
+    for (const Ref<UIView>& v : std::vector<Ref<UIView>>{maskView, avtorImageView, videoBtn, audioBtn, nameView,
+                                                         detailLabel, orgLabelBgView})
         infoContentView->addSubview(v);
 
     courseBtn = make<DetailsBtn>(CGRect{});
@@ -198,16 +225,22 @@ void TeacherDetailBHeadView::layoutSubviews() {
     avtorImageView->setFrame({cx - 38, 0, 76, 76});
     videoBtn->setFrame({cx - 38 - 20 - 46, 76 - 5 - 46, 46, 46});
     audioBtn->setFrame({cx + 38 + 20, 76 - 5 - 46, 46, 46});
-    nameLabel->setFrame({cx - 70, 81, 140, 20});
+    // The name row: the name (at most 140 wide) centred, the sex mark and the badge after it.
+    nameView->setFrame({10, 81, w - 20, 20});
+    const double nameW = std::min(140.0, std::ceil(nameLabel->sizeThatFits({140, 20}).width));
+    nameLabel->setFrame({(w - 20 - nameW) / 2, 0, nameW, 20});
+    sexImageView->setFrame({CGRectGetMaxX(nameLabel->frame()) + 5, 4, 12, 12});
+    if (orgVIPImageView) orgVIPImageView->setFrame({CGRectGetMaxX(sexImageView->frame()) + 5, 2, badgeWidth_, 16});
     double side = isWideScreen() ? 40 : 30;
     detailLabel->setFrame({side, 108, w - 2 * side, 16});
+    maskView->setFrame({CGRectGetMidX(detailLabel->frame()) - 10, CGRectGetMidY(detailLabel->frame()) - 10, 20, 20});
     CGSize org = orgLabel->sizeThatFits({w, 21});
     orgLabelBgView->setFrame({cx - (org.width + 10) / 2, 131, org.width + 10, 21});
     orgLabel->setFrame({5, 0, org.width, 21});
 }
 
 void TeacherDetailBHeadView::animayionInit() {
-    for (const Ref<UIView>& v : std::vector<Ref<UIView>>{nameLabel, detailLabel, orgLabelBgView, videoBtn, audioBtn})
+    for (const Ref<UIView>& v : std::vector<Ref<UIView>>{nameView, detailLabel, orgLabelBgView, videoBtn, audioBtn, maskView})
         v->setAlpha(0);
     infoContentView->setTransform(CGAffineTransformMakeTranslation(0, 30));
     detailsContentView->setTransform(CGAffineTransformMakeTranslation(0, 49));
@@ -238,6 +271,23 @@ void TeacherDetailBHeadView::loadData(bool reload) {
                                scale * UIScreen::mainScreen()->bounds().size.height);
     bgImageView->setImageWithURL(background.empty() ? nullptr : NSURL::URLWithString(background),
                                  UIImage::imageNamed("Detail_bg"));
+    sexImageView->setImage(UIImage::imageNamed(profile && integerValue(profile->sex) == 1 ? "ic_detail_man_n"
+                                                                                           : "ic_detail_woman_n"));
+    // A badge made for an earlier reply stays when this one has none.
+    const auto membership = profile && profile->organization ? profile->organization->member_ship : nullptr;
+    if (membership) {
+        makeOrgVIPImageView();
+        Weak<TeacherDetailBHeadView> weakHead = weakSelf<TeacherDetailBHeadView>();
+        UIImageView_WebCache::setImageWithURL(
+            orgVIPImageView, membership->icon.value_or(""), nullptr, 0,
+            [weakHead](const Ref<UIImage>& image, const Ref<NSError>& error, ImageCacheType, const std::string&) {
+                auto me = weakHead.lock();
+                if (!me) return;
+                const CGSize size = image ? image->size() : CGSize{0, 0};
+                me->badgeWidth_ = !error && size.width > 0 && size.height > 0 ? 16 * size.width / size.height : 16;
+                me->setNeedsLayout();
+            });
+    }
     videoBtn->setHidden(integerValue(videoCount) < 1);
     audioBtn->setHidden(!profile || !profile->audio);
     auto score = data_->comments ? data_->comments->total_score : std::nullopt;
@@ -262,23 +312,63 @@ void TeacherDetailBHeadView::runEntranceAnimation() {
         auto me = weak.lock();
         if (!me) return;
         me->infoContentView->setTransform(CGAffineTransformIdentity);
+        me->maskView->setTransform(CGAffineTransformIdentity);
         if (me->countBarShown_) {
             me->detailsContentView->setTransform(CGAffineTransformIdentity);
             me->detailsContentView->setAlpha(1);
         }
     });
-    bool org = profile && profile->organization;
-    bool video = data_->album && integerValue(data_->album->video_count) >= 1;
-    bool audio = profile && profile->audio;
-    UIView::animateWithDuration(0.5, 0.3, 0.6, 2, UIViewAnimationOptions{}, [weak, org, video, audio] {
-        auto me = weak.lock();
-        if (!me) return;
-        me->nameLabel->setAlpha(1);
-        me->detailLabel->setAlpha(1);
-        if (org) me->orgLabelBgView->setAlpha(1);
-        if (video) me->videoBtn->setAlpha(1);
-        if (audio) me->audioBtn->setAlpha(1);
-    }, nullptr);
+    // The texts start 20 lower and spring up one after the other.
+    for (const Ref<UIView>& v : std::vector<Ref<UIView>>{nameView, maskView, detailLabel, orgLabelBgView})
+        v->setTransform(CGAffineTransformMakeTranslation(0, 20));
+    const bool org = profile && profile->organization;
+    const bool video = data_->album && integerValue(data_->album->video_count) >= 1;
+    const bool audio = profile && profile->audio;
+    struct Step {
+        bool run;
+        double duration, delay, damping;
+        std::function<void(TeacherDetailBHeadView&)> animate;
+    };
+    const Step steps[] = {
+        {true, 0.5, 0.3, 0.6, [](TeacherDetailBHeadView& h) {
+             h.nameView->setTransform(CGAffineTransformIdentity);
+             h.nameView->setAlpha(1);
+         }},
+        {true, 0.5, 0.4, 0.6, [](TeacherDetailBHeadView& h) {
+             h.maskView->setTransform(CGAffineTransformIdentity);
+             h.maskView->setAlpha(0.6);
+             h.detailLabel->setTransform(CGAffineTransformIdentity);
+             h.detailLabel->setAlpha(1);
+         }},
+        {org, 0.5, 0.5, 0.6, [](TeacherDetailBHeadView& h) {
+             h.orgLabelBgView->setTransform(CGAffineTransformIdentity);
+             h.orgLabelBgView->setAlpha(1);
+         }},
+        {video, 1.0, 0.5, 0.5, [](TeacherDetailBHeadView& h) { h.videoBtn->setAlpha(1); }},
+        {audio, 1.0, 0.6, 0.5, [](TeacherDetailBHeadView& h) { h.audioBtn->setAlpha(1); }},
+    };
+    for (const Step& step : steps) {
+        if (!step.run) continue;
+        auto animate = step.animate;
+        UIView::animateWithDuration(step.duration, step.delay, step.damping, 2, UIViewAnimationOptions{}, [weak, animate] {
+            if (auto me = weak.lock()) animate(*me);
+        }, nullptr);
+    }
+}
+
+void TeacherDetailBHeadView::makeOrgVIPImageView() {
+    if (orgVIPImageView) return;
+    orgVIPImageView = make<UIImageView>();
+    orgVIPImageView->contentMode = UIViewContentModeScaleAspectFit;
+    orgVIPImageView->userInteractionEnabled = true;
+    orgVIPImageView->addGestureRecognizer(
+        make<UITapGestureRecognizer>(self<TeacherDetailBHeadView>(), &TeacherDetailBHeadView::orgVIPImageViewTapAction));
+    nameView->addSubview(orgVIPImageView);
+    setNeedsLayout();
+}
+
+void TeacherDetailBHeadView::orgVIPImageViewTapAction() {
+    if (auto d = delegate.lock()) d->teacherDetailBHeadViewOrgVIPAction(self<TeacherDetailBHeadView>());
 }
 
 void TeacherDetailBHeadView::loadSegmentBtn() {

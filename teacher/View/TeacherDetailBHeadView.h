@@ -90,7 +90,13 @@ public:
     Ref<TeacherAudioIntroFetcher> audioFetcher;
 
     // Parts a test or the page probes.
-    Ref<AsynImageView> bgImageView, avtorImageView;
+    Ref<AsynImageView> bgImageView, avtorImageView, sexImageView;
+    // The organization's membership badge, made by the first reply that has one.
+    Ref<UIImageView> orgVIPImageView;
+    // The picture centred behind the slogan.
+    Ref<UIImageView> maskView;
+    // The row of the name, the sex mark and the badge.
+    Ref<UIView> nameView;
     Ref<UILabel> nameLabel, detailLabel, orgLabel;
     Ref<UIControl> orgLabelBgView;
     Ref<UIView> infoContentView, detailsContentView, contentContainView, segmentContainView;
@@ -109,9 +115,12 @@ private:
     void runEntranceAnimation();
     void segmentControlValueChanged();
     void tapped(const Ref<UIControl>& sender);
+    void orgVIPImageViewTapAction();
+    void makeOrgVIPImageView();
     void playFile(const std::string& path);
     void observeProximity(bool on);
     Ref<TeacherDetailHomeModel> data_;
     bool countBarShown_ = false;
+    CGFloat badgeWidth_ = 16;
     double bgTopInset_ = 0;
 };

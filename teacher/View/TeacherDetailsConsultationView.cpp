@@ -1,6 +1,6 @@
 #include "teacher/View/TeacherDetailsConsultationView.h"
 
-#include "platform/sdk/alertview/ContentAlertView.h"
+#include "platform/sdk/alertview/CustomAlertView.h"
 #include "platform/uikit/UIButton.h"
 #include "platform/uikit/UIFont.h"
 #include "platform/uikit/UIImage.h"
@@ -41,8 +41,9 @@ void TeacherDetailsConsultationView::didInit() {
     closeButton->setImage(UIImage::imageNamed("ic_learnheadline_close_grey_n"), UIControlStateNormal);
     closeButton->addTarget(me, &TeacherDetailsConsultationView::dismissAlertView, UIControlEventTouchUpInside);
     content->addSubview(closeButton);
-    alert = make<ContentAlertView>();
-    alert->contentView = content;
+    alert = make<CustomAlertView>("", content);
+    // A tap outside the prompt closes it and runs neither block.
+    alert->dismissedByTapOutside = [] {};
 }
 
 void TeacherDetailsConsultationView::showViewWithGotoLoginBlock(std::function<void()> login,
@@ -64,4 +65,4 @@ void TeacherDetailsConsultationView::customServiceButtonClick() {
     consultationBlock();
 }
 
-void TeacherDetailsConsultationView::dismissAlertView() { alert->dismissWithClickedButtonIndex(0, true); }
+void TeacherDetailsConsultationView::dismissAlertView() { alert->dismissWithClickedButtonIndex(-1, true); }

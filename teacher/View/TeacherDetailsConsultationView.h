@@ -7,7 +7,7 @@
 
 #include "platform/foundation/NSObject.h"
 
-class ContentAlertView;
+class CustomAlertView;
 class UIButton;
 
 class TeacherDetailsConsultationView : public NSObject {
@@ -19,6 +19,6 @@ public:
     void dismissAlertView();
 
     std::function<void()> loginBlock, consultationBlock;
-    Ref<ContentAlertView> alert;
+    Ref<CustomAlertView> alert;
     Ref<UIButton> loginButton, serviceButton, closeButton;
 };

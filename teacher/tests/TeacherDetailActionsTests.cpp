@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "platform/sdk/alertview/ContentAlertView.h"
+#include "platform/sdk/alertview/CustomAlertView.h"
 #include "platform/sdk/analytics/AnalyticsSDK.h"
 #include "platform/uikit/UIButton.h"
 #include "teacher/Model/TeacherDetailHomeModel.h"
@@ -66,6 +66,17 @@ TEST_F(TeacherActionsTest, AnonymousConsultAsksFirstAndRunsAgainAfterTheLogin) {
     ASSERT_TRUE(page->consultationView);
     EXPECT_TRUE(page->consultationView->alert->isVisible());
     EXPECT_TRUE(chat.calls().empty());
+    // A tap outside the prompt closes it and runs nothing; it can be shown again.
+    auto box = page->consultationView->alert->box();
+    ASSERT_TRUE(box);
+    CGRect inWindow = box->convertRectToView(box->bounds(), nullptr);
+    tapAt({CGRectGetMidX(inWindow), CGRectGetMaxY(inWindow) + 30}, page->consultationView->alert->window());
+    advance(0.5);
+    EXPECT_FALSE(page->consultationView->alert->isVisible());
+    EXPECT_FALSE(page->presentedViewController());
+    EXPECT_TRUE(chat.calls().empty());
+    page->contactBtnPressed();
+    ASSERT_TRUE(page->consultationView->alert->isVisible());
     // 立即登录: the prompt goes, the login screen comes; after it the consult runs again.
     page->consultationView->loginButtonClick();
     EXPECT_FALSE(page->consultationView->alert->isVisible());

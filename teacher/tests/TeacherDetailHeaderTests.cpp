@@ -3,7 +3,11 @@
 #include "platform/foundation/NSPathUtilities.h"
 #include "platform/foundation/Settings.h"
 #include "platform/render/ViewRenderer.h"
+#include "platform/net/image/UIImageView+WebCache.h"
+#include "platform/uikit/UIImage.h"
 #include "platform/uikit/UIScreen.h"
+#include "platform/uikit/UIVisualEffectView.h"
+#include "sandbox/SandboxPictures.h"
 #include "teacher/Model/TeacherDetailHomeModel.h"
 #include "teacher/tests/TeacherTest.h"
 #include "ui/widgets/LineSegmentControl.h"
@@ -91,6 +95,56 @@ TEST_F(TeacherHeaderTest, RenderedOnTwoScreensWithThePinnedTabBarUnderTheWhiteBa
         nav->popViewControllerAnimated(false);
         runUntilIdle();
     }
+}
+
+// The header's pieces as drawn: the name row with its sex mark and membership badge (which opens
+// the membership's page), the slogan's shade and the blurred count bar, after the entrance.
+TEST_F(TeacherHeaderTest, TheNameRowCarriesTheSexMarkAndTheBadgeAndTheCountBarIsBlurred) {
+    SandboxPictures::serve(server);
+    auto page = open("880001");
+    auto head = page->teacherDetailHeadView();
+    advance(2);
+    for (const Ref<UIView>& v : std::vector<Ref<UIView>>{head->nameView, head->detailLabel, head->orgLabelBgView}) {
+        EXPECT_EQ(v->alpha(), 1);
+        EXPECT_TRUE(CGAffineTransformIsIdentity(v->transform()));
+    }
+    EXPECT_NEAR(head->maskView->alpha(), 0.6, 1e-6);
+    EXPECT_EQ(head->sexImageView->superview(), head->nameView);
+    EXPECT_EQ(head->sexImageView->image(), UIImage::imageNamed("ic_detail_man_n"));
+    ASSERT_TRUE(head->orgVIPImageView);
+    EXPECT_EQ(head->orgVIPImageView->superview(), head->nameView);
+    // The badge takes its picture's width at 16 points high (a 32 × 16 picture).
+    ASSERT_TRUE(runUntil([&] {
+        head->layoutIfNeeded();
+        return head->orgVIPImageView->frame().size.width == 32;
+    })) << head->orgVIPImageView->frame().size.width << " " << UIImageView_WebCache::imageURL(head->orgVIPImageView);
+    EXPECT_EQ(head->orgVIPImageView->frame().origin.x, CGRectGetMaxX(head->sexImageView->frame()) + 5);
+    EXPECT_EQ(head->sexImageView->frame().origin.x, CGRectGetMaxX(head->nameLabel->frame()) + 5);
+    bool blurred = false;
+    for (const auto& v : head->detailsContentView->subviews()) blurred |= dynamic_cast<UIVisualEffectView*>(v.get()) != nullptr;
+    EXPECT_TRUE(blurred);
+
+    auto window = page->view()->window();
+    auto image = ViewRenderer::renderView(window, 1);
+    ASSERT_TRUE(image);
+    auto centre = [&](const Ref<UIView>& v) {
+        CGRect f = v->convertRectToView(v->bounds(), nullptr);
+        return rgb(image, static_cast<int>(CGRectGetMidX(f)), static_cast<int>(CGRectGetMidY(f)));
+    };
+    auto [sr, sg, sb] = centre(head->sexImageView);
+    EXPECT_GT(sb, sr) << "the blue man mark";
+    (void)sg;
+    auto badge = head->orgVIPImageView->convertRectToView(head->orgVIPImageView->bounds(), nullptr);
+    auto [br, bg, bb] = rgb(image, static_cast<int>(badge.origin.x + 2), static_cast<int>(CGRectGetMidY(badge)));
+    EXPECT_GT(br, 180) << "the gold badge";
+    EXPECT_LT(bb, 120) << "the gold badge";
+    (void)bg;
+
+    // A tap on the badge opens the membership's page.
+    const size_t before = nav->viewControllers().size();
+    EXPECT_EQ(tap(head->orgVIPImageView), head->orgVIPImageView);
+    runUntilIdle();
+    EXPECT_EQ(nav->viewControllers().size(), before + 1);
 }
 
 // The tab bar's underline: 50 × 2 pt of orange under the selected tab, and it moves with the tab.

@@ -1,7 +1,9 @@
+#include <algorithm>
 #include <gtest/gtest.h>
 
 #include "platform/foundation/NSNotificationCenter.h"
 #include "platform/uikit/UIApplication.h"
+#include "ui/widgets/FlowButton.h"
 #include "platform/foundation/Json.h"
 #include "ui/base/ScreenKeys.h"
 #include "teacher/Model/TeacherDetailHomeModel.h"
@@ -49,6 +51,20 @@ TEST_F(TeacherTest, TabListFollowsCoursesAndMediaAndMatchesTheHeaderSegments) {
     auto bare = TeacherDetailHomeModel::initWithDic(
         Json::parse(R"({"experience": {}, "cases": {}, "favorite": true, "album": {"media_list": null}})"));
     EXPECT_EQ(TeacherDetailsAViewController::tabKinds(bare), std::vector<std::string>{"home"});
+    // Either count alone, the other 0, brings the courses tab.
+    struct Counts {
+        int total, canOrder;
+        bool courses;
+    } counts[] = {{3, 0, true}, {0, 2, true}, {0, 0, false}};
+    for (const auto& c : counts) {
+        Json reply = Json::parse(R"({"experience": {}, "cases": {}, "favorite": true, "album": {"media_list": null}})");
+        reply["courses"] = {{"total_course_count", c.total}, {"can_order_course_count", c.canOrder}};
+        auto model = TeacherDetailHomeModel::initWithDic(reply);
+        ASSERT_TRUE(model) << c.total << "/" << c.canOrder;
+        const auto kinds = TeacherDetailsAViewController::tabKinds(model);
+        EXPECT_EQ(std::find(kinds.begin(), kinds.end(), "courses") != kinds.end(), c.courses)
+            << c.total << "/" << c.canOrder;
+    }
 }
 
 TEST_F(TeacherTest, FirstLoadSendsTheTeacherAndBuildsTheTabsOneTurnAfterTheHeader) {
@@ -212,6 +228,49 @@ TEST_F(TeacherTest, TheKeysMakerSetsTheNumberAndTheTab) {
     ASSERT_TRUE(byBridge);
     EXPECT_EQ(byBridge->teacher_id, "880004");
     EXPECT_EQ(byBridge->currentSeletedSegment(), 1);
+}
+
+}  // namespace
+
+namespace {
+
+// The back-to-top button rises once the list is scrolled past its height less the bars, goes
+// away near the top, and brings the tab on show back to its top.
+TEST_F(TeacherTest, TheBackToTopButtonFollowsTheListAndScrollsItHome) {
+    auto page = open("880001");
+    ASSERT_TRUE(page->currentViewController);
+    auto scroll = page->currentViewController->getScrollView();
+    scrollTo(page, 10);
+    EXPECT_FALSE(page->popButton_ && page->popButton_->isShow);
+    scrollTo(page, scroll->frame().size.height - 44 - 64 + 1);
+    ASSERT_TRUE(page->popButton_);
+    EXPECT_TRUE(page->popButton_->isShow);
+    EXPECT_EQ(page->popButton_->superview(), page->view());
+    advance(1);
+    EXPECT_EQ(tap(page->popButton_), page->popButton_);
+    advance(1);
+    EXPECT_EQ(scroll->contentOffset().y, -scroll->contentInset().top);
+    EXPECT_FALSE(page->popButton_->isShow) << "back at the top it goes away";
+}
+
+}  // namespace
+
+namespace {
+
+// A reload asked for while the home tab is off screen waits for the tab to be on screen.
+TEST_F(TeacherTest, AHeldBackReloadRunsWhenTheTabHasAppeared) {
+    auto page = open("880001");
+    auto home = std::dynamic_pointer_cast<TeacherDetailHomeViewController>(page->viewControllers[0]);
+    ASSERT_TRUE(home);
+    const int before = home->reloads;
+    home->reloadData(false);
+    EXPECT_EQ(home->reloads, before);
+    home->viewWillAppear(false);
+    EXPECT_EQ(home->reloads, before) << "not while it is only about to appear";
+    home->viewDidAppear(false);
+    EXPECT_EQ(home->reloads, before + 1);
+    home->viewDidAppear(false);
+    EXPECT_EQ(home->reloads, before + 1) << "once";
 }
 
 }  // namespace

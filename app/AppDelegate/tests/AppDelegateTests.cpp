@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include "im/core/Service/IMEnvironment.h"
 
 #include <algorithm>
 
@@ -729,6 +730,10 @@ TEST_F(AppDelegateTest, ForcedLogoutShowsOneAlertAndClearsOnlyOnAButton) {
         kAppLoginOutNotification, nullptr, nullptr, [&](const NSNotification&) { ++logouts; });
     KeyValueCache::sharedCache()->setObject(Json{{"k", 1}}, "MyTeacherCache");
     UIApplication::sharedApplication()->applicationIconBadgeNumber = 7;
+    // A waiting, a running and a paused download.
+    auto downloads = VXPDownloadManager::sharedManager();
+    downloads->tasks = {{1}, {2}, {3}};
+    ASSERT_TRUE(IMEnvironment::shareInstance()->isLogin()) << "the launch logged in to IM";
 
     int replies = 0;
     for (int i = 0; i < 2; ++i)
@@ -758,6 +763,9 @@ TEST_F(AppDelegateTest, ForcedLogoutShowsOneAlertAndClearsOnlyOnAButton) {
     EXPECT_FALSE(KeyValueCache::sharedCache()->containsObjectForKey("MyTeacherCache"));
     EXPECT_EQ(UIApplication::sharedApplication()->applicationIconBadgeNumber, 0);
     EXPECT_EQ(logouts, 1);
+    EXPECT_FALSE(IMEnvironment::shareInstance()->isLogin()) << "logged out of IM";
+    ASSERT_EQ(downloads->tasks.size(), 3u);
+    for (const auto& task : downloads->tasks) EXPECT_EQ(task.state, 3) << "every download paused";
     ASSERT_EQ(login.made().size(), 1u);
     EXPECT_FALSE(login.made()[0]->dismissBlock);
     NSNotificationCenter::defaultCenter()->removeObserver(observer.get());
