@@ -730,9 +730,31 @@ TEST_F(AppDelegateTest, ForcedLogoutShowsOneAlertAndClearsOnlyOnAButton) {
         kAppLoginOutNotification, nullptr, nullptr, [&](const NSNotification&) { ++logouts; });
     KeyValueCache::sharedCache()->setObject(Json{{"k", 1}}, "MyTeacherCache");
     UIApplication::sharedApplication()->applicationIconBadgeNumber = 7;
-    // A waiting, a running and a paused download.
+    // A running, a waiting and a paused download; an adapter that never answers keeps the
+    // running one in its first phase.
+    struct ForcedLogoutQuietAdapter : VXPDownloadManagerAdapter {
+        void downloadManager_fetchVideoInfoWithDownloadTask(VXPDownloadManager*, const Ref<VXPDownloadTask>&,
+                                                            Completion) override {}
+    };
     auto downloads = VXPDownloadManager::sharedManager();
-    downloads->tasks = {{1}, {2}, {3}};
+    auto quiet = make<ForcedLogoutQuietAdapter>();
+    downloads->setAdapter(quiet);
+    auto lessonTask = [](const std::string& section) {
+        auto info = make<VXPDownloadLessonInfo>();
+        info->courseNumber = 700;
+        info->sectionID = section;
+        info->index = "1";
+        info->courseType = 3;
+        info->definitionType = 1;
+        auto task = make<VXPDownloadTask>();
+        task->setLessonInfo(info);
+        return task;
+    };
+    auto paused = lessonTask("3");
+    downloads->addDownloadTasks({lessonTask("1"), lessonTask("2"), paused});
+    downloads->pauseDownloadTask(paused);
+    ASSERT_EQ(downloads->executingDownloadTasks().size(), 1u);
+    ASSERT_EQ(downloads->waitingDownloadTasks().size(), 1u);
     ASSERT_TRUE(IMEnvironment::shareInstance()->isLogin()) << "the launch logged in to IM";
 
     int replies = 0;
@@ -764,8 +786,8 @@ TEST_F(AppDelegateTest, ForcedLogoutShowsOneAlertAndClearsOnlyOnAButton) {
     EXPECT_EQ(UIApplication::sharedApplication()->applicationIconBadgeNumber, 0);
     EXPECT_EQ(logouts, 1);
     EXPECT_FALSE(IMEnvironment::shareInstance()->isLogin()) << "logged out of IM";
-    ASSERT_EQ(downloads->tasks.size(), 3u);
-    for (const auto& task : downloads->tasks) EXPECT_EQ(task.state, 3) << "every download paused";
+    ASSERT_EQ(downloads->downloadTasks().size(), 3u);
+    for (const auto& task : downloads->downloadTasks()) EXPECT_TRUE(task->isPaused()) << "every download paused";
     ASSERT_EQ(login.made().size(), 1u);
     EXPECT_FALSE(login.made()[0]->dismissBlock);
     NSNotificationCenter::defaultCenter()->removeObserver(observer.get());
