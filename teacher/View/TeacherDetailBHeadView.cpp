@@ -271,8 +271,8 @@ void TeacherDetailBHeadView::loadData(bool reload) {
                                scale * UIScreen::mainScreen()->bounds().size.height);
     bgImageView->setImageWithURL(background.empty() ? nullptr : NSURL::URLWithString(background),
                                  UIImage::imageNamed("Detail_bg"));
-    sexImageView->setImage(UIImage::imageNamed(profile && integerValue(profile->sex) == 1 ? "ic_detail_man_n"
-                                                                                           : "ic_detail_woman_n"));
+    const bool isMan = profile && integerValue(profile->sex) == 1;
+    sexImageView->setImage(UIImage::imageNamed(isMan ? "ic_detail_man_n" : "ic_detail_woman_n"));
     // A badge made for an earlier reply stays when this one has none.
     const auto membership = profile && profile->organization ? profile->organization->member_ship : nullptr;
     if (membership) {
