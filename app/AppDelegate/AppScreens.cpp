@@ -7,6 +7,7 @@
 #include "course/CourseScreens.h"
 #include "evaluation/EvaluationScreens.h"
 #include "findteacher/FindTeacherScreens.h"
+#include "forum/ForumScreens.h"
 #include "home/HomeScreens.h"
 #include "home/HomeViewController.h"
 #include "im/core/Service/VXIMManager.h"
@@ -37,6 +38,7 @@ void registerAllScreens() {
     registerSearchScreens();
     registerFindTeacherScreens();
     registerEvaluationScreens();
+    registerForumScreens();
 }
 
 void connectPageServices() {

@@ -11,6 +11,7 @@
 #include "sandbox/api/AccountRoutes.h"
 #include "sandbox/api/OrderRoutes.h"
 #include "sandbox/api/SearchRoutes.h"
+#include "sandbox/api/ForumRoutes.h"
 
 namespace {
 
@@ -73,5 +74,6 @@ SandboxAPI::SandboxAPI(SandboxServer& server, std::string signingKey) {
     web_ = std::make_shared<WebRoutes>(server);
     teacher_ = std::make_shared<TeacherRoutes>(server);
     course_ = std::make_shared<CourseRoutes>(server);
+    forum_ = ForumRoutes::install(server);
     (void)OrderRoutes(server);  // its state lives in its routes
 }

@@ -13,6 +13,7 @@
 #include "sandbox/api/WebRoutes.h"
 
 class AccountRoutes;
+class ForumRoutes;
 
 class SandboxAPI {
 public:
@@ -30,6 +31,7 @@ public:
     const CourseRoutes& courseRoutes() const { return *course_; }
     // The account routes' state (issued codes, captchas, accounts, logins).
     AccountRoutes& accounts() const { return *accounts_; }
+    ForumRoutes& forum() const { return *forum_; }
 
 private:
     std::shared_ptr<std::atomic<int>> tokens_ = std::make_shared<std::atomic<int>>(0);
@@ -37,4 +39,5 @@ private:
     std::shared_ptr<AccountRoutes> accounts_;
     std::shared_ptr<TeacherRoutes> teacher_;
     std::shared_ptr<CourseRoutes> course_;
+    std::shared_ptr<ForumRoutes> forum_;
 };
