@@ -71,12 +71,12 @@ void BBSViewController::viewDidLoad() {
     auto me = self<BBSViewController>();
     auto mine = make<UIBarButtonItem>(std::static_pointer_cast<UIView>(myBBSBarButton));
     auto messages = make<UIBarButtonItem>(std::static_pointer_cast<UIView>(messagesButton));
+    // The screen's own bar: pushed, the base's back button stays on the left.
     if (showInTabBarController()) {
-        navigationItem()->setLeftBarButtonItem(mine);
-        navigationItem()->setRightBarButtonItem(messages);
+        addLeftBarButtonItems({mine}, false);
+        addRightBarButtonItems({messages});
     } else {
-        navigationItem()->setLeftBarButtonItem(BBSViewKit::bbsCustomBackBarButtonItem(me, &BBSViewController::popBack));
-        navigationItem()->setRightBarButtonItems({messages, mine});
+        addRightBarButtonItems({messages, mine});
     }
     messageUnreadCountDidChangeWithNotification();
     NSNotificationCenter::defaultCenter()->addObserver(
@@ -87,10 +87,7 @@ void BBSViewController::viewDidLoad() {
         BBSMessageUnreadCountDidChangeNotification, BBSFramework::sharedInstance());
 }
 
-void BBSViewController::viewWillAppear(bool animated) {
-    VXPageViewController::viewWillAppear(animated);
-    if (auto navigation = navigationController()) navigation->setNavigationBarHidden(false, animated);
-}
+void BBSViewController::viewWillAppear(bool animated) { VXPageViewController::viewWillAppear(animated); }
 
 void BBSViewController::viewDidLayoutSubviews() {
     VXPageViewController::viewDidLayoutSubviews();
@@ -122,10 +119,6 @@ void BBSViewController::showMyBBS() {
 }
 
 void BBSViewController::showMessages() { showMyBBS(); }
-
-void BBSViewController::popBack() {
-    if (auto navigation = navigationController()) navigation->popViewControllerAnimated(true);
-}
 
 Ref<UIViewController> BBSViewController::pageViewController_viewControllerForPageIndex(const Ref<VXPageViewController>&,
                                                                                       long index) {

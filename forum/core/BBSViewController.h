@@ -36,7 +36,6 @@ public:
     void messageUnreadCountDidChangeWithNotification();
     void showMyBBS();
     void showMessages();
-    void popBack();
     // Returns the stack to a fresh forum home.
     void resetRootViewController();
 

@@ -17,9 +17,7 @@ void BBSGroupTabsViewController::viewDidLoad() {
     BBSTableViewController::viewDidLoad();
     setTitle(groupName.empty() ? std::string("小组") : groupName);
     auto me = self<BBSGroupTabsViewController>();
-    navigationItem()->setLeftBarButtonItem(BBSViewKit::bbsCustomBackBarButtonItem(me, &BBSGroupTabsViewController::popBack));
-    auto post = make<UIBarButtonItem>("发帖", UIBarButtonItemStylePlain, me, &BBSGroupTabsViewController::postThread);
-    navigationItem()->setRightBarButtonItem(post);
+    addRightBarButtonItem(make<UIBarButtonItem>("发帖", UIBarButtonItemStylePlain, me, &BBSGroupTabsViewController::postThread));
 }
 
 Json BBSGroupTabsViewController::fieldsForCursor(long cursor) const {
@@ -47,8 +45,4 @@ void BBSGroupTabsViewController::postThread() {
 void BBSGroupTabsViewController::postTopicViewController_isSucesess(const Ref<BBSPostTopicViewController>&,
                                                                    bool success) {
     if (success) reload();
-}
-
-void BBSGroupTabsViewController::popBack() {
-    if (auto navigation = navigationController()) navigation->popViewControllerAnimated(true);
 }

@@ -10,12 +10,14 @@ public:
     std::string apiPath() const override { return "/forum/groupList"; }
     std::string listKey() const override { return "group_list"; }
     void didSelectRow(const Json& row) override;
+    void customNavigationBar() override {}  // a page of the home: the home's bar serves
 };
 
 class BBSHotPostsTableViewController : public BBSTableViewController {
 public:
     using BBSTableViewController::BBSTableViewController;
     std::string apiPath() const override { return "/forum/hotThread"; }
+    void customNavigationBar() override {}
 };
 
 class BBSGroupTabsViewController : public BBSTableViewController, public BBSPostTopicViewControllerDelegate {
@@ -30,6 +32,5 @@ public:
     Json fieldsForCursor(long cursor) const override;
     // The post button: a login first, then the composer for this group.
     void postThread();
-    void popBack();
     void postTopicViewController_isSucesess(const Ref<BBSPostTopicViewController>&, bool success) override;
 };

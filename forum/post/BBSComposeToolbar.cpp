@@ -16,6 +16,7 @@ Ref<UIButton> BBSComposeToolbar::setupBtn(const std::string& imageName, int butt
     button->tag = buttonType;
     addSubview(button);
     if (buttonType == kPhotoButton) {
+        button->accessibilityIdentifier = "forum.compose.photo";
         numBtn = UIButton::buttonWithType(UIButtonTypeCustom);
         numBtn->setBackgroundColor(UIColor_VXCommon::bbs_red());
         if (auto label = numBtn->titleLabel()) label->setFont(UIFont::systemFontOfSize(10));

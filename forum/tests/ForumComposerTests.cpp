@@ -355,7 +355,8 @@ TEST_F(ComposerSandboxTest, AThreadWithThreePhotosReachesItsGroupsList) {
     settle();
     ASSERT_EQ(group->rows.size(), 2u);
 
-    group->postThread();  // the post button's action
+    layout();
+    ASSERT_TRUE(tapText("发帖"));
     advance(1);
     auto composer = std::dynamic_pointer_cast<BBSPostTopicViewController>(navigation->topViewController());
     ASSERT_TRUE(composer);

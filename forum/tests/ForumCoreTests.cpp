@@ -16,6 +16,7 @@
 #include "platform/foundation/NSNotificationCenter.h"
 #include "platform/foundation/NSPathUtilities.h"
 #include "platform/foundation/NSUserDefaults.h"
+#include "platform/uikit/UINavigationController.h"
 #include "platform/uikit/testing/UIKitTest.h"
 
 namespace {
@@ -234,6 +235,45 @@ TEST_F(ForumCoreTest, ThePaletteAndTheBundlePictures) {
     EXPECT_NEAR(r * 255, 0xff, 0.5);
     EXPECT_NEAR(g * 255, 0x91, 0.5);
     EXPECT_EQ(UIImage_BBSFramework::imageNamedInBBSFrameworkBundle("no-such-picture.png"), nullptr);
+}
+
+}  // namespace
+
+#include "forum/ForumScreens.h"
+#include "ui/base/ScreenKeys.h"
+
+namespace {
+
+TEST_F(ForumCoreTest, TheRegisteredHomeShowsItsPagesAndTheUnreadBadge) {
+    registerForumScreens();
+    auto screen = kMyBBSViewController.make(false);
+    auto home = std::dynamic_pointer_cast<MyBBSViewController>(screen);
+    ASSERT_TRUE(home);
+    EXPECT_FALSE(home->showInTabBarController());
+    EXPECT_TRUE(home->hidesBottomBarWhenPushed);
+    auto root = make<UIViewController>();
+    auto navigation = make<UINavigationController>(root);
+    showWindow(navigation);
+    navigation->pushViewController(home, false);
+    runUntilIdle();
+    layout();
+    EXPECT_NE(findViewByText("话题小组"), nullptr);
+    EXPECT_NE(findViewByText("热门帖子"), nullptr);
+    // Pushed: messages outermost on the right, then my forum.
+    auto right = home->getRightBarButtonItems();
+    ASSERT_EQ(right.size(), 2u);
+    EXPECT_EQ(right[0]->customView, home->messagesButton);
+    EXPECT_EQ(right[1]->customView, home->myBBSBarButton);
+
+    forum->setMessageUnreadCount(120);
+    EXPECT_EQ(home->messageUnreadCountLabel->text(), "99");
+    EXPECT_FALSE(home->messageUnreadCountLabel->isHidden());
+    forum->setMessageUnreadCount(0);
+    EXPECT_TRUE(home->messageUnreadCountLabel->isHidden());
+    navigation.reset();
+    home.reset();
+    screen.reset();
+    advance(1);
 }
 
 }  // namespace

@@ -18,7 +18,11 @@ void BBSTableViewController::viewDidLoad() {
 
 void BBSTableViewController::viewWillLayoutSubviews() {
     BaseViewController::viewWillLayoutSubviews();
-    if (tableView) tableView->setFrame(view()->bounds());
+    if (!tableView) return;
+    // Under the screen's own bar when it has one (a page of the home has none).
+    CGRect frame = view()->bounds();
+    CGFloat top = customNavBar ? kNavBarHeight : 0;
+    tableView->setFrame({0, top, frame.size.width, frame.size.height - top});
 }
 
 Json BBSTableViewController::fieldsForCursor(long cursor) const { return Json{{"next_cursor", cursor}}; }
