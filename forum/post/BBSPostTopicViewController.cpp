@@ -280,6 +280,7 @@ void BBSPostTopicViewController::addPickedImages(const std::vector<Ref<UIImage>>
         const CGFloat width = view()->bounds().size.width;
         selectPhotoView = make<BBSSelectPhotosView>(kThumbnailSide, 40, 50, 15, width, 20,
                                                     CGRect{0, kToolbarHeight, width, 180}, true);
+        selectPhotoView->addImageButton->accessibilityIdentifier = "forum.photos.add";
         bottomView->addSubview(selectPhotoView);
         selectPhotoView->delegate = std::static_pointer_cast<BBSSelectPhotoDelegate>(self<BBSPostTopicViewController>());
         selectPhotoView->addImageButton->addTarget(self<BBSPostTopicViewController>(),
