@@ -27,10 +27,8 @@ bool bbs_logStatEnabled() { return logStatEnabled(); }
 }  // namespace UIViewController_BBS
 
 void BBSViewController::didInit() {
-    VXPageViewController::didInit();
+    BaseViewController::didInit();
     setShowInTabBarController(showInTabBarController_);
-    dataSource = std::static_pointer_cast<VXPageViewControllerDataSource>(self<BBSViewController>());
-    delegate = std::static_pointer_cast<VXPageViewControllerDelegate>(self<BBSViewController>());
 }
 
 BBSViewController::~BBSViewController() { NSNotificationCenter::defaultCenter()->removeObserver(this); }
@@ -45,11 +43,9 @@ Ref<UIButton> BBSViewController::barButton(const char* imageName, void (BBSViewC
 }
 
 void BBSViewController::viewDidLoad() {
-    VXPageViewController::viewDidLoad();
+    BaseViewController::viewDidLoad();
     view()->setBackgroundColor(UIColor::whiteColor());
     setTitle("社区");
-    tabItemNormalColor = UIColor_VXCommon::bbs_grey_500();
-    tabItemSelectedColor = UIColor_VXCommon::bbs_orange();
 
     myBBSBarButton = barButton("ic_bbs_mycommunity_n.png", &BBSViewController::showMyBBS);
     messagesButton = barButton("ic_bbs_message_normal_n.png", &BBSViewController::showMessages);
@@ -87,10 +83,24 @@ void BBSViewController::viewDidLoad() {
         BBSMessageUnreadCountDidChangeNotification, BBSFramework::sharedInstance());
 }
 
-void BBSViewController::viewWillAppear(bool animated) { VXPageViewController::viewWillAppear(animated); }
+void BBSViewController::viewWillAppear(bool animated) {
+    BaseViewController::viewWillAppear(animated);
+    if (pageViewController) return;
+    // The container is made once the view has its size; its strip sits under the own bar.
+    auto me = self<BBSViewController>();
+    pageViewController = make<VXPageViewController>();
+    pageViewController->dataSource = std::static_pointer_cast<VXPageViewControllerDataSource>(me);
+    pageViewController->delegate = std::static_pointer_cast<VXPageViewControllerDelegate>(me);
+    pageViewController->tabItemNormalColor = UIColor_VXCommon::bbs_grey_500();
+    pageViewController->tabItemSelectedColor = UIColor_VXCommon::bbs_orange();
+    addChildViewController(pageViewController);
+    pageViewController->view()->setFrame(view()->bounds());
+    view()->addSubview(pageViewController->view());
+    pageViewController->didMoveToParentViewController(std::static_pointer_cast<UIViewController>(me));
+}
 
 void BBSViewController::viewDidLayoutSubviews() {
-    VXPageViewController::viewDidLayoutSubviews();
+    BaseViewController::viewDidLayoutSubviews();
     // The badge sits on the image's top-right corner: centre 2 points in and 2 down.
     if (auto image = messagesButton ? messagesButton->imageView() : nullptr)
         messageUnreadCountLabel->setCenter({image->bounds().size.width - 2, 2});

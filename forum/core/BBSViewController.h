@@ -10,7 +10,7 @@
 #include "platform/uikit/UILabel.h"
 #include "ui/base/VXPageViewController.h"
 
-class BBSViewController : public VXPageViewController,
+class BBSViewController : public BaseViewController,
                           public VXPageViewControllerDataSource,
                           public VXPageViewControllerDelegate {
 public:
@@ -24,6 +24,7 @@ public:
     void didInit() override;
     ~BBSViewController() override;
 
+    Ref<VXPageViewController> pageViewController;  // the paging container, a child screen
     Ref<UIButton> myBBSBarButton;
     Ref<UIButton> messagesButton;
     Ref<UILabel> messageUnreadCountLabel;

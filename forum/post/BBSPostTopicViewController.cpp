@@ -104,6 +104,7 @@ void BBSPostTopicViewController::setUpView() {
     postTopicTextView->placeholder = "请输入帖子内容（1-10000字）";
     postTopicTextView->placeholderColor = UIColor_VXCommon::bbs_grey_300();
     postTopicTextView->setDelegate(me);
+    postTopicTextView->accessibilityIdentifier = "forum.compose.body";
     view()->addSubview(postTopicTextView);
     center->addObserver(me, &BBSPostTopicViewController::textViewEditChanged, UITextViewTextDidChangeNotification,
                         postTopicTextView);
