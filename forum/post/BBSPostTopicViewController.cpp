@@ -248,12 +248,13 @@ void BBSPostTopicViewController::OpenCancel() {
 void BBSPostTopicViewController::imagePickerController_didFinishPickingMediaWithInfo(
     const Ref<UIImagePickerController>& picker, const UIImagePickerMediaInfo& info) {
     auto image = info.originalImage;
-    if (picker) picker->dismissViewControllerAnimated(true);
+    (void)picker;
+    dismissViewControllerAnimated(true);
     if (image) addPickedImages({image});
 }
 
-void BBSPostTopicViewController::imagePickerControllerDidCancel(const Ref<UIImagePickerController>& picker) {
-    if (picker) picker->dismissViewControllerAnimated(true);
+void BBSPostTopicViewController::imagePickerControllerDidCancel(const Ref<UIImagePickerController>&) {
+    dismissViewControllerAnimated(true);
 }
 
 Ref<UIImage> BBSPostTopicViewController::thumbnailWithImage(const Ref<UIImage>& image, CGSize size) {

@@ -2,6 +2,8 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
+
 #include "forum/ui/UIColor+BBS.h"
 #include "platform/uikit/UIImageView.h"
 
@@ -85,8 +87,10 @@ void BBSSelectPhotosView::setupPhoto(const std::vector<Ref<UIImage>>& images) {
     long n = imageCount;
     scrollView->bounces = true;
     addImageButton->setFrame({slotX(n), topMargin, pictureSide, pictureSide});
-    scrollView->setContentOffset({slotX(n + 1), 0});
+    // The row shows its end as far as the content allows.
     scrollView->setContentSize({slotX(n + 1), topMargin + pictureSide});
+    CGFloat end = std::max<CGFloat>(0, slotX(n + 1) - scrollView->bounds().size.width);
+    scrollView->setContentOffset({std::min(slotX(n + 1), end), 0});
     addImageButton->setHidden(n >= cap());
     if (auto listener = delegate.lock()) listener->setupSmallimageiconNumber(n);
     refreshCountLine();

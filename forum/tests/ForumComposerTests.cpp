@@ -236,6 +236,7 @@ TEST_F(ComposerTest, TheGridPlacesItsAddButtonCountsAndCapsAtNine) {
     auto grid = composer->selectPhotoView;
     EXPECT_EQ(grid->addImageButton->frame().origin.x, 300);  // 15 + 3 × (80 + 15)
     EXPECT_EQ(grid->selectedImageNumLabel->text(), "已选3张,还可选6张");
+    EXPECT_EQ(grid->scrollView->contentOffset().x, 20);  // 395 of content in a row of 375: the end shows
     auto tile = grid->scrollView->viewWithTag(BBSSelectPhotosView::kFirstTileTag);
     auto remove = tile->subviews().back();
     EXPECT_EQ(remove->frame().origin.y, 0);
