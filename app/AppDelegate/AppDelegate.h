@@ -22,7 +22,7 @@
 #include "platform/uikit/UIApplication.h"
 #include "platform/uikit/UIResponder.h"
 #include "im/core/Service/IMDelegates.h"
-#include "forum/BBSUniqueDelegate.h"
+#include "forum/core/BBSUniqueDelegate.h"
 #include "app/Intro/GuideView.h"
 #include "routing/VXSURLSchemeHost.h"
 #include "app/Base/AppNotifications.h"

@@ -8,6 +8,7 @@
 #include "course/CourseScreens.h"
 #include "evaluation/EvaluationScreens.h"
 #include "findteacher/FindTeacherScreens.h"
+#include "forum/ForumScreens.h"
 #include "home/HomeScreens.h"
 #include "home/HomeViewController.h"
 #include "im/core/Service/VXIMManager.h"
@@ -45,6 +46,7 @@ void registerAllScreens() {
     registerChatScreens();
     registerScheduleScreens();
     registerQaScreens();
+    registerForumScreens();
 }
 
 void connectPageServices() {

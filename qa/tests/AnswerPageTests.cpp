@@ -84,7 +84,7 @@ TEST_F(AnswerPageTest, APhotoReplyIsUploadedThenAnswered) {
     ASSERT_TRUE(runUntil([&] { return refreshed(page); }));
     ASSERT_EQ(server.requests("/storage/uploadImage").size(), 1u);
     ASSERT_EQ(replies().size(), 1u);
-    EXPECT_EQ(replies()[0].pic, "img-1");
+    EXPECT_EQ(replies()[0].pic, "100001");
     EXPECT_EQ(replies()[0].content, "");
 }
 

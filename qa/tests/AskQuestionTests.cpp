@@ -192,7 +192,7 @@ TEST_F(AskQuestionTest, APhotoIsCroppedUploadedOnceAndItsIdPosted) {
     runUntilIdle();
     ASSERT_EQ(server.requests("/storage/uploadImage").size(), 1u);
     auto ask = server.requests("/wenda/askQuestion").front();
-    EXPECT_EQ(ask.field("pic"), "img-1");
+    EXPECT_EQ(ask.field("pic"), "100001");
     EXPECT_EQ(ask.field("content"), "") << "a photo alone is a question";
     EXPECT_EQ(ask.field("integral"), "0");
     ASSERT_TRUE(runUntil([&] { return navigationStackClassNames().back() == "MyQuestionViewController"; }));

@@ -17,6 +17,7 @@
 #include "sandbox/api/QaRoutes.h"
 #include "sandbox/api/HomeRoutes.h"
 #include "sandbox/api/SearchRoutes.h"
+#include "sandbox/api/ForumRoutes.h"
 
 namespace {
 
@@ -82,6 +83,7 @@ SandboxAPI::SandboxAPI(SandboxServer& server, std::string signingKey) {
     web_ = std::make_shared<WebRoutes>(server);
     teacher_ = std::make_shared<TeacherRoutes>(server);
     course_ = std::make_shared<CourseRoutes>(server);
+    forum_ = ForumRoutes::install(server);
     (void)OrderRoutes(server);  // its state lives in its routes
     pay_ = std::make_shared<PayRoutes>(server);
     (void)ScheduleRoutes(server);

@@ -15,6 +15,7 @@
 
 class AccountRoutes;
 class QaRoutes;
+class ForumRoutes;
 
 class SandboxAPI {
 public:
@@ -35,6 +36,7 @@ public:
     PayRoutes& payRoutes() const { return *pay_; }
     // The question-and-answer routes' state (replies received, the balance).
     const QaRoutes& qaRoutes() const { return *qa_; }
+    ForumRoutes& forum() const { return *forum_; }
 
 private:
     std::shared_ptr<std::atomic<int>> tokens_ = std::make_shared<std::atomic<int>>(0);
@@ -44,4 +46,5 @@ private:
     std::shared_ptr<CourseRoutes> course_;
     std::shared_ptr<PayRoutes> pay_;
     std::shared_ptr<QaRoutes> qa_;
+    std::shared_ptr<ForumRoutes> forum_;
 };

@@ -47,8 +47,9 @@ WebRoutes::WebRoutes(SandboxServer& server) : state_(std::make_shared<State>()) 
         std::lock_guard<std::mutex> guard(state->lock);
         state->uploads.push_back({file.fileName, file.contentType, file.content});
         std::string name = "upload-" + std::to_string(state->uploads.size()) + ".jpg";
-        return webAnswer(1, "上传成功",
-                         {{"id", "img-" + std::to_string(state->uploads.size())}, {"url", "/pictures/" + name}, {"size", file.content.size()}});
+        return webAnswer(1, "上传成功", {{"id", std::to_string(100000 + state->uploads.size())},
+                                         {"url", "/pictures/" + name},
+                                         {"size", file.content.size()}});
     });
     server.serveStatic("/pages", pagesDirectory());
     server.serveStatic("/media", mediaDirectory());

@@ -147,7 +147,7 @@ struct NewCommentProperties {
     KEY(AboutViewController, "me", false, long) /* type */                                                         \
     KEY(MyIntegarelListViewController, "me", false, bool) /* has_checkin */                                        \
     /* forum */                                                                                                    \
-    KEY(MyBBSViewController, "forum", false, bool)                                                                 \
+    KEY(MyBBSViewController, "forum", true, bool)                                                                  \
     KEY(MyAtAndFansNoScreenedViewController, "forum", false, ScreenArgs::Text, ScreenArgs::Text, long) /* userNumber, userRole, type */ \
     /* live and video */                                                                                           \
     KEY(BellVideoCoursesViewController, "live", false, ScreenArgs::Text) /* name */                                \

@@ -1,0 +1,26 @@
+#pragma once
+// The forum's loading indicator and its bar items, as every forum screen uses them.
+
+#include "platform/uikit/UIBarButtonItem.h"
+#include "platform/uikit/UIImage.h"
+#include "ui/base/hud/CustomProgressHUD.h"
+
+// The forum's loading indicator: the client's own, counted apart from other screens' HUDs.
+class BBS_CustomProgressHUD : public CustomProgressHUD {
+public:
+    using CustomProgressHUD::CustomProgressHUD;
+};
+
+namespace BBSViewKit {
+inline Ref<BBS_CustomProgressHUD> showProgress(const Ref<UIView>& view) {
+    return CustomProgressHUD::showInView<BBS_CustomProgressHUD>(view);
+}
+inline void hideProgress(const Ref<UIView>& view) { CustomProgressHUD::hideViewForView<BBS_CustomProgressHUD>(view); }
+
+inline constexpr const char* kBackImage = "ic_arrow_back_orange_n.png";
+// The forum's back item: the orange arrow of the main resources.
+template <class T, class A>
+Ref<UIBarButtonItem> bbsCustomBackBarButtonItem(const Ref<T>& target, A action) {
+    return make<UIBarButtonItem>(UIImage::imageNamed(kBackImage), UIBarButtonItemStylePlain, target, action);
+}
+}  // namespace BBSViewKit
