@@ -10,6 +10,7 @@
 #include "sandbox/api/MediaRoutes.h"
 #include "sandbox/api/AccountRoutes.h"
 #include "sandbox/api/OrderRoutes.h"
+#include "sandbox/api/EvaluationRoutes.h"
 #include "sandbox/api/SearchRoutes.h"
 
 namespace {
@@ -74,4 +75,5 @@ SandboxAPI::SandboxAPI(SandboxServer& server, std::string signingKey) {
     teacher_ = std::make_shared<TeacherRoutes>(server);
     course_ = std::make_shared<CourseRoutes>(server);
     (void)OrderRoutes(server);  // its state lives in its routes
+    (void)EvaluationRoutes(server);  // so does this one's
 }
