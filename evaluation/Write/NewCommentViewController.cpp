@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "app/Base/NSString+utils.h"
+#include "app/Base/AppNotifications.h"
 #include "network/api/APIClient+Course.h"
 #include "network/api/APIClient+VideoCourse.h"
 #include "platform/foundation/NSNotificationCenter.h"
@@ -25,7 +25,6 @@ using namespace UIImage_utils;
 namespace {
 
 constexpr CGFloat kWriteBarHeight = 64;
-constexpr const char* kOrderRefreshNotificationName = "kAppOrderVCRefreshNotification";
 constexpr const char* kShortTextToast = "评价内容没到15字哦~写一些上课感受吧~";
 
 struct StarRow {
@@ -357,7 +356,7 @@ void NewCommentViewController::doneBtnPressed() {
             if (response->code == 7003) return me->contentIllegalNotice();
             if (response->code != ResponseCodeSuccess) return HUDView::showMessage(response->message, me->view(), 2.0);
             AnalyticsSDK::shared()->event("commentEditDeliverSuccessSummary");
-            NSNotificationCenter::defaultCenter()->postNotificationName(kOrderRefreshNotificationName, nullptr);
+            NSNotificationCenter::defaultCenter()->postNotificationName(kAppOrderVCRefreshNotification, nullptr);
             if (me->reloadWenViewBlock) me->reloadWenViewBlock();
             if (auto nav = me->navigationController()) nav->popViewControllerAnimated(true);
         },
