@@ -391,6 +391,11 @@ void NewCommentViewController::backAction(const Ref<NSObject>& sender) {
     alert->show();
 }
 
+void NewCommentViewController::touchesBegan(const UITouchSet& touches, const Ref<UIEvent>& event) {
+    view()->endEditing(true);
+    ScrollableBaseViewController::touchesBegan(touches, event);
+}
+
 void NewCommentViewController::viewWillAppear(bool animated) {
     ScrollableBaseViewController::viewWillAppear(animated);
     AnalyticsSDK::shared()->event("commentEditSummary");

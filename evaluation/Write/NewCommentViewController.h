@@ -70,6 +70,8 @@ public:
     void doneBtnPressed();
     void contentIllegalNotice();
     void backAction(const Ref<NSObject>& sender) override;
+    // A touch on the form outside the fields hides the keyboard.
+    void touchesBegan(const UITouchSet& touches, const Ref<UIEvent>& event) override;
 
     // The count line's text for a text length in UTF-16 units.
     static std::string countLine(unsigned long length);
