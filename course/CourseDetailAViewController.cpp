@@ -401,7 +401,7 @@ void CourseDetailAViewController::courseDetailABaseInfoTableViewCell_certViewTap
     openURL(url);
 }
 
-void CourseDetailAViewController::turnToStudentHomeViewWith(const Ref<UITableViewCell>&, const Ref<CommentModel>& model) {
+void CourseDetailAViewController::turnToStudentHomeViewWith(const Ref<UIView>&, const Ref<CommentModel>& model) {
     if (!model || !model->user || isEmpty(model->user->url)) return;
     // The web page keeps its bridge and cookies to the hosts it trusts.
     auto page = kBaseWebViewController.make(model->user->url, std::nullopt, false);

@@ -69,7 +69,7 @@ public:
                                                                  const Ref<CourseInfoModel>& model) override;
     void courseDetailABaseInfoTableViewCell_certViewTapAction(const Ref<CourseDetailABaseInfoTableViewCell>& cell,
                                                               const std::string& url) override;
-    void turnToStudentHomeViewWith(const Ref<UITableViewCell>& cell, const Ref<CommentModel>& model) override;
+    void turnToStudentHomeViewWith(const Ref<UIView>& cell, const Ref<CommentModel>& model) override;
     void moreComment(const Ref<NSObject>& sender);
     void shareTimeLine();
     void shareSession();

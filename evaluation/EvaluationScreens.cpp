@@ -1,6 +1,7 @@
 #include "evaluation/EvaluationScreens.h"
 
 #include "evaluation/List/TeacherCommentListViewController.h"
+#include "evaluation/Write/NewCommentViewController.h"
 #include "ui/base/ScreenKeys.h"
 
 void registerEvaluationScreens() {
@@ -10,4 +11,16 @@ void registerEvaluationScreens() {
             page->hidesBottomBarWhenPushed = true;
             return page;
         });
+    kNewCommentViewController.registerMaker([](ScreenArgs::NewCommentProperties p) -> Ref<UIViewController> {
+        auto page = make<NewCommentViewController>();
+        page->purchase_id = std::move(p.purchase_id);
+        page->serial_number = std::move(p.serial_number);
+        if (p.teacherNumber) page->setTeacherNumber(p.teacherNumber);
+        if (p.notice && !p.notice->empty()) page->setNotice(p.notice);
+        page->isCloseWebView = p.isCloseWebView;
+        page->isShowSuccessShareView = p.isShowSuccessShareView;
+        page->reloadWenViewBlock = std::move(p.reloadWenViewBlock);
+        page->hidesBottomBarWhenPushed = true;
+        return page;
+    });
 }

@@ -1,4 +1,5 @@
 #pragma once
-// The orders' notification names.
+// The orders' notification names: the order lists' refresh, which the evaluation screens post
+// too, is one of the app's own events.
 
-inline constexpr const char* kAppOrderVCRefreshNotification = "kAppOrderVCRefreshNotification";
+#include "app/Base/AppNotifications.h"

@@ -435,7 +435,7 @@ void TeacherDetailCoursesViewController::pushWeb(const std::optional<std::string
     nav->pushViewController(page, true);
 }
 
-void TeacherDetailCoursesViewController::turnToStudentHomeViewWith(const Ref<UITableViewCell>&,
+void TeacherDetailCoursesViewController::turnToStudentHomeViewWith(const Ref<UIView>&,
                                                                   const Ref<CommentModel>& model) {
     if (model && model->user && !isEmpty(model->user->url)) pushWeb(model->user->url);
 }

@@ -72,7 +72,7 @@ public:
     void scrollViewDidScroll(const Ref<UIScrollView>& scrollView) override {
         TeacherDetailTabViewController::scrollViewDidScroll(scrollView);
     }
-    void turnToStudentHomeViewWith(const Ref<UITableViewCell>& cell, const Ref<CommentModel>& model) override;
+    void turnToStudentHomeViewWith(const Ref<UIView>& cell, const Ref<CommentModel>& model) override;
 
     void scheduleBtnAction();
     void gotoAllComment();

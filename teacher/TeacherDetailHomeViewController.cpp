@@ -633,7 +633,7 @@ void TeacherDetailHomeViewController::routerEventWithName(const std::string& eve
     pop->show();
 }
 
-void TeacherDetailHomeViewController::turnToStudentHomeViewWith(const Ref<UITableViewCell>&,
+void TeacherDetailHomeViewController::turnToStudentHomeViewWith(const Ref<UIView>&,
                                                                const Ref<CommentModel>& model) {
     if (model && model->user && !isEmpty(model->user->url)) gotoWebVC(model->user->url);
 }

@@ -66,7 +66,7 @@ public:
 
     // --- rows' callbacks
     void routerEventWithName(const std::string& eventName, const VXRouterUserInfo& userInfo) override;
-    void turnToStudentHomeViewWith(const Ref<UITableViewCell>& cell, const Ref<CommentModel>& model) override;
+    void turnToStudentHomeViewWith(const Ref<UIView>& cell, const Ref<CommentModel>& model) override;
 
     // --- navigation
     void gotoWebVC(const std::optional<std::string>& url);

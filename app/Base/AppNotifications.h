@@ -16,3 +16,5 @@ inline constexpr const char* kCustomTabBarDiscoverDissmissbadgeNotification =
 inline constexpr const char* kAppLocateSuccessNotification = "kAppLocateSuccessNotification";
 inline constexpr const char* kAppLocationClosedNotification = "kAppLocationClosedNotification";
 inline constexpr const char* kAppLocateFailNotification = "kAppLocateFailNotification";
+// The order lists reload: an order changed, or an evaluation of one was sent.
+inline constexpr const char* kAppOrderVCRefreshNotification = "kAppOrderVCRefreshNotification";

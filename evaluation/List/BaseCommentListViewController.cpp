@@ -1,6 +1,13 @@
 #include "evaluation/List/BaseCommentListViewController.h"
 
 #include "app/Base/UserDefaultTool.h"
+#include "evaluation/List/BaseCommentListTableViewCell.h"
+#include "evaluation/List/PersonalValuationSameCourseViewController.h"
+#include "platform/sdk/analytics/AnalyticsSDK.h"
+#include "platform/uikit/NSString+Drawing.h"
+#include "platform/uikit/UIScreen.h"
+#include "ui/widgets/UIColor+VXCommon.h"
+#include "ui/widgets/UIImage+utils.h"
 #include "evaluation/View/TeacherDetailSelectCommentPopupView.h"
 #include "network/api/APIClient+Course.h"
 #include "platform/foundation/Dispatch.h"
@@ -11,20 +18,42 @@
 #include "platform/uikit/UIColor.h"
 #include "platform/uikit/UIFont.h"
 #include "ui/base/hud/LoadFailedView.h"
+#include "ui/base/hud/NoRecordView.h"
 #include "ui/base/refresh/UIScrollView+VXRefresh.h"
 
 using namespace UIScrollView_VXRefresh;
 
+using namespace UIColor_VXCommon;
+using namespace UIImage_utils;
+
 namespace {
 
-constexpr CGFloat kTagRowHeight = 40, kRowHeight = 90;
-constexpr const char* kCellId = "CommentCell";
+constexpr const char* kCellId = "TeacherCommentTableViewCell";
 
-// "%@(%@)", a count of 1000 or more as "999+".
-std::string tagTitle(const Json& tag) {
-    const std::string name = jsonText(tag, "name");
-    const long count = jsonLong(tag, "count");
-    return name + "(" + (count >= 1000 ? std::string("999+") : jsonText(tag, "count", "0")) + ")";
+const Json& tagsOf(const Json& result) { return jsonArray(jsonObject(result, "additional"), "comment_tag"); }
+
+CGFloat tagTextWidth(const Json& tag) {
+    return NSString_Drawing::sizeWithFont(jsonText(tag, "name"), UIFont::systemFontOfSize(12)).width;
+}
+
+// The frames of the tag buttons, row by row: 10 in, 36 a row, breaking at screen width − 30.
+std::vector<CGRect> tagFrames(const Json& tags) {
+    std::vector<CGRect> frames;
+    if (!tags.is_array()) return frames;
+    const CGFloat limit = UIScreen::mainScreen()->bounds().size.width - 30;
+    CGFloat x = 10;
+    long row = 1;
+    for (const auto& tag : tags) {
+        const CGFloat t = tagTextWidth(tag);
+        CGFloat bx = x;
+        if (x + t + 10 > limit) {
+            ++row;
+            bx = 10;
+        }
+        frames.push_back({bx, static_cast<CGFloat>(row - 1) * BaseCommentListViewController::kTagRowStep + 10, t + 20, 26});
+        x = bx + t + 20 + 5;
+    }
+    return frames;
 }
 
 }  // namespace
@@ -65,15 +94,19 @@ void BaseCommentListViewController::viewDidLoad() {
     headerView = make<UIView>(CGRect{0, 0, view()->bounds().size.width, 0});
     headerView->setBackgroundColor(UIColor::whiteColor());
     headerView->setHidden(true);
+    tagView = make<UIView>(CGRect{0, 0, view()->bounds().size.width, 0});
+    tagView->setBackgroundColor(UIColor::whiteColor());
+    headerView->addSubview(tagView);
     tableView_ = make<UIRefreshTableView>(view()->bounds(), UITableViewStyleGrouped);
     tableView_->autoresizingMask = UIViewAutoresizingFlexibleWidth | UIViewAutoresizingFlexibleHeight;
     tableView_->setBackgroundColor(UIColor::clearColor());
     tableView_->separatorStyle = UITableViewCellSeparatorStyleNone;
     tableView_->setDataSource(weakSelf<BaseCommentListViewController>());
     tableView_->setDelegate(self<BaseCommentListViewController>());
-    tableView_->setCanEnableRefresh(true);
+    tableView_->backgroundView = make<UIView>(CGRectZero);
+    tableView_->setCanEnableRefresh(false);
     tableView_->setCanEnableLoadMore(false);
-    tableView_->registerClass<UITableViewCell>(kCellId);
+    tableView_->registerClass<BaseCommentListTableViewCell>(kCellId);
     view()->addSubview(tableView_);
 }
 
@@ -81,7 +114,7 @@ void BaseCommentListViewController::viewWillAppear(bool animated) {
     BaseViewController::viewWillAppear(animated);
     if (!refreshTheVC || !isRequestWhenApper) return;
     next_cursor = 1;
-    tableView_->setContentOffset({0, 0}, false);
+    tableView_->setContentOffset({0, 0}, true);
     Weak<BaseCommentListViewController> weak = weakSelf<BaseCommentListViewController>();
     dispatch_after(dispatch_time(DISPATCH_TIME_NOW, static_cast<int64_t>(0.1 * NSEC_PER_SEC)), dispatch_get_main_queue(), [weak] {
         if (auto me = weak.lock()) me->requestServer();
@@ -89,9 +122,9 @@ void BaseCommentListViewController::viewWillAppear(bool animated) {
 }
 
 void BaseCommentListViewController::requestServer() {
-    if (emptyLabel) {
-        emptyLabel->removeFromSuperview();
-        emptyLabel.reset();
+    if (emptyView) {
+        emptyView->removeFromSuperview();
+        emptyView.reset();
     }
 }
 
@@ -104,79 +137,107 @@ void BaseCommentListViewController::setHeaderContentView(const Ref<UIView>& cont
 
 void BaseCommentListViewController::layoutHeader() {
     const CGFloat w = view()->bounds().size.width;
-    CGFloat y = 0;
-    if (headerContentView) {
-        auto f = headerContentView->frame();
-        headerContentView->setFrame({0, 0, w, f.size.height});
-        y = f.size.height;
-    }
-    CGFloat x = 10;
-    for (const auto& button : tagButtons) {
-        button->setFrame({x, y + 6, 100, kTagRowHeight - 12});
-        x += 110;
-    }
-    if (!tagButtons.empty()) y += kTagRowHeight;
-    headerView->setFrame({0, 0, w, y});
+    const CGFloat contentHeight = headerContentView ? headerContentView->frame().size.height : 0;
+    if (headerContentView) headerContentView->setFrame({0, 0, w, contentHeight});
+    const CGFloat a = heightWithSelectedSubject(tagsOf(resultDic_));
+    headerView->setFrame({0, 0, w, contentHeight + a});
+    tagView->setFrame({0, contentHeight, w, a});
     tableView_->setTableHeaderView(headerView);
 }
 
-void BaseCommentListViewController::setResultDic(const Json& result) {
-    resultDic_ = result.is_object() ? result : Json::object();
-    headerView->setHidden(false);
-    if (next_cursor == 1) commentList.clear();
-    const bool hasMore = jsonLong(resultDic_, "has_more") != 0;
-    next_cursor = jsonLong(resultDic_, "next_cursor", next_cursor + 1);
-    auto page = CommentModel::initWithNSArrayDic(jsonArray(resultDic_, "comment_list"));
-    commentList.insert(commentList.end(), page.begin(), page.end());
-    canCommentList = jsonArray(resultDic_, "can_comment_list").is_array() ? jsonArray(resultDic_, "can_comment_list") : Json::array();
-    const Json& additional = jsonObject(resultDic_, "additional");
-    if (jsonArray(additional, "comment_type").is_array()) commentTypes = jsonArray(additional, "comment_type");
-    tableView_->setCanEnableLoadMore(hasMore);
-    const Json tags = jsonArray(additional, "comment_tag").is_array() ? jsonArray(additional, "comment_tag") : Json::array();
-    Weak<BaseCommentListViewController> weak = weakSelf<BaseCommentListViewController>();
-    dispatch_async(dispatch_get_main_queue(), [weak, tags] {
-        auto me = weak.lock();
-        if (!me) return;
-        if (me->isNeedUpdateTagView) {
-            me->isNeedUpdateTagView = false;
-            for (const auto& b : me->tagButtons) b->removeFromSuperview();
-            me->tagButtons.clear();
-            for (const auto& tag : tags) {
-                auto button = UIButton::buttonWithType(UIButtonTypeCustom);
-                button->setTitle(tagTitle(tag), UIControlStateNormal);
-                button->setTitleColor(UIColor::grayColor(), UIControlStateNormal);
-                const std::string value = jsonText(tag, "value");
-                button->addBlock([weak, value](NSObject*) {
-                    if (auto list = weak.lock()) list->tagTapped(value);
-                }, UIControlEventTouchUpInside);
-                me->headerView->addSubview(button);
-                me->tagButtons.push_back(button);
-            }
-            me->layoutHeader();
-        }
-        headerEndRefreshing(me->tableView_);
-        footerEndRefreshing(me->tableView_);
-        me->tableView_->reloadData();
-        if (me->commentList.empty()) me->noCommentData();
-    });
+CGFloat BaseCommentListViewController::heightWithSelectedSubject(const Json& tags) {
+    const auto frames = tagFrames(tags);
+    if (frames.empty()) return 0;
+    return frames.back().origin.y - 10 + kTagRowStep + 10;
 }
 
-void BaseCommentListViewController::tagTapped(const std::string& value) {
-    commentTagValue = value;
+void BaseCommentListViewController::setUpTagView() {
+    if (!isNeedUpdateTagView) return;
+    for (const auto& v : std::vector<Ref<UIView>>(tagView->subviews())) v->removeFromSuperview();
+    layoutHeader();
+    for (const auto& b : tagButtons) b->removeFromSuperview();
+    tagButtons.clear();
+    const Json& tags = tagsOf(resultDic_);
+    const auto frames = tagFrames(tags);
+    for (size_t i = 0; i < frames.size(); ++i) {
+        const Json& tag = tags[i];
+        auto button = UIButton::buttonWithType(UIButtonTypeCustom);
+        button->setFrame(frames[i]);
+        button->tag = kFirstTagTag + static_cast<long>(i);
+        button->layer()->cornerRadius = 2;
+        button->setClipsToBounds(true);
+        button->setTitle(jsonText(tag, "name"), UIControlStateNormal);
+        button->titleLabel()->setFont(UIFont::systemFontOfSize(12));
+        button->setTitleColor(vx_grey_600(), UIControlStateNormal);
+        const bool grey = jsonLong(tag, "type") == 2;
+        button->setBackgroundImage(imageWithColor(grey ? vx_grey_100() : vx_orange_50(), 2), UIControlStateNormal);
+        for (UIControlState state : {UIControlState(UIControlStateHighlighted), UIControlState(UIControlStateSelected), UIControlState(UIControlStateSelected | UIControlStateHighlighted)}) {
+            button->setTitleColor(UIColor::whiteColor(), state);
+            button->setBackgroundImage(imageWithColor(vx_orange(), 2), state);
+        }
+        button->addTarget(self<BaseCommentListViewController>(), &BaseCommentListViewController::tagBtnSelect,
+                          UIControlEventTouchUpInside);
+        const bool selected = jsonBool(tag, "selected");
+        button->setSelected(selected);
+        if (selected) commentTagValue = jsonAsText(tag.value("value", Json()));
+        tagView->addSubview(button);
+        tagButtons.push_back(button);
+    }
+}
+
+void BaseCommentListViewController::tagBtnSelect(const Ref<UIButton>& button) {
+    AnalyticsSDK::shared()->event("commentFilterClick");
+    isNeedUpdateTagView = false;
+    if (!button) return;
+    selectTagIndex = button->tag - kFirstTagTag;
+    const Json& tags = tagsOf(resultDic_);
+    if (!tags.is_array() || tags.empty() || button->isSelected()) return;
+    if (selectTagIndex < 0 || static_cast<size_t>(selectTagIndex) >= tags.size()) return;
+    for (const auto& b : tagButtons) b->setSelected(false);
+    button->setSelected(true);
+    commentTagValue = jsonAsText(tags[static_cast<size_t>(selectTagIndex)].value("value", Json()));
     next_cursor = 1;
+    resultDic_ = Json();
     commentList.clear();
     tableView_->reloadData();
     requestServer();
 }
 
+void BaseCommentListViewController::setResultDic(const Json& result) {
+    resultDic_ = result.is_object() ? result : Json::object();
+    headerView->setHidden(false);
+    tableView_->scrollEnabled = true;
+    isShowLoading = true;
+    if (next_cursor == 1) commentList.clear();
+    if (next_cursor > 1) footerEndRefreshing(tableView_);
+    next_cursor = jsonLong(resultDic_, "next_cursor", next_cursor + 1);
+    has_more = jsonBool(resultDic_, "has_more");
+    auto page = CommentModel::initWithNSArrayDic(jsonArray(resultDic_, "comment_list"));
+    commentList.insert(commentList.end(), page.begin(), page.end());
+    const Json& canComment = jsonArray(resultDic_, "can_comment_list");
+    canCommentList = canComment.is_array() ? canComment : Json::array();
+    const Json& types = jsonArray(jsonObject(resultDic_, "additional"), "comment_type");
+    commentTypes = types.is_array() ? types : Json::array();
+    tableView_->setCanEnableLoadMore(has_more);
+    Weak<BaseCommentListViewController> weak = weakSelf<BaseCommentListViewController>();
+    dispatch_async(dispatch_get_main_queue(), [weak] {
+        auto me = weak.lock();
+        if (!me) return;
+        me->setUpTagView();
+        me->tableView_->reloadData();
+        if (me->commentList.empty()) me->noCommentData();
+    });
+    // Before the queued rebuild runs: every handled reply, a further page too, rebuilds the tags.
+    isNeedUpdateTagView = true;
+}
+
 void BaseCommentListViewController::noCommentData() {
-    if (emptyLabel) return;
-    emptyLabel = make<UILabel>(CGRect{0, headerView->frame().size.height + 40, tableView_->bounds().size.width, 20});
-    emptyLabel->setText(kNoCommentText);
-    emptyLabel->textAlignment = NSTextAlignmentCenter;
-    emptyLabel->setFont(UIFont::systemFontOfSize(14));
-    emptyLabel->textColor = UIColor::grayColor();
-    tableView_->addSubview(emptyLabel);
+    const CGFloat tableHeight = tableView_->frame().size.height, head = headerView->frame().size.height;
+    const CGFloat contentHeight = tableHeight - head > 200 ? tableHeight : head + 200;
+    tableView_->setContentSize({tableView_->bounds().size.width, contentHeight});
+    if (emptyView) emptyView->removeFromSuperview();
+    emptyView = NoRecordView::showRecordViewAddedTo(tableView_, CGRect{0, head, tableView_->bounds().size.width,
+                                                                       contentHeight - head}, kNoCommentText);
 }
 
 void BaseCommentListViewController::updateFailedTableView() {
@@ -201,7 +262,10 @@ void BaseCommentListViewController::refreshViewDidStartRefreshing(const Ref<UISc
     requestServer();
 }
 
-void BaseCommentListViewController::refreshViewViewDidStartLoading(const Ref<UIScrollView>&) { requestServer(); }
+void BaseCommentListViewController::refreshViewViewDidStartLoading(const Ref<UIScrollView>&) {
+    isNeedUpdateTagView = false;
+    requestServer();
+}
 
 long BaseCommentListViewController::tableView_numberOfRowsInSection(const Ref<UITableView>&, long) {
     return static_cast<long>(commentList.size());
@@ -209,28 +273,104 @@ long BaseCommentListViewController::tableView_numberOfRowsInSection(const Ref<UI
 
 Ref<UITableViewCell> BaseCommentListViewController::tableView_cellForRowAtIndexPath(const Ref<UITableView>& table,
                                                                                    const NSIndexPath& indexPath) {
-    auto cell = table->dequeueReusableCellWithIdentifier(kCellId, indexPath);
+    auto cell = std::dynamic_pointer_cast<BaseCommentListTableViewCell>(table->dequeueReusableCellWithIdentifier(kCellId, indexPath));
+    if (!cell) return make<UITableViewCell>(UITableViewCellStyleDefault, kCellId);
     cell->selectionStyle = UITableViewCellSelectionStyleNone;
-    if (indexPath.row >= 0 && static_cast<size_t>(indexPath.row) < commentList.size()) {
-        const auto& c = commentList[static_cast<size_t>(indexPath.row)];
-        std::string name = c->user ? c->user->realname.value_or("") : "";
-        cell->textLabel()->setNumberOfLines(0);
-        cell->textLabel()->setText(name + "  " + c->comprehensive_score.value_or("") + "分\n" + c->info.value_or("") + "\n" +
-                                   c->create_time.value_or(""));
-    }
+    if (indexPath.row >= 0 && static_cast<size_t>(indexPath.row) < commentList.size())
+        cell->setData(commentList[static_cast<size_t>(indexPath.row)]);
+    cell->setCommentDelegate(weakSelf<BaseCommentListViewController>());
     return cell;
 }
 
-std::optional<CGFloat> BaseCommentListViewController::tableView_heightForRowAtIndexPath(const Ref<UITableView>&,
-                                                                                       const NSIndexPath&) {
-    return kRowHeight;
+std::optional<CGFloat> BaseCommentListViewController::tableView_heightForRowAtIndexPath(const Ref<UITableView>& table,
+                                                                                       const NSIndexPath& indexPath) {
+    if (table != tableView_) return 44;
+    if (indexPath.row < 0 || static_cast<size_t>(indexPath.row) >= commentList.size()) return 0;
+    return BaseCommentListTableViewCell::heightWithData(commentList[static_cast<size_t>(indexPath.row)]);
+}
+
+std::optional<CGFloat> BaseCommentListViewController::tableView_heightForHeaderInSection(const Ref<UITableView>& table, long) {
+    return table == tableView_ ? 10 : 0.1;
+}
+
+std::optional<CGFloat> BaseCommentListViewController::tableView_heightForFooterInSection(const Ref<UITableView>& table, long) {
+    if (table != tableView_) return 0;
+    return !has_more && isPopButton_ ? 40 : 10;
+}
+
+Ref<UIView> BaseCommentListViewController::tableView_viewForFooterInSection(const Ref<UITableView>&, long) {
+    return make<UIView>(CGRectZero);
+}
+
+void BaseCommentListViewController::fixPhoto(const Ref<UIView>& card, const Json& photos, long index) {
+    refreshTheVC = false;
+    photoSet.open(card, photos, index, self<UIViewController>());
+}
+
+void BaseCommentListViewController::turnToStudentHomeViewWith(const Ref<UIView>&, const Ref<CommentModel>& model) {
+    refreshTheVC = false;
+    if (!model || !model->user || !model->user->url || model->user->url->empty()) return;
+    pushScreen(kBaseWebViewController.make(model->user->url, std::nullopt, false));
+}
+
+void BaseCommentListViewController::openWriteCommmentWithModel(const Ref<CommentModel>& model) {
+    refreshTheVC = false;
+    if (!model) return;
+    if (model->isShowMore) {
+        auto page = make<PersonalValuationSameCourseViewController>();
+        page->model = model;
+        return pushScreen(page);
+    }
+    model->isShowMore = true;
+    tableView_->reloadData();
+}
+
+void BaseCommentListViewController::setIsPopButton(bool offered) {
+    isPopButton_ = offered;
+    if (popButton_) popButton_->setHidden(!offered);
+}
+
+Ref<FlowButton> BaseCommentListViewController::popButton() {
+    if (!popButton_) {
+        popButton_ = FlowButton::backToTopButton(view()->bounds());
+        popButton_->addTarget(self<BaseCommentListViewController>(), &BaseCommentListViewController::popButtonAction,
+                              UIControlEventTouchUpInside);
+        popButton_->setHidden(!isPopButton_);
+        view()->addSubview(popButton_);
+    }
+    return popButton_;
+}
+
+void BaseCommentListViewController::popButtonAction() {
+    tableView_->setContentOffset({0, 0}, true);
+    tableView_->bounces = true;
+}
+
+void BaseCommentListViewController::scrollViewDidScroll(const Ref<UIScrollView>& scrollView) {
+    if (scrollView != tableView_) return;
+    const CGFloat y = scrollView->contentOffset().y;
+    if (y > tableView_->frame().size.height) popButton()->showFlowButton();
+    else if (y < 40 && popButton_) popButton_->hideFlowButton();
+}
+
+void BaseCommentListViewController::pushScreen(const Ref<UIViewController>& screen) {
+    if (!screen) return;
+    screen->hidesBottomBarWhenPushed = true;
+    if (auto nav = navigationController()) nav->pushViewController(screen, true);
+    else if (auto parent = parentViewController(); parent && parent->navigationController())
+        parent->navigationController()->pushViewController(screen, true);
 }
 
 void BaseCommentListViewController::commentBtnItemPressed() {
+    if (popView && popView->superview()) {
+        popView->dismiss();
+        popView.reset();
+        return;
+    }
     Weak<BaseCommentListViewController> weak = weakSelf<BaseCommentListViewController>();
     if (UserDefaultTool::shareInstance()->isAnonymous()) {
-        loginAction([weak] {
-            if (auto me = weak.lock()) me->refreshTheVC = true;
+        logAction([weak] {
+            if (auto me = weak.lock()) me->fetchCanCommentList();
         });
         return;
     }
@@ -238,21 +378,38 @@ void BaseCommentListViewController::commentBtnItemPressed() {
     if (list.empty()) return HUDView::showMessage(kNothingToCommentText, view());
     if (list.size() == 1) return openWriting(list[0]);
     const CGRect b = view()->bounds();
-    auto popup = make<TeacherDetailSelectCommentPopupView>(self<UIViewController>(), CGPoint{b.size.width - 30, 0}, b, list, 0,
-                                                           [weak](const Json& chosen) {
-                                                               if (auto me = weak.lock(); me && !chosen.is_null()) me->openWriting(chosen);
-                                                           });
-    popup->show();
+    popView = make<TeacherDetailSelectCommentPopupView>(
+        self<UIViewController>(), CGPoint{b.size.width - 30, 5}, CGRect{0, 64, b.size.width, b.size.height - 64}, list, 0,
+        [weak](const Json& chosen) {
+            auto me = weak.lock();
+            if (!me || chosen.is_null()) return;
+            AnalyticsSDK::shared()->endEvent("commentClick", "教师评价列表页");
+            me->openWriting(chosen);
+        });
+    popView->show();
+}
+
+void BaseCommentListViewController::logAction(std::function<void()> loggedIn) { loginAction(std::move(loggedIn)); }
+
+void BaseCommentListViewController::fetchCanCommentList() {
+    CustomProgressHUD::showInView(view());
+    Weak<BaseCommentListViewController> weak = weakSelf<BaseCommentListViewController>();
+    APIClient::networkGetCanCommentOrderListWithTeacher_number(
+        teacher_id_ ? Json(*teacher_id_) : Json(),
+        [weak](const Ref<Response>& response, const Json&, const Ref<VXCNRequestParams>&) {
+            auto me = weak.lock();
+            if (!me) return;
+            CustomProgressHUD::hideViewForView(me->view());
+            const Json& list = jsonArray(response->result, "can_comment_list");
+            if (response->code == ResponseCodeSuccess && list.is_array()) me->canCommentList = list;
+        },
+        [weak](const Ref<NSError>&, const Ref<VXCNRequestParams>&) {
+            if (auto me = weak.lock()) CustomProgressHUD::hideViewForView(me->view());
+        });
 }
 
 void BaseCommentListViewController::openWriting(const Json& purchase) {
-    // The writing screen belongs to a later library; it opens through its key once that registers.
     ScreenArgs::NewCommentProperties properties;
     properties.purchase_id = jsonAsText(purchase.value("purchase_id", Json()));
-    auto writing = kNewCommentViewController.make(properties);
-    if (!writing) return;
-    writing->hidesBottomBarWhenPushed = true;
-    if (auto nav = navigationController()) nav->pushViewController(writing, true);
-    else if (auto parent = parentViewController(); parent && parent->navigationController())
-        parent->navigationController()->pushViewController(writing, true);
+    pushScreen(kNewCommentViewController.make(properties));
 }

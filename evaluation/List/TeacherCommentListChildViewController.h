@@ -8,9 +8,6 @@
 class TeacherCommentListChildViewController : public BaseCommentListViewController {
 public:
 
-    const std::optional<std::string>& teacher_id() const { return teacher_id_; }
-    void setTeacher_id(std::optional<std::string> number) { teacher_id_ = std::move(number); }
-
     Ref<UILabel> scoreLabel;
     Ref<UISegmentedControl> segmentControl;
 
@@ -22,7 +19,4 @@ public:
     void segmentChanged(const Ref<NSObject>& sender);
     // The write-evaluation action: the base's, after marking the list for a reload on return.
     void commentBtnItemPressed() override;
-
-private:
-    std::optional<std::string> teacher_id_;
 };

@@ -28,6 +28,13 @@ bool asked(const std::vector<nlohmann::json>& advisories, const std::string& use
     return false;
 }
 
+// The purchases of this teacher a signed-in caller may still evaluate; none for a visitor.
+nlohmann::json canCommentOf(const nlohmann::json& comments, const SandboxRequest& r, const std::string& teacher) {
+    const std::string token = r.field("auth_token");
+    if (token.empty() || token.rfind("visitor-", 0) == 0) return nlohmann::json::array();
+    return comments.value("can_comment", nlohmann::json::object()).value(teacher, nlohmann::json::array());
+}
+
 }  // namespace
 
 CourseRoutes::CourseRoutes(SandboxServer& server) : state_(std::make_shared<State>()) {
@@ -128,7 +135,10 @@ CourseRoutes::CourseRoutes(SandboxServer& server) : state_(std::make_shared<Stat
         for (long i = first; i < first + kPageSize && i < static_cast<long>(kept.size()); ++i) page.push_back(kept[i]);
         nlohmann::json tags = nlohmann::json::array();
         for (const auto& t : all.value("tags", nlohmann::json::array()))
-            tags.push_back({{"name", t.value("name", "")}, {"value", t.value("value", "")},
+            tags.push_back({{"name", t.value("name", "") + "(" + std::to_string(tagCounts[t.value("value", "")]) + ")"},
+                            {"value", t.value("value", "")},
+                            {"selected", !tag.empty() && t.value("value", "") == tag},
+                            {"type", t.value("type", 1)},
                             {"count", std::to_string(tagCounts[t.value("value", "")])}});
         nlohmann::json teachers = nlohmann::json::array();
         const auto courses = state->data.value("courses", nlohmann::json::object());
@@ -138,7 +148,7 @@ CourseRoutes::CourseRoutes(SandboxServer& server) : state_(std::make_shared<Stat
         nlohmann::json result{{"comment_list", page},
                               {"next_cursor", cursor + 1},
                               {"has_more", first + kPageSize < static_cast<long>(kept.size()) ? 1 : 0},
-                              {"can_comment_list", nlohmann::json::array()},
+                              {"can_comment_list", canCommentOf(all, r, teacher)},
                               {"teacher_list", teachers},
                               {"additional", {{"comment_tag", tags}, {"comment_type", all.value("types", nlohmann::json::array())},
                                               {"average", "4.8"}, {"total", std::to_string(kept.size())}}}};

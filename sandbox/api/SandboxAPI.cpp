@@ -16,6 +16,7 @@
 #include "sandbox/api/ScheduleRoutes.h"
 #include "sandbox/api/QaRoutes.h"
 #include "sandbox/api/HomeRoutes.h"
+#include "sandbox/api/EvaluationRoutes.h"
 #include "sandbox/api/SearchRoutes.h"
 #include "sandbox/api/ForumRoutes.h"
 
@@ -88,4 +89,5 @@ SandboxAPI::SandboxAPI(SandboxServer& server, std::string signingKey) {
     pay_ = std::make_shared<PayRoutes>(server);
     (void)ScheduleRoutes(server);
     qa_ = QaRoutes::install(server);
+    (void)EvaluationRoutes(server);  // so does this one's
 }

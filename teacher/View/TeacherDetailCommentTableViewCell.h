@@ -3,22 +3,12 @@
 // whole text and a line of photo thumbnails; or, as the placeholder of an empty section,
 // "还没有任何评价". It measures its own height and reports an avatar tap to its delegate.
 
-#include "app/Base/Model/CommentModel.h"
+#include "app/Base/Model/CommentTableViewCellDelegate.h"
 #include "platform/uikit/UITableViewCell.h"
 
 class AsynImageView;
 class StarImageView;
 class TeacherDetailCommentTableViewCell;
-
-class CommentTableViewCellDelegate {
-public:
-    virtual ~CommentTableViewCellDelegate() = default;
-    virtual void turnToStudentHomeViewWith(const Ref<UITableViewCell>& cell, const Ref<CommentModel>& model) {
-        (void)cell, (void)model;
-    }
-    virtual void fixPhoto(const Ref<UIView>& view, const Json& photos, long index) { (void)view, (void)photos, (void)index; }
-    virtual void openWriteCommmentWithModel(const Ref<CommentModel>& model) { (void)model; }
-};
 
 class TeacherDetailCommentTableViewCell : public UITableViewCell {
 public:

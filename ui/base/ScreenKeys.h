@@ -125,7 +125,7 @@ struct NewCommentProperties {
     KEY(VXPictueBrowser, "media", true, std::vector<std::string>, std::vector<std::string>, unsigned long) /* pictures, thumbnails, index */ \
     /* evaluations */                                                                                              \
     KEY(TeacherCommentListViewController, "evaluation", true, ScreenArgs::Text) /* teacher_id */                   \
-    KEY(NewCommentViewController, "evaluation", false, ScreenArgs::NewCommentProperties)                           \
+    KEY(NewCommentViewController, "evaluation", true, ScreenArgs::NewCommentProperties)                            \
     /* chat and contacts: a groupId above 0 makes the group chat (initWithGroupId:), any other the */              \
     /* one-to-one chat (initWithUserId:userRole:) */                                                               \
     KEY(ChatViewController, "chat", true, int64_t, int64_t, int64_t) /* userId, userRole, groupId */              \

@@ -1,0 +1,60 @@
+#pragma once
+// One evaluation drawn as a card: the writer's avatar and name, the stars (or the origin mark
+// "[默认评价]" / "[邀请评价]" in their place), the text, up to five thumbnails, the time and
+// course, the student's appended text, the teacher's reply in a bubble, and the like button.
+// The card is rebuilt from its evaluation on every layout; its height is a pure sum.
+
+#include <string>
+#include <vector>
+
+#include "app/Base/Model/CommentTableViewCellDelegate.h"
+#include "platform/uikit/UIButton.h"
+#include "platform/uikit/UIImageView.h"
+#include "platform/uikit/UILabel.h"
+#include "platform/uikit/UITapGestureRecognizer.h"
+
+class AsynImageView;
+class StarImageView;
+
+class BaseCommentListCellContentView : public UIView {
+public:
+    static constexpr long kFirstPhotoTag = 7310;
+    static constexpr size_t kMaxPhotos = 5;
+
+    explicit BaseCommentListCellContentView(CGRect frame = CGRectZero);
+    void didInit() override;
+
+    const Ref<CommentModel>& data() const { return data_; }
+    // A nil evaluation keeps the old one.
+    void setData(const Ref<CommentModel>& data);
+    bool notShowAvater() const { return notShowAvater_; }
+    void setNotShowAvater(bool compact);
+    void setCommentDelegate(const Weak<CommentTableViewCellDelegate>& delegate) { commentDelegate = delegate; }
+
+    Ref<CommentModel> commentModel;  // taken from data at each layout
+    Weak<CommentTableViewCellDelegate> commentDelegate;
+    std::vector<Ref<AsynImageView>> photoViews;  // the thumbnails shown, in order
+
+    Ref<AsynImageView> avatarImageView;
+    Ref<UILabel> nameLabel, starLabel, defaultCommentLabel, commentLabel, timeLabel, commentClassLabel;
+    Ref<StarImageView> starImageView;
+    Ref<UIView> photoWall, zhuiCommentView;
+    Ref<UILabel> zhuiTimeLabel, zhuiCommentLabel, teacherCommentLabel, zanAnimateLabel;
+    Ref<UIImageView> teacherReplayView;
+    Ref<UIButton> zanBtn;
+
+    // The card's height for an evaluation, in the full or the compact form.
+    static CGFloat heightWithData(const Ref<CommentModel>& data, bool notShowAvater);
+    // The like button's title for a like count text: "有用" up to 0, the count to 999, then "999+".
+    static std::string countTitle(const std::optional<std::string>& thumbUp);
+    std::string getCountTitle() const;
+
+    void layoutSubviews() override;
+    void avatarTapAction();
+    void fixThePhoto(const Ref<UITapGestureRecognizer>& tap);
+    void zanBtnPressed();
+
+private:
+    Ref<CommentModel> data_;
+    bool notShowAvater_ = false;
+};

@@ -1,0 +1,54 @@
+#pragma once
+// All evaluations one student wrote on one course, page by page from comment/getMoreComment:
+// the first row in the card's full form, every further row compact.
+
+#include "app/Base/Model/CommentTableViewCellDelegate.h"
+#include "evaluation/List/CommentPhotoSet.h"
+#include "network/api/APIClient.h"
+#include "ui/base/BaseViewController.h"
+#include "ui/base/refresh/RefreshDelegate.h"
+#include "ui/base/refresh/UIRefreshTableView.h"
+#include "ui/widgets/FlowButton.h"
+
+class PersonalValuationSameCourseViewController : public BaseViewController,
+                                                  public UITableViewDataSource,
+                                                  public UITableViewDelegate,
+                                                  public RefreshDelegate,
+                                                  public CommentTableViewCellDelegate {
+public:
+    Ref<CommentModel> model;  // names the student, the course and the anonymous flag
+    Ref<UIRefreshTableView> tableView;
+    long next_cursor = 1;
+    Json resultDic;
+    std::vector<Ref<CommentModel>> commentArr;
+    bool has_more = false;
+    bool isPopButton = true;
+    CommentPhotoSet photoSet;
+    APIOperation op;
+
+    ~PersonalValuationSameCourseViewController() override;
+    void viewDidLoad() override;
+    void requestServer() override;
+    void handleDataToUpdateView() override;
+    void updateFailedTableView();
+    Ref<FlowButton> popButton();
+    void setIsPopButton(bool offered);
+    void popButtonAction();
+    void scrollViewDidScroll(const Ref<UIScrollView>& scrollView) override;
+
+    void fixPhoto(const Ref<UIView>& card, const Json& photos, long index) override;
+    void turnToStudentHomeViewWith(const Ref<UIView>& card, const Ref<CommentModel>& model) override;
+
+    void refreshViewDidStartRefreshing(const Ref<UIScrollView>& view) override;
+    void refreshViewViewDidStartLoading(const Ref<UIScrollView>& view) override;
+    long tableView_numberOfRowsInSection(const Ref<UITableView>& tableView, long section) override;
+    Ref<UITableViewCell> tableView_cellForRowAtIndexPath(const Ref<UITableView>& tableView,
+                                                         const NSIndexPath& indexPath) override;
+    std::optional<CGFloat> tableView_heightForRowAtIndexPath(const Ref<UITableView>& tableView,
+                                                             const NSIndexPath& indexPath) override;
+    std::optional<CGFloat> tableView_heightForHeaderInSection(const Ref<UITableView>& tableView, long section) override;
+    std::optional<CGFloat> tableView_heightForFooterInSection(const Ref<UITableView>& tableView, long section) override;
+
+private:
+    Ref<FlowButton> popButton_;
+};

@@ -1,0 +1,129 @@
+#include "sandbox/api/EvaluationRoutes.h"
+
+#include <algorithm>
+#include <cstdlib>
+#include <fstream>
+#include <map>
+#include <mutex>
+#include <set>
+
+struct EvaluationRoutes::State {
+    mutable std::mutex mutex;
+    nlohmann::json data;
+    std::map<std::string, std::vector<nlohmann::json>> written;  // by auth token
+    std::set<std::pair<std::string, std::string>> likes;         // (auth token, comment id)
+    long serial = 0;
+};
+
+namespace {
+
+SandboxReply evaluationAnswer(long code, const nlohmann::json& result, const std::string& message, const SandboxRequest& r) {
+    nlohmann::json reply{{"code", code}, {"result", result}, {"message", message}};
+    return SandboxReply::json(SandboxServer::withBase(reply.dump(), r));
+}
+
+// Characters, not bytes: a UTF-8 lead byte starts each one.
+long characters(const std::string& text) {
+    return static_cast<long>(std::count_if(text.begin(), text.end(), [](char c) { return (c & 0xC0) != 0x80; }));
+}
+
+bool blankText(const std::string& text) {
+    return std::all_of(text.begin(), text.end(), [](unsigned char c) { return std::isspace(c) != 0; });
+}
+
+}  // namespace
+
+EvaluationRoutes::EvaluationRoutes(SandboxServer& server) : state_(std::make_shared<State>()) {
+    std::ifstream file(QUORVEL_SANDBOX_EVALUATION_DATA);
+    auto routes = nlohmann::json::parse(file, nullptr, false);
+    if (routes.is_array())
+        for (const auto& route : routes)
+            if (route.value("path", "") == "/sandbox/evaluation/sample") state_->data = route.value("body", nlohmann::json::object());
+    if (!state_->data.is_object()) state_->data = nlohmann::json::object();
+
+    auto state = state_;
+    server.route("POST", "/comment/getPurchaseInfo", [state](const SandboxRequest& r) {
+        std::lock_guard lock(state->mutex);
+        const std::string purchase = r.field("purchase_id");
+        if (purchase.empty()) return evaluationAnswer(0, nlohmann::json::object(), "缺少订单号", r);
+        const auto purchases = state->data.value("purchases", nlohmann::json::object());
+        nlohmann::json info = purchases.contains(purchase) ? purchases[purchase] : purchases.value("*", nlohmann::json::object());
+        // A lesson this user has evaluated is evaluated.
+        for (auto& lesson : info["lesson_list"])
+            for (const auto& c : state->written[r.field("auth_token")])
+                if (c.value("purchase_id", "") == purchase && c.value("serial_number", "") == lesson.value("serial_number", "")) {
+                    lesson["can_comment"] = 0;
+                    lesson["comment_status_name"] = "已评价";
+                }
+        return evaluationAnswer(1, info, "", r);
+    });
+    server.route("POST", "/comment/addComment", [state](const SandboxRequest& r) {
+        std::lock_guard lock(state->mutex);
+        const std::string purchase = r.field("purchase_id"), info = r.field("info"), serial = r.field("serial_number");
+        const long score = std::atol(r.field("score").c_str());
+        // A video course is evaluated by its number, without a purchase.
+        if (purchase.empty() && r.field("course_number").empty())
+            return evaluationAnswer(0, nlohmann::json::object(), "缺少订单号", r);
+        if (blankText(info) || characters(info) < 15) return evaluationAnswer(0, nlohmann::json::object(), "评价内容不能少于15字", r);
+        if (characters(info) > 200) return evaluationAnswer(0, nlohmann::json::object(), "评价内容不能超过200字", r);
+        if (score < 1 || score > 5) return evaluationAnswer(0, nlohmann::json::object(), "请给老师打分", r);
+        for (const auto& word : state->data.value("banned_words", nlohmann::json::array()))
+            if (info.find(word.get<std::string>()) != std::string::npos)
+                return evaluationAnswer(kBannedWordCode, nlohmann::json::object(), "评价内容包含违禁词", r);
+        auto& mine = state->written[r.field("auth_token")];
+        for (const auto& c : mine)
+            if (c.value("purchase_id", "") == purchase && c.value("serial_number", "") == serial)
+                return evaluationAnswer(0, nlohmann::json::object(), "该课程已评价", r);
+        nlohmann::json photos = nlohmann::json::array();
+        const std::string list = r.field("photo_list");
+        for (size_t start = 0; start < list.size();) {
+            size_t end = list.find(',', start);
+            if (end == std::string::npos) end = list.size();
+            if (end > start) photos.push_back({{"id", list.substr(start, end - start)}});
+            start = end + 1;
+        }
+        nlohmann::json comment{{"comment_id", "NC" + std::to_string(++state->serial)},
+                               {"purchase_id", purchase},
+                               {"course_number", r.field("course_number")},
+                               {"serial_number", serial},
+                               {"teacher_number", r.field("teacher_number")},
+                               {"info", info},
+                               {"comprehensive_score", std::to_string(score)},
+                               {"anonymous", r.field("anonymous") == "1"},
+                               {"photo_list", photos},
+                               {"has_photo", photos.empty() ? "0" : "1"},
+                               {"create_time", "刚刚"},
+                               {"thumb_up", "0"}};
+        mine.push_back(comment);
+        return evaluationAnswer(1, {{"comment_id", comment["comment_id"]}}, "评价成功", r);
+    });
+    server.route("POST", "/comment/supportComment", [state](const SandboxRequest& r) {
+        std::lock_guard lock(state->mutex);
+        const std::string comment = r.field("comment_id");
+        if (comment.empty()) return evaluationAnswer(0, nlohmann::json::object(), "评价不存在", r);
+        if (!state->likes.insert({r.field("auth_token"), comment}).second)
+            return evaluationAnswer(0, nlohmann::json::object(), "您已点过赞", r);
+        return evaluationAnswer(1, nlohmann::json::object(), "", r);
+    });
+    server.route("POST", "/comment/getMoreComment", [state](const SandboxRequest& r) {
+        std::lock_guard lock(state->mutex);
+        const auto more = state->data.value("more_comments", nlohmann::json::object());
+        const auto all = more.value(r.field("user_id") + "|" + r.field("course_number"), nlohmann::json::array());
+        const long cursor = std::max(1L, std::atol(r.field("next_cursor").c_str()));
+        nlohmann::json page = nlohmann::json::array();
+        const long first = (cursor - 1) * kPageSize, total = static_cast<long>(all.size());
+        for (long i = first; i < first + kPageSize && i < total; ++i) {
+            nlohmann::json c = all[static_cast<size_t>(i)];
+            c["anonymous"] = r.field("anonymous") == "1";
+            page.push_back(c);
+        }
+        return evaluationAnswer(1, {{"comment_list", page}, {"next_cursor", cursor + 1}, {"has_more", first + kPageSize < total ? 1 : 0}},
+                                "", r);
+    });
+}
+
+std::vector<nlohmann::json> EvaluationRoutes::written(const std::string& token) const {
+    std::lock_guard lock(state_->mutex);
+    auto found = state_->written.find(token);
+    return found == state_->written.end() ? std::vector<nlohmann::json>{} : found->second;
+}
