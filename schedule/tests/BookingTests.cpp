@@ -13,7 +13,7 @@
 #include "platform/net/NetworkReachabilityManager.h"
 #include "platform/uikit/UINavigationController.h"
 #include "platform/uikit/UITextView.h"
-#include "platform/uikit/testing/UIKitTest.h"
+#include "schedule/tests/ScheduleSandboxTest.h"
 #include "sandbox/api/SandboxAPI.h"
 #include "schedule/booking/ReserveCourseExtraInfoViewController.h"
 #include "schedule/booking/ReserveCourseSelectDateViewController.h"
@@ -27,32 +27,9 @@
 
 namespace {
 
-class BookingTest : public UIKitTest {
+class BookingTest : public ScheduleSandboxTest {
 protected:
-    void SetUp() override {
-        UIKitTest::SetUp();
-        ASSERT_GT(server.start(), 0);
-        api = std::make_unique<SandboxAPI>(server, SignatureTool::applicationSigningKey());
-        useSandboxEnvironment(server);
-        NetworkReachabilityManager::sharedManager()->setStatus(NetworkReachabilityStatusReachableViaWiFi);
-        auto store = UserDefaultTool::shareInstance();
-        store->setHost(server.baseURL());
-        store->fillInfoToken("tok-booking", "im-tok", false, Json{{"number", "1001"}, {"name", "小明"}});
-    }
-    void TearDown() override {
-        runUntilIdle();
-        server.stop();
-        UIKitTest::TearDown();
-    }
-    void settle() {
-        for (int i = 0; i < 2; ++i) {
-            ASSERT_TRUE(runUntil([] { return HTTPClient::sharedClient()->activeCount() == 0; }));
-            runUntilIdle();
-            advance(0.3);
-        }
-    }
-    SandboxServer server;
-    std::unique_ptr<SandboxAPI> api;
+    BookingTest() : ScheduleSandboxTest("tok-booking", 0.3) {}
 };
 
 TEST_F(BookingTest, ADayPartGivesItsDateAndCode) {

@@ -11,7 +11,7 @@
 #include "platform/net/NetworkReachabilityManager.h"
 #include "platform/uikit/UIAlertView.h"
 #include "platform/uikit/UINavigationController.h"
-#include "platform/uikit/testing/UIKitTest.h"
+#include "schedule/tests/ScheduleSandboxTest.h"
 #include "sandbox/api/SandboxAPI.h"
 #include "schedule/courses/CoursesViewController.h"
 #include "ui/base/BaseNavigationController.h"
@@ -19,36 +19,13 @@
 
 namespace {
 
-class CoursesListTest : public UIKitTest {
+class CoursesListTest : public ScheduleSandboxTest {
 protected:
-    void SetUp() override {
-        UIKitTest::SetUp();
-        ASSERT_GT(server.start(), 0);
-        api = std::make_unique<SandboxAPI>(server, SignatureTool::applicationSigningKey());
-        useSandboxEnvironment(server);
-        NetworkReachabilityManager::sharedManager()->setStatus(NetworkReachabilityStatusReachableViaWiFi);
-        auto store = UserDefaultTool::shareInstance();
-        store->setHost(server.baseURL());
-        store->fillInfoToken("tok-courses", "im-tok", false, Json{{"number", "1001"}, {"name", "小明"}});
-    }
-    void TearDown() override {
-        runUntilIdle();
-        server.stop();
-        UIKitTest::TearDown();
-    }
-    void settle() {
-        for (int i = 0; i < 2; ++i) {
-            ASSERT_TRUE(runUntil([] { return HTTPClient::sharedClient()->activeCount() == 0; }));
-            runUntilIdle();
-            advance(0.5);
-        }
-    }
+    CoursesListTest() : ScheduleSandboxTest("tok-courses", 0.5) {}
     std::string last(const char* field) {
         auto all = server.requests("/order/studentCourse2");
         return all.empty() ? "" : all.back().field(field);
     }
-    SandboxServer server;
-    std::unique_ptr<SandboxAPI> api;
 };
 
 TEST_F(CoursesListTest, PagesFiltersAndTheNoticeBar) {

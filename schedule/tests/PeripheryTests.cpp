@@ -12,7 +12,7 @@
 #include "network/testing/SandboxEnvironment.h"
 #include "platform/net/HTTPClient.h"
 #include "platform/net/NetworkReachabilityManager.h"
-#include "platform/uikit/testing/UIKitTest.h"
+#include "schedule/tests/ScheduleSandboxTest.h"
 #include "sandbox/api/SandboxAPI.h"
 #include "schedule/cards/CancleAndAppealPopView.h"
 #include "schedule/cards/CancelClassViewController.h"
@@ -32,34 +32,13 @@
 
 namespace {
 
-class PeripheryTest : public UIKitTest {
+class PeripheryTest : public ScheduleSandboxTest {
 protected:
+    PeripheryTest() : ScheduleSandboxTest("tok-month", 0.3) {}
     void SetUp() override {
-        UIKitTest::SetUp();
-        ASSERT_GT(server.start(), 0);
-        api = std::make_unique<SandboxAPI>(server, SignatureTool::applicationSigningKey());
-        useSandboxEnvironment(server);
-        NetworkReachabilityManager::sharedManager()->setStatus(NetworkReachabilityStatusReachableViaWiFi);
-        auto store = UserDefaultTool::shareInstance();
-        store->setHost(server.baseURL());
-        store->fillInfoToken("tok-month", "im-tok", false, Json{{"number", "1001"}, {"name", "小明"}});
-        store->setIsSchduleHasTeacherUsed(true);
-        store->setIsSchduleHasLessonUsed(true);
+        ScheduleSandboxTest::SetUp();
+        firstUsePopupsSeen();
     }
-    void TearDown() override {
-        runUntilIdle();
-        server.stop();
-        UIKitTest::TearDown();
-    }
-    void settle() {
-        for (int i = 0; i < 2; ++i) {
-            ASSERT_TRUE(runUntil([] { return HTTPClient::sharedClient()->activeCount() == 0; }));
-            runUntilIdle();
-            advance(0.3);
-        }
-    }
-    SandboxServer server;
-    std::unique_ptr<SandboxAPI> api;
 };
 
 TEST_F(PeripheryTest, TheMonthGridPlacesItsDaysMondayFirst) {

@@ -18,7 +18,7 @@
 #include "platform/render/ViewRenderer.h"
 #include "platform/uikit/UINavigationController.h"
 #include "platform/uikit/UITextView.h"
-#include "platform/uikit/testing/UIKitTest.h"
+#include "schedule/tests/ScheduleSandboxTest.h"
 #include "sandbox/api/SandboxAPI.h"
 #include "schedule/ScheduleNotifications.h"
 #include "schedule/cards/CalenderContentView.h"
@@ -36,34 +36,16 @@ std::array<int, 3> rgbAt(const Ref<UIImage>& image, CGPoint at) {
     return {static_cast<int>((p >> 16) & 0xFF), static_cast<int>((p >> 8) & 0xFF), static_cast<int>(p & 0xFF)};
 }
 
-class ScheduleFlowTest : public UIKitTest {
+class ScheduleFlowTest : public ScheduleSandboxTest {
 protected:
+    ScheduleFlowTest() : ScheduleSandboxTest("tok-schedule", 0.5) {}
     void SetUp() override {
-        UIKitTest::SetUp();
-        ASSERT_GT(server.start(), 0);
-        api = std::make_unique<SandboxAPI>(server, SignatureTool::applicationSigningKey());
-        useSandboxEnvironment(server);
-        NetworkReachabilityManager::sharedManager()->setStatus(NetworkReachabilityStatusReachableViaWiFi);
-        auto store = UserDefaultTool::shareInstance();
-        store->setHost(server.baseURL());
-        store->fillInfoToken("tok-schedule", "im-tok", false, Json{{"number", "1001"}, {"name", "小明"}});
-        // The first-use pop-ups were seen on this device.
-        store->setIsSchduleHasTeacherUsed(true);
-        store->setIsSchduleHasLessonUsed(true);
+        ScheduleSandboxTest::SetUp();
+        firstUsePopupsSeen();
     }
     void TearDown() override {
         page.reset();
-        runUntilIdle();
-        server.stop();
-        UIKitTest::TearDown();
-    }
-    void settle() {
-        for (int i = 0; i < 2; ++i) {
-            ASSERT_TRUE(runUntil([] { return HTTPClient::sharedClient()->activeCount() == 0; }));
-            runUntilIdle();
-            advance(0.5);
-        }
-        runUntilIdle();
+        ScheduleSandboxTest::TearDown();
     }
     // The timetable page on Wednesday 2026-03-04, in a navigation stack.
     void showTimetable() {
@@ -93,8 +75,6 @@ protected:
         return "";
     }
 
-    SandboxServer server;
-    std::unique_ptr<SandboxAPI> api;
     Ref<WeekCalendarlViewController> page;
 };
 
