@@ -113,13 +113,7 @@ void CancleAndAppealPopView::donePressed() {
     auto done = [hud, weak, index](const Ref<Response>& response, const Json&, const Ref<VXCNRequestParams>&) {
         if (response->code == 1) {
             hud->showSuccess(response->message);
-            Json info{{"indexPath", index}};
-            const Json order = response->result.value("order_lesson", Json());
-            if (order.is_object() && order.contains("status")) {
-                info["status"] = order["status"];
-                if (response->result.contains("badge")) info["badge"] = response->result["badge"];
-            }
-            NSNotificationCenter::defaultCenter()->postNotificationName(kAppScheduleVCRefreshNotification, nullptr, info);
+            LessonStatus::postRefreshAfterReply(static_cast<long>(index), response->result);
         } else {
             hud->showError(response->message);
         }

@@ -1,5 +1,8 @@
 #include "schedule/models/LessonStatus.h"
 
+#include "platform/foundation/NSNotificationCenter.h"
+#include "schedule/ScheduleNotifications.h"
+
 #include <cstdlib>
 
 #include "schedule/models/MyScheduleModel.h"
@@ -98,4 +101,14 @@ bool flag(const Json& object, const char* key) {
     }
     return false;
 }
+void postRefreshAfterReply(long indexPath, const Json& result) {
+    Json info{{"indexPath", indexPath}};
+    const Json order = result.value("order_lesson", Json());
+    if (order.is_object() && order.contains("status")) {
+        info["status"] = order["status"];
+        if (result.contains("badge")) info["badge"] = result["badge"];
+    }
+    NSNotificationCenter::defaultCenter()->postNotificationName(kAppScheduleVCRefreshNotification, nullptr, info);
+}
+
 }  // namespace LessonStatus

@@ -62,4 +62,7 @@ bool smallScreen();
 namespace LessonStatus {
 // A reply flag sent as true/false, a number or its text; false when missing.
 bool flag(const Json& object, const char* key);
+// The timetable's refresh after a cancel or an appeal of the lesson at `indexPath`: the user info
+// carries the reply's new status and badge, and ends at its first missing value.
+void postRefreshAfterReply(long indexPath, const Json& result);
 }  // namespace LessonStatus
