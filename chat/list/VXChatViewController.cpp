@@ -167,6 +167,9 @@ void VXChatViewController::viewDidLoad() {
     view()->addSubview(inputController->view());
     addChildViewController(inputController);
     updateSubViewFrame();
+    chatHeadView = make<VXChatLoadMoreHeadView>(CGRect{0, 0, tableView->frame().size.width, VXChatLoadMoreHeadView::kHeight});
+    chatHeadView->delegate = std::static_pointer_cast<VXChatLoadMoreHeadViewDelegate>(me);
+    tableView->addSubview(chatHeadView);
 
     if (chatInfo) {
         if (chatInfo->chat_t != 0) im->loadMessageFromMinMsgId("", chatInfo->chatToGroup);
@@ -250,6 +253,16 @@ void VXChatViewController::keyBoardHidden() {
 
 void VXChatViewController::scrollViewWillBeginDragging(const Ref<UIScrollView>&) { keyBoardHidden(); }
 
+void VXChatViewController::scrollViewDidScroll(const Ref<UIScrollView>& scrollView) {
+    if (chatHeadView) chatHeadView->scrollViewDidScroll(scrollView);
+}
+
+void VXChatViewController::scrollViewDidEndDecelerating(const Ref<UIScrollView>& scrollView) {
+    if (chatHeadView) chatHeadView->scrollViewDidEndDecelerating(scrollView);
+}
+
+void VXChatViewController::vxChatLoadMoreHeadViewDidTriggerRefresh(const Ref<VXChatLoadMoreHeadView>&) { loadMoreMessages(); }
+
 // --- history
 
 void VXChatViewController::didPreLoadMessages_conversation(const std::vector<Ref<IMMessage>>& messages,
@@ -261,7 +274,7 @@ void VXChatViewController::didPreLoadMessages_conversation(const std::vector<Ref
 }
 
 void VXChatViewController::didLoadMessages_conversation_hasMore(const std::vector<Ref<IMMessage>>& messages,
-                                                               const Ref<Conversation>& c, bool) {
+                                                               const Ref<Conversation>& c, bool hasMore) {
     if (!belongsHere(c) || messages.empty()) return;
     if (hasPreparedMessages_) {
         messageList.clear();
@@ -275,19 +288,25 @@ void VXChatViewController::didLoadMessages_conversation_hasMore(const std::vecto
         addNewMessages(messages, false);
         scrollViewToBottom(false, false);
     }
+    if (chatHeadView) {
+        chatHeadView->canLoadMore = hasMore;
+        chatHeadView->vxChatLoadMoreHeadViewScrollViewDataSourceDidFinishedLoading(tableView);
+    }
     autoSendTextMessage();
 }
 
 void VXChatViewController::loadMoreMessages() {
     for (const auto& row : messageList) {
         if (!row.message) continue;
-        if (row.message->msgId.empty()) return;
+        if (row.message->msgId.empty()) break;
         isLoadMore = true;
         auto im = VXIMManager::shareInstance();
         if (chatInfo->chat_t != 0) im->loadMessageFromMinMsgId(row.message->msgId, chatInfo->chatToGroup);
         else im->loadMessageFromMinMsgId(row.message->msgId, chatInfo->chatToUser);
         return;
     }
+    // Nothing to ask for: no page will come to end the spinner, so it ends here.
+    if (chatHeadView) chatHeadView->setState(VXChatLoadMoreHeadView::kStateIdle);
 }
 
 void VXChatViewController::autoSendTextMessage() {

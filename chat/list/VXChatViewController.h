@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "chat/input/VXChatInputBarViewController.h"
+#include "chat/list/VXChatLoadMoreHeadView.h"
 #include "chat/model/VXChatInfo.h"
 #include "chat/send/VXSendMessageHelper.h"
 #include "im/core/Service/IMDelegates.h"
@@ -27,6 +28,7 @@ class VXChatViewController : public UIViewController,
                              public IMUserInfoChangedDelegate,
                              public VXChatInputProtocol,
                              public VXSendMessageProtocol,
+                             public VXChatLoadMoreHeadViewDelegate,
                              public VXRouterEventHandling {
 public:
     // A row: a message, or a time row's text.
@@ -45,6 +47,7 @@ public:
     std::vector<Row> messageList;
     Ref<UITableView> tableView;
     Ref<VXChatInputBarViewController> inputController;
+    Ref<VXChatLoadMoreHeadView> chatHeadView;
     std::optional<std::string> textMessage;
     std::function<void(const Ref<NSObject>&)> forbidActionBlock;
     bool isLoadMore = false;
@@ -93,6 +96,9 @@ public:
                                                              const NSIndexPath& indexPath) override;
     void tableView_didSelectRowAtIndexPath(const Ref<UITableView>& tableView, const NSIndexPath& indexPath) override;
     void scrollViewWillBeginDragging(const Ref<UIScrollView>& scrollView) override;
+    void scrollViewDidScroll(const Ref<UIScrollView>& scrollView) override;
+    void scrollViewDidEndDecelerating(const Ref<UIScrollView>& scrollView) override;
+    void vxChatLoadMoreHeadViewDidTriggerRefresh(const Ref<VXChatLoadMoreHeadView>& view) override;
 
 private:
     bool belongsHere(const Ref<Conversation>& other);

@@ -7,6 +7,7 @@
 #include "chat/ChatViewController.h"
 #include "chat/cells/VXAudioChatCell.h"
 #include "chat/cells/VXImageChatCell.h"
+#include "chat/list/VXChatLoadMoreHeadView.h"
 #include "chat/model/IMMessage+ViewModel.h"
 #include "im/core/Service/VXIMManager.h"
 #include "im/core/Storage/IMDatabase.h"
@@ -199,6 +200,64 @@ TEST_F(ChatScreenTest, TheInputBarRefusesBlankAndOverlongTexts) {
         if (c.leftInField) EXPECT_EQ(input->text(), c.leftInField);
         else EXPECT_EQ(input->text(), c.text);
     }
+}
+
+TEST_F(ChatScreenTest, PullingPastTheTopLoadsTheOlderPageAndKeepsTheReadingPosition) {
+    for (int i = 1; i <= 45; ++i) {
+        IMSandboxService::Message m;
+        m.sender = 880001;
+        m.receiver = 1001;
+        m.receiverRole = 2;
+        m.body = R"({"type":0,"content":"第)" + std::to_string(i) + R"(条"})";
+        m.sign = "history-" + std::to_string(i);
+        im->inject(m);
+    }
+    // The student's client has them all before the chat opens.
+    ASSERT_TRUE(deliver([&] {
+        auto c = VXIMManager::shareInstance()->getConversationUserId(880001, 0);
+        return c && c->unReadNum == 45;
+    }));
+    auto chat = consultFromTeacherPage();
+    ASSERT_TRUE(chat);
+    auto list = chat->vxChatVC;
+    auto messagesShown = [&] {
+        long n = 0;
+        for (const auto& row : list->messageList) n += row.message ? 1 : 0;
+        return n;
+    };
+    // The stored messages come first, then the server's page, which says older ones remain.
+    ASSERT_TRUE(runUntil([&] { return list->chatHeadView->canLoadMore; }));
+    runUntilIdle();
+    EXPECT_EQ(messagesShown(), 30);
+    EXPECT_TRUE(listShows(chat, "第45条"));
+    EXPECT_TRUE(list->chatHeadView->isHidden());
+    const auto firstBefore = list->messageList[1].message;
+
+    // The reader scrolls up to the first row, then the finger pulls the content down past the top and lets go.
+    auto table = list->tableView;
+    table->setContentOffset({0, 0});
+    EXPECT_EQ(list->chatHeadView->state(), VXChatLoadMoreHeadView::kStateIdle);
+    table->touchDown();
+    for (int i = 1; i <= 10; ++i) table->dragBy({0, 20.0 * i});
+    table->touchUp({0, -0.5});
+    EXPECT_EQ(list->chatHeadView->state(), VXChatLoadMoreHeadView::kStatePulled);
+    EXPECT_FALSE(list->chatHeadView->isHidden());
+    for (int i = 0; i < 100 && table->isDecelerating(); ++i) advance(0.05);  // the content settles
+    advance(VXChatLoadMoreHeadView::kTriggerDelay);                             // and the older page is asked for
+    ASSERT_TRUE(runUntil([&] { return messagesShown() == 45; }));
+    runUntilIdle();
+    EXPECT_TRUE(list->isLoadMore);
+    EXPECT_TRUE(listShows(chat, "第1条"));
+    EXPECT_FALSE(list->chatHeadView->canLoadMore);
+    EXPECT_EQ(list->chatHeadView->state(), VXChatLoadMoreHeadView::kStateIdle);
+    // The row that was first is the top row now, below the header's inset at the time of the scroll:
+    // the reader stays where they were.
+    long firstRow = -1;
+    for (size_t i = 0; i < list->messageList.size(); ++i)
+        if (list->messageList[i].message == firstBefore) firstRow = static_cast<long>(i) - 1;  // its time row
+    ASSERT_GT(firstRow, 0);
+    EXPECT_NEAR(table->contentOffset().y + VXChatLoadMoreHeadView::kHeight,
+                table->rectForRowAtIndexPath(NSIndexPath::indexPathForRow(firstRow, 0)).origin.y, 1);
 }
 
 }  // namespace
