@@ -2,6 +2,9 @@
 
 #include <cmath>
 
+#include "chat/draft/VXChatDraft.h"
+#include "chat/input/emoji/VXChatInputEmojiViewController.h"
+#include "chat/input/emoji/VXFacialView.h"
 #include "chat/send/VXSendMessageHelper.h"
 #include "foundation/common/UIColor+Util.h"
 #include "platform/foundation/NSNotificationCenter.h"
@@ -65,6 +68,7 @@ void VXMessageTextView::updatePlaceholder() {
 
 VXChatInputBarViewController::~VXChatInputBarViewController() {
     if (keyboardObserver_) NSNotificationCenter::defaultCenter()->removeObserver(keyboardObserver_.get());
+    if (backgroundObserver_) NSNotificationCenter::defaultCenter()->removeObserver(backgroundObserver_.get());
 }
 
 void VXChatInputBarViewController::didInit() {
@@ -147,6 +151,57 @@ void VXChatInputBarViewController::didInit() {
         UIKeyboardWillChangeFrameNotification, nullptr, nullptr, [weak](const NSNotification& note) {
             if (auto me = weak.lock()) me->keyboardWillChangeFrame(note);
         });
+    backgroundObserver_ = NSNotificationCenter::defaultCenter()->addObserverForName(
+        UIApplicationDidEnterBackgroundNotification, nullptr, nullptr, [weak](const NSNotification&) {
+            if (auto me = weak.lock()) me->saveToDraftWithContent(me->inputTextView->text());
+        });
+
+    // The unsent text of this chat; the field is not fitted to it until the next edit.
+    if (chatInfo) {
+        draft = VXChatDraft::conversationDraftForUserId(chatInfo->getToId(), static_cast<int32_t>(chatInfo->getToRole()));
+        inputTextView->setText(draft ? draft->content : std::string());
+    }
+}
+
+void VXChatInputBarViewController::saveToDraftWithContent(const std::string& text) {
+    if (!chatInfo) return;
+    const std::string trimmed = trimSpacesAndTabs(text);
+    if (!trimmed.empty()) {
+        if (draft) draft->updateContent(trimmed);
+        else draft = VXChatDraft::persistNewDraftForUserId(chatInfo->getToId(), static_cast<int32_t>(chatInfo->getToRole()), trimmed);
+    } else if (draft) {
+        draft->deleteDraft();
+        draft = nullptr;
+    }
+}
+
+Ref<VXChatInputEmojiViewController> VXChatInputBarViewController::emojiViewController() {
+    if (emojiViewController_) return emojiViewController_;
+    emojiViewController_ = make<VXChatInputEmojiViewController>(chatInfo);
+    addChildViewController(emojiViewController_);
+    return emojiViewController_;
+}
+
+void VXChatInputBarViewController::takeSlotViewAway() {
+    if (!activityButtomView) return;
+    if (emojiViewController_ && activityButtomView == emojiViewController_->view())
+        emojiViewController_->willMoveToParentViewController(nullptr);
+    activityButtomView->removeFromSuperview();
+}
+
+void VXChatInputBarViewController::willShowBottomView(const Ref<UIView>& slotView) {
+    if (slotView == activityButtomView) return;
+    if (slotView) {
+        willShowBottomHeight(slotView->frame().size.height, 0.25);
+        CGRect frame = slotView->frame();
+        frame.origin.y = CGRectGetMaxY(toolbarView->frame());
+        slotView->setFrame(frame);
+        view()->addSubview(slotView);
+    } else {
+        willShowBottomHeight(0, 0.25);
+    }
+    takeSlotViewAway();
+    activityButtomView = slotView;
 }
 
 CGFloat VXChatInputBarViewController::getTextViewContentH(const Ref<UITextView>& textView) {
@@ -200,7 +255,11 @@ void VXChatInputBarViewController::keyboardWillChangeFrame(const NSNotification&
                                 ? note.userInfo[UIKeyboardAnimationDurationUserInfoKey].get<double>()
                                 : 0.25;
     const CGFloat screenBottom = UIScreen::mainScreen()->bounds().size.height;
-    if (begin.origin.y >= screenBottom) willShowBottomHeight(end.size.height, duration);
+    if (begin.origin.y >= screenBottom) {
+        willShowBottomHeight(end.size.height, duration);
+        takeSlotViewAway();
+        activityButtomView = nullptr;
+    }
     else if (end.origin.y >= screenBottom) willShowBottomHeight(0, duration);
     else willShowBottomHeight(end.size.height, duration);
 }
@@ -209,7 +268,7 @@ bool VXChatInputBarViewController::endEditing(bool force) {
     const bool ended = view()->endEditing(force);
     faceButton->setSelected(false);
     moreButton->setSelected(false);
-    willShowBottomHeight(0, 0.25);
+    willShowBottomView(nullptr);
     isTextEdit = false;
     return ended;
 }
@@ -222,7 +281,7 @@ void VXChatInputBarViewController::buttonAction(const Ref<UIButton>& button) {
             if (selected) {
                 faceButton->setSelected(false);
                 moreButton->setSelected(false);
-                willShowBottomHeight(0, 0.25);
+                willShowBottomView(nullptr);
                 inputTextView->setText("");
                 textViewDidChange(inputTextView);
                 inputTextView->resignFirstResponder();
@@ -243,10 +302,15 @@ void VXChatInputBarViewController::buttonAction(const Ref<UIButton>& button) {
                     inputTextView->resignFirstResponder();
                     isTextEdit = false;
                 }
+                if (button->tag == 1) {
+                    auto panel = emojiViewController();
+                    willShowBottomView(panel->view());
+                    panel->didMoveToParentViewController(self<VXChatInputBarViewController>());
+                }
                 recordButton->setHidden(true);
                 inputTextView->setHidden(false);
             } else if (styleChangeButton->isSelected()) {
-                willShowBottomHeight(0, 0.25);
+                willShowBottomView(nullptr);
             } else {
                 if (button->tag == 2) styleChangeButton->setSelected(false);
                 inputTextView->becomeFirstResponder();
@@ -268,7 +332,15 @@ void VXChatInputBarViewController::sendCurrentText() {
         inputToast("不能发送空白消息");
         return;
     }
-    VXSendMessageHelper::sendTextMessage(text, chatInfo);
+    // "(*name*)" goes out as an emoji when the name has a picture.
+    std::optional<std::string> emojiURL;
+    std::string inner;
+    if (TextUTF16::length(text) > 5 && text.rfind("(*", 0) == 0 && text.compare(text.size() - 2, 2, "*)") == 0) {
+        inner = text.substr(2, text.size() - 4);
+        emojiURL = VXFacialView::imageUrlWithEmoji(inner);
+    }
+    if (emojiURL) VXSendMessageHelper::sendEmojiMessage(inner, *emojiURL, chatInfo);
+    else VXSendMessageHelper::sendTextMessage(text, chatInfo);
     inputTextView->setText("");
     willShowInputTextViewToHeight(getTextViewContentH(inputTextView));
 }
@@ -339,6 +411,11 @@ bool VXChatInputBarViewController::textView_shouldChangeTextInRange_replacementT
     if (text != "\n") return true;
     sendCurrentText();
     return false;
+}
+
+void VXChatInputBarViewController::textViewDidEndEditing(const Ref<UITextView>& textView) {
+    textView->resignFirstResponder();
+    saveToDraftWithContent(textView->text());
 }
 
 void VXChatInputBarViewController::textViewDidChange(const Ref<UITextView>& textView) {

@@ -6,18 +6,10 @@
 #include <optional>
 #include <string>
 
-#include "chat/model/VXChatInfo.h"
+#include "chat/input/VXChatInputBaseViewController.h"
 #include "platform/uikit/UIButton.h"
 #include "platform/uikit/UITextView.h"
 #include "platform/uikit/UIViewController.h"
-
-class VXChatInputProtocol {
-public:
-    virtual ~VXChatInputProtocol() = default;
-    virtual void didChangeFrameToHeight(CGFloat height) { (void)height; }
-    virtual void chatInputDidEndEdit() {}
-    virtual void forbidButtonAction(const Ref<NSObject>& sender) { (void)sender; }
-};
 
 // A text view that draws its placeholder while empty.
 class VXMessageTextView : public UITextView {
@@ -35,24 +27,28 @@ private:
     std::string placeHolder_;
 };
 
-class VXChatInputBarViewController : public UIViewController, public UITextViewDelegate {
+class VXChatInputEmojiViewController;
+class VXChatDraft;
+
+class VXChatInputBarViewController : public VXChatInputBaseViewController, public UITextViewDelegate {
 public:
     static constexpr CGFloat kMinTextHeight = 36;
     static constexpr unsigned long kMaxTextLength = 2000;
     static CGFloat defaultHeight() { return 48; }
 
-    explicit VXChatInputBarViewController(const Ref<VXChatInfo>& chatInfo) : chatInfo(chatInfo) {}
+    explicit VXChatInputBarViewController(const Ref<VXChatInfo>& chatInfo) : VXChatInputBaseViewController(chatInfo) {}
     ~VXChatInputBarViewController() override;
     void didInit() override;
 
-    const Ref<VXChatInfo> chatInfo;
-    Weak<VXChatInputProtocol> delegate;
     Ref<UIView> toolbarView;
     Ref<UIButton> styleChangeButton, faceButton, moreButton, recordButton;
     Ref<VXMessageTextView> inputTextView;
     CGFloat maxTextInputViewHeight() const { return maxTextInputViewHeight_; }
     void setMaxTextInputViewHeight(CGFloat height) { maxTextInputViewHeight_ = std::min<CGFloat>(height, 84); }
     CGFloat previousTextViewContentHeight = kMinTextHeight;
+    Ref<UIView> activityButtomView;
+    Ref<VXChatInputEmojiViewController> emojiViewController();
+    Ref<VXChatDraft> draft;
     bool isTextEdit = false;
     bool isAppear = false;
 
@@ -65,6 +61,9 @@ public:
     void buttonAction(const Ref<UIButton>& button);
     void willShowInputTextViewToHeight(CGFloat height);
     void willShowBottomHeight(CGFloat height, double duration);
+    // Puts a panel's view in the slot below the toolbar (null empties it).
+    void willShowBottomView(const Ref<UIView>& view);
+    void saveToDraftWithContent(const std::string& text);
     CGFloat getTextViewContentH(const Ref<UITextView>& textView);
     // The Send key: trims, checks and sends; the field empties after a send.
     void sendCurrentText();
@@ -76,12 +75,15 @@ public:
     bool textView_shouldChangeTextInRange_replacementText(const Ref<UITextView>& textView, NSRange range,
                                                           const std::string& text) override;
     void textViewDidChange(const Ref<UITextView>& textView) override;
+    void textViewDidEndEditing(const Ref<UITextView>& textView) override;
 
 private:
     void keyboardWillChangeFrame(const struct NSNotification& note);
+    void takeSlotViewAway();
     CGFloat maxTextInputViewHeight_ = 84;
     bool forbidInput_ = false;
     Ref<UIView> forbidView_;
     Ref<UIButton> forbidButton_;
-    Ref<NSObject> keyboardObserver_;
+    Ref<NSObject> keyboardObserver_, backgroundObserver_;
+    Ref<VXChatInputEmojiViewController> emojiViewController_;
 };

@@ -1,0 +1,31 @@
+#pragma once
+// The unsent text of one chat, kept per chat partner and per logged-in IM user in the object
+// store "ContactModel.sqlite". Logged out, the owner counts as 0 with role 0.
+
+#include <cstdint>
+#include <string>
+
+#include "platform/foundation/NSDate.h"
+#include "platform/foundation/NSObject.h"
+
+class VXChatDraft : public NSObject {
+public:
+    int64_t userId = 0;        // the partner: a user number, or a group id
+    int32_t userRole = 0;      // -1 for a group
+    int64_t ownerUserId = 0;   // the IM owner
+    long ownerUserRole = 0;
+    std::string content;
+    NSDate updateTime;
+
+    // The current owner's draft for the partner, or null.
+    static Ref<VXChatDraft> conversationDraftForUserId(int64_t userId, int32_t userRole);
+    // Found or made, with the new content; saved before it returns.
+    static Ref<VXChatDraft> persistNewDraftForUserId(int64_t userId, int32_t userRole, const std::string& content);
+    void updateContent(const std::string& text);
+    // Removes the record from the store, saved at once.
+    void deleteDraft();
+
+private:
+    int64_t rowid_ = 0;
+    void save();
+};
