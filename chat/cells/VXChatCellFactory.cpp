@@ -1,6 +1,7 @@
 #include "chat/cells/VXChatCellFactory.h"
 
 #include "chat/cells/VXAudioChatCell.h"
+#include "chat/cells/VXEmojiChatCell.h"
 #include "chat/cells/VXImageChatCell.h"
 #include "chat/cells/VXTextChatCell.h"
 
@@ -11,6 +12,7 @@ void VXChatCellFactory::didInit() {
     // The start-up registrations, in their order: the text cell takes the fallback last.
     registerClass(VXAudioChatCell::cellClass(), IMMessageTypeVoice);
     registerClass(VXImageChatCell::cellClass(), IMMessageTypeImage);
+    registerClass(VXEmojiChatCell::cellClass(), IMMessageTypeEmoji);
     registerClass(VXTextChatCell::cellClass(), IMMessageTypeText);
     registerClass(VXTextChatCell::cellClass(), kFallbackType);
 }

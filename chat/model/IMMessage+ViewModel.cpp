@@ -62,6 +62,16 @@ CGSize imageSize(const Ref<IMMessage>& message) {
     return {static_cast<CGFloat>(body->width), static_cast<CGFloat>(body->height)};
 }
 
+std::string emojiName(const Ref<IMMessage>& message) {
+    auto body = message ? std::dynamic_pointer_cast<IMEmojiMessageBody>(message->messageBody) : nullptr;
+    return body ? body->name : std::string();
+}
+
+std::optional<std::string> emojiImageURL(const Ref<IMMessage>& message) {
+    auto body = message ? std::dynamic_pointer_cast<IMEmojiMessageBody>(message->messageBody) : nullptr;
+    return body ? webAddress(body->content) : std::nullopt;
+}
+
 std::optional<std::string> imageURL(const Ref<IMMessage>& message) {
     auto body = message ? std::dynamic_pointer_cast<IMImgMessageBody>(message->messageBody) : nullptr;
     if (!body) return std::nullopt;

@@ -28,6 +28,10 @@ std::optional<std::string> content(const Ref<IMMessage>& message);
 std::optional<std::string> headImageURL(const Ref<IMMessage>& message);
 CGSize imageSize(const Ref<IMMessage>& message);
 std::optional<std::string> imageURL(const Ref<IMMessage>& message);
+// An emoji: its name, its picture's web address and its shown size (always 60 × 60).
+std::string emojiName(const Ref<IMMessage>& message);
+std::optional<std::string> emojiImageURL(const Ref<IMMessage>& message);
+inline CGSize emojiSize(const Ref<IMMessage>&) { return {60, 60}; }
 // A voice clip: the file URL of its clip in the chat's voice folder, else its web address.
 std::optional<std::string> audioURL(const Ref<IMMessage>& message);
 long time(const Ref<IMMessage>& message);  // the clip's length in seconds

@@ -6,6 +6,7 @@
 #include "app/Base/UserDefaultTool.h"
 #include "chat/ChatViewController.h"
 #include "chat/cells/VXAudioChatCell.h"
+#include "chat/cells/VXEmojiChatCell.h"
 #include "chat/cells/VXImageChatCell.h"
 #include "chat/list/VXChatLoadMoreHeadView.h"
 #include "chat/model/IMMessage+ViewModel.h"
@@ -258,6 +259,28 @@ TEST_F(ChatScreenTest, PullingPastTheTopLoadsTheOlderPageAndKeepsTheReadingPosit
     ASSERT_GT(firstRow, 0);
     EXPECT_NEAR(table->contentOffset().y + VXChatLoadMoreHeadView::kHeight,
                 table->rectForRowAtIndexPath(NSIndexPath::indexPathForRow(firstRow, 0)).origin.y, 1);
+}
+
+TEST_F(ChatScreenTest, AnEmojiTappedInThePanelReachesTheTeacher) {
+    auto chat = consultFromTeacherPage();
+    ASSERT_TRUE(chat);
+    auto input = chat->vxChatVC->inputController;
+    tap(input->faceButton);
+    runUntilIdle();
+    ASSERT_TRUE(input->faceButton->isSelected());
+    ASSERT_TRUE(tapText("赞"));
+    ASSERT_TRUE(runUntil([&] { return sentTo(880001).size() == 1; }));
+    EXPECT_EQ(sentTo(880001)[0].msg_t, 6);
+    EXPECT_NE(sentTo(880001)[0].body.find("赞"), std::string::npos);
+    EXPECT_NE(sentTo(880001)[0].body.find("https://img.quorvel.com/emoji/emoji_06.png"), std::string::npos);
+    EXPECT_TRUE(input->faceButton->isSelected());  // the panel stays for the next one
+    // The list shows it as the app's own picture, without a bubble.
+    layout();
+    auto cell = findViewOfClass<VXEmojiChatCell>(chat->vxChatVC->tableView);
+    ASSERT_TRUE(cell);
+    EXPECT_TRUE(cell->emojiImageView->image());
+    EXPECT_EQ(cell->emojiImageView->frame().size, (CGSize{60, 60}));
+    EXPECT_EQ(cell->bubbleContainerView->frame().size, (CGSize{65, 60}));
 }
 
 }  // namespace
