@@ -1,5 +1,7 @@
 #include "chat/cells/VXChatCellFactory.h"
 
+#include <algorithm>
+
 #include "chat/cells/VXAudioChatCell.h"
 #include "chat/cells/VXEmojiChatCell.h"
 #include "chat/cells/VXImageChatCell.h"
@@ -44,5 +46,16 @@ Ref<UITableViewCell> VXChatCellFactory::cellWithMessageType(long messageType) co
 
 CGFloat VXChatCellFactory::cellHeightWithMessage(const Ref<IMMessage>& message, const NSIndexPath& indexPath) const {
     const auto* cellClass = message ? classWithMessageType(message->msg_t) : nullptr;
-    return cellClass ? cellClass->cellHeightWithInfo(message, indexPath) : 0;
+    if (!cellClass) return 0;
+    auto found = heights_.find(message.get());
+    if (found != heights_.end() && found->second.message.lock() == message && found->second.msgType == message->msg_t)
+        return found->second.height;
+    const CGFloat height = cellClass->cellHeightWithInfo(message, indexPath);
+    // Entries of messages gone are dropped whenever the map has doubled since the last sweep.
+    if (heights_.size() >= heightsSwept_ * 2) {
+        std::erase_if(heights_, [](const auto& entry) { return entry.second.message.expired(); });
+        heightsSwept_ = std::max<size_t>(64, heights_.size());
+    }
+    heights_[message.get()] = {message, message->msg_t, height};
+    return height;
 }

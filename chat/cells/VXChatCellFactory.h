@@ -5,6 +5,7 @@
 
 #include <functional>
 #include <map>
+#include <unordered_map>
 #include <optional>
 #include <string>
 
@@ -38,6 +39,8 @@ public:
     std::string cellIdentifierWithMessageType(long messageType) const;
     // A new cell of the type's class; nothing when the class does not follow the cell contract.
     Ref<UITableViewCell> cellWithMessageType(long messageType) const;
+    // Measured once per message and type: a reload asks for every row's height, and a message's
+    // bubble does not change while it is shown (a card that replaces a sent text has another type).
     CGFloat cellHeightWithMessage(const Ref<IMMessage>& message, const NSIndexPath& indexPath) const;
 
     // The row-height prototypes of the bubble cells, one per message type.
@@ -45,4 +48,11 @@ public:
 
 private:
     std::map<long, VXChatCellClass> registerCellDic_;
+    struct MeasuredHeight {
+        Weak<IMMessage> message;
+        long msgType;
+        CGFloat height;
+    };
+    mutable std::unordered_map<const IMMessage*, MeasuredHeight> heights_;
+    mutable size_t heightsSwept_ = 64;
 };
