@@ -124,10 +124,6 @@ void DisplayInput::pointerReleased(CGPoint point) {
     auto touch = std::move(touch_);
     auto window = std::move(touchWindow_);
     sendTouch(window, touch, UITouchPhaseEnded, point);
-    // A tap on a text input begins editing, as the driver's taps do.
-    if (auto target = touch->view.lock(); target && dynamic_cast<UITextInput*>(target.get()) &&
-                                          !target->isFirstResponder() && target->window())
-        target->becomeFirstResponder();
 }
 
 bool DisplayInput::wheel(CGPoint point, CGFloat dx, CGFloat dy) {

@@ -38,6 +38,13 @@ void UITextField::setAttributedText(const Ref<NSAttributedString>& text) {
     setNeedsDisplay();
 }
 
+void UITextField::touchesEnded(const UITouchSet& touches, const Ref<UIEvent>& event) {
+    auto keep = selfRef();
+    UIControl::touchesEnded(touches, event);
+    if (touches.empty() || !isEnabled() || !window() || isFirstResponder()) return;
+    if (pointInside(touches.front()->locationInView(keep), event)) becomeFirstResponder();
+}
+
 bool UITextField::becomeFirstResponder() {
     if (isFirstResponder()) return true;
     if (!canBecomeFirstResponder()) return false;

@@ -97,6 +97,8 @@ public:
 
     bool isEditing() const { return editing_; }
     bool canBecomeFirstResponder() const override { return isEnabled(); }
+    // A touch that lifts inside an enabled field begins editing.
+    void touchesEnded(const UITouchSet& touches, const Ref<UIEvent>& event) override;
     bool becomeFirstResponder() override;
     bool resignFirstResponder() override;
 

@@ -72,6 +72,12 @@ void UITextView::setTextAlignment(NSTextAlignment alignment) {
     setNeedsDisplay();
 }
 
+void UITextView::touchesEnded(const UITouchSet& touches, const Ref<UIEvent>& event) {
+    auto keep = selfRef();
+    UIScrollView::touchesEnded(touches, event);
+    if (editable && window() && !isFirstResponder() && !isDragging() && !isDecelerating()) becomeFirstResponder();
+}
+
 bool UITextView::becomeFirstResponder() {
     if (isFirstResponder()) return true;
     if (!canBecomeFirstResponder()) return false;

@@ -84,6 +84,8 @@ public:
     bool resignFirstResponder() override;
     bool isEditing() const { return editing_; }
     void setSelectedRange(NSRange range) override;
+    // A tap that lifts on an editable text view, not a drag, begins editing.
+    void touchesEnded(const UITouchSet& touches, const Ref<UIEvent>& event) override;
 
     // The text laid out in the text container (its width less insets and padding).
     Ref<NSLayoutManager> layoutManager() const;

@@ -124,7 +124,7 @@ TEST_F(ChatScreenTest, TheTeacherPageConsultOpensTheChatThatSendsAndReceives) {
 
     auto input = chat->vxChatVC->inputController->inputTextView;
     tap(input);
-    if (!input->isEditing()) input->becomeFirstResponder();
+    ASSERT_TRUE(input->isEditing());
     TextTyping::type(*input, "王老师您好\n");
     EXPECT_EQ(input->text(), "");
     ASSERT_TRUE(listShows(chat, "王老师您好"));  // shown at once, before the server's answer
@@ -177,7 +177,7 @@ TEST_F(ChatScreenTest, TheInputBarRefusesBlankAndOverlongTexts) {
     ASSERT_TRUE(chat);
     auto input = chat->vxChatVC->inputController->inputTextView;
     tap(input);
-    if (!input->isEditing()) input->becomeFirstResponder();
+    ASSERT_TRUE(input->isEditing());
     struct Case {
         std::string text;
         bool sent;

@@ -304,12 +304,6 @@ bool ScriptDriver::tapAt(const Ref<UIWindow>& w, CGPoint p) {
     touch->setWindowLocation(p);
     w->sendEvent(eventWith(touch));
     settle();
-    // A tap on a text input begins editing (a stand-in while the inputs do not do it on touch).
-    if (auto target = touch->view.lock(); target && dynamic_cast<UITextInput*>(target.get()) &&
-                                          !target->isFirstResponder()) {
-        target->becomeFirstResponder();
-        settle();
-    }
     return taken;
 }
 
