@@ -1,9 +1,13 @@
 #include "chat/files/VXChatFileCacheManager.h"
 
+#include <cstdio>
 #include <filesystem>
+#include <mutex>
+#include <set>
 #include <system_error>
 
 #include "foundation/common/VXFileManagerTool.h"
+#include "platform/foundation/NSDate.h"
 
 namespace {
 std::string cachesFolderName() { return std::filesystem::path(VXFileManagerTool::cachesDir()).filename().string(); }
@@ -14,7 +18,25 @@ void ensureChatFolders() {
     VXChatFileCacheManager::createDir(VXFileManagerTool::cachesDir() + "/Chat/Images");
     VXChatFileCacheManager::createDir(VXFileManagerTool::cachesDir() + "/Chat/Audio");
 }
+constexpr double kReferenceDate = 978307200;  // 2001-01-01 00:00 UTC
+
+std::string freshName(const std::string& folder, const char* prefix, const char* extension) {
+    static std::mutex lock;
+    static std::set<std::string> handedOut;
+    char stem[64];
+    std::snprintf(stem, sizeof stem, "%s%.f", prefix, NSDate::date().timeIntervalSince1970() - kReferenceDate);
+    std::lock_guard<std::mutex> guard(lock);
+    std::string name = std::string(stem) + extension;
+    std::error_code error;
+    for (int n = 1; handedOut.count(name) || std::filesystem::exists(folder + "/" + name, error); ++n)
+        name = std::string(stem) + "_" + std::to_string(n) + extension;
+    handedOut.insert(name);
+    return name;
+}
 }  // namespace
+
+std::string VXChatFileCacheManager::generateJpgImageName() { return freshName(chatImagesPath(), "image_", ".jpg"); }
+std::string VXChatFileCacheManager::generateMp3AudioName() { return freshName(chatAudiosPath(), "audio_", ".mp3"); }
 
 void VXChatFileCacheManager::createDir(const std::string& path) {
     std::error_code error;

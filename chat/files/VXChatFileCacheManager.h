@@ -16,4 +16,8 @@ public:
     static std::string imageCacheRelativePathWithName(const std::string& name);
     static std::string audioCacheRelativePathWithName(const std::string& name);
     static void createDir(const std::string& path);
+    // "image_<seconds since 2001>.jpg" / "audio_….mp3"; a name whose file exists, or that was
+    // handed out before, gets "_1", "_2", … so two pictures of one second keep their files.
+    static std::string generateJpgImageName();
+    static std::string generateMp3AudioName();
 };

@@ -5,6 +5,7 @@
 #include "chat/draft/VXChatDraft.h"
 #include "chat/input/emoji/VXChatInputEmojiViewController.h"
 #include "chat/input/emoji/VXFacialView.h"
+#include "chat/input/more/VXChatInputMoreViewController.h"
 #include "chat/send/VXSendMessageHelper.h"
 #include "foundation/common/UIColor+Util.h"
 #include "platform/foundation/NSNotificationCenter.h"
@@ -182,10 +183,22 @@ Ref<VXChatInputEmojiViewController> VXChatInputBarViewController::emojiViewContr
     return emojiViewController_;
 }
 
+Ref<VXChatInputMoreViewController> VXChatInputBarViewController::moreViewController() {
+    if (moreViewController_) return moreViewController_;
+    moreViewController_ = make<VXChatInputMoreViewController>(chatInfo);
+    moreViewController_->delegate = std::static_pointer_cast<VXChatInputProtocol>(self<VXChatInputBarViewController>());
+    addChildViewController(moreViewController_);
+    return moreViewController_;
+}
+
+void VXChatInputBarViewController::chatInputDidEndEdit() { endEditing(true); }
+
 void VXChatInputBarViewController::takeSlotViewAway() {
     if (!activityButtomView) return;
     if (emojiViewController_ && activityButtomView == emojiViewController_->view())
         emojiViewController_->willMoveToParentViewController(nullptr);
+    if (moreViewController_ && activityButtomView == moreViewController_->view())
+        moreViewController_->willMoveToParentViewController(nullptr);
     activityButtomView->removeFromSuperview();
 }
 
@@ -304,6 +317,10 @@ void VXChatInputBarViewController::buttonAction(const Ref<UIButton>& button) {
                 }
                 if (button->tag == 1) {
                     auto panel = emojiViewController();
+                    willShowBottomView(panel->view());
+                    panel->didMoveToParentViewController(self<VXChatInputBarViewController>());
+                } else {
+                    auto panel = moreViewController();
                     willShowBottomView(panel->view());
                     panel->didMoveToParentViewController(self<VXChatInputBarViewController>());
                 }

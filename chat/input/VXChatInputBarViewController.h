@@ -28,9 +28,12 @@ private:
 };
 
 class VXChatInputEmojiViewController;
+class VXChatInputMoreViewController;
 class VXChatDraft;
 
-class VXChatInputBarViewController : public VXChatInputBaseViewController, public UITextViewDelegate {
+class VXChatInputBarViewController : public VXChatInputBaseViewController,
+                                    public UITextViewDelegate,
+                                    public VXChatInputProtocol {
 public:
     static constexpr CGFloat kMinTextHeight = 36;
     static constexpr unsigned long kMaxTextLength = 2000;
@@ -48,6 +51,9 @@ public:
     CGFloat previousTextViewContentHeight = kMinTextHeight;
     Ref<UIView> activityButtomView;
     Ref<VXChatInputEmojiViewController> emojiViewController();
+    Ref<VXChatInputMoreViewController> moreViewController();
+    // From a panel: it leaves for the picker, so keyboard and panels close.
+    void chatInputDidEndEdit() override;
     Ref<VXChatDraft> draft;
     bool isTextEdit = false;
     bool isAppear = false;
@@ -86,4 +92,5 @@ private:
     Ref<UIButton> forbidButton_;
     Ref<NSObject> keyboardObserver_, backgroundObserver_;
     Ref<VXChatInputEmojiViewController> emojiViewController_;
+    Ref<VXChatInputMoreViewController> moreViewController_;
 };

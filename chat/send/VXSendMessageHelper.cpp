@@ -1,5 +1,8 @@
 #include "chat/send/VXSendMessageHelper.h"
 
+#include <filesystem>
+
+#include "chat/files/VXChatFileCacheManager.h"
 #include "im/core/Service/VXIMManager.h"
 #include "platform/foundation/NSDate.h"
 
@@ -42,6 +45,17 @@ Ref<IMMessage> VXSendMessageHelper::sendTextMessage(const std::string& text, con
     auto body = make<IMTxtMessageBody>();
     body->content = text;
     auto message = addressedMessage(IMMessageTypeText, body, chatInfo);
+    sendMessage(message);
+    return message;
+}
+
+Ref<IMMessage> VXSendMessageHelper::sendImageMessage(const std::string& path, CGSize imageSize,
+                                                     const Ref<VXChatInfo>& chatInfo) {
+    auto body = make<IMImgMessageBody>();
+    body->file = VXChatFileCacheManager::imageCacheRelativePathWithName(std::filesystem::path(path).filename().string());
+    body->width = static_cast<long>(imageSize.width);
+    body->height = static_cast<long>(imageSize.height);
+    auto message = addressedMessage(IMMessageTypeImage, body, chatInfo);
     sendMessage(message);
     return message;
 }

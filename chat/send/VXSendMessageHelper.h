@@ -8,6 +8,7 @@
 
 #include "chat/model/VXChatInfo.h"
 #include "im/core/Models/IMMessage.h"
+#include "platform/uikit/CGGeometry.h"
 
 class VXSendMessageProtocol {
 public:
@@ -25,6 +26,8 @@ public:
 
     static void sendMessage(const Ref<IMMessage>& message);
     static Ref<IMMessage> sendTextMessage(const std::string& text, const Ref<VXChatInfo>& chatInfo);
+    // The picture already written under its name in the chat's image folder; its size in points.
+    static Ref<IMMessage> sendImageMessage(const std::string& path, CGSize imageSize, const Ref<VXChatInfo>& chatInfo);
     static Ref<IMMessage> sendEmojiMessage(const std::string& name, const std::string& content,
                                            const Ref<VXChatInfo>& chatInfo);
 

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "chat/draft/VXChatDraft.h"
+#include "chat/files/VXChatFileCacheManager.h"
 #include "chat/input/VXChatInputBarViewController.h"
 #include "chat/input/emoji/VXChatInputEmojiViewController.h"
 #include "chat/input/emoji/VXFacialView.h"
@@ -8,6 +9,7 @@
 #include "im/core/Service/IMEnvironment.h"
 #include "im/core/Service/VXIMManager.h"
 #include "im/core/Storage/IMDatabase.h"
+#include "platform/foundation/NSData.h"
 #include "platform/foundation/NSNotificationCenter.h"
 #include "platform/sdk/objectstore/ObjectStore.h"
 #include "platform/uikit/UIApplication.h"
@@ -190,6 +192,18 @@ TEST_F(ChatInputTest, TheEmojiPanelPagesItsEntriesByEightAndSendsATappedOne) {
     EXPECT_FALSE(input->activityButtomView);
     EXPECT_FALSE(panel->view()->superview());
     EXPECT_EQ(input->view()->frame().size.height, VXChatInputBarViewController::defaultHeight());
+}
+
+TEST_F(ChatInputTest, TwoPicturesOfOneSecondKeepTheirOwnFiles) {
+    const std::string first = VXChatFileCacheManager::generateJpgImageName();
+    EXPECT_EQ(first, "image_" + std::to_string(static_cast<long>(kStartTime - 978307200)) + ".jpg");
+    const std::string second = VXChatFileCacheManager::generateJpgImageName();  // the same second
+    EXPECT_NE(second, first);
+    // A file already there under the next name (left by an earlier run) is not taken over either.
+    advance(1);
+    const std::string stem = "image_" + std::to_string(static_cast<long>(kStartTime + 1 - 978307200));
+    ASSERT_TRUE(NSStringWriteToFile("old", VXChatFileCacheManager::chatImagesPath() + "/" + stem + ".jpg", true));
+    EXPECT_EQ(VXChatFileCacheManager::generateJpgImageName(), stem + "_1.jpg");
 }
 
 }  // namespace

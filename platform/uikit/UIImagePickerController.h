@@ -24,6 +24,8 @@ enum UIImagePickerControllerSourceType : long {
 // Type identifiers of the media kinds.
 inline constexpr const char* kUTTypeImage = "public.image";
 inline constexpr const char* kUTTypeMovie = "public.movie";
+inline constexpr const char* kUTTypeJPEG = "public.jpeg";
+inline constexpr const char* kUTTypePNG = "public.png";
 
 // Keys of the info dictionary.
 inline constexpr const char* UIImagePickerControllerMediaType = "UIImagePickerControllerMediaType";

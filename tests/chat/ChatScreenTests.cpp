@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <memory>
 
 #include "app/AppDelegate/AppScreens.h"
@@ -8,13 +9,17 @@
 #include "chat/cells/VXAudioChatCell.h"
 #include "chat/cells/VXEmojiChatCell.h"
 #include "chat/cells/VXImageChatCell.h"
+#include "chat/files/VXChatFileCacheManager.h"
+#include "chat/input/more/VXChatInputMoreViewController.h"
 #include "chat/list/VXChatLoadMoreHeadView.h"
 #include "chat/model/IMMessage+ViewModel.h"
 #include "im/core/Service/VXIMManager.h"
 #include "im/core/Storage/IMDatabase.h"
 #include "network/core/SignatureTool.h"
 #include "network/testing/SandboxEnvironment.h"
+#include "platform/foundation/NSData.h"
 #include "platform/foundation/Settings.h"
+#include "platform/uikit/UIImage.h"
 #include "platform/uikit/testing/TextTyping.h"
 #include "platform/uikit/testing/UIKitTest.h"
 #include "sandbox/SandboxPictures.h"
@@ -281,6 +286,38 @@ TEST_F(ChatScreenTest, AnEmojiTappedInThePanelReachesTheTeacher) {
     EXPECT_TRUE(cell->emojiImageView->image());
     EXPECT_EQ(cell->emojiImageView->frame().size, (CGSize{60, 60}));
     EXPECT_EQ(cell->bubbleContainerView->frame().size, (CGSize{65, 60}));
+}
+
+TEST_F(ChatScreenTest, APhotoPickedFromTheMorePanelIsWrittenThenSentWithItsOwnSize) {
+    auto chat = consultFromTeacherPage();
+    ASSERT_TRUE(chat);
+    auto input = chat->vxChatVC->inputController;
+    tap(input->moreButton);
+    runUntilIdle();
+    ASSERT_EQ(input->activityButtomView, input->moreViewController()->view());
+    ASSERT_TRUE(tapText("图片"));
+    runUntilIdle();
+    auto picker = UIImagePickerController::presentedPicker();
+    ASSERT_TRUE(picker);
+    EXPECT_FALSE(input->activityButtomView);  // the panel closed for the picker
+    const std::string photo = home() + "/IMG_0002.JPG";
+    ASSERT_TRUE(NSDataWriteToFile(UIImageJPEGRepresentation(UIImage::imageWithSize({641, 479}, 1, 0xFF2080FF), 0.9), photo, true));
+    ASSERT_TRUE(picker->pickFile(photo));
+    advance(1);  // the picker's dismissal
+    EXPECT_FALSE(UIImagePickerController::presentedPicker());
+    ASSERT_TRUE(runUntil([&] { return sentTo(880001).size() == 1; }));
+    const auto sent = sentTo(880001)[0];
+    EXPECT_EQ(sent.msg_t, 1);
+    const Json body = Json::parse(sent.body, nullptr, false);
+    EXPECT_EQ(body.value("width", 0L), 641) << sent.body;
+    EXPECT_EQ(body.value("height", 0L), 479) << sent.body;
+    // The JPEG the message names is in the chat's picture folder.
+    bool written = false;
+    for (const auto& row : chat->vxChatVC->messageList)
+        if (auto body = row.message ? std::dynamic_pointer_cast<IMImgMessageBody>(row.message->messageBody) : nullptr)
+            written = std::filesystem::exists(VXChatFileCacheManager::chatImagesPath() + "/" +
+                                              std::filesystem::path(body->file).filename().string());
+    EXPECT_TRUE(written);
 }
 
 }  // namespace
