@@ -7,12 +7,15 @@
 #include "chat/cells/VXChatTimeCell.h"
 #include "chat/model/IMMessage+ViewModel.h"
 #include "chat/model/VXChatRouterEvents.h"
+#include "chat/notice/IMToast.h"
+#include "im/core/Service/IMEnvironment.h"
 #include "foundation/common/UIColor+Util.h"
 #include "im/core/Service/VXIMManager.h"
 #include "platform/foundation/Dispatch.h"
 #include "platform/foundation/NSCalendar.h"
 #include "platform/foundation/NSDateFormatter.h"
 #include "platform/foundation/NSNotificationCenter.h"
+#include "platform/foundation/NSUserDefaults.h"
 #include "platform/uikit/UIApplication.h"
 #include "platform/uikit/UIView+FrameObserving.h"
 #include "ui/base/ScreenKeys.h"
@@ -153,6 +156,7 @@ void VXChatViewController::viewDidLoad() {
     auto me = self<VXChatViewController>();
     im->addReceiveNewMessageDelegate(me);
     im->addDeliveryMessageDelegate(me);
+    if (chatInfo && chatInfo->chat_t == 1) im->addNewGroupNoticeDelegate(std::static_pointer_cast<IMNewGRoupNoticeDelegate>(me));
     im->addUserInfoChangedDelegate(me);
 
     tableView = make<UITableView>(view()->bounds(), UITableViewStylePlain);
@@ -195,7 +199,60 @@ void VXChatViewController::viewWillAppear(bool animated) {
 void VXChatViewController::viewDidAppear(bool animated) {
     UIViewController::viewDidAppear(animated);
     ifForeground = true;
+    showGroupNewNotice();
 }
+
+// --- group notice
+
+std::string VXChatViewController::groupNoticeKey() const {
+    auto owner = IMEnvironment::shareInstance()->owner();
+    const long groupId = chatInfo && chatInfo->chatToGroup ? chatInfo->chatToGroup->groupId : 0;
+    return "UserId_" + std::to_string(owner ? owner->userId : 0) + "_userRole_" + std::to_string(owner ? owner->userRole : 0) +
+           "_NewGroupNotice_" + std::to_string(groupId);
+}
+
+namespace {
+// The stored notice as a dictionary; nothing for a missing or unreadable value.
+std::optional<Json> storedNotice(const std::string& key) {
+    auto text = NSUserDefaults::standardUserDefaults()->stringForKey(key);
+    if (!text) return std::nullopt;
+    Json notice = Json::parse(*text, nullptr, false);
+    if (!notice.is_object()) return std::nullopt;
+    return notice;
+}
+std::string noticeText(const Json& notice, const char* key) {
+    auto it = notice.find(key);
+    return it != notice.end() && it->is_string() ? it->get<std::string>() : std::string();
+}
+void markShown(Json notice, const std::string& key) {
+    notice["ifAutoShow"] = "NO";
+    auto defaults = NSUserDefaults::standardUserDefaults();
+    defaults->setString(notice.dump(), key);
+    defaults->synchronize();
+}
+}  // namespace
+
+void VXChatViewController::showGroupNewNotice() {
+    if (!ifForeground) return;
+    const auto key = groupNoticeKey();
+    auto notice = storedNotice(key);
+    if (!notice || noticeText(*notice, "ifAutoShow") != "YES") return;
+    markShown(*notice, key);
+    IMToast::showThenHidden(noticeText(*notice, "content"), view(), kNoticeSeconds);
+}
+
+void VXChatViewController::showGroupNotice() {
+    const auto key = groupNoticeKey();
+    auto notice = storedNotice(key);
+    if (!notice) {
+        IMToast::showThenHidden("暂无公告", view(), kNoticeSeconds);
+        return;
+    }
+    if (noticeText(*notice, "ifAutoShow") == "YES") markShown(*notice, key);
+    IMToast::showThenHidden(noticeText(*notice, "content"), view(), kNoticeSeconds);
+}
+
+void VXChatViewController::didNewGroupNotice() { showGroupNewNotice(); }
 
 void VXChatViewController::viewWillDisappear(bool animated) {
     UIViewController::viewWillDisappear(animated);

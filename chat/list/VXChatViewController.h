@@ -26,6 +26,7 @@ class VXChatViewController : public UIViewController,
                              public IMLoadMessageDelegate,
                              public IMDeliveredMessageDelegate,
                              public IMUserInfoChangedDelegate,
+                             public IMNewGRoupNoticeDelegate,
                              public VXChatInputProtocol,
                              public VXSendMessageProtocol,
                              public VXChatLoadMoreHeadViewDelegate,
@@ -66,6 +67,13 @@ public:
     void updateSubViewFrame();
     void keyBoardHidden();
     void autoSendTextMessage();
+    // The group's stored notice: on its own once per notice while the list is in front, or on
+    // demand ("暂无公告" when there is none), for 10 seconds at the top of the list.
+    static constexpr double kNoticeSeconds = 10;
+    std::string groupNoticeKey() const;
+    void showGroupNewNotice();
+    void showGroupNotice();
+    void didNewGroupNotice() override;
 
     void viewDidLoad() override;
     void viewWillAppear(bool animated) override;
