@@ -111,6 +111,10 @@ void ChatViewController::setupBarButtonItem() {
             if (auto me = weak.lock()) me->view()->endEditing(true);
         }, UIControlEventTouchUpInside);
         auto notice = barButton("ic_nav_announcement", vx_grey_600(), {30, 44});
+        notice->accessibilityIdentifier = "chat.group-notice";
+        notice->addBlock([weak](NSObject*) {
+            if (auto me = weak.lock(); me && me->vxChatVC) me->vxChatVC->showGroupNotice();
+        }, UIControlEventTouchUpInside);
         addRightBarButtonItems({make<UIBarButtonItem>(members), make<UIBarButtonItem>(notice)});
     } else if (vxChatInfo->getToRole() != 7) {
         auto more = barButton("ic_more_orange_n", vx_orange(), {30, 44});

@@ -45,8 +45,23 @@ int injectHistory(IMSandboxService& im, const json& data, const std::string& bas
 void welcomeIMSandboxStudent(IMSandboxService& im, const json& data, const std::string& base, long studentId) {
     if (!data.is_object() || studentId <= 0) return;
     for (const auto& g : data.value("groups", json::array()))
-        for (const auto& m : g.value("members", json::array()))
-            if (party(m).first == 0) im.addGroupMember(g.value("id", 0L), studentId, party(m).second);
+        for (const auto& m : g.value("members", json::array())) {
+            if (party(m).first != 0) continue;
+            const long groupId = g.value("id", 0L);
+            im.addGroupMember(groupId, studentId, party(m).second);
+            // The group's notice reaches the new member as the system secretary's command.
+            if (!g.contains("notice") || !g["notice"].is_string()) continue;
+            IMSandboxService::Message command;
+            command.sender = 100000100;
+            command.senderRole = 100;
+            command.receiver = studentId;
+            command.receiverRole = party(m).second;
+            command.msg_t = 7;
+            const json notice = {{"group_id", groupId}, {"id", 1}, {"content", g["notice"].get<std::string>()}};
+            command.body = json{{"type", 0}, {"payload", {{"action", "new_group_notice"}, {"notice", notice.dump()}}}}.dump();
+            command.sign = "notice-" + std::to_string(groupId) + "-" + std::to_string(studentId);
+            im.inject(command);
+        }
     injectHistory(im, data, base, studentId);
 }
 

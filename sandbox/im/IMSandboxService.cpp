@@ -222,26 +222,38 @@ json IMSandboxService::poll(const Account& who, const std::map<std::string, std:
         if (auto a = account(uid, role)) users.push_back(userJson(*a));
         else users.push_back({{"user_number", uid}, {"user_role", role}});
     };
+    json groups = json::array();
+    std::set<long> groupsSeen;
     for (const auto& m : messages_) {
         bool mine = m.chat_t == 0 && ((m.receiver == who.id && m.receiverRole == who.role) ||
                                       (m.sender == who.id && m.senderRole == who.role));
-        if (!mine || m.id <= last || excluded.count(m.id)) continue;
+        // A group's messages reach its members.
+        const Group* g = m.chat_t == 1 ? memberGroup(m.receiver, who) : nullptr;
+        if ((!mine && !g) || m.id <= last || excluded.count(m.id)) continue;
         msgs.push_back(messageJson(m));
         addUser(m.sender, m.senderRole);
-        addUser(m.receiver, m.receiverRole);
+        if (g) {
+            if (groupsSeen.insert(g->id).second) groups.push_back(groupProfileJson(*g, who));
+        } else {
+            addUser(m.receiver, m.receiverRole);
+        }
     }
-    return reply(0, "", {{"msgs", msgs}, {"users", users}, {"groups", json::array()}, {"unread_number", json::array()}});
+    return reply(0, "", {{"msgs", msgs}, {"users", users}, {"groups", groups}, {"unread_number", json::array()}});
 }
 
 json IMSandboxService::getMsg(const Account& who, const std::map<std::string, std::string>& f) {
     long eid = num(f, "eid");
     long other = num(f, "user_number"), otherRole = num(f, "user_role");
+    const long groupId = num(f, "group_id");
+    const Group* group = groupId > 0 ? memberGroup(groupId, who) : nullptr;
+    if (groupId > 0 && !group) return reply(20404, "群组不存在");
     std::vector<const Message*> chat;
     for (const auto& m : messages_) {
         bool between = m.chat_t == 0 && ((m.sender == who.id && m.senderRole == who.role && m.receiver == other &&
                                           m.receiverRole == otherRole) ||
                                          (m.receiver == who.id && m.receiverRole == who.role && m.sender == other &&
                                           m.senderRole == otherRole));
+        if (group) between = m.chat_t == 1 && m.receiver == groupId;
         if (between) chat.push_back(&m);
     }
     json msgs = json::array(), users = json::array();
@@ -251,9 +263,15 @@ json IMSandboxService::getMsg(const Account& who, const std::map<std::string, st
         if (eid <= 0 || m->id < eid) page.push_back(m);
     if (page.size() > 30) begin = page.size() - 30;
     for (size_t i = begin; i < page.size(); ++i) msgs.push_back(messageJson(*page[i]));
-    for (const auto* a : {account(who.id, who.role), account(other, otherRole)})
-        if (a) users.push_back(userJson(*a));
-    json data = {{"msgs", msgs}, {"users", users}, {"groups", json::array()}, {"unread_number", json::array()}};
+    std::set<std::pair<long, long>> named;
+    for (const auto* m : page) named.insert({m->sender, m->senderRole});
+    named.insert({who.id, who.role});
+    if (!group) named.insert({other, otherRole});
+    for (const auto& [id, role] : named)
+        if (const auto* a = account(id, role)) users.push_back(userJson(*a));
+    json groups = json::array();
+    if (group) groups.push_back(groupProfileJson(*group, who));
+    json data = {{"msgs", msgs}, {"users", users}, {"groups", groups}, {"unread_number", json::array()}};
     if (!chat.empty()) data["info"] = {{"fid", chat.front()->id}};
     return reply(0, "", data);
 }
@@ -357,6 +375,13 @@ SandboxReply IMSandboxService::serveFile(const SandboxRequest& request) {
 }
 
 // ---- Groups ----
+
+const IMSandboxService::Group* IMSandboxService::memberGroup(long groupId, const Account& who) const {
+    for (const auto& g : groups_)
+        if (g.id == groupId && std::find(g.members.begin(), g.members.end(), std::pair<long, long>{who.id, who.role}) != g.members.end())
+            return &g;
+    return nullptr;
+}
 
 json IMSandboxService::groupProfileJson(const Group& g, const Account& who) {
     std::pair<long, long> me{who.id, who.role};

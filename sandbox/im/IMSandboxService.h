@@ -84,6 +84,8 @@ private:
     nlohmann::json storeUpload(const SandboxRequest& request);
     SandboxReply serveFile(const SandboxRequest& request);
     nlohmann::json groupFileJson(const GroupFile& file, const Account& who) const;
+    // The group when `who` is one of its members.
+    const Group* memberGroup(long groupId, const Account& who) const;
     nlohmann::json groupProfileJson(const Group& group, const Account& who);
 
     struct Notice {

@@ -27,6 +27,7 @@
 #include "sandbox/im/IMSandboxService.h"
 #include "teacher/TeacherDetailsAViewController.h"
 #include "ui/base/BaseNavigationController.h"
+#include "ui/base/ScreenKeys.h"
 
 namespace {
 
@@ -318,6 +319,36 @@ TEST_F(ChatScreenTest, APhotoPickedFromTheMorePanelIsWrittenThenSentWithItsOwnSi
             written = std::filesystem::exists(VXChatFileCacheManager::chatImagesPath() + "/" +
                                               std::filesystem::path(body->file).filename().string());
     EXPECT_TRUE(written);
+}
+
+TEST_F(ChatScreenTest, AGroupChatShowsTheGroupsHistoryAndSendsToTheGroup) {
+    IMSandboxService::Group group;
+    group.id = 5001;
+    group.name = "初二数学直播班";
+    group.ownerId = 880001;
+    group.members = {{880001, 0}, {1001, 2}};
+    im->addGroup(group);
+    IMSandboxService::Message hello;
+    hello.sender = 880001;
+    hello.receiver = 5001;
+    hello.receiverRole = -1;
+    hello.chat_t = 1;
+    hello.body = R"({"type":0,"content":"同学们好，本群用于直播班的答疑和通知。"})";
+    hello.sign = "group-1";
+    im->inject(hello);
+    ASSERT_TRUE(deliver([&] { return VXIMManager::shareInstance()->getConversationGroupId(5001) != nullptr; }));
+
+    auto screen = kChatViewController.make(int64_t{0}, int64_t{0}, int64_t{5001});
+    auto chat = std::dynamic_pointer_cast<ChatViewController>(screen);
+    ASSERT_TRUE(chat);
+    nav->pushViewController(chat, false);
+    ASSERT_TRUE(runUntil([&] { return listShows(chat, "同学们好，本群用于直播班的答疑和通知。"); }));
+    EXPECT_EQ(chat->vxChatInfo->chat_t, 1);
+    auto input = chat->vxChatVC->inputController->inputTextView;
+    tap(input);
+    TextTyping::type(*input, "老师好\n");
+    ASSERT_TRUE(runUntil([&] { return sentTo(5001).size() == 2; }));
+    EXPECT_EQ(sentTo(5001)[1].chat_t, 1);
 }
 
 }  // namespace
