@@ -1,31 +1,35 @@
 #pragma once
-// The message button with the unread-count badge. It refreshes its badge itself whenever the
-// unread count changes ("kDidUpdateChatUnReadNumberNotification"). Style 0: a white message
-// icon over the title "消息"; style 1: the orange icon alone.
+// The message button with the unread-count badge of all conversations, kept current from
+// "kDidUpdateChatUnReadNumberNotification". Style 0: the white icon over the title "消息" (home
+// and search bars); 1: the orange icon alone (discover, teacher page); 2: the white icon alone
+// (the personal tab). The screens that place it give it their own tap action.
 
-#include <functional>
+#include <string>
 
 #include "platform/uikit/UIButton.h"
 
+struct NSNotification;
+
 class VXChatButton : public UIButton {
 public:
-    // The navigation-bar form (type 1) differs only by its style, which its callers set.
-    explicit VXChatButton(long /*type*/ = 0) {}
+    explicit VXChatButton(long style = 0) : style_(style) {}
     ~VXChatButton() override;
     void didInit() override;
 
-    // The unread count of all conversations; the IM layer sets it (none: 0).
-    static std::function<long()>& unreadCountSource();
-    // "%ld", or "99+" from 100 on; empty for none.
+    // "%ld" below 100, "99+" from 100 on.
     static std::string badgeText(long count);
 
     long buttonStyle() const { return style_; }
     void setButtonStyle(long style);
-    void refreshBadge();
-    const Ref<UILabel>& badgeLabel() const { return badge_; }
-    void layoutSubviews() override;
+    void setFrame(CGRect frame) override;
+
+    // Without an IM library in use nobody is logged in to it: 0.
+    static long numberOfUnReadCount();
+    void customBadegeValue(long count);
 
 private:
+    void loadStyle();
+    void reloadStyleView();
+    void notification(const NSNotification& note);
     long style_ = 0;
-    Ref<UILabel> badge_;
 };
