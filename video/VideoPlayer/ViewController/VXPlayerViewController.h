@@ -15,6 +15,7 @@
 #include "platform/uikit/UITableView.h"
 #include "platform/uikit/UITableViewCell.h"
 #include "platform/uikit/UIViewController.h"
+#include "video/VideoPlayer/VideoPlayerNotifications.h"
 #include "video/VideoPlayer/Views/VXPlayerOverlays.h"
 #include "video/VideoPlayer/Views/VXScreenViews.h"
 
@@ -28,12 +29,10 @@ class VideoLessonModel;
 class VideoPlayerModel;
 struct NSNotification;
 
-// Posted with the 0-based position of the lesson to play; the position travels in the user
-// info (a notification's object here is an object, not a number): post and read it with these.
-inline constexpr const char* kLessonListSelecteToPlayNotification = "kLessonListSelecteToPlayNotification";
+// The lesson list's choice: the position travels in the user info (a notification's object
+// here is an object, not a number).
 void postLessonListSelecteToPlay(long index);
 long lessonListSelecteToPlayIndex(const NSNotification& note);  // -1 without one
-inline constexpr const char* SYPlayControlVolumeChange = "SYPlayControlVolumeChange";
 
 // What the player asks of the course page that embeds it.
 class VXPlayerCoursePage {
