@@ -407,8 +407,8 @@ void VXPlayerViewController::hideLoading() {
 
 void VXPlayerViewController::updateDownloadSpeed() {
     if (speedLabel->isHidden()) return;
-    // The platform's player keeps no record of the bytes it transferred, so no figure follows.
-    speedLabel->setText("努力加载中...");
+    long k = long(playerControl->bitDownloadSpeed() / 1024);
+    speedLabel->setText(k < 1024 ? fmt::format("努力加载中...\n{:.0f} k", double(k)) : fmt::format("努力加载中...\n{:.2f} M", k / 1024.0));
 }
 
 void VXPlayerViewController::updateProgressView(float progress) { progressView->updateViewWithProgress(progress); }

@@ -141,6 +141,8 @@ TEST_F(MoviePlayerTest, AnHlsLessonPlaysItsSegmentsSeeksAndEnds) {
     EXPECT_GT(blue & 0xFF, 200u);
     EXPECT_LT(blue >> 16 & 0xFF, 60u);
     EXPECT_GE(server.requests("/clips/hls2/lesson3.ts").size(), 1u);
+    // The bytes read count the segments too, not only the playlist.
+    EXPECT_GT(player->bitDownloadSpeed(), int64_t(std::filesystem::file_size(clips() + "/hls2/lesson3.ts")));
     play(1.2);
     EXPECT_EQ(reasons, (std::vector<long>{PKMovieFinishReasonPlaybackEnded}));
 }
