@@ -6,6 +6,8 @@
 
 #include <filesystem>
 
+#include "foundation/statistics/VXLogPersistence.h"
+#include "foundation/statistics/VXLogReportManager.h"
 #include "network/api/APIClient+VideoCourse.h"
 #include "platform/foundation/NSNotificationCenter.h"
 #include "platform/foundation/NSURL.h"
@@ -30,6 +32,10 @@ struct PageRecorder : VXPlayerCoursePage {
     void selectTab(long index) override { log.push_back("tab " + std::to_string(index)); }
     void shareCourse() override { log.push_back("share"); }
     void collectionCourse(const Ref<UIButton>&) override { log.push_back("favourite"); }
+    std::string videoCourseId() const override { return "700"; }
+    Ref<VideoCourseModel> courseModel() const override {
+        return VideoCourseModel::initWithDic(Json{{"name", "五年级数学 分数专题"}, {"teacher", {{"number", "T9"}, {"name", "王老师"}}}});
+    }
 };
 
 class PlayerScreenTest : public DownloadTest {
@@ -325,6 +331,48 @@ TEST_F(PlayerScreenTest, TheFullScreenLayersButtonsReachTheScreen) {
     EXPECT_EQ(big->lockBtn->tag, 0);
     EXPECT_EQ(player->screenType(), VXPlayerScreenTypeSmall);
     EXPECT_EQ(recorder->log, (std::vector<std::string>{"autoplay on", "share"}));
+}
+
+// The statistics events as the logger stored them: name and attributes, in order.
+std::vector<Json> storedEvents(const std::string& prefix) {
+    for (int i = 0; i < 3; ++i) dispatch_sync(VXLogReportManager::reportQueue(), [] {});
+    std::vector<Json> out;
+    for (const auto& m : VXLogPersistence::shareInstance()->allMessages()) {
+        Json attr = m->event_attr.value_or(Json::object());
+        if (attr.value("click_id", "").rfind(prefix, 0) == 0) out.push_back(attr);
+    }
+    return out;
+}
+
+TEST_F(PlayerScreenTest, TheStatisticsMeasureTheStartTheSeeksAndThePlayTime) {
+    auto recorder = std::make_shared<PageRecorder>();
+    player->videoCourseVC = recorder;
+    player->setVideoModel(playInfo("7002"), 0, VXPlayerScreenTypeSmall);
+    tap(player->playBtn);
+    ASSERT_TRUE(runUntil([&] { return player->startPlayTime > 0; }));
+    play(2);
+    player->seek(5);
+    ASSERT_TRUE(runUntil([&] { return !player->isSeeking; }));
+    play(3.3);  // to the end
+    auto events = storedEvents("VideoPlayer");
+    std::vector<std::string> names;
+    for (auto& e : events) names.push_back(e.value("click_id", ""));
+    // The end's own unloading stops the player once more, which reports a user exit: its play
+    // time follows, without a watching time (the start was cleared).
+    EXPECT_EQ(names, (std::vector<std::string>{"VideoPlayer_VideoView", "VideoPlayer_RealVideoView", "VideoPlayer_SeekBufferTime",
+                                               "VideoPlayer_VideoPlayTime", "VideoPlayer_UserPlayTime", "VideoPlayer_VideoPlayTime"}));
+    ASSERT_EQ(events.size(), 6u);
+    // Every event carries the lesson and the course; the figures are whole numbers.
+    EXPECT_EQ(events[0].value("video_id", ""), "7002");
+    EXPECT_EQ(events[0].value("resolution", ""), "1");
+    EXPECT_EQ(events[0].value("course_number", ""), "700");
+    EXPECT_EQ(events[0].value("teacher_name", ""), "王老师");
+    EXPECT_EQ(events[0].value("orgnization_name", "?"), "");
+    EXPECT_EQ(events[1].value("buffer_time", ""), "0");
+    EXPECT_EQ(events[3].value("play_time", ""), "8");
+    EXPECT_EQ(events[3].value("buffer_count", ""), "0");
+    EXPECT_EQ(events[4].value("course_name", ""), "五年级数学 分数专题");
+    EXPECT_EQ(player->startPlayTime, 0);
 }
 
 using PlayerWidgetTest = UIKitTest;

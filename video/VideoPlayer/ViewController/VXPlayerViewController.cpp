@@ -4,6 +4,7 @@
 
 #include <chrono>
 
+#include "foundation/statistics/VXLogStat.h"
 #include "network/NetworkNotifications.h"
 #include "network/core/NetTool.h"
 #include "platform/foundation/NSNotificationCenter.h"
@@ -314,6 +315,11 @@ void VXPlayerViewController::playOrPause() {
     switch (playerControl->playbackState()) {
         case PKMoviePlaybackStateStopped:
             play();
+            AnalyticsSDK::shared()->event("VideoPlayer_VideoView");
+            if (bufferTime == 0) {
+                bufferTime = now();
+                logEvent("VideoPlayer_VideoView");
+            }
             if (auto page = videoCourseVC.lock()) {
                 page->selectTab(1);
                 bgTimerStart();
@@ -382,6 +388,7 @@ void VXPlayerViewController::networkChanged(const NSNotification& note) {
 void VXPlayerViewController::seek(double seconds) {
     if (playerControl->playbackState() == PKMoviePlaybackStateStopped) return;
     isSeeking = true;
+    bufferTime = now();
     playerControl->setCurrentPlaybackTime(seconds);
     showLoading();
 }
@@ -422,11 +429,26 @@ void VXPlayerViewController::loadStateChanged(const NSNotification& note) {
             hideLoading();
             break;
         case PKMovieLoadStatePlaythroughOK:
-            if (isFirstPlay) isFirstPlay = false;
+            if (isFirstPlay && bufferTime != 0) {
+                isFirstPlay = false;
+                bufferTime = now() - bufferTime;
+                logEvent("VideoPlayer_RealVideoView", Json{{"buffer_time", fmt::format("{:.0f}", bufferTime)}});
+                startPlayTime = now();
+                bufferTime = 0;
+            } else if (isSeeking && bufferTime != 0) {
+                bufferTime = now() - bufferTime;
+                logEvent("VideoPlayer_SeekBufferTime", Json{{"buffer_time", fmt::format("{:.0f}", bufferTime)}});
+            }
             isSeeking = false;
             hideLoading();
             break;
-        case PKMovieLoadStateStalled: showLoading(); break;
+        case PKMovieLoadStateStalled:
+            if (!isFirstPlay && !isSeeking) {
+                logEvent("VideoPlayer_FirstBuffer");
+                ++bufferCount;
+            }
+            showLoading();
+            break;
         default: break;
     }
 }
@@ -439,6 +461,8 @@ void VXPlayerViewController::playbackStateChanged(const NSNotification& note) {
 void VXPlayerViewController::playbackFinished(const NSNotification& note) {
     if (note.object != playerControl) return;
     long reason = note.userInfo.value(PKMoviePlayerPlaybackDidFinishReasonUserInfoKey, -1L);
+    double watched = startPlayTime > 0 ? now() - startPlayTime - enterBackgroundTime : -1;
+    lessonStoppedStatistics();
     auto removePlayingLink = [this] {
         if (!videoModel_) return;
         VXPDownloadManager::sharedManager()->removeVideoPlayingFileWithCourseNumber(
@@ -462,7 +486,41 @@ void VXPlayerViewController::playbackFinished(const NSNotification& note) {
                 if (weak.lock()) HUDView::showMessage("播放错误", toastView());
             });
         }
+        auto status = NetworkReachabilityManager::sharedManager()->networkReachabilityStatus();
+        if (watched >= 0 && status != NetworkReachabilityStatusNotReachable && status != NetworkReachabilityStatusUnknown)
+            logEvent("VideoPlayError_1026", Json{{"play_time", fmt::format("{:.0f}", watched)}});
     }
+}
+
+void VXPlayerViewController::lessonStoppedStatistics() {
+    logEvent("VideoPlayer_VideoPlayTime", Json{{"play_time", fmt::format("{:.0f}", playerControl->currentPlaybackTime())},
+                                               {"buffer_count", std::to_string(bufferCount)}});
+    // Without a start the watching time would count from 1970: nothing is reported then.
+    if (startPlayTime > 0)
+        logEvent("VideoPlayer_UserPlayTime", Json{{"play_time", fmt::format("{:.0f}", now() - startPlayTime - enterBackgroundTime)}});
+    startPlayTime = 0;
+}
+
+Json VXPlayerViewController::getLogAttributes() const {
+    auto page = videoCourseVC.lock();
+    if (!page) return Json::object();
+    auto course = page->courseModel();
+    auto teacher = course ? course->teacherModel : nullptr;
+    auto organization = course ? course->organizationModel : nullptr;
+    return Json{{"video_id", videoModel_ ? VideoPlayerModel::text(videoModel_->vid) : ""},
+                {"resolution", std::to_string(definitionType)},
+                {"course_number", page->videoCourseId()},
+                {"course_name", course ? course->name.value_or("") : ""},
+                {"teacher_number", teacher ? teacher->number.value_or("") : ""},
+                {"teacher_name", teacher ? teacher->name.value_or("") : ""},
+                {"orgnization_number", organization ? organization->organization_id.value_or("") : ""},
+                {"orgnization_name", organization ? organization->name.value_or("") : ""}};
+}
+
+void VXPlayerViewController::logEvent(const char* name, const Json& own) const {
+    Json attributes = getLogAttributes();
+    for (auto& [key, value] : own.items()) attributes[key] = value;
+    VXLogStat::event(name, attributes.empty() ? std::optional<Json>() : std::optional<Json>(attributes));
 }
 
 void VXPlayerViewController::writePlayHistory() {
@@ -512,6 +570,8 @@ void VXPlayerViewController::showScreenShotView() {
 
 void VXPlayerViewController::clearPlayer() {
     contentURL_ = nullptr;
+    startPlayTime = bufferTime = 0;
+    bufferCount = 0;
     failedView->setHidden(true);
     purchaseView->setHidden(true);
     playerControl->clearPlayer();

@@ -25,6 +25,7 @@ class NSURL;
 class PKMoviePlayerController;
 class UIPanGestureRecognizer;
 class UITapGestureRecognizer;
+class VideoCourseModel;
 class VideoLessonModel;
 class VideoPlayerModel;
 struct NSNotification;
@@ -43,6 +44,9 @@ public:
     virtual void selectTab(long index) = 0;
     virtual void shareCourse() = 0;
     virtual void collectionCourse(const Ref<UIButton>& button) = 0;
+    virtual std::string videoCourseId() const = 0;
+    // The course as its summary tab built it (nil before the detail arrived).
+    virtual Ref<VideoCourseModel> courseModel() const = 0;
 };
 
 enum VXPlayerScreenType : unsigned long { VXPlayerScreenTypeSmall = 0, VXPlayerScreenTypeBig = 1 };
@@ -86,6 +90,9 @@ public:
     Ref<VideoPlayerFailedView> failedView;
     Ref<VXSmallScreenView> smalScreenView;
     Ref<VXBigSreenView> bigScreenView;
+    double startPlayTime = 0;
+    double bufferTime = 0;
+    long bufferCount = 0;
     double startEnterBackgroundTime = 0;
     double enterBackgroundTime = 0;
     const std::vector<std::string>& adUrlList() const { return adUrlList_; }
@@ -141,6 +148,10 @@ private:
     void hideLoading();
     void stopAdvertisement();
     void writePlayHistory();
+    // The play statistics: the attributes every event carries, and one event with its own.
+    Json getLogAttributes() const;
+    void logEvent(const char* name, const Json& own = Json::object()) const;
+    void lessonStoppedStatistics();
     void loadStateChanged(const NSNotification& note);
     void playbackStateChanged(const NSNotification& note);
     void playbackFinished(const NSNotification& note);
