@@ -13,7 +13,27 @@
 void UISwitch::endTrackingWithTouch(const Ref<UITouch>& touch, const Ref<UIEvent>& event) {
     if (!pointInside(touch->locationInView(self<UIView>()), event)) return;
     on_ = !on_;
+    setNeedsDisplay();
     sendActionsForControlEvents(UIControlEventValueChanged);
+}
+void UISwitch::drawRect(CGRect) {
+    CGRect b = bounds();
+    CGFloat radius = b.size.height / 2;
+    if (on_) {
+        UIGraphicsSetFillColor(onTintColor ? onTintColor : UIColor::colorWithRed(0.3, 0.85, 0.39, 1));
+        UIGraphicsFillPath(UIBezierPath::bezierPathWithRoundedRect(b, radius));
+    } else {
+        UIGraphicsSetFillColor(UIColor::colorWithWhite(0.9, 1));
+        UIGraphicsFillPath(UIBezierPath::bezierPathWithRoundedRect(b, radius));
+        UIGraphicsSetFillColor(UIColor::whiteColor());
+        UIGraphicsFillPath(UIBezierPath::bezierPathWithRoundedRect(CGRectInset(b, 1.5, 1.5), radius - 1.5));
+    }
+    CGFloat knob = b.size.height - 4;
+    CGRect knobRect = CGRectMake(on_ ? b.size.width - knob - 2 : 2, 2, knob, knob);
+    UIGraphicsSetFillColor(UIColor::colorWithWhite(0.8, 1));
+    UIGraphicsFillPath(UIBezierPath::bezierPathWithOvalInRect(CGRectInset(knobRect, -0.5, -0.5)));
+    UIGraphicsSetFillColor(thumbTintColor ? thumbTintColor : UIColor::whiteColor());
+    UIGraphicsFillPath(UIBezierPath::bezierPathWithOvalInRect(knobRect));
 }
 
 void UISlider::setValue(float value, bool) {

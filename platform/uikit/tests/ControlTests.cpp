@@ -205,6 +205,25 @@ TEST_F(ControlTest, ASliderDrawsItsTrackAndThumbWhereItsRectanglesSayAndSendsTou
     EXPECT_EQ(slider->currentThumbImage()->size().width, 30);
 }
 
+TEST_F(ControlTest, ASwitchDrawsItsTintAndKnobOnTheSideItIsOn) {
+    auto sw = make<UISwitch>(CGRectMake(0, 0, 51, 31));
+    sw->onTintColor = UIColor::redColor();
+    auto draw = [&] {
+        UIGraphicsBeginImageContextWithOptions(sw->bounds().size, false, 1);
+        sw->drawRect(sw->bounds());
+        auto image = UIGraphicsGetImageFromCurrentImageContext();
+        UIGraphicsEndImageContext();
+        return image;
+    };
+    auto off = draw();
+    EXPECT_EQ(off->pixelAt(15, 15) & 0xFFFFFF, 0xFFFFFFu);  // the knob at the left
+    EXPECT_EQ(off->pixelAt(38, 15) & 0xFFFFFF, 0xFFFFFFu);  // an empty track
+    sw->setOn(true);
+    auto on = draw();
+    EXPECT_EQ(on->pixelAt(12, 15) & 0xFFFFFF, 0xFF0000u);  // the tint where the knob was
+    EXPECT_EQ(on->pixelAt(36, 15) & 0xFFFFFF, 0xFFFFFFu);  // the knob at the right
+}
+
 TEST_F(ControlTest, LongPressBeginsAfterItsDurationOnTheClock) {
     auto target = make<Counter>();
     auto view = make<UIView>(CGRectMake(0, 100, 100, 100));
