@@ -17,6 +17,13 @@ Ref<UIButton> stateButton(const std::string& title) {
     button->layer()->cornerRadius = 3;
     return button;
 }
+// Removes every overlay of that kind from `parent`.
+template <class Overlay> void removeOverlays(const Ref<UIView>& parent) {
+    if (!parent) return;
+    auto children = parent->subviews();  // a copy: removing changes the list
+    for (auto& child : children)
+        if (std::dynamic_pointer_cast<Overlay>(child)) child->removeFromSuperview();
+}
 Ref<UILabel> stateLabel(const std::string& text) {
     auto label = make<UILabel>();
     label->setText(text);
@@ -51,11 +58,7 @@ void VXNoLoginView::showLoginViewAboveView(const Ref<NSObject>& object, const st
 
 void VXNoLoginView::hideLoginViewAboveView(const Ref<NSObject>& object) {
     auto view = std::dynamic_pointer_cast<UIView>(object);
-    auto parent = view ? view->superview() : nullptr;
-    if (!parent) return;
-    auto children = parent->subviews();  // a copy: removing changes the list
-    for (auto& child : children)
-        if (std::dynamic_pointer_cast<VXNoLoginView>(child)) child->removeFromSuperview();
+    removeOverlays<VXNoLoginView>(view ? view->superview() : nullptr);
 }
 
 void VXNoLoginView::tapped() {
@@ -83,12 +86,7 @@ void VXVideosClassNoDataView::showNoDataInView(const Ref<UIView>& view, std::fun
     view->addSubview(empty);
 }
 
-void VXVideosClassNoDataView::hideNoDataInView(const Ref<UIView>& view) {
-    if (!view) return;
-    auto children = view->subviews();  // a copy: removing changes the list
-    for (auto& child : children)
-        if (std::dynamic_pointer_cast<VXVideosClassNoDataView>(child)) child->removeFromSuperview();
-}
+void VXVideosClassNoDataView::hideNoDataInView(const Ref<UIView>& view) { removeOverlays<VXVideosClassNoDataView>(view); }
 
 void VXVideosClassNoDataView::tapped() {
     if (callback_) callback_();
