@@ -415,4 +415,30 @@ TEST_F(PlayerWidgetTest, TheProgressBarsPartsFollowValueBufferAndDuration) {
     EXPECT_EQ(seek->currentTimeLabel->text(), "00:00:10");
 }
 
+TEST_F(PlayerWidgetTest, ALessonRowShowsTheTrialBadgeAndAReusedRowDropsIt) {
+    auto cell = make<VideoLessonListCell>(UITableViewCellStyleDefault, "VideoLessonCell");
+    auto lesson = make<VideoLessonModel>();
+    lesson->index = "3";
+    lesson->title = "Fractions";
+    lesson->number = "700";
+    lesson->section_id = "no-such-download";
+    lesson->pay_status = "3";  // a free trial
+    cell->loadViewWithVideoLessonModel(lesson, 0);
+    EXPECT_EQ(cell->textLabel()->text(), "3.Fractions");
+    ASSERT_EQ(cell->accessoryView(), cell->listenImageView);
+    EXPECT_FALSE(cell->listenImageView->isHidden());
+    lesson->pay_status = "1";
+    cell->loadViewWithVideoLessonModel(lesson, 0);
+    EXPECT_TRUE(cell->listenImageView->isHidden());
+
+    auto list = make<VideoPlayListView>(CGRectMake(0, 0, 300, 200));
+    EXPECT_EQ(list->alpha(), 0);
+    list->hideVideoListView();  // closed already: nothing
+    EXPECT_FALSE(list->isShow);
+    list->showVideoListView();
+    list->showVideoListView();
+    EXPECT_TRUE(list->isShow);
+    EXPECT_EQ(list->triangleImageView->frame(), CGRectMake(250, 192, 17, 8));
+}
+
 }  // namespace
