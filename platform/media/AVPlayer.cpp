@@ -59,6 +59,13 @@ void AVPlayerItem::seekToTime(CMTime time) {
 
 CGSize AVPlayerItem::presentationSize() const { return size_; }
 
+Ref<AVPlayerItemAccessLog> AVPlayerItem::accessLog() const {
+    if (!loading_) return nullptr;
+    auto log = make<AVPlayerItemAccessLog>();
+    log->events.push_back({transferred_->load()});
+    return log;
+}
+
 void AVPlayerItem::startLoading() {
     if (loading_) return;
     loading_ = true;
@@ -68,9 +75,9 @@ void AVPlayerItem::startLoading() {
     queue_ = dispatch_queue_create("AVPlayerItem decoding");
     std::string url = asset_->URL() ? (asset_->URL()->isFileURL() ? asset_->URL()->path() : asset_->URL()->absoluteString()) : "";
     Weak<AVPlayerItem> weak = self<AVPlayerItem>();
-    dispatch_async(queue_, [media, url, weak] {
+    dispatch_async(queue_, [media, url, weak, transferred = transferred_] {
         std::string why;
-        auto decoder = url.empty() ? nullptr : VideoDecoder::open(url, &why, media->cancelled);
+        auto decoder = url.empty() ? nullptr : VideoDecoder::open(url, &why, media->cancelled, transferred);
         if (decoder)
             decoder->setStarvedHandler([weak] {
                 dispatch_async(dispatch_get_main_queue(), [weak] {

@@ -5,6 +5,7 @@
 // player's clock. When the source runs dry before the end, playbackBufferEmpty turns true
 // (and playbackLikelyToKeepUp false) until frames arrive again.
 
+#include <atomic>
 #include <memory>
 #include <string>
 #include <vector>
@@ -40,6 +41,15 @@ private:
     Ref<NSURL> url_;
 };
 
+// What the item has read from its source: one event for the time since it began loading.
+struct AVPlayerItemAccessLogEvent {
+    int64_t numberOfBytesTransferred = 0;
+};
+class AVPlayerItemAccessLog : public NSObject {
+public:
+    std::vector<AVPlayerItemAccessLogEvent> events;
+};
+
 class AVPlayerItem : public NSObject {
 public:
     explicit AVPlayerItem(const Ref<NSURL>& url);
@@ -61,6 +71,8 @@ public:
     // Before the item is played: where it starts. Once a player has it, the player seeks.
     void seekToTime(CMTime time);
     CGSize presentationSize() const;
+    // Nil until the item has begun loading.
+    Ref<AVPlayerItemAccessLog> accessLog() const;
 
     struct Media;  // the open file and its decoder, on the worker thread
 
@@ -87,5 +99,6 @@ private:
     bool loading_ = false;
     Weak<AVPlayer> player_;
     std::shared_ptr<Media> media_;
+    std::shared_ptr<std::atomic<int64_t>> transferred_ = std::make_shared<std::atomic<int64_t>>(0);
     std::shared_ptr<class DispatchQueue> queue_;
 };

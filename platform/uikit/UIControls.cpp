@@ -6,17 +6,84 @@
 #include "platform/uikit/UISegmentedControl.h"
 #include "platform/uikit/UISlider.h"
 #include "platform/uikit/UISwitch.h"
+#include "platform/uikit/UIBezierPath.h"
+#include "platform/uikit/UIGraphics.h"
 #include "platform/uikit/UITouch.h"
 
 void UISwitch::endTrackingWithTouch(const Ref<UITouch>& touch, const Ref<UIEvent>& event) {
     if (!pointInside(touch->locationInView(self<UIView>()), event)) return;
     on_ = !on_;
+    setNeedsDisplay();
     sendActionsForControlEvents(UIControlEventValueChanged);
+}
+void UISwitch::drawRect(CGRect) {
+    CGRect b = bounds();
+    CGFloat radius = b.size.height / 2;
+    if (on_) {
+        UIGraphicsSetFillColor(onTintColor ? onTintColor : UIColor::colorWithRed(0.3, 0.85, 0.39, 1));
+        UIGraphicsFillPath(UIBezierPath::bezierPathWithRoundedRect(b, radius));
+    } else {
+        UIGraphicsSetFillColor(UIColor::colorWithWhite(0.9, 1));
+        UIGraphicsFillPath(UIBezierPath::bezierPathWithRoundedRect(b, radius));
+        UIGraphicsSetFillColor(UIColor::whiteColor());
+        UIGraphicsFillPath(UIBezierPath::bezierPathWithRoundedRect(CGRectInset(b, 1.5, 1.5), radius - 1.5));
+    }
+    CGFloat knob = b.size.height - 4;
+    CGRect knobRect = CGRectMake(on_ ? b.size.width - knob - 2 : 2, 2, knob, knob);
+    UIGraphicsSetFillColor(UIColor::colorWithWhite(0.8, 1));
+    UIGraphicsFillPath(UIBezierPath::bezierPathWithOvalInRect(CGRectInset(knobRect, -0.5, -0.5)));
+    UIGraphicsSetFillColor(thumbTintColor ? thumbTintColor : UIColor::whiteColor());
+    UIGraphicsFillPath(UIBezierPath::bezierPathWithOvalInRect(knobRect));
 }
 
 void UISlider::setValue(float value, bool) {
     float lo = std::min(minimumValue, maximumValue), hi = std::max(minimumValue, maximumValue);
     value_ = std::clamp(value, lo, hi);
+    setNeedsDisplay();
+}
+void UISlider::setThumbImage(const Ref<UIImage>& image, UIControlState state) {
+    (state & UIControlStateHighlighted ? highlightedThumbImage : thumbImage) = image;
+    setNeedsDisplay();
+}
+Ref<UIImage> UISlider::currentThumbImage() const {
+    return isHighlighted() && highlightedThumbImage ? highlightedThumbImage : thumbImage;
+}
+void UISlider::setHighlighted(bool highlighted) {
+    UIControl::setHighlighted(highlighted);
+    setNeedsDisplay();
+}
+CGRect UISlider::trackRectForBounds(CGRect bounds) const {
+    return CGRectMake(bounds.origin.x, bounds.origin.y + (bounds.size.height - kTrackHeight) / 2, bounds.size.width, kTrackHeight);
+}
+CGRect UISlider::thumbRectForBounds(CGRect bounds, CGRect trackRect, float value) const {
+    auto thumb = currentThumbImage();
+    CGSize size = thumb ? thumb->size() : CGSizeMake(kDefaultThumbSide, kDefaultThumbSide);
+    float span = maximumValue - minimumValue;
+    double fraction = span != 0 ? std::clamp(double(value - minimumValue) / span, 0.0, 1.0) : 0.0;
+    CGFloat x = trackRect.origin.x + fraction * (trackRect.size.width - size.width);
+    return CGRectMake(x, bounds.origin.y + (bounds.size.height - size.height) / 2, size.width, size.height);
+}
+CGRect UISlider::minimumValueImageRectForBounds(CGRect) const { return CGRectZero; }
+CGRect UISlider::maximumValueImageRectForBounds(CGRect) const { return CGRectZero; }
+void UISlider::drawRect(CGRect) {
+    CGRect b = bounds(), track = trackRectForBounds(b), thumb = thumbRectForBounds(b, track, value_);
+    CGFloat split = std::clamp(thumb.origin.x + thumb.size.width / 2, track.origin.x, track.origin.x + track.size.width);
+    CGRect low = CGRectMake(track.origin.x, track.origin.y, split - track.origin.x, track.size.height);
+    CGRect high = CGRectMake(split, track.origin.y, track.origin.x + track.size.width - split, track.size.height);
+    if (minimumTrackImage) {
+        UIGraphicsDrawImage(minimumTrackImage, low);
+    } else {
+        UIGraphicsSetFillColor(minimumTrackTintColor ? minimumTrackTintColor : UIColor::blueColor());
+        UIRectFill(low);
+    }
+    UIGraphicsSetFillColor(maximumTrackTintColor ? maximumTrackTintColor : UIColor::lightGrayColor());
+    UIRectFill(high);
+    if (auto image = currentThumbImage()) {
+        UIGraphicsDrawImage(image, thumb);
+    } else {
+        UIGraphicsSetFillColor(thumbTintColor ? thumbTintColor : UIColor::whiteColor());
+        UIGraphicsFillPath(UIBezierPath::bezierPathWithOvalInRect(thumb));
+    }
 }
 void UISlider::track(const Ref<UITouch>& touch, bool send) {
     CGFloat w = bounds().size.width;

@@ -159,7 +159,7 @@ struct NewCommentProperties {
     KEY(MyVideoClassListViewController, "video", false)                                                            \
     KEY(AllVideoCourseViewController, "video", false, std::string, std::string, bool) /* teacher number, source, isTwoType */ \
     KEY(VXCacheVideoViewController, "video", false) /* the offline cache tab */                                  \
-    KEY(CacheSettingViewController, "video", false)                                                                \
+    KEY(CacheSettingViewController, "video", true)                                                                 \
     KEY(NBDownloadTestViewController, "video", true) /* a developer screen, reached by its key alone */
 // clang-format on
 

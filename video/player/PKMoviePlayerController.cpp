@@ -230,6 +230,12 @@ PKMovieLoadState PKMoviePlayerController::loadState() const {
 
 double PKMoviePlayerController::duration() const { return videoPlayer_ ? videoPlayer_->playerDuration() : 0; }
 
+int64_t PKMoviePlayerController::bitDownloadSpeed() const {
+    auto item = videoPlayer_ ? videoPlayer_->currentItem() : nullptr;
+    auto log = item ? item->accessLog() : nullptr;
+    return log && !log->events.empty() ? log->events.back().numberOfBytesTransferred : 0;
+}
+
 double PKMoviePlayerController::playableDuration() const {
     return videoPlayer_ ? videoPlayer_->playerAvailableDuration() : 0;
 }

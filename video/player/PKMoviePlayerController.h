@@ -97,6 +97,9 @@ public:
     double currentPlaybackRate() const;
     void setCurrentPlaybackRate(double rate);
     CGSize naturalSize() const;
+    // The bytes transferred in the last event of the content's current item's access log; 0
+    // without an item or events.
+    int64_t bitDownloadSpeed() const;
     bool readyForDisplay() const;
 
     // The content player's reports.

@@ -10,6 +10,7 @@ extern "C" {
 #include <chrono>
 #include <mutex>
 #include <optional>
+#include <set>
 
 #include "platform/uikit/UIImage.h"
 
@@ -39,6 +40,7 @@ struct VideoDecoder::State {
     double pendingTime = -1;
 
     ~State() {
+        inputs.clear();  // closing the format ends them; nothing counts them after this
         sws_freeContext(scale);
         av_frame_free(&frame);
         av_packet_free(&packet);
@@ -105,7 +107,33 @@ struct VideoDecoder::State {
         starvedTold = false;
         int result = read();
         readingSince.reset();
+        countTransferred();
         return result;
+    }
+    // Every input the demuxer opens (the file itself, a playlist's segments) goes through
+    // these, so the bytes read can be summed: those of closed inputs and of the open ones.
+    std::shared_ptr<std::atomic<int64_t>> transferred;
+    std::set<AVIOContext*> inputs;
+    int64_t closedBytes = 0;
+    decltype(AVFormatContext::io_open) defaultOpen = nullptr;
+    decltype(AVFormatContext::io_close2) defaultClose = nullptr;
+    void countTransferred() {
+        if (!transferred) return;
+        int64_t total = closedBytes;
+        for (AVIOContext* pb : inputs) total += pb->bytes_read;
+        transferred->store(total);
+    }
+    static int openInput(AVFormatContext* s, AVIOContext** pb, const char* url, int flags, AVDictionary** options) {
+        auto* self = static_cast<State*>(s->opaque);
+        int result = self->defaultOpen(s, pb, url, flags, options);
+        if (result >= 0 && *pb) self->inputs.insert(*pb);
+        return result;
+    }
+    static int closeInput(AVFormatContext* s, AVIOContext* pb) {
+        auto* self = static_cast<State*>(s->opaque);
+        if (pb && self->inputs.erase(pb)) self->closedBytes += pb->bytes_read;
+        self->countTransferred();
+        return self->defaultClose(s, pb);
     }
     // FFmpeg calls this while its reads wait, on the reading thread.
     static int interrupted(void* opaque) {
@@ -134,7 +162,8 @@ VideoDecoder::VideoDecoder(std::unique_ptr<State> state) : state_(std::move(stat
 VideoDecoder::~VideoDecoder() = default;
 
 std::unique_ptr<VideoDecoder> VideoDecoder::open(const std::string& url, std::string* error,
-                                                 std::shared_ptr<const std::atomic<bool>> cancelled) {
+                                                 std::shared_ptr<const std::atomic<bool>> cancelled,
+                                                 std::shared_ptr<std::atomic<int64_t>> transferred) {
     static std::once_flag once;
     std::call_once(once, [] {
         avformat_network_init();
@@ -149,6 +178,14 @@ std::unique_ptr<VideoDecoder> VideoDecoder::open(const std::string& url, std::st
     state->format = avformat_alloc_context();
     if (!state->format) return fail("No memory for the media.");
     state->format->interrupt_callback = {State::interrupted, state.get()};
+    if (transferred) {
+        state->transferred = std::move(transferred);
+        state->format->opaque = state.get();
+        state->defaultOpen = state->format->io_open;
+        state->defaultClose = state->format->io_close2;
+        state->format->io_open = State::openInput;
+        state->format->io_close2 = State::closeInput;
+    }
     AVDictionary* options = nullptr;
     av_dict_set(&options, "rw_timeout", "10000000", 0);  // microseconds: a silent server does not hang the player
     // Only the protocols a played address needs (files, HTTP(S) and what HLS builds on): the
@@ -158,7 +195,9 @@ std::unique_ptr<VideoDecoder> VideoDecoder::open(const std::string& url, std::st
     int opened = avformat_open_input(&state->format, url.c_str(), nullptr, &options);
     av_dict_free(&options);
     if (opened < 0) return fail("The media could not be opened.");
+    state->countTransferred();
     if (avformat_find_stream_info(state->format, nullptr) < 0) return fail("The media's streams cannot be read.");
+    state->countTransferred();
     const AVCodec* codec = nullptr;
     state->stream = av_find_best_stream(state->format, AVMEDIA_TYPE_VIDEO, -1, -1, &codec, 0);
     if (state->stream < 0 || !codec) return fail("The media holds no video.");

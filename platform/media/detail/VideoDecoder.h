@@ -3,6 +3,7 @@
 // renderer draws. Used on one worker thread at a time.
 
 #include <atomic>
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
@@ -23,8 +24,11 @@ public:
 
     // Nothing, with `error` set, when the URL does not open as a video. Reading stops soon
     // after `cancelled` becomes true (its owner went away), however slow the server.
+    // `transferred`, when given, follows the bytes read from the source (a playlist's segments
+    // included), updated on the reading thread.
     static std::unique_ptr<VideoDecoder> open(const std::string& url, std::string* error,
-                                              std::shared_ptr<const std::atomic<bool>> cancelled);
+                                              std::shared_ptr<const std::atomic<bool>> cancelled,
+                                              std::shared_ptr<std::atomic<int64_t>> transferred = nullptr);
     ~VideoDecoder();
     const Info& info() const;
     Frame frameAt(double seconds);

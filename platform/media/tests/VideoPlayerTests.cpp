@@ -145,6 +145,26 @@ TEST_F(VideoPlayerTest, OnlyFileAndWebAddressesOpen) {
     }
 }
 
+TEST_F(VideoPlayerTest, TheAccessLogCountsTheBytesReadFromTheSource) {
+    auto item = AVPlayerItem::playerItemWithURL(url("clip.mp4"));
+    EXPECT_EQ(item->accessLog(), nullptr);  // not loading yet
+    auto player = AVPlayer::playerWithPlayerItem(item);
+    ASSERT_TRUE(runUntil([&] { return item->status.get() == AVPlayerItemStatusReadyToPlay; }));
+    player->play();
+    for (int i = 0; i < 40 && ends.empty(); ++i) {
+        advance(0.1);
+        runUntil([&] { return false; }, 0.02);
+    }
+    ASSERT_EQ(ends.size(), 1u);
+    auto log = item->accessLog();
+    ASSERT_TRUE(log);
+    ASSERT_EQ(log->events.size(), 1u);
+    auto size = int64_t(std::filesystem::file_size(home() + "/videos/clip.mp4"));
+    // Played to the end: the whole file came over HTTP, once.
+    EXPECT_GE(log->events.back().numberOfBytesTransferred, size);
+    EXPECT_LE(log->events.back().numberOfBytesTransferred, 2 * size);
+}
+
 TEST_F(VideoPlayerTest, CutFileReportsItFailedBeforeItsEnd) {
     // The header says 3 s; the data stops after about a third.
     std::ifstream in(home() + "/videos/clip.mp4", std::ios::binary);

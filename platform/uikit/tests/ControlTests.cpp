@@ -7,6 +7,7 @@
 #include "platform/uikit/UISegmentedControl.h"
 #include "platform/uikit/UISlider.h"
 #include "platform/uikit/UISwitch.h"
+#include "platform/uikit/UIGraphics.h"
 #include "platform/uikit/testing/UIKitTest.h"
 
 namespace {
@@ -145,6 +146,82 @@ TEST_F(ControlTest, SwitchSliderAndSegmentsChangeValueOnTouch) {
     EXPECT_EQ(seg->selectedSegmentIndex(), 1);
     tapAt({150, 315});
     EXPECT_EQ(target->events, (std::vector<std::string>{"changed", "changed"})) << "the same segment again sends nothing";
+}
+
+// A slider that puts its thumb's left edge at the value's share of its width.
+struct EdgeThumbSlider : UISlider {
+    using UISlider::UISlider;
+    CGRect thumbRectForBounds(CGRect bounds, CGRect track, float value) const override {
+        CGRect r = UISlider::thumbRectForBounds(bounds, track, value);
+        r.origin.x = value / maximumValue * bounds.size.width;
+        return r;
+    }
+};
+
+TEST_F(ControlTest, ASliderDrawsItsTrackAndThumbWhereItsRectanglesSayAndSendsTouchUp) {
+    auto target = make<Counter>();
+    auto slider = make<UISlider>(CGRectMake(0, 200, 200, 30));
+    slider->maximumValue = 10;
+    slider->setThumbImage(UIImage::imageWithSize(CGSizeMake(20, 20), 1, 0xFF0000FF), UIControlStateNormal);
+    slider->setThumbImage(UIImage::imageWithSize(CGSizeMake(30, 30), 1, 0xFF00FF00), UIControlStateHighlighted);
+    slider->addTarget(target, &Counter::up, UIControlEventTouchUpInside | UIControlEventTouchUpOutside);
+    root->view()->addSubview(slider);
+    slider->setValue(5);
+    CGRect track = slider->trackRectForBounds(slider->bounds());
+    EXPECT_EQ(track, CGRectMake(0, 14, 200, 2));
+    EXPECT_EQ(slider->thumbRectForBounds(slider->bounds(), track, 5), CGRectMake(90, 5, 20, 20));
+    EXPECT_EQ(slider->thumbRectForBounds(slider->bounds(), track, 10).origin.x, 180);
+    EXPECT_EQ(slider->minimumValueImageRectForBounds(slider->bounds()), CGRectZero);
+
+    auto draw = [](const Ref<UISlider>& s) {
+        UIGraphicsBeginImageContextWithOptions(s->bounds().size, false, 1);
+        s->drawRect(s->bounds());
+        auto image = UIGraphicsGetImageFromCurrentImageContext();
+        UIGraphicsEndImageContext();
+        return image;
+    };
+    slider->minimumTrackTintColor = UIColor::redColor();
+    slider->maximumTrackTintColor = UIColor::greenColor();
+    auto image = draw(slider);
+    EXPECT_EQ(image->pixelAt(40, 15) & 0xFFFFFF, 0xFF0000u);   // the minimum track, before the thumb
+    EXPECT_EQ(image->pixelAt(160, 15) & 0xFFFFFF, 0x00FF00u);  // the maximum track, after it
+    EXPECT_EQ(image->pixelAt(100, 8) & 0xFFFFFF, 0x0000FFu);   // the thumb
+    EXPECT_EQ(image->pixelAt(40, 5) >> 24, 0u);                // nothing above the track
+
+    // A subclass moves the thumb; the drawing follows it.
+    auto edge = make<EdgeThumbSlider>(CGRectMake(0, 0, 200, 30));
+    edge->maximumValue = 10;
+    edge->setThumbImage(UIImage::imageWithSize(CGSizeMake(20, 20), 1, 0xFF0000FF), UIControlStateNormal);
+    edge->setValue(5);
+    EXPECT_EQ(draw(edge)->pixelAt(115, 8) & 0xFFFFFF, 0x0000FFu);
+
+    // Tracking shows the highlighted thumb; the end of the touch sends touch-up.
+    drag({100, 215}, {150, 215});
+    EXPECT_FALSE(slider->isHighlighted());
+    EXPECT_EQ(slider->currentThumbImage()->size().width, 20);
+    EXPECT_EQ(target->events, (std::vector<std::string>{"up"}));
+    EXPECT_NEAR(slider->value(), 7.5f, 0.01);
+    slider->setHighlighted(true);
+    EXPECT_EQ(slider->currentThumbImage()->size().width, 30);
+}
+
+TEST_F(ControlTest, ASwitchDrawsItsTintAndKnobOnTheSideItIsOn) {
+    auto sw = make<UISwitch>(CGRectMake(0, 0, 51, 31));
+    sw->onTintColor = UIColor::redColor();
+    auto draw = [&] {
+        UIGraphicsBeginImageContextWithOptions(sw->bounds().size, false, 1);
+        sw->drawRect(sw->bounds());
+        auto image = UIGraphicsGetImageFromCurrentImageContext();
+        UIGraphicsEndImageContext();
+        return image;
+    };
+    auto off = draw();
+    EXPECT_EQ(off->pixelAt(15, 15) & 0xFFFFFF, 0xFFFFFFu);  // the knob at the left
+    EXPECT_EQ(off->pixelAt(38, 15) & 0xFFFFFF, 0xFFFFFFu);  // an empty track
+    sw->setOn(true);
+    auto on = draw();
+    EXPECT_EQ(on->pixelAt(12, 15) & 0xFFFFFF, 0xFF0000u);  // the tint where the knob was
+    EXPECT_EQ(on->pixelAt(36, 15) & 0xFFFFFF, 0xFFFFFFu);  // the knob at the right
 }
 
 TEST_F(ControlTest, LongPressBeginsAfterItsDurationOnTheClock) {

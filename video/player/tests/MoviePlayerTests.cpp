@@ -38,11 +38,13 @@ protected:
             if (!std::filesystem::exists(clips() + "/" + name))
                 ASSERT_TRUE(MediaFiles::make(lavfi, "-pix_fmt yuv420p -c:v mpeg4 -q:v 5 -movflags +faststart",
                                              clips() + "/" + name));
-        if (!std::filesystem::exists(clips() + "/hls/lesson.m3u8")) {
-            std::filesystem::create_directories(clips() + "/hls");
-            ASSERT_TRUE(MediaFiles::make("testsrc=duration=4:size=160x90:rate=10",
-                                         "-pix_fmt yuv420p -c:v mpeg4 -q:v 5 -f hls -hls_time 1 -hls_list_size 0",
-                                         clips() + "/hls/lesson.m3u8"));
+        // H.264 in MPEG-TS segments, as streamed lessons come: 2 s red, then 2 s blue, one
+        // segment a second.
+        if (!std::filesystem::exists(clips() + "/hls2/lesson.m3u8")) {
+            std::filesystem::create_directories(clips() + "/hls2");
+            ASSERT_TRUE(MediaFiles::make("color=c=red:s=64x36:r=10:d=2[a];color=c=blue:s=64x36:r=10:d=2[b];[a][b]concat",
+                                         "-pix_fmt yuv420p -c:v libx264 -g 10 -f hls -hls_time 1 -hls_list_size 0",
+                                         clips() + "/hls2/lesson.m3u8"));
         }
     }
     void SetUp() override {
@@ -116,13 +118,33 @@ TEST_F(MoviePlayerTest, AnMp4PlaysSeeksAndEndsWithReasonEnded) {
     EXPECT_EQ(player->playbackState(), PKMoviePlaybackStateStopped);
 }
 
-// Its segments are read through the demuxer's nested opens; this checks the playlist opens.
-TEST_F(MoviePlayerTest, AnHlsLessonOpensWithItsDuration) {
-    player->setContentURL(NSURL::URLWithString(url("hls/lesson.m3u8")), {});
+TEST_F(MoviePlayerTest, AnHlsLessonPlaysItsSegmentsSeeksAndEnds) {
+    auto root = make<UIViewController>();
+    showWindow(root);
+    player->view()->setFrame(CGRectMake(0, 40, 160, 90));
+    root->view()->addSubview(player->view());
+    player->setContentURL(NSURL::URLWithString(url("hls2/lesson.m3u8")), {});
     player->play();
-    ASSERT_TRUE(runUntil([&] { return player->isPreparedToPlay(); }));
+    ASSERT_TRUE(runUntil([&] { return player->readyForDisplay() && player->playbackState() == PKMoviePlaybackStatePlaying; }));
     EXPECT_NEAR(player->duration(), 4, 0.2);
     EXPECT_EQ(count(PKMovieDurationAvailableNotification), 1);
+    auto colourAt = [] { return ViewRenderer::renderScreen(1)->pixelAt(80, 85) & 0xFFFFFF; };
+    play(0.5);
+    uint32_t red = colourAt();
+    EXPECT_GT(red >> 16 & 0xFF, 200u);
+    EXPECT_LT(red & 0xFF, 60u);
+    // A seek into the third segment shows its frames.
+    player->setCurrentPlaybackTime(3);
+    ASSERT_TRUE(runUntil([&] { return player->loadState() == PKMovieLoadStatePlaythroughOK; }));
+    play(0.2);
+    uint32_t blue = colourAt();
+    EXPECT_GT(blue & 0xFF, 200u);
+    EXPECT_LT(blue >> 16 & 0xFF, 60u);
+    EXPECT_GE(server.requests("/clips/hls2/lesson3.ts").size(), 1u);
+    // The bytes read count the segments too, not only the playlist.
+    EXPECT_GT(player->bitDownloadSpeed(), int64_t(std::filesystem::file_size(clips() + "/hls2/lesson3.ts")));
+    play(1.2);
+    EXPECT_EQ(reasons, (std::vector<long>{PKMovieFinishReasonPlaybackEnded}));
 }
 
 TEST_F(MoviePlayerTest, TwoAdvertisementsPlayBeforeTheContent) {
