@@ -9,6 +9,7 @@
 namespace {
 std::mutex g_filesMutex;  // guards the two file names: set by tests, read when a device starts; alone
 std::string g_recording, g_playout;
+constexpr double kSpeakerAhead = 0.1;  // seconds queued on the desktop's sound output at most
 }  // namespace
 
 void AudioDeviceFiles::setRecordingFile(const std::string& p) { std::lock_guard<std::mutex> l(g_filesMutex); g_recording = p; }
@@ -31,6 +32,7 @@ bool AudioPlayoutDevice::start(Source source) {
     source_ = std::move(source);
     path_ = AudioDeviceFiles::playoutFile();
     written_.clear();
+    speaker_ = AudioDevice::open(kPlayoutRate, kPlayoutChannels);
     running_ = true;
     thread_ = std::thread([this] {
         pthread_setname_np(pthread_self(), "AudioPlayoutThread");
@@ -42,6 +44,7 @@ bool AudioPlayoutDevice::start(Source source) {
 void AudioPlayoutDevice::stop() {
     if (!running_.exchange(false)) return;
     if (thread_.joinable()) thread_.join();
+    speaker_.reset();
     if (!path_.empty()) WriteWavFile(path_, written_, kPlayoutRate, kPlayoutChannels);
 }
 
@@ -53,6 +56,9 @@ void AudioPlayoutDevice::run() {
         if (source_) source_(frame);
         if (!path_.empty() && written_.size() < size_t(kPlayoutRate) * kPlayoutChannels * 600)
             written_.insert(written_.end(), frame.begin(), frame.end());
+        // The speaker keeps its own clock: what it has not played yet beyond a few frames is
+        // latency, so a frame that would add to it is left out.
+        if (speaker_ && speaker_->queuedSeconds() < kSpeakerAhead) speaker_->write(frame.data(), frame.size());
         framesPlayed_++;
         // The device's clock: one frame every 10 ms.
         next += std::chrono::milliseconds(10);

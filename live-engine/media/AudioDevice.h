@@ -1,6 +1,7 @@
 #pragma once
 // Audio capture and playout devices: 10 ms frames on threads of their own, from and to a WAV
-// file or nothing (the null device).
+// file or nothing (the null device). What plays out goes to the desktop's sound output too,
+// where one is wanted.
 #include <atomic>
 #include <cstdint>
 #include <functional>
@@ -11,6 +12,7 @@
 #include <vector>
 
 #include "platform/media/capture/MicrophoneSource.h"
+#include "platform/media/sound/AudioDevice.h"
 
 inline constexpr int kPlayoutRate = 48000;
 inline constexpr int kPlayoutChannels = 2;
@@ -46,6 +48,7 @@ private:
     std::string path_;
     std::vector<int16_t> written_;
     std::atomic<uint64_t> framesPlayed_{0};
+    std::unique_ptr<AudioDevice::Output> speaker_;
 };
 
 class AudioCaptureDevice {

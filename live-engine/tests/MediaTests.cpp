@@ -2,6 +2,7 @@
 // the jitter buffer, Speex rates, the AAC encoder read back by ffprobe and the renderer's geometry and colour formula.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <fstream>
 #include <set>
@@ -16,6 +17,8 @@
 #include "live-engine/platforms/ios/QvlVideoRenderIosView.h"
 #include "live-engine/platforms/ios/RTCVideoRender.h"
 #include "live-engine/tests/LivePeers.h"
+#include "platform/media/sound/testing/DiskSoundOutput.h"
+#include "platform/testing/PlatformTest.h"
 
 namespace {
 using Bytes = std::vector<uint8_t>;
@@ -385,5 +388,24 @@ TEST(Render, YuvFormula) {
     EXPECT_GT(px[0], 240);
     EXPECT_LT(px[1], 20);
     EXPECT_EQ(px[3], 255);
+}
+}  // namespace
+
+namespace {
+class PlayoutSpeakerTest : public PlatformTest {};
+
+// With a sound output, what the playout device plays (the call's mixed sound) reaches it too.
+TEST_F(PlayoutSpeakerTest, PlayedOutFramesReachTheSoundOutput) {
+    DiskSoundOutput output(home() + "/speaker.raw");
+    AudioPlayoutDevice device;
+    ASSERT_TRUE(device.start([](std::vector<int16_t>& frame) { std::fill(frame.begin(), frame.end(), int16_t{1234}); }));
+    auto played = output.played([](const std::vector<int16_t>& s) {
+        return std::count(s.begin(), s.end(), int16_t{1234}) >= kPlayoutRate / 10 * kPlayoutChannels;
+    });
+    device.stop();
+    EXPECT_GE(std::count(played.begin(), played.end(), int16_t{1234}), kPlayoutRate / 10 * kPlayoutChannels)
+        << "the sound output took too little of the call's sound";
+    // Nothing but the frames and the silence the device plays while none is queued.
+    EXPECT_EQ(std::count_if(played.begin(), played.end(), [](int16_t v) { return v != 0 && v != 1234; }), 0);
 }
 }  // namespace

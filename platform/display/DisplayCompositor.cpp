@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <limits>
 #include <utility>
 
 #include "platform/foundation/NSRunLoop.h"
@@ -28,6 +29,14 @@ bool DisplayCompositor::drawIfNeeded(Clock::time_point now) {
     if (drawnOnce_ && now - lastFrame_ < std::chrono::duration<double>(kFrameInterval)) return false;
     if (now - lastRender_ < std::chrono::duration<double>(kRenderInterval)) return false;
     return render(now, false);
+}
+
+double DisplayCompositor::secondsUntilDue(Clock::time_point now) const {
+    if (!needsDisplay()) return std::numeric_limits<double>::infinity();
+    auto due = lastRender_ + std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(kRenderInterval));
+    if (drawnOnce_)
+        due = std::max(due, lastFrame_ + std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(kFrameInterval)));
+    return std::max(0.0, std::chrono::duration<double>(due - now).count());
 }
 
 void DisplayCompositor::draw(Clock::time_point now) { render(now, true); }
@@ -68,9 +77,10 @@ bool DisplayCompositor::render(Clock::time_point now, bool always) {
 
 void DisplayCompositor::attach() {
     if (source_) return;
-    // Polled on every turn of the loop and between its waits (a few milliseconds apart), so a
-    // frame due after a damage is drawn within a few milliseconds of its time.
-    source_ = NSRunLoop::mainRunLoop()->addSource([this](double) { return drawIfNeeded(); }, false);
+    // Looked at on every turn of the loop; a frame held back by the frame pacing is the loop's
+    // deadline, so it is drawn on time and an undamaged screen lets the loop sleep.
+    source_ = NSRunLoop::mainRunLoop()->addSource([this](double) { return drawIfNeeded(); }, false,
+                                                  [this] { return secondsUntilDue(); });
 }
 
 void DisplayCompositor::detach() {

@@ -29,6 +29,9 @@ public:
     // Renders when damaged and a frame interval has passed since the last frame presented, and
     // presents the frame when its pixels differ from the one shown; whether it presented.
     bool drawIfNeeded(Clock::time_point now = Clock::now());
+    // Real seconds until drawIfNeeded would render (0: now); infinity while nothing is damaged,
+    // so an idle loop waits for its next event instead of looking in slices.
+    double secondsUntilDue(Clock::time_point now = Clock::now()) const;
     // Renders and presents now, damage or not (the window's first frame).
     void draw(Clock::time_point now = Clock::now());
     // Frames presented, and frames rendered (presented or found unchanged).

@@ -10,6 +10,7 @@
 #include <cmath>
 #include <condition_variable>
 #include <deque>
+#include <limits>
 #include <map>
 #include <mutex>
 #include <thread>
@@ -47,6 +48,7 @@ struct NSRunLoop::State {
         int id;
         NSRunLoop::Source poll;
         bool waits;
+        NSRunLoop::SourceDue due;
     };
     std::vector<SourceEntry> sources;
     int nextSource = 1;
@@ -211,14 +213,8 @@ bool NSRunLoop::runOnce(double maxWait, const std::string& mode) {
             }
         }
         if (!state_->sources.empty()) {
-            // The sources wait on their own descriptors: wait on them in short slices, so a
-            // task posted meanwhile is not held up long.
             lock.unlock();
-            auto end = std::chrono::steady_clock::now() + std::chrono::duration<double>(wait);
-            for (;;) {
-                double left = std::chrono::duration<double>(end - std::chrono::steady_clock::now()).count();
-                if (left <= 0 || pendingTaskCount() > 0 || pollSources(std::min(left, 0.01))) break;
-            }
+            waitOnSources(std::min(wait, sourcesDue()));
         } else if (state_->tasks.empty() && wait > 0 && !state_->stopped) {
             state_->wake.wait_for(lock, std::chrono::duration<double>(wait));
         }
@@ -300,10 +296,10 @@ size_t NSRunLoop::timerCount() const {
 
 uint64_t NSRunLoop::activityCount() const { return state_->activity.load(std::memory_order_relaxed); }
 
-int NSRunLoop::addSource(Source poll, bool waits) {
+int NSRunLoop::addSource(Source poll, bool waits, SourceDue due) {
     std::lock_guard lock(state_->mutex);
     int id = state_->nextSource++;
-    state_->sources.push_back({id, std::move(poll), waits});
+    state_->sources.push_back({id, std::move(poll), waits, std::move(due)});
     state_->hasSources = true;
     return id;
 }
@@ -331,6 +327,41 @@ bool NSRunLoop::pollSources(double maxWait) {
         ::poll(&fd, 1, static_cast<int>(std::ceil(maxWait * 1000)));
     }
     return ran;
+}
+
+double NSRunLoop::sourcesDue() const {
+    std::vector<NSRunLoop::SourceDue> dues;
+    {
+        std::lock_guard lock(state_->mutex);
+        for (auto& source : state_->sources)
+            if (source.due) dues.push_back(source.due);
+    }
+    double soonest = std::numeric_limits<double>::infinity();
+    for (auto& due : dues) soonest = std::min(soonest, std::max(0.0, due()));
+    return soonest;
+}
+
+void NSRunLoop::waitOnSources(double wait) {
+    if (wait <= 0) return;
+    size_t waiting;
+    {
+        std::lock_guard lock(state_->mutex);
+        waiting = static_cast<size_t>(std::count_if(state_->sources.begin(), state_->sources.end(),
+                                                    [](const auto& s) { return s.waits; }));
+    }
+    // One source waiting on its descriptors (the wake descriptor among them), or none (the wait
+    // is spent on the wake descriptor): one wait, ended by its events, posted work or the
+    // deadline, whichever comes first. Several cannot wait together on descriptors they do not
+    // share, so they take turns in short slices.
+    if (waiting <= 1) {
+        pollSources(wait);
+        return;
+    }
+    auto end = std::chrono::steady_clock::now() + std::chrono::duration<double>(wait);
+    for (;;) {
+        double left = std::chrono::duration<double>(end - std::chrono::steady_clock::now()).count();
+        if (left <= 0 || pendingTaskCount() > 0 || pollSources(std::min(left, 0.01))) break;
+    }
 }
 
 void NSRunLoop::reset() {

@@ -106,9 +106,12 @@ public:
     // An outside event loop turned by this one (a library's own main context), so its
     // callbacks run on this thread. `poll` dispatches what is ready, waiting at most the given
     // real seconds, and answers whether anything ran. Sources stay across reset(). A source that
-    // does not `wait` (it only looks whether it has work) is given no share of the wait.
+    // does not `wait` (it only looks whether it has work) is given no share of the wait. `due`
+    // answers in how many real seconds the source has work of its own (a deferred frame), or
+    // infinity: the loop's wait ends then, so no source needs the loop to wake in slices.
     using Source = std::function<bool(double maxWait)>;
-    int addSource(Source poll, bool waits = true);
+    using SourceDue = std::function<double()>;
+    int addSource(Source poll, bool waits = true, SourceDue due = nullptr);
     void removeSource(int id);
     // Turns readable when work is posted to the loop (a task, a timer, stop()): a source that
     // waits on descriptors of its own adds this one, so posted work never waits for the
@@ -127,6 +130,8 @@ private:
     bool fireDueTimers(const std::string& mode, double now);
     bool drainTasks();
     bool pollSources(double maxWait);
+    void waitOnSources(double wait);
+    double sourcesDue() const;
     std::unique_ptr<State> state_;
 };
 

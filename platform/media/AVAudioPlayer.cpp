@@ -9,7 +9,7 @@
 #include "platform/foundation/Settings.h"
 #include "platform/media/capture/WavFile.h"
 #include "platform/media/detail/AudioDecoder.h"
-#include "platform/media/detail/AudioDevice.h"
+#include "platform/media/sound/AudioDevice.h"
 #include "platform/media/detail/PlayingPlayers.h"
 
 namespace {

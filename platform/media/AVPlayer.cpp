@@ -9,6 +9,7 @@
 #include "platform/media/AVCaptureDeviceInput.h"
 #include "platform/media/AVPlayerLayer.h"
 #include "platform/media/AVQueuePlayer.h"
+#include "platform/media/detail/SoundTrack.h"
 #include "platform/media/detail/VideoDecoder.h"
 #include "platform/uikit/UIImage.h"
 
@@ -34,6 +35,14 @@ struct AVPlayerItem::Media {
     double seconds = 0;
     std::vector<std::function<void(const Ref<UIImage>&)>> waiting;
 };
+
+namespace {
+// What the decoders open: a file's path or the address.
+std::string mediaAddress(const Ref<AVURLAsset>& asset) {
+    if (!asset || !asset->URL()) return "";
+    return asset->URL()->isFileURL() ? asset->URL()->path() : asset->URL()->absoluteString();
+}
+}  // namespace
 
 AVPlayerItem::AVPlayerItem(const Ref<NSURL>& url) : asset_(make<AVURLAsset>(url)), media_(std::make_shared<Media>()) {}
 
@@ -73,7 +82,7 @@ void AVPlayerItem::startLoading() {
     // The item owns the thread (never the work queued on it), so the thread is never the
     // one that ends itself.
     queue_ = dispatch_queue_create("AVPlayerItem decoding");
-    std::string url = asset_->URL() ? (asset_->URL()->isFileURL() ? asset_->URL()->path() : asset_->URL()->absoluteString()) : "";
+    std::string url = mediaAddress(asset_);
     Weak<AVPlayerItem> weak = self<AVPlayerItem>();
     dispatch_async(queue_, [media, url, weak, transferred = transferred_] {
         std::string why;
@@ -206,6 +215,8 @@ void AVPlayer::didInit() {
     if (initialItem_) setItem(std::move(initialItem_));
 }
 
+AVPlayer::AVPlayer(Ref<AVPlayerItem> item) : initialItem_(std::move(item)) {}
+
 AVPlayer::~AVPlayer() { ++generation_; }
 
 AVPlayerStatus AVPlayer::status() const { return AVPlayerStatusReadyToPlay; }
@@ -262,7 +273,10 @@ void AVPlayer::setRate(float value) {
 // next frame.
 void AVPlayer::schedule() {
     uint64_t generation = ++generation_;
+    // The sound starts again from the time the clock now stands at, or stops.
+    sound_.reset();
     if (!itemIsReady(item_) || rate.get() <= 0 || waitingForData()) return;
+    if (rate.get() == 1) sound_ = SoundTrack::play(mediaAddress(item_->asset()), itemSeconds(), muted ? 0.0f : volume);
     Weak<AVPlayer> weak = self<AVPlayer>();
     double now = itemSeconds();
     bool broken = item_->failedAt_ >= 0;
@@ -281,6 +295,7 @@ void AVPlayer::schedule() {
 
 void AVPlayer::tick(uint64_t generation) {
     if (generation_ != generation) return;
+    if (sound_) sound_->setVolume(muted ? 0.0f : volume);
     double now = itemSeconds();
     present(now);
     for (auto& o : timeObservers_)

@@ -5,12 +5,14 @@
 // (decoded on the item's worker thread) as the clock moves.
 
 #include <functional>
+#include <memory>
 #include <vector>
 
 #include "platform/foundation/Dispatch.h"
 #include "platform/media/AVPlayerItem.h"
 
 class AVPlayerLayer;
+class SoundTrack;
 
 enum AVPlayerStatus : long {
     AVPlayerStatusUnknown = 0,
@@ -26,7 +28,7 @@ enum AVPlayerActionAtItemEnd : long {
 
 class AVPlayer : public NSObject {
 public:
-    explicit AVPlayer(Ref<AVPlayerItem> item = nullptr) : initialItem_(std::move(item)) {}
+    explicit AVPlayer(Ref<AVPlayerItem> item = nullptr);
     static Ref<AVPlayer> playerWithURL(const Ref<NSURL>& url);
     static Ref<AVPlayer> playerWithPlayerItem(const Ref<AVPlayerItem>& item);
     void didInit() override;
@@ -86,4 +88,6 @@ private:
     uint64_t seekGeneration_ = 0;
     struct TimeObserver;
     std::vector<Ref<TimeObserver>> timeObservers_;
+    // The item's sound while it plays at the normal rate (only where a sound output is wanted).
+    std::unique_ptr<SoundTrack> sound_;
 };

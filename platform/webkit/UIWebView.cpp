@@ -192,6 +192,10 @@ struct UIWebView::Impl {
     bool touching = false;
     bool dragging = false;
     bool held() const { return !dialogs.empty(); }
+    // A change of the page's picture is on its way to the run loop (one per turn is enough).
+    bool damagePosted = false;
+    // The picture is being taken: what the engine draws for it is no change of the page.
+    bool snapshotting = false;
     // The load reported as started and not yet finished or failed.
     bool loadReported = false;
     bool loadFailed = false;
@@ -282,6 +286,16 @@ struct UIWebView::Impl {
     }
 
     void post(std::function<void(const Ref<UIWebView>&)> task) { postTo(owner, std::move(task)); }
+
+    // The page drew (an animation step, a caret, a late image): the run loop hears of it, as of
+    // any other change of the screen, so a display shows the page's new picture.
+    static gboolean onDamage(GtkWidget*, GdkEvent*, gpointer data) {
+        auto* impl = static_cast<Impl*>(data);
+        if (impl->damagePosted || impl->snapshotting) return FALSE;
+        impl->damagePosted = true;
+        impl->post([](const Ref<UIWebView>& web) { web->impl_->damagePosted = false; });
+        return FALSE;
+    }
 
     void applyUserAgent() {
         auto agent = NSUserDefaults::standardUserDefaults()->stringForKey("UserAgent");
@@ -448,6 +462,7 @@ void UIWebView::didInit() {
     g_signal_connect(impl_->view, "create", G_CALLBACK(Impl::onCreate), impl_.get());
     g_signal_connect(impl_->view, "resource-load-started", G_CALLBACK(Impl::onResourceLoadStarted), impl_.get());
     g_signal_connect(impl_->view, "script-dialog", G_CALLBACK(Impl::onScriptDialog), impl_.get());
+    g_signal_connect(impl_->window, "damage-event", G_CALLBACK(Impl::onDamage), impl_.get());
     sizeEngine();
     gtk_widget_show_all(impl_->window);
 }
@@ -608,6 +623,11 @@ std::string UIWebView::pageTitle() const {
 
 Ref<UIImage> UIWebView::pageSnapshot() {
     if (!impl_->view) return nullptr;
+    impl_->snapshotting = true;
+    struct Done {
+        Impl* impl;
+        ~Done() { impl->snapshotting = false; }
+    } done{impl_.get()};
     sizeEngine();
     // A new size takes effect on the toolkit's next turns; the picture waits for it (bounded).
     GtkWidget* widget = GTK_WIDGET(impl_->view);

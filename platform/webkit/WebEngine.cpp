@@ -3,6 +3,7 @@
 #include <gtk/gtk.h>
 
 #include <chrono>
+#include <cmath>
 #include <cstdlib>
 #include <memory>
 #include <set>
@@ -106,7 +107,8 @@ bool WebEngine::poll(double maxWait) {
     while ((count = g_main_context_query(main, priority, &timeout, fds.data(), static_cast<gint>(fds.size()))) >
            static_cast<gint>(fds.size()))
         fds.resize(static_cast<size_t>(count));
-    gint wait = static_cast<gint>(maxWait * 1000);
+    // Rounded up: a deadline a fraction of a millisecond away is waited for, not spun on.
+    gint wait = static_cast<gint>(std::ceil(maxWait * 1000));
     if (timeout >= 0 && timeout < wait) wait = timeout;
     // Work posted to the main loop ends the wait at once; the engine's own descriptors come first.
     fds.resize(static_cast<size_t>(count) + 1);

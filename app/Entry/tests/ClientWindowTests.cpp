@@ -306,6 +306,35 @@ TEST_F(ClientWindowTest, WebPagesTakeTheWheelAndClicksAndTheirAlertIsAnsweredByA
     EXPECT_TRUE(waitForFile(shot("note.png"), 30)) << "the page did not go on after its alert: " << readText(log());
 }
 
+// A still page draws nothing once shown; a page that changes by itself (a light blinking on
+// a timer of its own, with no input and nothing of the client's running) redraws the window.
+TEST_F(ClientWindowTest, AStillPageDrawsNothingAndAPageThatAnimatesRedrawsTheWindow) {
+    unsigned long window = launch(std::string(kReadyScript) +
+                                  "web \"/pages/study-guide.html\"\nwait 3\nscreenshot guide.png\nwait 10\n"
+                                  "web \"/pages/pulse.html\"\nwait 3\nscreenshot pulse.png\n");
+    ASSERT_NE(0u, window) << readText(log());
+    ASSERT_TRUE(waitForFile(shot("guide.png"), 120)) << readText(log());
+    settle(window);
+    long still = frames(window);
+    sleepFor(2);
+    EXPECT_EQ(0, frames(window) - still) << "a still page redrew the window";
+
+    ASSERT_TRUE(waitForFile(shot("pulse.png"), 60)) << readText(log());
+    long first = frames(window);
+    fs::path one = capture(window, "pulse-1");
+    sleepFor(2);
+    long drawn = frames(window) - first;
+    // The light turns 8 times in 2 s.
+    EXPECT_GE(drawn, 4) << "the page's own changes did not reach the window";
+    EXPECT_LE(drawn, 2 * 60 + 2);
+    bool changed = false;
+    for (int i = 0; i < 10 && !changed; ++i) {
+        changed = differingShare(one.string(), capture(window, "pulse-" + std::to_string(i + 2)).string(), 8) > 0.02;
+        sleepFor(0.1);
+    }
+    EXPECT_TRUE(changed) << "the window kept the page's old picture";
+}
+
 TEST_F(ClientWindowTest, ClosingTheWindowEndsTheClientCleanlyWithItsDefaultsIntact) {
     unsigned long window = launch(kReadyScript);
     ASSERT_NE(0u, window) << readText(log());

@@ -2,6 +2,7 @@
 
 #include <atomic>
 #include <chrono>
+#include <limits>
 #include <string>
 #include <thread>
 #include <vector>
@@ -328,11 +329,35 @@ TEST_F(RunLoopTest, ALookingSourceTakesNoShareOfTheWait) {
         false);
     loop->runOnce(0.05);
     EXPECT_DOUBLE_EQ(0, lookedShare);
-    EXPECT_DOUBLE_EQ(0.01, waitedShare);  // the whole of a slice
+    EXPECT_DOUBLE_EQ(0.05, waitedShare);  // the whole wait, in one
     loop->removeSource(waiting);
     looks = 0;
     loop->runOnce(0.05);
     EXPECT_GE(looks, 1);
     EXPECT_LE(looks, 20) << "the loop spun instead of waiting";
     loop->removeSource(looking);
+}
+
+// A source with work due (a frame held back by its pacing) ends the loop's wait at that time,
+// and one with nothing due leaves it whole: the loop neither sleeps past a frame nor wakes in
+// slices for one.
+TEST_F(RunLoopTest, ASourcesDueTimeIsTheLoopsDeadline) {
+    auto loop = NSRunLoop::mainRunLoop();
+    std::vector<double> waits;
+    int waiting = loop->addSource([&](double maxWait) {
+        if (maxWait > 0) waits.push_back(maxWait);
+        return false;
+    });
+    double due = std::numeric_limits<double>::infinity();
+    int looking = loop->addSource([](double) { return false; }, false, [&] { return due; });
+    loop->runOnce(0.2);
+    ASSERT_EQ(waits.size(), 1u);
+    EXPECT_DOUBLE_EQ(0.2, waits[0]);
+    waits.clear();
+    due = 0.004;
+    loop->runOnce(0.2);
+    ASSERT_EQ(waits.size(), 1u);
+    EXPECT_DOUBLE_EQ(0.004, waits[0]);
+    loop->removeSource(looking);
+    loop->removeSource(waiting);
 }

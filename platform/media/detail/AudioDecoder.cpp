@@ -8,6 +8,7 @@ extern "C" {
 }
 
 #include <algorithm>
+#include <atomic>
 #include <cstring>
 #include <memory>
 
@@ -43,73 +44,113 @@ struct MemoryReader {
     }
 };
 
-std::optional<AudioDecoder::Decoded> decode(AVFormatContext* format, std::string* error) {
-    // Failures come back as values; FFmpeg's own log would only repeat them.
-    av_log_set_level(AV_LOG_FATAL);
-    auto fail = [&](const std::string& why) -> std::optional<AudioDecoder::Decoded> {
-        if (error) *error = why;
-        return std::nullopt;
-    };
-    if (avformat_find_stream_info(format, nullptr) < 0) return fail("The file's streams cannot be read.");
-    const AVCodec* codec = nullptr;
-    int stream = av_find_best_stream(format, AVMEDIA_TYPE_AUDIO, -1, -1, &codec, 0);
-    if (stream < 0 || !codec) return fail("The file holds no audio.");
-    std::unique_ptr<AVCodecContext, void (*)(AVCodecContext*)> ctx(avcodec_alloc_context3(codec),
-                                                                  [](AVCodecContext* c) { avcodec_free_context(&c); });
-    if (!ctx || avcodec_parameters_to_context(ctx.get(), format->streams[stream]->codecpar) < 0 ||
-        avcodec_open2(ctx.get(), codec, nullptr) < 0)
-        return fail("The audio cannot be decoded.");
-    int channels = std::clamp(ctx->ch_layout.nb_channels, 1, 2);
-    if (ctx->sample_rate <= 0) return fail("The audio has no sample rate.");
+// The best audio track of an open input, decoded and converted to interleaved 16-bit samples
+// at its own rate, one or two channels.
+class Track {
+public:
+    int rate = 0, channels = 0, stream = -1;
 
-    AudioDecoder::Decoded out;
-    out.rate = ctx->sample_rate;
-    out.channels = channels;
-    SwrContext* swr = nullptr;
-    AVChannelLayout outLayout;
-    av_channel_layout_default(&outLayout, channels);
-    if (swr_alloc_set_opts2(&swr, &outLayout, AV_SAMPLE_FMT_S16, out.rate, &ctx->ch_layout, ctx->sample_fmt,
-                            ctx->sample_rate, 0, nullptr) < 0 ||
-        swr_init(swr) < 0) {
-        swr_free(&swr);
-        return fail("The audio cannot be converted.");
+    bool open(AVFormatContext* format, std::string* why) {
+        // Failures come back as values; FFmpeg's own log would only repeat them.
+        av_log_set_level(AV_LOG_FATAL);
+        if (avformat_find_stream_info(format, nullptr) < 0) return fail(why, "The file's streams cannot be read.");
+        const AVCodec* codec = nullptr;
+        stream = av_find_best_stream(format, AVMEDIA_TYPE_AUDIO, -1, -1, &codec, 0);
+        if (stream < 0 || !codec) return fail(why, "The file holds no audio.");
+        ctx_.reset(avcodec_alloc_context3(codec));
+        if (!ctx_ || avcodec_parameters_to_context(ctx_.get(), format->streams[stream]->codecpar) < 0 ||
+            avcodec_open2(ctx_.get(), codec, nullptr) < 0)
+            return fail(why, "The audio cannot be decoded.");
+        channels = std::clamp(ctx_->ch_layout.nb_channels, 1, 2);
+        rate = ctx_->sample_rate;
+        if (rate <= 0) return fail(why, "The audio has no sample rate.");
+        SwrContext* swr = nullptr;
+        AVChannelLayout outLayout;
+        av_channel_layout_default(&outLayout, channels);
+        int made = swr_alloc_set_opts2(&swr, &outLayout, AV_SAMPLE_FMT_S16, rate, &ctx_->ch_layout, ctx_->sample_fmt,
+                                       ctx_->sample_rate, 0, nullptr);
+        swr_.reset(swr);
+        if (made < 0 || swr_init(swr) < 0) return fail(why, "The audio cannot be converted.");
+        return true;
     }
-    std::unique_ptr<SwrContext, void (*)(SwrContext*)> swrOwner(swr, [](SwrContext* s) { swr_free(&s); });
-    AVPacket* packet = av_packet_alloc();
-    AVFrame* frame = av_frame_alloc();
-    const size_t limit = size_t(kMaxSeconds * out.rate * channels);
-    auto take = [&] {
-        int capacity = swr_get_out_samples(swr, frame->nb_samples);
-        if (capacity <= 0) return;
-        std::vector<int16_t> buf(size_t(capacity) * size_t(channels));
-        uint8_t* planes[1] = {reinterpret_cast<uint8_t*>(buf.data())};
-        int got = swr_convert(swr, planes, capacity, const_cast<const uint8_t**>(frame->extended_data), frame->nb_samples);
-        if (got > 0) out.samples.insert(out.samples.end(), buf.begin(), buf.begin() + got * channels);
+
+    // Feeds a packet of the track (null: the end): the decoder's error when it refuses it.
+    int send(const AVPacket* packet) {
+        int sent = avcodec_send_packet(ctx_.get(), packet);
+        return sent < 0 && sent != AVERROR(EAGAIN) && sent != AVERROR_EOF ? sent : 0;
+    }
+    // Hands each stretch decoded so far to `take` (which answers whether to go on).
+    template <class Take>
+    void receive(Take&& take) {
+        while (avcodec_receive_frame(ctx_.get(), frame_.get()) == 0) {
+            int capacity = swr_get_out_samples(swr_.get(), frame_->nb_samples);
+            if (capacity <= 0) continue;
+            buffer_.resize(size_t(capacity) * size_t(channels));
+            uint8_t* planes[1] = {reinterpret_cast<uint8_t*>(buffer_.data())};
+            int got = swr_convert(swr_.get(), planes, capacity, const_cast<const uint8_t**>(frame_->extended_data),
+                                  frame_->nb_samples);
+            if (got > 0 && !take(buffer_.data(), size_t(got) * size_t(channels))) return;
+        }
+    }
+
+private:
+    static bool fail(std::string* why, const char* text) {
+        if (why) *why = text;
+        return false;
+    }
+    struct FreeCodec {
+        void operator()(AVCodecContext* c) const { avcodec_free_context(&c); }
     };
+    struct FreeSwr {
+        void operator()(SwrContext* s) const { swr_free(&s); }
+    };
+    struct FreeFrame {
+        void operator()(AVFrame* f) const { av_frame_free(&f); }
+    };
+    std::unique_ptr<AVCodecContext, FreeCodec> ctx_;
+    std::unique_ptr<SwrContext, FreeSwr> swr_;
+    std::unique_ptr<AVFrame, FreeFrame> frame_{av_frame_alloc()};
+    std::vector<int16_t> buffer_;
+};
+
+std::optional<AudioDecoder::Decoded> decode(AVFormatContext* format, std::string* error) {
+    Track track;
+    if (!track.open(format, error)) return std::nullopt;
+    AudioDecoder::Decoded out;
+    out.rate = track.rate;
+    out.channels = track.channels;
+    const size_t limit = size_t(kMaxSeconds * out.rate * out.channels);
+    auto take = [&](const int16_t* samples, size_t count) {
+        out.samples.insert(out.samples.end(), samples, samples + count);
+        return true;
+    };
+    AVPacket* packet = av_packet_alloc();
     int status = 0;
     bool broken = false;
     while (!broken && out.samples.size() < limit && (status = av_read_frame(format, packet)) >= 0) {
-        if (packet->stream_index == stream) {
-            int sent = avcodec_send_packet(ctx.get(), packet);
-            if (sent < 0 && sent != AVERROR(EAGAIN)) {
-                // A damaged packet in the middle of good audio: the sound stops there.
-                if (!out.samples.empty()) out.errorAt = out.duration(), out.errorText = averror(sent), broken = true;
-            }
-            while (!broken && avcodec_receive_frame(ctx.get(), frame) == 0) take();
+        if (packet->stream_index == track.stream) {
+            int sent = track.send(packet);
+            // A damaged packet in the middle of good audio: the sound stops there.
+            if (sent < 0 && !out.samples.empty()) out.errorAt = out.duration(), out.errorText = averror(sent), broken = true;
+            if (!broken) track.receive(take);
         }
         av_packet_unref(packet);
     }
     if (!broken) {
-        avcodec_send_packet(ctx.get(), nullptr);
-        while (avcodec_receive_frame(ctx.get(), frame) == 0) take();
+        track.send(nullptr);
+        track.receive(take);
     }
-    av_frame_free(&frame);
     av_packet_free(&packet);
     if (status < 0 && status != AVERROR_EOF && !out.samples.empty() && !broken)
         out.errorAt = out.duration(), out.errorText = averror(status);
-    if (out.samples.empty()) return fail("The file holds no decodable sound.");
+    if (out.samples.empty()) {
+        if (error) *error = "The file holds no decodable sound.";
+        return std::nullopt;
+    }
     return out;
 }
+
+int interruptedBy(void* flag) { return static_cast<const std::atomic<bool>*>(flag)->load() ? 1 : 0; }
 }  // namespace
 
 namespace AudioDecoder {
@@ -145,5 +186,68 @@ std::optional<Decoded> decodeData(const Bytes& data, std::string* error) {
     av_freep(&io->buffer);
     avio_context_free(&io);
     return result;
+}
+}  // namespace AudioDecoder
+
+namespace AudioDecoder {
+bool stream(const std::string& url, double fromSeconds, const std::atomic<bool>& cancelled,
+            const std::function<bool(int rate, int channels)>& started, const Sink& sink, std::string* error) {
+    AVFormatContext* format = avformat_alloc_context();
+    if (!format) return false;
+    format->interrupt_callback = {interruptedBy, const_cast<std::atomic<bool>*>(&cancelled)};
+    AVDictionary* options = nullptr;
+    av_dict_set(&options, "rw_timeout", "10000000", 0);  // microseconds: a silent server ends the sound
+    // Only what a played address needs, as for the pictures of the same address.
+    av_dict_set(&options, "protocol_whitelist", "file,http,https,tcp,tls,crypto", 0);
+    int opened = avformat_open_input(&format, url.c_str(), nullptr, &options);
+    av_dict_free(&options);
+    if (opened < 0) {
+        if (error) *error = "The media could not be opened.";
+        return false;
+    }
+    std::unique_ptr<AVFormatContext, void (*)(AVFormatContext*)> owner(format, [](AVFormatContext* f) {
+        avformat_close_input(&f);
+    });
+    Track track;
+    if (!track.open(format, error)) return false;
+    if (!started(track.rate, track.channels)) return true;
+    AVStream* s = format->streams[track.stream];
+    double timeBase = av_q2d(s->time_base);
+    // The packets before the point are decoded up to it and their sound is dropped, so the
+    // sound starts at the point itself and not at the key frame before it.
+    int64_t skip = 0;
+    if (fromSeconds > 0 && timeBase > 0) {
+        av_seek_frame(format, track.stream, int64_t(fromSeconds / timeBase), AVSEEK_FLAG_BACKWARD);
+        skip = -1;
+    }
+    bool going = true;
+    auto take = [&](const int16_t* samples, size_t count) {
+        if (skip > 0) {
+            size_t dropped = std::min(count, size_t(skip));
+            skip -= int64_t(dropped);
+            samples += dropped;
+            count -= dropped;
+        }
+        going = !cancelled && (count == 0 || sink(samples, count));
+        return going;
+    };
+    AVPacket* packet = av_packet_alloc();
+    while (going && !cancelled && av_read_frame(format, packet) >= 0) {
+        if (packet->stream_index == track.stream) {
+            if (skip < 0) {
+                double at = packet->pts != AV_NOPTS_VALUE ? double(packet->pts) * timeBase : fromSeconds;
+                skip = std::max<int64_t>(0, int64_t((fromSeconds - at) * track.rate)) * track.channels;
+            }
+            track.send(packet);
+            track.receive(take);
+        }
+        av_packet_unref(packet);
+    }
+    if (going && !cancelled) {
+        track.send(nullptr);
+        track.receive(take);
+    }
+    av_packet_free(&packet);
+    return true;
 }
 }  // namespace AudioDecoder

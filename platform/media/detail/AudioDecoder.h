@@ -1,7 +1,9 @@
 #pragma once
 // Decodes a whole audio file (MP3, AAC, WAV, CAF, … whatever FFmpeg reads) to 16-bit PCM.
 
+#include <atomic>
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -21,4 +23,12 @@ struct Decoded {
 // Nothing, with `error` set, when the input is not audio or holds no decodable sound.
 std::optional<Decoded> decodeFile(const std::string& path, std::string* error);
 std::optional<Decoded> decodeData(const Bytes& data, std::string* error);
+
+// Decodes the sound of `url` (a file or an HTTP address) from `fromSeconds` on, as it reads:
+// `started` hears the rate and channels first (false: nothing more is done), then `sink` each
+// stretch of interleaved samples until it answers false, the sound ends or `cancelled` turns
+// true (a slow read stops soon after). False, with `error`, when there is no sound to decode.
+using Sink = std::function<bool(const int16_t* samples, size_t count)>;
+bool stream(const std::string& url, double fromSeconds, const std::atomic<bool>& cancelled,
+            const std::function<bool(int rate, int channels)>& started, const Sink& sink, std::string* error);
 }  // namespace AudioDecoder

@@ -8,6 +8,7 @@
 #include "platform/media/AVPlayerLayer.h"
 #include "platform/media/AVQueuePlayer.h"
 #include "platform/media/detail/VideoDecoder.h"
+#include "platform/media/sound/testing/DiskSoundOutput.h"
 #include "platform/media/tests/MediaFiles.h"
 #include "platform/render/ViewRenderer.h"
 #include "platform/uikit/testing/UIKitTest.h"
@@ -110,6 +111,38 @@ TEST_F(VideoPlayerTest, SandboxVideoPlaysSeeksAndReachesItsEnd) {
     EXPECT_EQ(ends.size(), 1u);
     EXPECT_EQ(player->rate.get(), 0.0f);  // paused at the end
     EXPECT_TRUE(failures.empty());
+}
+
+// With a sound output, a playing video's sound goes to it from the time the player stands at,
+// at the player's volume, and stops with the player.
+TEST_F(VideoPlayerTest, APlayingVideosSoundReachesTheSoundOutputFromThePlayersTime) {
+    // Quiet for the first 1.5 s, loud after, as plain 16-bit samples so they come out as they went in.
+    ASSERT_TRUE(MediaFiles::make(
+        "color=c=red:s=160x120:r=10:d=3[out0];aevalsrc=if(lt(t\\,1.5)\\,0.125\\,0.5):s=8000:d=3[out1]",
+        "-c:v mpeg4 -q:v 3 -c:a pcm_s16le", home() + "/videos/sound.mkv"));
+    DiskSoundOutput output(home() + "/device.raw");
+    auto item = AVPlayerItem::playerItemWithURL(url("sound.mkv"));
+    auto player = AVPlayer::playerWithPlayerItem(item);
+    auto layer = showPlayer(player);
+    ASSERT_TRUE(runUntil([&] { return layer->readyForDisplay.get(); }));
+    player->seekToTime(CMTimeMakeWithSeconds(2.0, 600));
+    player->volume = 0.5f;
+    player->play();
+    // The device plays silence while nothing is queued: the sound is what is not silent.
+    auto sound = [](const std::vector<int16_t>& samples) {
+        std::vector<int16_t> heard;
+        for (auto v : samples)
+            if (v != 0) heard.push_back(v);
+        return heard;
+    };
+    auto played = sound(output.played([&](const std::vector<int16_t>& s) { return sound(s).size() >= 800; }));
+    ASSERT_GE(played.size(), 800u) << "the device took no sound";
+    // 0.5 of full scale at half the volume; nothing of the quiet part before the time.
+    for (size_t i = 0; i < played.size(); ++i) ASSERT_NEAR(played[i], 8192, 2) << i;
+    player->pause();
+    // Paused, the output is closed: nothing more reaches the device.
+    size_t paused = output.played([](const std::vector<int16_t>&) { return true; }).size();
+    EXPECT_EQ(output.played([](const std::vector<int16_t>&) { return false; }, 0.3).size(), paused);
 }
 
 TEST_F(VideoPlayerTest, MissingOrUndecodableMediaFailsTheItem) {

@@ -1,4 +1,4 @@
-#include "platform/media/detail/AudioDevice.h"
+#include "platform/media/sound/AudioDevice.h"
 
 #include <SDL.h>
 
@@ -68,12 +68,53 @@ private:
     SDL_AudioDeviceID device_ = 0;
 };
 
+class QueuedOutput : public Output {
+public:
+    QueuedOutput(int rate, int channels) : bytesPerSecond_(double(rate) * channels * sizeof(int16_t)) {}
+    ~QueuedOutput() override {
+        if (device_) SDL_CloseAudioDevice(device_);
+    }
+    bool open(int rate, int channels) {
+        SDL_AudioSpec want{}, have{};
+        want.freq = rate;
+        want.format = AUDIO_S16SYS;
+        want.channels = static_cast<Uint8>(channels);
+        want.samples = 1024;
+        // No callback: the device plays what is queued, in order.
+        device_ = SDL_OpenAudioDevice(nullptr, 0, &want, &have, 0);
+        if (!device_) {
+            NSLog("audio: the sound output cannot be opened ({}); playing to the null sink", SDL_GetError());
+            return false;
+        }
+        SDL_PauseAudioDevice(device_, 0);
+        return true;
+    }
+    void write(const int16_t* samples, size_t count) override {
+        if (count) SDL_QueueAudio(device_, samples, static_cast<Uint32>(count * sizeof(int16_t)));
+    }
+    double queuedSeconds() const override { return SDL_GetQueuedAudioSize(device_) / bytesPerSecond_; }
+
+private:
+    double bytesPerSecond_;
+    SDL_AudioDeviceID device_ = 0;
+};
+
 }  // namespace
+
+bool wanted() { return Settings::shared()->boolean("media.audioDevice", false); }
+
+std::unique_ptr<Output> open(int rate, int channels) {
+    if (rate <= 0 || channels <= 0 || channels > 8) return nullptr;
+    if (!wanted() || !audioStarted()) return nullptr;
+    auto output = std::make_unique<QueuedOutput>(rate, channels);
+    if (!output->open(rate, channels)) return nullptr;
+    return output;
+}
 
 std::unique_ptr<Stream> play(std::shared_ptr<const std::vector<int16_t>> samples, int rate, int channels, size_t fromFrame,
                              float volume) {
     if (!samples || rate <= 0 || channels <= 0 || channels > 8) return nullptr;
-    if (!Settings::shared()->boolean("media.audioDevice", false) || !audioStarted()) return nullptr;
+    if (!wanted() || !audioStarted()) return nullptr;
     auto stream = std::make_unique<DeviceStream>(std::move(samples), channels, fromFrame, volume);
     if (!stream->open(rate)) return nullptr;
     return stream;
