@@ -19,6 +19,7 @@
 #include "platform/uikit/UISegmentedControl.h"
 #include "platform/uikit/UITabBar.h"
 #include "platform/uikit/UITextField.h"
+#include "platform/uikit/UIToolbar.h"
 #include "platform/uikit/UITextView.h"
 #include "platform/uikit/UIView.h"
 #include "platform/uikit/UIVisualEffectView.h"
@@ -276,6 +277,28 @@ void drawTabBar(cairo_t* cr, UITabBar& bar) {
             drawImage(cr, bar.selectionIndicatorImage, bar.frameForItemAtIndex(i), UIViewContentModeScaleToFill);
 }
 
+// A toolbar paints as the tab bar does: its picture, else (without a colour of its own) its
+// tint or style's colour, with a hairline along its top; its items are subviews.
+void drawToolbar(cairo_t* cr, UIToolbar& bar) {
+    CGRect b = bar.bounds();
+    if (bar.backgroundImage) {
+        drawImage(cr, bar.backgroundImage, b, UIViewContentModeScaleToFill);
+    } else if (!bar.backgroundColor()) {
+        setSource(cr, bar.barTintColor ? bar.barTintColor
+                      : bar.barStyle == UIBarStyleBlack ? UIColor::colorWithWhite(0.1, 1)
+                                                        : UIColor::colorWithWhite(0.97, 1));
+        cairo_rectangle(cr, b.origin.x, b.origin.y, b.size.width, b.size.height);
+        cairo_fill(cr);
+    }
+    if (bar.shadowImage) {
+        drawImage(cr, bar.shadowImage, {b.origin, {b.size.width, bar.shadowImage->size().height}}, UIViewContentModeScaleToFill);
+    } else {
+        cairo_set_source_rgba(cr, 0, 0, 0, 0.3);
+        cairo_rectangle(cr, b.origin.x, b.origin.y, b.size.width, 0.5);
+        cairo_fill(cr);
+    }
+}
+
 // The system's dots: 7 pt across, 9 pt apart, the row centred in the bounds; the current
 // page's dot in its own tint.
 void drawPageControl(cairo_t* cr, UIPageControl& control) {
@@ -399,6 +422,7 @@ void draw(cairo_t* cr, UIView& view) {
     else if (auto* effect = dynamic_cast<UIVisualEffectView*>(&view)) drawVisualEffect(cr, *effect);
     else if (auto* dots = dynamic_cast<UIPageControl*>(&view)) drawPageControl(cr, *dots);
     else if (auto* segments = dynamic_cast<UISegmentedControl*>(&view)) drawSegmentedControl(cr, *segments);
+    else if (auto* toolbar = dynamic_cast<UIToolbar*>(&view)) drawToolbar(cr, *toolbar);
     if (view.drawsContent()) drawCustom(cr, view);
 }
 

@@ -10,6 +10,7 @@
 #include "platform/uikit/UIPageControl.h"
 #include "platform/uikit/UIPickerView.h"
 #include "platform/uikit/UISegmentedControl.h"
+#include "platform/uikit/UIToolbar.h"
 #include "platform/uikit/UIScreen.h"
 #include "platform/uikit/UITextField.h"
 #include "platform/uikit/UIViewController.h"
@@ -153,6 +154,20 @@ TEST_F(WheelRenderTest, SegmentsDrawTheirOutlineLinesAndTitlesWithTheSelectedOne
         const uint32_t ink = redTitles ? kRed : kSystemTint;
         EXPECT_GT(countPixels(image, first, [ink](uint32_t p) { return p == ink; }), 10);
         EXPECT_GT(countPixels(image, second, [](uint32_t p) { return p == kWhite; }), 10);
+    }
+}
+
+TEST_F(WheelRenderTest, AToolbarPaintsItsPictureOrItsStylesColourUnderItsHairline) {
+    for (bool pictured : {false, true}) {
+        SCOPED_TRACE(pictured);
+        auto root = make<UIView>(CGRectMake(0, 0, 100, 44));
+        root->setBackgroundColor(UIColor::blackColor());
+        auto bar = make<UIToolbar>(CGRectMake(0, 0, 100, 44));
+        if (pictured) bar->setBackgroundImage(UIImage::imageWithSize({1, 1}, 1, 0xFF0000FF), UIBarPositionAny, UIBarMetricsDefault);
+        root->addSubview(bar);
+        auto image = ViewRenderer::renderView(root, 2);
+        EXPECT_EQ(panelPixel(image, 50, 22), pictured ? kBlue : 0xF8F8F8u);
+        EXPECT_NE(panelPixel(image, 50, 0.1), panelPixel(image, 50, 22));  // the hairline
     }
 }
 
