@@ -16,8 +16,10 @@
 #include "platform/uikit/UILabel.h"
 #include "platform/uikit/UINavigationBar.h"
 #include "platform/uikit/UIPageControl.h"
+#include "platform/uikit/UISegmentedControl.h"
 #include "platform/uikit/UITabBar.h"
 #include "platform/uikit/UITextField.h"
+#include "platform/uikit/UIToolbar.h"
 #include "platform/uikit/UITextView.h"
 #include "platform/uikit/UIView.h"
 #include "platform/uikit/UIVisualEffectView.h"
@@ -275,6 +277,28 @@ void drawTabBar(cairo_t* cr, UITabBar& bar) {
             drawImage(cr, bar.selectionIndicatorImage, bar.frameForItemAtIndex(i), UIViewContentModeScaleToFill);
 }
 
+// A toolbar paints as the tab bar does: its picture, else (without a colour of its own) its
+// tint or style's colour, with a hairline along its top; its items are subviews.
+void drawToolbar(cairo_t* cr, UIToolbar& bar) {
+    CGRect b = bar.bounds();
+    if (bar.backgroundImage) {
+        drawImage(cr, bar.backgroundImage, b, UIViewContentModeScaleToFill);
+    } else if (!bar.backgroundColor()) {
+        setSource(cr, bar.barTintColor ? bar.barTintColor
+                      : bar.barStyle == UIBarStyleBlack ? UIColor::colorWithWhite(0.1, 1)
+                                                        : UIColor::colorWithWhite(0.97, 1));
+        cairo_rectangle(cr, b.origin.x, b.origin.y, b.size.width, b.size.height);
+        cairo_fill(cr);
+    }
+    if (bar.shadowImage) {
+        drawImage(cr, bar.shadowImage, {b.origin, {b.size.width, bar.shadowImage->size().height}}, UIViewContentModeScaleToFill);
+    } else {
+        cairo_set_source_rgba(cr, 0, 0, 0, 0.3);
+        cairo_rectangle(cr, b.origin.x, b.origin.y, b.size.width, 0.5);
+        cairo_fill(cr);
+    }
+}
+
 // The system's dots: 7 pt across, 9 pt apart, the row centred in the bounds; the current
 // page's dot in its own tint.
 void drawPageControl(cairo_t* cr, UIPageControl& control) {
@@ -292,6 +316,71 @@ void drawPageControl(cairo_t* cr, UIPageControl& control) {
         cairo_new_path(cr);
         cairo_arc(cr, x, y, kDot / 2, 0, 2 * M_PI);
         cairo_fill(cr);
+    }
+}
+
+// The system's segments: a 1 pt outline of radius 4 and 1 pt lines between equal segments in
+// the tint, the selected segment filled with it; titles 13 pt in the tint, white on the
+// selected one, unless the title attributes say otherwise (the selected segment takes the
+// selected state's, else the normal state's, as every control state falls back). Disabled
+// segments (or a disabled control) draw at 40 %.
+void drawSegmentedControl(cairo_t* cr, UISegmentedControl& control) {
+    constexpr CGFloat kLine = 1, kRadius = 4, kTitlePadding = 4;
+    constexpr double kDisabledAlpha = 0.4;
+    const long count = control.numberOfSegments();
+    const CGRect b = control.bounds();
+    if (count <= 0 || b.size.width <= 0 || b.size.height <= 0) return;
+    const Ref<UIColor> tint = control.tintColor();
+    const CGFloat width = b.size.width / static_cast<CGFloat>(count);
+    const CGRect outline = CGRectInset(b, kLine / 2, kLine / 2);
+    auto attributesFor = [&](UIControlState state) -> const TextAttributes* {
+        auto it = control.titleAttributes.find(state);
+        return it == control.titleAttributes.end() ? nullptr : &it->second;
+    };
+    const TextAttributes* normal = attributesFor(UIControlStateNormal);
+    const TextAttributes* chosen = attributesFor(UIControlStateSelected);
+    const long selected = control.selectedSegmentIndex();
+    const double strength = control.isEnabled() ? 1 : kDisabledAlpha;
+    if (selected >= 0 && selected < count && setSource(cr, tint, strength)) {
+        cairo_save(cr);
+        cairo_new_path(cr);
+        addRoundedRect(cr, b, kRadius + kLine / 2);
+        cairo_clip(cr);
+        cairo_rectangle(cr, b.origin.x + width * static_cast<CGFloat>(selected), b.origin.y, width, b.size.height);
+        cairo_fill(cr);
+        cairo_restore(cr);
+    }
+    if (setSource(cr, tint, strength)) {
+        cairo_new_path(cr);
+        addRoundedRect(cr, outline, kRadius);
+        cairo_set_line_width(cr, kLine);
+        cairo_stroke(cr);
+        for (long i = 1; i < count; ++i) {
+            cairo_rectangle(cr, b.origin.x + width * static_cast<CGFloat>(i) - kLine / 2, b.origin.y, kLine, b.size.height);
+            cairo_fill(cr);
+        }
+    }
+    for (long i = 0; i < count; ++i) {
+        const bool isSelected = i == selected;
+        const bool enabled = control.isEnabled() && control.isEnabledForSegmentAtIndex(i);
+        const TextAttributes* own = isSelected && chosen ? chosen : normal;
+        Ref<UIColor> color = isSelected ? UIColor::whiteColor() : tint;
+        if (own && own->foregroundColor) color = own->foregroundColor;
+        if (!enabled && color) color = color->colorWithAlphaComponent(color->alpha() * kDisabledAlpha);
+        const CGRect segment = CGRectMake(b.origin.x + width * static_cast<CGFloat>(i), b.origin.y, width, b.size.height);
+        if (auto image = control.imageForSegmentAtIndex(i)) {
+            // Segment pictures are templates unless they ask to keep their own colours.
+            if (image->renderingMode() == UIImageRenderingModeAutomatic)
+                image = image->imageWithRenderingMode(UIImageRenderingModeAlwaysTemplate);
+            const CGSize s = image->size();
+            const CGSize fit{std::min(s.width, segment.size.width), std::min(s.height, segment.size.height)};
+            drawImage(cr, image, {{CGRectGetMidX(segment) - fit.width / 2, CGRectGetMidY(segment) - fit.height / 2}, fit},
+                      UIViewContentModeScaleAspectFit, color);
+            continue;
+        }
+        Ref<UIFont> font = own && own->font ? own->font : normal && normal->font ? normal->font : UIFont::systemFontOfSize(13);
+        drawText(cr, control.titleForSegmentAtIndex(i), font, color,
+                 {CGRectInset(segment, kTitlePadding, 0), NSTextAlignmentCenter, 1, NSLineBreakByTruncatingTail, true});
     }
 }
 
@@ -332,6 +421,8 @@ void draw(cairo_t* cr, UIView& view) {
     else if (auto* scroll = dynamic_cast<UIScrollView*>(&view)) drawWebPage(cr, *scroll);
     else if (auto* effect = dynamic_cast<UIVisualEffectView*>(&view)) drawVisualEffect(cr, *effect);
     else if (auto* dots = dynamic_cast<UIPageControl*>(&view)) drawPageControl(cr, *dots);
+    else if (auto* segments = dynamic_cast<UISegmentedControl*>(&view)) drawSegmentedControl(cr, *segments);
+    else if (auto* toolbar = dynamic_cast<UIToolbar*>(&view)) drawToolbar(cr, *toolbar);
     if (view.drawsContent()) drawCustom(cr, view);
 }
 

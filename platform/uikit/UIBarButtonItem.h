@@ -78,6 +78,8 @@ public:
 
     // What a tap on the item does: the custom view's control actions or the item's action.
     void press();
+    // The word a bar shows for a system item with no title ("" for a picture or a space).
+    static const char* systemItemTitle(UIBarButtonSystemItem item);
 
     // [UIBarButtonItem appearance]: title attributes set here apply to every item lacking its own.
     static Ref<UIBarButtonItem> appearance() { return Singletons::shared<UIBarButtonItem>(); }

@@ -115,41 +115,27 @@ CGFloat alignY(UIControlContentVerticalAlignment a, CGRect content, CGFloat heig
         default: return content.origin.y + (content.size.height - height) / 2;
     }
 }
-// Edge insets move a part inside the inset area the way its alignment places it there: by
-// half the difference of opposite insets when centred, by the near inset at an edge. The part
-// keeps its size, so uneven insets (-w left, 0 right) move it by w / 2 without stretching it.
-CGRect moveByInsets(CGRect r, UIEdgeInsets e, UIControlContentHorizontalAlignment h, UIControlContentVerticalAlignment v) {
-    switch (h) {
-        case UIControlContentHorizontalAlignmentLeft: r.origin.x += e.left; break;
-        case UIControlContentHorizontalAlignmentRight: r.origin.x -= e.right; break;
-        default: r.origin.x += (e.left - e.right) / 2;
-    }
-    switch (v) {
-        case UIControlContentVerticalAlignmentTop: r.origin.y += e.top; break;
-        case UIControlContentVerticalAlignmentBottom: r.origin.y -= e.bottom; break;
-        default: r.origin.y += (e.top - e.bottom) / 2;
-    }
-    return r;
-}
 }  // namespace
 
+// Each part is laid out in the content rectangle inset by its own edge insets, as if the other
+// part stood beside it there (the image first), and keeps its size as far as that rectangle holds
+// it: negative insets widen the room, so a title moved past the image is not cut short.
 CGRect UIButton::imageRectForContentRect(CGRect content) {
-    CGSize i = imageSize(), t = titleSize();
-    CGFloat w = std::min(i.width + t.width, content.size.width);
-    CGFloat x = alignX(contentHorizontalAlignment, content, w);
-    CGFloat h = std::min(i.height, content.size.height);
-    CGRect r = CGRectMake(x, alignY(contentVerticalAlignment, content, h), std::min(i.width, content.size.width), h);
-    return moveByInsets(r, imageEdgeInsets, contentHorizontalAlignment, contentVerticalAlignment);
+    const CGRect room = UIEdgeInsetsInsetRect(content, imageEdgeInsets);
+    const CGSize i = imageSize(), t = titleSize();
+    const CGFloat iw = std::max(0.0, std::min(i.width, room.size.width));
+    const CGFloat tw = std::max(0.0, std::min(t.width, room.size.width - iw));
+    const CGFloat h = std::max(0.0, std::min(i.height, room.size.height));
+    return CGRectMake(alignX(contentHorizontalAlignment, room, iw + tw), alignY(contentVerticalAlignment, room, h), iw, h);
 }
 
 CGRect UIButton::titleRectForContentRect(CGRect content) {
-    CGSize i = imageSize(), t = titleSize();
-    CGFloat w = std::min(i.width + t.width, content.size.width);
-    CGFloat x = alignX(contentHorizontalAlignment, content, w) + i.width;
-    CGFloat tw = std::max(0.0, std::min(t.width, CGRectGetMaxX(content) - x));
-    CGFloat h = std::min(t.height, content.size.height);
-    CGRect r = CGRectMake(x, alignY(contentVerticalAlignment, content, h), tw, h);
-    return moveByInsets(r, titleEdgeInsets, contentHorizontalAlignment, contentVerticalAlignment);
+    const CGRect room = UIEdgeInsetsInsetRect(content, titleEdgeInsets);
+    const CGSize i = imageSize(), t = titleSize();
+    const CGFloat iw = std::max(0.0, std::min(i.width, room.size.width));
+    const CGFloat tw = std::max(0.0, std::min(t.width, room.size.width - iw));
+    const CGFloat h = std::max(0.0, std::min(t.height, room.size.height));
+    return CGRectMake(alignX(contentHorizontalAlignment, room, iw + tw) + iw, alignY(contentVerticalAlignment, room, h), tw, h);
 }
 
 void UIButton::layoutSubviews() {

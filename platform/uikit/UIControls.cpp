@@ -133,6 +133,9 @@ void UISegmentedControl::setSelectedSegmentIndex(long index) {
 std::string UISegmentedControl::titleForSegmentAtIndex(long index) const {
     return index >= 0 && index < numberOfSegments() ? segments_[index].title : "";
 }
+Ref<UIImage> UISegmentedControl::imageForSegmentAtIndex(long index) const {
+    return index >= 0 && index < numberOfSegments() ? segments_[index].image : nullptr;
+}
 void UISegmentedControl::setTitle(const std::string& title, long index) {
     if (index >= 0 && index < numberOfSegments()) segments_[index].title = title;
 }

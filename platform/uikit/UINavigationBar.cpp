@@ -41,16 +41,6 @@ Ref<UIImage> backArrowImage() {
 }
 
 // The system items that show a word (in the client's region); the rest show no title.
-const char* systemItemTitle(UIBarButtonSystemItem item) {
-    switch (item) {
-        case UIBarButtonSystemItemDone: return "完成";
-        case UIBarButtonSystemItemCancel: return "取消";
-        case UIBarButtonSystemItemEdit: return "编辑";
-        case UIBarButtonSystemItemSave: return "存储";
-        default: return "";
-    }
-}
-
 bool isSpace(const UIBarButtonItem& item, UIBarButtonSystemItem which) { return item.isSystemItem && item.systemItem == which; }
 
 using uikit_detail::sameFont;
@@ -180,7 +170,7 @@ void UINavigationBar::reloadItemViews() {
         TextAttributes a = item->titleTextAttributesForState(UIControlStateNormal);
         Ref<UIColor> ink = item->tintColor ? item->tintColor : tint;
         std::string title = item->title;
-        if (title.empty() && item->isSystemItem) title = systemItemTitle(item->systemItem);
+        if (title.empty() && item->isSystemItem) title = UIBarButtonItem::systemItemTitle(item->systemItem);
         setTitle(*button, item->image ? "" : title);
         setImage(*button, item->image);
         setFont(*button->titleLabel(), a.font ? a.font : UIFont::systemFontOfSize(17));

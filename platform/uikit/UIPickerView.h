@@ -1,6 +1,8 @@
 #pragma once
 // Spinning wheels of rows: the data source gives components and rows, the delegate titles
-// or views and hears the user's selections (a selection made in code tells no one).
+// or views and hears the user's selections (a selection made in code tells no one). Each
+// component shows the rows around its selected one, that one centred between the two lines of
+// the selection band.
 
 #include <optional>
 #include <string>
@@ -47,6 +49,7 @@ class UIPickerView : public UIView {
 public:
     static constexpr CGFloat kHeight = 216;
     static constexpr CGFloat kRowHeight = 32;
+    static constexpr CGFloat kTitleFontSize = 21;
 
     UIPickerView();
     explicit UIPickerView(CGRect frame);
@@ -70,10 +73,15 @@ public:
     // The user spins a wheel to a row: selects it and tells the delegate.
     bool userSelectRow(long row, long component);
 
+    void layoutSubviews() override;
+
 private:
     Ref<UIPickerView> selfRef() { return self<UIPickerView>(); }
     void load();
     bool loaded_ = false;
     std::vector<long> rows_;
     std::vector<long> selected_;
+    // One clipped column per component holding its shown rows, and the band's two lines.
+    std::vector<Ref<UIView>> columns_;
+    Ref<UIView> bandTop_, bandBottom_;
 };

@@ -1,6 +1,8 @@
 #pragma once
 // Segments of titles or images sharing the width; a tap selects one and sends
-// UIControlEventValueChanged (momentary: selects nothing lasting).
+// UIControlEventValueChanged (momentary: selects nothing lasting). Drawn in the tint colour: an
+// outline with a line between segments, the selected one filled and its title in white, unless
+// the title attributes of the normal or selected state say otherwise.
 
 #include <string>
 #include <map>
@@ -23,6 +25,7 @@ public:
     void setSelectedSegmentIndex(long index);
     bool momentary = false;
     std::string titleForSegmentAtIndex(long index) const;
+    Ref<UIImage> imageForSegmentAtIndex(long index) const;
     void setTitle(const std::string& title, long index);
     void insertSegmentWithTitle(const std::string& title, long index, bool animated = false);
     void removeSegmentAtIndex(long index, bool animated = false);

@@ -1,5 +1,6 @@
 #pragma once
-// A bar of bar button items; custom views of the items become its subviews.
+// A bar of bar button items; custom views of the items become its subviews, and every other
+// item but a space is shown in a button of the bar's own that presses the item.
 
 #include <vector>
 
@@ -26,4 +27,5 @@ public:
 
 private:
     std::vector<Ref<UIBarButtonItem>> items_;
+    std::vector<Ref<UIView>> itemViews_;  // in item order, spaces left out
 };

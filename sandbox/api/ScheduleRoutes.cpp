@@ -141,7 +141,9 @@ json sampleCourses() {
     };
     return json::array({
         course("S-P1", "初二数学同步提高", "1", 0, "一对一", 3, 10,
-               {button(2, "查看地址", {{"address", "116.404,39.915"}, {"location", "北京市东城区"}}), button(4, "联系老师")},
+               {button(2, "查看地址", {{"address", "116.404,39.915"}, {"location", "北京市东城区"}}), button(4, "联系老师"),
+                // A learning button whose link is the lesson waiting for the student's confirmation.
+                button(5, "确认课时", {{"entry_url", "diziruzeziv://o.c?a=student_lessons_need_confirm&serial_number=L2612004"}})},
                "下次上课 周一 09:30"),
         course("S-P2", "物理竞赛班", "2", 0, "班课", 6, 12,
                {button(1, "进入课堂", {{"entry_url", "{{base}}/m/live/classroom"}, {"entry_class", "0"}}),

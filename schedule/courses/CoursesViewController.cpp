@@ -3,7 +3,6 @@
 #include <cstdlib>
 
 #include "platform/sdk/analytics/AnalyticsSDK.h"
-#include "platform/foundation/NSLog.h"
 #include "network/api/APIClient+Course.h"
 #include "network/core/AppConfig.h"
 #include "network/core/NetTool.h"
@@ -332,7 +331,7 @@ void CoursesViewController::coursesTableViewCell_actionWithdata(const Ref<Course
                 page->setUrl(allowed(b->entry_url));
                 push(page);
             } else {
-                NSLog("courses: the replay list is not built yet");
+                push(kLivePlayBackViewController.make(course.course_number));
             }
             return;
         default: return;

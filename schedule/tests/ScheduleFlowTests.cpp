@@ -4,8 +4,14 @@
 
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <array>
+#include <chrono>
 #include <map>
+#include <thread>
 
 #include "app/Base/UserDefaultTool.h"
 #include "network/core/SignatureTool.h"
@@ -13,10 +19,12 @@
 #include "platform/foundation/Dispatch.h"
 #include "platform/foundation/NSNotificationCenter.h"
 #include "platform/net/HTTPClient.h"
+#include "platform/net/CacheFiles.h"
 #include "platform/net/KeyValueCache.h"
 #include "platform/net/NetworkReachabilityManager.h"
 #include "platform/render/ViewRenderer.h"
 #include "platform/uikit/UINavigationController.h"
+#include "platform/uikit/UIScreen.h"
 #include "platform/uikit/UITextView.h"
 #include "schedule/tests/ScheduleSandboxTest.h"
 #include "sandbox/api/SandboxAPI.h"
@@ -108,6 +116,43 @@ TEST_F(ScheduleFlowTest, TheTimetableAsksForTheWindowAndShowsOnlyTheLatestReply)
     auto label = monday->morningCell->timeLabel;
     const CGRect time = label->convertRectToView(label->bounds(), page->view());
     EXPECT_EQ(rgbAt(image, CGPointMake(time.origin.x + 2, time.origin.y + 2)), (std::array<int, 3>{67, 124, 190}));
+}
+
+// The cache's file is a pipe the test holds: the page's cache read stays open on it until the
+// server's reply has been shown, then reads an older, empty list, which must not replace the reply.
+TEST_F(ScheduleFlowTest, ACacheReadFinishingAfterTheReplyIsNotShown) {
+    auto cache = KeyValueCache::sharedCache();
+    cache->removeAllMemoryObjects();
+    const std::string file = cache->diskPath() + "/" + CacheFiles::fileNameForKey(WeekCalendarlViewController::kCacheKey);
+    ::unlink(file.c_str());
+    ASSERT_EQ(::mkfifo(file.c_str(), 0600), 0);
+    FFDateManager::sharedManager()->setCurrentDate(*ScheduleDates::parse(std::string("2026-03-04 10:00:00")));
+    page = make<WeekCalendarlViewController>();
+    // Shown without running the loop, so no reply is handled before the read holds the pipe.
+    auto window = make<UIWindow>(UIScreen::mainScreen()->bounds());
+    window->setRootViewController(make<BaseNavigationController>(page));
+    window->makeKeyAndVisible();
+    int pipe = -1;
+    for (int i = 0; i < 5000 && pipe < 0; ++i) {
+        pipe = ::open(file.c_str(), O_WRONLY | O_NONBLOCK);  // succeeds once the read has it open
+        if (pipe < 0) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    ASSERT_GE(pipe, 0) << "the page never read its cache";
+    settle();
+    ASSERT_TRUE(page->table->data.is_array());
+    const Json shown = page->table->data;
+    ASSERT_FALSE(shown.empty()) << "the reply was shown";
+
+    const std::string old = Json{{"key", WeekCalendarlViewController::kCacheKey}, {"value", Json::array()}}.dump();
+    ASSERT_EQ(::write(pipe, old.data(), old.size()), static_cast<ssize_t>(old.size()));
+    ::close(pipe);
+    // The cache answers in order: once a later read has answered, the page's has too.
+    bool answered = false;
+    cache->objectForKey("after", [&](const std::string&, const Json&) { answered = true; });
+    ASSERT_TRUE(runUntil([&] { return answered; }));
+    runUntilIdle();
+    EXPECT_EQ(page->table->data, shown);
+    window->setHidden(true);
 }
 
 TEST_F(ScheduleFlowTest, ConfirmingABookingRewritesTheCardAndReloadsTheTimetable) {

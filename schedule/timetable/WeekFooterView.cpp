@@ -30,6 +30,9 @@ void WeekFooterView::didInit() {
     todayButton->setTitleColor(LessonStatus::rgb(0, 42, 95), UIControlStateHighlighted);
     todayButton->titleLabel()->setFont(UIFont::systemFontOfSize(LessonStatus::smallScreen() ? 12 : 14));
     todayButton->setImage(UIImage::imageNamed("ic_blue_return"), UIControlStateNormal);
+    // The picture stands after the title: the content keeps to the right, the title moves left of it.
+    todayButton->contentEdgeInsets = {0, 84, 0, 0};
+    todayButton->titleEdgeInsets = {0, -103, 0, 0};
     todayButton->addTarget(self<WeekFooterView>(), &WeekFooterView::todayBtnAction, UIControlEventTouchUpInside);
     addSubview(todayButton);
     topLine_ = make<UIView>();
@@ -44,11 +47,6 @@ void WeekFooterView::layoutSubviews() {
     weekLine_->setFrame(CGRectMake(kFooterColumn - 0.5, 0, 0.5, s.height));
     todayButton->setFrame(CGRectMake((s.width - kTodaySize.width) / 2, (s.height - kTodaySize.height) / 2,
                                      kTodaySize.width, kTodaySize.height));
-    // The picture stands after the title: each moves past the other.
-    const CGFloat image = todayButton->currentImage() ? todayButton->currentImage()->size().width : 0;
-    const CGFloat title = todayButton->titleLabel()->sizeThatFits({kTodaySize.width, kTodaySize.height}).width;
-    todayButton->titleEdgeInsets = {0, -image, 0, image};
-    todayButton->imageEdgeInsets = {0, title, 0, -title};
     topLine_->setFrame(CGRectMake(0, 0, s.width, 0.5));
 }
 

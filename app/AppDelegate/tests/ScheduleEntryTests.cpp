@@ -1,6 +1,7 @@
 // The schedule reached through the app's own registrations: the router's links open the schedule
 // screen (on the personal tab from a navigation controller, on the screen otherwise) and the
-// single-lesson card, and a course row's map button opens the map page by its "lng,lat".
+// single-lesson card, and a course row's buttons open what they name: the map page by its "lng,lat",
+// the card of the lesson a learning button links to, the evaluation writing screen.
 
 #include <gtest/gtest.h>
 
@@ -8,6 +9,7 @@
 #include "app/AppDelegate/AppScreens.h"
 #include "app/Base/UserDefaultTool.h"
 #include "app/TabBar/MainTabBarViewController.h"
+#include "evaluation/Write/NewCommentViewController.h"
 #include "foundation/statistics/VXLogReportManager.h"
 #include "location/VXMapViewController.h"
 #include "network/core/SignatureTool.h"
@@ -63,6 +65,14 @@ protected:
             advance(0.5);
         }
     }
+    // The single lesson's card shown over the app, once its lesson is mapped (off the main thread).
+    Ref<SysScheduleContentView> shownLessonCard() {
+        Ref<SysScheduleContentView> single;
+        for (auto& w : windows())
+            if (!single) single = findViewOfClass<SysScheduleContentView>(w.window);
+        if (!single || !runUntil([&] { return single->scheduleContentCell()->data() != nullptr; })) return nullptr;
+        return single;
+    }
     Ref<UINavigationController> tab(size_t index) {
         return std::dynamic_pointer_cast<UINavigationController>(delegate->mainController->viewControllers()[index]);
     }
@@ -96,12 +106,8 @@ TEST_F(ScheduleEntryTest, TheRoutersLinksOpenTheScheduleAndTheSingleLesson) {
     VXSURLScheme::sendTotarget_handleWithUrl(home->topViewController(),
                                              "diziruzeziv://o.c?a=student_lessons_need_confirm&serial_number=L2612004");
     settle();
-    Ref<SysScheduleContentView> single;
-    for (auto& w : windows())
-        if (!single) single = findViewOfClass<SysScheduleContentView>(w.window);
+    auto single = shownLessonCard();
     ASSERT_TRUE(single);
-    // The lesson is mapped off the main thread.
-    ASSERT_TRUE(runUntil([&] { return single->scheduleContentCell()->data() != nullptr; }));
     EXPECT_EQ(single->scheduleContentCell()->data()->serial_number, "L2612004");
     EXPECT_TRUE(findViewByText("确认约课", single));
     single->dissmiss();
@@ -124,6 +130,35 @@ TEST_F(ScheduleEntryTest, ACourseRowsMapButtonOpensTheMapByItsCoordinate) {
     EXPECT_EQ(map->searchOption, 2);
     EXPECT_NEAR(map->destCoordinate.latitude, 39.915, 1e-3);
     EXPECT_NEAR(map->destCoordinate.longitude, 116.404, 1e-2);
+}
+
+TEST_F(ScheduleEntryTest, ACourseRowsButtonsOpenTheLinkedLessonAndTheCommentScreen) {
+    auto home = tab(0);
+    // 学习中: the learning button links the lesson waiting for confirmation; it shows as its card.
+    home->pushViewController(make<CoursesViewController>(), false);
+    settle();
+    auto confirm = findViewByText("确认课时", home->topViewController()->view());
+    ASSERT_TRUE(confirm);
+    tap(confirm);
+    settle();
+    auto single = shownLessonCard();
+    ASSERT_TRUE(single);
+    EXPECT_EQ(single->scheduleContentCell()->data()->serial_number, "L2612004");
+    single->dissmiss();
+    advance(3);
+    home->popToRootViewControllerAnimated(false);
+    advance(1);
+
+    // 待评价: 去评价 opens the writing screen for that purchase.
+    VXSURLScheme::sendTotarget_handleWithUrl(home->topViewController(), "diziruzeziv://o.c?a=course_no_evaluate");
+    settle();
+    auto evaluate = findViewByText("去评价", home->topViewController()->view());
+    ASSERT_TRUE(evaluate);
+    tap(evaluate);
+    advance(1);
+    auto writing = std::dynamic_pointer_cast<NewCommentViewController>(home->topViewController());
+    ASSERT_TRUE(writing);
+    EXPECT_EQ(writing->purchase_id, "S-P3");
 }
 
 }  // namespace

@@ -1,11 +1,16 @@
-// What the system draws for the app: a page control's dots and the keyboard's panel, probed by
-// pixels of real renders.
+// What the system draws for the app: a page control's dots, a picker's wheel, segments and the
+// keyboard's panel, probed by pixels of real renders.
 #include <gtest/gtest.h>
+
+#include <variant>
 
 #include "platform/foundation/Settings.h"
 #include "platform/render/ViewRenderer.h"
 #include "platform/uikit/UIKeyboard.h"
 #include "platform/uikit/UIPageControl.h"
+#include "platform/uikit/UIPickerView.h"
+#include "platform/uikit/UISegmentedControl.h"
+#include "platform/uikit/UIToolbar.h"
 #include "platform/uikit/UIScreen.h"
 #include "platform/uikit/UITextField.h"
 #include "platform/uikit/UIViewController.h"
@@ -78,6 +83,91 @@ TEST_F(PageDotsTest, NoPagesOrAHiddenSinglePageDrawNothing) {
         // One dot sits at the centre; two put the gap there.
         EXPECT_EQ(panelPixel(image, 50, 10), c.centre);
         if (c.pages == 2) EXPECT_EQ(panelPixel(image, 42, 10), kBlue);
+    }
+}
+
+// Pixels of a rectangle of an image for which `keep` holds.
+template <class Keep> int countPixels(const Ref<UIImage>& image, CGRect r, Keep keep) {
+    int n = 0;
+    for (CGFloat y = r.origin.y; y < CGRectGetMaxY(r); y += 0.5)
+        for (CGFloat x = r.origin.x; x < CGRectGetMaxX(r); x += 0.5) n += keep(panelPixel(image, x, y)) ? 1 : 0;
+    return n;
+}
+int channel(uint32_t rgb, int shift) { return int((rgb >> shift) & 0xFF); }
+bool isDark(uint32_t rgb) { return channel(rgb, 16) < 80 && channel(rgb, 8) < 80 && channel(rgb, 0) < 80; }
+bool isGreyInk(uint32_t rgb) { return rgb != kWhite && !isDark(rgb); }
+
+class DrawnWheel : public NSObject, public UIPickerViewDataSource, public UIPickerViewDelegate {
+public:
+    long numberOfComponentsInPickerView(const Ref<UIPickerView>&) override { return 1; }
+    long pickerView_numberOfRowsInComponent(const Ref<UIPickerView>&, long) override { return 4; }
+    std::optional<std::string> pickerView_titleForRow_forComponent(const Ref<UIPickerView>&, long r, long) override {
+        return std::string(r == 0 ? "十点" : "十一点");
+    }
+};
+
+class WheelRenderTest : public PlatformTest {};
+
+TEST_F(WheelRenderTest, TheSelectedRowIsDrawnBetweenTheBandsLinesAndTheRowsBelowItFade) {
+    // 96 high: one row above the band, one below. Row 0 is selected, so nothing stands above it.
+    auto wheel = make<DrawnWheel>();
+    auto root = make<UIView>(CGRectMake(0, 0, 200, 96));
+    root->setBackgroundColor(UIColor::whiteColor());
+    auto picker = make<UIPickerView>(CGRectMake(0, 0, 200, 96));
+    picker->dataSource = wheel;
+    picker->delegate = wheel;
+    root->addSubview(picker);
+    auto image = ViewRenderer::renderView(root, 2);
+    EXPECT_EQ(panelPixel(image, 100, 32.1), 0xCCCCCCu);  // the band's top line
+    EXPECT_EQ(panelPixel(image, 100, 63.8), 0xCCCCCCu);  // and its bottom line
+    EXPECT_EQ(countPixels(image, CGRectMake(0, 0, 200, 32), [](uint32_t p) { return p != kWhite; }), 0);
+    const CGRect band = CGRectMake(0, 33, 200, 30), below = CGRectMake(0, 65, 200, 30);
+    EXPECT_GT(countPixels(image, band, isDark), 20);  // the selected title in full black
+    EXPECT_GT(countPixels(image, below, isGreyInk), 20);
+    EXPECT_EQ(countPixels(image, below, isDark), 0);  // the next one faded
+}
+
+constexpr uint32_t kSystemTint = 0x007AFF;
+
+TEST_F(WheelRenderTest, SegmentsDrawTheirOutlineLinesAndTitlesWithTheSelectedOneFilled) {
+    for (bool redTitles : {false, true}) {
+        SCOPED_TRACE(redTitles);
+        auto root = make<UIView>(CGRectMake(0, 0, 200, 30));
+        root->setBackgroundColor(UIColor::whiteColor());
+        auto segments = make<UISegmentedControl>(std::vector<std::variant<std::string, Ref<UIImage>>>{"全部", "好评"});
+        segments->setFrame(CGRectMake(0, 0, 200, 30));
+        segments->setSelectedSegmentIndex(1);
+        if (redTitles) {
+            TextAttributes red, white;
+            red.foregroundColor = UIColor::redColor();
+            white.foregroundColor = UIColor::whiteColor();
+            segments->setTitleTextAttributes(red, UIControlStateNormal);
+            segments->setTitleTextAttributes(white, UIControlStateSelected);
+        }
+        root->addSubview(segments);
+        auto image = ViewRenderer::renderView(root, 2);
+        EXPECT_EQ(panelPixel(image, 0.5, 15), kSystemTint);  // the outline
+        EXPECT_EQ(panelPixel(image, 100, 4), kSystemTint);   // the line between the segments
+        EXPECT_EQ(panelPixel(image, 20, 4), kWhite);         // the first segment is not filled
+        EXPECT_EQ(panelPixel(image, 180, 4), kSystemTint);   // the selected one is
+        const CGRect first = CGRectMake(30, 5, 40, 20), second = CGRectMake(130, 5, 40, 20);
+        const uint32_t ink = redTitles ? kRed : kSystemTint;
+        EXPECT_GT(countPixels(image, first, [ink](uint32_t p) { return p == ink; }), 10);
+        EXPECT_GT(countPixels(image, second, [](uint32_t p) { return p == kWhite; }), 10);
+    }
+}
+
+TEST_F(WheelRenderTest, AToolbarPaintsItsPictureOrItsStylesColourUnderItsHairline) {
+    for (bool pictured : {false, true}) {
+        SCOPED_TRACE(pictured);
+        auto root = make<UIView>(CGRectMake(0, 0, 100, 44));
+        root->setBackgroundColor(UIColor::blackColor());
+        auto bar = make<UIToolbar>(CGRectMake(0, 0, 100, 44));
+        if (pictured) bar->setBackgroundImage(UIImage::imageWithSize({1, 1}, 1, 0xFF0000FF), UIBarPositionAny, UIBarMetricsDefault);
+        root->addSubview(bar);
+        auto image = ViewRenderer::renderView(root, 2);
+        EXPECT_EQ(panelPixel(image, 50, 22), pictured ? kBlue : 0xF8F8F8u);
+        EXPECT_NE(panelPixel(image, 50, 0.1), panelPixel(image, 50, 22));  // the hairline
     }
 }
 

@@ -6,6 +6,7 @@
 #include "platform/uikit/UINavigationController.h"
 #include "platform/uikit/UIScreen.h"
 #include "platform/uikit/UITabBarController.h"
+#include "platform/uikit/UIToolbar.h"
 #include "platform/uikit/testing/UIKitTest.h"
 
 namespace {
@@ -230,6 +231,41 @@ TEST_F(NavigationBarTest, PlainItemsBecomeButtonsThatRunTheirAction) {
     EXPECT_EQ(item->view(), nullptr);
     auto custom = make<UIView>(CGRectMake(0, 0, 30, 30));
     EXPECT_EQ(make<UIBarButtonItem>(custom)->view(), custom);
+}
+
+// A toolbar shows its titled items in buttons at the ends of its flexible space; a tap presses
+// the item, a disabled item takes none, and items replaced take their buttons with them.
+TEST_F(NavigationBarTest, ToolbarItemsShowInButtonsThatPressThem) {
+    useFixedAdvanceText(0.5);
+    struct Picks : NSObject {
+        std::vector<std::string> pressed;
+        void cancel() { pressed.push_back("cancel"); }
+        void done() { pressed.push_back("done"); }
+    };
+    auto picks = make<Picks>();
+    auto page = screen("选择");
+    showWindow(page);
+    auto bar = make<UIToolbar>(CGRectMake(0, 100, 320, 44));
+    page->view()->addSubview(bar);
+    auto cancel = make<UIBarButtonItem>("取消", UIBarButtonItemStyleBordered, picks, &Picks::cancel);
+    auto done = make<UIBarButtonItem>("确认", UIBarButtonItemStyleDone, picks, &Picks::done);
+    bar->setItems({cancel, make<UIBarButtonItem>(UIBarButtonSystemItemFlexibleSpace), done});
+    bar->layoutIfNeeded();
+    auto left = std::dynamic_pointer_cast<UIButton>(cancel->view()), right = std::dynamic_pointer_cast<UIButton>(done->view());
+    ASSERT_TRUE(left && right);
+    EXPECT_EQ(left->frame(), CGRectMake(8, 0, 34, 44));    // two glyphs at 17 pt
+    EXPECT_EQ(right->frame(), CGRectMake(278, 0, 34, 44));  // ending 8 pt from the right
+    EXPECT_TRUE(right->titleLabel()->font()->isBold());
+    ASSERT_TRUE(tapText("确认"));
+    ASSERT_TRUE(tapText("取消"));
+    done->enabled = false;
+    bar->setNeedsLayout();
+    bar->layoutIfNeeded();
+    tap(right);
+    EXPECT_EQ(picks->pressed, (std::vector<std::string>{"done", "cancel"}));
+    bar->setItems({});
+    EXPECT_FALSE(left->superview());
+    EXPECT_FALSE(cancel->view());
 }
 
 class TabBarTest : public UIKitTest {

@@ -100,6 +100,33 @@ TEST_F(ControlTest, ButtonEdgeInsetsMovePartsWithoutResizingThem) {
     }
 }
 
+// Each part's edge insets set the room it is laid out in: negative ones widen it, so a title
+// moved to the left of its image keeps its whole width; positive ones narrow it.
+TEST_F(ControlTest, ButtonEdgeInsetsSetTheRoomEachPartIsLaidOutIn) {
+    useFixedAdvanceText(0.5);
+    struct Case {
+        const char* what;
+        UIEdgeInsets content, title;
+        CGRect titleFrame, imageFrame;
+    };
+    // A 112 × 35 button, a 14 × 14 picture, a 56 × 17 title (four glyphs at 14 pt).
+    for (const Case& c : {Case{"title moved before the picture", {0, 84, 0, 0}, {0, -103, 0, 0},
+                               {25.5, 9, 56, 17}, {84, 10.5, 14, 14}},
+                          Case{"no insets", {}, {}, {35, 9, 56, 17}, {21, 10.5, 14, 14}},
+                          Case{"a narrowed room cuts the title", {}, {0, 60, 0, 0}, {74, 9, 38, 17}, {21, 10.5, 14, 14}}}) {
+        SCOPED_TRACE(c.what);
+        auto button = make<UIButton>(CGRectMake(0, 0, 112, 35));
+        button->setTitle("回到本周", UIControlStateNormal);
+        button->titleLabel()->setFont(UIFont::systemFontOfSize(14));
+        button->setImage(UIImage::imageWithSize({14, 14}, 1, 0xFF0000FF), UIControlStateNormal);
+        button->contentEdgeInsets = c.content;
+        button->titleEdgeInsets = c.title;
+        button->layoutIfNeeded();
+        EXPECT_EQ(button->titleLabel()->frame(), c.titleFrame);
+        EXPECT_EQ(button->imageView()->frame(), c.imageFrame);
+    }
+}
+
 TEST_F(ControlTest, AManyLineTitleGetsEveryLineOfItsText) {
     // A title label without a line limit shows a title with a line break on two lines,
     // plain or attributed (runs without a font of their own take the label's).

@@ -3,9 +3,13 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <map>
+
 #include "platform/foundation/NSNotificationCenter.h"
 #include "platform/testing/PlatformTest.h"
 #include "platform/uikit/UIDatePicker.h"
+#include "platform/uikit/UILabel.h"
 #include "platform/uikit/UIMenuController.h"
 #include "platform/uikit/UIPasteboard.h"
 #include "platform/uikit/UIPickerView.h"
@@ -61,6 +65,85 @@ TEST_F(PickerTest, PickerViewRowsTitlesAndSelections) {
     wheels->rows[0] = 1;
     picker->reloadComponent(0);
     EXPECT_EQ(picker->selectedRowInComponent(0), 0);
+}
+
+// The title labels a picker shows, by text, with their frames in the picker and their alpha.
+struct ShownRow {
+    CGRect frame;
+    CGFloat alpha;
+};
+std::map<std::string, ShownRow> shownTitles(const Ref<UIPickerView>& picker) {
+    std::map<std::string, ShownRow> out;
+    std::function<void(const Ref<UIView>&)> walk = [&](const Ref<UIView>& v) {
+        if (auto label = std::dynamic_pointer_cast<UILabel>(v))
+            out[label->text()] = {label->convertRect(label->bounds(), picker), label->alpha()};
+        for (auto& s : v->subviews()) walk(s);
+    };
+    walk(picker);
+    return out;
+}
+
+// Rows given as views of their own: the delegate's views stand centred in their rows.
+class ViewWheels : public Wheels {
+public:
+    std::map<long, Ref<UIView>> made;
+    Ref<UIView> pickerView_viewForRow_forComponent_reusingView(const Ref<UIPickerView>&, long r, long,
+                                                              const Ref<UIView>&) override {
+        auto& v = made[r];
+        if (!v) v = make<UIView>(CGRectMake(0, 0, 40, 20));
+        return v;
+    }
+};
+
+TEST_F(PickerTest, TheWheelShowsTheRowsAroundTheSelectedOneCentredInTheBand) {
+    auto wheels = make<Wheels>();
+    wheels->rows = {7, 2};
+    auto picker = make<UIPickerView>(CGRectMake(0, 0, 320, 160));  // two rows above the band, two below
+    picker->dataSource = wheels;
+    picker->delegate = wheels;
+    picker->selectRow(3, 0, false);
+    picker->layoutIfNeeded();
+    auto rows = shownTitles(picker);
+    // Component 0 in the left half: rows 1 … 5, row 3 centred (y 64 … 96) at full strength.
+    for (long r = 1; r <= 5; ++r) {
+        SCOPED_TRACE(r);
+        ASSERT_TRUE(rows.count("0:" + std::to_string(r)));
+        EXPECT_EQ(rows["0:" + std::to_string(r)].frame, CGRectMake(0, 64 + 32 * (r - 3), 160, 32));
+    }
+    EXPECT_EQ(rows["0:3"].alpha, 1);
+    EXPECT_LT(rows["0:2"].alpha, 1);
+    EXPECT_LT(rows["0:1"].alpha, rows["0:2"].alpha);
+    EXPECT_FALSE(rows.count("0:0") || rows.count("0:6"));
+    // Component 1 in the right half, at its first row.
+    EXPECT_EQ(rows["1:0"].frame, CGRectMake(160, 64, 160, 32));
+    EXPECT_EQ(rows["1:1"].frame, CGRectMake(160, 96, 160, 32));
+    EXPECT_EQ(rows.size(), 7u);
+
+    // The user's turn and code's selection both move the wheel; a reload shows the new rows.
+    picker->userSelectRow(6, 0);
+    picker->layoutIfNeeded();
+    rows = shownTitles(picker);
+    EXPECT_EQ(rows["0:6"].frame, CGRectMake(0, 64, 160, 32));
+    EXPECT_FALSE(rows.count("0:3"));
+    wheels->rows[1] = 0;
+    picker->reloadComponent(1);
+    picker->layoutIfNeeded();
+    rows = shownTitles(picker);
+    EXPECT_FALSE(rows.count("1:0"));
+    EXPECT_TRUE(rows.count("0:6"));
+
+    // The delegate's own views instead of titles, centred in their rows.
+    auto views = make<ViewWheels>();
+    views->rows = {3};
+    picker->dataSource = views;
+    picker->delegate = views;
+    picker->reloadAllComponents();
+    picker->selectRow(1, 0, false);
+    picker->layoutIfNeeded();
+    EXPECT_TRUE(shownTitles(picker).empty());
+    ASSERT_EQ(views->made.size(), 3u);
+    EXPECT_EQ(views->made[1]->convertRect(views->made[1]->bounds(), picker), CGRectMake(140, 70, 40, 20));
+    EXPECT_EQ(views->made[0]->convertRect(views->made[0]->bounds(), picker), CGRectMake(140, 38, 40, 20));
 }
 
 TEST_F(PickerTest, PasteboardAndMenu) {
