@@ -4,10 +4,9 @@
 // page from comment/teacherComment2.
 
 #include "evaluation/List/BaseCommentListViewController.h"
-#include "evaluation/View/StarRateIProgressView.h"
+#include "evaluation/View/CommentScoreHeaderView.h"
 #include "evaluation/View/commentTypeBtn.h"
 #include "ui/widgets/LineSegmentControl.h"
-#include "ui/widgets/StarImageView.h"
 
 class TeacherCommentListChildViewController : public BaseCommentListViewController {
 public:
@@ -16,12 +15,12 @@ public:
         const char* commentType;
     };
     static constexpr Segment kSegments[] = {{"全部", "0"}, {"1对1", "1"}, {"班课", "3"}, {"视频课", "4"}};
-    static constexpr long kFirstBarTag = 10;
+    static constexpr long kFirstBarTag = CommentScoreHeaderView::kFirstBarTag;
 
     std::vector<Ref<CommentType>> typeArray;
     Json canCommentArray = Json::array();
     long filtetSelectIndex = 0;
-    Ref<UIView> headContentView;
+    Ref<CommentScoreHeaderView> headContentView;
     Ref<UILabel> goodRateLabel, rateLabel;
     Ref<StarImageView> rateImgView;
     Ref<LineSegmentControl> segmentControl;
@@ -37,7 +36,4 @@ public:
     void commentTypeChange(const Ref<UIButton>& sender);
     // The write-evaluation action: the base's, after marking the list for a reload on return.
     void commentBtnItemPressed() override;
-
-private:
-    Ref<UILabel> noRateLabel_;
 };
