@@ -115,12 +115,15 @@ public:
     Ref<VXPicture> photoBrowser_thumbPhotoAtIndex(const Ref<VXPictueBrowser>&, unsigned long index) override;
     Ref<UIImageView> photoBrowser_thumbImageViewAtIndex(const Ref<VXPictueBrowser>&, unsigned long) override;
 
-private:
+protected:
+    // Posts the form (the checks have passed and the HUD shows).
+    virtual void send();
     void layoutContent();
+
+private:
     void resizePhotoSection(bool scrollToIt);
     // A send tapped while photos upload waits for them, then posts with every id then known.
     void sendWhenUploadsEnd();
-    void send();
     bool sendPending_ = false;
     void chooseLesson(const Json& lesson);
     std::optional<std::string> teacherNumber_;
