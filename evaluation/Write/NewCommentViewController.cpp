@@ -8,6 +8,7 @@
 #include "platform/foundation/NSNotificationCenter.h"
 #include "platform/sdk/alertview/CustomAlertView.h"
 #include "platform/sdk/analytics/AnalyticsSDK.h"
+#include "evaluation/Write/CommentSuccessShareView.h"
 #include "media/PictureBrowser/VXPicture.h"
 #include "platform/foundation/NSURL.h"
 #include "platform/uikit/TextUTF16.h"
@@ -385,6 +386,11 @@ void NewCommentViewController::send() {
             if (response->code == 7003) return me->contentIllegalNotice();
             if (response->code != ResponseCodeSuccess) return HUDView::showMessage(response->message, me->view(), 2.0);
             AnalyticsSDK::shared()->event("commentEditDeliverSuccessSummary");
+            const Json& share = jsonObject(response->result, "share");
+            if (me->isShowSuccessShareView && share.is_object() && !share.empty()) {
+                auto card = make<CommentSuccessShareView>(CGRect{0, 0, me->view()->bounds().size.width - 60, 500}, response->result);
+                card->show();
+            }
             NSNotificationCenter::defaultCenter()->postNotificationName(kAppOrderVCRefreshNotification, nullptr);
             if (me->reloadWenViewBlock) me->reloadWenViewBlock();
             if (auto nav = me->navigationController()) nav->popViewControllerAnimated(true);

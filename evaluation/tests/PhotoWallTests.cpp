@@ -11,7 +11,10 @@
 #include "app/Base/UserDefaultTool.h"
 #include "evaluation/EvaluationScreens.h"
 #include "evaluation/Photo/VXPhotoWall.h"
+#include "evaluation/Write/CommentSuccessShareView.h"
 #include "evaluation/Write/NewCommentViewController.h"
+#include "platform/sdk/share/ShareSDK.h"
+#include "platform/uikit/NSAttributedString.h"
 #include "foundation/common/VXFileManagerTool.h"
 #include "foundation/common/VXUploadFile.h"
 #include "network/core/SignatureTool.h"
@@ -220,12 +223,13 @@ TEST_F(PhotoWallTest, aTileDeletedWhileUploadingIsNotCollectedWhenItsReplyComes)
 
 class WritingPhotosTest : public PhotoWallTest {
 protected:
-    Ref<NewCommentViewController> openForm() {
+    Ref<NewCommentViewController> openForm(bool shareCard = false) {
         auto root = make<UIViewController>();
         nav = make<BaseNavigationController>(root);
         showWindow(nav);
         ScreenArgs::NewCommentProperties p;
         p.purchase_id = "20261217100003";
+        p.isShowSuccessShareView = shareCard;
         auto s = std::dynamic_pointer_cast<NewCommentViewController>(kNewCommentViewController.make(p));
         if (!s) return nullptr;
         nav->pushViewController(s, false);
@@ -309,6 +313,58 @@ TEST_F(WritingPhotosTest, aFailedUploadDuringTheWaitSendsNothingAndKeepsTheForm)
     auto sent = server.requests("/comment/addComment");
     ASSERT_EQ(sent.size(), 1u);
     EXPECT_EQ(sent[0].field("photo_list"), s->photoImages.at(0));
+}
+
+// The card after a send with share data: the learning lines from their HTML with the strong part
+// large, five buttons; a successful share closes it, confirms a second later and reports the
+// channel. Without the opener's flag no card shows.
+TEST_F(WritingPhotosTest, theShareCardSharesPerTargetAndReportsTheChannel) {
+    for (bool flag : {false, true}) {
+        auto s = openForm(flag);
+        ASSERT_TRUE(s);
+        fill(s);
+        tap(s->doneBtn);
+        settle();
+        advance(1);
+        auto card = findViewOfClass<CommentSuccessShareView>();
+        EXPECT_EQ(card != nullptr, flag);
+        if (!card) continue;
+        auto line = findViewByText("超过了86%的同学");
+        ASSERT_TRUE(line);
+        auto text = std::dynamic_pointer_cast<UILabel>(line)->attributedText();
+        ASSERT_TRUE(text);
+        const auto strong = text->attributesAtIndex(3).text.font, plain = text->attributesAtIndex(0).text.font;
+        ASSERT_TRUE(strong && plain);
+        EXPECT_GT(strong->pointSize(), plain->pointSize());
+        for (long i = 0; i < 5; ++i) EXPECT_TRUE(card->viewWithTag(CommentSuccessShareView::kFirstShareTag + i)) << i;
+        EXPECT_EQ(card->shareInfoWithType(0, "title").value_or(""), "好老师，就在Quorvel");
+        EXPECT_FALSE(card->shareInfoWithType(3, "title"));  // QQ shares the defaults
+
+        tap(card->viewWithTag(CommentSuccessShareView::kFirstShareTag + 1));  // WeChat friends: a failure keeps the card
+        ShareSDK::shared()->deliverOutcome(ShareResponseStateFail, "failed");
+        advance(0.5);
+        EXPECT_NE(findViewByText("分享失败"), nullptr);
+        ASSERT_TRUE(tapText("知道了"));
+        advance(0.5);
+        tap(card->viewWithTag(CommentSuccessShareView::kFirstShareTag));
+        ASSERT_EQ(ShareSDK::shared()->shares().size(), 2u);
+        ASSERT_EQ(ShareSDK::shared()->waitingRequests(), 1u);
+        ShareSDK::shared()->deliverOutcome(ShareResponseStateSuccess);
+        advance(0.5);
+        EXPECT_EQ(findViewOfClass<CommentSuccessShareView>(), nullptr);
+        EXPECT_EQ(findViewByText("分享成功"), nullptr);
+        advance(1);
+        EXPECT_NE(findViewByText("分享成功"), nullptr);
+        ASSERT_TRUE(runUntil([this] { return !server.requests("/stat/share").empty(); }));
+        auto report = server.requests("/stat/share").back();
+        EXPECT_EQ(report.field("share_channel"), "weixiTimeline");
+        EXPECT_EQ(report.field("url"), "http://m.quorvel.com/download");
+        auto shares = ShareSDK::shared()->shares();
+        ASSERT_FALSE(shares.empty());
+        EXPECT_EQ(shares.back().platform, SharePlatformTypeWechatMoments);
+        ASSERT_TRUE(tapText("知道了"));
+        settle();
+    }
 }
 
 }  // namespace

@@ -147,7 +147,10 @@ EvaluationRoutes::EvaluationRoutes(SandboxServer& server) : state_(std::make_sha
                                {"can_modify", true},
                                {"can_addition", true}};
         mine.push_back(comment);
-        return evaluationAnswer(1, {{"comment_id", comment["comment_id"]}}, "评价成功", r);
+        // The learning lines and the share entries the card after sending shows.
+        nlohmann::json result = state->data.value("share_result", nlohmann::json::object());
+        result["comment_id"] = comment["comment_id"];
+        return evaluationAnswer(1, result, "评价成功", r);
     });
     server.route("POST", "/comment/supportComment", [state](const SandboxRequest& r) {
         std::lock_guard lock(state->mutex);
