@@ -25,6 +25,7 @@ void StudentCommentManagerContentView::didInit() {
     moreButton = UIButton::buttonWithType(UIButtonTypeCustom);
     moreButton->setImage(UIImage::imageNamed("ic_more_orange_n"), UIControlStateNormal);
     moreButton->setBackgroundColor(UIColor::clearColor());
+    moreButton->accessibilityIdentifier = "commentMoreButton";
     moreButton->addTarget(self<StudentCommentManagerContentView>(), &StudentCommentManagerContentView::moreButtonAction,
                           UIControlEventTouchUpInside);
     addSubview(moreButton);
