@@ -11,6 +11,7 @@
 #include "app/Base/UserDefaultTool.h"
 #include "evaluation/EvaluationScreens.h"
 #include "evaluation/List/TeacherCommentListViewController.h"
+#include "evaluation/List/VideoCourseCommentViewController.h"
 #include "network/core/SignatureTool.h"
 #include "network/testing/SandboxEnvironment.h"
 #include "platform/foundation/NSUserDefaults.h"
@@ -212,6 +213,38 @@ TEST_F(CommentListTest, theScoreHeaderAndTheFixedSegments) {
     tap(list->segmentControl->btnAtIndex(0));  // the selected one
     runUntilIdle();
     EXPECT_EQ(server.requests("/comment/teacherComment2").size(), sent);
+}
+
+// A video course's evaluation page from the app's registration: the header's stars, average and
+// count, and the page's own empty state (free course: state 0) when nobody has evaluated yet.
+TEST_F(CommentListTest, aVideoCoursesPageShowsItsSummaryOrItsEmptyState) {
+    registerEvaluationScreens();
+    struct Case {
+        const char* number;
+        const char* average;
+        const char* count;
+        size_t rows;
+        bool emptyState;
+    } cases[] = {{"16030552326", "4.5", "2人评价", 2, false}, {"700", "0.0", "0人评价", 0, true}};
+    for (const auto& c : cases) {
+        auto page = kVideoCourseCommentViewController.makeAs<VideoCourseCommentViewController>(std::optional<std::string>(c.number));
+        ASSERT_TRUE(page);
+        showWindow(page);
+        advance(0.2);
+        ASSERT_TRUE(runUntil([&] { return !server.requests("/comment/getTeacherCommentByCourse").empty() &&
+                                          HTTPClient::sharedClient()->activeCount() == 0; }));
+        runUntilIdle();
+        EXPECT_EQ(server.requests("/comment/getTeacherCommentByCourse").back().field("course_number"), c.number);
+        EXPECT_EQ(page->averageLabel->text(), c.average);
+        EXPECT_EQ(page->countLabel->text(), c.count);
+        EXPECT_EQ(page->commentList.size(), c.rows);
+        EXPECT_EQ(page->noEvaluateView != nullptr, c.emptyState) << c.number;
+        if (page->noEvaluateView) {
+            EXPECT_EQ(page->noEvaluateView->noEvaluationState(), 0);
+            EXPECT_NE(findViewByText("暂无评价"), nullptr);
+        }
+        server.clearRequests();
+    }
 }
 
 }  // namespace

@@ -236,6 +236,21 @@ EvaluationRoutes::EvaluationRoutes(SandboxServer& server) : state_(std::make_sha
         }
         return evaluationAnswer(0, nlohmann::json::object(), "评价不存在", r);
     });
+    // A video course's evaluations, with the summary its page shows.
+    server.route("POST", "/comment/getTeacherCommentByCourse", [state](const SandboxRequest& r) {
+        std::lock_guard lock(state->mutex);
+        const auto course = state->data.value("video_comments", nlohmann::json::object()).value(r.field("course_number"), nlohmann::json::object());
+        std::vector<nlohmann::json> all;
+        for (const auto& c : course.value("comments", nlohmann::json::array())) all.push_back(c);
+        nlohmann::json result = evaluationPage(all, r, kPageSize);
+        nlohmann::json summary = scoreSummary(all);
+        result["additional"] = {{"average", std::atof(summary["average"].get<std::string>().c_str())},
+                                {"user_total_number", static_cast<long>(all.size())},
+                                {"is_free", course.value("is_free", false)},
+                                {"has_comment", !all.empty()},
+                                {"can_comment", false}};
+        return evaluationAnswer(1, result, "", r);
+    });
     // What teachers wrote about the student, with the score summary.
     server.route("POST", "/comment/studentComment", [state](const SandboxRequest& r) {
         std::lock_guard lock(state->mutex);
