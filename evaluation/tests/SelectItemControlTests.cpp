@@ -1,8 +1,10 @@
 // The item selector: item places, the forward arrow's paging, one event per changed selection,
-// a new list starting again from its first item, and a re-layout keeping the choice.
+// a new list starting again from its first item, and a re-layout keeping the choice. The score
+// row's text.
 
 #include <gtest/gtest.h>
 
+#include "evaluation/View/CustomRateSliderView.h"
 #include "evaluation/View/SelectItemControl.h"
 #include "platform/uikit/testing/UIKitTest.h"
 
@@ -61,6 +63,18 @@ TEST_F(SelectItemControlTest, itemsPageAndSelectOncePerChange) {
     EXPECT_EQ(control->selectedIndex, 0u);
     EXPECT_TRUE(control->rightBtn()->isHidden());  // two items fit
     EXPECT_EQ(events.size(), 1u);
+}
+
+TEST_F(SelectItemControlTest, theScoreRowWritesOneDecimal) {
+    auto row = make<CustomRateSliderView>(CGRect{0, 0, 200, 20}, "教学效果很好很好");
+    EXPECT_EQ(row->ratelabel->text(), "0.0分");
+    EXPECT_FLOAT_EQ(row->rateImgView->score(), 0);
+    EXPECT_DOUBLE_EQ(row->rateImgView->frame().origin.x, 58);
+    for (auto [rate, text] : {std::pair{4.5f, "4.5分"}, std::pair{4.0f, "4.0分"}}) {
+        row->setRate(rate);
+        EXPECT_EQ(row->ratelabel->text(), text);
+        EXPECT_FLOAT_EQ(row->rateImgView->score(), rate);
+    }
 }
 
 }  // namespace
