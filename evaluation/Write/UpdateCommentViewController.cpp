@@ -34,7 +34,9 @@ void UpdateCommentViewController::setUpView() {
     classTypeLabel->setText(m.course ? m.course->display_title.value_or("") : "");
     defaultStarNumber = long(std::atof(m.comprehensive_score.value_or("0").c_str()));
     allStarBar->setStarNumber(defaultStarNumber);
+    // The inner view takes the text at once, so the count line is right from the start.
     textView->setText(m.info.value_or(""));
+    textView->textView()->setText(m.info.value_or(""));
     textViewDidChange(textView->textView());
     if (m.photo_list.is_array() && !m.photo_list.empty()) {
         photoCount = VXPhotoWall::kMaxPhotos - long(m.photo_list.size());

@@ -19,6 +19,7 @@
 #include "network/core/SignatureTool.h"
 #include "network/testing/SandboxEnvironment.h"
 #include "platform/net/HTTPClient.h"
+#include "platform/uikit/TextUTF16.h"
 #include "platform/uikit/testing/UIKitTest.h"
 #include "sandbox/api/SandboxAPI.h"
 #include "ui/base/BaseNavigationController.h"
@@ -162,6 +163,7 @@ TEST_F(MyEvaluationsTest, theEditingScreenOnlyRaisesTheScoreAndChangesTheEvaluat
     EXPECT_EQ(edit->photoWall->photos().size(), 2u);
     EXPECT_EQ(edit->photoImages, (std::vector<std::string>{"GP1", "GP2"}));
     EXPECT_EQ(edit->photoCount, 3);
+    EXPECT_EQ(edit->limitLabel->text(), "还可输入" + std::to_string(200 - TextUTF16::length(model->info.value_or(""))) + "字");
 
     edit->allStarBar->tapAtX(edit->allStarBar->bounds().size.width * 0.3);  // two stars
     EXPECT_EQ(edit->allStarBar->starNumber(), 4);

@@ -56,7 +56,9 @@ WebRoutes::WebRoutes(SandboxServer& server) : state_(std::make_shared<State>()) 
     });
     // An uploaded picture, at the address its upload answered.
     server.route("GET", "/uploads/*", [state](const SandboxRequest& r) {
-        const std::string name = r.path.substr(r.path.rfind('/') + 1);
+        // The image service's size suffix ("…jpg@1e_76w_76h…") asks for the same picture.
+        std::string name = r.path.substr(r.path.rfind('/') + 1);
+        name = name.substr(0, name.find('@'));
         const long index = std::atol(name.c_str()) - kFirstUploadId;
         std::lock_guard<std::mutex> guard(state->lock);
         if (index < 0 || index >= static_cast<long>(state->uploads.size()) || name != std::to_string(index + kFirstUploadId) + ".jpg") {
