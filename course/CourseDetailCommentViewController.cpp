@@ -17,8 +17,7 @@ void CourseDetailCommentViewController::viewDidLoad() {
     if (customNavBar) customNavBar->setHidden(true);
     tableView()->setFrame(view()->bounds());
     if (!needShowTeacherList) return;
-    selectItemControl = make<UISegmentedControl>();
-    selectItemControl->setFrame({0, 0, view()->bounds().size.width, kSelectorHeight});
+    selectItemControl = make<SelectItemControl>(CGRect{0, 0, view()->bounds().size.width, kSelectorHeight});
     selectItemControl->addTarget(self<CourseDetailCommentViewController>(),
                                  &CourseDetailCommentViewController::selectTeacherAction, UIControlEventValueChanged);
     setHeaderContentView(selectItemControl);
@@ -58,13 +57,13 @@ void CourseDetailCommentViewController::setResultDic(const Json& result) {
     if (!list.is_array()) return;
     teachersList = list;
     if (!selectItemControl) return;
-    selectItemControl->removeAllSegments();
-    long i = 0;
-    for (const auto& teacher : teachersList) selectItemControl->insertSegmentWithTitle(jsonText(teacher, "name"), i++);
+    std::vector<std::string> names;
+    for (const auto& teacher : teachersList) names.push_back(jsonText(teacher, "name"));
+    selectItemControl->setTitleArray(names);
 }
 
 void CourseDetailCommentViewController::selectTeacherAction(const Ref<NSObject>&) {
-    const long index = selectItemControl ? selectItemControl->selectedSegmentIndex() : -1;
+    const long index = selectItemControl ? long(selectItemControl->selectedIndex) : -1;
     if (index < 0 || static_cast<size_t>(index) >= teachersList.size()) return;
     teacherNumber = jsonAsText(teachersList[static_cast<size_t>(index)].value("number", Json()));
     isNeedUpdateTagView = true;

@@ -8,7 +8,7 @@
 #include "course/CourseDetailProtocol.h"
 #include "course/CourseDetailViewModel.h"
 #include "evaluation/List/BaseCommentListViewController.h"
-#include "platform/uikit/UISegmentedControl.h"
+#include "evaluation/View/SelectItemControl.h"
 
 class CourseDetailCommentViewController : public BaseCommentListViewController, public CourseDetailProtocol {
 public:
@@ -17,7 +17,7 @@ public:
     bool needShowTeacherList = false;  // set before the view loads
     std::optional<std::string> teacherNumber;  // none until a teacher is chosen
     Json teachersList = Json::array();         // {number, name} of the first reply's teachers
-    Ref<UISegmentedControl> selectItemControl;
+    Ref<SelectItemControl> selectItemControl;
 
     // The course number when no model has been given yet (the maker's argument).
     Json courseNumber;

@@ -1,10 +1,22 @@
 #include "evaluation/EvaluationScreens.h"
 
 #include "evaluation/List/TeacherCommentListViewController.h"
+#include "evaluation/List/VideoCourseCommentViewController.h"
+#include "evaluation/Manage/StudentCommentManageViewController.h"
 #include "evaluation/Write/NewCommentViewController.h"
 #include "ui/base/ScreenKeys.h"
 
 void registerEvaluationScreens() {
+    kVideoCourseCommentViewController.registerMaker([](std::optional<std::string> videoNumber) -> Ref<UIViewController> {
+        auto page = make<VideoCourseCommentViewController>();
+        page->videoNumber = std::move(videoNumber);
+        return page;
+    });
+    kStudentCommentManageViewController.registerMaker([]() -> Ref<UIViewController> {
+        auto page = make<StudentCommentManageViewController>();
+        page->hidesBottomBarWhenPushed = true;
+        return page;
+    });
     kTeacherCommentListViewController.registerMaker([](std::optional<std::string> teacher) -> Ref<UIViewController> {
             auto page = make<TeacherCommentListViewController>();
             page->teacher_id = std::move(teacher);

@@ -1,52 +1,21 @@
 #include "qa/QaUploadFile.h"
 
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
-
-#include <cerrno>
-
-#include "foundation/common/VXFileManagerTool.h"
+#include "foundation/common/VXUploadFile.h"
 
 namespace QaUploadFile {
 
-std::string privateDirectory() {
-    std::string dir = VXFileManagerTool::tmpDir() + "/qa-uploads";
-    if (::mkdir(dir.c_str(), 0700) != 0 && errno != EEXIST) return "";
-    struct stat st {};
-    if (::lstat(dir.c_str(), &st) != 0 || !S_ISDIR(st.st_mode) || st.st_uid != ::getuid()) return "";
-    if ((st.st_mode & 0777) != 0700 && ::chmod(dir.c_str(), 0700) != 0) return "";
-    return dir;
+namespace {
+constexpr const char* kFolder = "qa-uploads";
 }
+
+std::string privateDirectory() { return VXUploadFile::privateDirectory(kFolder); }
 
 std::optional<std::string> write(const Bytes& data, const std::string& stem, const std::string& suffix) {
-    std::string dir = privateDirectory();
-    if (dir.empty()) return std::nullopt;
-    std::string path = dir + "/" + stem + "-XXXXXX" + suffix;
-    int fd = ::mkstemps(path.data(), int(suffix.size()));
-    if (fd < 0) return std::nullopt;
-    size_t done = 0;
-    while (done < data.size()) {
-        ssize_t n = ::write(fd, data.data() + done, data.size() - done);
-        if (n <= 0) break;
-        done += size_t(n);
-    }
-    bool written = done == data.size();
-    written = ::close(fd) == 0 && written;
-    if (!written) {
-        ::unlink(path.c_str());
-        return std::nullopt;
-    }
-    return path;
+    return VXUploadFile::write(data, kFolder, stem, suffix);
 }
 
-bool isPrivate(const std::string& path) {
-    std::string dir = VXFileManagerTool::tmpDir() + "/qa-uploads/";
-    return path.rfind(dir, 0) == 0;
-}
+bool isPrivate(const std::string& path) { return VXUploadFile::isPrivate(path, kFolder); }
 
-void remove(const std::string& path) {
-    if (!path.empty()) ::unlink(path.c_str());
-}
+void remove(const std::string& path) { VXUploadFile::remove(path); }
 
 }  // namespace QaUploadFile

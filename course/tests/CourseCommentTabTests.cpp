@@ -44,7 +44,7 @@ TEST_F(CourseCommentTabTest, theEvaluationsTabLoadsOnceAndRestartsForAChosenTeac
     EXPECT_EQ(tab->commentList.size(), 10u);  // 13 evaluations of the course, ten a page
     EXPECT_EQ(tab->getScrollView(), std::static_pointer_cast<UIScrollView>(tab->tableView()));
     ASSERT_TRUE(tab->selectItemControl);
-    ASSERT_EQ(tab->selectItemControl->numberOfSegments(), 3);
+    ASSERT_EQ(tab->selectItemControl->titleArray().value_or(std::vector<std::string>{}).size(), 3u);
 
     // Leaving and coming back does not reload.
     page->selectedIndex(0, false);
@@ -59,14 +59,15 @@ TEST_F(CourseCommentTabTest, theEvaluationsTabLoadsOnceAndRestartsForAChosenTeac
     settle();
     EXPECT_EQ(last().field("next_cursor"), "2");
     EXPECT_EQ(tab->commentList.size(), 13u);
-    tab->selectItemControl->setSelectedSegmentIndex(1);
-    tab->selectItemControl->sendActionsForControlEvents(UIControlEventValueChanged);
+    layout();
+    tap(tab->selectItemControl->scrollView()->viewWithTag(SelectItemControl::kItemTagBase + 1));
     settle();
     EXPECT_EQ(last().field("teacher_number"), jsonText(tab->teachersList[1], "number"));
     EXPECT_EQ(last().field("next_cursor"), "1");
     for (const auto& c : tab->commentList) EXPECT_EQ(c->comment_id.has_value(), true);
     EXPECT_LT(tab->commentList.size(), 13u);
-    EXPECT_EQ(tab->selectItemControl->numberOfSegments(), 3);
+    EXPECT_EQ(tab->selectItemControl->titleArray().value_or(std::vector<std::string>{}).size(), 3u);
+    EXPECT_EQ(tab->selectItemControl->selectedIndex, 1u);
 }
 
 TEST_F(CourseCommentTabTest, theFirstTeachersPageAsksOnceAndNothingWithoutTeachers) {

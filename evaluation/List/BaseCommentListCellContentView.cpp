@@ -142,10 +142,7 @@ CGFloat BaseCommentListCellContentView::heightWithData(const Ref<CommentModel>& 
     h += std::max<CGFloat>(22, wrappedHeight(data->info, s - 30));
     h += data->showsPhotos() ? 66 : 10;
     h += 30;
-    const auto& extra = data->additional;
-    if (extra && hasInfo(extra->student)) h += std::max<CGFloat>(22, wrappedHeight(extra->student->info, s - 30)) + 30;
-    if (extra && hasInfo(extra->teacher)) h += std::max<CGFloat>(22, wrappedHeight(extra->teacher->info, s - 50)) + 50;
-    return h;
+    return h + additionsHeight(*data, 15);
 }
 
 void BaseCommentListCellContentView::layoutSubviews() {
@@ -170,32 +167,10 @@ void BaseCommentListCellContentView::layoutSubviews() {
     starImageView->setHidden(marked);
     commentLabel->setText(m.info.value_or(""));
 
-    for (const auto& thumb : photoViews) thumb->removeFromSuperview();
-    photoViews.clear();
-    const size_t n = m.photo_list.is_array() ? std::min(m.photo_list.size(), kMaxPhotos) : 0;
-    for (size_t i = 0; i < n; ++i) {
-        auto thumb = make<AsynImageView>(CGRect{kThumbStep * static_cast<CGFloat>(i), 3, kThumbWidth, kThumbHeight});
-        thumb->setContentMode(UIViewContentModeScaleAspectFill);
-        thumb->setClipsToBounds(true);
-        thumb->tag = kFirstPhotoTag + static_cast<long>(i);
-        const std::string url = jsonText(m.photo_list[i], "url");
-        auto placeholder = UIImage::imageNamed("ic_nocommentphoto");
-        if (url.empty()) thumb->setImage(placeholder, false);
-        else thumb->setImageWithURL(NSURL::URLWithString(sizedAddress(url, 0, kThumbWidth, kThumbHeight)), placeholder);
-        thumb->userInteractionEnabled = true;
-        thumb->addGestureRecognizer(
-            make<UITapGestureRecognizer>(self<BaseCommentListCellContentView>(), &BaseCommentListCellContentView::fixThePhoto));
-        photoWall->addSubview(thumb);
-        photoViews.push_back(thumb);
-    }
+    rebuildPhotoViews(m, kMaxPhotos);
 
     timeLabel->setText(m.create_time.value_or(""));
     commentClassLabel->setText(m.course ? m.course->course_name.value_or("") : "");
-    const auto student = m.additional ? m.additional->student : nullptr;
-    const auto teacher = m.additional ? m.additional->teacher : nullptr;
-    zhuiTimeLabel->setText(student ? student->create_time.value_or("") : "");
-    zhuiCommentLabel->setText(student ? student->info.value_or("") : "");
-    teacherCommentLabel->setText("老师回复：" + (teacher ? teacher->info.value_or("") : std::string()));
 
     avatarImageView->setFrame({15, 15, kAvatarSide, kAvatarSide});
     const CGFloat avatarRight = 15 + kAvatarSide;
@@ -225,25 +200,69 @@ void BaseCommentListCellContentView::layoutSubviews() {
     commentClassLabel->setFrame({timeRight + 5, wallBottom + 10, w - 10 - timeRight, 14});
     const CGFloat timeBottom = wallBottom + 25;
 
-    const CGFloat a = hasInfo(student) ? std::max<CGFloat>(22, wrappedHeight(student->info, s - 30)) : 0;
+    layoutAdditions(m, timeBottom, 15);
+}
+
+void BaseCommentListCellContentView::rebuildPhotoViews(const CommentModel& m, size_t limit) {
+    for (const auto& thumb : photoViews) thumb->removeFromSuperview();
+    photoViews.clear();
+    const size_t n = m.photo_list.is_array() ? std::min(m.photo_list.size(), limit) : 0;
+    for (size_t i = 0; i < n; ++i) {
+        auto thumb = make<AsynImageView>(CGRect{kThumbStep * static_cast<CGFloat>(i), 3, kThumbWidth, kThumbHeight});
+        thumb->setContentMode(UIViewContentModeScaleAspectFill);
+        thumb->setClipsToBounds(true);
+        thumb->tag = kFirstPhotoTag + static_cast<long>(i);
+        const std::string url = jsonText(m.photo_list[i], "url");
+        auto placeholder = UIImage::imageNamed("ic_nocommentphoto");
+        if (url.empty()) thumb->setImage(placeholder, false);
+        else thumb->setImageWithURL(NSURL::URLWithString(sizedAddress(url, 0, kThumbWidth, kThumbHeight)), placeholder);
+        thumb->userInteractionEnabled = true;
+        thumb->addGestureRecognizer(
+            make<UITapGestureRecognizer>(self<BaseCommentListCellContentView>(), &BaseCommentListCellContentView::fixThePhoto));
+        photoWall->addSubview(thumb);
+        photoViews.push_back(thumb);
+    }
+}
+
+CGFloat BaseCommentListCellContentView::textHeight(const std::optional<std::string>& text, CGFloat width) {
+    return wrappedHeight(text, width);
+}
+
+CGFloat BaseCommentListCellContentView::additionsHeight(const CommentModel& m, CGFloat margin) {
+    const CGFloat s = screenWidth();
+    const auto& extra = m.additional;
+    CGFloat h = 0;
+    if (extra && hasInfo(extra->student)) h += std::max<CGFloat>(22, wrappedHeight(extra->student->info, s - 2 * margin)) + 30;
+    if (extra && hasInfo(extra->teacher)) h += std::max<CGFloat>(22, wrappedHeight(extra->teacher->info, s - 2 * margin - 20)) + 50;
+    return h;
+}
+
+void BaseCommentListCellContentView::layoutAdditions(const CommentModel& m, CGFloat top, CGFloat margin) {
+    const CGFloat w = bounds().size.width, s = screenWidth();
+    const auto student = m.additional ? m.additional->student : nullptr;
+    const auto teacher = m.additional ? m.additional->teacher : nullptr;
+    zhuiTimeLabel->setText(student ? student->create_time.value_or("") : "");
+    zhuiCommentLabel->setText(student ? student->info.value_or("") : "");
+    teacherCommentLabel->setText("老师回复：" + (teacher ? teacher->info.value_or("") : std::string()));
+    const CGFloat a = hasInfo(student) ? std::max<CGFloat>(22, wrappedHeight(student->info, s - 2 * margin)) : 0;
     zhuiCommentView->setHidden(a <= 0);
-    if (a > 0) zhuiCommentView->setFrame({15, timeBottom + 10, w - 30, a + 25});
-    else zhuiCommentView->setFrame({15, timeBottom, w - 30, 0});
-    zhuiTimeLabel->setFrame({0, 0, w - 30, 15});
-    zhuiCommentLabel->setFrame({0, 20, w - 30, a});
+    if (a > 0) zhuiCommentView->setFrame({margin, top + 10, w - 2 * margin, a + 25});
+    else zhuiCommentView->setFrame({margin, top, w - 2 * margin, 0});
+    zhuiTimeLabel->setFrame({0, 0, w - 2 * margin, 15});
+    zhuiCommentLabel->setFrame({0, 20, w - 2 * margin, a});
     const CGFloat boxBottom = zhuiCommentView->frame().origin.y + zhuiCommentView->frame().size.height;
 
-    const CGFloat r = hasInfo(teacher) ? std::max<CGFloat>(22, wrappedHeight(teacher->info, s - 50)) : 0;
+    const CGFloat r = hasInfo(teacher) ? std::max<CGFloat>(22, wrappedHeight(teacher->info, s - 2 * margin - 20)) : 0;
     teacherReplayView->setHidden(r <= 0);
     if (r > 0) {
-        const CGSize bubble{w - 30, r + 35};
-        teacherReplayView->setFrame({15, boxBottom + 10, bubble.width, bubble.height});
+        const CGSize bubble{w - 2 * margin, r + 35};
+        teacherReplayView->setFrame({margin, boxBottom + 10, bubble.width, bubble.height});
         teacherReplayView->setImage(arrowPopBgImage(nullptr, bubble, vx_grey_200(), 2, CGSize{10, 6}, 1, 25 - bubble.width / 2));
     } else {
         teacherReplayView->setFrame({15, boxBottom, w - 30, 0});
         teacherReplayView->setImage(nullptr);
     }
-    teacherCommentLabel->setFrame({10, 20, w - 50, r});
+    teacherCommentLabel->setFrame({10, 20, w - 2 * margin - 20, r});
 }
 
 void BaseCommentListCellContentView::avatarTapAction() {

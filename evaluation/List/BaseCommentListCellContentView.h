@@ -54,6 +54,16 @@ public:
     void fixThePhoto(const Ref<UITapGestureRecognizer>& tap);
     void zanBtnPressed();
 
+protected:
+    // The thumbnails of the evaluation's photos (at most `limit`), rebuilt in the photo strip.
+    void rebuildPhotoViews(const CommentModel& m, size_t limit);
+    // The appended evaluation's box and the teacher's reply bubble below `top`, inset by `margin`
+    // from the card's sides; and the height they add to a card.
+    void layoutAdditions(const CommentModel& m, CGFloat top, CGFloat margin);
+    static CGFloat additionsHeight(const CommentModel& m, CGFloat margin);
+    // The height of a text in the 13 pt system font wrapped at `width` (0 for none).
+    static CGFloat textHeight(const std::optional<std::string>& text, CGFloat width);
+
 private:
     Ref<CommentModel> data_;
     bool notShowAvater_ = false;

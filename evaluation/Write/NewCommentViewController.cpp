@@ -8,7 +8,11 @@
 #include "platform/foundation/NSNotificationCenter.h"
 #include "platform/sdk/alertview/CustomAlertView.h"
 #include "platform/sdk/analytics/AnalyticsSDK.h"
+#include "evaluation/Write/CommentSuccessShareView.h"
+#include "media/PictureBrowser/VXPicture.h"
+#include "platform/foundation/NSURL.h"
 #include "platform/uikit/TextUTF16.h"
+#include "platform/uikit/UIAlertView.h"
 #include "platform/uikit/UIFont.h"
 #include "platform/uikit/UIKeyboard.h"
 #include "platform/uikit/UINavigationController.h"
@@ -158,8 +162,14 @@ void NewCommentViewController::setUpView() {
     photoBtn->contentHorizontalAlignment = UIControlContentHorizontalAlignmentLeft;
     photoBtn->titleEdgeInsets = {10, 10, 0, 0};
     photoBtn->imageEdgeInsets = {7, 0, 0, 0};
+    photoBtn->addTarget(self<NewCommentViewController>(), &NewCommentViewController::addPhotos, UIControlEventTouchUpInside);
     photoRow->addSubview(photoBtn);
     imageCommentView = section({0, 355, w, 10});
+    photoWall = make<VXPhotoWall>(CGRect{0, 0, w, 0});
+    photoWall->setBackgroundColor(UIColor::whiteColor());
+    photoWall->delegate = weakSelf<VXPhotoWallDelegate>();
+    imageCommentView->addSubview(photoWall);
+    isEditModel = true;
 
     for (const auto& v : {headerView, classInfoView, allCommentVIew, textCommentView, photoRow, imageCommentView})
         scrollInnerView->addSubview(v);
@@ -342,9 +352,29 @@ void NewCommentViewController::doneBtnPressed() {
     const std::string text = textView->text();
     if (blank(text) || TextUTF16::length(text) < kMinLength) return HUDView::showError(kShortTextToast, view());
     if (allStarBar->starNumber() == 0) return HUDView::showError("星星不能空着哦~给老师打个分吧~", view());
+    if (sendPending_) return;
+    CustomProgressHUD::showInView(view());
+    if (photoWall->hasUploadRunning()) {
+        sendPending_ = true;
+        return;
+    }
+    send();
+}
+
+void NewCommentViewController::sendWhenUploadsEnd() {
+    if (!sendPending_ || photoWall->hasUploadRunning()) return;
+    sendPending_ = false;
+    // A photo that did not reach the server stays on the form with its "上传失败"; nothing goes out.
+    if (photoWall->hasFailedUpload()) return CustomProgressHUD::hideViewForView(view());
+    send();
+}
+
+void NewCommentViewController::photoWallUploadEnded(const Ref<VXPhotoWall>&) { sendWhenUploadsEnd(); }
+
+void NewCommentViewController::send() {
+    const std::string text = textView->text();
     imageIdStr.clear();
     for (size_t i = 0; i < photoImages.size(); ++i) imageIdStr += (i ? "," : "") + photoImages[i];
-    CustomProgressHUD::showInView(view());
     Weak<NewCommentViewController> weak = weakSelf<NewCommentViewController>();
     APIClient::networkAddCommentWithPurchase_id(
         purchase_id ? Json(*purchase_id) : Json(), Json(text), Json(allStarBar->starNumber()), Json(imageIdStr),
@@ -356,6 +386,11 @@ void NewCommentViewController::doneBtnPressed() {
             if (response->code == 7003) return me->contentIllegalNotice();
             if (response->code != ResponseCodeSuccess) return HUDView::showMessage(response->message, me->view(), 2.0);
             AnalyticsSDK::shared()->event("commentEditDeliverSuccessSummary");
+            const Json& share = jsonObject(response->result, "share");
+            if (me->isShowSuccessShareView && share.is_object() && !share.empty()) {
+                auto card = make<CommentSuccessShareView>(CGRect{0, 0, me->view()->bounds().size.width - 60, 500}, response->result);
+                card->show();
+            }
             NSNotificationCenter::defaultCenter()->postNotificationName(kAppOrderVCRefreshNotification, nullptr);
             if (me->reloadWenViewBlock) me->reloadWenViewBlock();
             if (auto nav = me->navigationController()) nav->popViewControllerAnimated(true);
@@ -363,6 +398,107 @@ void NewCommentViewController::doneBtnPressed() {
         [weak](const Ref<NSError>&, const Ref<VXCNRequestParams>&) {
             if (auto me = weak.lock()) CustomProgressHUD::hideViewForView(me->view());
         });
+}
+
+// --- photos
+
+void NewCommentViewController::addPhotos() {
+    view()->endEditing(true);
+    if (photoCount <= 0) return;
+    auto sheet = make<UIActionSheet>("您还可以上传" + std::to_string(photoCount) + "张图片", weakSelf<UIActionSheetDelegate>().lock(),
+                                     std::string("取消"), std::string("拍照"), std::vector<std::string>{"相册"});
+    auto nav = navigationController();
+    sheet->showInView(nav ? nav->view() : view());
+}
+
+void NewCommentViewController::actionSheet_clickedButtonAtIndex(const Ref<UIActionSheet>& sheet, long index) {
+    if (!sheet || index == sheet->cancelButtonIndex) return;
+    const auto source = index == sheet->destructiveButtonIndex ? UIImagePickerControllerSourceTypeCamera
+                                                               : UIImagePickerControllerSourceTypePhotoLibrary;
+    if (!UIImagePickerController::isSourceTypeAvailable(source))
+        return make<UIAlertView>("提示", "设备不可用", nullptr, std::string("确定"))->show();
+    auto picker = make<UIImagePickerController>();
+    picker->sourceType = source;
+    picker->allowsEditing = false;
+    picker->delegate = weakSelf<UIImagePickerControllerDelegate>();
+    presentViewController(picker, true);
+}
+
+void NewCommentViewController::imagePickerController_didFinishPickingMediaWithInfo(const Ref<UIImagePickerController>& picker,
+                                                                                   const UIImagePickerMediaInfo& info) {
+    Weak<NewCommentViewController> weak = weakSelf<NewCommentViewController>();
+    auto image = info.originalImage;
+    std::string reference = info.referenceURL ? info.referenceURL->absoluteString() : "";
+    if (picker) picker->dismissViewControllerAnimated(true, [weak, image, reference] {
+        if (auto me = weak.lock()) me->openEditor(image, reference);
+    });
+}
+
+void NewCommentViewController::openEditor(const Ref<UIImage>& image, const std::string& referenceURL) {
+    if (!image) return;
+    photoWall->addPhoto(image, referenceURL);
+    photoWall->setEditModel(isEditModel);
+    resizePhotoSection(true);
+}
+
+void NewCommentViewController::resizePhotoSection(bool scrollToIt) {
+    const CGRect wall = photoWall->frame();
+    const CGRect f = imageCommentView->frame();
+    imageCommentView->setFrame({f.origin.x, f.origin.y, f.size.width, wall.size.height + 10});
+    layoutContent();
+    if (!scrollToIt) return;
+    const CGFloat bottom = f.origin.y + wall.size.height + 10;
+    const CGFloat visible = UIScreen::mainScreen()->bounds().size.height - kWriteBarHeight - 44;
+    if (bottom > visible) scrollView->setContentOffset({0, bottom - visible});
+}
+
+void NewCommentViewController::controllAddPhoto_andPhotos(long count, const std::vector<std::string>&) {
+    photoCount = VXPhotoWall::kMaxPhotos - count;
+    photoBtn->setEnabled(count < VXPhotoWall::kMaxPhotos);
+}
+
+void NewCommentViewController::hadPhoto_andPhotos_imageURLS(const Ref<VXPhotoWall>&, const std::vector<std::string>& ids,
+                                                            const std::vector<std::string>& urls) {
+    photoImages = ids;
+    imageURLS = urls;
+}
+
+void NewCommentViewController::deletedThePhoto_andPhoto_imageURLS(long left, const std::vector<std::string>& ids,
+                                                                  const std::vector<std::string>& urls) {
+    photoImages = ids;
+    imageURLS = urls;
+    photoCount += 1;
+    photoBtn->setEnabled(photoCount != 0);
+    if (left == 0) {
+        const CGRect w = photoWall->frame();
+        photoWall->setFrame({w.origin.x, w.origin.y, w.size.width, 0});
+    }
+    resizePhotoSection(false);
+    sendWhenUploadsEnd();  // the deleted tile may have been the upload a send waited for
+}
+
+void NewCommentViewController::browserPhotoOnTheView_andImage_andIndex(const Ref<VXPhotoWall>&, const Ref<UIImage>& image,
+                                                                       long index) {
+    if (!image) return;
+    browserPictureIndex = index;
+    photos = {VXPicture::photoWithImage(image)};
+    thumbs = {VXPicture::photoWithImage(image)};
+    auto browser = make<VXPictueBrowser>(weakSelf<VXPictureBrowserDelegate>());
+    browser->setCurrentPhotoIndex(0);
+    browser->presentInViewController(self<NewCommentViewController>(), nullptr);
+}
+
+Ref<VXPicture> NewCommentViewController::photoBrowser_photoAtIndex(const Ref<VXPictueBrowser>&, unsigned long index) {
+    return index < photos.size() ? photos[index] : nullptr;
+}
+
+Ref<VXPicture> NewCommentViewController::photoBrowser_thumbPhotoAtIndex(const Ref<VXPictueBrowser>&, unsigned long index) {
+    return index < thumbs.size() ? thumbs[index] : nullptr;
+}
+
+Ref<UIImageView> NewCommentViewController::photoBrowser_thumbImageViewAtIndex(const Ref<VXPictueBrowser>&, unsigned long) {
+    if (browserPictureIndex < 0 || size_t(browserPictureIndex) >= photoWall->arrayPhotos.size()) return nullptr;
+    return photoWall->arrayPhotos[size_t(browserPictureIndex)]->viewPhoto->imageView;
 }
 
 void NewCommentViewController::contentIllegalNotice() {

@@ -1,21 +1,33 @@
 #pragma once
 // The form on which a student writes the first evaluation of a purchase: the lesson (the first
 // one that may be evaluated, or one chosen in the drop-down), one to five stars, 15 to 200
-// characters, the anonymous box, and the send button posting comment/addComment.
+// characters, up to five photos (each uploading as it is added), the anonymous box, and the send
+// button posting comment/addComment.
 
 #include <functional>
 #include <optional>
 #include <string>
 #include <vector>
 
+#include "evaluation/Photo/VXPhotoWall.h"
 #include "evaluation/Write/CommentClassDropDown.h"
+#include "media/PictureBrowser/VXPictueBrowser.h"
+#include "platform/uikit/UIActionSheet.h"
+#include "platform/uikit/UIImagePickerController.h"
 #include "platform/uikit/UIButton.h"
 #include "platform/uikit/UILabel.h"
 #include "ui/base/ScrollableBaseViewController.h"
 #include "ui/widgets/RatingBar.h"
 #include "ui/widgets/UIPlaceHolderTextView.h"
 
-class NewCommentViewController : public ScrollableBaseViewController, public RatingBarDelegate {
+class VXPicture;
+
+class NewCommentViewController : public ScrollableBaseViewController,
+                                 public RatingBarDelegate,
+                                 public VXPhotoWallDelegate,
+                                 public UIActionSheetDelegate,
+                                 public UIImagePickerControllerDelegate,
+                                 public VXPictureBrowserDelegate {
 public:
     static constexpr unsigned long kMinLength = 15, kMaxLength = 200;
     static constexpr const char* kDefaultPlaceholder = "老师水平怎么样？教学效果好不好？说说你的感受吧";
@@ -52,6 +64,10 @@ public:
     Ref<UIPlaceHolderTextView> textView;
     Ref<UIButton> photoBtn, anonymityBtn, doneBtn;
     Ref<CommentClassDropDown> dropDown;
+    Ref<VXPhotoWall> photoWall;
+    bool isEditModel = false;
+    std::vector<Ref<VXPicture>> photos, thumbs;
+    long browserPictureIndex = 0;
 
     void viewDidLoad() override;
     void viewWillAppear(bool animated) override;
@@ -68,6 +84,8 @@ public:
     void updateTextViewPlaceHolder();
     void isAnonymityBtnAction();
     void doneBtnPressed();
+    void addPhotos();
+    void openEditor(const Ref<UIImage>& image, const std::string& referenceURL);
     void contentIllegalNotice();
     void backAction(const Ref<NSObject>& sender) override;
     // A touch on the form outside the fields hides the keyboard.
@@ -80,8 +98,33 @@ public:
     bool textView_shouldChangeTextInRange_replacementText(const Ref<UITextView>& textView, NSRange range,
                                                          const std::string& text) override;
 
-private:
+    // The photo wall's reports.
+    void controllAddPhoto_andPhotos(long count, const std::vector<std::string>& ids) override;
+    void hadPhoto_andPhotos_imageURLS(const Ref<VXPhotoWall>&, const std::vector<std::string>& ids,
+                                      const std::vector<std::string>& urls) override;
+    void deletedThePhoto_andPhoto_imageURLS(long left, const std::vector<std::string>& ids,
+                                            const std::vector<std::string>& urls) override;
+    void browserPhotoOnTheView_andImage_andIndex(const Ref<VXPhotoWall>&, const Ref<UIImage>& image, long index) override;
+    void photoWallAddAction() override { addPhotos(); }
+    void photoWallUploadEnded(const Ref<VXPhotoWall>&) override;
+    void actionSheet_clickedButtonAtIndex(const Ref<UIActionSheet>& sheet, long index) override;
+    void imagePickerController_didFinishPickingMediaWithInfo(const Ref<UIImagePickerController>& picker,
+                                                             const UIImagePickerMediaInfo& info) override;
+    std::optional<unsigned long> numberOfPhotosInPhotoBrowser(const Ref<VXPictueBrowser>&) override { return photos.size(); }
+    Ref<VXPicture> photoBrowser_photoAtIndex(const Ref<VXPictueBrowser>&, unsigned long index) override;
+    Ref<VXPicture> photoBrowser_thumbPhotoAtIndex(const Ref<VXPictueBrowser>&, unsigned long index) override;
+    Ref<UIImageView> photoBrowser_thumbImageViewAtIndex(const Ref<VXPictueBrowser>&, unsigned long) override;
+
+protected:
+    // Posts the form (the checks have passed and the HUD shows).
+    virtual void send();
     void layoutContent();
+
+private:
+    void resizePhotoSection(bool scrollToIt);
+    // A send tapped while photos upload waits for them, then posts with every id then known.
+    void sendWhenUploadsEnd();
+    bool sendPending_ = false;
     void chooseLesson(const Json& lesson);
     std::optional<std::string> teacherNumber_;
     std::optional<std::string> notice_;

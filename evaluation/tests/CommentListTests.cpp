@@ -4,12 +4,14 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <string>
 
 #include "app/Base/UserDefaultTool.h"
 #include "evaluation/EvaluationScreens.h"
 #include "evaluation/List/TeacherCommentListViewController.h"
+#include "evaluation/List/VideoCourseCommentViewController.h"
 #include "network/core/SignatureTool.h"
 #include "network/testing/SandboxEnvironment.h"
 #include "platform/foundation/NSUserDefaults.h"
@@ -69,13 +71,12 @@ TEST_F(CommentListTest, pagesFiltersAndSegmentsEachStartAgainFromTheFirstPage) {
     EXPECT_TRUE(CustomProgressHUD::allHUDsForView(list->view()).empty());
     EXPECT_EQ(list->commentList.size(), 9u);
     ASSERT_FALSE(list->resultDic().is_null());
-    EXPECT_EQ(list->segmentControl->numberOfSegments(), 3);
+    EXPECT_EQ(list->segmentControl->btnArray().size(), 4u);
     ASSERT_EQ(list->tagButtons.size(), 2u);
     EXPECT_NE(findViewByText("讲解清晰(5)", list->view()), nullptr);
 
     // A course type narrows the list: one-to-one lessons of this teacher only, tags rebuilt.
-    list->segmentControl->setSelectedSegmentIndex(1);
-    list->segmentControl->sendActionsForControlEvents(UIControlEventValueChanged);
+    tap(list->segmentControl->btnAtIndex(1));
     settle(2);
     EXPECT_EQ(lastField("comment_type"), "1");
     EXPECT_EQ(lastField("next_cursor"), "1");
@@ -151,6 +152,99 @@ TEST_F(CommentListTest, theHostScreenIsMadeByNameAndHostsTheTeachersList) {
     page->commentBtnPressed();
     runUntilIdle();
     EXPECT_NE(findViewByText("完成课程学习才能评价噢"), nullptr);
+}
+
+// The score header for the replies it may get, and the fixed course-kind segments: each sends its
+// own comment_type (and always an empty course_number), the selected one sends nothing.
+TEST_F(CommentListTest, theScoreHeaderAndTheFixedSegments) {
+    struct Case {
+        const char* additional;
+        const char* score;       // the average's label ("" when hidden)
+        const char* placeholder; // "" when hidden
+        bool stars;
+        const char* fiveCount;
+        double fiveShare;
+    } cases[] = {
+        {R"({"user_total_number": "12", "average": "4.5",
+             "total_score": {"five": "9", "five_rate": 0.75, "one": "3", "one_rate": 0.25}})", "4.5分", "", true, "9", 0.75},
+        {R"({"user_total_number": "12", "average": "0"})", "暂无评分", "", false, "0", 0},
+        {R"({"user_total_number": "0", "average": "4.0"})", "", "暂无评分", false, "0", 0},
+    };
+    std::string additional;
+    server.route("POST", "/comment/teacherComment2", [&additional](const SandboxRequest&) {
+        return SandboxReply::json(R"({"code":1,"message":"","result":{"comment_list":[],"has_more":0,"next_cursor":2,"additional":)" +
+                                  additional + "}}");
+    });
+    size_t sent = 0;
+    for (const auto& c : cases) {
+        additional = c.additional;
+        if (!list) {
+            show("880001");
+        } else {
+            list->next_cursor = 1;
+            list->requestServer();
+        }
+        settle(++sent);
+        EXPECT_EQ(list->goodRateLabel->isHidden() ? "" : list->goodRateLabel->text(), std::string(c.score)) << c.additional;
+        auto placeholder = list->noRateLabel();
+        EXPECT_EQ(placeholder->isHidden() ? "" : placeholder->text(), std::string(c.placeholder)) << c.additional;
+        EXPECT_EQ(!list->rateImgView->isHidden(), c.stars) << c.additional;
+        auto five = std::dynamic_pointer_cast<StarRateIProgressView>(
+            list->headContentView->viewWithTag(TeacherCommentListChildViewController::kFirstBarTag));
+        ASSERT_TRUE(five);
+        EXPECT_EQ(five->deLabel->text(), "5星");
+        EXPECT_EQ(five->countLabel->text(), c.fiveCount) << c.additional;
+        EXPECT_DOUBLE_EQ(five->progress->progress(), c.fiveShare) << c.additional;
+    }
+    EXPECT_FLOAT_EQ(list->rateImgView->score(), 4.5f);  // kept from the reply that had a score
+    const auto fields = server.requests("/comment/teacherComment2").back().fields;
+    EXPECT_TRUE(std::any_of(fields.begin(), fields.end(), [](const auto& f) { return f.first == "course_number" && f.second.empty(); }));
+
+    struct Tap {
+        long index;
+        const char* sends;
+    } taps[] = {{2, "3"}, {3, "4"}, {1, "1"}, {0, "0"}};
+    for (const auto& t : taps) {
+        tap(list->segmentControl->btnAtIndex(t.index));
+        settle(++sent);
+        EXPECT_EQ(lastField("comment_type"), t.sends);
+        EXPECT_EQ(lastField("next_cursor"), "1");
+    }
+    tap(list->segmentControl->btnAtIndex(0));  // the selected one
+    runUntilIdle();
+    EXPECT_EQ(server.requests("/comment/teacherComment2").size(), sent);
+}
+
+// A video course's evaluation page from the app's registration: the header's stars, average and
+// count, and the page's own empty state (free course: state 0) when nobody has evaluated yet.
+TEST_F(CommentListTest, aVideoCoursesPageShowsItsSummaryOrItsEmptyState) {
+    registerEvaluationScreens();
+    struct Case {
+        const char* number;
+        const char* average;
+        const char* count;
+        size_t rows;
+        bool emptyState;
+    } cases[] = {{"16030552326", "4.5", "2人评价", 2, false}, {"700", "0.0", "0人评价", 0, true}};
+    for (const auto& c : cases) {
+        auto page = kVideoCourseCommentViewController.makeAs<VideoCourseCommentViewController>(std::optional<std::string>(c.number));
+        ASSERT_TRUE(page);
+        showWindow(page);
+        advance(0.2);
+        ASSERT_TRUE(runUntil([&] { return !server.requests("/comment/getTeacherCommentByCourse").empty() &&
+                                          HTTPClient::sharedClient()->activeCount() == 0; }));
+        runUntilIdle();
+        EXPECT_EQ(server.requests("/comment/getTeacherCommentByCourse").back().field("course_number"), c.number);
+        EXPECT_EQ(page->averageLabel->text(), c.average);
+        EXPECT_EQ(page->countLabel->text(), c.count);
+        EXPECT_EQ(page->commentList.size(), c.rows);
+        EXPECT_EQ(page->noEvaluateView != nullptr, c.emptyState) << c.number;
+        if (page->noEvaluateView) {
+            EXPECT_EQ(page->noEvaluateView->noEvaluationState(), 0);
+            EXPECT_NE(findViewByText("暂无评价"), nullptr);
+        }
+        server.clearRequests();
+    }
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include "foundation/common/VXCacheManagerTool.h"
 #include "foundation/common/VXFileManagerTool.h"
+#include "foundation/common/VXUploadFile.h"
 #include "foundation/foundation/VXCFCacheManagerTool.h"
 #include "foundation/foundation/VXCFFileManagerTool.h"
 #include "platform/foundation/NSData.h"
@@ -9,6 +10,8 @@
 #include "platform/foundation/NSPathUtilities.h"
 #include "platform/net/ImageCache.h"
 #include "platform/testing/PlatformTest.h"
+
+#include <sys/stat.h>
 
 namespace {
 
@@ -98,6 +101,25 @@ TEST_F(FileToolTest, BundleResourcesByNameTypeAndFolder) {
     EXPECT_TRUE(tool.pathForBundleResource("Root", "plist", "Settings.bundle"));
     EXPECT_FALSE(tool.pathForBundleResource("Root", "plist"));
     EXPECT_FALSE(tool.pathForBundleResource("settings", "json", ".."));
+}
+
+// Two uploads of the same stem get files of their own, in a folder only this user can enter.
+TEST_F(FileToolTest, UploadFilesAreOwnPrivateAndRemovable) {
+    auto first = VXUploadFile::write(Bytes{1, 2, 3}, "photo-uploads", "Image", ".jpg");
+    auto second = VXUploadFile::write(Bytes{4, 5}, "photo-uploads", "Image", ".jpg");
+    ASSERT_TRUE(first && second);
+    EXPECT_NE(*first, *second);
+    EXPECT_TRUE(VXUploadFile::isPrivate(*first, "photo-uploads"));
+    EXPECT_FALSE(VXUploadFile::isPrivate(*first, "other"));
+    EXPECT_EQ(NSDataWithContentsOfFile(*first), (Bytes{1, 2, 3}));
+    struct stat st {};
+    ASSERT_EQ(::stat(VXUploadFile::privateDirectory("photo-uploads").c_str(), &st), 0);
+    EXPECT_EQ(st.st_mode & 0777, 0700u);
+    ASSERT_EQ(::stat(first->c_str(), &st), 0);
+    EXPECT_EQ(st.st_mode & 0077, 0u);
+    VXUploadFile::remove(*first);
+    EXPECT_FALSE(NSDataWithContentsOfFile(*first));
+    EXPECT_TRUE(NSDataWithContentsOfFile(*second));
 }
 
 }  // namespace

@@ -281,7 +281,9 @@ TEST_F(PictureUploadTest, APickedPictureReachesTheSandboxAsJPEG) {
     EXPECT_EQ(static_cast<unsigned char>(upload.content[0]), 0xFF);
     EXPECT_EQ(static_cast<unsigned char>(upload.content[1]), 0xD8);
     ASSERT_TRUE(waitReceived(page, "uploadImageComplete"));
-    EXPECT_EQ(jsonString(receivedOf(page, "uploadImageComplete")[0], "url"), "/pictures/upload-1.jpg");
+    // The address the sandbox serves the picture at.
+    const std::string url = jsonString(receivedOf(page, "uploadImageComplete")[0], "url");
+    EXPECT_TRUE(url.starts_with("http://") && url.ends_with("/uploads/100001.jpg")) << url;
     // The picture's file in tmp/ is gone once uploaded.
     for (auto& entry : std::filesystem::directory_iterator(VXFileManagerTool::tmpDir()))
         EXPECT_EQ(entry.path().filename().string().find("webuploadImage"), std::string::npos) << entry.path();

@@ -1,6 +1,7 @@
 #include "sandbox/api/CourseRoutes.h"
 
 #include <algorithm>
+#include <cstdio>
 #include <cstdlib>
 #include <fstream>
 #include <map>
@@ -145,13 +146,30 @@ CourseRoutes::CourseRoutes(SandboxServer& server) : state_(std::make_shared<Stat
         if (auto found = courses.find(course); found != courses.end())
             for (const auto& t : found->value("teachers_info", nlohmann::json::array()))
                 teachers.push_back({{"number", t.value("number", "")}, {"name", t.value("name", "")}});
+        // The score header: the evaluations per star level and their shares.
+        static const char* const kLevels[] = {"one", "two", "three", "four", "five"};
+        long levels[5] = {0, 0, 0, 0, 0};
+        double sum = 0;
+        for (const auto& c : kept) {
+            const long stars = std::clamp(std::atol(c.value("comprehensive_score", "0").c_str()), 0L, 5L);
+            if (stars > 0) ++levels[stars - 1];
+            sum += double(stars);
+        }
+        nlohmann::json totalScore{{"total", std::to_string(kept.size())}};
+        for (int i = 0; i < 5; ++i) {
+            totalScore[kLevels[i]] = std::to_string(levels[i]);
+            totalScore[std::string(kLevels[i]) + "_rate"] = kept.empty() ? 0.0 : double(levels[i]) / double(kept.size());
+        }
+        char average[16];
+        std::snprintf(average, sizeof average, "%.1f", kept.empty() ? 0.0 : sum / double(kept.size()));
         nlohmann::json result{{"comment_list", page},
                               {"next_cursor", cursor + 1},
                               {"has_more", first + kPageSize < static_cast<long>(kept.size()) ? 1 : 0},
                               {"can_comment_list", canCommentOf(all, r, teacher)},
                               {"teacher_list", teachers},
                               {"additional", {{"comment_tag", tags}, {"comment_type", all.value("types", nlohmann::json::array())},
-                                              {"average", "4.8"}, {"total", std::to_string(kept.size())}}}};
+                                              {"average", average}, {"total", std::to_string(kept.size())},
+                                              {"user_total_number", std::to_string(kept.size())}, {"total_score", totalScore}}}};
         return courseAnswer(1, result, "", r);
     });
     server.route("POST", "/device_account/bind", [state](const SandboxRequest& r) {

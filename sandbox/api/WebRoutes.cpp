@@ -1,5 +1,6 @@
 #include "sandbox/api/WebRoutes.h"
 
+#include <cstdlib>
 #include <mutex>
 #include <set>
 
@@ -22,6 +23,8 @@ bool isJPEG(const std::string& data) {
            static_cast<unsigned char>(data[2]) == 0xFF;
 }
 }  // namespace
+
+std::string WebRoutes::uploadAddress(const std::string& id) { return std::string(SandboxServer::kBaseToken) + "/uploads/" + id + ".jpg"; }
 
 std::string WebRoutes::pagesDirectory() { return QUORVEL_SANDBOX_PAGES_DIR; }
 std::string WebRoutes::mediaDirectory() { return QUORVEL_SANDBOX_MEDIA_DIR; }
@@ -46,10 +49,27 @@ WebRoutes::WebRoutes(SandboxServer& server) : state_(std::make_shared<State>()) 
         if (!isJPEG(file.content)) return webAnswer(0, "图片格式不对");
         std::lock_guard<std::mutex> guard(state->lock);
         state->uploads.push_back({file.fileName, file.contentType, file.content});
-        std::string name = "upload-" + std::to_string(state->uploads.size()) + ".jpg";
-        return webAnswer(1, "上传成功", {{"id", std::to_string(100000 + state->uploads.size())},
-                                         {"url", "/pictures/" + name},
+        const std::string id = std::to_string(kFirstUploadId + state->uploads.size() - 1);
+        return webAnswer(1, "上传成功", {{"id", id},
+                                         {"url", SandboxServer::withBase(uploadAddress(id), r)},
                                          {"size", file.content.size()}});
+    });
+    // An uploaded picture, at the address its upload answered.
+    server.route("GET", "/uploads/*", [state](const SandboxRequest& r) {
+        // The image service's size suffix ("…jpg@1e_76w_76h…") asks for the same picture.
+        std::string name = r.path.substr(r.path.rfind('/') + 1);
+        name = name.substr(0, name.find('@'));
+        const long index = std::atol(name.c_str()) - kFirstUploadId;
+        std::lock_guard<std::mutex> guard(state->lock);
+        if (index < 0 || index >= static_cast<long>(state->uploads.size()) || name != std::to_string(index + kFirstUploadId) + ".jpg") {
+            SandboxReply missing = webAnswer(0, "没有这张图片");
+            missing.status = 404;
+            return missing;
+        }
+        SandboxReply picture;
+        picture.contentType = "image/jpeg";
+        picture.body = state->uploads[static_cast<size_t>(index)].content;
+        return picture;
     });
     server.serveStatic("/pages", pagesDirectory());
     server.serveStatic("/media", mediaDirectory());

@@ -1,7 +1,7 @@
 #pragma once
 // The routes web pages and the web page screen reach: favourites (add answers 3000 for one
-// already kept), the picture upload (kept for inspection, JPEG only), and the sample pages and
-// the lesson video under /pages/ and /media/.
+// already kept), the picture upload (kept for inspection, JPEG only, served back at the address
+// it answers), and the sample pages and the lesson video under /pages/ and /media/.
 
 #include <memory>
 #include <string>
@@ -12,6 +12,9 @@
 class WebRoutes {
 public:
     static constexpr long kAlreadyFavouriteCode = 3000;
+    static constexpr long kFirstUploadId = 100001;
+    // Where the upload of an id is served ("{{base}}" standing for the server's address).
+    static std::string uploadAddress(const std::string& id);
 
     explicit WebRoutes(SandboxServer& server);
 

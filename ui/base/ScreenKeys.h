@@ -126,6 +126,8 @@ struct NewCommentProperties {
     /* evaluations */                                                                                              \
     KEY(TeacherCommentListViewController, "evaluation", true, ScreenArgs::Text) /* teacher_id */                   \
     KEY(NewCommentViewController, "evaluation", true, ScreenArgs::NewCommentProperties)                            \
+    KEY(StudentCommentManageViewController, "evaluation", true)                                                   \
+    KEY(VideoCourseCommentViewController, "evaluation", true, ScreenArgs::Text) /* videoNumber */              \
     /* chat and contacts: a groupId above 0 makes the group chat (initWithGroupId:), any other the */              \
     /* one-to-one chat (initWithUserId:userRole:) */                                                               \
     KEY(ChatViewController, "chat", true, int64_t, int64_t, int64_t) /* userId, userRole, groupId */              \

@@ -1,0 +1,162 @@
+#include "evaluation/Manage/StudentCommentListViewController.h"
+
+#include "evaluation/Manage/StudentCommentManageTableViewCell.h"
+#include "platform/foundation/Dispatch.h"
+#include "routing/VXSURLScheme.h"
+#include "ui/base/hud/CustomProgressHUD.h"
+#include "ui/base/hud/LoadFailedView.h"
+#include "ui/base/hud/NoRecordView.h"
+#include "ui/base/refresh/UIScrollView+VXRefresh.h"
+
+using namespace UIScrollView_VXRefresh;
+
+StudentCommentListViewController::~StudentCommentListViewController() { APIClient::cancelWithObject(op); }
+
+void StudentCommentListViewController::viewDidLoad() {
+    BaseViewController::viewDidLoad();
+    if (customNavBar) customNavBar->setHidden(true);
+    const CGRect b = view()->bounds();
+    tableView_ = make<UIRefreshTableView>(CGRect{0, kNavBarHeight, b.size.width, b.size.height - kNavBarHeight},
+                                          UITableViewStyleGrouped);
+    tableView_->autoresizingMask = UIViewAutoresizingFlexibleWidth | UIViewAutoresizingFlexibleHeight;
+    tableView_->backgroundView = make<UIView>(CGRectZero);
+    tableView_->setBackgroundColor(UIColor::clearColor());
+    tableView_->separatorStyle = UITableViewCellSeparatorStyleNone;
+    tableView_->setDataSource(weakSelf<StudentCommentListViewController>());
+    tableView_->setDelegate(self<StudentCommentListViewController>());
+    tableView_->setCanEnableRefresh(false);
+    tableView_->setCanEnableLoadMore(false);
+    tableView_->registerClass<StudentCommentManageTableViewCell>(StudentCommentManageTableViewCell::kReuseIdentifier);
+    view()->addSubview(tableView_);
+}
+
+void StudentCommentListViewController::requestServer() {
+    if (emptyView_) {
+        emptyView_->removeFromSuperview();
+        emptyView_.reset();
+    }
+    if (next_cursor == 1) CustomProgressHUD::showInView(view());
+    APIClient::cancelWithObject(op);
+    Weak<StudentCommentListViewController> weak = weakSelf<StudentCommentListViewController>();
+    op = sendRequest(
+        [weak](const Ref<Response>& response, const Json&, const Ref<VXCNRequestParams>&) {
+            auto me = weak.lock();
+            if (!me) return;
+            CustomProgressHUD::hideViewForView(me->view());
+            LoadFailedView::hideFailedViewForView(me->view());
+            if (response->code != ResponseCodeSuccess) return me->refused(response);
+            me->resultDic = response->result;
+            me->handleDataToUpdateView();
+        },
+        [weak](const Ref<NSError>&, const Ref<VXCNRequestParams>&) {
+            auto me = weak.lock();
+            if (!me) return;
+            CustomProgressHUD::hideViewForView(me->view());
+            if (me->next_cursor > 1) footerEndRefreshing(me->tableView_);
+            me->next_cursor = 1;
+            me->updateFailedTableView();
+        });
+}
+
+void StudentCommentListViewController::handleDataToUpdateView() {
+    tableView_->scrollEnabled = true;
+    updateHeaderView();
+    if (next_cursor == 1) {
+        commentArr.clear();
+        headerEndRefreshing(tableView_);
+    } else {
+        footerEndRefreshing(tableView_);
+    }
+    next_cursor = jsonLong(resultDic, "next_cursor", next_cursor + 1);
+    has_more = jsonBool(resultDic, "has_more");
+    auto page = CommentModel::initWithNSArrayDic(jsonArray(resultDic, "comment_list"));
+    commentArr.insert(commentArr.end(), page.begin(), page.end());
+    tableView_->setCanEnableLoadMore(has_more);
+    Weak<StudentCommentListViewController> weak = weakSelf<StudentCommentListViewController>();
+    dispatch_async(dispatch_get_main_queue(), [weak] {
+        auto me = weak.lock();
+        if (!me) return;
+        me->tableView_->reloadData();
+        if (me->commentArr.empty()) me->noCommentData();
+    });
+}
+
+void StudentCommentListViewController::noCommentData() {
+    auto header = tableView_->tableHeaderView();
+    const CGFloat tableHeight = tableView_->frame().size.height, head = header ? header->frame().size.height : 0;
+    const CGFloat contentHeight = tableHeight - head > 200 ? tableHeight : head + 200;
+    tableView_->setContentSize({tableView_->bounds().size.width, contentHeight});
+    if (emptyView_) emptyView_->removeFromSuperview();
+    emptyView_ = NoRecordView::showRecordViewAddedTo(tableView_, CGRect{0, head, tableView_->bounds().size.width, contentHeight - head},
+                                                     kNoCommentText);
+}
+
+void StudentCommentListViewController::updateFailedTableView() {
+    Weak<StudentCommentListViewController> weak = weakSelf<StudentCommentListViewController>();
+    dispatch_async(dispatch_get_main_queue(), [weak] {
+        auto me = weak.lock();
+        if (!me) return;
+        if (auto failed = LoadFailedView::showFailedViewAddedTo(me->view(), me->tableView_->frame()))
+            failed->reloadBlock = [weak] {
+                if (auto list = weak.lock()) list->requestServer();
+            };
+    });
+}
+
+void StudentCommentListViewController::refreshViewDidStartRefreshing(const Ref<UIScrollView>&) {
+    next_cursor = 1;
+    requestServer();
+}
+
+void StudentCommentListViewController::refreshViewViewDidStartLoading(const Ref<UIScrollView>&) { requestServer(); }
+
+Ref<UITableViewCell> StudentCommentListViewController::tableView_cellForRowAtIndexPath(const Ref<UITableView>& table,
+                                                                                       const NSIndexPath& indexPath) {
+    auto cell = std::dynamic_pointer_cast<StudentCommentManageTableViewCell>(
+        table->dequeueReusableCellWithIdentifier(StudentCommentManageTableViewCell::kReuseIdentifier, indexPath));
+    if (!cell) return make<UITableViewCell>(UITableViewCellStyleDefault, StudentCommentManageTableViewCell::kReuseIdentifier);
+    cell->selectionStyle = UITableViewCellSelectionStyleNone;
+    cell->setIsReceiveComment(receivesComments());
+    cell->setCommentDelegate(weakSelf<StudentCommentListViewController>());
+    if (indexPath.row >= 0 && size_t(indexPath.row) < commentArr.size()) cell->setData(commentArr[size_t(indexPath.row)]);
+    return cell;
+}
+
+std::optional<CGFloat> StudentCommentListViewController::tableView_heightForRowAtIndexPath(const Ref<UITableView>&,
+                                                                                           const NSIndexPath& indexPath) {
+    if (indexPath.row < 0 || size_t(indexPath.row) >= commentArr.size()) return 0;
+    return StudentCommentManageTableViewCell::heightForCourseModel(commentArr[size_t(indexPath.row)]);
+}
+
+Ref<FlowButton> StudentCommentListViewController::popButton() {
+    if (!popButton_) {
+        popButton_ = FlowButton::backToTopButton(view()->bounds());
+        popButton_->addTarget(self<StudentCommentListViewController>(), &StudentCommentListViewController::popButtonAction,
+                              UIControlEventTouchUpInside);
+        view()->addSubview(popButton_);
+    }
+    return popButton_;
+}
+
+void StudentCommentListViewController::popButtonAction() {
+    tableView_->setContentOffset({0, 0}, true);
+    tableView_->bounces = true;
+}
+
+void StudentCommentListViewController::scrollViewDidScroll(const Ref<UIScrollView>& scrollView) {
+    if (scrollView != tableView_) return;
+    const CGFloat y = scrollView->contentOffset().y;
+    if (y > tableView_->frame().size.height) popButton()->showFlowButton();
+    else if (y < 40 && popButton_) popButton_->hideFlowButton();
+}
+
+void StudentCommentListViewController::fixPhoto(const Ref<UIView>& card, const Json& photos, long index) {
+    photoSet.open(card, photos, index, self<UIViewController>());
+}
+
+void StudentCommentListViewController::turnToStudentHomeViewWith(const Ref<UIView>&, const Ref<CommentModel>& model) {
+    if (!model || !model->user || !model->user->url || model->user->url->empty()) return;
+    auto nav = navigationController();
+    if (!nav && parentViewController()) nav = parentViewController()->navigationController();
+    VXSURLScheme::sendTotarget_handleWithUrl(nav ? Ref<NSObject>(nav) : self<NSObject>(), *model->user->url);
+}
