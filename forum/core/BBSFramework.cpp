@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include "forum/personal/BBSUserInfoCompletingView.h"
 #include "foundation/statistics/VXLogStat.h"
 #include "platform/foundation/NSNotificationCenter.h"
 #include "platform/foundation/NSUserDefaults.h"
@@ -175,7 +176,9 @@ void BBSFramework::showCompletingOverlay(const Ref<BBSUser>& user, const Ref<UIV
         auto root = window ? window->rootViewController() : nullptr;
         over = root ? root->view() : nullptr;
     }
-    if (auto& overlay = completingOverlay(); overlay && over) overlay(user, over, std::move(callback));
+    if (!over) return;
+    if (auto& overlay = completingOverlay()) overlay(user, over, std::move(callback));
+    else BBSUserInfoCompletingView::completingViewWithUser(user, over, std::move(callback));
 }
 
 void BBSFramework::bbsRequireUpdateUserInfoFromViewController(const Ref<UIViewController>& controller,

@@ -76,8 +76,9 @@ public:
     void bbsRequireUpdateUserInfoFromViewController(const Ref<UIViewController>& controller, UserCallback callback);
     void bbsRequireModifyNicknameFromViewController(const Ref<UIViewController>& controller, UserCallback callback);
     void bbsRequireModifyAvatarFromViewController(const Ref<UIViewController>& controller, UserCallback callback);
-    // The overlay that asks for a nickname and an avatar (the personal pages provide it): shown
-    // over the view with the user; it calls the callback when the profile was saved.
+    // The overlay that asks for a nickname and an avatar, shown over the view with the user; it
+    // calls the callback when the profile was saved. `BBSUserInfoCompletingView` unless a caller
+    // puts another in its place.
     using CompletingOverlay =
         std::function<void(const Ref<BBSUser>& user, const Ref<UIView>& superview, UserCallback callback)>;
     static CompletingOverlay& completingOverlay();

@@ -2,6 +2,7 @@
 // A forum host for the tests: answers every host question from its fields and counts the
 // calls it got.
 
+#include <functional>
 #include <map>
 #include <string>
 
@@ -26,8 +27,14 @@ public:
         ++calls["login"];
         if (callback) callback(user, user != nullptr, user ? std::nullopt : std::optional<std::string>("未登录"));
     }
-    void bbsUpdateUserNickname(const std::string&, const std::string&, const std::string&, UserCallback) override {
+    // The last profile update asked for, answered by `updateAnswer` when one is set.
+    std::vector<std::string> lastUpdate;
+    std::function<void(UserCallback&)> updateAnswer;
+    void bbsUpdateUserNickname(const std::string& nickname, const std::string& avatarID, const std::string& avatarURL,
+                               UserCallback callback) override {
         ++calls["update"];
+        lastUpdate = {nickname, avatarID, avatarURL};
+        if (updateAnswer) updateAnswer(callback);
     }
     bool answersTeacherConfirmation() const override { return teacherConfirmation; }
     bool bbsRequireTeacherConfirmationWithCallback(TeacherCallback, const Ref<UIViewController>&) override {
