@@ -2,7 +2,12 @@
 
 #include <fmt/format.h>
 
+#include "forum/core/BBSURLScheme.h"
 #include "forum/personal/BBSUserInfoCompletingView.h"
+#include "platform/foundation/NSURL.h"
+#include "platform/webkit/WebScriptBridge.h"
+#include "routing/BaseWebViewController.h"
+#include "routing/bridge/WebPageServices.h"
 #include "foundation/statistics/VXLogStat.h"
 #include "platform/foundation/NSNotificationCenter.h"
 #include "platform/foundation/NSUserDefaults.h"
@@ -53,7 +58,35 @@ void BBSFramework::setNavigationBarTintColor(const Ref<UIColor>& tint, const std
 Ref<UIColor> BBSFramework::navigationBarTintColor() const { return barLook().tint; }
 std::optional<Json> BBSFramework::navigationBarTitleTextAttributes() const { return barLook().attributes; }
 
-void BBSFramework::setupActionsWithAction(const Ref<VXAction>& action) { actionsSetUp_ = action != nullptr; }
+void BBSFramework::setupActionsWithAction(const Ref<VXAction>& action) {
+    actionsSetUp_ = action != nullptr;
+    BBSURLScheme::shareInstance()->setupURLSchemeWithAction(action);
+    if (pageEventsInstalled_) return;
+    pageEventsInstalled_ = true;
+    WebPageServices::Extension events;
+    events.addHandlers = [](const Ref<WebScriptBridge>& bridge, const Ref<BaseWebViewController>& page) {
+        sharedInstance()->setupActionsWithScriptBridge(bridge, page);
+    };
+    events.removeHandlers = [](const Ref<WebScriptBridge>& bridge, const Ref<BaseWebViewController>&) {
+        for (const auto& event : BBSURLScheme::bridgeEventNames()) bridge->unregisterHandler(event);
+    };
+    WebPageServices::shareInstance()->extensions.push_back(std::move(events));
+}
+
+void BBSFramework::setupActionsWithScriptBridge(const Ref<WebScriptBridge>& bridge,
+                                                const Ref<UIViewController>& viewController) {
+    if (!bridge) return;
+    Weak<UIViewController> page = viewController;
+    Ref<VXAction> router = BBSURLScheme::shareInstance()->action;
+    for (const auto& event : BBSURLScheme::bridgeEventNames())
+        bridge->registerHandler(event, [page, router, event](const Ref<UIWebView>&, const Json& payload) {
+            auto screen = page.lock();
+            if (!screen || !router) return;
+            auto text = BBSURLScheme::bridgeEventURLString(router, event, payload);
+            auto url = text ? NSURL::URLWithString(*text) : nullptr;
+            if (url) router->sendTotarget(screen, url);
+        });
+}
 
 void BBSFramework::setMessageUnreadCount(long count) {
     NSUserDefaults::standardUserDefaults()->setInteger(count, kUnreadCountKey);
