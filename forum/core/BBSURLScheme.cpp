@@ -50,6 +50,7 @@ Ref<UIViewController> topOf(const Ref<UIViewController>& screen) {
 
 void bbsSetupDismissBarButtonItem(const Ref<UIViewController>& screen) {
     auto base = std::dynamic_pointer_cast<BaseViewController>(screen);
+    if (base) base->view();  // its own bar, which holds its items, comes with its view in a stack
     if (base ? !base->getLeftBarButtonItems().empty() : screen->navigationItem()->leftBarButtonItem() != nullptr) return;
     auto item = make<UIBarButtonItem>();
     item->image = UIImage::imageNamed(BBSViewKit::kBackImage);
@@ -74,8 +75,9 @@ const std::vector<std::string>& BBSURLScheme::actionNames() {
 void BBSURLScheme::setupURLSchemeWithAction(const Ref<VXAction>& router) {
     action = router;
     if (!router) return;
-    // The handlers keep the instance: the actions live as long as the router.
-    auto me = self<BBSURLScheme>();
+    // The instance keeps the router, so the handlers refer back to it weakly; it lives as long
+    // as the process.
+    Weak<BBSURLScheme> me = self<BBSURLScheme>();
     using Open = void (*)(const Ref<BBSURLScheme>&, const Ref<NSObject>&, const Json&);
     const std::pair<const char*, Open> rows[] = {
         {"sns_moderatorRequest", [](const Ref<BBSURLScheme>& s, const Ref<NSObject>& t, const Json& p) { s->moderatorRequest(t, p); }},
@@ -108,7 +110,7 @@ void BBSURLScheme::setupURLSchemeWithAction(const Ref<VXAction>& router) {
     };
     for (const auto& [name, open] : rows)
         router->on(name, [me, open = open](const Ref<NSObject>& target, const std::optional<Json>& data) {
-            open(me, target, data.value_or(Json::object()));
+            if (auto scheme = me.lock()) open(scheme, target, data.value_or(Json::object()));
         });
 }
 
@@ -213,8 +215,9 @@ void BBSURLScheme::gotoTargetViewControllerFrom(const Ref<NSObject>& target, con
     }
     auto presenter = std::dynamic_pointer_cast<UIViewController>(base);
     if (!presenter) return;
+    auto own = make<BaseNavigationController>(pushVC);
     bbsSetupDismissBarButtonItem(pushVC);
-    presenter->presentViewController(make<BaseNavigationController>(pushVC), animated);
+    presenter->presentViewController(own, animated);
 }
 
 Ref<UIViewController> BBSURLScheme::transformTargetViewController(const Ref<NSObject>& target) {

@@ -42,8 +42,10 @@ public:
     }
     void bbsShareWithDictionary(const Json&, const Ref<UIViewController>&) override { ++calls["share"]; }
     void bbsOpenURLString(const std::string&, const Ref<UIViewController>&) override { ++calls["open"]; }
+    // What the host brings up as the forum home (nil: it refuses).
+    Ref<UIViewController> home;
     Ref<UIViewController> bbsNavigateToBBSViewControllerFromViewController(const Ref<UIViewController>&, bool) override {
-        return ++calls["home"], nullptr;
+        return ++calls["home"], home;
     }
     Ref<UIViewController> bbsNavigateToUserHomePageWithUserID(const std::string&, long, const std::string&,
                                                               const Ref<UIViewController>&) override {
