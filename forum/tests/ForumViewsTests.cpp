@@ -282,3 +282,66 @@ TEST_F(ForumWidgetTest, TheErrorViewAndTheUploadVeil) {
 }
 
 }  // namespace
+
+#include "forum/post/BBSValidityViewController.h"
+
+namespace {
+
+class ValidityRecorder : public BBSValidityViewControllerDelegate {
+public:
+    std::vector<std::string> heard;
+    void validityViewController_dateString(const Ref<BBSValidityViewController>&, const std::string& text) override {
+        heard.push_back(text);
+    }
+};
+
+TEST_F(ForumWidgetTest, TheValidityPickerKeepsOneChoiceAndTellsEachAtOnce) {
+    auto recorder = std::make_shared<ValidityRecorder>();
+    auto open = [&](const std::string& current) {
+        auto picker = make<BBSValidityViewController>();
+        picker->validityViewControllerDelegate = recorder;
+        picker->timeString = current;
+        auto navigation = make<UINavigationController>(make<UIViewController>());
+        showWindow(navigation);
+        navigation->pushViewController(picker, false);
+        runUntilIdle();
+        return picker;
+    };
+    auto selected = [](const Ref<BBSValidityViewController>& p) {
+        std::string out;
+        for (const auto& c : p->validityArray) out += (c->isSelected ? "[" : "") + c->content + (c->isSelected ? "]" : "") + " ";
+        return out;
+    };
+    auto picker = open("一个月");
+    EXPECT_EQ(selected(picker), "一周 [一个月] 半年 一年 暂无 ");
+    picker = open("5天");
+    EXPECT_EQ(selected(picker), "一周 一个月 半年 一年 [5天] ");
+    layout();
+    ASSERT_TRUE(tapText("半年"));
+    EXPECT_EQ(selected(picker), "一周 一个月 [半年] 一年 暂无 ");
+    EXPECT_EQ(recorder->heard, std::vector<std::string>{"半年"});
+
+    // Custom days through the alert: two digits at most, zero refused.
+    ASSERT_TRUE(tapText("自定义"));
+    advance(0.5);
+    ASSERT_TRUE(picker->dateTextField);
+    picker->dateTextField->becomeFirstResponder();
+    for (const char* digit : {"1", "2", "3"}) picker->dateTextField->insertText(digit);
+    EXPECT_EQ(picker->dateTextField->text(), "12");
+    EXPECT_TRUE(findViewByText("最多输入两位"));
+    picker->dateTextField->setText("00");
+    ASSERT_TRUE(pressAlertButton("确定"));
+    advance(0.5);
+    EXPECT_TRUE(findViewByText("请输入天数"));
+    EXPECT_EQ(selected(picker), "一周 一个月 [半年] 一年 暂无 ");
+    advance(2.5);
+    ASSERT_TRUE(tapText("自定义"));
+    advance(0.5);
+    picker->dateTextField->setText("7");
+    ASSERT_TRUE(pressAlertButton("确定"));
+    advance(0.5);
+    EXPECT_EQ(selected(picker), "一周 一个月 半年 一年 [7天] ");
+    EXPECT_EQ(recorder->heard, (std::vector<std::string>{"半年", "7天"}));
+}
+
+}  // namespace

@@ -101,6 +101,7 @@ void BBSTableViewController::viewDidLoad() {
     if (!tableView) makeTableView();
     tableView->setDataSource(std::static_pointer_cast<UITableViewDataSource>(self<BBSTableViewController>()));
     tableView->setDelegate(Weak<UITableViewDelegate>(std::static_pointer_cast<UITableViewDelegate>(self<BBSTableViewController>())));
+    if (apiPath().empty()) return;
     Weak<BBSTableViewController> weak = self<BBSTableViewController>();
     UIScrollView_PullToRefresh::addPullToRefreshWithActionHandler(tableView, [weak] {
         if (auto me = weak.lock()) me->reload();
@@ -144,6 +145,7 @@ void BBSTableViewController::pageEnded() {
 }
 
 void BBSTableViewController::load(long cursor) {
+    if (apiPath().empty()) return;
     if (request_) request_->cancel();
     BBSErrorView::removeErrorViewFromView(view());
     auto network = BBSNetwork::sharedInstance();

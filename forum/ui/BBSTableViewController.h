@@ -47,8 +47,9 @@ public:
     // The header mirrors the pull view; the mascot grows with the first 60 points of a pull.
     void updatePullToRefreshState();
 
-    // What a subclass says: its path and its own fields for a cursor, and how a row looks.
-    virtual std::string apiPath() const = 0;
+    // What a subclass says: its path (none: the screen pages nothing and sends no request), its
+    // own fields for a cursor, and how a row looks.
+    virtual std::string apiPath() const { return {}; }
     virtual Json fieldsForCursor(long cursor) const;
     virtual std::string listKey() const { return "list"; }
     virtual void configureCell(const Ref<UITableViewCell>& cell, const Json& row);
