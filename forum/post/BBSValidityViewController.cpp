@@ -52,7 +52,8 @@ void BBSValidityCell::layoutSubviews() {
 
 void BBSValidityCell::setData(const Ref<BBSValidityModel>& model, const std::string& identifier) {
     if (!model) return;
-    selectImageView->setImage(UIImage::imageNamed(model->isSelected ? "ic_check_press_n.png" : "ic_check_nor_n.png"));
+    selectImageView->setImage(model->isSelected ? UIImage::imageNamed("ic_check_press_n.png")
+                                                : UIImage::imageNamed("ic_check_nor_n.png"));
     if (identifier == kPresetIdentifier) timeLabel->setText(model->content);
     else if (validityLabel) validityLabel->setText(model->content);
 }
