@@ -2,6 +2,12 @@
 
 #include <fmt/format.h>
 
+#include "forum/core/BBSURLScheme.h"
+#include "forum/personal/BBSUserInfoCompletingView.h"
+#include "platform/foundation/NSURL.h"
+#include "platform/webkit/WebScriptBridge.h"
+#include "routing/BaseWebViewController.h"
+#include "routing/bridge/WebPageServices.h"
 #include "foundation/statistics/VXLogStat.h"
 #include "platform/foundation/NSNotificationCenter.h"
 #include "platform/foundation/NSUserDefaults.h"
@@ -52,7 +58,35 @@ void BBSFramework::setNavigationBarTintColor(const Ref<UIColor>& tint, const std
 Ref<UIColor> BBSFramework::navigationBarTintColor() const { return barLook().tint; }
 std::optional<Json> BBSFramework::navigationBarTitleTextAttributes() const { return barLook().attributes; }
 
-void BBSFramework::setupActionsWithAction(const Ref<VXAction>& action) { actionsSetUp_ = action != nullptr; }
+void BBSFramework::setupActionsWithAction(const Ref<VXAction>& action) {
+    actionsSetUp_ = action != nullptr;
+    BBSURLScheme::shareInstance()->setupURLSchemeWithAction(action);
+    if (pageEventsInstalled_) return;
+    pageEventsInstalled_ = true;
+    WebPageServices::Extension events;
+    events.addHandlers = [](const Ref<WebScriptBridge>& bridge, const Ref<BaseWebViewController>& page) {
+        sharedInstance()->setupActionsWithScriptBridge(bridge, page);
+    };
+    events.removeHandlers = [](const Ref<WebScriptBridge>& bridge, const Ref<BaseWebViewController>&) {
+        for (const auto& event : BBSURLScheme::bridgeEventNames()) bridge->unregisterHandler(event);
+    };
+    WebPageServices::shareInstance()->extensions.push_back(std::move(events));
+}
+
+void BBSFramework::setupActionsWithScriptBridge(const Ref<WebScriptBridge>& bridge,
+                                                const Ref<UIViewController>& viewController) {
+    if (!bridge) return;
+    Weak<UIViewController> page = viewController;
+    Ref<VXAction> router = BBSURLScheme::shareInstance()->action;
+    for (const auto& event : BBSURLScheme::bridgeEventNames())
+        bridge->registerHandler(event, [page, router, event](const Ref<UIWebView>&, const Json& payload) {
+            auto screen = page.lock();
+            if (!screen || !router) return;
+            auto text = BBSURLScheme::bridgeEventURLString(router, event, payload);
+            auto url = text ? NSURL::URLWithString(*text) : nullptr;
+            if (url) router->sendTotarget(screen, url);
+        });
+}
 
 void BBSFramework::setMessageUnreadCount(long count) {
     NSUserDefaults::standardUserDefaults()->setInteger(count, kUnreadCountKey);
@@ -175,7 +209,9 @@ void BBSFramework::showCompletingOverlay(const Ref<BBSUser>& user, const Ref<UIV
         auto root = window ? window->rootViewController() : nullptr;
         over = root ? root->view() : nullptr;
     }
-    if (auto& overlay = completingOverlay(); overlay && over) overlay(user, over, std::move(callback));
+    if (!over) return;
+    if (auto& overlay = completingOverlay()) overlay(user, over, std::move(callback));
+    else BBSUserInfoCompletingView::completingViewWithUser(user, over, std::move(callback));
 }
 
 void BBSFramework::bbsRequireUpdateUserInfoFromViewController(const Ref<UIViewController>& controller,

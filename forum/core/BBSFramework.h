@@ -13,6 +13,7 @@
 #include "platform/uikit/UIColor.h"
 
 class VXAction;
+class WebScriptBridge;
 class UIView;
 
 class BBSFramework : public NSObject, public BBSUniqueDelegate {
@@ -36,9 +37,13 @@ public:
     std::optional<Json> navigationBarTitleTextAttributes() const;
     static constexpr const char* kBackImageName = "ic_arrow_back_orange_n.png";
 
-    // The forum registers its URL actions on the router.
+    // The forum registers its URL actions on the router, and its bridge events on every web
+    // page from then on.
     void setupActionsWithAction(const Ref<VXAction>& action);
     bool actionsSetUp() const { return actionsSetUp_; }
+    // A page's bridge raises "sns_moderatorRequest", "sns_addThread" and "sns_toThreadBrowse" as
+    // router links with the page as target, while the page lives.
+    void setupActionsWithScriptBridge(const Ref<WebScriptBridge>& bridge, const Ref<UIViewController>& viewController);
 
     // Keeps the count, stores it under "BBSFramework_messageUnreadCount" and announces it on
     // every write, also of the same value.
@@ -76,8 +81,9 @@ public:
     void bbsRequireUpdateUserInfoFromViewController(const Ref<UIViewController>& controller, UserCallback callback);
     void bbsRequireModifyNicknameFromViewController(const Ref<UIViewController>& controller, UserCallback callback);
     void bbsRequireModifyAvatarFromViewController(const Ref<UIViewController>& controller, UserCallback callback);
-    // The overlay that asks for a nickname and an avatar (the personal pages provide it): shown
-    // over the view with the user; it calls the callback when the profile was saved.
+    // The overlay that asks for a nickname and an avatar, shown over the view with the user; it
+    // calls the callback when the profile was saved. `BBSUserInfoCompletingView` unless a caller
+    // puts another in its place.
     using CompletingOverlay =
         std::function<void(const Ref<BBSUser>& user, const Ref<UIView>& superview, UserCallback callback)>;
     static CompletingOverlay& completingOverlay();
@@ -89,4 +95,5 @@ private:
 
     std::weak_ptr<BBSUniqueDelegate> uniqueDelegate_;
     bool actionsSetUp_ = false;
+    bool pageEventsInstalled_ = false;
 };

@@ -1,6 +1,7 @@
 #include "forum/core/BBSViewController.h"
 
 #include "app/Base/AppNotifications.h"
+#include "forum/core/BBSGuideView.h"
 #include "forum/core/BBSFramework.h"
 #include "forum/groups/BBSGroupPages.h"
 #include "forum/ui/BBSViewKit.h"
@@ -8,9 +9,11 @@
 #include "foundation/statistics/VXLogStat.h"
 #include "platform/foundation/NSNotificationCenter.h"
 #include "platform/foundation/NSOperationQueue.h"
+#include "platform/uikit/UIApplication.h"
 #include "platform/uikit/UIBarButtonItem.h"
 #include "platform/uikit/UIImageView.h"
 #include "platform/uikit/UINavigationController.h"
+#include "platform/uikit/UIWindow.h"
 #include "ui/base/hud/HUDView.h"
 
 namespace {
@@ -81,6 +84,24 @@ void BBSViewController::viewDidLoad() {
             if (auto home = weak.lock()) home->messageUnreadCountDidChangeWithNotification();
         },
         BBSMessageUnreadCountDidChangeNotification, BBSFramework::sharedInstance());
+}
+
+void BBSViewController::viewDidAppear(bool animated) {
+    BaseViewController::viewDidAppear(animated);
+    tryToShowGuide();
+}
+
+void BBSViewController::tryToShowGuide() {
+    auto app = UIApplication::sharedApplication();
+    Ref<UIWindow> window = app->keyWindow();
+    if (auto delegate = app->currentDelegate()) {
+        if (auto own = delegate->window()) window = own;
+    }
+    if (!window) return;
+    // A guide still waiting on the window is not laid over a second time.
+    for (const auto& sub : window->subviews())
+        if (std::dynamic_pointer_cast<BBSGuideView>(sub)) return;
+    BBSGuideView::showGuideViewForPersonalButton(myBBSBarButton, messagesButton, window);
 }
 
 void BBSViewController::viewWillAppear(bool animated) {

@@ -31,7 +31,10 @@ public:
 
     void viewDidLoad() override;
     void viewWillAppear(bool animated) override;
+    void viewDidAppear(bool animated) override;
     void viewDidLayoutSubviews() override;
+    // The two-step guide over the main window, until it was completed once.
+    void tryToShowGuide();
     // The badge text for a count: "" at 0 or less, else min(count, 99).
     static std::string badgeText(long count);
     void messageUnreadCountDidChangeWithNotification();

@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include "forum/core/BBSFramework.h"
+#include "forum/thread/BBSArticleDetailsViewController.h"
 #include "forum/ui/BBSViewKit.h"
 #include "platform/uikit/UINavigationController.h"
 #include "ui/base/hud/HUDView.h"
@@ -12,6 +13,19 @@ void BBSGroupsTableViewController::didSelectRow(const Json& row) {
     page->groupName = jsonText(row, "name");
     if (auto navigation = navigationController()) navigation->pushViewController(page, true);
 }
+
+// A listed thread opens its thread page; its id is the list row's "id".
+void openListedThread(const Ref<UIViewController>& list, const Json& row) {
+    auto page = make<BBSArticleDetailsViewController>();
+    page->threadId = jsonLong(row, "id");
+    if (auto navigation = list->navigationController()) navigation->pushViewController(page, true);
+}
+
+void BBSHotPostsTableViewController::didSelectRow(const Json& row) {
+    openListedThread(self<BBSHotPostsTableViewController>(), row);
+}
+
+void BBSGroupTabsViewController::didSelectRow(const Json& row) { openListedThread(self<BBSGroupTabsViewController>(), row); }
 
 void BBSGroupTabsViewController::viewDidLoad() {
     BBSTableViewController::viewDidLoad();

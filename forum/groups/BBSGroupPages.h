@@ -5,6 +5,9 @@
 #include "forum/post/BBSPostTopicViewController.h"
 #include "forum/ui/BBSTableViewController.h"
 
+// Opens a listed thread's page on the list's stack.
+void openListedThread(const Ref<UIViewController>& list, const Json& row);
+
 class BBSGroupsTableViewController : public BBSTableViewController {
 public:
     std::string apiPath() const override { return "/forum/groupList"; }
@@ -17,6 +20,7 @@ class BBSHotPostsTableViewController : public BBSTableViewController {
 public:
     using BBSTableViewController::BBSTableViewController;
     std::string apiPath() const override { return "/forum/hotThread"; }
+    void didSelectRow(const Json& row) override;
     void customNavigationBar() override {}
 };
 
@@ -30,6 +34,7 @@ public:
     void viewDidLoad() override;
     std::string apiPath() const override { return "/forum/threadBrowse"; }
     Json fieldsForCursor(long cursor) const override;
+    void didSelectRow(const Json& row) override;
     // The post button: a login first, then the composer for this group.
     void postThread();
     void postTopicViewController_isSucesess(const Ref<BBSPostTopicViewController>&, bool success) override;

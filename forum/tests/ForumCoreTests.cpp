@@ -9,6 +9,7 @@
 
 #include "forum/core/BBSDiskOperateUtil.h"
 #include "forum/core/BBSFramework.h"
+#include "forum/core/BBSGuideView.h"
 #include "forum/core/BBSNetwork.h"
 #include "forum/core/BBSViewController.h"
 #include "forum/tests/ForumTestHost.h"
@@ -273,6 +274,42 @@ TEST_F(ForumCoreTest, TheRegisteredHomeShowsItsPagesAndTheUnreadBadge) {
     navigation.reset();
     home.reset();
     screen.reset();
+    advance(1);
+}
+
+TEST_F(ForumCoreTest, TheGuidePointsAtTheBarButtonsAndTwoTouchesEndItForGood) {
+    registerForumScreens();
+    auto home = std::dynamic_pointer_cast<MyBBSViewController>(kMyBBSViewController.make(false));
+    auto navigation = make<UINavigationController>(make<UIViewController>());
+    auto window = showWindow(navigation);
+    navigation->pushViewController(home, false);
+    runUntilIdle();
+    layout();
+    auto guide = findViewOfClass<BBSGuideView>();
+    ASSERT_TRUE(guide);
+    EXPECT_EQ(guide->superview(), window);
+    EXPECT_FALSE(guide->personalImageView->isHidden());
+    EXPECT_TRUE(guide->messagesImageView->isHidden());
+    // The first arrow sits at the my-forum button (right half: its right edge in line with it).
+    const CGRect button = home->myBBSBarButton->convertRectToView(home->myBBSBarButton->bounds(), window);
+    EXPECT_EQ(CGRectGetMaxX(guide->personalImageView->frame()), CGRectGetMaxX(button));
+    EXPECT_EQ(guide->personalImageView->frame().origin.y, std::max<CGFloat>(button.origin.y, 5));
+
+    tap(guide);
+    EXPECT_TRUE(guide->personalImageView->isHidden());
+    EXPECT_FALSE(guide->messagesImageView->isHidden());
+    EXPECT_FALSE(NSUserDefaults::standardUserDefaults()->boolForKey("BBSGuide_wasShown"));
+    tap(guide);
+    EXPECT_FALSE(guide->superview());
+    EXPECT_TRUE(NSUserDefaults::standardUserDefaults()->boolForKey("BBSGuide_wasShown"));
+
+    // Never again, also on a later appearance.
+    navigation->pushViewController(make<UIViewController>(), false);
+    navigation->popViewControllerAnimated(false);
+    runUntilIdle();
+    EXPECT_FALSE(findViewOfClass<BBSGuideView>());
+    navigation.reset();
+    home.reset();
     advance(1);
 }
 

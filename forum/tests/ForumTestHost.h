@@ -2,6 +2,7 @@
 // A forum host for the tests: answers every host question from its fields and counts the
 // calls it got.
 
+#include <functional>
 #include <map>
 #include <string>
 
@@ -26,8 +27,14 @@ public:
         ++calls["login"];
         if (callback) callback(user, user != nullptr, user ? std::nullopt : std::optional<std::string>("未登录"));
     }
-    void bbsUpdateUserNickname(const std::string&, const std::string&, const std::string&, UserCallback) override {
+    // The last profile update asked for, answered by `updateAnswer` when one is set.
+    std::vector<std::string> lastUpdate;
+    std::function<void(UserCallback&)> updateAnswer;
+    void bbsUpdateUserNickname(const std::string& nickname, const std::string& avatarID, const std::string& avatarURL,
+                               UserCallback callback) override {
         ++calls["update"];
+        lastUpdate = {nickname, avatarID, avatarURL};
+        if (updateAnswer) updateAnswer(callback);
     }
     bool answersTeacherConfirmation() const override { return teacherConfirmation; }
     bool bbsRequireTeacherConfirmationWithCallback(TeacherCallback, const Ref<UIViewController>&) override {
@@ -35,8 +42,10 @@ public:
     }
     void bbsShareWithDictionary(const Json&, const Ref<UIViewController>&) override { ++calls["share"]; }
     void bbsOpenURLString(const std::string&, const Ref<UIViewController>&) override { ++calls["open"]; }
+    // What the host brings up as the forum home (nil: it refuses).
+    Ref<UIViewController> home;
     Ref<UIViewController> bbsNavigateToBBSViewControllerFromViewController(const Ref<UIViewController>&, bool) override {
-        return ++calls["home"], nullptr;
+        return ++calls["home"], home;
     }
     Ref<UIViewController> bbsNavigateToUserHomePageWithUserID(const std::string&, long, const std::string&,
                                                               const Ref<UIViewController>&) override {

@@ -1,19 +1,125 @@
 #include "forum/ui/BBSTableViewController.h"
 
+#include "forum/ui/BBSErrorView.h"
 #include "forum/ui/BBSViewKit.h"
 #include "forum/ui/UIColor+BBS.h"
 #include "platform/uikit/UITableViewCell.h"
 #include "ui/base/hud/HUDView.h"
+#include "ui/base/refresh/UIScrollView+PullToRefresh.h"
+
+namespace {
+constexpr CGFloat kForumPullHeight = 60;
+}
+
+BBSTableViewController::~BBSTableViewController() {
+    if (request_) request_->cancel();
+    if (tableView) tableView->contentOffsetKVO.removeObservers(this);
+}
+
+void BBSTableViewController::makeTableView() {
+    tableView = make<BBSTableView>(CGRect{}, style_);
+    if (style_ == UITableViewStyleGrouped)
+        tableView->setBackgroundColor(UIColor::whiteColor());
+    else
+        tableView->setTableFooterView(make<UIView>());
+    view()->addSubview(tableView);
+    UIScrollView_PullToRefresh::addPullToRefreshWithActionHandler(tableView, nullptr);
+    refreshHeaderView = make<BBS_BaseRefreshHeaderView>(CGRect{0, 0, view()->bounds().size.width, kForumPullHeight});
+    if (auto pull = UIScrollView_PullToRefresh::pullToRefreshView(tableView))
+        pull->setCustomView(refreshHeaderView, PullToRefreshStateAll);
+    observeContentOffset();
+    UIScrollView_PullToRefresh::setShowsPullToRefresh(tableView, false);
+    tableView->separatorStyle = UITableViewCellSeparatorStyleSingleLine;
+    tableView->separatorColor = UIColor_VXCommon::bbs_grey_200();
+    tableView->separatorInset = {0, 10, 0, 0};
+}
+
+// One push past the end starts at most one load-more; the next waits until the list is back
+// within its bounds or pulled at the top.
+void BBSTableViewController::observeContentOffset() {
+    Weak<BBSTableViewController> weak = self<BBSTableViewController>();
+    tableView->contentOffsetKVO.observe(self<BBSTableViewController>(), [weak](const CGPoint&, const CGPoint&) {
+        auto me = weak.lock();
+        if (!me || !me->tableView || !me->tableView->window()) return;
+        auto table = me->tableView;
+        const CGFloat bounce = table->bounceAmount();
+        if (bounce < 0) {
+            table->loadedMoreForCurrentBouncing = false;
+            me->updatePullToRefreshState();
+        } else if (bounce > 0) {
+            if (table->scrollUpToLoadMoreEnabled && !table->isLoadingMore() && !table->loadedMoreForCurrentBouncing) {
+                table->setLoadingMore(true);
+                table->loadedMoreForCurrentBouncing = true;
+            }
+        } else {
+            table->loadedMoreForCurrentBouncing = false;
+        }
+    });
+}
+
+void BBSTableViewController::updatePullToRefreshState() {
+    if (!tableView || !UIScrollView_PullToRefresh::showsPullToRefresh(tableView)) return;
+    auto pull = UIScrollView_PullToRefresh::pullToRefreshView(tableView);
+    if (!pull) return;
+    refreshHeaderView->setState(static_cast<unsigned long>(pull->state()));
+    const CGFloat top = tableView->contentInset().top, y = tableView->contentOffset().y;
+    if (refreshHeaderView->state() == 0 && tableView->isDragging()) {
+        if (y >= pull->frame().origin.y - top) {
+            const CGFloat s = (-top - y) / kForumPullHeight * 0.4 + 0.6;
+            refreshHeaderView->arrowImage()->setTransform(CGAffineTransformMakeScale(s, s));
+        }
+        return;
+    }
+    refreshHeaderView->arrowImage()->setTransform(CGAffineTransformIdentity);
+}
+
+bool BBSTableViewController::isReloading() const {
+    auto pull = tableView ? UIScrollView_PullToRefresh::pullToRefreshView(tableView) : nullptr;
+    return pull && (pull->state() == PullToRefreshStateLoading || pull->state() == PullToRefreshStateTriggered);
+}
+
+void BBSTableViewController::startReloading() {
+    if (!tableView || !UIScrollView_PullToRefresh::showsPullToRefresh(tableView) || isReloading()) return;
+    if (auto pull = UIScrollView_PullToRefresh::pullToRefreshView(tableView)) pull->startAnimating();
+}
+
+void BBSTableViewController::stopReloading() {
+    if (auto pull = tableView ? UIScrollView_PullToRefresh::pullToRefreshView(tableView) : nullptr) pull->stopAnimating();
+}
+
+void BBSTableViewController::startLoadingMore() {
+    if (tableView && tableView->scrollUpToLoadMoreEnabled && !tableView->isLoadingMore()) tableView->setLoadingMore(true);
+}
+
+void BBSTableViewController::stopLoadingMore() {
+    if (tableView) tableView->setLoadingMore(false);
+}
 
 void BBSTableViewController::viewDidLoad() {
     BaseViewController::viewDidLoad();
     view()->setBackgroundColor(UIColor_VXCommon::bbs_grey_100());
-    tableView = make<UITableView>(view()->bounds(), style_);
-    tableView->setBackgroundColor(UIColor_VXCommon::bbs_grey_100());
+    if (!tableView) makeTableView();
     tableView->setDataSource(std::static_pointer_cast<UITableViewDataSource>(self<BBSTableViewController>()));
     tableView->setDelegate(Weak<UITableViewDelegate>(std::static_pointer_cast<UITableViewDelegate>(self<BBSTableViewController>())));
-    view()->addSubview(tableView);
+    if (apiPath().empty()) return;
+    Weak<BBSTableViewController> weak = self<BBSTableViewController>();
+    UIScrollView_PullToRefresh::addPullToRefreshWithActionHandler(tableView, [weak] {
+        if (auto me = weak.lock()) me->reload();
+    });
+    tableView->scrollUpToLoadMoreEnabled = true;
+    tableView->scrollUpToLoadMoreCallback = [weak] {
+        auto me = weak.lock();
+        if (!me) return;
+        if (me->loading() || !me->hasMore) me->stopLoadingMore();
+        else me->loadMore();
+    };
     reload();
+}
+
+void BBSTableViewController::viewWillAppear(bool animated) {
+    BaseViewController::viewWillAppear(animated);
+    if (clearsSelectionOnViewWillAppear && tableView)
+        for (const auto& path : tableView->indexPathsForSelectedRows()) tableView->deselectRowAtIndexPath(path, animated);
 }
 
 void BBSTableViewController::viewWillLayoutSubviews() {
@@ -33,15 +139,31 @@ void BBSTableViewController::loadMore() {
     if (hasMore && !loading()) load(nextCursor);
 }
 
+void BBSTableViewController::pageEnded() {
+    stopReloading();
+    stopLoadingMore();
+}
+
 void BBSTableViewController::load(long cursor) {
+    if (apiPath().empty()) return;
+    if (request_) request_->cancel();
+    BBSErrorView::removeErrorViewFromView(view());
     auto network = BBSNetwork::sharedInstance();
     Weak<BBSTableViewController> weak = self<BBSTableViewController>();
+    auto showEmpty = [weak] {
+        auto me = weak.lock();
+        if (!me || !me->rows.empty()) return;
+        BBSErrorView::showErrorViewInViewController(me, BBSErrorView::kEmptyData, [weak](const Ref<BBSErrorView>&) {
+            if (auto again = weak.lock()) again->reload();
+        });
+    };
     request_ = network->sendRequest(
         network->requestParamsWithAPIPath(apiPath(), fieldsForCursor(cursor), 1),
-        [weak, cursor](const Json& reply, const Json&, const Ref<VXCNRequestParams>&, const BBSNetwork::Failure& failure) {
+        [weak, cursor, showEmpty](const Json& reply, const Json&, const Ref<VXCNRequestParams>& request,
+                                  const BBSNetwork::Failure& failure) {
             auto me = weak.lock();
             if (!me) return;
-            if (jsonLong(reply, "code") != BBSReplyCode::success) return failure(nullptr, nullptr);
+            if (jsonLong(reply, "code") != BBSReplyCode::success) return failure(nullptr, request);
             me->request_ = nullptr;
             const Json& result = jsonValue(reply, "result");
             if (cursor == 1) me->rows = Json::array();
@@ -50,13 +172,18 @@ void BBSTableViewController::load(long cursor) {
                 for (const auto& row : list) me->rows.push_back(row);
             me->hasMore = jsonLong(result, "has_more") != 0;
             me->nextCursor = jsonLong(result, "next_cursor", cursor + 1);
+            me->tableView->scrollUpToLoadMoreEnabled = me->hasMore;
+            me->pageEnded();
             me->tableView->reloadData();
+            showEmpty();
         },
-        [weak](const Ref<NSError>&, const Ref<VXCNRequestParams>&) {
+        [weak, showEmpty](const Ref<NSError>&, const Ref<VXCNRequestParams>&) {
             auto me = weak.lock();
             if (!me) return;
             me->request_ = nullptr;
-            HUDView::showMessage("加载失败", me->view());
+            me->pageEnded();
+            if (me->rows.empty()) showEmpty();
+            else HUDView::showMessage("加载失败", me->view());
         });
 }
 
@@ -86,9 +213,4 @@ Ref<UITableViewCell> BBSTableViewController::tableView_cellForRowAtIndexPath(con
 void BBSTableViewController::tableView_didSelectRowAtIndexPath(const Ref<UITableView>& table, const NSIndexPath& path) {
     table->deselectRowAtIndexPath(path, true);
     if (path.row >= 0 && path.row < static_cast<long>(rows.size())) didSelectRow(rows[static_cast<size_t>(path.row)]);
-}
-
-void BBSTableViewController::scrollViewDidEndDragging_willDecelerate(const Ref<UIScrollView>& scrollView, bool) {
-    CGFloat bottom = scrollView->contentOffset().y + scrollView->bounds().size.height;
-    if (bottom >= scrollView->contentSize().height) loadMore();
 }

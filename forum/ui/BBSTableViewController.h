@@ -1,33 +1,55 @@
 #pragma once
-// The base of the forum's list screens: one table of rows loaded by cursor from a forum path
-// (the reply's "result" holds "list", "has_more" and "next_cursor"); cursor 1 replaces the rows,
-// later pages append. Dragging past the end asks for the next page once per drag while more are
-// offered and no load runs.
+// The base of the forum's list screens: one forum table filling the screen (under its own bar),
+// the mascot's pull-down header, one load-more per push past the end, and the selection cleared
+// whenever the screen comes into view. The forum's group lists share one paging here: rows
+// loaded by cursor from a forum path (the reply's "result" holds the list, "has_more" and
+// "next_cursor"); cursor 1 replaces the rows, later pages append; an empty list that failed or
+// came back empty shows the error view, whose tap loads again.
 
 #include <string>
 
 #include "forum/core/BBSNetwork.h"
-#include "platform/uikit/UITableView.h"
+#include "forum/ui/BBSTableView.h"
 #include "ui/base/BaseViewController.h"
 
 class BBSTableViewController : public BaseViewController, public UITableViewDataSource, public UITableViewDelegate {
 public:
     explicit BBSTableViewController(UITableViewStyle style = UITableViewStylePlain) : style_(style) {}
+    ~BBSTableViewController() override;
 
-    Ref<UITableView> tableView;
+    Ref<BBSTableView> tableView;
+    Ref<BBS_BaseRefreshHeaderView> refreshHeaderView;
+    bool clearsSelectionOnViewWillAppear = true;
+    long style() const { return style_; }
     Json rows = Json::array();
     long nextCursor = 1;
     bool hasMore = false;
     bool loading() const { return request_ != nullptr; }
 
     void viewDidLoad() override;
+    void viewWillAppear(bool animated) override;
     void viewWillLayoutSubviews() override;
     // Loads from cursor 1 (again).
     void reload();
     void loadMore();
 
-    // What a subclass says: its path and its own fields for a cursor, and how a row looks.
-    virtual std::string apiPath() const = 0;
+    // The pull-down is triggered or loading.
+    bool isReloading() const;
+    void startReloading();
+    void stopReloading();
+    bool isScrollUpToLoadMoreEnabled() const { return tableView && tableView->scrollUpToLoadMoreEnabled; }
+    void setScrollUpToLoadMoreEnabled(bool enabled) {
+        if (tableView) tableView->scrollUpToLoadMoreEnabled = enabled;
+    }
+    bool isLoadingMore() const { return tableView && tableView->isLoadingMore(); }
+    void startLoadingMore();
+    void stopLoadingMore();
+    // The header mirrors the pull view; the mascot grows with the first 60 points of a pull.
+    void updatePullToRefreshState();
+
+    // What a subclass says: its path (none: the screen pages nothing and sends no request), its
+    // own fields for a cursor, and how a row looks.
+    virtual std::string apiPath() const { return {}; }
     virtual Json fieldsForCursor(long cursor) const;
     virtual std::string listKey() const { return "list"; }
     virtual void configureCell(const Ref<UITableViewCell>& cell, const Json& row);
@@ -39,12 +61,14 @@ public:
         return rowHeight;
     }
     void tableView_didSelectRowAtIndexPath(const Ref<UITableView>& table, const NSIndexPath& path) override;
-    void scrollViewDidEndDragging_willDecelerate(const Ref<UIScrollView>& scrollView, bool decelerate) override;
 
     CGFloat rowHeight = 64;
 
 private:
+    void makeTableView();
+    void observeContentOffset();
     void load(long cursor);
+    void pageEnded();
     UITableViewStyle style_;
     Ref<VXCNNetRequestOperation> request_;
 };

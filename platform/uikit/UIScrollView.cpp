@@ -35,8 +35,18 @@ void UIScrollView::setFrame(CGRect frame) {
     frameKVO.set(this->frame());
 }
 
+namespace {
+// Set while a drag applies the finger's move; any other change of the offset during a drag
+// moves the place the drag continues from, so the finger goes on from the new offset.
+bool gApplyingDragMove = false;
+}  // namespace
+
 void UIScrollView::setContentOffset(CGPoint offset) {
     CGRect b = bounds();
+    if (dragging_ && !gApplyingDragMove) {
+        dragStartOffset_.x += offset.x - b.origin.x;
+        dragStartOffset_.y += offset.y - b.origin.y;
+    }
     if (b.origin == offset) {
         contentOffsetKVO.set(offset);  // observers hear every set, as KVO does
         return;
@@ -182,7 +192,11 @@ void UIScrollView::dragBy(CGVector translation) {
     CGPoint wanted{dragStartOffset_.x - (canX ? translation.dx : 0), dragStartOffset_.y - (canY ? translation.dy : 0)};
     CGPoint limit = clamped(wanted);
     CGPoint offset = bounces ? CGPoint{limit.x + (wanted.x - limit.x) / 2, limit.y + (wanted.y - limit.y) / 2} : limit;
-    if (offset != contentOffset()) setContentOffset(offset);
+    if (offset != contentOffset()) {
+        gApplyingDragMove = true;
+        setContentOffset(offset);
+        gApplyingDragMove = false;
+    }
 }
 
 CGPoint UIScrollView::targetForRelease(CGPoint velocity) const {

@@ -89,7 +89,7 @@ std::shared_ptr<ForumRoutes> ForumRoutes::install(SandboxServer& server) {
                                       {"is_top", seed.value("is_top", false)},
                                       {"time_tip", "2小时前"},
                                       {"photo_list", photos},
-                                      {"m_url", "{{base}}/pages/forum-thread.html?id=" + std::to_string(id)}});
+                                      {"m_url", "{{base}}/forum/threadBody?thread_id=" + std::to_string(id)}});
         }
         for (const auto& g : data.value("muted_groups", nlohmann::json::array())) state->muted.insert(g.get<long>());
     }
@@ -142,9 +142,60 @@ std::shared_ptr<ForumRoutes> ForumRoutes::install(SandboxServer& server) {
                                {"is_top", false},
                                {"time_tip", "刚刚"},
                                {"photo_list", photos},
-                               {"m_url", "{{base}}/pages/forum-thread.html?id=" + std::to_string(id)}};
+                               {"m_url", "{{base}}/forum/threadBody?thread_id=" + std::to_string(id)}};
         state->threads.insert(state->threads.begin(), thread);
         return forumAnswer(s, 1, "发布成功", {{"thread_id", id}});
+    });
+    // One thread with its floors, by id; the floors are the replies the sample data gives.
+    server.route("POST", "/forum/postBrowse", [state, s](const SandboxRequest& r) {
+        long id = number(r.field("thread_id"), -1);
+        std::lock_guard<std::mutex> guard(state->lock);
+        for (const auto& thread : state->threads) {
+            if (thread.value("id", 0L) != id) continue;
+            nlohmann::json shown = listed(thread);
+            shown["thread_id"] = id;
+            return forumAnswer(s, 1, "",
+                               {{"thread", shown},
+                                {"post_list", {{"list", nlohmann::json::array()}, {"page", 0}, {"has_more", 0}}},
+                                {"good_list", nlohmann::json::array()},
+                                {"is_admin", 0}});
+        }
+        return forumAnswer(s, 610008, "帖子已删除");
+    });
+    // A thread's body as its mobile page: the text in paragraphs, then the photos.
+    server.route("GET", "/forum/threadBody", [state, s](const SandboxRequest& r) {
+        long id = number(r.field("thread_id"), -1);
+        auto escaped = [](const std::string& text) {
+            std::string out;
+            for (char c : text) {
+                switch (c) {
+                    case '<': out += "&lt;"; break;
+                    case '>': out += "&gt;"; break;
+                    case '&': out += "&amp;"; break;
+                    case '"': out += "&quot;"; break;
+                    case '\n': out += "</p><p>"; break;
+                    default: out += c;
+                }
+            }
+            return out;
+        };
+        std::lock_guard<std::mutex> guard(state->lock);
+        for (const auto& thread : state->threads) {
+            if (thread.value("id", 0L) != id) continue;
+            std::string html =
+                "<!DOCTYPE html><html><head><meta charset=\"utf-8\"><meta name=\"viewport\" content=\"width=device-width\">"
+                "<style>body{margin:0;font:16px sans-serif;color:#424242;line-height:1.6}img{width:100%;margin:6px 0}"
+                "a{color:#ff6c00}</style></head><body><p>" +
+                escaped(thread.value("content", "")) + "</p>";
+            for (const auto& photo : thread.value("photo_list", nlohmann::json::array()))
+                html += "<img src=\"" + escaped(photo.value("photo_image", "")) + "\">";
+            html += "<p><a href=\"{{base}}/pages/news-article.html\">更多学习资料</a></p></body></html>";
+            const std::string token = "{{base}}", base = s->baseURL();
+            for (size_t at = html.find(token); at != std::string::npos; at = html.find(token, at + base.size()))
+                html.replace(at, token.size(), base);
+            return SandboxReply{200, "text/html; charset=utf-8", html, {}};
+        }
+        return SandboxReply{404, "text/html; charset=utf-8", "<html><body>帖子不存在</body></html>", {}};
     });
     return routes;
 }

@@ -1,7 +1,7 @@
 #pragma once
 // The sandbox's forum: groups and banners, the hot threads by cursor, a group's threads by cursor,
-// and new threads. A new thread joins its group's list and the hot list at their heads; the user
-// is muted in the groups the data marks so (610009), and a test may set the profile state the
+// new threads, and a thread with its floors and its body page (HTML, by thread id). A new thread
+// joins its group's list and the hot list at their heads; the user is muted in the groups the data marks so (610009), and a test may set the profile state the
 // server reports for the next threads (nickname taken: 800053, 800054; no avatar: 800055).
 
 #include <memory>

@@ -53,6 +53,7 @@
 #include "wallet/VXCouponAnimationView.h"
 #include "forum/core/BBSFramework.h"
 #include "forum/core/BBSViewController.h"
+#include "forum/thread/BBSArticleDetailsViewController.h"
 #include "im/core/Models/IMMessage.h"
 #include "im/core/Models/IMMessageBody.h"
 #include "video/download/VXPDownloadManager.h"
@@ -1071,6 +1072,36 @@ TEST_F(AppDelegateTest, ForumHomeOnlyFromARootScreen) {
     auto again = delegate->bbsNavigateToBBSViewControllerFromViewController(nullptr, false);
     EXPECT_TRUE(!again || again == home);
     EXPECT_EQ(nav->viewControllers().size(), depth);
+}
+
+// The app's own registrations: the discover tab's 社区 row opens the forum home, and a forum link
+// opened from the home tab pushes the thread page on the forum home's stack.
+TEST_F(AppDelegateTest, TheCommunityRowOpensTheForumHomeAndAForumLinkGoesOnItsStack) {
+    returningUser(true);
+    ASSERT_TRUE(start());
+    advance(0.5);
+    ASSERT_TRUE(tapText("发现"));
+    advance(0.5);
+    layout();
+    ASSERT_TRUE(tapText("社区"));
+    advance(1);
+    auto discover = std::dynamic_pointer_cast<UINavigationController>(delegate->mainController->selectedViewController());
+    ASSERT_TRUE(discover);
+    ASSERT_TRUE(std::dynamic_pointer_cast<MyBBSViewController>(discover->topViewController()));
+    EXPECT_FALSE(std::dynamic_pointer_cast<MyBBSViewController>(discover->topViewController())->showInTabBarController());
+    delegate->mainController->setSelectedIndex(0);  // the forum home hides the tab bar
+    advance(0.5);
+    auto homeStack = std::dynamic_pointer_cast<UINavigationController>(delegate->mainController->selectedViewController());
+    ASSERT_TRUE(homeStack);
+    VXSURLScheme::sendTotarget_handleWithUrl(homeStack->topViewController(),
+                                             "diziruzeziv://o.c?a=sns_toThreadInfo&thread_id=5002");
+    advance(1);
+    EXPECT_EQ(delegate->mainController->selectedIndex(), 2u);
+    auto page = std::dynamic_pointer_cast<BBSArticleDetailsViewController>(discover->topViewController());
+    ASSERT_TRUE(page);
+    EXPECT_EQ(page->threadId, 5002);
+    ASSERT_TRUE(runUntil([&] { return page->thread != nullptr; }));
+    EXPECT_TRUE(findViewByText("鸡兔同笼的三种解法", page->view()));
 }
 
 }  // namespace

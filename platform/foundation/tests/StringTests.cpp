@@ -157,3 +157,25 @@ TEST(NSStringQuery, FieldsSplitAndDecodeInOrder) {
     };
     for (const auto& [query, fields] : cases) EXPECT_EQ(NSString_queryFields(query), fields) << query;
 }
+
+#include "platform/foundation/NSString+CaseInsensitive.h"
+
+TEST(StringCaseInsensitive, FindsTheFirstOccurrenceInUTF16UnitsOfTheText) {
+    struct Case {
+        const char* text;
+        const char* search;
+        NSRange expected;
+    };
+    const Case cases[] = {
+        {"看 Quorvel 和 quorvel", "QUORVEL", {2, 7}},
+        {"😀abc ABC", "abc", {2, 3}},
+        {"Straße", "STRASSE", {0, 6}},
+        {"没有", "x", {NSNotFound, 0}},
+        {"abc", "", {NSNotFound, 0}},
+    };
+    for (const auto& c : cases) {
+        NSRange found = NSString_rangeOfStringCaseInsensitive(c.text, c.search);
+        EXPECT_EQ(found.location, c.expected.location) << c.text;
+        EXPECT_EQ(found.length, c.expected.length) << c.text;
+    }
+}

@@ -290,6 +290,9 @@ bool ScriptDriver::tapView(const Ref<UIView>& view) {
 }
 
 bool ScriptDriver::tapAt(const Ref<UIWindow>& w, CGPoint p) {
+    // The touch keeps its view for the whole tap, so a view that removes itself on the touch
+    // (a guide that goes at its last step) still took it.
+    Ref<UIView> hit = w->hitTest(w->convertPointFromView(p, nullptr), nullptr);
     auto touch = make<UITouch>();
     touch->phase = UITouchPhaseBegan;
     touch->timestamp = PlatformClock::now();

@@ -53,3 +53,11 @@ TEST_F(DeviceTest, VendorIdentifierIsOnePerInstallation) {
 }
 
 }  // namespace
+
+#include "platform/uikit/UIAccessibility+VoiceOver.h"
+
+TEST_F(DeviceTest, TheScreenReaderRunsOnlyWhereTheDeviceSaysSo) {
+    EXPECT_FALSE(UIAccessibilityIsVoiceOverRunning());
+    Settings::shared()->set("device.voiceOverRunning", true);
+    EXPECT_TRUE(UIAccessibilityIsVoiceOverRunning());
+}

@@ -165,3 +165,17 @@ TEST_F(ScrollViewTest, NewInsetsMoveARestingOffsetIntoRange) {
 
 }  // namespace
 
+
+TEST_F(ScrollViewTest, AnOffsetSetDuringADragIsWhereTheFingerGoesOnFrom) {
+    scroll->setContentOffset({320, 0});
+    scroll->touchDown();
+    scroll->dragBy({-40, 0});
+    EXPECT_EQ(scroll->contentOffset(), CGPointMake(360, 0));
+    // A looping carousel moves the offset by whole pages while the finger stays down.
+    scroll->setContentOffset({40, 0});
+    scroll->dragBy({-60, 0});
+    EXPECT_EQ(scroll->contentOffset(), CGPointMake(60, 0));
+    scroll->touchUp({0, 0});
+    ScrollDriving::settle(scroll);
+    EXPECT_EQ(scroll->contentOffset(), CGPointMake(0, 0));
+}

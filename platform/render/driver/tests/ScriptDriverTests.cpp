@@ -187,6 +187,26 @@ TEST_F(ScriptDriverTest, TapAtAPointTouchesWhatShowsThere) {
     EXPECT_EQ(nav->topViewController(), second);
 }
 
+// A cover that goes at the touch that reaches it (a guide's last step).
+class SelfRemovingCover : public UIView {
+public:
+    using UIView::UIView;
+    void touchesBegan(const UITouchSet&, const Ref<UIEvent>&) override { removeFromSuperview(); }
+};
+
+TEST_F(ScriptDriverTest, ATapAtAPointOnAViewThatGoesAtTheTouchStillTakes) {
+    auto window = nav->view()->window();
+    ASSERT_TRUE(window);
+    Weak<UIView> cover;
+    {
+        auto made = make<SelfRemovingCover>(window->bounds());
+        window->addSubview(made);
+        cover = made;
+    }
+    ASSERT_TRUE(driver->run("tap 100 300")) << driver->error();
+    EXPECT_TRUE(cover.expired());
+}
+
 TEST_F(ScriptDriverTest, DismissClosesTheFrontMostPresentedScreenOnly) {
     auto sheet = make<ColourScreen>(UIColor::greenColor(), "弹窗", "");
     auto over = make<ColourScreen>(UIColor::greenColor(), "上层", "");

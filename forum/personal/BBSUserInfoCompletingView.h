@@ -1,0 +1,59 @@
+#pragma once
+// The overlay that asks a forum user for a nickname and an avatar before the forum lets them
+// post: it covers the whole of a view, starts from the user's nickname and avatar, uploads a
+// newly picked avatar at once, and hands both to the facade's profile update. After a saved
+// update it calls back (user, YES, nil) and goes; a tap outside the card while no text is being
+// edited closes it without calling back.
+
+#include <string>
+
+#include "forum/core/BBSUniqueDelegate.h"
+#include "forum/core/BBSNetwork.h"
+#include "platform/uikit/UIButton.h"
+#include "platform/uikit/UIImagePickerController.h"
+#include "platform/uikit/UITextField.h"
+#include "ui/widgets/AsynImageView.h"
+
+class BBSUserInfoCompletingView : public UIView, public UIImagePickerControllerDelegate {
+public:
+    using Callback = BBSUserDelegate::UserCallback;
+    static Ref<BBSUserInfoCompletingView> completingViewWithUser(const Ref<BBSUser>& user, const Ref<UIView>& superview,
+                                                                 Callback callback);
+
+    explicit BBSUserInfoCompletingView(CGRect frame) : UIView(frame) {}
+    ~BBSUserInfoCompletingView() override;
+    void didInit() override;
+
+    Ref<BBSUser> user;
+    Callback callback;
+    Ref<UIView> backgroundView;
+    Ref<UIView> cardView;
+    Ref<AsynImageView> avatarView;
+    Ref<UIButton> avatarButton;
+    Ref<UITextField> nicknameField;
+    Ref<UIButton> confirmButton;
+    // The avatar uploaded here, when the user picked one.
+    std::string avatarID;
+    std::string avatarURL;
+    bool uploading() const { return upload_ != nullptr; }
+
+    void fillWithUser(const Ref<BBSUser>& user);
+    void backgroundTap();
+    void chooseAvatar();
+    void confirm();
+    // A picked picture: written as a JPEG file and uploaded at once.
+    void uploadAvatar(const Ref<UIImage>& image);
+
+    void imagePickerController_didFinishPickingMediaWithInfo(const Ref<UIImagePickerController>& picker,
+                                                             const UIImagePickerMediaInfo& info) override;
+    void imagePickerControllerDidCancel(const Ref<UIImagePickerController>& picker) override;
+
+    // The folder under the temporary directory that holds a picked avatar until it is sent.
+    std::string folderName() const;
+
+private:
+    void layoutCard();
+    Ref<VXCNNetRequestOperation> upload_;
+    bool saving_ = false;
+    unsigned long folderTag_ = 0;
+};

@@ -1,0 +1,134 @@
+// The profile-completion overlay over a real screen: filled from the user, a picked avatar
+// uploaded to the sandbox, the host's refusal shown with the overlay kept, a saved profile
+// calling back once, and a tap outside closing it without a call back.
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+
+#include "forum/core/BBSDiskOperateUtil.h"
+#include "forum/core/BBSFramework.h"
+#include "forum/personal/BBSUserInfoCompletingView.h"
+#include "forum/tests/ForumTestHost.h"
+#include "network/core/SignatureTool.h"
+#include "network/testing/SandboxEnvironment.h"
+#include "platform/net/HTTPClient.h"
+#include "platform/uikit/UIGraphics.h"
+#include "platform/uikit/UINavigationController.h"
+#include "platform/uikit/testing/UIKitTest.h"
+#include "sandbox/api/SandboxAPI.h"
+
+namespace {
+
+std::string completingPhotoFile(const std::string& folder) {
+    UIGraphicsBeginImageContextWithOptions({60, 60}, true, 1);
+    UIGraphicsSetFillColor(UIColor::colorWithRed(0.9, 0.4, 0.1, 1));
+    UIRectFill({0, 0, 60, 60});
+    auto image = UIGraphicsGetImageFromCurrentImageContext();
+    UIGraphicsEndImageContext();
+    auto path = folder + "/avatar.jpg";
+    auto bytes = UIImageJPEGRepresentation(image, 0.9);
+    std::ofstream(path, std::ios::binary).write(reinterpret_cast<const char*>(bytes.data()),
+                                                static_cast<std::streamsize>(bytes.size()));
+    return path;
+}
+
+class CompletingViewTest : public UIKitTest {
+protected:
+    void SetUp() override {
+        UIKitTest::SetUp();
+        ASSERT_GT(server.start(), 0);
+        api = std::make_unique<SandboxAPI>(server, SignatureTool::applicationSigningKey());
+        useSandboxEnvironment(server);
+        host->base = server.baseURL();
+        host->user = make<BBSUser>();
+        host->user->nickname = "小明";
+        BBSFramework::sharedInstance()->setUniqueDelegate(host);
+        screen = make<UIViewController>();
+        navigation = make<UINavigationController>(screen);
+        showWindow(navigation);
+        runUntilIdle();
+    }
+    void TearDown() override {
+        navigation.reset();
+        screen.reset();
+        runUntilIdle();
+        server.stop();
+        BBSFramework::sharedInstance()->setUniqueDelegate(nullptr);
+        UIKitTest::TearDown();
+    }
+    void settle() {
+        ASSERT_TRUE(runUntil([] { return HTTPClient::sharedClient()->activeCount() == 0; }));
+        runUntilIdle();
+    }
+    SandboxServer server;
+    std::unique_ptr<SandboxAPI> api;
+    std::shared_ptr<ForumTestHost> host = std::make_shared<ForumTestHost>();
+    Ref<UIViewController> screen;
+    Ref<UINavigationController> navigation;
+};
+
+TEST_F(CompletingViewTest, APickedAvatarIsUploadedAndASavedProfileCallsBackOnce) {
+    // The facade's profile flow shows the real overlay over the asking screen.
+    std::vector<std::string> told;
+    BBSFramework::sharedInstance()->bbsRequireUpdateUserInfoFromViewController(
+        screen, [&](const Ref<BBSUser>& user, bool ok, const std::optional<std::string>& message) {
+            told.push_back((ok ? "yes " : "no ") + (user ? user->nickname : std::string("-")) + message.value_or(""));
+        });
+    auto overlay = findViewOfClass<BBSUserInfoCompletingView>();
+    ASSERT_TRUE(overlay);
+    EXPECT_EQ(overlay->superview(), screen->view());
+    EXPECT_EQ(overlay->nicknameField->text(), "小明");
+    layout();
+
+    tap(overlay->avatarButton);
+    advance(1);
+    auto picker = UIImagePickerController::presentedPicker();
+    ASSERT_TRUE(picker);
+    ASSERT_TRUE(picker->pickFile(completingPhotoFile(home())));
+    advance(1);
+    EXPECT_FALSE(UIImagePickerController::presentedPicker());
+    settle();
+    ASSERT_EQ(api->webRoutes().uploads().size(), 1u);
+    EXPECT_EQ(overlay->avatarID, "100001");
+    // The avatar's file went with its upload.
+    EXPECT_TRUE(std::filesystem::is_empty(BBSDiskOperateUtil::directoryPath(overlay->folderName())));
+
+    // The host refuses: its message shows and the overlay stays.
+    host->updateAnswer = [&](BBSUserDelegate::UserCallback& callback) { callback(host->user, false, "昵称过长"); };
+    overlay->nicknameField->setText("一二三四五六七八九");
+    tapText("确定");
+    EXPECT_EQ(host->lastUpdate, (std::vector<std::string>{"一二三四五六七八九", "100001", "/pictures/upload-1.jpg"}));
+    EXPECT_TRUE(findViewByText("昵称过长"));
+    EXPECT_TRUE(overlay->superview());
+    EXPECT_TRUE(told.empty());
+
+    host->updateAnswer = [&](BBSUserDelegate::UserCallback& callback) {
+        host->user->nickname = host->lastUpdate[0];
+        callback(host->user, true, std::nullopt);
+    };
+    advance(2.5);
+    overlay->nicknameField->setText("小明同学");
+    tapText("确定");
+    EXPECT_FALSE(overlay->superview());
+    EXPECT_EQ(told, std::vector<std::string>{"yes 小明同学"});
+}
+
+TEST_F(CompletingViewTest, ATapOutsideClosesWithoutCallingBackButNotWhileEditing) {
+    bool calledBack = false;
+    auto overlay = BBSUserInfoCompletingView::completingViewWithUser(host->user, screen->view(),
+                                                                     [&](auto&&...) { calledBack = true; });
+    ASSERT_TRUE(overlay);
+    layout();
+    overlay->nicknameField->becomeFirstResponder();
+    tapAt({10, 80});
+    EXPECT_TRUE(overlay->superview()) << "the first tap only ends the editing";
+    EXPECT_FALSE(overlay->nicknameField->isEditing());
+    tapAt({10, 80});
+    EXPECT_FALSE(overlay->superview());
+    EXPECT_FALSE(calledBack);
+    EXPECT_EQ(host->calls["update"], 0);
+}
+
+}  // namespace
