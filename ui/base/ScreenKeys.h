@@ -91,6 +91,7 @@ struct NewCommentProperties {
     KEY(FindTeacherListViewController, "findteacher", true)                                                        \
     KEY(LookingForTeacherViewController, "findteacher", true)                                                      \
     KEY(ApplicantTeacherViewController, "findteacher", true, ScreenArgs::Text) /* orderNumber */                   \
+    KEY(WaitingResultViewController, "findteacher", true, int64_t) /* type */                                      \
     KEY(TeacherQRViewController, "findteacher", true, Json, ScreenArgs::Text, ScreenArgs::Text) /* share, name, avatar */ \
     KEY(TeacherHistoryCourseViewController, "findteacher", true, ScreenArgs::Text) /* teacher_id */                \
     KEY(TeacherArticlesViewController, "findteacher", true, ScreenArgs::Text) /* teacherNum */                     \
