@@ -144,11 +144,14 @@ static std::string openWebPageForScript(const std::string& address) {
 }
 
 // The script's `screen "Name"`: a screen whose key takes no arguments, pushed on the shown tab's
-// stack; `screen "Name 3"` makes one whose key takes a single integer with that number.
+// stack, or on the root stack when pages stand over the tabs there; `screen "Name 3"` makes one
+// whose key takes a single integer with that number.
 static std::string openScreenForScript(const std::string& text) {
     auto delegate = AppDelegate::sharedAppDelegate();
     auto tabs = delegate ? delegate->mainController : nullptr;
     auto nav = tabs ? std::dynamic_pointer_cast<UINavigationController>(tabs->selectedViewController()) : nullptr;
+    if (auto root = delegate ? delegate->mainNavgationController : nullptr; root && root->viewControllers().size() > 1)
+        nav = root;
     if (!nav) return "no tab with a navigation stack is shown";
     std::string name = text;
     std::optional<long> number;
