@@ -80,6 +80,7 @@ struct NewCommentProperties {
     KEY(PreferCourseViewController, "home", true)                                                                  \
     KEY(PreferSubjectViewController, "home", true, std::function<void()>) /* changePreferSuccessBlock */           \
     KEY(personalCustomizationViewController, "app/Prefer", true, long) /* type */                                  \
+    KEY(PreferIntroductionViewController, "app/Prefer", true)                                                      \
     /* search */                                                                                                   \
     KEY(SearchTipViewController, "search", true, Ref<UINavigationController>, unsigned long) /* root, searchStyle */ \
     /* searchStyle, keyword, source, subjectModel, defaultFilterConditions (an object of texts, or null) */        \
