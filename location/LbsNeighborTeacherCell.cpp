@@ -64,12 +64,10 @@ void LbsNeighborTeacherCell::setData(const Ref<NSObject>& data) {
 }
 
 const char* LbsNeighborTeacherCell::tagImageName(long index) {
-    switch (index) {
-    case 1: return "bg_tag_pink.png";
-    case 2: return "bg_tag_deongaree.png";
-    case 3: return "bg_tag_lightgerrn.png";
-    default: return "bg_tag_yellow.png";
-    }
+    // Index 1 to 3 has its colour; any other index the first.
+    static constexpr const char* kNeighborTagImages[] = {"bg_tag_yellow.png", "bg_tag_pink.png", "bg_tag_deongaree.png",
+                                                         "bg_tag_lightgerrn.png"};
+    return kNeighborTagImages[index >= 1 && index <= 3 ? index : 0];
 }
 
 void LbsNeighborTeacherCell::setTagImage() {
