@@ -108,9 +108,13 @@ void LbsNeighborTeacherCell::layoutSubviews() {
 
     // The label "教龄:" in grey, the years in ink.
     std::string years = schoolAgeText(teacher ? teacher->school_age : std::nullopt);
-    auto text = make<NSMutableAttributedString>(years, TextAttributes{.font = schoolAgeLabel->font(),
-                                                                       .foregroundColor = neighborRGB(51, 51, 51)});
-    text->addAttributes(TextAttributes{.foregroundColor = neighborRGB(156, 156, 156)}, NSRange{0, std::min<unsigned long>(3, text->length())});
+    TextAttributes ink;
+    ink.font = schoolAgeLabel->font();
+    ink.foregroundColor = neighborRGB(51, 51, 51);
+    auto text = make<NSMutableAttributedString>(years, ink);
+    TextAttributes label;
+    label.foregroundColor = neighborRGB(156, 156, 156);
+    text->addAttributes(label, NSRange{0, std::min<unsigned long>(3, text->length())});
     schoolAgeLabel->setAttributedText(text);
 
     setTagImage();

@@ -4,7 +4,6 @@
 
 #include <algorithm>
 #include <array>
-#include <map>
 #include <vector>
 #include <functional>
 #include <cstdlib>
@@ -116,9 +115,8 @@ json teacher(const SandboxServer& server, int i, const std::string& q, double la
             {"online_stat", i % 2 ? "1" : "0"}};
 }
 
-// Which results a filter keeps and in which order a sort puts them; none keeps all in order.
+// The order a sort puts the results in; none keeps them as they are.
 struct Narrowing {
-    std::function<bool(const json&)> keep;
     std::function<bool(const json&, const json&)> before;
 };
 
@@ -127,13 +125,12 @@ json page(const SandboxRequest& r, const char* listKey, const std::function<json
     int cursor = cursorOf(r);
     json list = json::array();
     int pages = kPages;
-    if (!narrowing.keep && !narrowing.before) {
+    if (!narrowing.before) {
         for (int i = (cursor - 1) * kPerPage; i < cursor * kPerPage; ++i) list.push_back(item(i));
     } else {
         std::vector<json> all;
-        for (int i = 0; i < kPages * kPerPage; ++i)
-            if (json one = item(i); !narrowing.keep || narrowing.keep(one)) all.push_back(std::move(one));
-        if (narrowing.before) std::stable_sort(all.begin(), all.end(), narrowing.before);
+        for (int i = 0; i < kPages * kPerPage; ++i) all.push_back(item(i));
+        std::stable_sort(all.begin(), all.end(), narrowing.before);
         pages = std::max(1, static_cast<int>((all.size() + kPerPage - 1) / kPerPage));
         for (size_t i = size_t(cursor - 1) * kPerPage; i < all.size() && i < size_t(cursor) * kPerPage; ++i)
             list.push_back(all[i]);
@@ -161,30 +158,12 @@ SandboxReply searchReply(const json& result) {
 }
 
 
-// The teacher search narrowed by what the filter bar sends: "subject_id" (a subject of the
-// tree keeps the teachers of that subject; a school level keeps all), "nearby_option" (an area)
-// and "sort" (distance, popularity or lowest price; "all" keeps the order).
+// The teacher search in the order the bar's "sort" asks: distance, popularity or lowest price
+// ("all" keeps the order). The other choices keep every teacher: a shorter list would not
+// show the sample data's paging.
 Narrowing teacherNarrowing(const SandboxRequest& r) {
     Narrowing n;
-    static const std::map<std::string, std::string> kSubjectOfId = {
-        {"11", "数学"}, {"111", "数学"}, {"21", "数学"}, {"12", "英语"}, {"22", "物理"}};
-    const std::string subjectId = r.field("subject_id"), nearby = r.field("nearby_option");
-    std::function<bool(const json&)> subject, place;
-    if (auto found = kSubjectOfId.find(subjectId); found != kSubjectOfId.end()) {
-        const std::string name = found->second;
-        subject = [name](const json& t) { return t.value("short_introduce", "").find("擅长" + name) != std::string::npos; };
-    }
     auto km = [](const json& t) { return std::atof(t.value("distance", "").c_str()); };
-    // "附近" and its distances keep every teacher: the sample distances are only shown.
-    if (!nearby.empty() && nearby.rfind("near", 0) != 0) {
-        const int index = std::atoi(nearby.c_str()) % 100;  // an area (10x) or its whole (100x)
-        if (index >= 0 && index < static_cast<int>(kAreas.size())) {
-            const std::string area = kAreas[static_cast<size_t>(index)];
-            place = [area](const json& t) { return t.value("display_area", "") == area; };
-        }
-    }
-    if (subject || place)
-        n.keep = [subject, place](const json& t) { return (!subject || subject(t)) && (!place || place(t)); };
     auto price = [](const json& t) {
         int lowest = 1 << 30;
         for (const auto& c : t.value("courses", json::array())) lowest = std::min(lowest, c.value("min_price", 1 << 30));

@@ -77,9 +77,9 @@ TEST_F(DockedPageTest, TheTeacherBarDocksHiddenAndShowsWithTheFirstResultsAndThe
     EXPECT_TRUE(bar->view()->isHidden());
 }
 
-// The sample data answers by the bar's choices: a sort orders the teachers, a subject keeps only
-// its teachers (one page of them), so what the bar picks shows in the list.
-TEST_F(DockedPageTest, TheSampleResultsFollowTheSortAndTheSubject) {
+// The sample data answers by the bar's sort, across its pages, so what the bar picks shows in
+// the list.
+TEST_F(DockedPageTest, TheSampleResultsFollowTheSort) {
     auto page = showPage<SearchTeacherViewController>();
     auto bar = std::static_pointer_cast<SearchTeacherFilterViewController>(page->filterViewController);
     page->searchForKeyword("");
@@ -102,17 +102,13 @@ TEST_F(DockedPageTest, TheSampleResultsFollowTheSortAndTheSubject) {
     ASSERT_EQ(sorted.size(), 10u);
     for (size_t i = 1; i < sorted.size(); ++i) EXPECT_LE(lowest(sorted[i - 1]), lowest(sorted[i])) << i;
 
-    bar->teacherFilter->sortFilterItem->setValue(std::string("all"));
-    bar->teacherFilter->subjectFilterItem->setValue(std::string("12"));  // 小学英语
-    bar->didFilterChangeBlock(bar->teacherFilter);
+    // The next page goes on in the same order.
+    const int lastOfFirst = lowest(sorted[9]);
+    page->requestServer();
     ASSERT_TRUE(waitForRequests("/search/teacher2", 3));
-    ASSERT_TRUE(runUntil([&] {
-        runUntilIdle();
-        return page->resultDic.is_object() && page->resultDic["teacher_list"].size() == 5;
-    }));
-    for (const auto& t : page->resultDic["teacher_list"])
-        EXPECT_NE(t["short_introduce"].get<std::string>().find("擅长英语"), std::string::npos);
-    EXPECT_EQ(page->resultDic["has_more"], 0);
+    EXPECT_EQ(last("/search/teacher2").field("next_cursor"), "2");
+    ASSERT_TRUE(replied(page, 20));
+    for (const auto& t : page->resultDic["teacher_list"]) EXPECT_LE(lastOfFirst, lowest(t));
 }
 
 TEST_F(DockedPageTest, AnOptionWithoutChoicesBecomesItsOwnOnlyChoice) {
