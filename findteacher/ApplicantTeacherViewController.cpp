@@ -199,7 +199,7 @@ void ApplicantTeacherViewController::handleDataToUpdateView() {
         }
         tableView->reloadData();
     } else if (!showRecommend) {
-        WaitingResultView::showWaitingResultForView(view(), long(status), title, content);
+        WaitingResultView::showWaitingResultForView(view(), uint64_t(status), title, content);
         view()->bringSubviewToFront(bottomBtn);
     }
 }

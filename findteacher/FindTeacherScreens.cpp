@@ -9,6 +9,7 @@
 #include "findteacher/Teacher/TeacherHistoryCourseViewController.h"
 #include "findteacher/TeacherQRViewController.h"
 #include "findteacher/TeachingTime/TeachingTimeViewController.h"
+#include "findteacher/View/WaitingResultViewController.h"
 #include "platform/foundation/Json.h"
 #include "ui/base/ScreenKeys.h"
 
@@ -49,6 +50,11 @@ void registerFindTeacherScreens() {
         auto page = make<ApplicantTeacherViewController>();
         page->setOrderNumber(orderNumber);
         page->hidesBottomBarWhenPushed = true;
+        return page;
+    });
+    kWaitingResultViewController.registerMaker([](int64_t type) -> Ref<UIViewController> {
+        auto page = make<WaitingResultViewController>();
+        page->setType(type);
         return page;
     });
 }

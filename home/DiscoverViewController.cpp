@@ -3,6 +3,7 @@
 #include "app/Base/UserDefaultTool.h"
 #include "chat/VXChatButton.h"
 #include "foundation/statistics/VXLogStat.h"
+#include "live/VXLiveCourseFloatView.h"
 #include "network/api/APIClient+Map.h"
 #include "network/lib/VXCNNetRequestOperation.h"
 #include "platform/foundation/NSUserDefaults.h"
@@ -74,6 +75,16 @@ void DiscoverViewController::viewWillAppear(bool animated) {
     view()->endEditing(true);
     updateNews();
     requestServer();
+}
+
+void DiscoverViewController::viewDidAppear(bool animated) {
+    BaseViewController::viewDidAppear(animated);
+    VXLiveCourseFloatView::shareInstance()->vxLiveHelpViewhandleViewDidAppear(self<UIViewController>());
+}
+
+void DiscoverViewController::viewWillDisappear(bool animated) {
+    BaseViewController::viewWillDisappear(animated);
+    VXLiveCourseFloatView::shareInstance()->vxLiveHelpViewhandleViewWillDisAppear(self<UIViewController>());
 }
 
 void DiscoverViewController::viewDidDisappear(bool animated) {

@@ -11,6 +11,7 @@
 #include "home/View/HomeCourseConsultTableViewCell.h"
 #include "home/View/HomeMetrics.h"
 #include "home/View/PreferCourseCell.h"
+#include "live/VXLiveCourseFloatView.h"
 #include "network/api/APIClient+Account.h"
 #include "network/api/APIClient+Statistics.h"
 #include "network/lib/VXCNNetRequestOperation.h"
@@ -352,6 +353,7 @@ void HomeViewController::viewWillAppear(bool animated) {
 
 void HomeViewController::viewDidAppear(bool animated) {
     BaseTableViewController::viewDidAppear(animated);
+    VXLiveCourseFloatView::shareInstance()->vxLiveHelpViewhandleViewDidAppear(self<UIViewController>());
     NSNotificationCenter::defaultCenter()->addObserver(
         self(),
         [this](const NSNotification&) {
@@ -366,6 +368,7 @@ void HomeViewController::viewDidAppear(bool animated) {
 void HomeViewController::viewWillDisappear(bool animated) {
     BaseTableViewController::viewWillDisappear(animated);
     UIApplication::sharedApplication()->setStatusBarStyle(UIStatusBarStyleDefault);
+    VXLiveCourseFloatView::shareInstance()->vxLiveHelpViewhandleViewWillDisAppear(self<UIViewController>());
     view()->endEditing(true);
 }
 

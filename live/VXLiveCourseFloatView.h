@@ -4,7 +4,19 @@
 
 #include "platform/uikit/UIView.h"
 
+class UIViewController;
+
 class VXLiveCourseFloatView : public UIView {
 public:
     static Ref<VXLiveCourseFloatView> shareInstance();
+    // A tab root came on screen: the reminder, when a lesson has made it visible, stands on
+    // the root's view.
+    void vxLiveHelpViewhandleViewDidAppear(const Ref<UIViewController>& screen);
+    // That root goes away: the reminder leaves it.
+    void vxLiveHelpViewhandleViewWillDisAppear(const Ref<UIViewController>& screen);
+
+    void didInit() override;
+
+private:
+    Weak<UIViewController> host_;
 };

@@ -37,7 +37,9 @@ double degrees(const std::optional<std::string>& text) {
 void hideLoadingHUD() {
     auto window = UIApplication::sharedApplication()->keyWindow();
     if (!window) return;
-    for (const auto& subview : window->subviews())
+    // A copy: a hidden spinner leaves the window's subviews while they are walked.
+    const std::vector<Ref<UIView>> subviews = window->subviews();
+    for (const auto& subview : subviews)
         if (auto hud = cast<HUDView>(subview)) hud->hide(false);
 }
 }  // namespace
@@ -116,6 +118,8 @@ void LbsMapViewController::viewWillAppear(bool animated) {
 
 void LbsMapViewController::viewDidAppear(bool animated) {
     BaseViewController::viewDidAppear(animated);
+    // A sideways drag on the map moves the map, not the page.
+    if (auto nav = navigationController()) nav->interactivePopGestureRecognizer()->enabled = false;
     if (locationService) locationService->startUserLocationService();
     if (mapView) mapView->setShowsUserLocation(true);
     auto bar = lbsFilterView.lock();
@@ -130,6 +134,11 @@ void LbsMapViewController::viewWillDisappear(bool animated) {
     mapView->viewWillDisappear();
     locationService->stopUserLocationService();
     setDelegates(false);
+}
+
+void LbsMapViewController::viewDidDisappear(bool animated) {
+    BaseViewController::viewDidDisappear(animated);
+    if (auto nav = navigationController()) nav->interactivePopGestureRecognizer()->enabled = true;
 }
 
 void LbsMapViewController::requestServer() {
@@ -154,10 +163,10 @@ void LbsMapViewController::requestServer(CLLocationCoordinate2D centre) {
         parent, centre, filters, true, -1,
         [weak, request](const Ref<Response>& response, const Json&, const Ref<VXCNRequestParams>&) {
             auto me = weak.lock();
-            if (!me) return;
+            // An answer to an older request changes nothing, the latest one's spinner included.
+            if (!me || request != me->latestRequest_) return;
             hideLoadingHUD();
-            // An answer to an older request changes nothing.
-            if (request != me->latestRequest_ || response->code != ResponseCodeSuccess) return;
+            if (response->code != ResponseCodeSuccess) return;
             const Json& result = response->result;
             me->totalNum = jsonLong(result, "total_number");
             me->map_total_number = jsonLong(result, "map_total_number");
@@ -167,8 +176,8 @@ void LbsMapViewController::requestServer(CLLocationCoordinate2D centre) {
             if (groups) me->groupArray.insert(me->groupArray.end(), groups->begin(), groups->end());
             me->handleDataToUpdateView();
         },
-        [weak](const Ref<NSError>&, const Ref<VXCNRequestParams>&) {
-            if (weak.lock()) hideLoadingHUD();
+        [weak, request](const Ref<NSError>&, const Ref<VXCNRequestParams>&) {
+            if (auto me = weak.lock(); me && request == me->latestRequest_) hideLoadingHUD();
         });
 }
 
@@ -312,7 +321,7 @@ void LbsMapViewController::showTeacherCard(const Ref<TeacherModel>& teacher, CLL
     if (infoView) infoView->removeFromSuperview();
     infoView = make<LbsTeacherInfoView>(CGRectMake(0, 0, view()->bounds().size.width, height));
     infoView->setData(teacher);
-    infoView->autoresizingMask = UIViewAutoresizingFlexibleBottomMargin;
+    infoView->autoresizingMask = UIViewAutoresizingFlexibleTopMargin;
     const CGRect b = backgroundView->bounds();
     infoView->setCenter(CGPointMake(CGRectGetMidX(b), CGRectGetMidY(b) - height / 2 - 22));
     infoView->addGestureRecognizer(make<UITapGestureRecognizer>(self<LbsMapViewController>(), &LbsMapViewController::infoTap));

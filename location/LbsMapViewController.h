@@ -62,6 +62,7 @@ public:
     void setUpView() override;
     void viewWillAppear(bool animated) override;
     void viewDidAppear(bool animated) override;
+    void viewDidDisappear(bool animated) override;
     void viewWillDisappear(bool animated) override;
     void reloadData() { requestServer(); }
     void requestServer() override;

@@ -4,6 +4,7 @@
 
 #include "app/Base/Model/SubjectModel.h"
 #include "ui/base/UIScrollView+Extension.h"
+#include "ui/base/refresh/UIScrollView+VXRefresh.h"
 
 void SearchFilterViewController::updateWithNearbyOptions(const Json&, const Json&, const Json&) {
     viewAnimation(true, scrollView_.lock(), false);
@@ -27,12 +28,14 @@ void SearchFilterViewController::scrollViewDidEndDecelerating(const Ref<UIScroll
     viewAnimation(true, scrollView, true);
 }
 
-void SearchFilterViewController::adjustInsets(const Weak<UIScrollView>& scroll, double delta) {
+void SearchFilterViewController::adjustInsets(const Weak<UIScrollView>& scroll, double delta, double footerBottom) {
     auto list = scroll.lock();
     if (!list) return;
     using namespace UIScrollView_Extension;
     setContentInsetBottom(list, contentInsetBottom(list) + delta);
     setScrollIndicatorInsetBottom(list, scrollIndicatorInsetBottom(list) + delta);
+    // A load running now puts back this inset when it ends, so the bar's change stays.
+    if (auto footer = UIScrollView_VXRefresh::footer(list)) footer->scrollViewOriginalInset.bottom = footerBottom;
 }
 
 void SearchFilterViewController::viewAnimation(bool show, const Ref<UIScrollView>& scroll, bool animated) {
@@ -42,17 +45,18 @@ void SearchFilterViewController::viewAnimation(bool show, const Ref<UIScrollView
     auto bar = view();
     double height = bar->frame().size.height;
     double delta = show ? height : -height;
+    double footerBottom = show ? height + kFooterRestoredMargin : kFooterRestoredMargin;
     Weak<UIScrollView> list = scroll;
     Weak<SearchFilterViewController> weak = weakSelf<SearchFilterViewController>();
     CGAffineTransform target = show ? CGAffineTransformIdentity : CGAffineTransformMakeTranslation(0, height);
     if (!animated) {
         bar->setTransform(target);
-        adjustInsets(list, delta);
+        adjustInsets(list, delta, footerBottom);
         return;
     }
     UIView::animateWithDuration(kAnimationTime, 0, UIViewAnimationOptionBeginFromCurrentState,
                                 [bar, target] { bar->setTransform(target); },
-                                [weak, list, delta](bool) {
-                                    if (auto me = weak.lock()) me->adjustInsets(list, delta);
+                                [weak, list, delta, footerBottom](bool) {
+                                    if (auto me = weak.lock()) me->adjustInsets(list, delta, footerBottom);
                                 });
 }

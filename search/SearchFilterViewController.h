@@ -15,6 +15,8 @@ class FilterSet;
 class SearchFilterViewController : public BaseViewController, public UIScrollViewDelegate {
 public:
     static constexpr double kAnimationTime = 0.2;
+    // What the list's load-more footer puts back at its bottom after a load, beyond the bar.
+    static constexpr double kFooterRestoredMargin = 5;
 
     bool show() const { return show_; }
     const Ref<SubjectModel>& subjectModel() const { return subjectModel_; }
@@ -34,7 +36,7 @@ public:
     double lastPosition() const { return lastPosition_; }
 
 private:
-    void adjustInsets(const Weak<UIScrollView>& scroll, double delta);
+    void adjustInsets(const Weak<UIScrollView>& scroll, double delta, double footerBottom);
     bool show_ = true;
     Weak<UIScrollView> scrollView_;
     double lastPosition_ = 0;

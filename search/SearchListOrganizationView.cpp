@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include "app/Base/Model/OrganizationModel.h"
 #include "platform/foundation/NSURL.h"
 #include "platform/uikit/UIFont.h"
 #include "platform/uikit/UIImage.h"
@@ -68,6 +69,25 @@ void SearchListOrganizationView::setOrganizationInfo(const Json& info) {
         targetURL = jsonText(info, "url");
         teacherNumber = jsonText(info, "number");
     }
+    organizationModel_ = nullptr;
+    showValues();
+}
+
+void SearchListOrganizationView::setOrganizationInfo(const Ref<OrganizationModel>& model) {
+    if (!model) return;
+    organizationModel_ = model;
+    info_ = Json();
+    type = 4;
+    avatarURL = model->avatar_url.value_or("");
+    title = model->name.value_or("");
+    slogan = model->organization_description.value_or("");
+    detail = model->tips.value_or("");
+    targetURL = model->url.value_or("");
+    teacherNumber.clear();
+    showValues();
+}
+
+void SearchListOrganizationView::showValues() {
     titleLabel->setText(title);
     sloganLabel->setText(slogan);
     detailLabel->setText(detail);

@@ -9,6 +9,7 @@
 #include "platform/uikit/UILabel.h"
 #include "ui/widgets/AsynImageView.h"
 
+class OrganizationModel;
 class SearchListOrganizationView;
 
 class SearchListOrganizationViewDelegate {
@@ -28,7 +29,10 @@ public:
     // The suggestion reply's "direct" dictionary: type 4 is an institution ("org_count_info",
     // "org_url"), any other type shows "tag" and opens "url".
     void setOrganizationInfo(const Json& info);
+    // An institution's model: its avatar, name, description, tips and page; the VIP icon stays.
+    void setOrganizationInfo(const Ref<OrganizationModel>& model);
     const Json& organizationInfo() const { return info_; }
+    const Ref<OrganizationModel>& organizationModel() const { return organizationModel_; }
     void setDelegate(const Weak<SearchListOrganizationViewDelegate>& d) { delegate = d; }
     Weak<SearchListOrganizationViewDelegate> delegate;
 
@@ -44,5 +48,7 @@ public:
     void tapped();
 
 private:
+    void showValues();
     Json info_;
+    Ref<OrganizationModel> organizationModel_;
 };

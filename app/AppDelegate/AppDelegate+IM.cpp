@@ -53,7 +53,7 @@ void AppDelegate::setUpIMConfiger() {
 
 void AppDelegate::updateBadgeNumber(long count) {
     long value = UserDefaultTool::shareInstance()->isAnonymous() ? 0 : count;
-    if (value >= 0) UIApplication::sharedApplication()->applicationIconBadgeNumber = std::min(value, 99L);
+    if (value >= 0) setApplicationBadgeNumber(std::min(value, 99L));
     // The value travels as the notification's number (its userInfo), as the chat buttons read it.
     NSNotificationCenter::defaultCenter()->postNotificationName(kDidUpdateChatUnReadNumberNotification, nullptr,
                                                                 Json(value));

@@ -70,7 +70,10 @@ void AppDelegate::cleanUserCacheData() {
     store->fillInfoToken(std::nullopt, std::nullopt, true, Json());
     CacheManagerTool::clearUrlCache();
     store->clearAskUserData();
-    dispatch_async(dispatch_get_main_queue(), [] { UIApplication::sharedApplication()->applicationIconBadgeNumber = 0; });
+    Weak<AppDelegate> weak = self<AppDelegate>();
+    dispatch_async(dispatch_get_main_queue(), [weak] {
+        if (auto me = weak.lock()) me->setApplicationBadgeNumber(0);
+    });
 }
 
 void AppDelegate::hideAllHUDsOnKeyWindow() { AppWindowHUDs::hideAll(); }

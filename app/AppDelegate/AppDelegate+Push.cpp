@@ -10,6 +10,9 @@
 #include "platform/foundation/NSURL.h"
 #include "network/api/APIClient+Account.h"
 #include "platform/foundation/NSBundle.h"
+#include "platform/foundation/Settings.h"
+#include "platform/foundation/Dispatch.h"
+#include "app/TabBar/RQCustomTabBar.h"
 #include "platform/sdk/push/PushSDK.h"
 
 void AppDelegate::application_didRegisterUserNotificationSettings(const Ref<UIApplication>& app) {
@@ -96,6 +99,8 @@ void AppDelegate::VXApplication_didReceiveRemoteNotification_launchingWithOption
     const Ref<UIApplication>& app, const Json& userInfo, const Json& launchOptions, bool analysis) {
     if (!userInfo.is_object()) return;
     NSNotificationCenter::defaultCenter()->postNotificationName(kAppRemoteNotification, nullptr, userInfo);
+    // Every push clears the icon badge, whatever the badge setting.
+    dispatch_async(dispatch_get_main_queue(), [] { UIApplication::sharedApplication()->applicationIconBadgeNumber = 0; });
     if (analysis) VXAnalysisTool::pushAnalysis(jsonAsText(jsonValue(userInfo, "cc")));
     // In the foreground only the two kinds that must interrupt are routed.
     bool foreground = (launchOptions.is_null() || launchOptions.empty()) && app &&
@@ -105,3 +110,35 @@ void AppDelegate::VXApplication_didReceiveRemoteNotification_launchingWithOption
     // Pushes of the push service carry the link to route.
     if (jsonAsText(jsonValue(userInfo, "f")) == "b") MessagesDeliverManager::messageDeliverWithMessageDic(userInfo);
 }
+
+std::optional<bool> AppDelegate::application_handleOpenURL(const Ref<UIApplication>& app, const std::string& url) {
+    return application_openURL_sourceApplication_annotation(app, url, "", Json());
+}
+
+void AppDelegate::application_didReceiveLocalNotification(const Ref<UIApplication>&, const Json& notification) {
+    handleLocalMessageNotification(jsonValue(notification, "userInfo"));
+}
+
+void AppDelegate::handleLocalMessageNotification(const Json&) { navigateToMessage(); }
+
+void AppDelegate::navigateToMessage() {
+    Weak<AppDelegate> weak = self<AppDelegate>();
+    dispatch_async(dispatch_get_main_queue(), [weak] {
+        auto me = weak.lock();
+        if (me && me->customTabBar && me->customTabBar->selectedIndex() != 2) me->customTabBar->setSelectedIndex(2);
+    });
+}
+
+bool AppDelegate::checkNotificationType(long types) {
+    auto app = UIApplication::sharedApplication();
+    long allowed = app ? long(jsonAsDouble(jsonValue(app->notificationSettings, "types")).value_or(0)) : 0;
+    return (allowed & types) != 0;
+}
+
+void AppDelegate::setApplicationBadgeNumber(long number) {
+    std::string version = Settings::shared()->string("device.systemVersion", "9.0");
+    if (std::atof(version.c_str()) < 8.0 || checkNotificationType(1))
+        UIApplication::sharedApplication()->applicationIconBadgeNumber = number;
+}
+
+void AppDelegate::wxPayNotification() { NSNotificationCenter::defaultCenter()->postNotificationName(kAppWXPayNotification); }

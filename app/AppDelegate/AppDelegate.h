@@ -107,6 +107,18 @@ public:
     // Routes a push payload; `analysis` also reports the open.
     virtual void VXApplication_didReceiveRemoteNotification_launchingWithOptions_analysis(
         const Ref<UIApplication>& app, const Json& userInfo, const Json& launchOptions, bool analysis);
+    // The older URL entry: the same as the one with the source application.
+    std::optional<bool> application_handleOpenURL(const Ref<UIApplication>& app, const std::string& url) override;
+    void application_didReceiveLocalNotification(const Ref<UIApplication>& app, const Json& notification) override;
+    void handleLocalMessageNotification(const Json& userInfo);
+    // On the next turn of the main queue the drawn tab bar shows the messages tab (index 2).
+    void navigateToMessage();
+    // The icon badge, where the system lets badges show: below system 8 always, else when the
+    // notification settings allow badges.
+    void setApplicationBadgeNumber(long number);
+    // Whether the notification settings allow any of the types (badge 1, sound 2, alert 4).
+    bool checkNotificationType(long types);
+    void wxPayNotification();
 
     // --- login presentation and forced logout
     // The login screen in a navigation controller with a hidden bar, presented over the tab

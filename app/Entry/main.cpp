@@ -144,16 +144,28 @@ static std::string openWebPageForScript(const std::string& address) {
 }
 
 // The script's `screen "Name"`: a screen whose key takes no arguments, pushed on the shown tab's
-// stack.
-static std::string openScreenForScript(const std::string& name) {
+// stack, or on the root stack when pages stand over the tabs there; `screen "Name 3"` makes one
+// whose key takes a single integer with that number.
+static std::string openScreenForScript(const std::string& text) {
     auto delegate = AppDelegate::sharedAppDelegate();
     auto tabs = delegate ? delegate->mainController : nullptr;
     auto nav = tabs ? std::dynamic_pointer_cast<UINavigationController>(tabs->selectedViewController()) : nullptr;
+    if (auto root = delegate ? delegate->mainNavgationController : nullptr; root && root->viewControllers().size() > 1)
+        nav = root;
     if (!nav) return "no tab with a navigation stack is shown";
+    std::string name = text;
+    std::optional<long> number;
+    if (size_t blank = text.rfind(' '); blank != std::string::npos) {
+        char* end = nullptr;
+        std::string digits = text.substr(blank + 1);
+        long value = std::strtol(digits.c_str(), &end, 10);
+        if (!digits.empty() && end && *end == '\0') name = text.substr(0, blank), number = value;
+    }
     const ScreenKeyInfo* key = screenKeyNamed(name);
     if (!key) return "no screen key is named " + name;
-    if (!key->takesNothing) return "the screen " + name + " takes arguments";
-    auto screen = key->makeWithoutArguments(*key);
+    if (number && !key->makeWithNumber) return "the screen " + name + " takes no single number";
+    if (!number && !key->takesNothing) return "the screen " + name + " takes arguments";
+    auto screen = number ? key->makeWithNumber(*key, *number) : key->makeWithoutArguments(*key);
     if (!screen) return "no screen is registered under " + name;
     screen->hidesBottomBarWhenPushed = true;
     nav->pushViewController(screen, true);

@@ -1,5 +1,6 @@
 #include "app/Prefer/PreferScreens.h"
 
+#include "app/Prefer/PreferIntroductionViewController.h"
 #include "app/Prefer/personalCustomizationViewController.h"
 #include "ui/base/ScreenKeys.h"
 
@@ -9,4 +10,7 @@ void registerPreferScreens() {
         picker->type = type;
         return picker;
     });
+    // No flow of the client shows the second onboarding page; the key lets a caller have it.
+    kPreferIntroductionViewController.registerMaker(
+        []() -> Ref<UIViewController> { return make<PreferIntroductionViewController>(); });
 }

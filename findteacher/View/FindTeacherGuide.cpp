@@ -57,6 +57,10 @@ Ref<UIView> guidePageView() {
 
 Ref<CustomAlertView> showGuideView() {
     NSUserDefaults::standardUserDefaults()->setInteger(1, kFindTeacherGuideViewKey);
+    return showGuideAlert();
+}
+
+Ref<CustomAlertView> showGuideAlert() {
     auto alert = make<CustomAlertView>("", guidePageView());
     alert->boxBackgroundColor = UIColor::whiteColor();
     long index = alert->addButtonWithTitle("知道了", CustomAlertButtonKindCancel);

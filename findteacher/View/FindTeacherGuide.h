@@ -14,4 +14,6 @@ bool wasShown();
 Ref<UIView> guidePageView();
 // Marks the guide shown and shows it in an alert with the one button "知道了".
 Ref<CustomAlertView> showGuideView();
+// The same alert, leaving the mark as it is.
+Ref<CustomAlertView> showGuideAlert();
 }  // namespace FindTeacherGuide

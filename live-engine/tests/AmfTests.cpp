@@ -157,3 +157,54 @@ TEST(Amf3, U29AndStrings) {
     EXPECT_EQ(AMF_PropertyAt(p.object, "x", -1).number, 5);
 }
 }  // namespace
+
+namespace {
+std::vector<std::string> g_dumpLines;
+void collectDumpLines(int level, const char* format, va_list args) {
+    char line[1024];
+    vsnprintf(line, sizeof line, format, args);
+    if (level == RTMP_LOGDEBUG) g_dumpLines.push_back(line);
+}
+AmfProperty dumpProp(const std::string& name, uint8_t type, double number = 0, const std::string& text = "") {
+    AmfProperty p;
+    p.name = name;
+    p.type = type;
+    p.number = number;
+    p.string = text;
+    return p;
+}
+}  // namespace
+
+TEST(AmfDump, EveryKindOfPropertyAndNestedMembers) {
+    AmfObject inner;
+    inner.props = {dumpProp("width", AMF_NUMBER, 640)};
+    AmfProperty meta = dumpProp("a_name_longer_than_eighteen", AMF_ECMA_ARRAY);
+    meta.object = inner;
+    AmfProperty date = dumpProp("when", AMF_DATE, 1500.5);
+    date.utcOffset = -480;
+    AmfObject obj;
+    obj.props = {dumpProp("duration", AMF_NUMBER, 12.345), dumpProp("stereo", AMF_BOOLEAN, 1),
+                 dumpProp("", AMF_STRING, 0, "onMetaData"), date, dumpProp("x", AMF_NULL), dumpProp("y", AMF_UNDEFINED),
+                 meta};
+    g_dumpLines.clear();
+    RTMP_TraceSetOutput(collectDumpLines);
+    AMF_DumpObject(obj);
+    AMF_DumpProperty(AmfProperty{});
+    RTMP_TraceSetOutput(nullptr);
+    const std::vector<std::string> expected = {
+        "(object begin)",
+        "Property: <Name:           duration, NUMBER:\t12.35>",
+        "Property: <Name:             stereo, BOOLEAN:\tTRUE>",
+        "Property: <Name:           no-name., STRING:\tonMetaData>",
+        "Property: <Name:               when, DATE:\ttimestamp: 1500.50, UTC offset: -480>",
+        "Property: NULL",
+        "Property: <Name:                  y, INVALID TYPE 0x06>",
+        "Property: <Name: a_name_longer_than, ECMA_ARRAY>",
+        "(object begin)",
+        "Property: <Name:              width, NUMBER:\t640.00>",
+        "(object end)",
+        "(object end)",
+        "Property: INVALID",
+    };
+    EXPECT_EQ(g_dumpLines, expected);
+}

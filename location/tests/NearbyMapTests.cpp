@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <thread>
+
 #include "location/LbsMapViewController.h"
 #include "location/TeacherAnnotation.h"
 #include "location/TeacherAnnotationView.h"
@@ -8,6 +11,8 @@
 #include "location/tests/LocationTestSupport.h"
 #include "platform/foundation/Json.h"
 #include "platform/uikit/UINavigationController.h"
+#include "platform/uikit/UIPanGestureRecognizer.h"
+#include "ui/base/hud/HUDView.h"
 
 namespace {
 
@@ -197,6 +202,41 @@ TEST_F(NearbyMapTest, TheLocateButtonWithoutPermissionShowsTheAlert) {
     pressAlertButton(1);
     EXPECT_EQ(UIApplication::sharedApplication()->openedURLs().back(), "app-settings:");
     EXPECT_EQ(server.requests("/lbs/aroundTeacher").size(), 1u);
+}
+
+// The latest request's spinner stays until its own answer: an older request answered in
+// between leaves it. The page keeps the swipe-back gesture off while it is on screen.
+TEST_F(NearbyMapTest, OnlyTheLatestAnswerEndsTheSpinnerAndTheMapHoldsSwipeBack) {
+    open();
+    ASSERT_TRUE(pinned());
+    auto spinners = [&] {
+        size_t n = 0;
+        for (auto& view : keyWindow()->subviews())
+            if (auto hud = cast<HUDView>(view); hud && hud->isShown() && hud->alpha() > 0) ++n;
+        return n;
+    };
+    ASSERT_TRUE(runUntil([&] { return spinners() == 0; }));
+    EXPECT_FALSE(nav->interactivePopGestureRecognizer()->enabled);
+
+    // The later request (south) is answered 0.5 s after the earlier one.
+    server.route("POST", "/lbs/aroundTeacher", [](const SandboxRequest& r) {
+        double lat = std::stod(r.field("lat")), lng = std::stod(r.field("lng"));
+        if (lat < 39.85) std::this_thread::sleep_for(std::chrono::milliseconds(500));
+        return SandboxReply::json(teachersAround(lat, lng, 3, 2));
+    });
+    map->mapview_onLongClick(map->mapView, {39.95, 116.30});
+    map->mapview_onLongClick(map->mapView, {39.80, 116.50});
+    ASSERT_TRUE(waitForRequests("/lbs/aroundTeacher", 3));
+    runUntil([] { return false; }, 0.25);  // the earlier answer is in
+    EXPECT_EQ(spinners(), 2u);  // each request put up its own; none has gone
+    EXPECT_EQ(pinsOf<TeacherAnnotation>(), 0u);
+    ASSERT_TRUE(pinned());
+    EXPECT_EQ(spinners(), 0u);
+
+    // Pushed over, the map lets swipe-back work again.
+    nav->pushViewController(make<UIViewController>(), false);
+    runUntilIdle();
+    EXPECT_TRUE(nav->interactivePopGestureRecognizer()->enabled);
 }
 
 }  // namespace

@@ -97,7 +97,10 @@ std::string sexName(const std::string& code) {
     return "不限";
 }
 
-size_t arrived(const Order& order) { return std::min<size_t>(size_t(order.polls), applicants().size()); }
+// The first poll finds nobody yet (the waiting overlay shows); each later poll brings one more.
+size_t arrived(const Order& order) {
+    return std::min<size_t>(order.polls > 0 ? size_t(order.polls - 1) : 0, applicants().size());
+}
 
 json applicantJSON(const SandboxServer& server, const Applicant& a) {
     std::string base = server.baseURL();

@@ -2,7 +2,9 @@
 
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
 #include <array>
+#include <vector>
 #include <functional>
 #include <cstdlib>
 #include <string>
@@ -113,17 +115,33 @@ json teacher(const SandboxServer& server, int i, const std::string& q, double la
             {"online_stat", i % 2 ? "1" : "0"}};
 }
 
-json page(const SandboxRequest& r, const char* listKey, const std::function<json(int)>& item, const char* groupKey) {
+// The order a sort puts the results in; none keeps them as they are.
+struct Narrowing {
+    std::function<bool(const json&, const json&)> before;
+};
+
+json page(const SandboxRequest& r, const char* listKey, const std::function<json(int)>& item, const char* groupKey,
+          const Narrowing& narrowing = {}) {
     int cursor = cursorOf(r);
     json list = json::array();
-    for (int i = (cursor - 1) * kPerPage; i < cursor * kPerPage; ++i) list.push_back(item(i));
+    int pages = kPages;
+    if (!narrowing.before) {
+        for (int i = (cursor - 1) * kPerPage; i < cursor * kPerPage; ++i) list.push_back(item(i));
+    } else {
+        std::vector<json> all;
+        for (int i = 0; i < kPages * kPerPage; ++i) all.push_back(item(i));
+        std::stable_sort(all.begin(), all.end(), narrowing.before);
+        pages = std::max(1, static_cast<int>((all.size() + kPerPage - 1) / kPerPage));
+        for (size_t i = size_t(cursor - 1) * kPerPage; i < all.size() && i < size_t(cursor) * kPerPage; ++i)
+            list.push_back(all[i]);
+    }
     json groups = json::array();
-    for (int g = 0; g < 3; ++g) {
+    for (int g = 0; g < 3 && g * 3 < static_cast<int>(list.size()); ++g) {
         json members = json::array();
         for (int i = g * 3; i < g * 3 + 3 && i < static_cast<int>(list.size()); ++i) members.push_back(list[i]);
         groups.push_back({{"lat", members[0]["lat"]}, {"lng", members[0]["lng"]}, {"list", members}});
     }
-    bool more = cursor < kPages;
+    bool more = cursor < pages;
     json result = {{listKey, list},
                    {groupKey, groups},
                    {"has_more", more ? 1 : 0},
@@ -139,6 +157,28 @@ SandboxReply searchReply(const json& result) {
     return SandboxReply::json(json{{"code", 1}, {"message", ""}, {"result", result}}.dump());
 }
 
+
+// The teacher search in the order the bar's "sort" asks: distance, popularity or lowest price
+// ("all" keeps the order). The other choices keep every teacher: a shorter list would not
+// show the sample data's paging.
+Narrowing teacherNarrowing(const SandboxRequest& r) {
+    Narrowing n;
+    auto km = [](const json& t) { return std::atof(t.value("distance", "").c_str()); };
+    auto price = [](const json& t) {
+        int lowest = 1 << 30;
+        for (const auto& c : t.value("courses", json::array())) lowest = std::min(lowest, c.value("min_price", 1 << 30));
+        return lowest;
+    };
+    const std::string sort = r.field("sort");
+    if (sort == "distance") n.before = [km](const json& a, const json& b) { return km(a) < km(b); };
+    else if (sort == "price_asc") n.before = [price](const json& a, const json& b) { return price(a) < price(b); };
+    else if (sort == "popular")
+        n.before = [](const json& a, const json& b) {
+            return std::atoi(a.value("comment_count", "0").c_str()) > std::atoi(b.value("comment_count", "0").c_str());
+        };
+    return n;
+}
+
 }  // namespace
 
 void installSearchRoutes(SandboxServer& server) {
@@ -146,7 +186,8 @@ void installSearchRoutes(SandboxServer& server) {
     server.route("POST", "/search/teacher2", [s](const SandboxRequest& r) {
         double lat = coordinate(r, "lat", 39.98), lng = coordinate(r, "lng", 116.31);
         std::string q = keyword(r);
-        return searchReply(page(r, "teacher_list", [&](int i) { return teacher(*s, i, q, lat, lng); }, "group_teacher_list"));
+        return searchReply(page(r, "teacher_list", [&](int i) { return teacher(*s, i, q, lat, lng); }, "group_teacher_list",
+                                teacherNarrowing(r)));
     });
     // Course searches: one-to-one answers with teachers and their one-to-one courses, the other
     // types with single courses; a search without a type is answered as offline classes.

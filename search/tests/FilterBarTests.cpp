@@ -1,9 +1,12 @@
 #include <gtest/gtest.h>
 
 #include "platform/uikit/UIScrollView.h"
+#include "platform/uikit/UIViewController.h"
 #include "platform/uikit/testing/UIKitTest.h"
 #include "search/FilterButton.h"
 #include "search/SearchFilterViewController.h"
+#include "ui/base/UIScrollView+Extension.h"
+#include "ui/base/refresh/UIScrollView+VXRefresh.h"
 
 namespace {
 
@@ -98,6 +101,34 @@ TEST_F(FilterBarTest, FilterButtonTogglesAndLaysOut) {
     EXPECT_DOUBLE_EQ(icon->iconView->frame().origin.x, (93 - 22) / 2.0);
     EXPECT_DOUBLE_EQ(icon->textLabel->frame().origin.y, CGRectGetMaxY(icon->iconView->frame()) + 5);
     EXPECT_TRUE(icon->triangleView->isHidden());
+}
+
+// The bar hidden or shown while a page loads: when the load ends the footer puts back the
+// inset the bar left (5, or the bar's height + 5), not the one from before the load.
+TEST_F(FilterBarTest, ALoadEndingKeepsTheBarsInset) {
+    auto page = make<UIViewController>();
+    showWindow(page);
+    page->view()->addSubview(list);
+    UIScrollView_Extension::setContentInsetBottom(list, 5 + 49);
+    int loads = 0;
+    UIScrollView_VXRefresh::addFooterWithCallback(list, [&] { ++loads; });
+    UIScrollView_VXRefresh::setHasNoMoreData(list, false);  // more pages to come
+    list->setContentOffset(CGPointMake(0, 2400));
+    UIScrollView_VXRefresh::footerBeginRefreshing(list);
+    advance(0.5);
+    EXPECT_EQ(loads, 1);
+    bar->viewAnimation(false, list, true);
+    advance(0.3);
+    UIScrollView_VXRefresh::footerEndRefreshing(list);
+    advance(1);
+    EXPECT_DOUBLE_EQ(list->contentInset().bottom, 5);
+
+    UIScrollView_VXRefresh::footerBeginRefreshing(list);
+    advance(0.5);
+    bar->viewAnimation(true, list, false);
+    UIScrollView_VXRefresh::footerEndRefreshing(list);
+    advance(1);
+    EXPECT_DOUBLE_EQ(list->contentInset().bottom, 49 + 5);
 }
 
 }  // namespace

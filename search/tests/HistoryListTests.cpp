@@ -1,11 +1,13 @@
 #include <gtest/gtest.h>
 
 #include "app/Base/Model/CityModel.h"
+#include "app/Base/Model/OrganizationModel.h"
 #include "app/Base/UserDefaultTool.h"
 #include "platform/foundation/Json.h"
 #include "platform/foundation/NSUserDefaults.h"
 #include "platform/foundation/Settings.h"
 #include "platform/uikit/UIScreen.h"
+#include "platform/uikit/UIViewController.h"
 #include "platform/uikit/testing/UIKitTest.h"
 #include "sandbox/SandboxServer.h"
 #include "search/HistoryTableViewCell.h"
@@ -85,6 +87,41 @@ TEST_F(SearchCellsTest, HistoryRowLineAndDirectCard) {
     EXPECT_EQ(card->detailLabel->text(), "数学 | 8年教龄");
     EXPECT_EQ(card->targetURL, "quorvel://t?n=1");
     EXPECT_FALSE(card->vipView->isHidden());
+}
+
+class OrganizationCardRecorder : public SearchListOrganizationViewDelegate {
+public:
+    void didSelectOrganizationAction_withUrl(const Ref<SearchListOrganizationView>&, const std::string& url) override {
+        urls.push_back(url);
+    }
+    std::vector<std::string> urls;
+};
+
+// The card made from an institution's model: its name, description, tips and page; the VIP icon
+// of an earlier fill stays as it was; a tap hands the page on.
+TEST_F(SearchCellsTest, DirectCardFromAnInstitutionModel) {
+    auto page = make<UIViewController>();
+    showWindow(page);
+    auto card = make<SearchListOrganizationView>(CGRectMake(0, 100, 375, 80));
+    page->view()->addSubview(card);
+    auto recorder = std::make_shared<OrganizationCardRecorder>();
+    card->setDelegate(recorder);
+    card->setOrganizationInfo(Json{{"type", "2"}, {"title", "王老师"}, {"number", "80001"}, {"vip_url", "https://x/v.png"}});
+    card->setOrganizationInfo(OrganizationModel::initWithDic(
+        Json{{"name", "学而优教育"}, {"description", "专注小升初"}, {"tips", "12位老师"}, {"url", "quorvel://org?id=8"}}));
+    ASSERT_TRUE(card->organizationModel());
+    EXPECT_EQ(card->type, 4);
+    EXPECT_EQ(card->titleLabel->text(), "学而优教育");
+    EXPECT_EQ(card->sloganLabel->text(), "专注小升初");
+    EXPECT_EQ(card->detailLabel->text(), "12位老师");
+    EXPECT_EQ(card->targetURL, "quorvel://org?id=8");
+    EXPECT_TRUE(card->teacherNumber.empty());
+    EXPECT_FALSE(card->vipView->isHidden());
+    card->setOrganizationInfo(Ref<OrganizationModel>());  // none: the card stays
+    EXPECT_EQ(card->titleLabel->text(), "学而优教育");
+    layout();
+    ASSERT_TRUE(tapText("学而优教育"));
+    EXPECT_EQ(recorder->urls, std::vector<std::string>{"quorvel://org?id=8"});
 }
 
 class Recorder : public SearchHistoryViewControllerDelegate {

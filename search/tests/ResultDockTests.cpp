@@ -77,6 +77,40 @@ TEST_F(DockedPageTest, TheTeacherBarDocksHiddenAndShowsWithTheFirstResultsAndThe
     EXPECT_TRUE(bar->view()->isHidden());
 }
 
+// The sample data answers by the bar's sort, across its pages, so what the bar picks shows in
+// the list.
+TEST_F(DockedPageTest, TheSampleResultsFollowTheSort) {
+    auto page = showPage<SearchTeacherViewController>();
+    auto bar = std::static_pointer_cast<SearchTeacherFilterViewController>(page->filterViewController);
+    page->searchForKeyword("");
+    ASSERT_TRUE(replied(page, 10));
+    auto lowest = [](const Json& teacher) {
+        int price = 1 << 30;
+        for (const auto& c : teacher["courses"]) price = std::min(price, c["min_price"].get<int>());
+        return price;
+    };
+    const Json first = page->resultDic["teacher_list"];
+
+    bar->teacherFilter->sortFilterItem->setValue(std::string("price_asc"));
+    bar->didFilterChangeBlock(bar->teacherFilter);
+    ASSERT_TRUE(waitForRequests("/search/teacher2", 2));
+    ASSERT_TRUE(runUntil([&] {
+        runUntilIdle();
+        return page->resultDic.is_object() && page->resultDic["teacher_list"] != first;
+    }));
+    const Json sorted = page->resultDic["teacher_list"];
+    ASSERT_EQ(sorted.size(), 10u);
+    for (size_t i = 1; i < sorted.size(); ++i) EXPECT_LE(lowest(sorted[i - 1]), lowest(sorted[i])) << i;
+
+    // The next page goes on in the same order.
+    const int lastOfFirst = lowest(sorted[9]);
+    page->requestServer();
+    ASSERT_TRUE(waitForRequests("/search/teacher2", 3));
+    EXPECT_EQ(last("/search/teacher2").field("next_cursor"), "2");
+    ASSERT_TRUE(replied(page, 20));
+    for (const auto& t : page->resultDic["teacher_list"]) EXPECT_LE(lastOfFirst, lowest(t));
+}
+
 TEST_F(DockedPageTest, AnOptionWithoutChoicesBecomesItsOwnOnlyChoice) {
     server.route("POST", "/search/teacherNearby", [](const SandboxRequest&) {
         return SandboxReply::json(

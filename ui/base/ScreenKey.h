@@ -47,13 +47,18 @@ struct ScreenKeyInfo {
     bool takesNothing;                                // the key has no arguments
     bool (*registered)(const ScreenKeyInfo&);         // a maker of exactly the key's types is registered
     Ref<UIViewController> (*makeWithoutArguments)(const ScreenKeyInfo&);  // nil unless takesNothing
+    Ref<UIViewController> (*makeWithNumber)(const ScreenKeyInfo&, long);  // nil unless the key takes one integer
 
     template <class... Args> static constexpr ScreenKeyInfo of(const ScreenKey<Args...>& key) {
         ScreenKeyInfo info{key.name, key.owner, key.built, sizeof...(Args) == 0,
                            [](const ScreenKeyInfo& i) { return ScreenKey<Args...>(i.name, i.owner, i.built).registered(); },
-                           nullptr};
+                           nullptr, nullptr};
         if constexpr (sizeof...(Args) == 0)
             info.makeWithoutArguments = [](const ScreenKeyInfo& i) { return ScreenKey<>(i.name, i.owner, i.built).make(); };
+        if constexpr (sizeof...(Args) == 1 && (std::is_integral_v<Args> && ...) && !(std::is_same_v<Args, bool> || ...))
+            info.makeWithNumber = [](const ScreenKeyInfo& i, long number) {
+                return ScreenKey<Args...>(i.name, i.owner, i.built).make(Args(number)...);
+            };
         return info;
     }
 };

@@ -80,6 +80,7 @@ struct NewCommentProperties {
     KEY(PreferCourseViewController, "home", true)                                                                  \
     KEY(PreferSubjectViewController, "home", true, std::function<void()>) /* changePreferSuccessBlock */           \
     KEY(personalCustomizationViewController, "app/Prefer", true, long) /* type */                                  \
+    KEY(PreferIntroductionViewController, "app/Prefer", true)                                                      \
     /* search */                                                                                                   \
     KEY(SearchTipViewController, "search", true, Ref<UINavigationController>, unsigned long) /* root, searchStyle */ \
     /* searchStyle, keyword, source, subjectModel, defaultFilterConditions (an object of texts, or null) */        \
@@ -91,6 +92,7 @@ struct NewCommentProperties {
     KEY(FindTeacherListViewController, "findteacher", true)                                                        \
     KEY(LookingForTeacherViewController, "findteacher", true)                                                      \
     KEY(ApplicantTeacherViewController, "findteacher", true, ScreenArgs::Text) /* orderNumber */                   \
+    KEY(WaitingResultViewController, "findteacher", true, int64_t) /* type */                                      \
     KEY(TeacherQRViewController, "findteacher", true, Json, ScreenArgs::Text, ScreenArgs::Text) /* share, name, avatar */ \
     KEY(TeacherHistoryCourseViewController, "findteacher", true, ScreenArgs::Text) /* teacher_id */                \
     KEY(TeacherArticlesViewController, "findteacher", true, ScreenArgs::Text) /* teacherNum */                     \

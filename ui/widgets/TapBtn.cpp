@@ -8,8 +8,9 @@ void TapBtn::didInit() {
     UIButton::didInit();
     number_ = 0;
     maxNumber_ = 99;
-    iconImageView = make<UIImageView>(CGRect{0, 0, 27, 27});
-    iconImageView->contentMode = UIViewContentModeScaleAspectFit;
+    iconImageView = make<AsynImageView>(CGRect{0, 0, 27, 27});
+    iconImageView->imageView->contentMode = UIViewContentModeScaleAspectFit;
+    iconImageView->defaultImageView->contentMode = UIViewContentModeScaleAspectFit;
     addSubview(iconImageView);
 
     nameLabel = make<UILabel>(CGRect{CGRectGetMaxX(iconImageView->frame()) + 7, 0, frame().size.width - 20, 16});
@@ -39,7 +40,7 @@ void TapBtn::layoutSubviews() {
     UIButton::layoutSubviews();
     const CGFloat H = frame().size.height;
     iconImageView->setFrame({15, H / 2 - 13, 27, 27});
-    iconImageView->contentMode = UIViewContentModeScaleAspectFill;
+    iconImageView->setContentMode(UIViewContentModeScaleAspectFill);
     // Measured in 16 points though drawn in 13: the width leaves room after the text.
     CGRect name{CGRectGetMaxX(iconImageView->frame()) + 7, H / 2 - 9, 40, 18};
     name.size.width = NSString_utils::stringLengthWithFont(nameLabel->text(), UIFont::systemFontOfSize(16));

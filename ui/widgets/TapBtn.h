@@ -3,6 +3,7 @@
 // to 9, wider from 100 on, and the cap followed by "+" above maxNumber.
 
 #include "platform/uikit/UIButton.h"
+#include "ui/widgets/AsynImageView.h"
 
 class TapBtn : public UIButton {
 public:
@@ -16,9 +17,9 @@ public:
     // Stored for the next layout.
     void setMaxNumber(long cap) { maxNumber_ = cap; }
 
-    // The owner sets the icon (a picture loaded by address goes through the image view's lazy
-    // load) and the name.
-    Ref<UIImageView> iconImageView;
+    // The owner sets the icon (a picture by address loads through the remote image view) and
+    // the name.
+    Ref<AsynImageView> iconImageView;
     Ref<UILabel> nameLabel;
     const Ref<UILabel>& badgeLabel() const { return badge_; }
 

@@ -59,6 +59,8 @@
 #include "video/download/VXPDownloadManager.h"
 #include "ui/base/ScreenKeys.h"
 #include "app/Base/AppNotifications.h"
+#include "platform/foundation/NSURL.h"
+#include "platform/foundation/Settings.h"
 #include "pay/VXPayTool.h"
 #include "pay/sdk/account/VXPCustomData.h"
 #include "platform/sdk/alipay/AlipaySDK.h"
@@ -678,6 +680,51 @@ TEST_F(AppDelegateTest, OnlyAPushOpenedFromOutsideTheClientCountsAsOpened) {
     app->receiveRemoteNotification(Json{{"s", "open"}, {"cc", "CT_OPENED"}});
     runUntilIdle();
     EXPECT_EQ(opened, std::vector<std::string>{"CT_OPENED"});
+}
+
+// The icon badge respects the badge setting from system 8 on, but every push clears it; the
+// older URL entry announces its URL; a local notification shows the messages tab; the WeChat
+// pay return is announced.
+TEST_F(AppDelegateTest, BadgeSettingPushResetLocalNotificationAndURLEntries) {
+    returningUser(true);
+    ASSERT_TRUE(start());
+    auto app = UIApplication::sharedApplication();
+    app->notificationSettings = Json{{"types", 6}};  // sound and alert, no badge
+    Settings::shared()->set("device.systemVersion", "9.0");
+    EXPECT_FALSE(delegate->checkNotificationType(1));
+    EXPECT_TRUE(delegate->checkNotificationType(1 | 4));
+    app->applicationIconBadgeNumber = 4;
+    delegate->didUnReadNumChanged_otherUnReadNum(10, 0);
+    EXPECT_EQ(app->applicationIconBadgeNumber, 4);
+    Settings::shared()->set("device.systemVersion", "7.1");
+    delegate->didUnReadNumChanged_otherUnReadNum(10, 0);
+    EXPECT_EQ(app->applicationIconBadgeNumber, 10);
+    Settings::shared()->set("device.systemVersion", "9.0");
+    delegate->AppDelegate::VXApplication_didReceiveRemoteNotification_launchingWithOptions_analysis(
+        app, Json{{"c", "3"}, {"f", "b"}}, Json(), false);
+    runUntilIdle();
+    EXPECT_EQ(app->applicationIconBadgeNumber, 0);
+
+    std::vector<std::string> opened;
+    int wxPays = 0;
+    auto center = NSNotificationCenter::defaultCenter();
+    auto urls = center->addObserverForName(kAppOpenByUrlNotification, nullptr, nullptr, [&](const NSNotification& n) {
+        if (auto url = std::dynamic_pointer_cast<NSURL>(n.object)) opened.push_back(url->absoluteString());
+    });
+    auto pays = center->addObserverForName(kAppWXPayNotification, nullptr, nullptr, [&](const NSNotification&) { ++wxPays; });
+    EXPECT_EQ(delegate->application_handleOpenURL(app, "wx1234://pay/?returnKey=&ret=0"), true);
+    delegate->wxPayNotification();
+    EXPECT_EQ(opened, std::vector<std::string>{"wx1234://pay/?returnKey=&ret=0"});
+    EXPECT_EQ(wxPays, 1);
+    center->removeObserver(urls.get());
+    center->removeObserver(pays.get());
+
+    ASSERT_TRUE(delegate->customTabBar);
+    EXPECT_NE(delegate->customTabBar->selectedIndex(), 2);
+    delegate->application_didReceiveLocalNotification(app, Json{{"userInfo", Json::object()}});
+    EXPECT_NE(delegate->customTabBar->selectedIndex(), 2);  // on the next turn of the main queue
+    runUntilIdle();
+    EXPECT_EQ(delegate->customTabBar->selectedIndex(), 2);
 }
 
 TEST_F(AppDelegateTest, CustomerServiceWithoutALoginStoresTheAnonymousIdentityOrSaysWhyNot) {

@@ -4,6 +4,7 @@
 
 #include "app/AppDelegate/AppDelegate.h"
 #include "app/Prefer/PreferIntroductionViewController.h"
+#include "app/Prefer/PreferScreens.h"
 #include "app/Prefer/personalCustomizationViewController.h"
 #include "app/TabBar/MainTabBarViewController.h"
 #include "foundation/statistics/VXLogReportManager.h"
@@ -20,6 +21,7 @@
 #include "platform/uikit/testing/UIKitTest.h"
 #include "sandbox/api/SandboxAPI.h"
 #include "ui/base/BaseNavigationController.h"
+#include "ui/base/ScreenKeys.h"
 #include "ui/base/hud/CustomProgressHUD.h"
 #include "ui/widgets/UIColor+VXCommon.h"
 
@@ -405,7 +407,9 @@ class PreferIntroTest : public PickerTest {
 protected:
     void present() {
         showTabs();
-        intro = make<PreferIntroductionViewController>();
+        registerPreferScreens();  // made as a caller would, through its key
+        intro = kPreferIntroductionViewController.makeAs<PreferIntroductionViewController>();
+        ASSERT_TRUE(intro);
         delegate->mainController->presentViewController(intro, true, nullptr);
         advance(0.6);
     }

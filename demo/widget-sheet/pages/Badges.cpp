@@ -13,7 +13,6 @@
 #include "ui/widgets/UIBarButtonItem+Badge.h"
 #include "ui/widgets/UIButton+Badge.h"
 #include "ui/widgets/UIColor+VXCommon.h"
-#include "ui/widgets/UIImageView+LazyLoad.h"
 #include "ui/widgets/VXAttributedHighlightLabel.h"
 
 using namespace UIColor_VXCommon;
@@ -83,7 +82,7 @@ SHEET_PAGE("badges", [](SheetContext& sheet) {
     for (int i = 0; i < 3; ++i) {
         auto tap = make<TapBtn>(CGRectMake(125.0 * i, 0, 125, 55));
         tap->nameLabel->setText(taps[i].name);
-        UIImageView_LazyLoad::setLazyLoadURL(tap->iconImageView, sheet.picture(taps[i].picture), "");
+        tap->iconImageView->setImageWithURL(NSURL::URLWithString(sheet.picture(taps[i].picture)));
         tap->setNumber(taps[i].number);
         header->addSubview(tap);
     }

@@ -1,5 +1,7 @@
 #include "live-engine/network/librtmp/amf.h"
 
+#include <algorithm>
+#include <cstdio>
 #include <cstring>
 
 #include "live-engine/network/librtmp/log.h"
@@ -506,3 +508,39 @@ const AmfProperty* AMF_FindProperty(const AmfObject& obj, const std::string& nam
 }
 
 void AMF_Clear(AmfObject* obj) { obj->props.clear(); }
+
+void AMF_DumpObject(const AmfObject& obj, int depth) {
+    if (depth > kAmfMaxDepth) return;
+    RTMP_Trace(RTMP_LOGDEBUG, "(object begin)");
+    for (const auto& p : obj.props) AMF_DumpProperty(p, depth);
+    RTMP_Trace(RTMP_LOGDEBUG, "(object end)");
+}
+
+void AMF_DumpProperty(const AmfProperty& prop, int depth) {
+    if (prop.type == AMF_NULL) return RTMP_Trace(RTMP_LOGDEBUG, "Property: NULL");
+    if (prop.type == AMF_INVALID) return RTMP_Trace(RTMP_LOGDEBUG, "Property: INVALID");
+    char name[64];
+    const std::string shown = prop.name.empty() ? std::string("no-name.") : prop.name;
+    snprintf(name, sizeof name, "Name: %18.*s, ", int(std::min<size_t>(shown.size(), 18)), shown.data());
+    const char* nested = prop.type == AMF_OBJECT         ? "OBJECT"
+                         : prop.type == AMF_ECMA_ARRAY   ? "ECMA_ARRAY"
+                         : prop.type == AMF_STRICT_ARRAY ? "STRICT_ARRAY"
+                                                          : nullptr;
+    if (nested) {
+        RTMP_Trace(RTMP_LOGDEBUG, "Property: <%s%s>", name, nested);
+        return AMF_DumpObject(prop.object, depth + 1);
+    }
+    char value[512];
+    switch (prop.type) {
+    case AMF_NUMBER: snprintf(value, sizeof value, "NUMBER:\t%.2f", prop.number); break;
+    case AMF_BOOLEAN: snprintf(value, sizeof value, "BOOLEAN:\t%s", prop.number != 0 ? "TRUE" : "FALSE"); break;
+    case AMF_STRING:
+        snprintf(value, sizeof value, "STRING:\t%.*s", int(std::min<size_t>(prop.string.size(), 400)), prop.string.data());
+        break;
+    case AMF_DATE:
+        snprintf(value, sizeof value, "DATE:\ttimestamp: %.2f, UTC offset: %d", prop.number, int(prop.utcOffset));
+        break;
+    default: snprintf(value, sizeof value, "INVALID TYPE 0x%02x", unsigned(prop.type)); break;
+    }
+    RTMP_Trace(RTMP_LOGDEBUG, "Property: <%s%s>", name, value);
+}

@@ -73,3 +73,7 @@ const AmfProperty& AMF_PropertyAt(const AmfObject& obj, const std::string& name,
 // First property of that name, searched through nested objects and ECMA arrays.
 const AmfProperty* AMF_FindProperty(const AmfObject& obj, const std::string& name, int depth = 0);
 void AMF_Clear(AmfObject* obj);
+// DEBUG lines: "(object begin)", a line per property (nested objects and arrays with their
+// members), "(object end)".
+void AMF_DumpObject(const AmfObject& obj, int depth = 0);
+void AMF_DumpProperty(const AmfProperty& prop, int depth = 0);

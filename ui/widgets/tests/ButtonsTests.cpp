@@ -47,7 +47,7 @@ TEST_F(ButtonsTest, TapBtnBadgeStepsItsWidthAndCapsItsTextAtMaxNumber) {
         EXPECT_TRUE(button->needsLayout());
         button->layoutIfNeeded();
         EXPECT_EQ(button->iconImageView->frame(), CGRectMake(15, 55.0 / 2 - 13, 27, 27));
-        EXPECT_EQ(button->iconImageView->contentMode, UIViewContentModeScaleAspectFill);
+        EXPECT_EQ(button->iconImageView->imageView->contentMode, UIViewContentModeScaleAspectFill);
         // The name is measured in 16 points: two CJK glyphs, 32 points.
         EXPECT_EQ(button->nameLabel->frame(), CGRectMake(49, 55.0 / 2 - 9, 32, 18));
         auto badge = button->badgeLabel();
@@ -63,7 +63,8 @@ TEST_F(ButtonsTest, TapBtnBadgeStepsItsWidthAndCapsItsTextAtMaxNumber) {
 TEST_F(ButtonsTest, TapBtnIsBuiltWithAGreyNameAndAHiddenOrangeBadge) {
     auto button = make<TapBtn>(CGRectMake(0, 0, 100, 55));
     EXPECT_EQ(button->iconImageView->frame(), CGRectMake(0, 0, 27, 27));
-    EXPECT_EQ(button->iconImageView->contentMode, UIViewContentModeScaleAspectFit);
+    EXPECT_EQ(button->iconImageView->imageView->contentMode, UIViewContentModeScaleAspectFit);
+    EXPECT_EQ(button->iconImageView->defaultImageView->contentMode, UIViewContentModeScaleAspectFit);
     EXPECT_EQ(button->nameLabel->frame(), CGRectMake(34, 0, 80, 16));
     EXPECT_EQ(button->nameLabel->font()->pointSize(), 13);
     EXPECT_TRUE(UIColorEqual(button->nameLabel->textColor, UIColor_VXCommon::vx_grey_500()));
