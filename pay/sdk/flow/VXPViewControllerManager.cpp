@@ -5,6 +5,8 @@
 #include "foundation/foundation/log/VXCFLog.h"
 #include "pay/sdk/coin/VXPRechargeStudyCoinViewController.h"
 #include "pay/sdk/flow/VXPPayActionManager.h"
+#include "pay/sdk/result/VXPPayFailViewController.h"
+#include "pay/sdk/result/VXPPaySucViewController.h"
 #include "pay/sdk/ui/VXPUIApperance.h"
 #include "pay/sdk/utils/NSString+vxpUtils.h"
 #include "platform/sdk/alertview/CustomAlertView.h"
@@ -56,6 +58,46 @@ bool VXPViewControllerManager::toPayHomeViewWithNavi(const Ref<UINavigationContr
 
 bool VXPViewControllerManager::toOrderDetailViewWithNavi(const Ref<UINavigationController>&, const std::string&) {
     return finishPayResult(0, nullptr, std::string(kVXPActionToOrderDetail));
+}
+
+bool VXPViewControllerManager::toPaySucViewWithResulModel(const Ref<VXPPayResultModel>& result,
+                                                          const Ref<UINavigationController>& navi) {
+    if (!navi) VXCFLog::error("错误navi 不能为空 %s", "toPaySucViewWithResulModel:navi:");
+    if (sharedInstance()->notShowResultSucView) {
+        finishPayResult(0, nullptr, std::string(kVXPActionToResultSuc));
+        return true;
+    }
+    if (!navi) return false;
+    navi->pushViewController(make<VXPPaySucViewController>(result), true);
+    return true;
+}
+
+bool VXPViewControllerManager::toPayFailViewWithResulModel(const Ref<VXPPayResultModel>& result,
+                                                           const Ref<UINavigationController>& navi) {
+    if (!navi) {
+        VXCFLog::error("错误navi 不能为空 %s", "toPayFailViewWithResulModel:navi:");
+        return false;
+    }
+    navi->pushViewController(make<VXPPayFailViewController>(result), true);
+    return true;
+}
+
+bool VXPViewControllerManager::toPwdSettingViewWithNavi(const Ref<UINavigationController>& navi) {
+    if (!navi) {
+        VXCFLog::error("错误navi 不能为空 %s", "toPwdSettingViewWithNavi:");
+        return false;
+    }
+    VXCFLog::error("错误%s", "设置支付密码页尚未提供");
+    return false;
+}
+
+bool VXPViewControllerManager::toPayHelpViewWithNavi(const Ref<UINavigationController>& navi) {
+    if (!navi) {
+        VXCFLog::error("错误navi 不能为空 %s", "toPayHelpViewWithNavi:");
+        return false;
+    }
+    VXCFLog::error("错误%s", "一键支付说明页尚未提供");
+    return false;
 }
 
 void VXPViewControllerManager::toStudyCoinRechargeViewWithNavi(const Ref<UINavigationController>& navi,
