@@ -32,6 +32,8 @@ void VXPKeyBoardHelper::keyboardShow(const NSNotification& notification) {
     UIEdgeInsets inset = scroll->contentInset();
     Ref<UIWindow> window;
     if (auto delegate = UIApplication::sharedApplication()->currentDelegate()) window = delegate->window();
+    // Shown outside the delegate's window (a window of its own): the window it is in.
+    if (!window) window = scroll->window();
     CGFloat gap = 0;
     if (window) {
         CGRect frame = scroll->superview() ? scroll->superview()->convertRectToView(scroll->frame(), window) : scroll->frame();
