@@ -8,6 +8,7 @@
 void VXPPayResultTableViewCell::didInit() {
     UITableViewCell::didInit();
     selectionStyle = UITableViewCellSelectionStyleNone;
+    setBackgroundColor(UIColor::whiteColor());
     auto icon = iconImageView();
     auto result = resultLabel();
     auto describe = describeLabel();

@@ -144,6 +144,7 @@ Ref<UITableViewCell> VXPPaySucViewController::tableView_cellForRowAtIndexPath(co
         if (!cell) {
             cell = make<UITableViewCell>(UITableViewCellStyleDefault, std::optional<std::string>(kSucPriceCellId));
             cell->selectionStyle = UITableViewCellSelectionStyleNone;
+            cell->setBackgroundColor(UIColor::whiteColor());
         }
         auto look = VXPUIApperance::shareInstance();
         std::string price = resultModel && resultModel->orderInfo ? resultModel->orderInfo->productPrice.value_or("") : "";
