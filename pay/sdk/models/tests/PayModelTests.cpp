@@ -95,3 +95,54 @@ TEST_F(PayModelTest, OnlyFlagOneWithoutAPayPasswordAsksForOne) {
 }
 
 }  // namespace
+
+#include "pay/sdk/models/VXPPayInfoModel.h"
+
+namespace {
+
+TEST_F(PayModelTest, PayInformationMapsItsGroupsMethodsAndCards) {
+    struct ActionCase {
+        const char* text;
+        long code;
+    } actions[] = {{"alipay", 1}, {"weixinpay", 2}, {"unionpay", 3}, {"bankpay", 4}, {"addandpay", 5}, {"pospay", 6},
+                   {"Alipay", 0}, {"coinpay", 0}};
+    for (const auto& a : actions) {
+        EXPECT_EQ(VXPPayMethodBankModel::actionType(a.text), a.code) << a.text;
+        if (a.code) EXPECT_EQ(VXPPayMethodBankModel::actionString(a.code), a.text);
+    }
+    EXPECT_EQ(VXPPayMethodBankModel::actionString(0), std::nullopt);
+    EXPECT_EQ(VXPPayMethodBankModel::actionString(7), std::nullopt);
+
+    auto info = VXPPayInfoModel::initWithDictionary(Json::parse(R"({
+        "order": {"purchase_id": "P1", "need_pay_money": 4500, "course_name": "雅思口语7分计划"},
+        "master": {"title": "第三方支付", "list": [{"action": "weixinpay", "name": "微信支付", "icon": "u"},
+                                                   {"action": "Alipay", "name": "?"}]},
+        "other": {"title": "银行卡支付", "close": true, "help": {"title": "一键支付", "content": "说明"},
+                  "list": [{"action": "bankpay", "name": "招商银行 尾号1234", "id": "17"}]},
+        "bank_list": [{"card_id": 17, "pay_flag": "1", "pay_each": -1, "card_type": "C"},
+                      {"card_id": 18, "pay_flag": 2}, {"card_id": 19, "pay_flag": "0"}, {"card_id": 20, "pay_flag": false},
+                      {"card_id": 21}]
+    })"));
+    ASSERT_TRUE(info);
+    EXPECT_EQ(info->orderInfoModel->productPrice, "4500");
+    ASSERT_TRUE(info->masterPayMethodModel);
+    EXPECT_FALSE(info->masterPayMethodModel->helpTitle);
+    ASSERT_EQ(info->masterPayMethodModel->payMethodList.size(), 2u);
+    EXPECT_EQ(info->masterPayMethodModel->payMethodList[0]->action, VXPPayActionWeixin);
+    EXPECT_EQ(info->masterPayMethodModel->payMethodList[1]->action, VXPPayActionUnsupported);
+    ASSERT_TRUE(info->otherPayMethodModel);
+    EXPECT_TRUE(info->otherPayMethodModel->isClose);
+    EXPECT_EQ(info->otherPayMethodModel->helpTitle, "一键支付");
+    EXPECT_EQ(info->otherPayMethodModel->payMethodList[0]->cardId, 17);
+    std::vector<int64_t> flags;
+    for (const auto& card : info->bankInfoList) flags.push_back(card->payFlag);
+    EXPECT_EQ(flags, (std::vector<int64_t>{1, 1, 0, 0, 0}));
+    EXPECT_EQ(info->bankInfoList[0]->payEach, -1);
+
+    auto bare = VXPPayInfoModel::initWithDictionary(Json{{"order", {{"purchase_id", "P2"}}}});
+    ASSERT_TRUE(bare);
+    EXPECT_TRUE(bare->bankInfoList.empty());
+    EXPECT_FALSE(bare->masterPayMethodModel);
+}
+
+}  // namespace
