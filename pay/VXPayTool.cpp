@@ -2,8 +2,8 @@
 
 #include "app/Base/UserDefaultTool.h"
 #include "network/core/AppConfig.h"
-#include "pay/PayPlaceholderViewController.h"
 #include "pay/sdk/account/VOVevUze.h"
+#include "pay/sdk/cashier/VXPOrderViewController.h"
 #include "platform/uikit/UINavigationController.h"
 #include "platform/foundation/Settings.h"
 
@@ -49,7 +49,15 @@ void VXPayTool::configEnvironment() {
 void VXPayTool::createPayControllerWithOrderid(const std::string& orderid, const Ref<UIViewController>& target) {
     auto navigation = target ? target->navigationController() : nullptr;
     if (!navigation) return;
-    auto page = make<PayPlaceholderViewController>(orderid);
+    // The app shows its own result, so the library's success page is skipped; whatever the
+    // payment's end, the pay page goes and the screen that opened it is back on top.
+    Weak<UIViewController> weakTarget = target;
+    auto page = VOVevUze::payViewControllerWithOrderId(
+        orderid, true, true, [weakTarget](long, const Ref<VXPError>&, const std::optional<std::string>&) {
+            auto back = weakTarget.lock();
+            if (auto n = back ? back->navigationController() : nullptr) n->popToViewController(back, true);
+        });
+    if (!page) return;
     page->hidesBottomBarWhenPushed = true;
     navigation->pushViewController(page, true);
 }

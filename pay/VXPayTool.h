@@ -15,8 +15,8 @@ public:
     void configEnvironment();
     Json configuration;
 
-    // The pay page of the order, pushed with the bottom bar hidden on the navigation controller
-    // of `target`; nothing when the target has none. Until the pay library lands the page is a
-    // placeholder naming the order (PayPlaceholderViewController).
+    // The pay library's pay page of the order, pushed with the bottom bar hidden on the
+    // navigation controller of `target`; nothing when the target has none or the library's
+    // registration is incomplete.
     void createPayControllerWithOrderid(const std::string& orderid, const Ref<UIViewController>& target);
 };

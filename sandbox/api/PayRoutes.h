@@ -5,13 +5,22 @@
 // login ("auth/login": qvlthird is the MD5 of the app token) issues a pay token; "order/
 // studyCoin" lists the store catalogue's coin products; "pay/iosPayPurchaseReturn" credits a
 // store receipt that passes the platform's receipt check, once per transaction (a repeat
-// answers 2003000008), to the user it names, whose coin balance grows.
+// answers 2003000008), to the user it names, whose coin balance grows. "order/orderInfo" answers
+// for the app's own orders (setOrders: the order state of the marketplace's order routes) with
+// the order, the user's bound card and the two groups of pay methods; "system/notice" gives the
+// service's notice.
 
+#include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 
+#include <nlohmann/json.hpp>
+
 #include "sandbox/SandboxServer.h"
+
+class OrderRoutes;
 
 class PayRoutes {
 public:
@@ -27,6 +36,15 @@ public:
     long coinBalance(const std::string& user) const;
     // Transaction id → the user credited.
     std::map<std::string, std::string> credits() const;
+
+    // The order of a purchase id for the app user of an app token, as the order lists carry it.
+    using OrderLookup =
+        std::function<std::optional<nlohmann::json>(const std::string& appToken, const std::string& purchase)>;
+    void setOrders(OrderLookup lookup);
+    // The lookup over an order routes' state.
+    static OrderLookup orderLookup(const OrderRoutes& orders);
+    // The notice "system/notice" gives (empty: none).
+    void setNotice(const std::string& content);
 
     // The pay library's signature of a request, as the pay server computes it.
     static std::string expectedSignature(const SandboxRequest& request, const std::string& appKey);

@@ -2,11 +2,17 @@
 // The pay library's facade: the host app's registration (none of it sends a request).
 
 #include <functional>
+#include <optional>
 #include <string>
 
 #include "pay/sdk/network/VXPError.h"
 
 class VXPAppleProductModel;
+class VXPOrderViewController;
+
+// The host's result closure: type (0 paid, 1 failed, 2 cancelled), error, action.
+using VOVevUzeResultBlock =
+    std::function<void(long type, const Ref<VXPError>& error, const std::optional<std::string>& action)>;
 
 class VOVevUze {
 public:
@@ -23,6 +29,13 @@ public:
     // Resumes pending in-app purchase receipts once the registration is complete.
     static void restoreAllPay();
     static Ref<VXPError> customInfoNoCompleteError();
+    // Resets the per-payment settings: success page shown, no result closure, no screen to
+    // pop back to.
+    static void clearLastPayInfo();
+    // The pay page of the order for the host to push; nothing (and the closure hears 1 with
+    // 1003013013) while the registration is incomplete.
+    static Ref<VXPOrderViewController> payViewControllerWithOrderId(const std::string& orderId, bool notShowResultSuc,
+                                                                   bool tryStudyCoin, VOVevUzeResultBlock callback);
     // A study-coin purchase for the host app; the closure's second value is always empty.
     static void payForApplePurchaseWithProduct(const Ref<VXPAppleProductModel>& product,
                                                std::function<void(const Ref<VXPError>&, const Ref<NSObject>&)> callback);
