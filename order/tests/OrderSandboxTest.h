@@ -29,7 +29,7 @@ protected:
         ASSERT_GT(server.start(), 0);
         api = std::make_unique<SandboxAPI>(server, SignatureTool::applicationSigningKey());
         orders = std::make_unique<OrderRoutes>(server, false);
-        api->payRoutes().setOrders(PayRoutes::orderLookup(*orders));
+        api->payRoutes().setOrders(*orders);
         useSandboxEnvironment(server);
         SandboxHosts::pointSettingsAt(server.baseURL());
         logIn();

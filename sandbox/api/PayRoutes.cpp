@@ -22,7 +22,8 @@ struct PayRoutes::State {
     std::map<std::string, std::string> payTokens;  // pay token → app token
     std::map<std::string, std::string> credits;    // transaction → user
     std::map<std::string, long> balances;
-    OrderLookup orders;
+    std::optional<OrderRoutes> orders;
+    std::vector<std::string> unionReturns;
     std::string notice = "银行系统维护期间（每日23:30-00:30）银行卡支付可能失败，请选择其他支付方式。";
 };
 
@@ -136,21 +137,76 @@ PayRoutes::PayRoutes(SandboxServer& server) : state_(std::make_shared<State>()) 
                              {"info", "1. 学币可用于购买平台上的课程。\n2. 充值成功后不可退款，如有疑问请联系客服。"}});
     }));
     SandboxServer* host = &server;
-    server.route("POST", std::string(kPrefix) + "/order/orderInfo",
-                 checked(true, [state, host](const SandboxRequest& r, const std::string& appToken) {
-        const std::string purchase = r.field("purchase_id");
-        OrderLookup orders;
-        long coins = 0;
+    // The order of the request's purchase id, for the app user behind its pay token.
+    auto orderOf = [state](const SandboxRequest& r, const std::string& appToken) -> std::optional<nlohmann::json> {
+        std::optional<OrderRoutes> orders;
         {
             std::lock_guard lock(state->mutex);
             orders = state->orders;
-            for (const auto& [token, user] : state->payTokens)
-                if (token == r.header("qvltoken")) coins = state->balances[user];
         }
-        auto order = orders && !purchase.empty() ? orders(appToken, purchase) : std::nullopt;
+        if (!orders || r.field("purchase_id").empty()) return std::nullopt;
+        for (const auto& order : orders->orders(appToken))
+            if (order.value("purchase_id", "") == r.field("purchase_id")) return order;
+        return std::nullopt;
+    };
+    server.route("POST", std::string(kPrefix) + "/order/orderInfo",
+                 checked(true, [state, host, orderOf](const SandboxRequest& r, const std::string& appToken) {
+        auto order = orderOf(r, appToken);
         if (!order) return payAnswer(2003000005, nullptr, "订单不存在");
         if (order->value("status", "") != "wait_for_pay") return payAnswer(2003000006, nullptr, "订单已支付或已关闭");
+        long coins = 0;
+        {
+            std::lock_guard lock(state->mutex);
+            if (auto found = state->payTokens.find(r.header("qvltoken")); found != state->payTokens.end())
+                coins = state->balances[found->second];
+        }
         return payAnswer(0, payInformation(*order, host->baseURL() + "/pictures/", coins));
+    }));
+    server.route("POST", std::string(kPrefix) + "/pay/thirdPay",
+                 checked(true, [state, orderOf](const SandboxRequest& r, const std::string& appToken) {
+        auto order = orderOf(r, appToken);
+        if (!order) return payAnswer(2003000005, nullptr, "订单不存在");
+        if (order->value("status", "") != "wait_for_pay") return payAnswer(2003000006, nullptr, "订单已支付或已关闭");
+        const std::string method = r.field("pay_method"), purchase = r.field("purchase_id");
+        nlohmann::json data;
+        if (method == "weixinpay")
+            data = {{"pay_type", method},
+                    {"query_weixin", {{"appid", "wx-sandbox"}, {"noncestr", md5Hex(purchase).substr(0, 16)},
+                                      {"packageValue", "Sign=WXPay"}, {"partnerid", "1900000109"},
+                                      {"prepayid", "wx" + purchase}, {"timestamp", "1766131200"},
+                                      {"sign", md5Hex("wx" + purchase)}}}};
+        else if (method == "alipay")
+            data = {{"pay_type", method}, {"query", "partner=\"2088\"&out_trade_no=\"" + purchase + "\"&total_fee=\"" +
+                                                       r.field("money") + "\""}};
+        else if (method == "unionpay")
+            data = {{"pay_type", method}, {"query_unionpay", "tn=" + purchase},
+                    {"query_unionpays", {{"tn", "tn" + purchase}, {"orderTime", "20261219080000"}, {"orderNumber", purchase}}}};
+        else
+            return payAnswer(2003000009, nullptr, "不支持的支付方式");
+        std::optional<OrderRoutes> orders;
+        {
+            std::lock_guard lock(state->mutex);
+            orders = state->orders;
+        }
+        // The vendor's notice to the pay service does not travel through the client.
+        orders->settleVendorPay(appToken, purchase);
+        return payAnswer(0, data);
+    }));
+    server.route("POST", std::string(kPrefix) + "/order/getPurchase",
+                 checked(true, [state](const SandboxRequest& r, const std::string& appToken) {
+        std::optional<OrderRoutes> orders;
+        {
+            std::lock_guard lock(state->mutex);
+            orders = state->orders;
+        }
+        auto status = orders ? orders->payStatus(appToken, r.field("purchase_id")) : std::nullopt;
+        if (!status) return payAnswer(2003000005, nullptr, "订单不存在");
+        return payAnswer(0, {{"status", *status}});
+    }));
+    server.route("POST", std::string(kPrefix) + "/pay/unionReturn", checked(true, [state](const SandboxRequest& r, const std::string&) {
+        std::lock_guard lock(state->mutex);
+        state->unionReturns.push_back(r.field("orderNumber"));
+        return payAnswer(0, nullptr);
     }));
     server.route("POST", std::string(kPrefix) + "/system/notice", checked(true, [state](const SandboxRequest&, const std::string&) {
         std::lock_guard lock(state->mutex);
@@ -177,18 +233,9 @@ PayRoutes::PayRoutes(SandboxServer& server) : state_(std::make_shared<State>()) 
     }));
 }
 
-void PayRoutes::setOrders(OrderLookup lookup) {
+void PayRoutes::setOrders(const OrderRoutes& orders) {
     std::lock_guard lock(state_->mutex);
-    state_->orders = std::move(lookup);
-}
-
-PayRoutes::OrderLookup PayRoutes::orderLookup(const OrderRoutes& orders) {
-    // The routes' state outlives this copy of them, so the lookup keeps a copy too.
-    return [orders](const std::string& appToken, const std::string& purchase) -> std::optional<nlohmann::json> {
-        for (const auto& order : orders.orders(appToken))
-            if (order.value("purchase_id", "") == purchase) return order;
-        return std::nullopt;
-    };
+    state_->orders = orders;
 }
 
 void PayRoutes::setNotice(const std::string& content) {

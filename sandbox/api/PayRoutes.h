@@ -5,18 +5,15 @@
 // login ("auth/login": qvlthird is the MD5 of the app token) issues a pay token; "order/
 // studyCoin" lists the store catalogue's coin products; "pay/iosPayPurchaseReturn" credits a
 // store receipt that passes the platform's receipt check, once per transaction (a repeat
-// answers 2003000008), to the user it names, whose coin balance grows. "order/orderInfo" answers
-// for the app's own orders (setOrders: the order state of the marketplace's order routes) with
-// the order, the user's bound card and the two groups of pay methods; "system/notice" gives the
-// service's notice.
+// answers 2003000008), to the user it names, whose coin balance grows. For the marketplace's
+// orders (setOrders): "order/orderInfo" answers with the order, the user's bound card and the
+// two groups of pay methods; "pay/thirdPay" gives a vendor's pay order and settles the order as
+// its sample data says (OrderRoutes::settleVendorPay); "order/getPurchase" tells its pay status;
+// "pay/unionReturn" takes UnionPay's return. "system/notice" gives the service's notice.
 
-#include <functional>
 #include <map>
 #include <memory>
-#include <optional>
 #include <string>
-
-#include <nlohmann/json.hpp>
 
 #include "sandbox/SandboxServer.h"
 
@@ -37,12 +34,8 @@ public:
     // Transaction id → the user credited.
     std::map<std::string, std::string> credits() const;
 
-    // The order of a purchase id for the app user of an app token, as the order lists carry it.
-    using OrderLookup =
-        std::function<std::optional<nlohmann::json>(const std::string& appToken, const std::string& purchase)>;
-    void setOrders(OrderLookup lookup);
-    // The lookup over an order routes' state.
-    static OrderLookup orderLookup(const OrderRoutes& orders);
+    // The marketplace's orders the pay service pays (a copy sharing their state).
+    void setOrders(const OrderRoutes& orders);
     // The notice "system/notice" gives (empty: none).
     void setNotice(const std::string& content);
 

@@ -87,7 +87,7 @@ SandboxAPI::SandboxAPI(SandboxServer& server, std::string signingKey) {
     forum_ = ForumRoutes::install(server);
     OrderRoutes orders(server);  // its state lives in its routes
     pay_ = std::make_shared<PayRoutes>(server);
-    pay_->setOrders(PayRoutes::orderLookup(orders));
+    pay_->setOrders(orders);
     (void)ScheduleRoutes(server);
     qa_ = QaRoutes::install(server);
     (void)EvaluationRoutes(server);  // so does this one's

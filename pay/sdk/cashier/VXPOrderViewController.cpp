@@ -2,6 +2,8 @@
 
 #include "foundation/foundation/log/VXCFLog.h"
 #include "pay/sdk/cashier/VXPPayWrapper.h"
+#include "pay/sdk/cashier/VXPVendorPayManager.h"
+#include "pay/sdk/flow/VXPViewControllerManager.h"
 #include "pay/sdk/ui/UIViewController+vxp.h"
 #include "pay/sdk/ui/VXPUIApperance.h"
 #include "pay/sdk/utils/HUDView+vxp.h"
@@ -81,6 +83,32 @@ void VXPOrderViewController::didSelectedCellAtIndexPath(const NSIndexPath&, cons
         HUDView_vxp::vxp_showMessageThenHide("不支持的支付方式", view());
         return;
     }
-    // The channels (vendor apps, bound and new cards, POS) come with their own screens.
-    VXCFLog::error("错误%s 尚未提供", VXPPayMethodBankModel::actionString(action).value_or("").c_str());
+    if (action > VXPPayActionUnion) {
+        // The bound-card, new-card and POS routes come with their own screens.
+        VXCFLog::error("错误%s 尚未提供", VXPPayMethodBankModel::actionString(action).value_or("").c_str());
+        return;
+    }
+    Ref<VXPError> unusable;
+    if (!VXPVendorPayManager::shareInstance()->checkVendorPayCanUse(action, unusable)) {
+        HUDView_vxp::vxp_showErrorThenHide(unusable ? unusable->reason : "", view());
+        return;
+    }
+    auto order = payInfo ? payInfo->orderInfoModel : nullptr;
+    const std::string id = order ? order->orderId.value_or("") : "";
+    HUDView_vxp::vxp_showLoading("正在获取支付信息", view());
+    // The page stays until the vendor has answered: its result opens the next screen from here.
+    auto me = self<VXPOrderViewController>();
+    VXPPayWrapper::thirdPayByOrderId(
+        id, order ? order->productPrice.value_or("") : "", VXPPayMethodBankModel::actionString(action).value_or(""),
+        [me, id, order](const Ref<VXPDataModel>& vendorOrder, const Ref<VXPError>& error) {
+            HUDView_vxp::vxp_closeLoadingView(me->view());
+            if (error) return HUDView_vxp::vxp_showErrorThenHide(error->reason, me->view());
+            VXPVendorPayManager::shareInstance()->starVendorPay(
+                vendorOrder, id, me, [me, order](long code, const Ref<VXPError>& payError) {
+                    auto result = VXPPayResultModel::payResultWithVXPError(payError);
+                    result->orderInfo = order;
+                    if (code == 0) VXPViewControllerManager::toPaySucViewWithResulModel(result, me->navigationController());
+                    else if (code == 2) VXPViewControllerManager::toPayFailViewWithResulModel(result, me->navigationController());
+                });
+        });
 }
