@@ -1,5 +1,7 @@
 #include "pay/VXPayTool.h"
 
+#include <algorithm>
+
 #include "app/Base/UserDefaultTool.h"
 #include "network/core/AppConfig.h"
 #include "pay/sdk/account/VOVevUze.h"
@@ -51,11 +53,21 @@ void VXPayTool::createPayControllerWithOrderid(const std::string& orderid, const
     if (!navigation) return;
     // The app shows its own result, so the library's success page is skipped; whatever the
     // payment's end, the pay page goes and the screen that opened it is back on top.
-    Weak<UIViewController> weakTarget = target;
+    // The opener may be a child screen (a list inside a paged screen): the one on the stack is
+    // its nearest ancestor there.
+    Ref<UIViewController> opener = target;
+    auto onStack = [&](const Ref<UIViewController>& c) {
+        const auto& stack = navigation->viewControllers();
+        return std::find(stack.begin(), stack.end(), c) != stack.end();
+    };
+    while (opener && !onStack(opener)) opener = opener->parentViewController();
+    Weak<UIViewController> weakOpener = opener;
+    Weak<UINavigationController> weakNavigation = navigation;
     auto page = VOVevUze::payViewControllerWithOrderId(
-        orderid, true, true, [weakTarget](long, const Ref<VXPError>&, const std::optional<std::string>&) {
-            auto back = weakTarget.lock();
-            if (auto n = back ? back->navigationController() : nullptr) n->popToViewController(back, true);
+        orderid, true, true, [weakOpener, weakNavigation](long, const Ref<VXPError>&, const std::optional<std::string>&) {
+            auto back = weakOpener.lock();
+            auto n = weakNavigation.lock();
+            if (back && n) n->popToViewController(back, true);
         });
     if (!page) return;
     page->hidesBottomBarWhenPushed = true;

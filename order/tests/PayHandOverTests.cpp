@@ -24,7 +24,10 @@ TEST_F(PayHandOverTest, PushesThePayPageForTheOrderWithoutTheBottomBarAndTakesIt
     Settings::shared()->set("pay.host.production", "http://127.0.0.1:9");
     ASSERT_TRUE(VOVevUze::registerAppType(2, Settings::shared()->string("pay.appKey")));
     ASSERT_TRUE(VOVevUze::registerUserId("S9", 2, "tok"));
-    VXPayTool::shareInstance()->createPayControllerWithOrderid("2024061800001", orders);
+    // Opened from a list that is a child of the screen on the stack.
+    auto list = make<UIViewController>();
+    orders->addChildViewController(list);
+    VXPayTool::shareInstance()->createPayControllerWithOrderid("2024061800001", list);
     runUntilIdle();
     auto page = std::dynamic_pointer_cast<VXPOrderViewController>(navigation->topViewController());
     ASSERT_TRUE(page);
