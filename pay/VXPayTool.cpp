@@ -51,6 +51,8 @@ void VXPayTool::configEnvironment() {
 void VXPayTool::createPayControllerWithOrderid(const std::string& orderid, const Ref<UIViewController>& target) {
     auto navigation = target ? target->navigationController() : nullptr;
     if (!navigation) return;
+    // Every pay page opens with the current user, token and environment.
+    configEnvironment();
     // The app shows its own result, so the library's success page is skipped; whatever the
     // payment's end, the pay page goes and the screen that opened it is back on top.
     // The opener may be a child screen (a list inside a paged screen): the one on the stack is
@@ -72,4 +74,14 @@ void VXPayTool::createPayControllerWithOrderid(const std::string& orderid, const
     if (!page) return;
     page->hidesBottomBarWhenPushed = true;
     navigation->pushViewController(page, true);
+}
+
+void VXPayTool::payWithOrderId(const Json& orderId, const Json& money, long payAction, bool notShowResultSuc,
+                               std::function<void(long, long)> callback) {
+    configEnvironment();
+    auto text = [](const Json& v) { return jsonAsText(v).value_or(""); };
+    VOVevUze::payWithOrderId(text(orderId), text(money), payAction, notShowResultSuc, nullptr,
+                             [callback](long type, const Ref<VXPError>& error, const std::optional<std::string>&) {
+                                 if (callback) callback(type, error ? long(error->code) : 0);
+                             });
 }

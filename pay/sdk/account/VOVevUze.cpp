@@ -71,6 +71,16 @@ void VOVevUze::payForApplePurchaseWithProduct(const Ref<VXPAppleProductModel>& p
         product, [callback](const Ref<VXPError>& error) { callback(error, nullptr); });
 }
 
+namespace {
+// An incomplete registration is reported to the host (1, 1003013013) and logged.
+bool registrationCompleteOrReport(const VOVevUzeResultBlock& callback) {
+    if (VXPCustomData::shareInstance()->checkCustomInfoComplete()) return true;
+    if (callback) callback(1, VOVevUze::customInfoNoCompleteError(), std::nullopt);
+    VXCFLog::error("错误客户端注册信息不完整，请调用registerUserId:userRole:authToken: 和 registerAppType:appKey:方法");
+    return false;
+}
+}  // namespace
+
 void VOVevUze::clearLastPayInfo() {
     auto manager = VXPViewControllerManager::sharedInstance();
     manager->notShowResultSucView = false;
@@ -81,11 +91,7 @@ void VOVevUze::clearLastPayInfo() {
 Ref<VXPOrderViewController> VOVevUze::payViewControllerWithOrderId(const std::string& orderId, bool notShowResultSuc,
                                                                   bool tryStudyCoin, VOVevUzeResultBlock callback) {
     clearLastPayInfo();
-    if (!VXPCustomData::shareInstance()->checkCustomInfoComplete()) {
-        if (callback) callback(1, customInfoNoCompleteError(), std::nullopt);
-        VXCFLog::error("错误客户端注册信息不完整，请调用registerUserId:userRole:authToken: 和 registerAppType:appKey:方法");
-        return nullptr;
-    }
+    if (!registrationCompleteOrReport(callback)) return nullptr;
     VXPViewControllerManager::sharedInstance()->notShowResultSucView = notShowResultSuc;
     VXPPayActionManager::shareInstance()->payResultCallback = callback;
     auto page = make<VXPOrderViewController>(orderId);
@@ -95,4 +101,16 @@ Ref<VXPOrderViewController> VOVevUze::payViewControllerWithOrderId(const std::st
         if (callback) callback(type, error, action);
     };
     return page;
+}
+
+void VOVevUze::payWithOrderId(const std::string& orderId, const std::string& payMoney, long payAction,
+                              bool notShowResultSuc, const Ref<UINavigationController>& navi,
+                              VOVevUzeResultBlock callback) {
+    clearLastPayInfo();
+    if (!registrationCompleteOrReport(callback)) return;
+    auto manager = VXPViewControllerManager::sharedInstance();
+    manager->notShowResultSucView = notShowResultSuc;
+    manager->finishPayPopVC = navi ? navi->topViewController() : nullptr;
+    VXPPayActionManager::shareInstance()->payResultCallback = callback;
+    VXPPayActionManager::shareInstance()->payWithOrderId(orderId, payMoney, payAction, navi);
 }

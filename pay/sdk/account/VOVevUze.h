@@ -9,6 +9,7 @@
 
 class VXPAppleProductModel;
 class VXPOrderViewController;
+class UINavigationController;
 
 // The host's result closure: type (0 paid, 1 failed, 2 cancelled), error, action.
 using VOVevUzeResultBlock =
@@ -36,6 +37,11 @@ public:
     // 1003013013) while the registration is incomplete.
     static Ref<VXPOrderViewController> payViewControllerWithOrderId(const std::string& orderId, bool notShowResultSuc,
                                                                    bool tryStudyCoin, VOVevUzeResultBlock callback);
+    // A payment by pay-action code without the pay page; when it reports, a navigation
+    // controller given here returns to the screen that was on top.
+    static void payWithOrderId(const std::string& orderId, const std::string& payMoney, long payAction,
+                               bool notShowResultSuc, const Ref<UINavigationController>& navi,
+                               VOVevUzeResultBlock callback);
     // A study-coin purchase for the host app; the closure's second value is always empty.
     static void payForApplePurchaseWithProduct(const Ref<VXPAppleProductModel>& product,
                                                std::function<void(const Ref<VXPError>&, const Ref<NSObject>&)> callback);

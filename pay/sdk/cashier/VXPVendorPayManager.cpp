@@ -1,16 +1,12 @@
 #include "pay/sdk/cashier/VXPVendorPayManager.h"
 
+#include "app/Base/AppNotifications.h"
 #include "pay/sdk/account/VXPCustomData.h"
 #include "pay/sdk/cashier/VXPPayWrapper.h"
 #include "pay/sdk/models/VXPVendorPayModels.h"
 #include "platform/foundation/NSURL.h"
 #include "platform/sdk/alipay/AlipaySDK.h"
 #include "platform/uikit/UIApplication.h"
-
-namespace {
-// The client's notice of every URL it is opened with (the URL is the notice's object).
-constexpr const char* kVendorOpenByUrlNotification = "AppOpenByUrl";
-}  // namespace
 
 Ref<VXPVendorPayManager> VXPVendorPayManager::shareInstance() { return Singletons::shared<VXPVendorPayManager>(); }
 
@@ -41,11 +37,11 @@ bool VXPVendorPayManager::checkVendorPayCanUse(long action, Ref<VXPError>& error
 void VXPVendorPayManager::observe(bool on) {
     auto center = NSNotificationCenter::defaultCenter();
     center->removeObserver(this, UIApplicationDidBecomeActiveNotification);
-    center->removeObserver(this, kVendorOpenByUrlNotification);
+    center->removeObserver(this, kAppOpenByUrlNotification);
     if (!on) return;
     auto me = self<VXPVendorPayManager>();
     center->addObserver(me, &VXPVendorPayManager::applicationDidBecomeActive, UIApplicationDidBecomeActiveNotification);
-    center->addObserver(me, &VXPVendorPayManager::vendorPayCallback, kVendorOpenByUrlNotification);
+    center->addObserver(me, &VXPVendorPayManager::vendorPayCallback, kAppOpenByUrlNotification);
 }
 
 void VXPVendorPayManager::starVendorPay(const Ref<VXPDataModel>& model, const std::string& order,

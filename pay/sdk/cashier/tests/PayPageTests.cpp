@@ -187,6 +187,48 @@ TEST_F(PayPageTest, VendorPaymentsEndOnceInTheSuccessRouteTheFailurePageOrNowher
     EXPECT_TRUE(server.requests(path("pay/unionReturn")).empty());
 }
 
+// A payment by pay-action code: refused codes, a vendor paid or cancelled as the host's 0 and 2,
+// and the return to the screen on top when it began.
+TEST_F(PayPageTest, DirectPaymentsReportTheVendorsResultAndGoBackToWhereTheyBegan) {
+    registerUser("42", "tok-42");
+    VXPCustomData::shareInstance()->weixinAppId = "wx-sandbox";
+    WXApi::setAppState(WXAppInstalled);
+    WXApi::registerApp("wx-sandbox", "");
+    auto pay = [&](long action, const Ref<UINavigationController>& navi) {
+        VOVevUze::payWithOrderId(orderId, "4500", action, true, navi,
+                                 [this](long type, const Ref<VXPError>& error, const std::optional<std::string>&) {
+                                     delivered.push_back({type, error ? long(error->code) : -1});
+                                 });
+    };
+    pay(7, nullptr);
+    pay(-1, nullptr);
+    EXPECT_TRUE(delivered.empty());
+    pay(0, nullptr);
+    EXPECT_EQ(delivered, (std::vector<PageDelivered>{{1, VXPErrorCodeUnsupportedPayType}}));
+    EXPECT_TRUE(server.requests(path("pay/thirdPay")).empty());
+
+    delivered.clear();
+    auto above = make<UIViewController>();
+    navigation->pushViewController(above, false);
+    WXApi::shared()->deliverOutcome(VendorPayOutcome(VendorPayOutcome::Cancelled));
+    pay(2, navigation);
+    ASSERT_TRUE(runUntil([&] { return !server.requests(path("order/getPurchase")).empty(); }));
+    runUntilIdle();
+    // The pay service has the order paid (its sample data), so the activation's status query says so.
+    EXPECT_EQ(delivered, (std::vector<PageDelivered>{{0, -1}}));
+    // A second payment, begun on another screen, for the order already paid: the pay service
+    // refuses it, reported as failed, and the stack is back at that screen.
+    auto begun = make<UIViewController>();
+    navigation->pushViewController(begun, false);
+    delivered.clear();
+    pay(2, navigation);
+    navigation->pushViewController(make<UIViewController>(), false);
+    ASSERT_TRUE(runUntil([&] { return !delivered.empty(); }));
+    EXPECT_EQ(delivered, (std::vector<PageDelivered>{{1, 2003000006}}));
+    advance(1);
+    EXPECT_EQ(navigation->topViewController(), begun);
+}
+
 // Each vendor's answer as the library's result; the first report ends the hand-over.
 TEST_F(PayPageTest, VendorAnswersMapToPaidCancelledOrFailedOnce) {
     struct Case {
