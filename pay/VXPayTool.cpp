@@ -1,9 +1,11 @@
 #include "pay/VXPayTool.h"
 
+#include <algorithm>
+
 #include "app/Base/UserDefaultTool.h"
 #include "network/core/AppConfig.h"
-#include "pay/PayPlaceholderViewController.h"
 #include "pay/sdk/account/VOVevUze.h"
+#include "pay/sdk/cashier/VXPOrderViewController.h"
 #include "platform/uikit/UINavigationController.h"
 #include "platform/foundation/Settings.h"
 
@@ -49,7 +51,37 @@ void VXPayTool::configEnvironment() {
 void VXPayTool::createPayControllerWithOrderid(const std::string& orderid, const Ref<UIViewController>& target) {
     auto navigation = target ? target->navigationController() : nullptr;
     if (!navigation) return;
-    auto page = make<PayPlaceholderViewController>(orderid);
+    // Every pay page opens with the current user, token and environment.
+    configEnvironment();
+    // The app shows its own result, so the library's success page is skipped; whatever the
+    // payment's end, the pay page goes and the screen that opened it is back on top.
+    // The opener may be a child screen (a list inside a paged screen): the one on the stack is
+    // its nearest ancestor there.
+    Ref<UIViewController> opener = target;
+    auto onStack = [&](const Ref<UIViewController>& c) {
+        const auto& stack = navigation->viewControllers();
+        return std::find(stack.begin(), stack.end(), c) != stack.end();
+    };
+    while (opener && !onStack(opener)) opener = opener->parentViewController();
+    Weak<UIViewController> weakOpener = opener;
+    Weak<UINavigationController> weakNavigation = navigation;
+    auto page = VOVevUze::payViewControllerWithOrderId(
+        orderid, true, true, [weakOpener, weakNavigation](long, const Ref<VXPError>&, const std::optional<std::string>&) {
+            auto back = weakOpener.lock();
+            auto n = weakNavigation.lock();
+            if (back && n) n->popToViewController(back, true);
+        });
+    if (!page) return;
     page->hidesBottomBarWhenPushed = true;
     navigation->pushViewController(page, true);
+}
+
+void VXPayTool::payWithOrderId(const Json& orderId, const Json& money, long payAction, bool notShowResultSuc,
+                               std::function<void(long, long)> callback) {
+    configEnvironment();
+    auto text = [](const Json& v) { return jsonAsText(v).value_or(""); };
+    VOVevUze::payWithOrderId(text(orderId), text(money), payAction, notShowResultSuc, nullptr,
+                             [callback](long type, const Ref<VXPError>& error, const std::optional<std::string>&) {
+                                 if (callback) callback(type, error ? long(error->code) : 0);
+                             });
 }

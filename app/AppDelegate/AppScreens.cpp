@@ -57,6 +57,10 @@ void connectPageServices() {
     services->createPayController = [](const std::string& orderId, const Ref<UIViewController>& target) {
         VXPayTool::shareInstance()->createPayControllerWithOrderid(orderId, target);
     };
+    services->payWithOrderId = [](const Json& orderId, const Json& money, long payAction, bool notShowResultSuc,
+                                  std::function<void(long, long)> callback) {
+        VXPayTool::shareInstance()->payWithOrderId(orderId, money, payAction, notShowResultSuc, std::move(callback));
+    };
     services->saveCallNumber = [] { VXSaveCallNumberHelper::saveCallNumber(); };
 
     // The home page's hooks are its own statics: they outlive a launch, so they find the

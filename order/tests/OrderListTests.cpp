@@ -9,7 +9,7 @@
 #include "order/MyOrdersViewController.h"
 #include "order/OrderDetailsWebViewController.h"
 #include "order/OrderListViewController.h"
-#include "pay/PayPlaceholderViewController.h"
+#include "pay/sdk/cashier/VXPOrderViewController.h"
 #include "platform/foundation/Json.h"
 #include "platform/foundation/NSNotificationCenter.h"
 #include "platform/uikit/NSAttributedString.h"
@@ -227,9 +227,15 @@ TEST_F(OrderListTest, OneOrderFromPaymentToBookingCancelAndRefund) {
     EXPECT_EQ(segmentTitle(2), "待支付\n(1)");
     ASSERT_TRUE(tapText("立即支付"));
     runUntilIdle();
-    auto pay = std::dynamic_pointer_cast<PayPlaceholderViewController>(nav->topViewController());
+    auto pay = std::dynamic_pointer_cast<VXPOrderViewController>(nav->topViewController());
     ASSERT_TRUE(pay);
-    EXPECT_EQ(pay->orderid, id);
+    EXPECT_EQ(pay->orderId, id);
+    // The pay page reads the order from the pay service: what is bought and what is left to pay.
+    ASSERT_TRUE(runUntil([&] { return pay->payInfo != nullptr; }));
+    runUntilIdle();
+    layout();
+    EXPECT_TRUE(findViewByText("初二数学一对一"));
+    EXPECT_TRUE(findViewByText("￥1800"));
 
     // The pay service confirms; back on the orders the 进行中 list shows the order with its hours.
     ASSERT_TRUE(control(OrderRoutes::kConfirmPath, Json{{"purchase_id", id}, {"result", "pay_success"}}));

@@ -14,7 +14,10 @@
 #include "platform/foundation/NSUserDefaults.h"
 #include "platform/uikit/UINavigationController.h"
 #include "platform/uikit/testing/UIKitTest.h"
+#include "pay/VXPayTool.h"
 #include "sandbox/api/OrderRoutes.h"
+#include "sandbox/api/PayRoutes.h"
+#include "sandbox/api/SandboxHosts.h"
 #include "sandbox/api/SandboxAPI.h"
 #include "ui/base/BaseViewController.h"
 
@@ -26,8 +29,12 @@ protected:
         ASSERT_GT(server.start(), 0);
         api = std::make_unique<SandboxAPI>(server, SignatureTool::applicationSigningKey());
         orders = std::make_unique<OrderRoutes>(server, false);
+        api->payRoutes().setOrders(*orders);
         useSandboxEnvironment(server);
+        SandboxHosts::pointSettingsAt(server.baseURL());
         logIn();
+        // The pay library knows the signed-in student, as after the app's launch.
+        VXPayTool::shareInstance()->configEnvironment();
         root = make<BaseViewController>();
         // A plain stack: the app's own navigation also returns to its root on a logout.
         nav = make<UINavigationController>(std::static_pointer_cast<UIViewController>(root));

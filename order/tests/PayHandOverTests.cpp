@@ -1,6 +1,8 @@
 // Paying an order hands it to the pay page on the opener's navigation stack.
-#include "pay/PayPlaceholderViewController.h"
 #include "pay/VXPayTool.h"
+#include "pay/sdk/account/VOVevUze.h"
+#include "pay/sdk/cashier/VXPOrderViewController.h"
+#include "platform/foundation/Settings.h"
 #include "platform/uikit/UILabel.h"
 #include "platform/uikit/UINavigationController.h"
 #include "platform/uikit/testing/UIKitTest.h"
@@ -9,18 +11,33 @@ namespace {
 
 class PayHandOverTest : public UIKitTest {};
 
-TEST_F(PayHandOverTest, PushesThePayPageForTheOrderWithoutTheBottomBar) {
+TEST_F(PayHandOverTest, PushesThePayPageForTheOrderWithoutTheBottomBarAndTakesItAwayOnItsResult) {
     auto orders = make<UIViewController>();
     auto navigation = make<UINavigationController>(orders);
     showWindow(navigation);
+    // Not registered with the pay library: no page.
     VXPayTool::shareInstance()->createPayControllerWithOrderid("2024061800001", orders);
     runUntilIdle();
-    auto page = std::dynamic_pointer_cast<PayPlaceholderViewController>(navigation->topViewController());
+    EXPECT_EQ(navigation->topViewController(), orders);
+
+    // Nothing answers there: the page's own loading is not what this test looks at.
+    Settings::shared()->set("pay.host.production", "http://127.0.0.1:9");
+    ASSERT_TRUE(VOVevUze::registerAppType(2, Settings::shared()->string("pay.appKey")));
+    ASSERT_TRUE(VOVevUze::registerUserId("S9", 2, "tok"));
+    // Opened from a list that is a child of the screen on the stack.
+    auto list = make<UIViewController>();
+    orders->addChildViewController(list);
+    VXPayTool::shareInstance()->createPayControllerWithOrderid("2024061800001", list);
+    runUntilIdle();
+    auto page = std::dynamic_pointer_cast<VXPOrderViewController>(navigation->topViewController());
     ASSERT_TRUE(page);
-    EXPECT_EQ(page->orderid, "2024061800001");
+    EXPECT_EQ(page->orderId, "2024061800001");
     EXPECT_TRUE(page->hidesBottomBarWhenPushed);
-    layout();
-    EXPECT_TRUE(findViewByText("订单号：2024061800001"));
+    EXPECT_TRUE(page->tryStudyCoinPay);
+    // Its back button ends the payment, and the opener is on top again.
+    tapBack();
+    advance(1);
+    EXPECT_EQ(navigation->topViewController(), orders);
 }
 
 TEST_F(PayHandOverTest, NothingWithoutANavigationController) {

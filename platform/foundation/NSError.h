@@ -40,6 +40,8 @@ public:
     std::string domain;
     long code;
     std::string localizedDescription;
+    // Why it failed, when the source says (empty otherwise).
+    std::string localizedFailureReason;
     // The HTTP status of the reply that caused the error, when there was one.
     long statusCode = 0;
 };

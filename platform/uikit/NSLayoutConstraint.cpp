@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cctype>
 #include <cstdio>
+#include <functional>
 #include <map>
 
 #include "platform/uikit/LayoutSolver.h"
@@ -186,67 +187,60 @@ void UIView::setContentCompressionResistancePriority(float priority, int axis) {
                                                                 static_cast<UILayoutConstraintAxis>(axis != 0));
 }
 
-std::vector<Ref<NSLayoutConstraint>> NSLayoutConstraint::solveSubviewsOf(UIView& view) {
-    // The unknowns: subviews placed by constraints.
-    std::vector<Ref<UIView>> placed;
-    for (const auto& sub : view.subviews())
-        if (!sub->translatesAutoresizingMaskIntoConstraints) placed.push_back(sub);
-    if (placed.empty()) return {};
-    for (const auto& sub : placed) sub->updateConstraintsIfNeeded();
+namespace {
+// The four unknowns (x, y, width, height) of a view starting at `start`, with its intrinsic
+// size's wishes and sizes that never go negative. Returns the first unknown's number.
+int addViewUnknowns(LayoutSolver& solver, UIView& v, CGRect start) {
+    int b = solver.addVariable(start.origin.x);
+    solver.addVariable(start.origin.y);
+    solver.addVariable(start.size.width);
+    solver.addVariable(start.size.height);
+    CGSize intrinsic = v.intrinsicContentSize();
+    for (int axis = 0; axis < 2; ++axis) {
+        CGFloat value = axis == 0 ? intrinsic.width : intrinsic.height;
+        if (value == UIView::UIViewNoIntrinsicMetric) continue;
+        auto a = static_cast<UILayoutConstraintAxis>(axis);
+        int var = b + 2 + axis;
+        solver.add({{{var, 1}}, LayoutSolver::Relation::GreaterThanOrEqual, value,
+                    NSLayoutConstraint::contentCompressionResistancePriority(v, a), "compression"});
+        solver.add({{{var, 1}}, LayoutSolver::Relation::LessThanOrEqual, value,
+                    NSLayoutConstraint::contentHuggingPriority(v, a), "hugging"});
+    }
+    solver.add({{{b + 2, 1}}, LayoutSolver::Relation::GreaterThanOrEqual, 0, UILayoutPriorityRequired, "width"});
+    solver.add({{{b + 3, 1}}, LayoutSolver::Relation::GreaterThanOrEqual, 0, UILayoutPriorityRequired, "height"});
+    return b;
+}
 
-    // The constraints about them: installed here, on them, or above.
+// The constraints installed on `holders` that are about any of `subjects`, each once.
+std::vector<Ref<NSLayoutConstraint>> constraintsAbout(const std::vector<const UIView*>& holders,
+                                                      const std::vector<const UIView*>& subjects) {
     std::vector<Ref<NSLayoutConstraint>> relevant;
-    auto consider = [&](const UIView& holder) {
-        for (const auto& c : holder.constraints()) {
+    for (const UIView* holder : holders)
+        for (const auto& c : holder->constraints()) {
             if (std::find(relevant.begin(), relevant.end(), c) != relevant.end()) continue;
-            for (const auto& sub : placed)
-                if (c->affects(sub.get())) {
+            for (const UIView* subject : subjects)
+                if (c->affects(subject)) {
                     relevant.push_back(c);
                     break;
                 }
         }
-    };
-    consider(view);
-    for (const auto& sub : placed) consider(*sub);
-    for (Ref<UIView> up = view.superview(); up; up = up->superview()) consider(*up);
-    Ref<UIView> viewRef = std::static_pointer_cast<UIView>(view.shared_from_this());
+    return relevant;
+}
 
-    LayoutSolver solver;
-    std::map<const UIView*, int> base;
-    for (const auto& sub : placed) {
-        CGRect f = sub->frame();
-        int b = solver.addVariable(f.origin.x);
-        solver.addVariable(f.origin.y);
-        solver.addVariable(f.size.width);
-        solver.addVariable(f.size.height);
-        base[sub.get()] = b;
-        CGSize intrinsic = sub->intrinsicContentSize();
-        for (int axis = 0; axis < 2; ++axis) {
-            CGFloat value = axis == 0 ? intrinsic.width : intrinsic.height;
-            if (value == UIView::UIViewNoIntrinsicMetric) continue;
-            auto a = static_cast<UILayoutConstraintAxis>(axis);
-            int var = b + 2 + axis;
-            solver.add({{{var, 1}}, LayoutSolver::Relation::GreaterThanOrEqual, value,
-                        contentCompressionResistancePriority(*sub, a), "compression"});
-            solver.add({{{var, 1}}, LayoutSolver::Relation::LessThanOrEqual, value, contentHuggingPriority(*sub, a),
-                        "hugging"});
-        }
-        // Sizes never go negative.
-        solver.add({{{b + 2, 1}}, LayoutSolver::Relation::GreaterThanOrEqual, 0, UILayoutPriorityRequired, "width"});
-        solver.add({{{b + 3, 1}}, LayoutSolver::Relation::GreaterThanOrEqual, 0, UILayoutPriorityRequired, "height"});
-    }
-    // A view's rectangle in this view's coordinates: its own bounds for this view.
-    auto knownRect = [&](const Ref<UIView>& v) -> CGRect {
-        if (v.get() == &view) return CGRectMake(0, 0, view.bounds().size.width, view.bounds().size.height);
-        return v->convertRectToView(v->bounds(), viewRef);
-    };
+// Each constraint as a row of the solver. `unknownBase` gives the first unknown of a view
+// being solved (or −1), `knownRect` the rectangle of any other view in the solved frame.
+// Returns the constraints in the order of their rows' labels.
+std::vector<Ref<NSLayoutConstraint>> addConstraintRows(LayoutSolver& solver,
+                                                       const std::vector<Ref<NSLayoutConstraint>>& relevant,
+                                                       const std::map<const UIView*, int>& unknownBase,
+                                                       const std::function<CGRect(const Ref<UIView>&)>& knownRect) {
     std::vector<Ref<NSLayoutConstraint>> used;
     for (const auto& c : relevant) {
         Ref<UIView> a = c->firstItem(), b = c->secondItem();
         if (!a) continue;
         auto side = [&](const Ref<UIView>& v, NSLayoutAttribute attr) {
-            auto it = base.find(v.get());
-            bool unknown = it != base.end();
+            auto it = unknownBase.find(v.get());
+            bool unknown = it != unknownBase.end();
             return expressionFor(attr, unknown ? it->second : 0, unknown ? CGRectZero : knownRect(v), unknown);
         };
         Expression left = side(a, c->firstAttribute());
@@ -265,6 +259,42 @@ std::vector<Ref<NSLayoutConstraint>> NSLayoutConstraint::solveSubviewsOf(UIView&
         used.push_back(c);
         solver.add(std::move(row));
     }
+    return used;
+}
+
+std::vector<Ref<UIView>> constrainedSubviews(UIView& view) {
+    std::vector<Ref<UIView>> placed;
+    for (const auto& sub : view.subviews())
+        if (!sub->translatesAutoresizingMaskIntoConstraints) placed.push_back(sub);
+    for (const auto& sub : placed) sub->updateConstraintsIfNeeded();
+    return placed;
+}
+}  // namespace
+
+std::vector<Ref<NSLayoutConstraint>> NSLayoutConstraint::solveSubviewsOf(UIView& view) {
+    // The unknowns: subviews placed by constraints.
+    std::vector<Ref<UIView>> placed = constrainedSubviews(view);
+    if (placed.empty()) return {};
+
+    // The constraints about them: installed here, on them, or above.
+    std::vector<const UIView*> holders{&view}, subjects;
+    for (const auto& sub : placed) {
+        holders.push_back(sub.get());
+        subjects.push_back(sub.get());
+    }
+    for (Ref<UIView> up = view.superview(); up; up = up->superview()) holders.push_back(up.get());
+    std::vector<Ref<NSLayoutConstraint>> relevant = constraintsAbout(holders, subjects);
+    Ref<UIView> viewRef = std::static_pointer_cast<UIView>(view.shared_from_this());
+
+    LayoutSolver solver;
+    std::map<const UIView*, int> base;
+    for (const auto& sub : placed) base[sub.get()] = addViewUnknowns(solver, *sub, sub->frame());
+    // A view's rectangle in this view's coordinates: its own bounds for this view.
+    auto knownRect = [&](const Ref<UIView>& v) -> CGRect {
+        if (v.get() == &view) return CGRectMake(0, 0, view.bounds().size.width, view.bounds().size.height);
+        return v->convertRectToView(v->bounds(), viewRef);
+    };
+    std::vector<Ref<NSLayoutConstraint>> used = addConstraintRows(solver, relevant, base, knownRect);
     std::vector<double> values = solver.solve();
     for (const auto& sub : placed) {
         int b = base[sub.get()];
@@ -288,4 +318,36 @@ std::vector<Ref<NSLayoutConstraint>> NSLayoutConstraint::solveSubviewsOf(UIView&
         std::fprintf(stderr, "Unable to simultaneously satisfy constraints (%zu broken) in %s\n", broken.size(),
                      view.className().c_str());
     return broken;
+}
+
+CGSize UIView::systemLayoutSizeFittingSize(CGSize targetSize) {
+    return systemLayoutSizeFittingSize(targetSize, UILayoutPriorityFittingSizeLevel, UILayoutPriorityFittingSizeLevel);
+}
+
+CGSize UIView::systemLayoutSizeFittingSize(CGSize targetSize, float horizontalFittingPriority,
+                                           float verticalFittingPriority) {
+    // This view's rectangle is unknown too, its origin held at its own (0, 0); the
+    // constraints that hold it to its superview are not asked.
+    std::vector<Ref<UIView>> placed = constrainedSubviews(*this);
+    std::vector<const UIView*> holders{this}, subjects{this};
+    for (const auto& sub : placed) {
+        holders.push_back(sub.get());
+        subjects.push_back(sub.get());
+    }
+    std::vector<Ref<NSLayoutConstraint>> relevant = constraintsAbout(holders, subjects);
+    Ref<UIView> me = std::static_pointer_cast<UIView>(shared_from_this());
+
+    LayoutSolver solver;
+    std::map<const UIView*, int> base;
+    int own = addViewUnknowns(solver, *this, CGRectMake(0, 0, targetSize.width, targetSize.height));
+    base[this] = own;
+    solver.add({{{own, 1}}, LayoutSolver::Relation::Equal, 0, UILayoutPriorityRequired, "origin"});
+    solver.add({{{own + 1, 1}}, LayoutSolver::Relation::Equal, 0, UILayoutPriorityRequired, "origin"});
+    solver.add({{{own + 2, 1}}, LayoutSolver::Relation::Equal, targetSize.width, horizontalFittingPriority, "target"});
+    solver.add({{{own + 3, 1}}, LayoutSolver::Relation::Equal, targetSize.height, verticalFittingPriority, "target"});
+    for (const auto& sub : placed) base[sub.get()] = addViewUnknowns(solver, *sub, sub->frame());
+    auto knownRect = [&](const Ref<UIView>& v) -> CGRect { return v->convertRectToView(v->bounds(), me); };
+    addConstraintRows(solver, relevant, base, knownRect);
+    std::vector<double> values = solver.solve();
+    return {std::max(0.0, values[own + 2]), std::max(0.0, values[own + 3])};
 }

@@ -49,6 +49,10 @@ inline constexpr UILayoutPriority UILayoutPriorityDefaultHigh = 750;
 inline constexpr UILayoutPriority UILayoutPriorityDefaultLow = 250;
 inline constexpr UILayoutPriority UILayoutPriorityFittingSizeLevel = 50;
 
+// Targets of UIView::systemLayoutSizeFittingSize: as small, or as large, as the constraints allow.
+inline constexpr CGSize UILayoutFittingCompressedSize = {0, 0};
+inline constexpr CGSize UILayoutFittingExpandedSize = {100000, 100000};
+
 class NSLayoutConstraint : public NSObject {
 public:
     NSLayoutConstraint(const Ref<UIView>& view1, NSLayoutAttribute attr1, NSLayoutRelation relation,

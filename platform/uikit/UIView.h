@@ -198,6 +198,14 @@ public:
     // The layout margins subviews are placed inside.
     UIEdgeInsets layoutMargins = {8, 8, 8, 8};
 
+    // The size the view's constraints give it nearest `targetSize`: its own width and height
+    // solved with its constrained subviews, the target held at the given priorities (the
+    // fitting-size level when not given), so UILayoutFittingCompressedSize gives the smallest
+    // size they allow and a required width gives the height at that width. Nothing moves.
+    CGSize systemLayoutSizeFittingSize(CGSize targetSize);
+    CGSize systemLayoutSizeFittingSize(CGSize targetSize, float horizontalFittingPriority,
+                                       float verticalFittingPriority);
+
     // Constraints, kept here and solved by the constraint engine during layout.
     const std::vector<Ref<NSLayoutConstraint>>& constraints() const { return constraints_; }
     void addConstraint(const Ref<NSLayoutConstraint>& constraint);

@@ -14,6 +14,7 @@
 #include "platform/foundation/Crypto.h"
 #include "platform/foundation/Settings.h"
 #include "platform/store/StoreReceipt.h"
+#include "sandbox/api/OrderRoutes.h"
 
 struct PayRoutes::State {
     mutable std::mutex mutex;
@@ -21,6 +22,9 @@ struct PayRoutes::State {
     std::map<std::string, std::string> payTokens;  // pay token → app token
     std::map<std::string, std::string> credits;    // transaction → user
     std::map<std::string, long> balances;
+    std::optional<OrderRoutes> orders;
+    std::vector<std::string> unionReturns;
+    std::string notice = "银行系统维护期间（每日23:30-00:30）银行卡支付可能失败，请选择其他支付方式。";
 };
 
 namespace {
@@ -58,6 +62,36 @@ nlohmann::json coinProducts() {
                         {"is_hover", list.size() == 3}});
     }
     return list;
+}
+// The pay information of a waiting order: the order, the user's bound card, the vendor apps
+// first and the cards second, each method's icon one of the sandbox's pictures.
+nlohmann::json payInformation(const nlohmann::json& order, const std::string& pictures, long coins) {
+    const nlohmann::json& user = order.contains("user") && order["user"].is_object() ? order["user"] : nlohmann::json::object();
+    auto method = [&](const char* action, const char* name, const char* icon, long id = 0) {
+        nlohmann::json m{{"action", action}, {"name", name}, {"icon", pictures + icon}};
+        if (id) m["id"] = id;
+        return m;
+    };
+    return {{"order", {{"purchase_id", order.value("purchase_id", "")},
+                       {"course_name", order.value("course_name", "")},
+                       {"need_pay_money", order.value("pay_money", "")},
+                       {"teacher_name", user.value("name", "")},
+                       {"notice", order.value("pay_notice", "")},
+                       {"product_id", ""},
+                       {"is_xb_pay_course", false}}},
+            {"bank_list", {{{"card_id", 17}, {"card_no", "6225 **** **** 6789"}, {"card_name", "招商银行"},
+                            {"card_type", "D"}, {"owner_mobile", "138****8000"}, {"unique_id", "u-cmb-6789"},
+                            {"pay_each", -1}, {"pay_flag", 1}, {"use_passwd", 1}, {"icon_url", pictures + "pay/bank.png"},
+                            {"title", "招商银行储蓄卡(6789)"}}}},
+            {"master", {{"title", "第三方支付"},
+                        {"list", {method("weixinpay", "微信支付", "pay/wechat.png"), method("alipay", "支付宝支付", "pay/alipay.png"),
+                                  method("unionpay", "银联支付", "pay/unionpay.png")}}}},
+            {"other", {{"title", "银行卡支付"},
+                       {"help", {{"title", "什么是一键支付"},
+                                 {"content", "绑定银行卡并设置支付密码后，再次支付只需输入支付密码即可完成。"}}},
+                       {"list", {method("bankpay", "招商银行储蓄卡(6789)", "pay/bank.png", 17),
+                                 method("addandpay", "添加银行卡支付", "pay/bank.png")}}}},
+            {"additional", {{"has_pay_password", false}, {"need_pay_passwd", true}, {"coin_balance", coins}}}};
 }
 }  // namespace
 
@@ -102,6 +136,83 @@ PayRoutes::PayRoutes(SandboxServer& server) : state_(std::make_shared<State>()) 
         return payAnswer(0, {{"list", coinProducts()},
                              {"info", "1. 学币可用于购买平台上的课程。\n2. 充值成功后不可退款，如有疑问请联系客服。"}});
     }));
+    SandboxServer* host = &server;
+    // The order of the request's purchase id, for the app user behind its pay token.
+    auto orderOf = [state](const SandboxRequest& r, const std::string& appToken) -> std::optional<nlohmann::json> {
+        std::optional<OrderRoutes> orders;
+        {
+            std::lock_guard lock(state->mutex);
+            orders = state->orders;
+        }
+        if (!orders || r.field("purchase_id").empty()) return std::nullopt;
+        for (const auto& order : orders->orders(appToken))
+            if (order.value("purchase_id", "") == r.field("purchase_id")) return order;
+        return std::nullopt;
+    };
+    server.route("POST", std::string(kPrefix) + "/order/orderInfo",
+                 checked(true, [state, host, orderOf](const SandboxRequest& r, const std::string& appToken) {
+        auto order = orderOf(r, appToken);
+        if (!order) return payAnswer(2003000005, nullptr, "订单不存在");
+        if (order->value("status", "") != "wait_for_pay") return payAnswer(2003000006, nullptr, "订单已支付或已关闭");
+        long coins = 0;
+        {
+            std::lock_guard lock(state->mutex);
+            if (auto found = state->payTokens.find(r.header("qvltoken")); found != state->payTokens.end())
+                coins = state->balances[found->second];
+        }
+        return payAnswer(0, payInformation(*order, host->baseURL() + "/pictures/", coins));
+    }));
+    server.route("POST", std::string(kPrefix) + "/pay/thirdPay",
+                 checked(true, [state, orderOf](const SandboxRequest& r, const std::string& appToken) {
+        auto order = orderOf(r, appToken);
+        if (!order) return payAnswer(2003000005, nullptr, "订单不存在");
+        if (order->value("status", "") != "wait_for_pay") return payAnswer(2003000006, nullptr, "订单已支付或已关闭");
+        const std::string method = r.field("pay_method"), purchase = r.field("purchase_id");
+        nlohmann::json data;
+        if (method == "weixinpay")
+            data = {{"pay_type", method},
+                    {"query_weixin", {{"appid", "wx-sandbox"}, {"noncestr", md5Hex(purchase).substr(0, 16)},
+                                      {"packageValue", "Sign=WXPay"}, {"partnerid", "1900000109"},
+                                      {"prepayid", "wx" + purchase}, {"timestamp", "1766131200"},
+                                      {"sign", md5Hex("wx" + purchase)}}}};
+        else if (method == "alipay")
+            data = {{"pay_type", method}, {"query", "partner=\"2088\"&out_trade_no=\"" + purchase + "\"&total_fee=\"" +
+                                                       r.field("money") + "\""}};
+        else if (method == "unionpay")
+            data = {{"pay_type", method}, {"query_unionpay", "tn=" + purchase},
+                    {"query_unionpays", {{"tn", "tn" + purchase}, {"orderTime", "20261219080000"}, {"orderNumber", purchase}}}};
+        else
+            return payAnswer(2003000009, nullptr, "不支持的支付方式");
+        std::optional<OrderRoutes> orders;
+        {
+            std::lock_guard lock(state->mutex);
+            orders = state->orders;
+        }
+        // The vendor's notice to the pay service does not travel through the client.
+        orders->settleVendorPay(appToken, purchase);
+        return payAnswer(0, data);
+    }));
+    server.route("POST", std::string(kPrefix) + "/order/getPurchase",
+                 checked(true, [state](const SandboxRequest& r, const std::string& appToken) {
+        std::optional<OrderRoutes> orders;
+        {
+            std::lock_guard lock(state->mutex);
+            orders = state->orders;
+        }
+        auto status = orders ? orders->payStatus(appToken, r.field("purchase_id")) : std::nullopt;
+        if (!status) return payAnswer(2003000005, nullptr, "订单不存在");
+        return payAnswer(0, {{"status", *status}});
+    }));
+    server.route("POST", std::string(kPrefix) + "/pay/unionReturn", checked(true, [state](const SandboxRequest& r, const std::string&) {
+        std::lock_guard lock(state->mutex);
+        state->unionReturns.push_back(r.field("orderNumber"));
+        return payAnswer(0, nullptr);
+    }));
+    server.route("POST", std::string(kPrefix) + "/system/notice", checked(true, [state](const SandboxRequest&, const std::string&) {
+        std::lock_guard lock(state->mutex);
+        if (state->notice.empty()) return payAnswer(2003000007, nullptr, "暂无公告");
+        return payAnswer(0, {{"title", "支付公告"}, {"content", state->notice}, {"create_time", "2026-12-19 08:00:00"}, {"url", ""}});
+    }));
     server.route("POST", std::string(kPrefix) + "/pay/iosPayPurchaseReturn",
                  checked(true, [state](const SandboxRequest& r, const std::string&) {
         auto receipt = NSData_initWithBase64EncodedString(r.field("receipt"));
@@ -120,6 +231,16 @@ PayRoutes::PayRoutes(SandboxServer& server) : state_(std::make_shared<State>()) 
         state->balances[user] += coins;
         return payAnswer(0, {{"coin_balance", state->balances[user]}});
     }));
+}
+
+void PayRoutes::setOrders(const OrderRoutes& orders) {
+    std::lock_guard lock(state_->mutex);
+    state_->orders = orders;
+}
+
+void PayRoutes::setNotice(const std::string& content) {
+    std::lock_guard lock(state_->mutex);
+    state_->notice = content;
 }
 
 void PayRoutes::setExpireSeconds(long seconds) {

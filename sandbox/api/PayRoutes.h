@@ -5,13 +5,19 @@
 // login ("auth/login": qvlthird is the MD5 of the app token) issues a pay token; "order/
 // studyCoin" lists the store catalogue's coin products; "pay/iosPayPurchaseReturn" credits a
 // store receipt that passes the platform's receipt check, once per transaction (a repeat
-// answers 2003000008), to the user it names, whose coin balance grows.
+// answers 2003000008), to the user it names, whose coin balance grows. For the marketplace's
+// orders (setOrders): "order/orderInfo" answers with the order, the user's bound card and the
+// two groups of pay methods; "pay/thirdPay" gives a vendor's pay order and settles the order as
+// its sample data says (OrderRoutes::settleVendorPay); "order/getPurchase" tells its pay status;
+// "pay/unionReturn" takes UnionPay's return. "system/notice" gives the service's notice.
 
 #include <map>
 #include <memory>
 #include <string>
 
 #include "sandbox/SandboxServer.h"
+
+class OrderRoutes;
 
 class PayRoutes {
 public:
@@ -27,6 +33,11 @@ public:
     long coinBalance(const std::string& user) const;
     // Transaction id → the user credited.
     std::map<std::string, std::string> credits() const;
+
+    // The marketplace's orders the pay service pays (a copy sharing their state).
+    void setOrders(const OrderRoutes& orders);
+    // The notice "system/notice" gives (empty: none).
+    void setNotice(const std::string& content);
 
     // The pay library's signature of a request, as the pay server computes it.
     static std::string expectedSignature(const SandboxRequest& request, const std::string& appKey);

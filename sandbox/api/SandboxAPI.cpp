@@ -85,8 +85,9 @@ SandboxAPI::SandboxAPI(SandboxServer& server, std::string signingKey) {
     teacher_ = std::make_shared<TeacherRoutes>(server);
     course_ = std::make_shared<CourseRoutes>(server);
     forum_ = ForumRoutes::install(server);
-    (void)OrderRoutes(server);  // its state lives in its routes
+    OrderRoutes orders(server);  // its state lives in its routes
     pay_ = std::make_shared<PayRoutes>(server);
+    pay_->setOrders(orders);
     (void)ScheduleRoutes(server);
     qa_ = QaRoutes::install(server);
     (void)EvaluationRoutes(server);  // so does this one's

@@ -272,6 +272,7 @@ TEST_F(ScreenCensusTest, TheLaunchConnectsThePageServicesAndHomeHooksThatHaveCod
         {"shareMultContent", bool(s->shareMultContent)},
         {"shareContent", bool(s->shareContent)},
         {"createPayController", bool(s->createPayController)},
+        {"payWithOrderId", bool(s->payWithOrderId)},
         {"anonymousAdvisoryService", bool(s->anonymousAdvisoryService)},
         {"showCancelOrderPopView", bool(s->showCancelOrderPopView)},
         {"saveCallNumber", bool(s->saveCallNumber)},
@@ -281,7 +282,6 @@ TEST_F(ScreenCensusTest, TheLaunchConnectsThePageServicesAndHomeHooksThatHaveCod
         // Their libraries are not built yet.
         {"createSetPwdController", !s->createSetPwdController},
         {"toPayResult", !s->toPayResult},
-        {"payWithOrderId", !s->payWithOrderId},
         {"showConsultation", !s->showConsultation},
     };
     for (const auto& [name, asExpected] : slots) EXPECT_TRUE(asExpected) << name;

@@ -4,6 +4,9 @@
 #include "pay/sdk/account/VXPAPIUrlDeploy.h"
 #include "pay/sdk/account/VXPCustomData.h"
 #include "pay/sdk/apple/VXPApplePayManager.h"
+#include "pay/sdk/cashier/VXPOrderViewController.h"
+#include "pay/sdk/flow/VXPPayActionManager.h"
+#include "pay/sdk/flow/VXPViewControllerManager.h"
 
 bool VOVevUze::registerAppType(long appType, const std::string& appKey, const std::string& deviceId,
                                const std::string&) {
@@ -66,4 +69,48 @@ void VOVevUze::payForApplePurchaseWithProduct(const Ref<VXPAppleProductModel>& p
     if (!product) return callback(VXPError::errorWithCode(VXPErrorCodeParameter, "不存在的商品，请检查"), nullptr);
     VXPApplePayManager::sharedInstance()->payForApplePurchaseWithProduct(
         product, [callback](const Ref<VXPError>& error) { callback(error, nullptr); });
+}
+
+namespace {
+// An incomplete registration is reported to the host (1, 1003013013) and logged.
+bool registrationCompleteOrReport(const VOVevUzeResultBlock& callback) {
+    if (VXPCustomData::shareInstance()->checkCustomInfoComplete()) return true;
+    if (callback) callback(1, VOVevUze::customInfoNoCompleteError(), std::nullopt);
+    VXCFLog::error("错误客户端注册信息不完整，请调用registerUserId:userRole:authToken: 和 registerAppType:appKey:方法");
+    return false;
+}
+}  // namespace
+
+void VOVevUze::clearLastPayInfo() {
+    auto manager = VXPViewControllerManager::sharedInstance();
+    manager->notShowResultSucView = false;
+    manager->finishPayPopVC = nullptr;
+    VXPPayActionManager::shareInstance()->payResultCallback = nullptr;
+}
+
+Ref<VXPOrderViewController> VOVevUze::payViewControllerWithOrderId(const std::string& orderId, bool notShowResultSuc,
+                                                                  bool tryStudyCoin, VOVevUzeResultBlock callback) {
+    clearLastPayInfo();
+    if (!registrationCompleteOrReport(callback)) return nullptr;
+    VXPViewControllerManager::sharedInstance()->notShowResultSucView = notShowResultSuc;
+    VXPPayActionManager::shareInstance()->payResultCallback = callback;
+    auto page = make<VXPOrderViewController>(orderId);
+    page->tryStudyCoinPay = tryStudyCoin;
+    // The page keeps the closure it was made with, whatever a later payment sets.
+    page->vxp_backCallback = [callback](long type, const Ref<VXPError>& error, const std::optional<std::string>& action) {
+        if (callback) callback(type, error, action);
+    };
+    return page;
+}
+
+void VOVevUze::payWithOrderId(const std::string& orderId, const std::string& payMoney, long payAction,
+                              bool notShowResultSuc, const Ref<UINavigationController>& navi,
+                              VOVevUzeResultBlock callback) {
+    clearLastPayInfo();
+    if (!registrationCompleteOrReport(callback)) return;
+    auto manager = VXPViewControllerManager::sharedInstance();
+    manager->notShowResultSucView = notShowResultSuc;
+    manager->finishPayPopVC = navi ? navi->topViewController() : nullptr;
+    VXPPayActionManager::shareInstance()->payResultCallback = callback;
+    VXPPayActionManager::shareInstance()->payWithOrderId(orderId, payMoney, payAction, navi);
 }

@@ -2,11 +2,18 @@
 // The pay library's facade: the host app's registration (none of it sends a request).
 
 #include <functional>
+#include <optional>
 #include <string>
 
 #include "pay/sdk/network/VXPError.h"
 
 class VXPAppleProductModel;
+class VXPOrderViewController;
+class UINavigationController;
+
+// The host's result closure: type (0 paid, 1 failed, 2 cancelled), error, action.
+using VOVevUzeResultBlock =
+    std::function<void(long type, const Ref<VXPError>& error, const std::optional<std::string>& action)>;
 
 class VOVevUze {
 public:
@@ -23,6 +30,18 @@ public:
     // Resumes pending in-app purchase receipts once the registration is complete.
     static void restoreAllPay();
     static Ref<VXPError> customInfoNoCompleteError();
+    // Resets the per-payment settings: success page shown, no result closure, no screen to
+    // pop back to.
+    static void clearLastPayInfo();
+    // The pay page of the order for the host to push; nothing (and the closure hears 1 with
+    // 1003013013) while the registration is incomplete.
+    static Ref<VXPOrderViewController> payViewControllerWithOrderId(const std::string& orderId, bool notShowResultSuc,
+                                                                   bool tryStudyCoin, VOVevUzeResultBlock callback);
+    // A payment by pay-action code without the pay page; when it reports, a navigation
+    // controller given here returns to the screen that was on top.
+    static void payWithOrderId(const std::string& orderId, const std::string& payMoney, long payAction,
+                               bool notShowResultSuc, const Ref<UINavigationController>& navi,
+                               VOVevUzeResultBlock callback);
     // A study-coin purchase for the host app; the closure's second value is always empty.
     static void payForApplePurchaseWithProduct(const Ref<VXPAppleProductModel>& product,
                                                std::function<void(const Ref<VXPError>&, const Ref<NSObject>&)> callback);

@@ -1,11 +1,11 @@
 #include "pay/sdk/coin/VXPStudyCoinPayFooterView.h"
 
 #include "foundation/kit/UIColor+VXCKUtil.h"
+#include "pay/sdk/cashier/VXPServiceCallView.h"
+#include "pay/sdk/cashier/VXPSystemInvokeManager.h"
 #include "pay/sdk/ui/UIImage+vxp.h"
 #include "pay/sdk/ui/VXPUIApperance.h"
-#include "platform/foundation/Settings.h"
 #include "platform/uikit/Constraints.h"
-#include "platform/uikit/NSAttributedString.h"
 #include "platform/uikit/UIScreen.h"
 
 VXPStudyCoinPayFooterView::VXPStudyCoinPayFooterView() {
@@ -24,18 +24,9 @@ void VXPStudyCoinPayFooterView::didInit() {
     purchaseBtn->layer()->cornerRadius = 2;
     purchaseBtn->setClipsToBounds(true);
 
-    // "支付有问题？拨打" and the service number, the number in the main colour.
-    Json numbers = Settings::shared()->value("service.phoneNumbers");
-    std::string number = numbers.is_array() && !numbers.empty() && numbers[0].is_string() ? numbers[0].get<std::string>() : "";
-    TextAttributes prompt, phone;
-    prompt.font = phone.font = look->midFont;
-    prompt.foregroundColor = look->darkTextColor;
-    phone.foregroundColor = look->mainColor;
-    auto title = make<NSMutableAttributedString>("支付有问题？拨打", prompt);
-    title->appendAttributedString(make<NSAttributedString>(number, phone));
-    callButton = make<UIButton>();
-    callButton->titleLabel()->setFont(look->midFont);
-    callButton->setAttributedTitle(title, UIControlStateNormal);
+    callButton = VXPServiceCallView::makeCallButton();
+    callButton->addTarget(self<VXPStudyCoinPayFooterView>(), &VXPStudyCoinPayFooterView::callAction,
+                          UIControlEventTouchUpInside);
 
     contentView()->addSubview(purchaseBtn);
     contentView()->addSubview(callButton);
@@ -49,3 +40,5 @@ void VXPStudyCoinPayFooterView::didInit() {
     Constraints::pinEdgeToSuperview(callButton, NSLayoutAttributeLeft, m);
     Constraints::pinEdgeToSuperview(callButton, NSLayoutAttributeRight, m);
 }
+
+void VXPStudyCoinPayFooterView::callAction() { VXPSystemInvokeManager::call(VXPServiceCallView::servicePhone()); }

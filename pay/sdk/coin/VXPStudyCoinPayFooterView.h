@@ -12,4 +12,6 @@ public:
 
     Ref<UIButton> purchaseBtn;
     Ref<UIButton> callButton;
+    // Dials the library's customer-service number.
+    void callAction();
 };

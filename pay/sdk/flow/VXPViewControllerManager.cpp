@@ -4,7 +4,14 @@
 
 #include "foundation/foundation/log/VXCFLog.h"
 #include "pay/sdk/coin/VXPRechargeStudyCoinViewController.h"
+#include "pay/sdk/cashier/VXPPayWrapper.h"
+#include "pay/sdk/cashier/VXPVendorPayManager.h"
 #include "pay/sdk/flow/VXPPayActionManager.h"
+#include "pay/sdk/models/VXPPayMethodBankModel.h"
+#include "platform/uikit/UIApplication.h"
+#include "platform/uikit/UIWindow.h"
+#include "pay/sdk/result/VXPPayFailViewController.h"
+#include "pay/sdk/result/VXPPaySucViewController.h"
 #include "pay/sdk/ui/VXPUIApperance.h"
 #include "pay/sdk/utils/NSString+vxpUtils.h"
 #include "platform/sdk/alertview/CustomAlertView.h"
@@ -12,6 +19,35 @@
 #include "platform/uikit/UIScreen.h"
 
 Ref<VXPPayActionManager> VXPPayActionManager::shareInstance() { return Singletons::shared<VXPPayActionManager>(); }
+
+void VXPPayActionManager::payWithOrderId(const std::string& orderId, const std::string& payMoney, long payAction,
+                                         const Ref<UINavigationController>&) {
+    if (!payResultCallback || payAction < 0 || payAction > VXPPayActionPos) return;
+    // Every report goes through the navigator, which also returns to where the payment began.
+    auto report = [](long type, const Ref<VXPError>& error) { VXPViewControllerManager::finishPayResult(type, error, std::nullopt); };
+    if (payAction == VXPPayActionUnsupported)
+        return report(1, VXPError::errorWithCode(VXPErrorCodeUnsupportedPayType, "不支持的支付类型"));
+    if (payAction > VXPPayActionUnion) {
+        // The bound-card, new-card and POS routes come with their own screens.
+        VXCFLog::error("错误%s 尚未提供", VXPPayMethodBankModel::actionString(payAction).value_or("").c_str());
+        return;
+    }
+    Ref<VXPError> unusable;
+    if (!VXPVendorPayManager::shareInstance()->checkVendorPayCanUse(payAction, unusable))
+        return report(1, unusable);
+    VXPPayWrapper::thirdPayByOrderId(
+        orderId, payMoney, VXPPayMethodBankModel::actionString(payAction).value_or(""),
+        [report, orderId](const Ref<VXPDataModel>& vendorOrder, const Ref<VXPError>& error) {
+            if (error) return report(1, error);
+            auto window = UIApplication::sharedApplication()->keyWindow();
+            VXPVendorPayManager::shareInstance()->starVendorPay(
+                vendorOrder, orderId, window ? window->rootViewController() : nullptr,
+                [report](long code, const Ref<VXPError>& payError) {
+                    // The vendor's 0 paid, 2 failed, 1 cancelled as the host's 0, 1, 2.
+                    report(code == 0 ? 0 : code == 2 ? 1 : 2, payError);
+                });
+        });
+}
 
 Ref<VXPViewControllerManager> VXPViewControllerManager::sharedInstance() {
     return Singletons::shared<VXPViewControllerManager>();
@@ -56,6 +92,46 @@ bool VXPViewControllerManager::toPayHomeViewWithNavi(const Ref<UINavigationContr
 
 bool VXPViewControllerManager::toOrderDetailViewWithNavi(const Ref<UINavigationController>&, const std::string&) {
     return finishPayResult(0, nullptr, std::string(kVXPActionToOrderDetail));
+}
+
+bool VXPViewControllerManager::toPaySucViewWithResulModel(const Ref<VXPPayResultModel>& result,
+                                                          const Ref<UINavigationController>& navi) {
+    if (!navi) VXCFLog::error("错误navi 不能为空 %s", "toPaySucViewWithResulModel:navi:");
+    if (sharedInstance()->notShowResultSucView) {
+        finishPayResult(0, nullptr, std::string(kVXPActionToResultSuc));
+        return true;
+    }
+    if (!navi) return false;
+    navi->pushViewController(make<VXPPaySucViewController>(result), true);
+    return true;
+}
+
+bool VXPViewControllerManager::toPayFailViewWithResulModel(const Ref<VXPPayResultModel>& result,
+                                                           const Ref<UINavigationController>& navi) {
+    if (!navi) {
+        VXCFLog::error("错误navi 不能为空 %s", "toPayFailViewWithResulModel:navi:");
+        return false;
+    }
+    navi->pushViewController(make<VXPPayFailViewController>(result), true);
+    return true;
+}
+
+bool VXPViewControllerManager::toPwdSettingViewWithNavi(const Ref<UINavigationController>& navi) {
+    if (!navi) {
+        VXCFLog::error("错误navi 不能为空 %s", "toPwdSettingViewWithNavi:");
+        return false;
+    }
+    VXCFLog::error("错误%s", "设置支付密码页尚未提供");
+    return false;
+}
+
+bool VXPViewControllerManager::toPayHelpViewWithNavi(const Ref<UINavigationController>& navi) {
+    if (!navi) {
+        VXCFLog::error("错误navi 不能为空 %s", "toPayHelpViewWithNavi:");
+        return false;
+    }
+    VXCFLog::error("错误%s", "一键支付说明页尚未提供");
+    return false;
 }
 
 void VXPViewControllerManager::toStudyCoinRechargeViewWithNavi(const Ref<UINavigationController>& navi,

@@ -9,6 +9,7 @@
 #include <string>
 
 #include "pay/sdk/network/VXPError.h"
+#include "pay/sdk/result/VXPPayResultModel.h"
 #include "platform/uikit/UINavigationController.h"
 
 inline constexpr const char* kVXPActionToResultSuc = "toResultSuc";
@@ -28,6 +29,15 @@ public:
     // Pops to the lowest pay page of the stack; without one the payment ends cancelled (2).
     static bool toPayHomeViewWithNavi(const Ref<UINavigationController>& navi);
     static bool toOrderDetailViewWithNavi(const Ref<UINavigationController>& navi, const std::string& url);
+
+    // The library's success page, or — when the app skips it — the end of the payment as paid
+    // with "toResultSuc" (delivered even without a navi, which is still logged).
+    static bool toPaySucViewWithResulModel(const Ref<VXPPayResultModel>& result, const Ref<UINavigationController>& navi);
+    static bool toPayFailViewWithResulModel(const Ref<VXPPayResultModel>& result, const Ref<UINavigationController>& navi);
+    // The set-pay-password page and the one-step pay help page: not in this build yet, so they
+    // log and open nothing.
+    static bool toPwdSettingViewWithNavi(const Ref<UINavigationController>& navi);
+    static bool toPayHelpViewWithNavi(const Ref<UINavigationController>& navi);
 
     // Pushes the study-coin recharge page; when it reports, pops it and passes on whether coins
     // were bought. No navi: the closure hears NO at once.

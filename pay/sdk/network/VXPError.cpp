@@ -17,13 +17,13 @@ int64_t VXPError::errorCodeWithCode(int64_t code) {
     return std::stoll("100301" + digits);
 }
 
-// The platform's errors carry no failure reason of their own here, so the reason is the
-// library's text for the kind of failure and the description is kept as the original text.
 Ref<VXPError> VXPError::errorWithError(const Ref<NSError>& error) {
     if (!error) return errorWithCode(VXPErrorCodeGeneral, "未知错误");
-    std::string reason = error->domain == NSURLErrorDomain ? "您的网络不流畅哦" : "未知错误";
+    std::string reason = error->localizedFailureReason;
+    if (reason.empty()) reason = error->domain == NSURLErrorDomain ? "您的网络不流畅哦" : "未知错误";
     auto out = errorWithDomain(error->domain, errorCodeWithCode(error->code), reason);
     out->originalCode = error->code;
-    out->originalReason = error->localizedDescription;
+    out->originalReason =
+        error->localizedFailureReason.empty() ? error->localizedDescription : error->localizedFailureReason;
     return out;
 }

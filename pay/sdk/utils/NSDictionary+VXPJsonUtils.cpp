@@ -103,7 +103,7 @@ long long vxp_errorCode(const Json& reply) {
         const std::string& text = code.get_ref<const std::string&>();
         char* end = nullptr;
         long long value = std::strtoll(text.c_str(), &end, 10);
-        return text.empty() || *end != '\0' ? VXPErrorCodeGeneral : value;
+        return text.empty() || *end != '\0' ? static_cast<long long>(VXPErrorCodeGeneral) : value;
     }
     return vxp_longLongValueForKey(reply, "code", VXPErrorCodeGeneral);
 }

@@ -12,6 +12,7 @@
 #include "platform/uikit/Constraints.h"
 #include "platform/uikit/LayoutSolver.h"
 #include "platform/uikit/UIButton.h"
+#include "platform/uikit/UILabel.h"
 #include "platform/uikit/UIView.h"
 
 namespace {
@@ -239,4 +240,55 @@ TEST_F(ConstraintTest, ATransformedViewGetsItsSizeAndCentreAndKeepsItsTransform)
     EXPECT_FALSE(CGAffineTransformIsIdentity(a->transform()));
     EXPECT_NEAR(a->frame().origin.x, 20, 1e-9);
     EXPECT_NEAR(a->frame().size.width, 7, 1e-9);
+}
+
+// The fitting size solves the view's own size with its constrained subviews and moves nothing.
+TEST_F(ConstraintTest, FittingSizesFollowTheSubviewsConstraintsAtTheTargetsPriorities) {
+    a->intrinsic = CGSizeMake(120, 30);
+    pinEdgesToSuperview(a, UIEdgeInsetsMake(5, 15, 5, 15));
+    const CGRect before = a->frame();
+    struct Case {
+        const char* name;
+        CGSize target;
+        float horizontal;
+        CGSize fitting;
+    } cases[] = {
+        {"compressed", UILayoutFittingCompressedSize, UILayoutPriorityFittingSizeLevel, {150, 40}},
+        {"expanded: the subview hugs its content", UILayoutFittingExpandedSize, UILayoutPriorityFittingSizeLevel, {150, 40}},
+        {"at a required width", {320, 0}, UILayoutPriorityRequired, {320, 40}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(root->systemLayoutSizeFittingSize(c.target, c.horizontal, UILayoutPriorityFittingSizeLevel), c.fitting);
+    }
+    EXPECT_EQ(a->frame(), before);
+    EXPECT_EQ(root->bounds().size, CGSizeMake(320, 480));
+
+    // A fixed height between two insets, as a footer's button; a view with nothing to say gets the target.
+    auto footer = make<UIView>(CGRectMake(0, 0, 10, 10));
+    auto button = make<UIView>();
+    footer->addSubview(button);
+    pinEdgesToSuperview(button, UIEdgeInsetsMake(20, 15, 20, 15));
+    setHeight(button, 44);
+    EXPECT_EQ(footer->systemLayoutSizeFittingSize(UILayoutFittingCompressedSize), CGSizeMake(30, 84));
+    EXPECT_EQ(make<UIView>()->systemLayoutSizeFittingSize({42, 7}), CGSizeMake(42, 7));
+}
+
+// A wrapping label at a narrower preferred width needs more lines, and the fitting height follows it.
+TEST_F(ConstraintTest, AWrappingLabelsFittingHeightGrowsAsItsWidthShrinks) {
+    auto content = make<UIView>(CGRectMake(0, 0, 320, 44));
+    auto label = make<UILabel>();
+    label->setNumberOfLines(0);
+    label->setText("订单号：1001\n支付失败的原因写得很长很长，一行放不下，要折成好几行才能全部显示出来");
+    content->addSubview(label);
+    pinEdgesToSuperview(label, UIEdgeInsetsMake(10, 15, 15, 15));
+    CGFloat previous = 0;
+    for (CGFloat width : {290.0, 160.0, 90.0}) {
+        SCOPED_TRACE(width);
+        label->preferredMaxLayoutWidth = width;
+        CGSize fitting = content->systemLayoutSizeFittingSize(UILayoutFittingCompressedSize);
+        EXPECT_EQ(fitting.height, label->sizeThatFits({width, 0}).height + 25);
+        EXPECT_GT(fitting.height, previous);
+        previous = fitting.height;
+    }
 }

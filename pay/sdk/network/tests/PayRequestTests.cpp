@@ -84,6 +84,11 @@ TEST_F(PaySignatureTest, ErrorCodesAndEnvelopes) {
     EXPECT_EQ(network->error->originalCode, NSURLErrorTimedOut);
     EXPECT_EQ(network->error->originalReason, "timed out");
     EXPECT_EQ(VXPError::errorWithError(NSError::errorWithDomain("Other", 5, ""))->reason, "未知错误");
+    // A platform error that says why keeps its own reason.
+    auto refused = NSError::errorWithDomain(NSURLErrorDomain, NSURLErrorSecureConnectionFailed, "ssl");
+    refused->localizedFailureReason = "证书无效";
+    EXPECT_EQ(VXPError::errorWithError(refused)->reason, "证书无效");
+    EXPECT_EQ(VXPError::errorWithError(refused)->originalReason, "证书无效");
 }
 
 }  // namespace

@@ -38,3 +38,19 @@ TEST(PayJsonReaders, DefaultsForMissingNullAndWrongTypes) {
 }
 
 }  // namespace
+
+#include "pay/sdk/utils/NSBundle+vxp.h"
+#include "platform/testing/PlatformTest.h"
+
+namespace {
+class PayBundleTest : public PlatformTest {};
+
+// The library's bundle sits inside the main bundle.
+TEST_F(PayBundleTest, TheLibrarysBundleIsFoundInTheMainBundle) {
+    auto bundle = NSBundle_vxp::vxp_MainBundle();
+    ASSERT_TRUE(bundle);
+    EXPECT_EQ(bundle->bundleIdentifier(), "com.quorvel.pay.resources");
+    EXPECT_EQ(bundle->bundlePath(), NSBundle::mainBundle()->bundlePath() + "/pay-iOS.bundle");
+    EXPECT_TRUE(bundle->pathForResource("Info", "json"));
+}
+}  // namespace

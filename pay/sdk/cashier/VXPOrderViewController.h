@@ -1,0 +1,33 @@
+#pragma once
+// The cashier of one order: its pay information loaded from the pay service, the order summary
+// and the pay methods the server offers; the method tapped starts its payment, and the back
+// button reports type 1 to the host without popping.
+
+#include <string>
+
+#include "pay/sdk/cashier/VXPOrderTableViewHelper.h"
+#include "pay/sdk/screens/VXPBaseViewController.h"
+#include "pay/sdk/ui/VXPViewControllerBackProtocol.h"
+
+class VXPOrderViewController : public VXPBaseViewController, public VXPViewControllerBackProtocol {
+public:
+    // initWithOrderId:
+    explicit VXPOrderViewController(std::string orderId) : orderId(std::move(orderId)) {}
+
+    const std::string orderId;
+    bool tryStudyCoinPay = false;
+    Ref<VXPPayInfoModel> payInfo;
+
+    Ref<UITableView> tableView();
+    Ref<VXPOrderTableViewHelper> tableHelper();
+
+    void viewDidLoad() override;
+    void viewWillAppear(bool animated) override;
+    void viewDidAppear(bool animated) override;
+    void refreshAction() override;
+    void didSelectedCellAtIndexPath(const NSIndexPath& indexPath, const Ref<VXPPayMethodBankModel>& model);
+
+private:
+    Ref<UITableView> tableView_;
+    Ref<VXPOrderTableViewHelper> tableHelper_;
+};

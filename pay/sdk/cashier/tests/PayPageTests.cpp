@@ -1,0 +1,271 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "pay/sdk/account/VOVevUze.h"
+#include "pay/sdk/account/VXPAccountManager.h"
+#include "pay/sdk/account/VXPCustomData.h"
+#include "pay/sdk/cashier/VXPOrderCells.h"
+#include "pay/sdk/cashier/VXPOrderViewController.h"
+#include "pay/sdk/cashier/VXPVendorPayManager.h"
+#include "pay/sdk/screens/VXPErrorViewController.h"
+#include "pay/sdk/table/VXPTableViewTitleHeaderFooterView.h"
+#include "pay/sdk/testing/PayServiceTest.h"
+#include "platform/render/ScreenDump.h"
+#include "platform/render/ViewRenderer.h"
+#include "platform/sdk/alipay/AlipaySDK.h"
+#include "platform/sdk/wechat/WXApi.h"
+#include "platform/uikit/UINavigationController.h"
+#include "sandbox/api/OrderRoutes.h"
+#include "pay/sdk/result/VXPPayFailViewController.h"
+
+namespace {
+
+struct PageDelivered {
+    long type;
+    long code;
+    bool operator==(const PageDelivered&) const = default;
+};
+
+class PayPageTest : public PayServiceTest {
+protected:
+    void SetUp() override {
+        PayServiceTest::SetUp();
+        pay.setOrders(orders);
+        orderId = orders.add("tok-42", {{"status", "wait_for_pay"}, {"course_name", "雅思口语7分计划"}, {"pay_money", "4500"},
+                                        {"user", {{"number", "883207"}, {"name", "吴嘉怡"}}}});
+        root = make<UIViewController>();
+        navigation = make<UINavigationController>(root);
+        showWindow(navigation);
+    }
+    Ref<VXPOrderViewController> open(const std::string& order) {
+        auto page = VOVevUze::payViewControllerWithOrderId(
+            order, true, true, [this](long type, const Ref<VXPError>& error, const std::optional<std::string>&) {
+                delivered.push_back({type, error ? long(error->code) : -1});
+            });
+        if (!page) return nullptr;
+        navigation->pushViewController(page, false);
+        EXPECT_TRUE(runUntil([&] { return page->payInfo || page->errorVC()->view()->superview(); }));
+        runUntilIdle();
+        advance(0.5);
+        layout();
+        return page;
+    }
+    // Taps a pay method's row by its name.
+    void tapMethod(const Ref<VXPOrderViewController>& page, const std::string& name) {
+        ASSERT_TRUE(tap(findViewByText(name, page->view())));
+        runUntilIdle();
+    }
+    OrderRoutes orders{server, false};
+    std::string orderId;
+    Ref<UIViewController> root;
+    Ref<UINavigationController> navigation;
+    std::vector<PageDelivered> delivered;
+};
+
+TEST_F(PayPageTest, ThePayPageShowsTheOrderItsGroupsAndTheNotice) {
+    registerUser("42", "tok-42");
+    auto page = open(orderId);
+    ASSERT_TRUE(page && page->payInfo);
+    for (const std::string& text : {std::string("支付订单"), orderId, std::string("雅思口语7分计划"), std::string("￥4500"), 
+                                   std::string("第三方支付"), std::string("微信支付"), std::string("支付宝支付"),
+                                   std::string("银联支付"), std::string("银行卡支付"), std::string("招商银行储蓄卡(6789)"),
+                                   std::string("添加银行卡支付")})
+        EXPECT_TRUE(findViewByText(text)) << text;
+    // The reply's account part reached the pay account.
+    EXPECT_FALSE(VXPAccountManager::shareInstance()->hasPayPwd);
+    auto table = page->tableView();
+    ASSERT_TRUE(runUntil([&] { return page->tableHelper()->noticeModel() != nullptr; }));
+    layout();
+    EXPECT_GT(table->rectForHeaderInSection(0).size.height, 20);
+    auto add = cast<VXPOrderPayMethodCell>(table->cellForRowAtIndexPath(NSIndexPath::indexPathForRow(1, 2)));
+    ASSERT_TRUE(add);
+    EXPECT_EQ(add->accessoryType, UITableViewCellAccessoryNone);
+    EXPECT_EQ(cast<VXPOrderPayMethodCell>(table->cellForRowAtIndexPath(NSIndexPath::indexPathForRow(0, 1)))->accessoryType,
+              UITableViewCellAccessoryDisclosureIndicator);
+
+    auto image = ViewRenderer::renderScreen(2);
+    ASSERT_TRUE(image);
+    std::filesystem::create_directories(home() + "/shots");
+    EXPECT_TRUE(ViewRenderer::writePNG(image, home() + "/shots/pay-page.png"));
+    EXPECT_NE(ScreenDump::dumpScreen().find("支付有问题？拨打"), std::string::npos);
+
+    // The cards' group explains itself; the vendors' group has no help.
+    auto header = cast<VXPOrderSectionView>(table->headerViewForSection(1));
+    ASSERT_TRUE(header);
+    EXPECT_TRUE(header->helpBtn->isHidden());
+    auto cards = cast<VXPOrderSectionView>(table->headerViewForSection(2));
+    ASSERT_TRUE(cards);
+    tap(cards->helpBtn);
+    runUntilIdle();
+    EXPECT_TRUE(findViewByText("什么是一键支付"));
+    EXPECT_TRUE(tapText("我知道了"));
+    advance(1);
+
+    // Closing the notice leaves a clear 1-point header.
+    auto notice = cast<VXPTableViewTitleHeaderFooterView>(table->headerViewForSection(0));
+    ASSERT_TRUE(notice);
+    tap(notice->closeButton());
+    layout();
+    EXPECT_EQ(table->rectForHeaderInSection(0).size.height, 1);
+
+    // An action the library does not know says so and sends nothing.
+    size_t before = server.requests().size();
+    page->didSelectedCellAtIndexPath(NSIndexPath::indexPathForRow(0, 1), make<VXPPayMethodBankModel>());
+    EXPECT_TRUE(findViewByText("不支持的支付方式"));
+    EXPECT_EQ(server.requests().size(), before);
+    advance(3);
+
+    // Back reports 1 and leaves the page to the host.
+    tapBack();
+    EXPECT_EQ(delivered, (std::vector<PageDelivered>{{1, -1}}));
+    EXPECT_EQ(navigation->topViewController(), page);
+}
+
+TEST_F(PayPageTest, NoPageBeforeRegistrationAndAnUnknownOrderShowsTheServersReason) {
+    EXPECT_FALSE(open(orderId));
+    EXPECT_EQ(delivered, (std::vector<PageDelivered>{{1, VXPErrorCodeRegistrationIncomplete}}));
+    registerUser("42", "tok-42");
+    auto page = open("P404");
+    ASSERT_TRUE(page);
+    EXPECT_FALSE(page->payInfo);
+    EXPECT_TRUE(findViewByText("订单不存在"));
+    EXPECT_FALSE(page->tableView()->superview());
+}
+
+// WeChat paid: the pay service settles the order, the hand-over ends once and the app hears it
+// paid with the success page skipped; missing WeChat is said before any request; Alipay's 4000
+// opens the failure page; a cancel in WeChat leaves the page as it was.
+TEST_F(PayPageTest, VendorPaymentsEndOnceInTheSuccessRouteTheFailurePageOrNowhere) {
+    registerUser("42", "tok-42");
+    VXPCustomData::shareInstance()->weixinAppId = "wx-sandbox";
+    // The vendor never pays this one, as its sample data says.
+    const std::string unpaid = orders.add("tok-42", {{"status", "wait_for_pay"}, {"course_name", "高考英语作文冲刺"},
+                                                     {"pay_money", "960"}, {"vendor_settle", "unpaid"}});
+    auto page = open(unpaid);
+    ASSERT_TRUE(page && page->payInfo);
+
+    WXApi::setAppState(WXAppAbsent);
+    tapMethod(page, "微信支付");
+    EXPECT_TRUE(findViewByText("未安装微信客户端"));
+    EXPECT_TRUE(server.requests(path("pay/thirdPay")).empty());
+    advance(3.5);
+
+    WXApi::setAppState(WXAppInstalled);
+    WXApi::registerApp("wx-sandbox", "");
+    WXApi::shared()->deliverOutcome(VendorPayOutcome(VendorPayOutcome::Cancelled));
+    tapMethod(page, "微信支付");
+    ASSERT_TRUE(runUntil([&] { return !server.requests(path("pay/thirdPay")).empty(); }));
+    ASSERT_TRUE(runUntil([&] { return !server.requests(path("order/getPurchase")).empty(); }));
+    advance(1);
+    runUntilIdle();
+    EXPECT_TRUE(delivered.empty());
+    EXPECT_EQ(navigation->topViewController(), page);
+    const auto sent = server.requests(path("pay/thirdPay")).back();
+    EXPECT_EQ(sent.field("pay_method"), "weixinpay");
+    for (const auto& [name, value] : sent.fields) EXPECT_NE(name, "pay_password");
+
+    AlipaySDK::setAppInstalled(false);  // the SDK's own page answers in the client
+    AlipaySDK::defaultService()->deliverOutcome(VendorPayOutcome(VendorPayOutcome::Failed, 4000));
+    tapMethod(page, "支付宝支付");
+    ASSERT_TRUE(runUntil([&] { return cast<VXPPayFailViewController>(navigation->topViewController()) != nullptr; }));
+    advance(1);
+    EXPECT_TRUE(findViewByText("订单号：" + unpaid + "\n订单支付失败"));
+    EXPECT_TRUE(delivered.empty());
+
+    // Paid in WeChat: the pay service has it, and the app hears it paid once, its page skipped.
+    navigation->popToRootViewControllerAnimated(false);
+    page = open(orderId);
+    ASSERT_TRUE(page && page->payInfo);
+    WXApi::shared()->deliverOutcome(VendorPayOutcome(VendorPayOutcome::Paid));
+    tapMethod(page, "微信支付");
+    ASSERT_TRUE(runUntil([&] { return !delivered.empty(); }));
+    advance(2);
+    runUntilIdle();
+    EXPECT_EQ(delivered, (std::vector<PageDelivered>{{0, -1}}));
+    EXPECT_EQ(orders.payStatus("tok-42", orderId), 1);
+    EXPECT_TRUE(server.requests(path("pay/unionReturn")).empty());
+}
+
+// A payment by pay-action code: refused codes, a vendor paid or cancelled as the host's 0 and 2,
+// and the return to the screen on top when it began.
+TEST_F(PayPageTest, DirectPaymentsReportTheVendorsResultAndGoBackToWhereTheyBegan) {
+    registerUser("42", "tok-42");
+    VXPCustomData::shareInstance()->weixinAppId = "wx-sandbox";
+    WXApi::setAppState(WXAppInstalled);
+    WXApi::registerApp("wx-sandbox", "");
+    auto pay = [&](long action, const Ref<UINavigationController>& navi) {
+        VOVevUze::payWithOrderId(orderId, "4500", action, true, navi,
+                                 [this](long type, const Ref<VXPError>& error, const std::optional<std::string>&) {
+                                     delivered.push_back({type, error ? long(error->code) : -1});
+                                 });
+    };
+    pay(7, nullptr);
+    pay(-1, nullptr);
+    EXPECT_TRUE(delivered.empty());
+    pay(0, nullptr);
+    EXPECT_EQ(delivered, (std::vector<PageDelivered>{{1, VXPErrorCodeUnsupportedPayType}}));
+    EXPECT_TRUE(server.requests(path("pay/thirdPay")).empty());
+
+    delivered.clear();
+    auto above = make<UIViewController>();
+    navigation->pushViewController(above, false);
+    WXApi::shared()->deliverOutcome(VendorPayOutcome(VendorPayOutcome::Cancelled));
+    pay(2, navigation);
+    ASSERT_TRUE(runUntil([&] { return !server.requests(path("order/getPurchase")).empty(); }));
+    runUntilIdle();
+    // The pay service has the order paid (its sample data), so the activation's status query says so.
+    EXPECT_EQ(delivered, (std::vector<PageDelivered>{{0, -1}}));
+    // A second payment, begun on another screen, for the order already paid: the pay service
+    // refuses it, reported as failed, and the stack is back at that screen.
+    auto begun = make<UIViewController>();
+    navigation->pushViewController(begun, false);
+    delivered.clear();
+    pay(2, navigation);
+    navigation->pushViewController(make<UIViewController>(), false);
+    ASSERT_TRUE(runUntil([&] { return !delivered.empty(); }));
+    EXPECT_EQ(delivered, (std::vector<PageDelivered>{{1, 2003000006}}));
+    advance(1);
+    EXPECT_EQ(navigation->topViewController(), begun);
+}
+
+// Each vendor's answer as the library's result; the first report ends the hand-over.
+TEST_F(PayPageTest, VendorAnswersMapToPaidCancelledOrFailedOnce) {
+    struct Case {
+        const char* name;
+        std::function<void(VXPVendorPayManager&)> answer;
+        long code;
+        std::string reason;
+    } cases[] = {
+        {"alipay 9000", [](VXPVendorPayManager& m) { m.processAlipayCallback({{"resultStatus", "9000"}}); }, 0, ""},
+        {"alipay 6002", [](VXPVendorPayManager& m) { m.processAlipayCallback({{"resultStatus", "6002"}}); }, 2, "网络连接错误"},
+        {"alipay 4000", [](VXPVendorPayManager& m) { m.processAlipayCallback({{"resultStatus", "4000"}}); }, 2, "订单支付失败"},
+        {"wechat 0", [](VXPVendorPayManager& m) { m.onResp(make<BaseResp>()); }, 0, ""},
+        {"wechat -2", [](VXPVendorPayManager& m) { auto r = make<BaseResp>(); r->errCode = -2; m.onResp(r); }, 1, ""},
+        {"wechat -1", [](VXPVendorPayManager& m) { auto r = make<BaseResp>(); r->errCode = -1; r->errStr = "签名错误"; m.onResp(r); }, 2, "签名错误"},
+        {"wechat -3", [](VXPVendorPayManager& m) { auto r = make<BaseResp>(); r->errCode = -3; m.onResp(r); }, 2, ""},
+        {"unionpay success", [](VXPVendorPayManager& m) { m.UPPayPluginResult("success"); }, 0, ""},
+        {"unionpay cancel", [](VXPVendorPayManager& m) { m.UPPayPluginResult("cancel"); }, 1, ""},
+        {"unionpay other", [](VXPVendorPayManager& m) { m.UPPayPluginResult("later"); }, 2, ""},
+    };
+    auto manager = VXPVendorPayManager::shareInstance();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::vector<std::pair<long, std::string>> heard;
+        manager->starVendorPay(nullptr, "P1", root, [&](long code, const Ref<VXPError>& error) {
+            heard.push_back({code, error ? error->reason : ""});
+        });
+        c.answer(*manager);
+        c.answer(*manager);
+        EXPECT_EQ(heard, (std::vector<std::pair<long, std::string>>{{c.code, c.reason}}));
+    }
+    Ref<VXPError> error;
+    EXPECT_TRUE(manager->checkVendorPayCanUse(1, error));
+    EXPECT_FALSE(manager->checkVendorPayCanUse(4, error));
+    EXPECT_EQ(error->reason, "不支持的支付方式");
+    WXApi::setAppState(WXAppOld);
+    EXPECT_FALSE(manager->checkVendorPayCanUse(2, error));
+    EXPECT_EQ(error->reason, "您安装的微信客户端不支持此操作");
+}
+
+}  // namespace

@@ -1,0 +1,10 @@
+#pragma once
+// A collection view of the library, kept clear of the keyboard.
+
+#include "pay/sdk/ui/VXPKeyBoardHelper.h"
+#include "platform/uikit/UICollectionView.h"
+
+class VXPKeyBoardCollectionView : public VXPKeyboardAware<UICollectionView> {
+public:
+    using VXPKeyboardAware<UICollectionView>::VXPKeyboardAware;
+};
