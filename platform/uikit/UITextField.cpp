@@ -6,6 +6,7 @@
 #include "platform/uikit/TextUTF16.h"
 #include "platform/uikit/UIFont.h"
 #include "platform/uikit/UIKeyboard.h"
+#include "platform/uikit/UITouch.h"
 
 namespace {
 constexpr CGFloat kTextFieldFontSize = 17;
