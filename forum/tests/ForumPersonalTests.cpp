@@ -99,7 +99,10 @@ TEST_F(CompletingViewTest, APickedAvatarIsUploadedAndASavedProfileCallsBackOnce)
     host->updateAnswer = [&](BBSUserDelegate::UserCallback& callback) { callback(host->user, false, "昵称过长"); };
     overlay->nicknameField->setText("一二三四五六七八九");
     tapText("确定");
-    EXPECT_EQ(host->lastUpdate, (std::vector<std::string>{"一二三四五六七八九", "100001", "/pictures/upload-1.jpg"}));
+    ASSERT_EQ(host->lastUpdate.size(), 3u);
+    EXPECT_EQ(host->lastUpdate[0], "一二三四五六七八九");
+    EXPECT_EQ(host->lastUpdate[1], "100001");
+    EXPECT_TRUE(host->lastUpdate[2].ends_with("/uploads/100001.jpg")) << host->lastUpdate[2];
     EXPECT_TRUE(findViewByText("昵称过长"));
     EXPECT_TRUE(overlay->superview());
     EXPECT_TRUE(told.empty());

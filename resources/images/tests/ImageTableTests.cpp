@@ -348,6 +348,10 @@ const std::vector<PassedOn>& passedOn() {
         {.file = "video/VideoPlayer/Views/VXProgressWidgets.cpp",
          .argument = "name",
          .takers = {"video/VideoPlayer/Views/VXProgressWidgets.cpp:progressImage"}},
+        {.file = "evaluation/Write/CommentSuccessShareView.cpp", .argument = "kTargets[i].image", .table = "kTargets"},
+        {.file = "evaluation/Write/CommentSuccessShareView.cpp",
+         .argument = "h == 480 || h == 568 ? \"ic_evaluation_fc_small_n\" : \"ic_evaluation_fc_n\"",
+         .fromData = "the screen's height picks ic_evaluation_fc_small_n or ic_evaluation_fc_n"},
         {.file = "app/Intro/BaseGuideView.cpp",
          .argument = "\"font0\" + std::to_string(index)",
          .fromData = "a page's number picks its title picture (the font01 to font03 rows)"},
@@ -387,7 +391,7 @@ std::vector<NamedAt> namesTheCodeLoads(const std::vector<Source>& sources, std::
         }
         if (via->fromData) continue;
         if (via->table) {
-            const std::regex start(std::string("\\b") + via->table + R"re(\s*\[\]\s*=\s*\{)re");
+            const std::regex start(std::string("\\b") + via->table + R"re(\s*\[\d*\]\s*=\s*\{)re");
             std::smatch m;
             const std::string& code = call.source->code;
             if (!std::regex_search(code, m, start)) {
