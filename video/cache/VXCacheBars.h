@@ -8,11 +8,7 @@
 
 #include "platform/uikit/UIButton.h"
 #include "platform/uikit/UILabel.h"
-
-inline constexpr const char* kVXPlayHistoryDeleteViewSelectAllNotification = "VXPlayHistoryDeleteViewSelectAllNotification";
-inline constexpr const char* kVXPlayHistoryDeleteViewUnSelectAllNotificaiton = "VXPlayHistoryDeleteViewUnSelectAllNotificaiton";
-inline constexpr const char* kVXCacheVideoDeleteViewSelectAllNotification = "VXCacheVideoDeleteViewSelectAllNotification";
-inline constexpr const char* kVXCacheVideoDeleteViewUnSelectAllNotificaiton = "VXCacheVideoDeleteViewUnSelectAllNotificaiton";
+#include "video/cache/VXCacheNotifications.h"
 
 class VXPlayHistoryDeleteView;
 
