@@ -75,10 +75,11 @@ void VXPlayHistoryDeleteView::setSelectedLessonCount(int64_t count) {
 
 void VXPlayHistoryDeleteView::selectAllAction() {
     setIsSelectAll(!isSelectAll_);
-    const char* name = nullptr;
-    if (type == 0) name = isSelectAll_ ? kVXPlayHistoryDeleteViewSelectAllNotification : kVXPlayHistoryDeleteViewUnSelectAllNotificaiton;
-    if (type == 1) name = isSelectAll_ ? kVXCacheVideoDeleteViewSelectAllNotification : kVXCacheVideoDeleteViewUnSelectAllNotificaiton;
-    if (name) NSNotificationCenter::defaultCenter()->postNotificationName(name);
+    auto center = NSNotificationCenter::defaultCenter();
+    if (type == 0 && isSelectAll_) center->postNotificationName(kVXPlayHistoryDeleteViewSelectAllNotification);
+    if (type == 0 && !isSelectAll_) center->postNotificationName(kVXPlayHistoryDeleteViewUnSelectAllNotificaiton);
+    if (type == 1 && isSelectAll_) center->postNotificationName(kVXCacheVideoDeleteViewSelectAllNotification);
+    if (type == 1 && !isSelectAll_) center->postNotificationName(kVXCacheVideoDeleteViewUnSelectAllNotificaiton);
 }
 
 void VXPlayHistoryDeleteView::deleteAction() {

@@ -1,8 +1,9 @@
 #include "video/cache/VXCacheScreens.h"
 
 #include "video/cache/VXCacheFinishViewController.h"
+#include "video/cache/VXCachingViewController.h"
 
-Ref<UIViewController> makeCachingPage() { return nullptr; }
+Ref<UIViewController> makeCachingPage() { return make<VXCachingViewController>(); }
 
 Ref<UIViewController> makeFinishedLessonsPage(const Ref<VXPDownloadCourseItem>& item) {
     auto page = make<VXCacheFinishViewController>();
