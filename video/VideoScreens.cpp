@@ -3,8 +3,15 @@
 #include "ui/base/ScreenKeys.h"
 #include "video/NBDownloadTestViewController.h"
 #include "video/cache/CacheSettingViewController.h"
+#include "video/cache/VXMyVideoClassViewController.h"
 
 void registerVideoScreens() {
     kNBDownloadTestViewController.registerMaker([]() -> Ref<UIViewController> { return make<NBDownloadTestViewController>(); });
+    // The offline cache opens as the student's videos page on its cache tab.
+    kVXCacheVideoViewController.registerMaker([]() -> Ref<UIViewController> {
+        auto page = make<VXMyVideoClassViewController>();
+        page->setSelectIndex(VXMyVideoClassViewController::kCacheTab);
+        return page;
+    });
     kCacheSettingViewController.registerMaker([]() -> Ref<UIViewController> { return make<CacheSettingViewController>(); });
 }

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "platform/uikit/UIPageControl.h"
+#include "platform/uikit/UIProgressView.h"
 #include "platform/uikit/UISegmentedControl.h"
 #include "platform/uikit/UISlider.h"
 #include "platform/uikit/UISwitch.h"
@@ -34,6 +35,14 @@ void UISwitch::drawRect(CGRect) {
     UIGraphicsFillPath(UIBezierPath::bezierPathWithOvalInRect(CGRectInset(knobRect, -0.5, -0.5)));
     UIGraphicsSetFillColor(thumbTintColor ? thumbTintColor : UIColor::whiteColor());
     UIGraphicsFillPath(UIBezierPath::bezierPathWithOvalInRect(knobRect));
+}
+
+void UIProgressView::drawRect(CGRect) {
+    CGRect b = bounds();
+    UIGraphicsSetFillColor(trackTintColor ? trackTintColor : UIColor::colorWithWhite(0.72, 1));
+    UIGraphicsFillPath(UIBezierPath::bezierPathWithRect(b));
+    UIGraphicsSetFillColor(progressTintColor ? progressTintColor : tintColor());
+    UIGraphicsFillPath(UIBezierPath::bezierPathWithRect(CGRectMake(0, 0, b.size.width * progress_, b.size.height)));
 }
 
 void UISlider::setValue(float value, bool) {

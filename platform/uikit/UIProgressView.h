@@ -20,7 +20,11 @@ public:
     void setProgress(float progress, bool animated = false) {
         (void)animated;
         progress_ = std::clamp(progress, 0.0f, 1.0f);
+        setNeedsDisplay();
     }
+    // The track across the bounds, the filled share from the left over it.
+    bool drawsContent() const override { return true; }
+    void drawRect(CGRect rect) override;
     Ref<UIColor> progressTintColor;
     Ref<UIColor> trackTintColor;
     Ref<UIImage> progressImage;

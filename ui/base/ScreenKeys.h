@@ -163,7 +163,7 @@ struct NewCommentProperties {
     KEY(QVLHotVideoCourseViewController, "video", false, unsigned long) /* type */                                 \
     KEY(MyVideoClassListViewController, "video", false)                                                            \
     KEY(AllVideoCourseViewController, "video", false, std::string, std::string, bool) /* teacher number, source, isTwoType */ \
-    KEY(VXCacheVideoViewController, "video", false) /* the offline cache tab */                                  \
+    KEY(VXCacheVideoViewController, "video", true) /* the offline cache tab */                                   \
     KEY(CacheSettingViewController, "video", true)                                                                 \
     KEY(NBDownloadTestViewController, "video", true) /* a developer screen, reached by its key alone */
 // clang-format on

@@ -4,6 +4,7 @@
 #include "platform/uikit/NSAttributedString.h"
 #include "platform/uikit/UIButton.h"
 #include "platform/uikit/UILongPressGestureRecognizer.h"
+#include "platform/uikit/UIProgressView.h"
 #include "platform/uikit/UISegmentedControl.h"
 #include "platform/uikit/UISlider.h"
 #include "platform/uikit/UISwitch.h"
@@ -249,6 +250,21 @@ TEST_F(ControlTest, ASwitchDrawsItsTintAndKnobOnTheSideItIsOn) {
     auto on = draw();
     EXPECT_EQ(on->pixelAt(12, 15) & 0xFFFFFF, 0xFF0000u);  // the tint where the knob was
     EXPECT_EQ(on->pixelAt(36, 15) & 0xFFFFFF, 0xFFFFFFu);  // the knob at the right
+}
+
+TEST_F(ControlTest, AProgressViewFillsItsShareOfTheTrackFromTheLeft) {
+    auto bar = make<UIProgressView>();
+    bar->setFrame(CGRectMake(0, 0, 100, 4));
+    bar->progressTintColor = UIColor::redColor();
+    bar->trackTintColor = UIColor::blueColor();
+    bar->setProgress(0.25f);
+    EXPECT_TRUE(bar->needsDisplay());
+    UIGraphicsBeginImageContextWithOptions(bar->bounds().size, false, 1);
+    bar->drawRect(bar->bounds());
+    auto image = UIGraphicsGetImageFromCurrentImageContext();
+    UIGraphicsEndImageContext();
+    EXPECT_EQ(image->pixelAt(10, 2) & 0xFFFFFF, 0xFF0000u);
+    EXPECT_EQ(image->pixelAt(60, 2) & 0xFFFFFF, 0x0000FFu);
 }
 
 TEST_F(ControlTest, LongPressBeginsAfterItsDurationOnTheClock) {

@@ -1,0 +1,461 @@
+#include "video/cache/VXCacheFinishViewController.h"
+
+#include <fmt/format.h>
+
+#include <algorithm>
+
+#include "app/Base/UserDefaultTool.h"
+#include "platform/foundation/Dispatch.h"
+#include "platform/foundation/NSDate.h"
+#include "platform/foundation/NSNotificationCenter.h"
+#include "platform/foundation/NSURL.h"
+#include "platform/uikit/CALayer.h"
+#include "platform/uikit/UIApplication.h"
+#include "platform/uikit/UIBarButtonItem.h"
+#include "platform/uikit/UIDevice.h"
+#include "platform/uikit/UINavigationController.h"
+#include "ui/base/hud/HUDView.h"
+#include "ui/widgets/AsynImageView.h"
+#include "ui/widgets/UIColor+VXCommon.h"
+#include "video/VideoPlayHistoryManager.h"
+#include "video/VideoPlayer/ViewController/VXPlayerViewController.h"
+#include "video/VideoPlayer/ViewController/VideoPlayerModel.h"
+#include "video/course/VideoCourseModels.h"
+#include "video/player/PKMoviePlayerController.h"
+
+namespace {
+constexpr CGFloat kLessonEditInset = 52, kLessonPictureWidth = 100, kLessonPictureHeight = 64;
+constexpr CGFloat kLessonCapacityHeight = 18, kLessonBarHeight = 44;
+constexpr double kLessonEditAnimation = 0.4, kLessonLeaveDelay = 0.5, kLessonPlayDelay = 0.5;
+
+void lessonAfter(double seconds, std::function<void()> block) {
+    dispatch_after(dispatch_time(DISPATCH_TIME_NOW, int64_t(seconds * 1e9)), dispatch_get_main_queue(), std::move(block));
+}
+long long asLongLong(const std::optional<std::string>& text) {
+    if (!text) return 0;
+    try {
+        return std::stoll(*text);
+    } catch (...) {
+        return 0;
+    }
+}
+}  // namespace
+
+std::string VXCacheLessonSizeText(uint64_t bytes) { return fmt::format("{:.0f}M", double(bytes) / 1000000); }
+
+// --- the row
+
+void VXCacheFinishCell::didInit() {
+    UITableViewCell::didInit();
+    selectionStyle = UITableViewCellSelectionStyleNone;
+    setBackgroundColor(UIColor::whiteColor());
+    contentView()->setBackgroundColor(UIColor::whiteColor());
+    selectDeleteBtn = UIButton::buttonWithType(UIButtonTypeCustom);
+    selectDeleteBtn->setImage(UIImage::imageNamed("ic_check_nor_n.png"), UIControlStateNormal);
+    selectDeleteBtn->setImage(UIImage::imageNamed("ic_check_press_n.png"), UIControlStateSelected);
+    selectDeleteBtn->userInteractionEnabled = false;
+    avaImageView = make<AsynImageView>();
+    avaImageView->setBackgroundColor(UIColor_VXCommon::vx_grey_100());
+    avaImageView->contentMode = UIViewContentModeScaleAspectFill;
+    avaImageView->setClipsToBounds(true);
+    titleLabel = make<UILabel>();
+    titleLabel->setFont(UIFont::systemFontOfSize(14));
+    titleLabel->textColor = UIColor_VXCommon::vx_grey_600();
+    titleLabel->setNumberOfLines(0);
+    progressLabel = make<UILabel>();
+    progressLabel->setFont(UIFont::systemFontOfSize(10));
+    progressLabel->textColor = UIColor_VXCommon::vx_grey_400();
+    line = make<UIView>();
+    line->setBackgroundColor(UIColor_VXCommon::vx_grey_200());
+    for (auto& v : std::initializer_list<Ref<UIView>>{selectDeleteBtn, avaImageView, titleLabel, progressLabel, line})
+        contentView()->addSubview(v);
+}
+
+void VXCacheFinishCell::setData(const Ref<VXCachingModel>& data) {
+    data_ = data;
+    setNeedsLayout();
+}
+
+void VXCacheFinishCell::setEditing(bool editing, bool) {
+    isEdit_ = editing;
+    setNeedsLayout();
+}
+
+void VXCacheFinishCell::layoutSubviews() {
+    UITableViewCell::layoutSubviews();
+    CGSize size = contentView()->bounds().size;
+    CGFloat offset = isEdit_ ? kLessonEditInset : 0;
+    selectDeleteBtn->setFrame(CGRectMake(offset - kLessonEditInset, (size.height - 83) / 2, kLessonEditInset, 83));
+    avaImageView->setFrame(CGRectMake(offset + 10, 10, kLessonPictureWidth, kLessonPictureHeight));
+    CGFloat titleWidth = size.width - 135;
+    CGSize fits = titleLabel->sizeThatFits(CGSizeMake(titleWidth, 42));
+    titleLabel->setFrame(CGRectMake(offset + 120, 9, titleWidth, std::min<CGFloat>(fits.height, 42)));
+    CGSize sizeText = progressLabel->sizeThatFits(size);
+    progressLabel->setFrame(CGRectMake(offset + 120, 62, sizeText.width, sizeText.height));
+    line->setFrame(CGRectMake(0, size.height - 1, size.width, 0.5));
+    auto info = data_ && data_->task ? data_->task->lessonInfo() : nullptr;
+    if (!info) return;
+    std::optional<std::string> url;
+    if (info->lessonImageUrl && !info->lessonImageUrl->empty())
+        url = VXCacheSizedImageUrl(*info->lessonImageUrl, kLessonPictureWidth, kLessonPictureHeight);
+    if (url && url != loadedImageUrl_) avaImageView->setImageWithURL(NSURL::URLWithString(*url));
+    loadedImageUrl_ = url;
+    titleLabel->setText(info->lessonName.value_or(""));
+    progressLabel->setText(VXCacheLessonSizeText(info->videoDownloadSize()));
+    selectDeleteBtn->setSelected(data_->isSelect);
+    fits = titleLabel->sizeThatFits(CGSizeMake(titleWidth, 42));
+    titleLabel->setFrame(CGRectMake(offset + 120, 9, titleWidth, std::min<CGFloat>(fits.height, 42)));
+    sizeText = progressLabel->sizeThatFits(size);
+    progressLabel->setFrame(CGRectMake(offset + 120, 62, sizeText.width, sizeText.height));
+}
+
+// --- the page
+
+VXCacheFinishViewController::~VXCacheFinishViewController() { NSNotificationCenter::defaultCenter()->removeObserver(this); }
+
+void VXCacheFinishViewController::viewDidLoad() {
+    BaseViewController::viewDidLoad();
+    isEdit = false;
+    auto me = self<VXCacheFinishViewController>();
+    rightButton = UIButton::buttonWithType(UIButtonTypeCustom);
+    rightButton->setFrame(CGRectMake(0, 0, 40, 30));
+    rightButton->setTitle("编辑", UIControlStateNormal);
+    rightButton->setTitle("完成", UIControlStateSelected);
+    rightButton->titleLabel()->setFont(UIFont::systemFontOfSize(15));
+    rightButton->setTitleColor(UIColor_VXCommon::vx_orange(), UIControlStateNormal);
+    rightButton->setTitleColor(UIColor_VXCommon::vx_orange(), UIControlStateSelected);
+    rightButton->addTarget(me, &VXCacheFinishViewController::rightBarClick, UIControlEventTouchUpInside);
+    addRightBarButtonItem(make<UIBarButtonItem>(std::static_pointer_cast<UIView>(rightButton)));
+    auto center = NSNotificationCenter::defaultCenter();
+    center->addObserver(me, &VXCacheFinishViewController::selectAllNotification, kVXPlayHistoryDeleteViewSelectAllNotification);
+    center->addObserver(me, &VXCacheFinishViewController::unSelectAllNotification, kVXPlayHistoryDeleteViewUnSelectAllNotificaiton);
+    center->addObserver(me, &VXCacheFinishViewController::applicationWillEnterForegroundNotification,
+                        UIApplicationWillEnterForegroundNotification);
+    center->addObserver(me, &VXCacheFinishViewController::applicationDidEnterBackgroundNotification,
+                        UIApplicationDidEnterBackgroundNotification);
+    center->addObserver(me, &VXCacheFinishViewController::selectedVideoLesson, kLessonListSelecteToPlayNotification);
+
+    CGSize size = view()->bounds().size;
+    tableView = make<UITableView>(CGRectMake(0, kNavBarHeight, size.width, size.height - kNavBarHeight - kLessonCapacityHeight),
+                                  UITableViewStyleGrouped);
+    tableView->setBackgroundColor(UIColor_VXCommon::vx_grey_100());
+    tableView->separatorStyle = UITableViewCellSeparatorStyleNone;
+    tableView->setDataSource(std::static_pointer_cast<UITableViewDataSource>(me));
+    tableView->setDelegate(std::static_pointer_cast<UITableViewDelegate>(me));
+    view()->addSubview(tableView);
+    systemSpaceView = make<SystemCapacityView>(CGRectMake(0, size.height - kLessonCapacityHeight, size.width, kLessonCapacityHeight));
+    view()->addSubview(systemSpaceView);
+    systemSpaceView->update();
+    deleteView = make<VXPlayHistoryDeleteView>(CGRectMake(0, size.height, size.width, kLessonBarHeight));
+    deleteView->delegate = std::static_pointer_cast<VXPlayHistoryDeleteViewDelegate>(me);
+    deleteView->layer()->borderWidth = 0.5;
+    deleteView->layer()->borderColor = UIColor_VXCommon::vx_grey_200();
+    view()->addSubview(deleteView);
+
+    if (item) {
+        setTitle(item->courseName.value_or(""));
+        for (auto& task : item->lessonTasks) {
+            auto model = make<VXCachingModel>();
+            model->task = task;
+            dataList.push_back(model);
+        }
+    }
+    std::stable_sort(dataList.begin(), dataList.end(), [](const auto& a, const auto& b) { return a->sortIndex() < b->sortIndex(); });
+    playerVC = make<VXPlayerViewController>(VXPlayerScreenTypeBig);
+}
+
+void VXCacheFinishViewController::viewDidAppear(bool animated) {
+    BaseViewController::viewDidAppear(animated);
+    systemSpaceView->update();
+}
+
+void VXCacheFinishViewController::viewWillDisappear(bool animated) {
+    BaseViewController::viewWillDisappear(animated);
+    tableView->setEditing(false);
+}
+
+// --- edit mode and selection
+
+void VXCacheFinishViewController::rightBarClick() {
+    isEdit = !isEdit;
+    rightButton->setSelected(isEdit);
+    updateUIWithEdit(isEdit);
+    tableView->reloadData();
+}
+
+void VXCacheFinishViewController::updateUIWithEdit(bool edit) {
+    CGSize size = view()->bounds().size;
+    Weak<VXCacheFinishViewController> weak = self<VXCacheFinishViewController>();
+    if (edit) {
+        systemSpaceView->setAlpha(0);
+        UIView::animateWithDuration(kLessonEditAnimation, [this, size] {
+            deleteView->setFrame(CGRectMake(0, size.height - kLessonBarHeight, size.width, kLessonBarHeight));
+        }, [weak, size](bool) {
+            if (auto me = weak.lock())
+                me->tableView->setFrame(CGRectMake(0, kNavBarHeight, size.width, size.height - kNavBarHeight - kLessonBarHeight));
+        });
+        return;
+    }
+    tableView->setFrame(CGRectMake(0, kNavBarHeight, size.width, size.height - kNavBarHeight - kLessonCapacityHeight));
+    UIView::animateWithDuration(kLessonEditAnimation, [this, size] {
+        systemSpaceView->setAlpha(1);
+        deleteView->setFrame(CGRectMake(0, size.height, size.width, kLessonBarHeight));
+    });
+}
+
+std::optional<UITableViewCellEditingStyle> VXCacheFinishViewController::tableView_editingStyleForRowAtIndexPath(const Ref<UITableView>&,
+                                                                                                                 const NSIndexPath&) {
+    return isEdit ? UITableViewCellEditingStyleNone : UITableViewCellEditingStyleDelete;
+}
+
+Ref<UITableViewCell> VXCacheFinishViewController::tableView_cellForRowAtIndexPath(const Ref<UITableView>& table,
+                                                                                  const NSIndexPath& indexPath) {
+    auto cell = std::dynamic_pointer_cast<VXCacheFinishCell>(table->dequeueReusableCellWithIdentifier("lesson"));
+    if (!cell) cell = make<VXCacheFinishCell>(UITableViewCellStyleDefault, "lesson");
+    cell->setEditing(isEdit, false);
+    if (size_t(indexPath.row) < dataList.size()) cell->setData(dataList[size_t(indexPath.row)]);
+    return cell;
+}
+
+bool VXCacheFinishViewController::deleteViewIsSelectAll() const {
+    return std::all_of(dataList.begin(), dataList.end(), [](const auto& m) { return m->isSelect; });
+}
+
+void VXCacheFinishViewController::tableView_didSelectRowAtIndexPath(const Ref<UITableView>&, const NSIndexPath& indexPath) {
+    if (size_t(indexPath.row) >= dataList.size()) return;
+    if (isEdit) {
+        auto model = dataList[size_t(indexPath.row)];
+        model->isSelect = !model->isSelect;
+        if (model->isSelect) {
+            deleteArray.push_back(model);
+            deleteIndexPathArray.push_back(indexPath);
+        } else {
+            auto at = std::find(deleteArray.begin(), deleteArray.end(), model) - deleteArray.begin();
+            if (size_t(at) < deleteArray.size()) {
+                deleteArray.erase(deleteArray.begin() + at);
+                deleteIndexPathArray.erase(deleteIndexPathArray.begin() + at);
+            }
+        }
+        deleteView->setSelectedLessonCount(int64_t(deleteArray.size()));
+        tableView->reloadRowsAtIndexPaths({indexPath}, UITableViewRowAnimationNone);
+        deleteView->setIsSelectAll(deleteViewIsSelectAll());
+        return;
+    }
+    if (UserDefaultTool::shareInstance()->isAnonymous()) {
+        loginAction(nullptr);
+        return;
+    }
+    auto task = dataList[size_t(indexPath.row)]->task;
+    showVideoWithIndex(indexPath.row);
+    setPlayHitoryWithTask(task);
+    setPlayerWithTask(task);
+}
+
+// Marking runs here, on the main thread, so it never overlaps the lists' other use.
+void VXCacheFinishViewController::selectAllNotification(const NSNotification&) {
+    deleteView->setSelectedLessonCount(int64_t(dataList.size()));
+    deleteArray.clear();
+    deleteIndexPathArray.clear();
+    for (size_t i = 0; i < dataList.size(); ++i) {
+        dataList[i]->isSelect = true;
+        deleteArray.push_back(dataList[i]);
+        deleteIndexPathArray.push_back(NSIndexPath::indexPathForRow(long(i), 0));
+    }
+    tableView->reloadData();
+}
+
+void VXCacheFinishViewController::unSelectAllNotification(const NSNotification&) {
+    deleteView->setSelectedLessonCount(0);
+    deleteArray.clear();
+    deleteIndexPathArray.clear();
+    for (auto& m : dataList) m->isSelect = false;
+    tableView->reloadData();
+}
+
+// --- deletion
+
+void VXCacheFinishViewController::removeRowModel(const Ref<VXCachingModel>& model, UITableViewRowAnimation animation) {
+    auto at = std::find(dataList.begin(), dataList.end(), model);
+    if (at == dataList.end()) return;
+    long row = long(at - dataList.begin());
+    dataList.erase(at);
+    tableView->deleteRowsAtIndexPaths({NSIndexPath::indexPathForRow(row, 0)}, animation);
+}
+
+void VXCacheFinishViewController::leaveWhenEmpty() {
+    if (!dataList.empty()) return;
+    tableView->setHidden(true);
+    Weak<VXCacheFinishViewController> weak = self<VXCacheFinishViewController>();
+    lessonAfter(kLessonLeaveDelay, [weak] {
+        if (auto me = weak.lock()) me->backAction(nullptr);
+    });
+}
+
+void VXCacheFinishViewController::VXPlayHistoryDeleteViewDelete(const Ref<VXPlayHistoryDeleteView>&) {
+    systemSpaceView->update();
+    auto alert = UIAlertController::alertControllerWithTitle(std::string("确认删除选中的视频吗？"), std::nullopt, UIAlertControllerStyleAlert);
+    alert->addAction(UIAlertAction::actionWithTitle("取消", UIAlertActionStyleCancel, nullptr));
+    Weak<VXCacheFinishViewController> weak = self<VXCacheFinishViewController>();
+    alert->addAction(UIAlertAction::actionWithTitle("确定", UIAlertActionStyleDefault, [weak](const Ref<UIAlertAction>&) {
+        dispatch_async(dispatch_get_main_queue(), [weak] {
+            auto me = weak.lock();
+            if (!me) return;
+            std::vector<Ref<VXPDownloadTask>> tasks;
+            for (auto& model : me->deleteArray) {
+                me->removeRowModel(model, UITableViewRowAnimationLeft);
+                tasks.push_back(model->task);
+            }
+            VXPDownloadManager::sharedManager()->removeDownloadTasks(tasks);
+            me->deleteArray.clear();
+            me->deleteIndexPathArray.clear();
+            me->deleteView->setSelectedLessonCount(0);
+            me->leaveWhenEmpty();
+            HUDView::showMessage("删除成功", me->view(), 1.0);
+        });
+    }));
+    presentViewController(alert, true, nullptr);
+}
+
+void VXCacheFinishViewController::tableView_commitEditingStyle_forRowAtIndexPath(const Ref<UITableView>&, UITableViewCellEditingStyle,
+                                                                                 const NSIndexPath& indexPath) {
+    if (size_t(indexPath.row) >= dataList.size()) return;
+    systemSpaceView->update();
+    auto model = dataList[size_t(indexPath.row)];
+    VXPDownloadManager::sharedManager()->removeDownloadTask(model->task);
+    auto at = std::find(deleteArray.begin(), deleteArray.end(), model) - deleteArray.begin();
+    if (size_t(at) < deleteArray.size()) {
+        deleteArray.erase(deleteArray.begin() + at);
+        deleteIndexPathArray.erase(deleteIndexPathArray.begin() + at);
+        deleteView->setSelectedLessonCount(int64_t(deleteArray.size()));
+    }
+    removeRowModel(model, UITableViewRowAnimationLeft);
+    HUDView::showMessage("删除成功", view(), 1.0);
+    leaveWhenEmpty();
+}
+
+// --- playback
+
+void VXCacheFinishViewController::showVideoWithIndex(long index) {
+    playerTaskList.clear();
+    playerVC->selectedIndex = index;
+    std::vector<Ref<VideoLessonModel>> lessons;
+    for (auto& model : dataList) {
+        playerTaskList.push_back(model->task);
+        auto info = model->task->lessonInfo();
+        auto lesson = make<VideoLessonModel>();
+        if (info) {
+            lesson->index = info->index;
+            lesson->section_id = info->sectionID;
+            lesson->title = info->lessonName;
+            lesson->number = fmt::format("{}", info->courseNumber);
+        }
+        lessons.push_back(lesson);
+    }
+    UIDevice::currentDevice()->setOrientation(UIDeviceOrientationLandscapeLeft);
+    Weak<VXCacheFinishViewController> weak = self<VXCacheFinishViewController>();
+    auto presenter = navigationController() ? std::static_pointer_cast<UIViewController>(navigationController()) : self<UIViewController>();
+    presenter->presentViewController(playerVC, true, [weak, lessons, index] {
+        auto me = weak.lock();
+        if (!me) return;
+        auto player = me->playerVC;
+        player->needVideoPlayHistory = true;
+        player->setHideShareBtn(true);
+        player->setHideCollectionBtn(true);
+        player->onlySupportBigScreenType = true;
+        player->setIsLocked(true);
+        if (player->bigScreenView) {
+            player->bigScreenView->lockBtn->setHidden(true);
+            player->bigScreenView->setDefinitionBtnUserEnabled(false);
+        }
+        player->loadViewWithVideoList(lessons, index, false);
+    });
+}
+
+void VXCacheFinishViewController::setPlayHitoryWithTask(const Ref<VXPDownloadTask>& task) {
+    auto info = task ? task->lessonInfo() : nullptr;
+    initialPlaybackTime_ = 0;
+    if (!info) return;
+    auto record = VideoPlayHistoryManager::shareInstance()->getVideoPlayerModelWithVideoCourseId(fmt::format("{}", info->courseNumber));
+    auto vid = info->videoInfo ? info->videoInfo->vid : std::nullopt;
+    if (!record || !record->section_number || record->section_number != vid) {
+        playerVC->playerControl->setInitialPlaybackTime(0);
+        return;
+    }
+    long long remaining = asLongLong(record->duration) - asLongLong(record->play_time);
+    std::string toast;
+    if (remaining > 2) {
+        initialPlaybackTime_ = double(asLongLong(record->play_time));
+        toast = "从上次学习的位置续播";
+    } else if (playerVC->selectedIndex + 1 >= long(item ? item->lessonTasks.size() : 0)) {
+        initialPlaybackTime_ = 0;
+        toast = "上节学习完成，重新播放";
+    } else {
+        initialPlaybackTime_ = double(asLongLong(record->play_time));
+        toast = "上节学习完成，自动播放下节";
+    }
+    playerVC->playerControl->setInitialPlaybackTime(initialPlaybackTime_);
+    HUDView::showSuccess(toast, playerVC->view());
+}
+
+void VXCacheFinishViewController::setPlayerWithTask(const Ref<VXPDownloadTask>& task) {
+    auto info = task ? task->lessonInfo() : nullptr;
+    if (!info) return;
+    auto model = make<VideoPlayerModel>();
+    model->lessonCount = fmt::format("{}", item ? item->lessonTasks.size() : 0);
+    model->title = info->lessonName ? Json(*info->lessonName) : Json();
+    model->videoName = info->courseName ? Json(*info->courseName) : Json();
+    model->screenShotUrlString = info->courseImageUrl ? Json(*info->courseImageUrl) : Json();
+    model->index = info->index ? Json(*info->index) : Json();
+    model->videoCourseId = fmt::format("{}", info->courseNumber);
+    if (info->videoInfo && info->videoInfo->vid) model->vid = *info->videoInfo->vid;
+    auto path = task->videoPlayingFilePath();
+    if (!path) {
+        HUDView::showSuccess("本地课程地址为空", playerVC->view());
+        return;
+    }
+    std::string url = NSURL::fileURLWithPath(*path)->absoluteString();
+    unsigned long definition = VideoDefinitionTypeNone;
+    switch (info->definitionType) {
+        case 2: model->superVideoUrlString = url; definition = VideoDefinitionTypeSuper; break;
+        case 1: model->highVideoUrlString = url; definition = VideoDefinitionTypeHigh; break;
+        case 0: model->lowVideoUrlString = url; definition = VideoDefinitionTypeLow; break;
+        default: break;
+    }
+    playerVC->setVideoModel(model, definition, playerVC->screenType());
+    Weak<VXPlayerViewController> weakPlayer = playerVC;
+    lessonAfter(kLessonPlayDelay, [weakPlayer] {
+        if (auto player = weakPlayer.lock()) player->playOrPause();
+    });
+}
+
+void VXCacheFinishViewController::selectedVideoLesson(const NSNotification& note) {
+    initialPlaybackTime_ = 0;
+    playerVC->playerControl->setInitialPlaybackTime(0);
+    long index = lessonListSelecteToPlayIndex(note);
+    if (index < 0 || size_t(index) >= playerTaskList.size()) return;
+    if (playerVC->contentURL()) playerVC->clearPlayer();
+    setPlayerWithTask(playerTaskList[size_t(index)]);
+}
+
+void VXCacheFinishViewController::applicationDidEnterBackgroundNotification(const NSNotification&) {
+    auto control = playerVC->playerControl;
+    auto state = control->playbackState();
+    if (state == PKMoviePlaybackStatePaused) {
+        isEnterBackgroudPasue = false;
+    } else if (state != PKMoviePlaybackStateStopped) {
+        control->pause();
+        isEnterBackgroudPasue = true;
+    } else {
+        isEnterBackgroudPasue = false;
+    }
+    if (state != PKMoviePlaybackStateStopped) playerVC->startEnterBackgroundTime = NSDate::date().timeIntervalSince1970();
+}
+
+void VXCacheFinishViewController::applicationWillEnterForegroundNotification(const NSNotification&) {
+    auto control = playerVC->playerControl;
+    if (isEnterBackgroudPasue && control->playbackState() == PKMoviePlaybackStatePaused) control->play();
+    if (playerVC->startEnterBackgroundTime != 0) {
+        playerVC->enterBackgroundTime += NSDate::date().timeIntervalSince1970() - playerVC->startEnterBackgroundTime;
+        playerVC->startEnterBackgroundTime = 0;
+    }
+}

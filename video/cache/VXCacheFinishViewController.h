@@ -1,0 +1,92 @@
+#pragma once
+// The finished lessons of one downloaded course, in lesson order: a tap plays the lesson from
+// its local file in the full-screen player, with the course's finished lessons as its list
+// and the resume point from the play history; deletion by swipe or by multi-select with the
+// delete bar; the capacity bar; the page leaves by itself when its last lesson is gone.
+
+#include <vector>
+
+#include "platform/uikit/UITableView.h"
+#include "ui/base/BaseViewController.h"
+#include "video/cache/VXCacheBars.h"
+#include "video/cache/VXCacheRows.h"
+
+class VXPlayerViewController;
+
+class VXCacheFinishCell : public UITableViewCell {
+public:
+    using UITableViewCell::UITableViewCell;
+    void didInit() override;
+    void layoutSubviews() override;
+    const Ref<VXCachingModel>& data() const { return data_; }
+    void setData(const Ref<VXCachingModel>& data);
+    bool isEdit() const { return isEdit_; }
+    void setEditing(bool editing, bool animated) override;
+
+    Ref<AsynImageView> avaImageView;
+    Ref<UILabel> titleLabel, progressLabel;
+    Ref<UIView> line;
+    Ref<UIButton> selectDeleteBtn;
+
+private:
+    Ref<VXCachingModel> data_;
+    std::optional<std::string> loadedImageUrl_;
+    bool isEdit_ = false;
+};
+
+// The size text of a finished lesson ("%.0fM" of the size in millions of bytes).
+std::string VXCacheLessonSizeText(uint64_t bytes);
+
+class VXCacheFinishViewController : public BaseViewController,
+                                    public UITableViewDataSource,
+                                    public UITableViewDelegate,
+                                    public VXPlayHistoryDeleteViewDelegate {
+public:
+    static constexpr CGFloat kRowHeight = 83;
+    ~VXCacheFinishViewController() override;
+    void viewDidLoad() override;
+    void viewDidAppear(bool animated) override;
+    void viewWillDisappear(bool animated) override;
+    void requestServer() override {}
+
+    Ref<VXPDownloadCourseItem> item;
+    void setItem(const Ref<VXPDownloadCourseItem>& i) { item = i; }
+    std::vector<Ref<VXCachingModel>> dataList, deleteArray;
+    std::vector<NSIndexPath> deleteIndexPathArray;
+    std::vector<Ref<VXPDownloadTask>> playerTaskList;
+    Ref<VXPlayerViewController> playerVC;
+    bool isEdit = false, isEnterBackgroudPasue = false;
+    Ref<UITableView> tableView;
+    Ref<SystemCapacityView> systemSpaceView;
+    Ref<VXPlayHistoryDeleteView> deleteView;
+    Ref<UIButton> rightButton;
+
+    void rightBarClick();
+
+    long tableView_numberOfRowsInSection(const Ref<UITableView>&, long) override { return long(dataList.size()); }
+    Ref<UITableViewCell> tableView_cellForRowAtIndexPath(const Ref<UITableView>&, const NSIndexPath&) override;
+    std::optional<CGFloat> tableView_heightForRowAtIndexPath(const Ref<UITableView>&, const NSIndexPath&) override { return kRowHeight; }
+    void tableView_didSelectRowAtIndexPath(const Ref<UITableView>&, const NSIndexPath&) override;
+    std::optional<UITableViewCellEditingStyle> tableView_editingStyleForRowAtIndexPath(const Ref<UITableView>&,
+                                                                                       const NSIndexPath&) override;
+    void tableView_commitEditingStyle_forRowAtIndexPath(const Ref<UITableView>&, UITableViewCellEditingStyle,
+                                                        const NSIndexPath&) override;
+    void VXPlayHistoryDeleteViewDelete(const Ref<VXPlayHistoryDeleteView>&) override;
+
+    // Playback (in this order on a tap).
+    void showVideoWithIndex(long index);
+    void setPlayHitoryWithTask(const Ref<VXPDownloadTask>& task);
+    void setPlayerWithTask(const Ref<VXPDownloadTask>& task);
+
+private:
+    void updateUIWithEdit(bool edit);
+    void selectAllNotification(const NSNotification&);
+    void unSelectAllNotification(const NSNotification&);
+    void selectedVideoLesson(const NSNotification&);
+    void applicationDidEnterBackgroundNotification(const NSNotification&);
+    void applicationWillEnterForegroundNotification(const NSNotification&);
+    void removeRowModel(const Ref<VXCachingModel>& model, UITableViewRowAnimation animation);
+    void leaveWhenEmpty();
+    bool deleteViewIsSelectAll() const;
+    double initialPlaybackTime_ = 0;
+};

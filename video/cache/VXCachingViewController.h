@@ -1,0 +1,102 @@
+#pragma once
+// The running downloads: one row per unfinished lesson download, with its thumbnail (a tap
+// starts or pauses it), progress, sizes, speed or failure; a header that starts or pauses
+// them all; edit mode with the delete bar; swipe deletion; the page leaves by itself once
+// its list is empty.
+
+#include <vector>
+
+#include "platform/uikit/UITableView.h"
+#include "ui/base/BaseViewController.h"
+#include "video/cache/VXCacheBars.h"
+#include "video/cache/VXCacheRows.h"
+
+class AsynImageView;
+class VXProgressView;
+
+// The speed text: below 1 000 000 B/s the figure is bytes / 1e6 × 1024 ("512.0K/s" for
+// 500 000 B/s), which keeps the K and M figures continuous at the switch.
+std::string VXCachingSpeedText(int64_t bytesPerSecond);
+std::string VXCachingSizesText(uint64_t downloaded, uint64_t total);
+
+class VXCachingTableViewCell : public UITableViewCell {
+public:
+    using UITableViewCell::UITableViewCell;
+    void didInit() override;
+    void layoutSubviews() override;
+    const Ref<VXCachingModel>& data() const { return data_; }
+    void setData(const Ref<VXCachingModel>& data);
+    bool isEdit() const { return isEdit_; }
+    void setEditing(bool editing, bool animated) override;
+    std::function<void()> stateChangedBlock;
+
+    Ref<AsynImageView> avaImageView;
+    Ref<UIButton> stateBtnView, selectDeleteBtn;
+    Ref<UILabel> titleLabel, progressLabel, downloadSpeedLabel;
+    Ref<VXProgressView> progressView;
+    Ref<UIView> line;
+
+    void updateStateBtn();
+    void judgeErrorCode();
+    void stateBtnViewClick();
+    void gotoCacheSetting();
+
+private:
+    void installTaskHandlers();
+    Ref<VXCachingModel> data_;
+    Ref<VXPDownloadTask> handledTask_;
+    std::optional<std::string> loadedImageUrl_;
+    bool isEdit_ = false;
+};
+
+class VXCachingViewController : public BaseViewController,
+                                public UITableViewDataSource,
+                                public UITableViewDelegate,
+                                public VXPlayHistoryDeleteViewDelegate,
+                                public VXPDownloadManagerObserver {
+public:
+    static constexpr CGFloat kRowHeight = 83, kHeaderHeight = 51;
+    ~VXCachingViewController() override;
+    void viewDidLoad() override;
+    void viewWillDisappear(bool animated) override;
+    void requestServer() override {}
+
+    bool isEdit = false;
+    Ref<UITableView> tableView;
+    Ref<SystemCapacityView> systemSpaceView;
+    Ref<VXPlayHistoryDeleteView> deleteView;
+    Ref<UIButton> rightButton;
+    std::vector<Ref<VXCachingModel>> dataList, deleteArray;
+    std::vector<NSIndexPath> deleteIndexPathArray;
+
+    bool allPauseOrPlay() const;
+    void rightBarClick();
+    void pauseAndPlayBtnClick(const Ref<UIButton>& button);
+
+    long tableView_numberOfRowsInSection(const Ref<UITableView>&, long) override { return long(dataList.size()); }
+    Ref<UITableViewCell> tableView_cellForRowAtIndexPath(const Ref<UITableView>&, const NSIndexPath&) override;
+    std::optional<CGFloat> tableView_heightForRowAtIndexPath(const Ref<UITableView>&, const NSIndexPath&) override { return kRowHeight; }
+    std::optional<CGFloat> tableView_heightForHeaderInSection(const Ref<UITableView>&, long) override;
+    std::optional<CGFloat> tableView_heightForFooterInSection(const Ref<UITableView>&, long) override { return 0.01; }
+    Ref<UIView> tableView_viewForHeaderInSection(const Ref<UITableView>&, long) override;
+    void tableView_didSelectRowAtIndexPath(const Ref<UITableView>&, const NSIndexPath&) override;
+    std::optional<UITableViewCellEditingStyle> tableView_editingStyleForRowAtIndexPath(const Ref<UITableView>&,
+                                                                                       const NSIndexPath&) override;
+    void tableView_commitEditingStyle_forRowAtIndexPath(const Ref<UITableView>&, UITableViewCellEditingStyle,
+                                                        const NSIndexPath&) override;
+    void VXPlayHistoryDeleteViewDelete(const Ref<VXPlayHistoryDeleteView>&) override;
+    void downloadManager_didFinishDownloadTask(VXPDownloadManager*, const Ref<VXPDownloadTask>&) override;
+    void downloadManager_didUpdateDownloadTask(VXPDownloadManager*, const Ref<VXPDownloadTask>&, uint64_t, uint64_t, float,
+                                               int64_t) override;
+
+private:
+    void setUpDataSource();
+    void updateUIWithEdit(bool edit);
+    void selectAllNotification(const NSNotification&);
+    void unSelectAllNotification(const NSNotification&);
+    void networkingReachabilityDidChange(const NSNotification&);
+    void deleteAlertView(std::function<void()> action);
+    void dropFromSelection(const Ref<VXCachingModel>& model);
+    void removeRow(const Ref<VXCachingModel>& model);
+    void leaveLater(bool hideList);
+};
