@@ -17,7 +17,10 @@ namespace {
 constexpr CGFloat kEditInset = 52;
 constexpr CGFloat kPictureWidth = 100, kPictureHeight = 64, kPictureLeft = 10;
 
-const char* checkImage(bool selected) { return selected ? "ic_check_press_n" : "ic_check_nor_n"; }
+Ref<UIImage> checkImage(bool selected) {
+    if (selected) return UIImage::imageNamed("ic_check_press_n");
+    return UIImage::imageNamed("ic_check_nor_n");
+}
 
 Ref<UILabel> rowLabel(CGFloat size, const Ref<UIColor>& color) {
     auto label = make<UILabel>();
@@ -131,7 +134,7 @@ void VXCacheFinishTableViewCell::layoutSubviews() {
 }
 
 void VXCacheFinishTableViewCell::showCorrectSelectState() {
-    selectButton->setImage(UIImage::imageNamed(checkImage(model_ && model_->isSelect)), UIControlStateNormal);
+    selectButton->setImage(checkImage(model_ && model_->isSelect), UIControlStateNormal);
 }
 
 void VXCacheFinishTableViewCell::selectButtonAction() {
@@ -218,7 +221,7 @@ void VXCacheIntroductionContentView::layoutSubviews() {
     progressView->setFrame(CGRectMake(heading.origin.x, CGRectGetMaxY(name) + 10, width, 5));
     progressView->setProgress(model_ ? float(model_->progress) : 0);
     selectButton->setFrame(CGRectMake(e - kEditInset, picture.origin.y, kEditInset, kPictureHeight));
-    selectButton->setImage(UIImage::imageNamed(checkImage(model_ && model_->isSelect)), UIControlStateNormal);
+    selectButton->setImage(checkImage(model_ && model_->isSelect), UIControlStateNormal);
     lineView->setFrame(CGRectMake(0, size.height - 0.5, size.width, 0.5));
     lineView->setHidden(!isNeedLine_);
 }
@@ -230,10 +233,10 @@ void VXCacheIntroductionContentView::selectButtonAction() {
 
 void VXCacheIntroductionContentView::selectAllNotification(const NSNotification&) {
     if (model_) model_->isSelect = true;
-    selectButton->setImage(UIImage::imageNamed(checkImage(true)), UIControlStateNormal);
+    selectButton->setImage(checkImage(true), UIControlStateNormal);
 }
 
 void VXCacheIntroductionContentView::unSelectAllNotification(const NSNotification&) {
     if (model_) model_->isSelect = false;
-    selectButton->setImage(UIImage::imageNamed(checkImage(false)), UIControlStateNormal);
+    selectButton->setImage(checkImage(false), UIControlStateNormal);
 }
