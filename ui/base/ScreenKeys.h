@@ -153,7 +153,7 @@ struct NewCommentProperties {
     KEY(BellVideoCoursesViewController, "live", false, ScreenArgs::Text) /* name */                                \
     KEY(QVLTodayLiveViewController, "live", false, unsigned long) /* initWithPriceType: */                         \
     KEY(VXLiveHallViewController, "live", false)                                                                   \
-    KEY(VideoCourseViewController, "video", false, ScreenArgs::Text) /* initWithVideoCourseId: */                  \
+    KEY(VideoCourseViewController, "video", true, ScreenArgs::Text) /* initWithVideoCourseId: */                  \
     KEY(QVLVideoChannelViewController, "video", false)                                                             \
     KEY(QVLHotVideoCourseViewController, "video", false, unsigned long) /* type */                                 \
     KEY(MyVideoClassListViewController, "video", false)                                                            \
