@@ -4,6 +4,7 @@
 #include "video/NBDownloadTestViewController.h"
 #include "video/cache/CacheSettingViewController.h"
 #include "video/cache/VXMyVideoClassViewController.h"
+#include "video/course/VideoCourseViewController.h"
 
 void registerVideoScreens() {
     kNBDownloadTestViewController.registerMaker([]() -> Ref<UIViewController> { return make<NBDownloadTestViewController>(); });
@@ -14,4 +15,6 @@ void registerVideoScreens() {
         return page;
     });
     kCacheSettingViewController.registerMaker([]() -> Ref<UIViewController> { return make<CacheSettingViewController>(); });
+    kVideoCourseViewController.registerMaker(
+        [](const ScreenArgs::Text& number) -> Ref<UIViewController> { return make<VideoCourseViewController>(number.value_or("")); });
 }

@@ -11,6 +11,7 @@
 #include "platform/foundation/Crypto.h"
 #include "sandbox/api/MediaRoutes.h"
 #include "sandbox/api/VideoRoutes.h"
+#include "sandbox/api/VideoCourseRoutes.h"
 #include "sandbox/api/AccountRoutes.h"
 #include "sandbox/api/OrderRoutes.h"
 #include "sandbox/api/ScheduleRoutes.h"
@@ -73,6 +74,7 @@ SandboxAPI::SandboxAPI(SandboxServer& server, std::string signingKey) {
     });
     installMediaRoutes(server);
     installVideoRoutes(server);
+    installVideoCourseRoutes(server);
     accounts_ = AccountRoutes::install(server);
     server.use([signingKey](const SandboxRequest& r) -> std::optional<SandboxReply> {
         if (r.method != "POST" || !hasField(r, "signature")) return std::nullopt;

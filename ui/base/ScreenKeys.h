@@ -158,7 +158,7 @@ struct NewCommentProperties {
     KEY(QVLTodayLiveViewController, "live", false, unsigned long) /* initWithPriceType: */                         \
     KEY(VXLiveHallViewController, "live", false)                                                                   \
     KEY(LivePlayBackViewController, "live", false, ScreenArgs::Text) /* initWithVideoCourseNum: */                 \
-    KEY(VideoCourseViewController, "video", false, ScreenArgs::Text) /* initWithVideoCourseId: */                  \
+    KEY(VideoCourseViewController, "video", true, ScreenArgs::Text) /* initWithVideoCourseId: */                  \
     KEY(QVLVideoChannelViewController, "video", false)                                                             \
     KEY(QVLHotVideoCourseViewController, "video", false, unsigned long) /* type */                                 \
     KEY(MyVideoClassListViewController, "video", false)                                                            \

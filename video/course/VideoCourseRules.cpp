@@ -1,0 +1,42 @@
+#include "video/course/VideoCourseRules.h"
+
+#include "platform/foundation/Json.h"
+#include "video/VideoPlayHistoryManager.h"
+
+namespace {
+long wholeNumber(const std::optional<std::string>& text) {
+    return text ? jsonAsLong(Json(*text)).value_or(0) : 0;
+}
+}  // namespace
+
+VideoCourseResumePoint videoCourseResumePoint(const VideoPlayHistoryModel* record, long lessonCount) {
+    VideoCourseResumePoint point;
+    if (!record) return point;
+    point.autoPlay = true;
+    long recordIndex = wholeNumber(record->index);
+    point.index = recordIndex - 1;
+    long remaining = wholeNumber(record->duration) - wholeNumber(record->play_time);
+    if (remaining > 2) {
+        point.startTime = double(wholeNumber(record->play_time));
+        point.message = "从上次学习的位置续播";
+    } else if (recordIndex >= lessonCount) {
+        point.message = "上节学习完成，重新播放";
+    } else {
+        point.index += 1;
+        point.message = "上节学习完成，自动播放下节";
+    }
+    return point;
+}
+
+VideoJoinButton videoCourseJoinButton(bool available, bool isFree, bool joined, bool bought, bool withinExpire,
+                                      bool hasHistory) {
+    using S = VideoJoinStyle;
+    if (!available) return {"已经下架", S::D, false};
+    if (isFree) {
+        if (!joined) return {"加入课程", S::A, true};
+        return hasHistory ? VideoJoinButton{"继续学习", S::B, true} : VideoJoinButton{"开始学习", S::A, true};
+    }
+    if (!bought) return {"购买课程", S::C, true};
+    if (!withinExpire) return {"重新购买", S::B, true};
+    return hasHistory ? VideoJoinButton{"继续学习", S::B, true} : VideoJoinButton{"开始学习", S::A, true};
+}

@@ -1,0 +1,94 @@
+#pragma once
+// The detail page of one video course, opened by its number: the embedded player at the top,
+// the "详情" / "目录" / "评价" tabs under it and the bottom bar with the join button. It loads
+// video_course/detail, resumes where the play record left off, and finds each lesson's video:
+// a finished download first, else the server's play information.
+
+#include <string>
+#include <vector>
+
+#include "network/api/APIClient.h"
+#include "platform/uikit/UIButton.h"
+#include "ui/base/BaseViewController.h"
+#include "ui/base/VXPageViewController.h"
+#include "video/VideoPlayer/ViewController/VXPlayerViewController.h"
+#include "video/course/VideoCourseRules.h"
+
+class VideoCouresSummaryViewController;
+class VideoLessonListViewController;
+class VideoLessonModel;
+class VXPDownloadTask;
+struct NSNotification;
+
+class VideoCourseViewController : public BaseViewController,
+                                  public VXPlayerCoursePage,
+                                  public VXPageViewControllerDataSource,
+                                  public VXPageViewControllerDelegate {
+public:
+    explicit VideoCourseViewController(std::string videoCourseId);
+    ~VideoCourseViewController() override;
+    void didInit() override;
+    void viewDidLoad() override;
+    void viewWillAppear(bool animated) override;
+    void viewWillDisappear(bool animated) override;
+    void backAction(const Ref<NSObject>& sender) override;
+
+    std::optional<std::string> sku() const override { return videoCourseId_; }
+    bool has_add_course() const { return has_add_course_; }
+    bool has_buy_course() const { return has_buy_course_; }
+    bool within_expire() const { return within_expire_; }
+    bool hasFavorite() const { return hasFavorite_; }
+    bool isAppear() const { return isAppear_; }
+    bool autoPlay() const { return autoPlay_; }
+    long index() const { return index_; }
+
+    Ref<VXPlayerViewController> playerVC;
+    Ref<VXPageViewController> pageVC;
+    Ref<VideoCouresSummaryViewController> summaryVC;
+    Ref<VideoLessonListViewController> lessonListVC;
+    Ref<UIViewController> commentVC;
+    Ref<UIButton> backBtn, collectionBtn, shareBtn, downloadBtn, joinBtn;
+    Ref<UIView> bottomView;
+
+    void requestVideoCourseDetail();
+    void selectedVideoLessonWithIndex(long index);
+    void getVideoPlayModel(const Ref<VideoLessonModel>& lesson);
+
+    // VXPlayerCoursePage
+    void setAutoPlay(bool on) override { autoPlay_ = on; }
+    void replayCurrentLesson() override;
+    void selectTab(long index) override;
+    void shareCourse() override {}
+    void collectionCourse(const Ref<UIButton>&) override {}
+    std::string videoCourseId() const override { return videoCourseId_; }
+    Ref<VideoCourseModel> courseModel() const override;
+
+    // VXPageViewControllerDataSource
+    long numberOfPages(const Ref<VXPageViewController>& controller) override;
+    Ref<UIViewController> pageViewController_viewControllerForPageIndex(const Ref<VXPageViewController>& controller,
+                                                                        long index) override;
+    std::string pageViewController_titleForPageIndex(const Ref<VXPageViewController>& controller, long index) override;
+    std::optional<long> widthOfButtonMargin(const Ref<VXPageViewController>& controller) override;
+
+private:
+    void buildBottomBar();
+    void applyCourse(const Json& videoCourses);
+    void handleDataToUpdateBottomView();
+    void selectedWithVideoLesson(const Ref<VideoLessonModel>& lesson);
+    void setPlayerWithTask(const Ref<VXPDownloadTask>& task);
+    void handOver(const Ref<VideoPlayerModel>& model, unsigned long definition);
+    void selectedVideoLesson(const NSNotification& note);
+    void showMessage(const std::string& text, const Ref<UIView>& over);
+    void showLoading();
+    void hideLoading();
+    void showFailedView(std::function<void()> reload);
+
+    std::string videoCourseId_;
+    bool has_add_course_ = false, has_buy_course_ = false, within_expire_ = false, hasFavorite_ = false;
+    bool isAppear_ = false, autoPlay_ = false, isShowLoading_ = true, hasPlayhistory_ = false;
+    long index_ = 0;
+    std::string expire_time_, videoTitle_;
+    Json cacheViewCourseDict_;
+    std::vector<Ref<VideoLessonModel>> lessons_;
+    APIOperation requestDetailOperation, requestFetchOperation;
+};
