@@ -355,6 +355,8 @@ const std::vector<PassedOn>& passedOn() {
         {.file = "evaluation/Write/CommentSuccessShareView.cpp",
          .argument = "h == 480 || h == 568 ? \"ic_evaluation_fc_small_n\" : \"ic_evaluation_fc_n\"",
          .fromData = "the screen's height picks ic_evaluation_fc_small_n or ic_evaluation_fc_n"},
+        {.file = "video/course/VideoCourseViewController.cpp", .argument = "item.normal", .table = "items"},
+        {.file = "video/course/VideoCourseViewController.cpp", .argument = "item.selected", .table = "items"},
         {.file = "app/Intro/BaseGuideView.cpp",
          .argument = "\"font0\" + std::to_string(index)",
          .fromData = "a page's number picks its title picture (the font01 to font03 rows)"},

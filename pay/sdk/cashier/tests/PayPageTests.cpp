@@ -212,9 +212,9 @@ TEST_F(PayPageTest, DirectPaymentsReportTheVendorsResultAndGoBackToWhereTheyBega
     navigation->pushViewController(above, false);
     WXApi::shared()->deliverOutcome(VendorPayOutcome(VendorPayOutcome::Cancelled));
     pay(2, navigation);
-    ASSERT_TRUE(runUntil([&] { return !server.requests(path("order/getPurchase")).empty(); }));
-    runUntilIdle();
     // The pay service has the order paid (its sample data), so the activation's status query says so.
+    ASSERT_TRUE(runUntil([&] { return !server.requests(path("order/getPurchase")).empty() && !delivered.empty(); }));
+    runUntilIdle();
     EXPECT_EQ(delivered, (std::vector<PageDelivered>{{0, -1}}));
     // A second payment, begun on another screen, for the order already paid: the pay service
     // refuses it, reported as failed, and the stack is back at that screen.
