@@ -79,9 +79,9 @@ void WXApi::answer(const VendorPayOutcome& outcome) {
     if (outcome.kind == VendorPayOutcome::NeverBack) return;
     std::optional<std::string> url;
     if (outcome.kind != VendorPayOutcome::ReturnLost) {
-        long code = outcome.kind == VendorPayOutcome::Paid        ? WXSuccess
-                    : outcome.kind == VendorPayOutcome::Cancelled ? WXErrCodeUserCancel
-                                                                  : outcome.code.value_or(WXErrCodeCommon);
+        long code = outcome.kind == VendorPayOutcome::Paid        ? long(WXSuccess)
+                    : outcome.kind == VendorPayOutcome::Cancelled ? long(WXErrCodeUserCancel)
+                                                                  : outcome.code.value_or(long(WXErrCodeCommon));
         auto components = make<NSURLComponents>();
         components->scheme = registeredAppId;
         components->host = "pay";

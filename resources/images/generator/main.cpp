@@ -226,7 +226,14 @@ int main(int argc, char** argv) {
         fs::create_directories(stem.parent_path(), ec);
         for (int scale : scales) {
             fs::path file = stem;
-            file += single ? std::string(".png") : "@" + std::to_string(scale) + "x.png";
+            // Built piece by piece: GCC's -Wrestrict misreads the chained operator+ here.
+            std::string suffix = ".png";
+            if (!single) {
+                suffix = "@";
+                suffix += std::to_string(scale);
+                suffix += "x.png";
+            }
+            file += suffix;
             if (!drawRow(row, scale, file, &error)) {
                 std::cerr << "quorvel-images: " << error << "\n";
                 return 1;
