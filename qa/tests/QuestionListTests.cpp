@@ -132,6 +132,9 @@ TEST_F(QuestionListTest, PagesLoadOnScrollAndEveryAppearanceReloadsButTheOneAfte
     runUntilIdle();
     ASSERT_EQ(list->photos.size(), 1u);
     EXPECT_FALSE(list->isRefresh);
+    // Whatever the earlier steps still have in flight lands before the count is taken.
+    advance(1);
+    runUntilIdle();
     before = server.requests("/wenda/studentQuestionList").size();
     list->dismissViewControllerAnimated(false);
     runUntilIdle();
