@@ -35,7 +35,7 @@ void ResendCountdown::stop() {
 
 void ResendCountdown::tick() {
     auto button = button_.lock();
-    if (seconds_ >= 2) {
+    if (seconds_ > lastShown) {
         --seconds_;
         if (button) button->setTitle(format(tickTitle_, seconds_), UIControlStateDisabled);
         return;

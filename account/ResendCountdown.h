@@ -19,6 +19,9 @@ public:
     void stop();
     bool isRunning() const { return timer_ && timer_->isValid(); }
     int32_t seconds() const { return seconds_; }
+    // The last count shown before the button comes back: 1 on the sign-in pages, 0 on the
+    // wallet's, whose button returns 61 seconds after the start.
+    int32_t lastShown = 1;
     // Runs when the countdown has given the button back.
     std::function<void()> finished;
 

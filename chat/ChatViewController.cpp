@@ -39,9 +39,9 @@ Ref<ChatViewController> ChatViewController::withIds(long userId, long userRole, 
     auto im = VXIMManager::shareInstance();
     Ref<VXChatInfo> target;
     if (groupId > 0) {
-        if (auto group = im->getGroup(groupId)) target = make<VXChatInfo>(group);
+        if (auto group = im->getGroup(groupId)) return withContact(group);
     } else if (auto user = im->getUser(userId, userRole)) {
-        target = make<VXChatInfo>(user);
+        return withContact(user);
     }
     return make<ChatViewController>(target);
 }
@@ -106,9 +106,15 @@ void ChatViewController::setupBarButtonItem() {
     Weak<ChatViewController> weak = weakSelf<ChatViewController>();
     if (vxChatInfo->chat_t == 1) {
         auto members = barButton("ic_groups_gray_big", vx_grey_600(), {30, 44});
+        members->accessibilityIdentifier = "chat.group-detail";
         members->addBlock([weak](NSObject*) {
-            // The group detail page comes with the contacts library.
-            if (auto me = weak.lock()) me->view()->endEditing(true);
+            auto me = weak.lock();
+            if (!me) return;
+            me->view()->endEditing(true);
+            auto page = kGroupDetailViewController.make(std::to_string(me->vxChatInfo->getToId()));
+            if (!page) return;
+            page->hidesBottomBarWhenPushed = true;
+            if (auto nav = me->navigationController()) nav->pushViewController(page, true);
         }, UIControlEventTouchUpInside);
         auto notice = barButton("ic_nav_announcement", vx_grey_600(), {30, 44});
         notice->accessibilityIdentifier = "chat.group-notice";
@@ -120,8 +126,13 @@ void ChatViewController::setupBarButtonItem() {
         auto more = barButton("ic_more_orange_n", vx_orange(), {30, 44});
         more->accessibilityIdentifier = "chat.more-contact";
         more->addBlock([weak](NSObject*) {
-            // The contact detail page comes with the contacts library.
-            if (auto me = weak.lock()) me->view()->endEditing(true);
+            auto me = weak.lock();
+            if (!me) return;
+            me->view()->endEditing(true);
+            auto page = kMyContactorsDetailViewController.make(me->vxChatInfo);
+            if (!page) return;
+            page->hidesBottomBarWhenPushed = true;
+            if (auto nav = me->navigationController()) nav->pushViewController(page, true);
         }, UIControlEventTouchUpInside);
         addRightBarButtonItem(make<UIBarButtonItem>(more));
     }

@@ -23,6 +23,10 @@ public:
     explicit ChatViewController(const Ref<VXChatInfo>& chatInfo) : vxChatInfo(chatInfo) {}
     // The IM library's user (or group, for a group id above 0); no record gives no target.
     static Ref<ChatViewController> withIds(long userId, long userRole, long groupId);
+    // initWithContact: a user, a group, a conversation or any other contact row.
+    template <class Contact> static Ref<ChatViewController> withContact(const Contact& contact) {
+        return make<ChatViewController>(VXChatInfo::withContact(contact));
+    }
 
     const Ref<VXChatInfo> vxChatInfo;
     Ref<VXChatViewController> vxChatVC;

@@ -4,6 +4,7 @@
 
 #include "app/Base/AppNotifications.h"
 #include "app/Base/UserDefaultTool.h"
+#include "app/Tools/TutorialView.h"
 #include "foundation/common/UIAlertView+Block.h"
 #include "foundation/statistics/VXLogStat.h"
 #include "home/Model/HomeCache.h"
@@ -12,6 +13,7 @@
 #include "home/View/HomeMetrics.h"
 #include "home/View/PreferCourseCell.h"
 #include "live/VXLiveCourseFloatView.h"
+#include "location/LocationServer.h"
 #include "network/api/APIClient+Account.h"
 #include "network/api/APIClient+Statistics.h"
 #include "network/lib/VXCNNetRequestOperation.h"
@@ -22,6 +24,7 @@
 #include "platform/foundation/NSUserDefaults.h"
 #include "platform/sdk/analytics/AnalyticsSDK.h"
 #include "platform/uikit/UIApplication.h"
+#include "platform/uikit/UIScreen.h"
 #include "platform/uikit/UIImageView.h"
 #include "platform/uikit/UINavigationController.h"
 #include "platform/uikit/UITabBarController.h"
@@ -173,8 +176,77 @@ void HomeViewController::observeNotifications() {
 }
 
 void HomeViewController::viewDidAppealedFistHangdle() {
-    // The location fix is the shell's: a fix posts kAppLocateSuccessNotification.
+    server()->enterForegroundLocation();
     requestServer();
+}
+
+Ref<LocationServer> HomeViewController::server() {
+    if (server_) return server_;
+    server_ = make<LocationServer>();
+    Weak<HomeViewController> weak = weakSelf<HomeViewController>();
+    // The server calls this only when access is denied.
+    server_->setLocateFailBlock([weak](const Json&, const Ref<NSError>&) {
+        auto me = weak.lock();
+        if (!me || hideDeniedTip()) return;
+        if (me->locationOffAlert_ && me->locationOffAlert_->isVisible()) return;
+        me->locationOffAlert_ = LocationServer::makeSettingsAlert(std::static_pointer_cast<UIAlertViewDelegate>(me));
+        me->locationOffAlert_->show();
+    });
+    return server_;
+}
+
+void HomeViewController::alertView_clickedButtonAtIndex(const Ref<UIAlertView>& alert, long index) {
+    if (alert != locationOffAlert_) return;
+    if (index == alert->cancelButtonIndex) setHideDeniedTip(true);
+    LocationServer::openSettingsForButton(index);
+}
+
+void HomeViewController::showHelpGuideIfNeeded() {
+    auto store = UserDefaultTool::shareInstance();
+    if (store->isUsedHelpHomePage()) return;
+    auto tabs = tabBarController();
+    if (!tabs) return;
+    store->setIsUsedHelpHomePage(true);
+    const Ref<UIView> host = tabs->view();
+    const CGSize screen = UIScreen::mainScreen()->bounds().size;
+    const CGFloat scale = UIScreen::mainScreen()->scale();
+    auto canvas = make<UIView>(CGRect{{0, 0}, screen});
+    canvas->accessibilityIdentifier = "home.guide";
+
+    auto recommendPicture = UIImage::imageNamed("help_recommend");
+    const CGSize recommendSize = recommendPicture ? recommendPicture->size() : CGSize{};
+    const CGRect firstRowInTable = tableView->numberOfRowsInSection(0) > 0
+                                       ? tableView->rectForRowAtIndexPath(NSIndexPath::indexPathForRow(0, 0))
+                                       : tableView->rectForSection(0);
+    const CGRect firstRow = tableView->convertRectToView(firstRowInTable, host);
+    auto recommend = make<UIImageView>(recommendPicture);
+    CGFloat recommendX = (screen.width - 20) * 0.75 - recommendSize.width - (scale >= 3 ? 8 : 0);
+    recommend->setFrame({{recommendX, firstRow.origin.y - recommendSize.height + 60}, recommendSize});
+    canvas->addSubview(recommend);
+
+    auto threePicture = UIImage::imageNamed("help_three");
+    const CGSize threeSize = threePicture ? threePicture->size() : CGSize{};
+    const bool scaledGap = scale >= 3 || (scale == 2 && screen.height == 667);
+    const CGFloat gap = scaledGap ? 95 * screen.width / 320 : 95;
+    auto three = make<UIImageView>(threePicture);
+    three->setFrame({{(screen.width - threeSize.width) / 2, CGRectGetMaxY(recommend->frame()) + gap}, threeSize});
+    canvas->addSubview(three);
+
+    auto movingPicture = UIImage::imageNamed("help_house_moving");
+    const CGSize movingSize = movingPicture ? movingPicture->size() : CGSize{};
+    const CGFloat quarter = std::ceil(screen.width / 4);
+    const bool shortScreen = screen.height == 480 || screen.height == 568;
+    auto moving = make<UIImageView>(movingPicture);
+    moving->setFrame({{3 * quarter - movingSize.width - (shortScreen ? 20 : 25), screen.height - movingSize.height - 10},
+                      movingSize});
+    canvas->addSubview(moving);
+
+    auto overlay = TutorialView::showTutorialViewAddedTo(host, canvas);
+    if (!overlay) return;
+    Weak<UIView> weakHost = host;
+    overlay->dismissBlock = [weakHost] {
+        if (auto view = weakHost.lock()) TutorialView::hideRecordViewForView(view);
+    };
 }
 
 void HomeViewController::requestServer() {
@@ -349,6 +421,10 @@ void HomeViewController::viewWillAppear(bool animated) {
     UIApplication::sharedApplication()->setStatusBarStyle(UIStatusBarStyleLightContent);
     auto city = UserDefaultTool::shareInstance()->getCity();
     searchBar->setLocateCity(city ? city->name.value_or("") : "");
+    Weak<HomeViewController> weak = weakSelf<HomeViewController>();
+    dispatch_async(dispatch_get_main_queue(), [weak] {
+        if (auto me = weak.lock()) me->showHelpGuideIfNeeded();
+    });
 }
 
 void HomeViewController::viewDidAppear(bool animated) {
@@ -679,5 +755,5 @@ void HomeViewController::homeSearchBarScanButtonClicked(const Ref<HomeSearchBar>
 
 void HomeViewController::homeSearchBarLocateButtonClicked(const Ref<HomeSearchBar>&) {
     logBoth("PageIndexChangeCity");
-    pushScreen(kSelectCityViewController.make(weakSelf<HomeViewController>()));
+    pushScreen(kSelectCityViewController.make(weakSelf<UIViewController>()));
 }

@@ -25,11 +25,13 @@
 #include "home/View/HomeSecTabsViewCell.h"
 #include "home/View/HomeVideoClassCell.h"
 #include "home/View/WonderfulActivityCell.h"
+#include "location/CityPickerParent.h"
 #include "platform/uikit/UIAlertView.h"
 #include "ui/base/BaseTableViewController.h"
 #include "home/HomeNotifications.h"
 
 class FlowButton;
+class LocationServer;
 class VXCNNetRequestOperation;
 
 class HomeViewController : public BaseTableViewController,
@@ -41,7 +43,9 @@ class HomeViewController : public BaseTableViewController,
                            public HomeInterestSubjectCellDelegate,
                            public LocalGoodTeacherCellDelegate,
                            public WonderfulActivityCellDelegate,
-                           public HomeCustomizeHeadCellDelegate {
+                           public HomeCustomizeHeadCellDelegate,
+                           public CityPickerParent,
+                           public UIAlertViewDelegate {
 public:
     static constexpr double kHourlyRefreshSeconds = 3600;
     ~HomeViewController() override;
@@ -58,7 +62,7 @@ public:
     };
     static std::function<std::optional<Contact>()>& customWaiterHook();
 
-    void setNeedRefresh(bool needRefresh) { needRefresh_ = needRefresh; }
+    void setNeedRefresh(bool needRefresh) override { needRefresh_ = needRefresh; }
     bool needRefresh() const { return needRefresh_; }
     // Called by the shell after launch; nothing to add.
     void addIntroView() {}
@@ -93,6 +97,12 @@ public:
     Ref<FlowButton> popButton();
     static bool hideDeniedTip();
     static void setHideDeniedTip(bool hide);
+    // The page's own location service, made on first use; a denied fix shows the location-off
+    // alert until the user answers "忽略".
+    Ref<LocationServer> server();
+    // The first-use guide over the tab bar controller's view, shown once per install.
+    void showHelpGuideIfNeeded();
+    void alertView_clickedButtonAtIndex(const Ref<UIAlertView>& alert, long index) override;
 
     // --- platform answers
     void viewDidLoad() override;
@@ -135,6 +145,8 @@ public:
     void homeCustomizeHeadCellClickMoreButton(const Ref<HomeCustomizeHeadCell>& cell) override;
 
 private:
+    Ref<LocationServer> server_;
+    Ref<UIAlertView> locationOffAlert_;
     struct Models;
     void applyModels(const Models& models);
     void route(const std::optional<std::string>& url);

@@ -26,7 +26,7 @@ template <class Screen> void registerFilterScreen(const ScreenKey<Ref<FilterItem
 void registerLocationScreens() {
     SelectLocationCoordinateViewController::registerScreen();
     // The home page opens the picker with itself as the parent it refreshes after a pick.
-    kSelectCityViewController.registerMaker([](Weak<HomeViewController> parent) -> Ref<UIViewController> {
+    kSelectCityViewController.registerMaker([](Weak<UIViewController> parent) -> Ref<UIViewController> {
         auto picker = make<SelectCityViewController>();
         picker->parent = std::move(parent);
         return picker;

@@ -4,7 +4,6 @@
 
 #include "app/Base/UserDefaultTool.h"
 #include <fmt/format.h>
-#include "home/HomeViewController.h"
 #include "location/CityTableViewCell.h"
 #include "network/api/APIClient+Account.h"
 #include "platform/foundation/Dispatch.h"
@@ -231,9 +230,9 @@ void SelectCityViewController::alertView_clickedButtonAtIndex(const Ref<UIAlertV
 void SelectCityViewController::pick(const Ref<CityModel>& city) {
     if (!city) return;
     UserDefaultTool::shareInstance()->setCity(city);
-    if (auto home = parent.lock()) {
-        HUDView::showMessage("切换中...", home->view());
-        home->setNeedRefresh(true);
+    if (auto page = parent.lock()) {
+        HUDView::showMessage("切换中...", page->view());
+        if (auto stale = std::dynamic_pointer_cast<CityPickerParent>(page)) stale->setNeedRefresh(true);
     }
     backAction(nullptr);
 }

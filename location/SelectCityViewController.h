@@ -8,14 +8,13 @@
 
 #include "app/Base/Model/CityModel.h"
 #include "location/CityIndexView.h"
+#include "location/CityPickerParent.h"
 #include "location/CurrentCityTableViewCell.h"
 #include "location/HotCityTableViewCell.h"
 #include "location/LocationServer.h"
 #include "network/api/APIClient.h"
 #include "platform/uikit/UITableView.h"
 #include "ui/base/BaseViewController.h"
-
-class HomeViewController;
 
 inline constexpr const char* kCityLocateFailedText = "定位失败，请点击重试";
 inline constexpr const char* kHotCitySection = "热门";
@@ -29,8 +28,9 @@ class SelectCityViewController : public BaseViewController,
 public:
     ~SelectCityViewController() override;
 
-    Weak<HomeViewController> parent;
-    void setParent(const Ref<HomeViewController>& home) { parent = home; }
+    // Shows "切换中..." after a pick and is marked stale when it is a `CityPickerParent`.
+    Weak<UIViewController> parent;
+    void setParent(const Ref<UIViewController>& page) { parent = page; }
 
     Json resultDic;
     std::vector<Ref<CityModel>> hotCityArray;

@@ -1,8 +1,45 @@
 #include "me/MeScreens.h"
 
 #include "me/FeedBackViewController.h"
+#include "me/follows/MyAtAndFansNoScreenedViewController.h"
+#include "me/follows/MyAttentionAndFansViewController.h"
+#include "me/profile/MyInfoViewController.h"
+#include "me/settings/MySettingViewController.h"
+#include "me/teachers/MyTeacherViewController.h"
 #include "ui/base/ScreenKeys.h"
 
 void registerMeScreens() {
     kFeedBackViewController.registerMaker([] { return std::static_pointer_cast<UIViewController>(make<FeedBackViewController>()); });
+    kMySettingViewController.registerMaker([](ScreenArgs::Text mobileNum, Json snsDic) -> Ref<UIViewController> {
+        auto settings = make<MySettingViewController>();
+        settings->mobileNum = std::move(mobileNum);
+        settings->snsDic = snsDic.is_object() ? std::move(snsDic) : Json::object();
+        return settings;
+    });
+    kMyInfoViewController.registerMaker([](Ref<UserModel> user, Json snsDic) -> Ref<UIViewController> {
+        if (!user) return nullptr;
+        auto profile = make<MyInfoViewController>();
+        profile->setUserModel(user);
+        profile->snsDic = std::move(snsDic);
+        profile->hidesBottomBarWhenPushed = true;
+        return profile;
+    });
+    kMyTeacherViewController.registerMaker([] { return std::static_pointer_cast<UIViewController>(make<MyTeacherViewController>()); });
+    kMyAttentionAndFansViewController.registerMaker([](long selfType) -> Ref<UIViewController> {
+        auto list = make<MyAttentionAndFansViewController>();
+        list->selfType = selfType;
+        return list;
+    });
+    // A web page names the user; only numbers are taken, as they go into requests and addresses.
+    kMyAtAndFansNoScreenedViewController.registerMaker(
+        [](ScreenArgs::Text userNumber, ScreenArgs::Text userRole, long type) -> Ref<UIViewController> {
+            if (!MyAtAndFansNoScreenedViewController::isAcceptedNumber(userNumber) ||
+                !MyAtAndFansNoScreenedViewController::isAcceptedNumber(userRole))
+                return nullptr;
+            auto list = make<MyAtAndFansNoScreenedViewController>();
+            list->type = type;
+            list->userNumber = *userNumber;
+            list->userRole = *userRole;
+            return list;
+        });
 }

@@ -5,7 +5,7 @@
 #include "order/MyOrdersViewController.h"
 #include "order/OrderColors.h"
 #include "order/OrderDetailsWebViewController.h"
-#include "pay/VXPayTool.h"
+#include "wallet/VXPayTool.h"
 #include "platform/foundation/Dispatch.h"
 #include "platform/foundation/Json.h"
 #include "platform/sdk/analytics/AnalyticsSDK.h"

@@ -55,12 +55,8 @@ bool skipped(const std::string& relative) {
     return relative.starts_with("build") || relative.starts_with(".") || relative.find("/corpus/") != std::string::npos;
 }
 
-}  // namespace
-
-std::vector<LayerViolation> checkIncludeLayers(const fs::path& root, const fs::path& tablePath) {
-    std::vector<LayerViolation> out;
-    const Table table = readTable(tablePath, out);
-    static const std::regex include(R"re(^\s*#\s*include\s*"([^"]+)")re");
+// The tree's sources in order, build trees and fuzz corpora left out.
+std::vector<fs::path> sourceFiles(const fs::path& root) {
     std::vector<fs::path> files;
     for (auto it = fs::recursive_directory_iterator(root); it != fs::recursive_directory_iterator(); ++it) {
         const std::string relative = fs::relative(it->path(), root).generic_string();
@@ -71,7 +67,16 @@ std::vector<LayerViolation> checkIncludeLayers(const fs::path& root, const fs::p
         if (it->is_regular_file() && isSource(it->path())) files.push_back(it->path());
     }
     std::sort(files.begin(), files.end());
-    for (const auto& file : files) {
+    return files;
+}
+
+}  // namespace
+
+std::vector<LayerViolation> checkIncludeLayers(const fs::path& root, const fs::path& tablePath) {
+    std::vector<LayerViolation> out;
+    const Table table = readTable(tablePath, out);
+    static const std::regex include(R"re(^\s*#\s*include\s*"([^"]+)")re");
+    for (const auto& file : sourceFiles(root)) {
         const std::string relative = fs::relative(file, root).generic_string();
         const std::string from = rowOf(table, relative);
         if (from.empty()) {
@@ -95,6 +100,32 @@ std::vector<LayerViolation> checkIncludeLayers(const fs::path& root, const fs::p
             if (to.empty() || to == from || deps.contains("*") || deps.contains(to)) continue;
             if (isTest && to == "sandbox") continue;
             out.push_back({relative, number, from + " may not include " + target + " (" + to + ")"});
+        }
+    }
+    return out;
+}
+
+std::vector<LayerViolation> checkClassNames(const fs::path& root) {
+    std::vector<LayerViolation> out;
+    static const std::regex opens(R"re(^namespace(\s+[\w:]+)?\s*\{)re");
+    static const std::regex closes(R"re(^\}\s*//\s*namespace)re");
+    static const std::regex defines(R"re(^(class|struct)\s+(\w+)\s*(final\s*)?[:{])re");
+    std::map<std::string, std::string> first;  // class name -> "file:line" of its first definition
+    for (const auto& file : sourceFiles(root)) {
+        if (file.extension() != ".h" && file.extension() != ".hpp") continue;
+        const std::string relative = fs::relative(file, root).generic_string();
+        std::ifstream in(file);
+        std::string line;
+        std::smatch m;
+        int depth = 0;  // namespaces open at the start of the line
+        for (int number = 1; std::getline(in, line); ++number) {
+            if (std::regex_search(line, opens)) ++depth;
+            else if (depth > 0 && std::regex_search(line, closes)) --depth;
+            else if (depth == 0 && std::regex_search(line, m, defines)) {
+                const std::string where = relative + ":" + std::to_string(number);
+                auto [it, added] = first.emplace(m[2], where);
+                if (!added) out.push_back({relative, number, "class " + m[2].str() + " is also defined at " + it->second});
+            }
         }
     }
     return out;

@@ -14,3 +14,8 @@ struct LayerViolation {
 
 // The table's rows must parse; a bad row is reported as a violation of the table file itself.
 std::vector<LayerViolation> checkIncludeLayers(const std::filesystem::path& root, const std::filesystem::path& table);
+
+// Classes defined at namespace scope in two headers of the tree. Two definitions of one name break
+// the one-definition rule: the linker keeps one copy of their inline code (a model's schema, say)
+// for objects of both layouts.
+std::vector<LayerViolation> checkClassNames(const std::filesystem::path& root);

@@ -22,6 +22,11 @@ TEST(IncludeLayers, TheTreeKeepsItsLayers) {
     EXPECT_TRUE(found.empty()) << describe(found);
 }
 
+TEST(ClassNames, NoTwoHeadersDefineOneClass) {
+    const auto found = checkClassNames(QUORVEL_SOURCE_DIR);
+    EXPECT_TRUE(found.empty()) << describe(found);
+}
+
 // A small tree that breaks the table in each way the check knows.
 class IncludeLayersFixture : public SourceTreeFixture {};
 
@@ -43,6 +48,19 @@ TEST_F(IncludeLayersFixture, NamesTheFileAndLineOfEachForbiddenInclude) {
     EXPECT_EQ(found[1].what, "platform may not include home/HomeViewController.h (home)");
     EXPECT_EQ(found[2].file, "sandbox/SandboxServer.h");  // a folder with no row
     EXPECT_EQ(found[3].file, "search/SearchBar.h");
+}
+
+TEST_F(IncludeLayersFixture, NamesASecondDefinitionOfAClassButNotOneInANamespace) {
+    write("app/Model.h", "#pragma once\nclass CourseModel : public Base {\n};\nstruct Point {};\n");
+    write("video/Model.h", "#pragma once\nnamespace detail {\nclass Point {};\n}  // namespace detail\n\n"
+                           "class CourseModel final : public Base {\n};\n");
+    write("video/Other.h", "#pragma once\nclass CourseModel;\nnamespace {\nstruct Point {};\n}  // namespace\n");
+
+    const auto found = checkClassNames(root());
+    ASSERT_EQ(found.size(), 1u) << describe(found);
+    EXPECT_EQ(found[0].file, "video/Model.h");
+    EXPECT_EQ(found[0].line, 6);
+    EXPECT_EQ(found[0].what, "class CourseModel is also defined at app/Model.h:2");
 }
 
 }  // namespace

@@ -1,8 +1,11 @@
 #pragma once
 // The play-history store: the records of the lessons last played, one per course, newest
-// first, at most 50, under the user default "VideoPlayHistoryKey"; a new record of a signed-in
-// user is uploaded too (a failed upload waits in the retry list).
+// first, under the user default "VideoPlayHistoryKey". While a user is signed in every change
+// goes to the server too; a change the server did not take waits in one of two retry lists,
+// sent again when the network comes back or the app becomes active. The user defaults are the
+// only state, so the lists survive restarts.
 
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -20,19 +23,45 @@ public:
     // From the player's lesson: its video id, index, cover and title. The record ends at the
     // first missing value, so a lesson without a video id gives an empty record.
     static Ref<VideoPlayHistoryModel> initWithVideoPlayerModel(const Ref<VideoPlayerModel>& model);
+    // One record per element that is a dictionary, in order.
+    static std::vector<Ref<VideoPlayHistoryModel>> initWithNSArrayDic(const Json& array);
     static Ref<VideoPlayHistoryModel> fromJson(const Json& object);
-    Json toJson() const;
+    Json toDictionary() const;
 };
 
 class VideoPlayHistoryManager : public NSObject {
 public:
     static constexpr const char* kVideoPlayHistoryKey = "VideoPlayHistoryKey";
-    static constexpr size_t kMaxRecords = 50;
-    static Ref<VideoPlayHistoryManager> shareInstance();
+    static constexpr const char* kVideoPlayHistoryUploadRetryKey = "VideoPlayHistoryUploadRetryKey";
+    static constexpr const char* kVideoPlayHistoryRemoveRetryKey = "VideoPlayHistoryRemoveRetryKey";
+    // How long a retry pass waits before it refreshes from the server.
+    static constexpr double kRetryRefreshDelay = 4;
 
-    Ref<VideoPlayHistoryModel> getVideoPlayerModelWithVideoCourseId(const std::string& courseNumber) const;
+    using Completion = std::function<void(bool)>;
+    using RecordsHandler = std::function<void(const std::vector<Ref<VideoPlayHistoryModel>>&)>;
+    using MessageHandler = std::function<void(const std::string&)>;
+
+    static Ref<VideoPlayHistoryManager> shareInstance();
+    unsigned long maxHistoryCount() const { return maxHistoryCount_; }
+
     void insertVideoPlayHistory(const Ref<VideoPlayHistoryModel>& record);
-    std::vector<Ref<VideoPlayHistoryModel>> records() const;
-    // Records whose upload failed, for the next attempt.
-    std::vector<Ref<VideoPlayHistoryModel>> retryList;
+    Ref<VideoPlayHistoryModel> getVideoPlayerModelWithVideoCourseId(const std::string& courseNumber) const;
+    std::vector<Ref<VideoPlayHistoryModel>> getLocalVideoPlayHistory() const;
+    void removeVideoPlayHistoryList(const std::vector<std::string>& courseNumbers);
+    // The server's list replaces the local one; anonymous, the local list is handed back.
+    void getCloudVideoPlayHistorySuccess(RecordsHandler success, MessageHandler failure);
+    void uploadVideoPlayHistoryWithVideoCourses(const Json& records, Completion completion);
+    void removeVideoPlayHistoryWithCourseNumbers(const Json& courseNumbers, Completion completion);
+    void retryToCloudSynchronization();
+    void insertVideoPlayHistorys(const Json& array, const std::string& key);
+    void clearLocalHistoryWithKey(const std::string& key);
+    void clearLocalAllHistory();
+    void registerNotifications();
+    void didInit() override;
+
+private:
+    static bool signedIn();
+    void signedIn_uploadLocalList();
+    unsigned long maxHistoryCount_ = 50;
+    std::vector<Ref<NSObject>> observers_;
 };

@@ -4,7 +4,10 @@
 #include "video/NBDownloadTestViewController.h"
 #include "video/cache/CacheSettingViewController.h"
 #include "video/cache/VXMyVideoClassViewController.h"
+#include "video/channel/QVLHotVideoCourseViewController.h"
+#include "video/channel/QVLVideoChannelViewController.h"
 #include "video/course/VideoCourseViewController.h"
+#include "video/myvideos/VXVideoClassListViewController.h"
 
 void registerVideoScreens() {
     kNBDownloadTestViewController.registerMaker([]() -> Ref<UIViewController> { return make<NBDownloadTestViewController>(); });
@@ -15,6 +18,10 @@ void registerVideoScreens() {
         return page;
     });
     kCacheSettingViewController.registerMaker([]() -> Ref<UIViewController> { return make<CacheSettingViewController>(); });
+    kQVLVideoChannelViewController.registerMaker([]() -> Ref<UIViewController> { return make<QVLVideoChannelViewController>(); });
+    kQVLHotVideoCourseViewController.registerMaker(
+        [](unsigned long type) -> Ref<UIViewController> { return make<QVLHotVideoCourseViewController>(type); });
+    kMyVideoClassListViewController.registerMaker([]() -> Ref<UIViewController> { return make<MyVideoClassListViewController>(); });
     kVideoCourseViewController.registerMaker(
         [](const ScreenArgs::Text& number) -> Ref<UIViewController> { return make<VideoCourseViewController>(number.value_or("")); });
 }

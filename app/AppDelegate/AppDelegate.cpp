@@ -24,7 +24,7 @@
 #include "network/download/NBNetworkFilter.h"
 #include "network/download/QFNetworkConfig.h"
 #include "network/lib/VXCNOptimizeManager.h"
-#include "pay/VXPayTool.h"
+#include "wallet/VXPayTool.h"
 #include "platform/foundation/Dispatch.h"
 #include "platform/foundation/NSBundle.h"
 #include "platform/foundation/NSLog.h"

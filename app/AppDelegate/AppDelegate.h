@@ -139,7 +139,7 @@ public:
     void alertView_clickedButtonAtIndex(const Ref<UIAlertView>& alert, long index) override;
     // The logout work, also of the settings page: login dropped, IM logged out, downloads
     // paused, the logout announced.
-    void handleOffLineEvent(bool flag);
+    void handleOffLineEvent(bool flag) override;
     static constexpr long kLogoutAlertTag = 9999;
     // A reply's points pop-up: the reward animation over the key window.
     void showCreditPopup(const std::string& prompt, const std::string& tips) override;

@@ -5,6 +5,7 @@
 #include "app/LaunchAd/HomeAdView.h"
 #include "app/Prefer/PreferScreens.h"
 #include "chat/ChatScreens.h"
+#include "contacts/ContactsScreens.h"
 #include "course/CourseScreens.h"
 #include "evaluation/EvaluationScreens.h"
 #include "findteacher/FindTeacherScreens.h"
@@ -12,11 +13,12 @@
 #include "home/HomeScreens.h"
 #include "home/HomeViewController.h"
 #include "im/core/Service/VXIMManager.h"
+#include "live/LiveScreens.h"
+#include "live/screens/LiveListScreens.h"
 #include "location/LocationScreens.h"
 #include "me/MeScreens.h"
 #include "media/MediaScreens.h"
 #include "order/OrderScreens.h"
-#include "pay/VXPayTool.h"
 #include "qa/QaScreens.h"
 #include "routing/RoutingScreens.h"
 #include "routing/VXSaveCallNumberHelper.h"
@@ -25,6 +27,9 @@
 #include "search/SearchScreens.h"
 #include "teacher/TeacherScreens.h"
 #include "video/VideoScreens.h"
+#include "wallet/NewPayResultViewController.h"
+#include "wallet/VXPayTool.h"
+#include "wallet/WalletScreens.h"
 
 void registerAllScreens() {
     registerHomeScreens();
@@ -44,9 +49,13 @@ void registerAllScreens() {
     registerEvaluationScreens();
     registerVideoScreens();
     registerChatScreens();
+    registerContactsScreens();
     registerScheduleScreens();
     registerQaScreens();
     registerForumScreens();
+    registerLiveScreens();
+    registerLiveListScreens();
+    registerWalletScreens();
 }
 
 void connectPageServices() {
@@ -60,6 +69,16 @@ void connectPageServices() {
     services->payWithOrderId = [](const Json& orderId, const Json& money, long payAction, bool notShowResultSuc,
                                   std::function<void(long, long)> callback) {
         VXPayTool::shareInstance()->payWithOrderId(orderId, money, payAction, notShowResultSuc, std::move(callback));
+    };
+    services->toPayResult = [](const std::string& purchaseId, const Ref<UIViewController>& target, bool haveHud,
+                               bool isSuccess) {
+        NewPayResultViewController::toPayResultWithPurchaseId(purchaseId, target, haveHud, isSuccess);
+    };
+    services->createSetPwdController = [](const Ref<UIViewController>& target, std::function<void()> callBack) {
+        VXPayTool::shareInstance()->createSetPwdControllerWithTarget(
+            target, [callBack](long, const Ref<VXPError>&, const std::optional<std::string>&, const std::optional<Json>&) {
+                if (callBack) callBack();
+            });
     };
     services->saveCallNumber = [] { VXSaveCallNumberHelper::saveCallNumber(); };
 

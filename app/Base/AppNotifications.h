@@ -11,6 +11,7 @@ inline constexpr const char* kAppOpenByUrlNotification = "AppOpenByUrl";
 inline constexpr const char* kDidUpdateChatUnReadNumberNotification = "kDidUpdateChatUnReadNumberNotification";
 inline constexpr const char* kAppWXPayNotification = "kAppWXPayNotification";
 inline constexpr const char* kCustomTabBarDiscoverAddbadgeNotification = "kCustomTabBarDiscoverAddbadgeNotification";
+inline constexpr const char* kCustomTabBarTapMessageNotification = "kCustomTabBarTapMessageNotification";
 inline constexpr const char* kCustomTabBarDiscoverDissmissbadgeNotification =
     "kCustomTabBarDiscoverDissmissbadgeNotification";
 inline constexpr const char* kAppLocateSuccessNotification = "kAppLocateSuccessNotification";

@@ -29,6 +29,7 @@
 #include "network/core/AppConfig.h"
 #include "platform/uikit/UINavigationController.h"
 #include "routing/BaseWebViewController.h"
+#include "routing/VXSURLScheme.h"
 #include "ui/base/ScreenKeys.h"
 
 namespace {
@@ -127,7 +128,8 @@ private:
 };
 }  // namespace
 
-// The script's `web "address"`: the page pushed on the selected tab's stack; an address that
+// The script's `web "address"`: the page pushed on the selected tab's stack (a classroom link through
+// the router, as the client opens it); an address that
 // starts with "/" is on the API host.
 static std::string openWebPageForScript(const std::string& address) {
     auto delegate = AppDelegate::sharedAppDelegate();
@@ -136,6 +138,11 @@ static std::string openWebPageForScript(const std::string& address) {
     if (!nav) return "no tab with a navigation stack is shown";
     std::string url = address;
     if (!url.empty() && url[0] == '/') url = UIApplication_AppConfig::appConfig()->baseUrl().value_or("") + url;
+    // A classroom link opens as the client opens it: through the router, in the classroom screen.
+    if (url.find("/live/lesson?") != std::string::npos) {
+        if (!VXSURLScheme::sendTotarget_handleWithUrl(nav, url)) return "the classroom did not open";
+        return "";
+    }
     auto page = make<BaseWebViewController>();
     page->setUrl(url);
     page->hidesBottomBarWhenPushed = true;

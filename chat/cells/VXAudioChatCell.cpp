@@ -13,12 +13,7 @@ std::vector<Ref<UIImage>> speakerFrames(std::initializer_list<const char*> names
 }
 }  // namespace
 
-VXChatCellClass VXAudioChatCell::cellClass() {
-    return {"VXAudioChatCell", [] { return std::static_pointer_cast<UITableViewCell>(make<VXAudioChatCell>()); },
-            [](const Ref<IMMessage>& message, const NSIndexPath&) {
-                return VXChatBaseCell::cellHeightWithInfo(message, [] { return std::static_pointer_cast<VXChatBaseCell>(make<VXAudioChatCell>()); });
-            }};
-}
+VXChatCellClass VXAudioChatCell::cellClass() { return bubbleCellClass<VXAudioChatCell>("VXAudioChatCell"); }
 
 void VXAudioChatCell::didInit() {
     VXChatBaseCell::didInit();

@@ -4,6 +4,8 @@
 #include "chat/model/VXChatRouterEvents.h"
 #include "platform/net/image/UIImageView+WebCache.h"
 #include "platform/uikit/UILongPressGestureRecognizer.h"
+#include "platform/uikit/UIMenuController.h"
+#include "platform/uikit/UIPasteboard.h"
 #include "ui/base/UIResponder+Router.h"
 
 using namespace IMMessage_ViewModel;
@@ -151,3 +153,27 @@ void VXChatBaseCell::raise(const char* eventName) {
 void VXChatBaseCell::headViewPressed() { raise(kVXRouterEventChatCellHeadTapEventName); }
 void VXChatBaseCell::bubbleViewPressed() { raise(kVXRouterEventChatCellBubbleTapEventName); }
 void VXChatBaseCell::retryButtonPressed() { raise(kVXResendButtonTapEventName); }
+
+bool VXChatBaseCell::canPerformAction(const std::string& action, const Ref<NSObject>& sender) const {
+    if (copyMenuEnabled) return action == "scopy:";
+    return UITableViewCell::canPerformAction(action, sender);
+}
+
+void VXChatBaseCell::scopy() {
+    if (auto text = copyText()) UIPasteboard::generalPasteboard()->setString(*text);
+}
+
+void VXChatBaseCell::showCopyMenu() {
+    auto menu = UIMenuController::sharedMenuController();
+    if (menu->isMenuVisible()) return;
+    Weak<VXChatBaseCell> weak = self<VXChatBaseCell>();
+    menu->menuItems = {make<UIMenuItem>("复制", "scopy:", [weak] {
+        if (auto cell = weak.lock()) cell->scopy();
+    })};
+    // The bubble's frame offset by the cell's origin: the list's coordinates.
+    CGRect target = CGRectOffset(bubbleContainerView->frame(), frame().origin.x, frame().origin.y);
+    auto list = superview();
+    menu->setTargetRect(target, list ? list : self<UIView>());
+    becomeFirstResponder();
+    menu->setMenuVisible(true, true);
+}

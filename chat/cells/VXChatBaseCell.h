@@ -5,6 +5,8 @@
 // bubble's size, run this layout, then place their content in the bubble.
 
 #include <functional>
+#include <optional>
+#include <string>
 
 #include "chat/cells/VXChatCellFactory.h"
 #include "platform/uikit/UIActivityIndicatorView.h"
@@ -40,12 +42,31 @@ public:
 
     // The row height rule shared by the bubble cells, measured on one prototype per message type.
     static CGFloat cellHeightWithInfo(const Ref<IMMessage>& message, const std::function<Ref<VXChatBaseCell>()>& create);
+    // The factory entry of a bubble cell: made by its default constructor, measured by the rule above.
+    template <class Cell>
+    static VXChatCellClass bubbleCellClass(const char* identifier) {
+        return {identifier, [] { return std::static_pointer_cast<UITableViewCell>(make<Cell>()); },
+                [](const Ref<IMMessage>& message, const NSIndexPath&) {
+                    return cellHeightWithInfo(message, [] { return std::static_pointer_cast<VXChatBaseCell>(make<Cell>()); });
+                }};
+    }
 
     void headViewPressed();
     virtual void bubbleViewPressed();
     void retryButtonPressed();
     virtual void bubbleViewLongPressed() {}
 
+    // Cells with a copy menu take first responder and offer only "scopy:", which puts
+    // copyText() on the general pasteboard.
+    bool copyMenuEnabled = false;
+    bool canBecomeFirstResponder() const override { return copyMenuEnabled; }
+    bool canPerformAction(const std::string& action, const Ref<NSObject>& sender) const override;
+    void scopy();
+
 protected:
     void raise(const char* eventName);
+    // The edit menu with the one item "复制" over the bubble, in the list's coordinates; not
+    // again while it shows.
+    void showCopyMenu();
+    virtual std::optional<std::string> copyText() const { return std::nullopt; }
 };

@@ -3,6 +3,9 @@
 #include <algorithm>
 
 #include "chat/cells/VXAudioChatCell.h"
+#include "chat/cells/VXCardChatCell.h"
+#include "chat/cells/VXChatUnSupportCell.h"
+#include "chat/cells/VXGossipTableViewCell.h"
 #include "chat/cells/VXEmojiChatCell.h"
 #include "chat/cells/VXImageChatCell.h"
 #include "chat/cells/VXTextChatCell.h"
@@ -12,9 +15,13 @@ Ref<VXChatCellFactory> VXChatCellFactory::sharedInstance() { return Singletons::
 void VXChatCellFactory::didInit() {
     NSObject::didInit();
     // The start-up registrations, in their order: the text cell takes the fallback last.
+    registerClass(VXEmojiChatCell::cellClass(), IMMessageTypeEmoji);
+    registerClass(VXCardChatCell::cellClass(), IMMessageTypeCard);
+    registerClass(VXGossipTableViewCell::cellClass(), IMMessageTypeCommand);
+    registerClass(VXGossipTableViewCell::cellClass(), IMMessageTypeNotification);
     registerClass(VXAudioChatCell::cellClass(), IMMessageTypeVoice);
     registerClass(VXImageChatCell::cellClass(), IMMessageTypeImage);
-    registerClass(VXEmojiChatCell::cellClass(), IMMessageTypeEmoji);
+    registerClass(VXChatUnSupportCell::cellClass(), kFallbackType);
     registerClass(VXTextChatCell::cellClass(), IMMessageTypeText);
     registerClass(VXTextChatCell::cellClass(), kFallbackType);
 }

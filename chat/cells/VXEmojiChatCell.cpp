@@ -7,18 +7,20 @@
 #include "foundation/kit/UIImageView+Aliyun.h"
 #include "platform/foundation/NSURL.h"
 
-VXChatCellClass VXEmojiChatCell::cellClass() {
-    return {"VXEmojiChatCell", [] { return std::static_pointer_cast<UITableViewCell>(make<VXEmojiChatCell>()); },
-            [](const Ref<IMMessage>& message, const NSIndexPath&) {
-                return VXChatBaseCell::cellHeightWithInfo(message, [] { return std::static_pointer_cast<VXChatBaseCell>(make<VXEmojiChatCell>()); });
-            }};
-}
+VXChatCellClass VXEmojiChatCell::cellClass() { return bubbleCellClass<VXEmojiChatCell>("VXEmojiChatCell"); }
 
 void VXEmojiChatCell::didInit() {
     VXChatBaseCell::didInit();
     emojiImageView = make<UIImageView>(CGRect{5, 0, 60, 60});
     emojiImageView->accessibilityIdentifier = "chat.emoji.picture";
     bubbleContainerView->addSubview(emojiImageView);
+    copyMenuEnabled = true;
+}
+
+std::optional<std::string> VXEmojiChatCell::copyText() const {
+    const std::string name = IMMessage_ViewModel::emojiName(message);
+    if (name.empty()) return std::nullopt;
+    return "(*" + name + "*)";
 }
 
 void VXEmojiChatCell::setCellInfo(const Ref<IMMessage>& newMessage, const NSIndexPath& path) {

@@ -2,18 +2,14 @@
 
 #include <algorithm>
 
+#include "chat/images/LocalImageCache.h"
 #include "chat/model/IMMessage+ViewModel.h"
 #include "chat/model/VXChatRouterEvents.h"
 #include "foundation/kit/UIImageView+Aliyun.h"
 #include "platform/foundation/NSURL.h"
 #include "ui/widgets/UIColor+VXCommon.h"
 
-VXChatCellClass VXImageChatCell::cellClass() {
-    return {"VXImageChatCell", [] { return std::static_pointer_cast<UITableViewCell>(make<VXImageChatCell>()); },
-            [](const Ref<IMMessage>& message, const NSIndexPath&) {
-                return VXChatBaseCell::cellHeightWithInfo(message, [] { return std::static_pointer_cast<VXChatBaseCell>(make<VXImageChatCell>()); });
-            }};
-}
+VXChatCellClass VXImageChatCell::cellClass() { return bubbleCellClass<VXImageChatCell>("VXImageChatCell"); }
 
 void VXImageChatCell::didInit() {
     VXChatBaseCell::didInit();
@@ -42,8 +38,9 @@ CGSize VXImageChatCell::downloadSize(CGSize image) {
     return scaled < 37 ? CGSize{37, 37 / scaled * 120} : CGSize{scaled, 120};
 }
 
-Ref<UIImage> VXImageChatCell::bubbleImage() const {
-    const bool mine = IMMessage_ViewModel::isMySend(message);
+Ref<UIImage> VXImageChatCell::bubbleImage() const { return cardShapeImage(IMMessage_ViewModel::isMySend(message)); }
+
+Ref<UIImage> VXImageChatCell::cardShapeImage(bool mine) {
     auto image = UIImage::imageNamed(mine ? "bg_card_right_n" : "bg_card_left_n");
     return image ? image->stretchableImageWithLeftCapWidth(mine ? 5 : 15, 35) : nullptr;
 }
@@ -53,9 +50,12 @@ void VXImageChatCell::setCellInfo(const Ref<IMMessage>& newMessage, const NSInde
     chatImageView->setImage(nullptr);
     chatImageView->setBackgroundColor(UIColor_VXCommon::vx_grey_100());
     const CGSize fetch = downloadSize(IMMessage_ViewModel::imageSize(message));
-    // A peer's address counts only as a web address.
-    if (auto url = IMMessage_ViewModel::imageURL(message))
-        UIImageView_Aliyun::vxck_setAliyunImageWithURL(chatImageView, NSURL::URLWithString(*url), nullptr, fetch);
+    // A file address comes only from the chat's own image folder; a peer's counts only as a web address.
+    if (auto url = IMMessage_ViewModel::imageURL(message)) {
+        auto address = NSURL::URLWithString(*url);
+        if (address && address->isFileURL()) LocalImageCache::sharedInstance()->setLocalImage(*url, fetch, chatImageView);
+        else UIImageView_Aliyun::vxck_setAliyunImageWithURL(chatImageView, address, nullptr, fetch);
+    }
     setNeedsLayout();
     layoutIfNeeded();
 }

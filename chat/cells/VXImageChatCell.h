@@ -17,6 +17,8 @@ public:
 
     void setCellInfo(const Ref<IMMessage>& message, const NSIndexPath& indexPath) override;
     Ref<UIImage> bubbleImage() const override;
+    // The card shape pictures and cards are cut to: pointing right for the user's own message.
+    static Ref<UIImage> cardShapeImage(bool mine);
     void layoutSubviews() override;
     void bubbleViewPressed() override;
 };

@@ -49,6 +49,21 @@ std::string VXChatFileCacheManager::chatRootPath() {
 }
 std::string VXChatFileCacheManager::chatImagesPath() { return chatRootPath() + "/Images"; }
 std::string VXChatFileCacheManager::chatAudiosPath() { return chatRootPath() + "/Audio"; }
+std::string VXChatFileCacheManager::chatUploadFilePath() { return chatRootPath() + "/UploadFile"; }
+std::string VXChatFileCacheManager::chatDownloadFilePath() { return chatRootPath() + "/DownloadFile"; }
+std::string VXChatFileCacheManager::chatGroupFilePath() { return chatRootPath() + "/GroupFile"; }
+std::optional<std::string> VXChatFileCacheManager::uploadFileCachePathwithName(const std::string& name) {
+    if (name.empty()) return std::nullopt;
+    return chatUploadFilePath() + "/" + name;
+}
+std::optional<std::string> VXChatFileCacheManager::downloadFileCacherPathWithName(const std::string& name) {
+    if (name.empty()) return std::nullopt;
+    return chatDownloadFilePath() + "/" + name;
+}
+std::optional<std::string> VXChatFileCacheManager::groupFileCachePathWithName(const std::string& name) {
+    if (name.empty()) return std::nullopt;
+    return chatGroupFilePath() + "/" + name;
+}
 
 std::optional<std::string> VXChatFileCacheManager::imageCachePathWithName(const std::string& name) {
     if (name.empty()) return std::nullopt;

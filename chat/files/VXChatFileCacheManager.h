@@ -13,6 +13,14 @@ public:
     // Nothing for a missing or empty name.
     static std::optional<std::string> imageCachePathWithName(const std::string& name);
     static std::optional<std::string> audioCachePathWithName(const std::string& name);
+    // The group pages' folders "UploadFile", "DownloadFile" and "GroupFile" in the root; they
+    // are not made here (their callers make them before writing).
+    static std::string chatUploadFilePath();
+    static std::string chatDownloadFilePath();
+    static std::string chatGroupFilePath();
+    static std::optional<std::string> uploadFileCachePathwithName(const std::string& name);
+    static std::optional<std::string> downloadFileCacherPathWithName(const std::string& name);
+    static std::optional<std::string> groupFileCachePathWithName(const std::string& name);
     static std::string imageCacheRelativePathWithName(const std::string& name);
     static std::string audioCacheRelativePathWithName(const std::string& name);
     static void createDir(const std::string& path);

@@ -144,6 +144,8 @@ void VXChatInputBarViewController::didInit() {
     if (auto pressed = UIImage::imageNamed("chatBar_recordSelectedBg"))
         recordButton->setBackgroundImage(pressed->stretchableImageWithLeftCapWidth(10, 10), UIControlStateHighlighted);
 
+    recordButton->accessibilityIdentifier = "chat.record";
+    vxrv_setupRecordView(recordButton);
     for (const auto& v : std::vector<Ref<UIView>>{styleChangeButton, moreButton, faceButton, inputTextView, recordButton})
         toolbarView->addSubview(v);
     previousTextViewContentHeight = getTextViewContentH(inputTextView);
@@ -154,7 +156,10 @@ void VXChatInputBarViewController::didInit() {
         });
     backgroundObserver_ = NSNotificationCenter::defaultCenter()->addObserverForName(
         UIApplicationDidEnterBackgroundNotification, nullptr, nullptr, [weak](const NSNotification&) {
-            if (auto me = weak.lock()) me->saveToDraftWithContent(me->inputTextView->text());
+            if (auto me = weak.lock()) {
+                me->saveToDraftWithContent(me->inputTextView->text());
+                me->cancelTouchRecord();
+            }
         });
 
     // The unsent text of this chat; the field is not fitted to it until the next edit.

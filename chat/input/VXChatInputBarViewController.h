@@ -7,6 +7,7 @@
 #include <string>
 
 #include "chat/input/VXChatInputBaseViewController.h"
+#include "chat/input/voice/VXRecordView.h"
 #include "platform/uikit/UIButton.h"
 #include "platform/uikit/UITextView.h"
 #include "platform/uikit/UIViewController.h"
@@ -30,10 +31,12 @@ private:
 class VXChatInputEmojiViewController;
 class VXChatInputMoreViewController;
 class VXChatDraft;
+class VXAudioBufferRecorder;
 
 class VXChatInputBarViewController : public VXChatInputBaseViewController,
                                     public UITextViewDelegate,
-                                    public VXChatInputProtocol {
+                                    public VXChatInputProtocol,
+                                    public VXRecordViewDelegate {
 public:
     static constexpr CGFloat kMinTextHeight = 36;
     static constexpr unsigned long kMaxTextLength = 2000;
@@ -74,6 +77,27 @@ public:
     // The Send key: trims, checks and sends; the field empties after a send.
     void sendCurrentText();
 
+    // --- voice input: hold "按住说话" to record, let go on it to send (more than one whole
+    // second), let go outside to throw the clip away
+    static constexpr int64_t kMinRecordSeconds = 1;
+    static constexpr double kMaxRecordSeconds = 60;
+    static constexpr const char* kRecordTooShort = "录制时间太短";
+    Ref<VXRecordView> recordView();
+    Ref<VXAudioBufferRecorder> recorder();
+    // Without making them.
+    Ref<VXRecordView> recordViewIfMade() const { return recordView_; }
+    Ref<VXAudioBufferRecorder> recorderIfMade() const { return recorder_; }
+    void vxrv_setupRecordView(const Ref<UIButton>& button);
+    // The recording view goes (its timer stops); the recorder is not told.
+    void vxrv_cancelTouchRecordView();
+    void cancelTouchRecord() { vxrv_cancelTouchRecordView(); }
+    void recordButtonTouchDown();
+    void recordDragOutside();
+    void recordDragInside();
+    void recordButtonTouchUpInside();
+    void recordButtonTouchUpOutside();
+    double getAudioMeter() override;
+
     void viewWillAppear(bool animated) override;
     void viewWillDisappear(bool animated) override;
     bool textViewShouldBeginEditing(const Ref<UITextView>& textView) override;
@@ -93,4 +117,6 @@ private:
     Ref<NSObject> keyboardObserver_, backgroundObserver_;
     Ref<VXChatInputEmojiViewController> emojiViewController_;
     Ref<VXChatInputMoreViewController> moreViewController_;
+    Ref<VXRecordView> recordView_;
+    Ref<VXAudioBufferRecorder> recorder_;
 };

@@ -156,7 +156,10 @@ void VXChatViewController::viewDidLoad() {
     auto me = self<VXChatViewController>();
     im->addReceiveNewMessageDelegate(me);
     im->addDeliveryMessageDelegate(me);
-    if (chatInfo && chatInfo->chat_t == 1) im->addNewGroupNoticeDelegate(std::static_pointer_cast<IMNewGRoupNoticeDelegate>(me));
+    if (chatInfo && chatInfo->getContactType() == 1001) {
+        im->addGroupProfileChangedDelegate(std::static_pointer_cast<IMGroupProfileChangedDelegate>(me));
+        im->addNewGroupNoticeDelegate(std::static_pointer_cast<IMNewGRoupNoticeDelegate>(me));
+    }
     im->addUserInfoChangedDelegate(me);
 
     tableView = make<UITableView>(view()->bounds(), UITableViewStylePlain);
@@ -424,7 +427,13 @@ void VXChatViewController::didDeliveredMessage_errorCode_error(const Ref<IMMessa
     if (row && analyzeScrollViewShouldToBottom() && message->msg_t == IMMessageTypeCard &&
         *row == static_cast<long>(messageList.size()) - 1 && code == 0 && IMMessage_ViewModel::isMySend(message))
         scrollViewToBottom(true, false);
-    if (row && code != 0 && code != 510007 && code != 510008 && error) HUDView::showError(*error, nullptr);
+    if (row && code != 0 && code != 510007 && code != 510008 && error) HUDView::imShowError(*error);
+}
+
+void VXChatViewController::didGroupProfileChanged(const Ref<Group>& group) {
+    // The stored record comes back anew after a change: the same group is the same id.
+    auto target = chatInfo ? chatInfo->chatToGroup : nullptr;
+    if (tableView && group && target && group->groupId == target->groupId) tableView->reloadData();
 }
 
 void VXChatViewController::didUserInfoChanged(const Ref<User>& user) {
@@ -451,35 +460,6 @@ void VXChatViewController::resend(const Ref<IMMessage>& message) {
     tableView->moveRowAtIndexPath(NSIndexPath::indexPathForRow(*row, 0), NSIndexPath::indexPathForRow(last, 0));
     tableView->endUpdates();
     scrollViewToBottom(true, false);
-}
-
-void VXChatViewController::routerEventWithName(const std::string& eventName, const VXRouterUserInfo& userInfo) {
-    auto message = std::dynamic_pointer_cast<IMMessage>(userInfo.object);
-    if (eventName == kVXResendButtonTapEventName && message) resend(message);
-    if (eventName == kVXRouterEventAudioBubbleTapEventName && message) {
-        auto player = VXChatAudioPlayerHelper::sharedInstance();
-        if (IMMessage_ViewModel::isPlaying(message)) {
-            player->stopPlayerWithMessage(message);
-        } else {
-            message->markPlayed();
-            Weak<VXChatViewController> weak = weakSelf<VXChatViewController>();
-            player->startPlayerWithMessage(message, [weak](const Ref<NSError>& error) {
-                auto me = weak.lock();
-                if (!me) return;
-                if (error) HUDView::showMessage(error->localizedDescription, nullptr, false, 2.0);
-                if (me->tableView) me->tableView->reloadData();
-            });
-        }
-        if (tableView) tableView->reloadData();
-    }
-    if (eventName == kVXRouterEventImageBubbleTapEventName && message) {
-        keyBoardHidden();
-        // One picture: the message's own, when it has a usable address.
-        auto url = IMMessage_ViewModel::imageURL(message);
-        if (!url) return;
-        if (auto browser = kVXPictueBrowser.make(std::vector<std::string>{*url}, std::vector<std::string>{*url}, 0UL))
-            presentViewController(browser, true);
-    }
 }
 
 // --- table

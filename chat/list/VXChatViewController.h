@@ -19,6 +19,8 @@
 #include "platform/uikit/UIViewController.h"
 #include "ui/base/UIResponder+Router.h"
 
+class UIWebView;
+
 class VXChatViewController : public UIViewController,
                              public UITableViewDataSource,
                              public UITableViewDelegate,
@@ -26,6 +28,7 @@ class VXChatViewController : public UIViewController,
                              public IMLoadMessageDelegate,
                              public IMDeliveredMessageDelegate,
                              public IMUserInfoChangedDelegate,
+                             public IMGroupProfileChangedDelegate,
                              public IMNewGRoupNoticeDelegate,
                              public VXChatInputProtocol,
                              public VXSendMessageProtocol,
@@ -90,11 +93,16 @@ public:
     void didDeliveredMessage_errorCode_error(const Ref<IMMessage>& message, long code,
                                              const std::optional<std::string>& error) override;
     void didUserInfoChanged(const Ref<User>& user) override;
+    void didGroupProfileChanged(const Ref<Group>& group) override;
     // sender, input bar, cells
     void willSendMessage(const Ref<IMMessage>& message) override;
     void didChangeFrameToHeight(CGFloat height) override;
     void forbidButtonAction(const Ref<NSObject>& sender) override;
     void routerEventWithName(const std::string& eventName, const VXRouterUserInfo& userInfo) override;
+    // The sender's page: an institution's or a student's web page, a teacher's address from
+    // the server or else the teacher page; nothing for the user's own avatar or other roles.
+    void headTapAction(const Ref<IMMessage>& message);
+    Ref<UIWebView> phoneCallWebView;  // loads "tel:" requests; never on screen
 
     // table
     long tableView_numberOfRowsInSection(const Ref<UITableView>& tableView, long section) override;

@@ -5,6 +5,7 @@
 
 #include "chat/audio/VXChatAudioPlayerHelper.h"
 #include "chat/files/VXChatFileCacheManager.h"
+#include "chat/markup/MyXmlDomParser.h"
 #include "im/core/Models/User.h"
 #include "im/core/Service/IMEnvironment.h"
 
@@ -72,24 +73,32 @@ std::optional<std::string> emojiImageURL(const Ref<IMMessage>& message) {
     return body ? webAddress(body->content) : std::nullopt;
 }
 
+namespace {
+// A body's file in the chat's own folder, when it is there, else its web address. Only the
+// file's name counts, so a peer's path never leads elsewhere.
+std::optional<std::string> localOrWebAddress(const std::string& file, const std::string& url,
+                                             std::optional<std::string> (*pathWithName)(const std::string&)) {
+    if (!file.empty()) {
+        const std::string name = std::filesystem::path(file).filename().string();
+        if (auto local = pathWithName(name)) {
+            std::error_code error;
+            if (std::filesystem::is_regular_file(*local, error)) return "file://" + *local;
+        }
+    }
+    return webAddress(url);
+}
+}  // namespace
+
 std::optional<std::string> imageURL(const Ref<IMMessage>& message) {
     auto body = message ? std::dynamic_pointer_cast<IMImgMessageBody>(message->messageBody) : nullptr;
     if (!body) return std::nullopt;
-    return webAddress(body->url);
+    return localOrWebAddress(body->file, body->url, &VXChatFileCacheManager::imageCachePathWithName);
 }
 
 std::optional<std::string> audioURL(const Ref<IMMessage>& message) {
     auto body = message ? std::dynamic_pointer_cast<IMAudioMessageBody>(message->messageBody) : nullptr;
     if (!body) return std::nullopt;
-    if (!body->file.empty()) {
-        // Only the name counts: the file is looked up in the chat's own voice folder.
-        const std::string name = std::filesystem::path(body->file).filename().string();
-        if (auto local = VXChatFileCacheManager::audioCachePathWithName(name)) {
-            std::error_code error;
-            if (std::filesystem::is_regular_file(*local, error)) return "file://" + *local;
-        }
-    }
-    return webAddress(body->url);
+    return localOrWebAddress(body->file, body->url, &VXChatFileCacheManager::audioCachePathWithName);
 }
 
 long time(const Ref<IMMessage>& message) {
@@ -100,5 +109,53 @@ long time(const Ref<IMMessage>& message) {
 bool isPlayed(const Ref<IMMessage>& message) { return message && message->played != 0; }
 
 bool isPlaying(const Ref<IMMessage>& message) { return VXChatAudioPlayerHelper::sharedInstance()->isPlayerWithMessage(message); }
+
+namespace {
+Ref<IMCardMessageBody> cardBody(const Ref<IMMessage>& message) {
+    return message ? std::dynamic_pointer_cast<IMCardMessageBody>(message->messageBody) : nullptr;
+}
+}  // namespace
+
+std::string cardTitle(const Ref<IMMessage>& message) {
+    auto card = cardBody(message);
+    return card ? card->title : std::string();
+}
+std::string cardContent(const Ref<IMMessage>& message) {
+    auto card = cardBody(message);
+    return card ? card->content : std::string();
+}
+std::string cardUrl(const Ref<IMMessage>& message) {
+    auto card = cardBody(message);
+    return card ? card->url : std::string();
+}
+std::string cardThumb(const Ref<IMMessage>& message) {
+    auto card = cardBody(message);
+    return card ? card->thumb : std::string();
+}
+long cardType(const Ref<IMMessage>& message) {
+    auto card = cardBody(message);
+    return card ? card->type : 0;
+}
+
+std::string gossipText(const Ref<IMMessage>& message) {
+    if (!message) return "未知消息";
+    if (message->msg_t == IMMessageTypeNotification) {
+        auto body = std::dynamic_pointer_cast<IMNotificationMessageBody>(message->messageBody);
+        if (!body) return "";
+        auto parser = make<MyXmlDomParser>();
+        if (body->type != 1 || !parser->parserStr(body->content) || !parser->getRootNode()) return body->content;
+        std::string text;
+        for (const auto& child : parser->getRootNode()->getSonArray()) {
+            if (const auto* piece = std::get_if<std::string>(&child)) text += *piece;
+            else if (const auto* node = std::get_if<Ref<MyNode>>(&child); node && *node) text += (*node)->getNodeValue();
+        }
+        return text;
+    }
+    if (message->msg_t == IMMessageTypeCommand) {
+        auto body = std::dynamic_pointer_cast<IMCmdMessageBody>(message->messageBody);
+        return body ? jsonText(body->payload, "text") : std::string();
+    }
+    return "未知消息";
+}
 
 }  // namespace IMMessage_ViewModel

@@ -37,6 +37,15 @@ std::optional<std::string> audioURL(const Ref<IMMessage>& message);
 long time(const Ref<IMMessage>& message);  // the clip's length in seconds
 bool isPlayed(const Ref<IMMessage>& message);
 bool isPlaying(const Ref<IMMessage>& message);
+// A card: the card body's fields ("" and 0 without a card body).
+std::string cardTitle(const Ref<IMMessage>& message);
+std::string cardContent(const Ref<IMMessage>& message);
+std::string cardUrl(const Ref<IMMessage>& message);
+std::string cardThumb(const Ref<IMMessage>& message);
+long cardType(const Ref<IMMessage>& message);
+// The plain text of a notification (its markup's pieces joined, or its content as given) or
+// of a command ("text" of its payload); "未知消息" for other types.
+std::string gossipText(const Ref<IMMessage>& message);
 // A web address as given, when it is one (http or https); nothing otherwise.
 std::optional<std::string> webAddress(const std::string& text);
 }  // namespace IMMessage_ViewModel

@@ -1,9 +1,17 @@
 #include "chat/model/VXChatInfo.h"
 
+#include "chat/model/User+ViewModel.h"
+#include "chat/model/VXExchangeIMModel.h"
+
 Ref<VXChatInfo> VXChatInfo::withConversation(const Ref<Conversation>& conversation) {
     if (!conversation) return nullptr;
     if (conversation->chat_t != 0) return make<VXChatInfo>(conversation->chatToGroup());
     return make<VXChatInfo>(conversation->chatToUser());
+}
+
+Ref<VXChatInfo> VXChatInfo::withContact(const VXContactInfoProtocol& contact) {
+    if (contact.getContactType() == kContactTypeGroup) return make<VXChatInfo>(VXExchangeIMModel::groupWithContact(contact));
+    return make<VXChatInfo>(VXExchangeIMModel::userWithContact(contact));
 }
 
 long VXChatInfo::getToId() const {
@@ -22,14 +30,30 @@ std::string VXChatInfo::getToName() const {
 }
 
 std::string VXChatInfo::getContactName() const {
-    if (chat_t == 0 && chatToUser) return chatToUser->remarkName.empty() ? chatToUser->name : chatToUser->remarkName;
+    if (chat_t == 0 && chatToUser) return User_ViewModel::getContactName(*chatToUser);
     if (chat_t == 1 && chatToGroup) return chatToGroup->groupName;
     return {};
 }
 
-long VXChatInfo::getContactType() const {
-    if (chat_t == 0) return chatToUser ? chatToUser->userRole : 1002;
-    return chat_t == 1 ? 1001 : 1002;
+std::string VXChatInfo::getContactAvatar() const {
+    if (chat_t == 0 && chatToUser) return User_ViewModel::getContactAvatar(*chatToUser);
+    if (chat_t == 1 && chatToGroup) return chatToGroup->avatar;
+    return {};
+}
+
+int64_t VXChatInfo::getContactType() const {
+    if (chat_t == 0) return chatToUser ? chatToUser->userRole : kContactTypeOther;
+    return chat_t == 1 ? kContactTypeGroup : kContactTypeOther;
+}
+
+std::optional<std::string> VXChatInfo::getContactHeader() const {
+    if (chat_t == 0 && chatToUser) return User_ViewModel::getContactHeader(*chatToUser);
+    if (chat_t == 1 && chatToGroup) return chatToGroup->nameHeader;
+    return std::string();
+}
+
+std::string VXChatInfo::getContactNickName() const {
+    return chat_t == 0 && chatToUser ? User_ViewModel::getContactNickName(*chatToUser) : std::string();
 }
 
 std::string VXChatInfo::getContactRemarkName() const {

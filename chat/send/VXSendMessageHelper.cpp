@@ -49,6 +49,28 @@ Ref<IMMessage> VXSendMessageHelper::sendTextMessage(const std::string& text, con
     return message;
 }
 
+Ref<IMMessage> VXSendMessageHelper::sendAudioMessage(const std::string& path, int64_t duration,
+                                                     const Ref<VXChatInfo>& chatInfo) {
+    namespace fs = std::filesystem;
+    const std::string name = fs::path(path).filename().string();
+    auto target = VXChatFileCacheManager::audioCachePathWithName(name);
+    std::error_code error;
+    if (!target || !fs::is_regular_file(path, error) || fs::exists(*target, error)) return nullptr;
+    fs::rename(path, *target, error);
+    if (error) {
+        // Another file system: copied, then the original goes.
+        error.clear();
+        if (!fs::copy_file(path, *target, fs::copy_options::none, error) || error) return nullptr;
+        fs::remove(path, error);
+    }
+    auto body = make<IMAudioMessageBody>();
+    body->file = VXChatFileCacheManager::audioCacheRelativePathWithName(name);
+    body->length = static_cast<long>(duration);
+    auto message = addressedMessage(IMMessageTypeVoice, body, chatInfo);
+    sendMessage(message);
+    return message;
+}
+
 Ref<IMMessage> VXSendMessageHelper::sendImageMessage(const std::string& path, CGSize imageSize,
                                                      const Ref<VXChatInfo>& chatInfo) {
     auto body = make<IMImgMessageBody>();

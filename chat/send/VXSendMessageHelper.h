@@ -27,6 +27,9 @@ public:
     static void sendMessage(const Ref<IMMessage>& message);
     static Ref<IMMessage> sendTextMessage(const std::string& text, const Ref<VXChatInfo>& chatInfo);
     // The picture already written under its name in the chat's image folder; its size in points.
+    // Moves the recorded clip into the chat's voice folder and sends it; nothing when the clip
+    // is gone or a clip of that name is already there (the file then stays where it was).
+    static Ref<IMMessage> sendAudioMessage(const std::string& path, int64_t duration, const Ref<VXChatInfo>& chatInfo);
     static Ref<IMMessage> sendImageMessage(const std::string& path, CGSize imageSize, const Ref<VXChatInfo>& chatInfo);
     static Ref<IMMessage> sendEmojiMessage(const std::string& name, const std::string& content,
                                            const Ref<VXChatInfo>& chatInfo);

@@ -15,42 +15,16 @@
 #include "platform/uikit/UIApplication.h"
 #include "platform/uikit/testing/TextTyping.h"
 #include "platform/uikit/testing/UIKitTest.h"
+#include "chat/tests/ChatSenderTestSupport.h"
 
 namespace {
 
-// What the input bar hands the sender.
-struct SentMessages : VXSendMessageProtocol {
-    std::vector<Ref<IMMessage>> messages;
-    void willSendMessage(const Ref<IMMessage>& m) override { messages.push_back(m); }
-};
-
-// The student 1001 (IM role 2) with the app's object store open; the bar writes to 王老师 (880001, role 0).
-class ChatInputTest : public UIKitTest {
+// The bar writes to 王老师 (880001, role 0).
+class ChatInputTest : public ChatSenderTest {
 protected:
-    void SetUp() override {
-        UIKitTest::SetUp();
-        ASSERT_TRUE(ObjectStore::shared()->setupAutoMigratingStackWithSQLiteStoreNamed("ContactModel.sqlite"));
-        logInAs(1001, 2);
-        sent = std::make_shared<SentMessages>();
-        VXSendMessageHelper::sharedInstance()->addDelegate(sent);
-    }
-    void TearDown() override {
-        // What was sent went to the IM library, not logged in here: its queues finish first.
-        auto service = VXIMManager::shareInstance()->imService;
-        for (auto q : {service->readOperationQueue(), service->writeOperationQueue(), service->sendMessageOperationQueue(),
-                       service->receiveMessageOperationQueue(), service->syncContactsOperationQueue()})
-            q->waitUntilAllOperationsAreFinished();
-        runUntilIdle();
-        ObjectStore::shared()->cleanUp();
-        Singletons::resetAll();
-        IMDatabase::closeAll();
-        UIKitTest::TearDown();
-    }
-    static void logInAs(long id, long role) { IMEnvironment::shareInstance()->loginWithOauthToken("t", make<User>(id, role)); }
     static Ref<VXChatInputBarViewController> bar(long toId = 880001, long toRole = 0) {
         return make<VXChatInputBarViewController>(make<VXChatInfo>(make<User>(toId, toRole)));
     }
-    std::shared_ptr<SentMessages> sent;
 };
 
 TEST_F(ChatInputTest, EmojiNamesFindTheLastListedCodeTheyContain) {

@@ -113,3 +113,43 @@ TEST_F(GroupNoticeTest, AGroupChatShowsItsNewNoticeOnceAndOnDemandAlways) {
 }
 
 }  // namespace
+
+namespace {
+
+// A chat list that counts how often its table asks for its rows (every reload does).
+class RowAskingChat : public VXChatViewController {
+public:
+    using VXChatViewController::VXChatViewController;
+    long asked = 0;
+    long tableView_numberOfRowsInSection(const Ref<UITableView>& table, long section) override {
+        ++asked;
+        return VXChatViewController::tableView_numberOfRowsInSection(table, section);
+    }
+};
+
+// Only a group chat hears group changes, and only its own group's redraw it.
+TEST_F(GroupNoticeTest, AGroupChatRedrawsForItsOwnGroupsChanges) {
+    auto group = make<Group>();
+    group->groupId = 5001;
+    auto list = make<RowAskingChat>(make<VXChatInfo>(group));
+    auto userChat = make<RowAskingChat>(make<VXChatInfo>(make<User>(880001, 0)));
+    showWindow(list);
+    userChat->loadViewIfNeeded();
+    runUntilIdle();
+    struct Case {
+        long groupId;
+        long groupReloads;
+    } cases[] = {{5002, 0}, {5001, 1}};
+    auto service = VXIMManager::shareInstance()->imService;
+    const long groupBefore = list->asked, userBefore = userChat->asked;
+    for (const auto& c : cases) {
+        auto changed = make<Group>();  // a fresh record, as the store hands out
+        changed->groupId = c.groupId;
+        service->notifyGroupProfileChanged(changed);
+        runUntilIdle();
+        EXPECT_EQ(list->asked > groupBefore, c.groupReloads > 0) << c.groupId;
+    }
+    EXPECT_EQ(userChat->asked, userBefore);
+}
+
+}  // namespace

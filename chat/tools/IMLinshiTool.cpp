@@ -1,5 +1,10 @@
 #include "chat/tools/IMLinshiTool.h"
 
+#include <cstdio>
+#include <filesystem>
+#include <system_error>
+
+#include "platform/foundation/Crypto.h"
 #include "platform/uikit/NSString+Drawing.h"
 #include "platform/uikit/TextUTF16.h"
 
@@ -53,4 +58,33 @@ std::vector<std::string> IMLinshiTool::splitMsg(const std::string& text, const R
     }
     if (!current.empty()) lines.push_back(current);
     return lines;
+}
+
+std::string IMLinshiTool::getStringWithStringByMD5(const std::string& text) { return md5Hex(text); }
+
+bool IMLinshiTool::ifExistDircory(const std::string& path) {
+    std::error_code error;
+    return !path.empty() && std::filesystem::is_directory(path, error);
+}
+
+bool IMLinshiTool::ifExistFile(const std::string& path) {
+    std::error_code error;
+    return !path.empty() && std::filesystem::exists(path, error) && !std::filesystem::is_directory(path, error);
+}
+
+bool IMLinshiTool::createDirectory(const std::string& path) {
+    std::error_code error;
+    std::filesystem::create_directories(path, error);
+    return !error && std::filesystem::is_directory(path, error);
+}
+
+std::optional<std::string> IMLinshiTool::getSizeStrWithFileSize(long long bytes) {
+    if (bytes < 1) return std::nullopt;
+    const double b = static_cast<double>(bytes);
+    char text[48];
+    if (bytes >= 1073741824LL) std::snprintf(text, sizeof text, "%.2fG", b / 1073741824.0);
+    else if (bytes >= 1048576LL) std::snprintf(text, sizeof text, "%.2fM", b / 1048576.0);
+    else if (bytes >= 1024LL) std::snprintf(text, sizeof text, "%.2fK", b / 1024.0);
+    else std::snprintf(text, sizeof text, "%.2fB", b);
+    return std::string(text);
 }

@@ -8,17 +8,14 @@
 #include "course/ClassCategoryView.h"
 #include "course/ClassCategoryViewController.h"
 #include "foundation/statistics/VXLogReportManager.h"
-#include "network/core/SignatureTool.h"
-#include "network/testing/SandboxEnvironment.h"
+#include "network/testing/SandboxUIKitTest.h"
 #include "platform/foundation/Dispatch.h"
 #include "platform/foundation/Json.h"
 #include "platform/foundation/NSUserDefaults.h"
 #include "platform/net/KeyValueCache.h"
 #include "platform/uikit/UIButton.h"
 #include "platform/uikit/UINavigationController.h"
-#include "platform/uikit/testing/UIKitTest.h"
 #include "sandbox/SandboxServer.h"
-#include "sandbox/api/SandboxAPI.h"
 #include "ui/base/hud/LoadFailedView.h"
 #include "ui/base/hud/NoRecordView.h"
 #include "ui/base/hud/UIViewController+HUD.h"
@@ -42,21 +39,15 @@ public:
     }
 };
 
-class ClassCategoryTest : public UIKitTest {
+class ClassCategoryTest : public SandboxUIKitTest {
 protected:
     void SetUp() override {
-        UIKitTest::SetUp();
+        SandboxUIKitTest::SetUp();
+        if (HasFatalFailure()) return;
         useFixedAdvanceText();
-        ASSERT_GT(server.start(), 0);
-        api = std::make_unique<SandboxAPI>(server, SignatureTool::applicationSigningKey());
-        useSandboxEnvironment(server);
         answerTree(kTree);
     }
-    void TearDown() override {
-        dispatch_sync(VXLogReportManager::reportQueue(), [] {});
-        server.stop();
-        UIKitTest::TearDown();
-    }
+    void releaseScreens() override { dispatch_sync(VXLogReportManager::reportQueue(), [] {}); }
     void answerTree(const std::string& tree) {
         for (const char* path : {"/subject/getAllList", "/seek_teacher/subjectList", "/teacher/courseSearchSubject"})
             server.routeJSON("POST", path, R"({"code":1,"message":"","result":{"subject_list":)" + tree + "}}");
@@ -98,8 +89,6 @@ protected:
                                                         ClassCategoryViewController::kCacheDateKey);
     }
 
-    SandboxServer server;
-    std::unique_ptr<SandboxAPI> api;
     std::shared_ptr<Chooser> chooser = std::make_shared<Chooser>();
     Ref<UIViewController> root;
     Ref<UINavigationController> navigation;

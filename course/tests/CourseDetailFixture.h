@@ -12,12 +12,9 @@
 #include "course/CourseDetailsBottomControl.h"
 #include "course/CourseDetailsViewController.h"
 #include "foundation/statistics/VXLogReportManager.h"
-#include "network/core/SignatureTool.h"
-#include "network/testing/SandboxEnvironment.h"
+#include "network/testing/SandboxUIKitTest.h"
 #include "platform/foundation/Dispatch.h"
 #include "platform/foundation/NSUserDefaults.h"
-#include "platform/uikit/testing/UIKitTest.h"
-#include "sandbox/api/SandboxAPI.h"
 #include "ui/base/BaseNavigationController.h"
 #include "ui/base/BaseViewController.h"
 #include "ui/base/ScreenKeys.h"
@@ -34,13 +31,11 @@ public:
     void setCourseDetailModel(const Ref<CourseDetailViewModel>& model) override { m = model; }
 };
 
-class CourseDetailTest : public UIKitTest {
+class CourseDetailTest : public SandboxUIKitTest {
 protected:
     void SetUp() override {
-        UIKitTest::SetUp();
-        ASSERT_GT(server.start(), 0);
-        api = std::make_unique<SandboxAPI>(server, SignatureTool::applicationSigningKey());
-        useSandboxEnvironment(server);
+        SandboxUIKitTest::SetUp();
+        if (HasFatalFailure()) return;
         kCourseDetailCommentViewController.registerMaker([this](Json, bool teachers) {
             commentTeacherList.push_back(teachers);
             return std::static_pointer_cast<UIViewController>(make<CommentTab>());
@@ -50,14 +45,12 @@ protected:
         nav = make<BaseNavigationController>(std::static_pointer_cast<UIViewController>(root));
         showWindow(nav);
     }
-    void TearDown() override {
+    void releaseScreens() override {
         while (nav && nav->viewControllers().size() > 1) nav->popViewControllerAnimated(false);
         nav.reset();
         root.reset();
         runUntilIdle();
         dispatch_sync(VXLogReportManager::reportQueue(), [] {});
-        server.stop();
-        UIKitTest::TearDown();
     }
     void logIn() {
         UserDefaultTool::shareInstance()->fillInfoToken("tok-c", "im-c", false, Json{{"number", "S1"}, {"mobile", "13800000000"}});
@@ -73,8 +66,6 @@ protected:
         return page;
     }
 
-    SandboxServer server;
-    std::unique_ptr<SandboxAPI> api;
     Ref<BaseViewController> root;
     Ref<BaseNavigationController> nav;
     std::vector<bool> commentTeacherList;

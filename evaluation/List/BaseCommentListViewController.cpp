@@ -295,7 +295,7 @@ std::optional<CGFloat> BaseCommentListViewController::tableView_heightForHeaderI
 
 std::optional<CGFloat> BaseCommentListViewController::tableView_heightForFooterInSection(const Ref<UITableView>& table, long) {
     if (table != tableView_) return 0;
-    return !has_more && isPopButton_ ? 40 : 10;
+    return !has_more && topButton_.offered() ? 40 : 10;
 }
 
 Ref<UIView> BaseCommentListViewController::tableView_viewForFooterInSection(const Ref<UITableView>&, long) {
@@ -326,31 +326,15 @@ void BaseCommentListViewController::openWriteCommmentWithModel(const Ref<Comment
 }
 
 void BaseCommentListViewController::setIsPopButton(bool offered) {
-    isPopButton_ = offered;
-    if (popButton_) popButton_->setHidden(!offered);
+    topButton_.setOffered(offered);
 }
 
-Ref<FlowButton> BaseCommentListViewController::popButton() {
-    if (!popButton_) {
-        popButton_ = FlowButton::backToTopButton(view()->bounds());
-        popButton_->addTarget(self<BaseCommentListViewController>(), &BaseCommentListViewController::popButtonAction,
-                              UIControlEventTouchUpInside);
-        popButton_->setHidden(!isPopButton_);
-        view()->addSubview(popButton_);
-    }
-    return popButton_;
-}
+Ref<FlowButton> BaseCommentListViewController::popButton() { return topButton_.button(view(), tableView_); }
 
-void BaseCommentListViewController::popButtonAction() {
-    tableView_->setContentOffset({0, 0}, true);
-    tableView_->bounces = true;
-}
+void BaseCommentListViewController::popButtonAction() { CommentListTopButton::toTop(tableView_); }
 
 void BaseCommentListViewController::scrollViewDidScroll(const Ref<UIScrollView>& scrollView) {
-    if (scrollView != tableView_) return;
-    const CGFloat y = scrollView->contentOffset().y;
-    if (y > tableView_->frame().size.height) popButton()->showFlowButton();
-    else if (y < 40 && popButton_) popButton_->hideFlowButton();
+    if (scrollView == tableView_) topButton_.follow(view(), tableView_);
 }
 
 void BaseCommentListViewController::pushScreen(const Ref<UIViewController>& screen) {

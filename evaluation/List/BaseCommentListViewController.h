@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "app/Base/Model/CommentTableViewCellDelegate.h"
+#include "evaluation/List/CommentListTopButton.h"
 #include "evaluation/List/CommentPhotoSet.h"
 #include "network/api/APIClient.h"
 #include "platform/uikit/UIButton.h"
@@ -17,7 +18,6 @@
 #include "ui/base/BaseViewController.h"
 #include "ui/base/refresh/RefreshDelegate.h"
 #include "ui/base/refresh/UIRefreshTableView.h"
-#include "ui/widgets/FlowButton.h"
 
 class TeacherDetailSelectCommentPopupView;
 
@@ -44,7 +44,7 @@ public:
     std::vector<Ref<UIButton>> tagButtons;
     long selectTagIndex = 0;
     bool has_more = false;
-    bool isPopButton() const { return isPopButton_; }
+    bool isPopButton() const { return topButton_.offered(); }
     void setIsPopButton(bool offered);
     const std::optional<std::string>& teacher_id() const { return teacher_id_; }
     void setTeacher_id(std::optional<std::string> number) { teacher_id_ = std::move(number); }
@@ -112,8 +112,7 @@ protected:
 
     Ref<UIRefreshTableView> tableView_;
     Json resultDic_;
-    Ref<FlowButton> popButton_;
+    CommentListTopButton topButton_;
     Ref<UIView> emptyView;
     std::optional<std::string> teacher_id_;
-    bool isPopButton_ = true;
 };

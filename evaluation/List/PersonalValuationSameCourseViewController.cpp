@@ -92,32 +92,14 @@ void PersonalValuationSameCourseViewController::updateFailedTableView() {
     });
 }
 
-Ref<FlowButton> PersonalValuationSameCourseViewController::popButton() {
-    if (!popButton_) {
-        popButton_ = FlowButton::backToTopButton(view()->bounds());
-        popButton_->addTarget(self<PersonalValuationSameCourseViewController>(),
-                              &PersonalValuationSameCourseViewController::popButtonAction, UIControlEventTouchUpInside);
-        popButton_->setHidden(!isPopButton);
-        view()->addSubview(popButton_);
-    }
-    return popButton_;
-}
+Ref<FlowButton> PersonalValuationSameCourseViewController::popButton() { return topButton.button(view(), tableView); }
 
-void PersonalValuationSameCourseViewController::setIsPopButton(bool offered) {
-    isPopButton = offered;
-    if (popButton_ && !offered) popButton_->setHidden(true);
-}
+void PersonalValuationSameCourseViewController::setIsPopButton(bool offered) { topButton.setOffered(offered); }
 
-void PersonalValuationSameCourseViewController::popButtonAction() {
-    tableView->setContentOffset({0, 0}, true);
-    tableView->bounces = true;
-}
+void PersonalValuationSameCourseViewController::popButtonAction() { CommentListTopButton::toTop(tableView); }
 
 void PersonalValuationSameCourseViewController::scrollViewDidScroll(const Ref<UIScrollView>& scrollView) {
-    if (scrollView != tableView) return;
-    const CGFloat y = scrollView->contentOffset().y;
-    if (y > tableView->frame().size.height) popButton()->showFlowButton();
-    else if (y < 40 && popButton_) popButton_->hideFlowButton();
+    if (scrollView == tableView) topButton.follow(view(), tableView);
 }
 
 void PersonalValuationSameCourseViewController::fixPhoto(const Ref<UIView>& card, const Json& photos, long index) {
@@ -165,5 +147,5 @@ std::optional<CGFloat> PersonalValuationSameCourseViewController::tableView_heig
 }
 
 std::optional<CGFloat> PersonalValuationSameCourseViewController::tableView_heightForFooterInSection(const Ref<UITableView>&, long) {
-    return !has_more && isPopButton ? 40 : 10;
+    return !has_more && topButton.offered() ? 40 : 10;
 }

@@ -3,12 +3,12 @@
 // the first row in the card's full form, every further row compact.
 
 #include "app/Base/Model/CommentTableViewCellDelegate.h"
+#include "evaluation/List/CommentListTopButton.h"
 #include "evaluation/List/CommentPhotoSet.h"
 #include "network/api/APIClient.h"
 #include "ui/base/BaseViewController.h"
 #include "ui/base/refresh/RefreshDelegate.h"
 #include "ui/base/refresh/UIRefreshTableView.h"
-#include "ui/widgets/FlowButton.h"
 
 class PersonalValuationSameCourseViewController : public BaseViewController,
                                                   public UITableViewDataSource,
@@ -22,7 +22,7 @@ public:
     Json resultDic;
     std::vector<Ref<CommentModel>> commentArr;
     bool has_more = false;
-    bool isPopButton = true;
+    bool isPopButton() const { return topButton.offered(); }
     CommentPhotoSet photoSet;
     APIOperation op;
 
@@ -50,5 +50,5 @@ public:
     std::optional<CGFloat> tableView_heightForFooterInSection(const Ref<UITableView>& tableView, long section) override;
 
 private:
-    Ref<FlowButton> popButton_;
+    CommentListTopButton topButton;
 };

@@ -128,26 +128,12 @@ std::optional<CGFloat> StudentCommentListViewController::tableView_heightForRowA
     return StudentCommentManageTableViewCell::heightForCourseModel(commentArr[size_t(indexPath.row)]);
 }
 
-Ref<FlowButton> StudentCommentListViewController::popButton() {
-    if (!popButton_) {
-        popButton_ = FlowButton::backToTopButton(view()->bounds());
-        popButton_->addTarget(self<StudentCommentListViewController>(), &StudentCommentListViewController::popButtonAction,
-                              UIControlEventTouchUpInside);
-        view()->addSubview(popButton_);
-    }
-    return popButton_;
-}
+Ref<FlowButton> StudentCommentListViewController::popButton() { return topButton_.button(view(), tableView_); }
 
-void StudentCommentListViewController::popButtonAction() {
-    tableView_->setContentOffset({0, 0}, true);
-    tableView_->bounces = true;
-}
+void StudentCommentListViewController::popButtonAction() { CommentListTopButton::toTop(tableView_); }
 
 void StudentCommentListViewController::scrollViewDidScroll(const Ref<UIScrollView>& scrollView) {
-    if (scrollView != tableView_) return;
-    const CGFloat y = scrollView->contentOffset().y;
-    if (y > tableView_->frame().size.height) popButton()->showFlowButton();
-    else if (y < 40 && popButton_) popButton_->hideFlowButton();
+    if (scrollView == tableView_) topButton_.follow(view(), tableView_);
 }
 
 void StudentCommentListViewController::fixPhoto(const Ref<UIView>& card, const Json& photos, long index) {

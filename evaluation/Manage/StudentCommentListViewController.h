@@ -8,12 +8,12 @@
 #include <vector>
 
 #include "app/Base/Model/CommentTableViewCellDelegate.h"
+#include "evaluation/List/CommentListTopButton.h"
 #include "evaluation/List/CommentPhotoSet.h"
 #include "network/api/APIClient.h"
 #include "ui/base/BaseViewController.h"
 #include "ui/base/refresh/RefreshDelegate.h"
 #include "ui/base/refresh/UIRefreshTableView.h"
-#include "ui/widgets/FlowButton.h"
 
 class StudentCommentListViewController : public BaseViewController,
                                          public UITableViewDataSource,
@@ -62,5 +62,5 @@ protected:
     Ref<UIView> emptyView_;
 
 private:
-    Ref<FlowButton> popButton_;
+    CommentListTopButton topButton_;
 };

@@ -8,6 +8,7 @@
 #include "platform/foundation/NSNotificationCenter.h"
 #include "platform/sdk/alertview/CustomAlertView.h"
 #include "platform/sdk/analytics/AnalyticsSDK.h"
+#include "evaluation/Write/CommentFormScale.h"
 #include "evaluation/Write/CommentSuccessShareView.h"
 #include "media/PictureBrowser/VXPicture.h"
 #include "platform/foundation/NSURL.h"
@@ -47,12 +48,6 @@ constexpr StarRow kStarRows[] = {
 
 const StarRow& starRow(long stars) { return kStarRows[std::clamp(stars, 0L, 5L)]; }
 
-CGFloat widthScale() {
-    auto screen = UIScreen::mainScreen();
-    const CGSize size = screen->bounds().size;
-    if ((screen->scale() == 2 && size.height == 667) || screen->scale() == 3) return size.width / 320;
-    return 1;
-}
 
 Ref<UILabel> formLabel(CGRect frame, CGFloat size, const Ref<UIColor>& color, const std::string& text = "") {
     auto label = make<UILabel>(frame);
@@ -131,7 +126,7 @@ void NewCommentViewController::setUpView() {
     overall->sizeToFit();
     allCommentVIew->addSubview(overall);
     const CGFloat overallRight = overall->frame().origin.x + overall->frame().size.width;
-    allStarBar = make<RatingBar>(CGRect{overallRight + 10, 15, 165 * widthScale(), 25});
+    allStarBar = make<RatingBar>(CGRect{overallRight + 10, 15, 165 * commentFormScale(), 25});
     allStarBar->setBackgroundColor(UIColor::clearColor());
     allStarBar->setStarNumber(0);
     allStarBar->enable = true;
@@ -162,7 +157,7 @@ void NewCommentViewController::setUpView() {
     photoBtn->contentHorizontalAlignment = UIControlContentHorizontalAlignmentLeft;
     photoBtn->titleEdgeInsets = {10, 10, 0, 0};
     photoBtn->imageEdgeInsets = {7, 0, 0, 0};
-    photoBtn->addTarget(self<NewCommentViewController>(), &NewCommentViewController::addPhotos, UIControlEventTouchUpInside);
+    photoBtn->addTarget(self<CommentPhotoForm>(), &CommentPhotoForm::addPhotos, UIControlEventTouchUpInside);
     photoRow->addSubview(photoBtn);
     imageCommentView = section({0, 355, w, 10});
     photoWall = make<VXPhotoWall>(CGRect{0, 0, w, 0});
@@ -402,45 +397,6 @@ void NewCommentViewController::send() {
 
 // --- photos
 
-void NewCommentViewController::addPhotos() {
-    view()->endEditing(true);
-    if (photoCount <= 0) return;
-    auto sheet = make<UIActionSheet>("您还可以上传" + std::to_string(photoCount) + "张图片", weakSelf<UIActionSheetDelegate>().lock(),
-                                     std::string("取消"), std::string("拍照"), std::vector<std::string>{"相册"});
-    auto nav = navigationController();
-    sheet->showInView(nav ? nav->view() : view());
-}
-
-void NewCommentViewController::actionSheet_clickedButtonAtIndex(const Ref<UIActionSheet>& sheet, long index) {
-    if (!sheet || index == sheet->cancelButtonIndex) return;
-    const auto source = index == sheet->destructiveButtonIndex ? UIImagePickerControllerSourceTypeCamera
-                                                               : UIImagePickerControllerSourceTypePhotoLibrary;
-    if (!UIImagePickerController::isSourceTypeAvailable(source))
-        return make<UIAlertView>("提示", "设备不可用", nullptr, std::string("确定"))->show();
-    auto picker = make<UIImagePickerController>();
-    picker->sourceType = source;
-    picker->allowsEditing = false;
-    picker->delegate = weakSelf<UIImagePickerControllerDelegate>();
-    presentViewController(picker, true);
-}
-
-void NewCommentViewController::imagePickerController_didFinishPickingMediaWithInfo(const Ref<UIImagePickerController>& picker,
-                                                                                   const UIImagePickerMediaInfo& info) {
-    Weak<NewCommentViewController> weak = weakSelf<NewCommentViewController>();
-    auto image = info.originalImage;
-    std::string reference = info.referenceURL ? info.referenceURL->absoluteString() : "";
-    if (picker) picker->dismissViewControllerAnimated(true, [weak, image, reference] {
-        if (auto me = weak.lock()) me->openEditor(image, reference);
-    });
-}
-
-void NewCommentViewController::openEditor(const Ref<UIImage>& image, const std::string& referenceURL) {
-    if (!image) return;
-    photoWall->addPhoto(image, referenceURL);
-    photoWall->setEditModel(isEditModel);
-    resizePhotoSection(true);
-}
-
 void NewCommentViewController::resizePhotoSection(bool scrollToIt) {
     const CGRect wall = photoWall->frame();
     const CGRect f = imageCommentView->frame();
@@ -450,55 +406,6 @@ void NewCommentViewController::resizePhotoSection(bool scrollToIt) {
     const CGFloat bottom = f.origin.y + wall.size.height + 10;
     const CGFloat visible = UIScreen::mainScreen()->bounds().size.height - kWriteBarHeight - 44;
     if (bottom > visible) scrollView->setContentOffset({0, bottom - visible});
-}
-
-void NewCommentViewController::controllAddPhoto_andPhotos(long count, const std::vector<std::string>&) {
-    photoCount = VXPhotoWall::kMaxPhotos - count;
-    photoBtn->setEnabled(count < VXPhotoWall::kMaxPhotos);
-}
-
-void NewCommentViewController::hadPhoto_andPhotos_imageURLS(const Ref<VXPhotoWall>&, const std::vector<std::string>& ids,
-                                                            const std::vector<std::string>& urls) {
-    photoImages = ids;
-    imageURLS = urls;
-}
-
-void NewCommentViewController::deletedThePhoto_andPhoto_imageURLS(long left, const std::vector<std::string>& ids,
-                                                                  const std::vector<std::string>& urls) {
-    photoImages = ids;
-    imageURLS = urls;
-    photoCount += 1;
-    photoBtn->setEnabled(photoCount != 0);
-    if (left == 0) {
-        const CGRect w = photoWall->frame();
-        photoWall->setFrame({w.origin.x, w.origin.y, w.size.width, 0});
-    }
-    resizePhotoSection(false);
-    sendWhenUploadsEnd();  // the deleted tile may have been the upload a send waited for
-}
-
-void NewCommentViewController::browserPhotoOnTheView_andImage_andIndex(const Ref<VXPhotoWall>&, const Ref<UIImage>& image,
-                                                                       long index) {
-    if (!image) return;
-    browserPictureIndex = index;
-    photos = {VXPicture::photoWithImage(image)};
-    thumbs = {VXPicture::photoWithImage(image)};
-    auto browser = make<VXPictueBrowser>(weakSelf<VXPictureBrowserDelegate>());
-    browser->setCurrentPhotoIndex(0);
-    browser->presentInViewController(self<NewCommentViewController>(), nullptr);
-}
-
-Ref<VXPicture> NewCommentViewController::photoBrowser_photoAtIndex(const Ref<VXPictueBrowser>&, unsigned long index) {
-    return index < photos.size() ? photos[index] : nullptr;
-}
-
-Ref<VXPicture> NewCommentViewController::photoBrowser_thumbPhotoAtIndex(const Ref<VXPictueBrowser>&, unsigned long index) {
-    return index < thumbs.size() ? thumbs[index] : nullptr;
-}
-
-Ref<UIImageView> NewCommentViewController::photoBrowser_thumbImageViewAtIndex(const Ref<VXPictueBrowser>&, unsigned long) {
-    if (browserPictureIndex < 0 || size_t(browserPictureIndex) >= photoWall->arrayPhotos.size()) return nullptr;
-    return photoWall->arrayPhotos[size_t(browserPictureIndex)]->viewPhoto->imageView;
 }
 
 void NewCommentViewController::contentIllegalNotice() {

@@ -9,25 +9,14 @@
 #include <string>
 #include <vector>
 
-#include "evaluation/Photo/VXPhotoWall.h"
+#include "evaluation/Photo/CommentPhotoForm.h"
 #include "evaluation/Write/CommentClassDropDown.h"
-#include "media/PictureBrowser/VXPictueBrowser.h"
-#include "platform/uikit/UIActionSheet.h"
-#include "platform/uikit/UIImagePickerController.h"
 #include "platform/uikit/UIButton.h"
 #include "platform/uikit/UILabel.h"
-#include "ui/base/ScrollableBaseViewController.h"
 #include "ui/widgets/RatingBar.h"
 #include "ui/widgets/UIPlaceHolderTextView.h"
 
-class VXPicture;
-
-class NewCommentViewController : public ScrollableBaseViewController,
-                                 public RatingBarDelegate,
-                                 public VXPhotoWallDelegate,
-                                 public UIActionSheetDelegate,
-                                 public UIImagePickerControllerDelegate,
-                                 public VXPictureBrowserDelegate {
+class NewCommentViewController : public CommentPhotoForm, public RatingBarDelegate {
 public:
     static constexpr unsigned long kMinLength = 15, kMaxLength = 200;
     static constexpr const char* kDefaultPlaceholder = "老师水平怎么样？教学效果好不好？说说你的感受吧";
@@ -47,9 +36,7 @@ public:
     void setNotice(const std::optional<std::string>& notice);
 
     long starNumber = 0;
-    long photoCount = 5;
     std::string imageIdStr;
-    std::vector<std::string> photoImages, imageURLS;  // uploaded photos, in the wall's order
     Json data;         // the purchase info's result
     Json lesson_list;  // the purchase's lessons
     Json teacher_list;
@@ -62,12 +49,8 @@ public:
     Ref<UILabel> className, mainTeachersLabel, classTypeLabel, startInfoLabel, limitLabel;
     Ref<RatingBar> allStarBar;
     Ref<UIPlaceHolderTextView> textView;
-    Ref<UIButton> photoBtn, anonymityBtn, doneBtn;
+    Ref<UIButton> anonymityBtn, doneBtn;
     Ref<CommentClassDropDown> dropDown;
-    Ref<VXPhotoWall> photoWall;
-    bool isEditModel = false;
-    std::vector<Ref<VXPicture>> photos, thumbs;
-    long browserPictureIndex = 0;
 
     void viewDidLoad() override;
     void viewWillAppear(bool animated) override;
@@ -84,8 +67,6 @@ public:
     void updateTextViewPlaceHolder();
     void isAnonymityBtnAction();
     void doneBtnPressed();
-    void addPhotos();
-    void openEditor(const Ref<UIImage>& image, const std::string& referenceURL);
     void contentIllegalNotice();
     void backAction(const Ref<NSObject>& sender) override;
     // A touch on the form outside the fields hides the keyboard.
@@ -98,27 +79,15 @@ public:
     bool textView_shouldChangeTextInRange_replacementText(const Ref<UITextView>& textView, NSRange range,
                                                          const std::string& text) override;
 
-    // The photo wall's reports.
-    void controllAddPhoto_andPhotos(long count, const std::vector<std::string>& ids) override;
-    void hadPhoto_andPhotos_imageURLS(const Ref<VXPhotoWall>&, const std::vector<std::string>& ids,
-                                      const std::vector<std::string>& urls) override;
-    void deletedThePhoto_andPhoto_imageURLS(long left, const std::vector<std::string>& ids,
-                                            const std::vector<std::string>& urls) override;
-    void browserPhotoOnTheView_andImage_andIndex(const Ref<VXPhotoWall>&, const Ref<UIImage>& image, long index) override;
-    void photoWallAddAction() override { addPhotos(); }
     void photoWallUploadEnded(const Ref<VXPhotoWall>&) override;
-    void actionSheet_clickedButtonAtIndex(const Ref<UIActionSheet>& sheet, long index) override;
-    void imagePickerController_didFinishPickingMediaWithInfo(const Ref<UIImagePickerController>& picker,
-                                                             const UIImagePickerMediaInfo& info) override;
-    std::optional<unsigned long> numberOfPhotosInPhotoBrowser(const Ref<VXPictueBrowser>&) override { return photos.size(); }
-    Ref<VXPicture> photoBrowser_photoAtIndex(const Ref<VXPictueBrowser>&, unsigned long index) override;
-    Ref<VXPicture> photoBrowser_thumbPhotoAtIndex(const Ref<VXPictueBrowser>&, unsigned long index) override;
-    Ref<UIImageView> photoBrowser_thumbImageViewAtIndex(const Ref<VXPictueBrowser>&, unsigned long) override;
 
 protected:
     // Posts the form (the checks have passed and the HUD shows).
     virtual void send();
     void layoutContent();
+    void photoWallResized(bool added) override { resizePhotoSection(added); }
+    // The deleted tile may have been the upload a send waited for.
+    void photoDeleted() override { sendWhenUploadsEnd(); }
 
 private:
     void resizePhotoSection(bool scrollToIt);

@@ -12,12 +12,9 @@
 #include "evaluation/EvaluationScreens.h"
 #include "evaluation/List/TeacherCommentListViewController.h"
 #include "evaluation/List/VideoCourseCommentViewController.h"
-#include "network/core/SignatureTool.h"
-#include "network/testing/SandboxEnvironment.h"
+#include "network/testing/SandboxUIKitTest.h"
 #include "platform/foundation/NSUserDefaults.h"
 #include "platform/net/HTTPClient.h"
-#include "platform/uikit/testing/UIKitTest.h"
-#include "sandbox/api/SandboxAPI.h"
 #include "ui/base/BaseNavigationController.h"
 #include "ui/base/ScreenKeys.h"
 #include "ui/base/hud/CustomProgressHUD.h"
@@ -25,20 +22,9 @@
 
 namespace {
 
-class CommentListTest : public UIKitTest {
+class CommentListTest : public SandboxUIKitTest {
 protected:
-    void SetUp() override {
-        UIKitTest::SetUp();
-        ASSERT_GT(server.start(), 0);
-        api = std::make_unique<SandboxAPI>(server, SignatureTool::applicationSigningKey());
-        useSandboxEnvironment(server);
-    }
-    void TearDown() override {
-        list.reset();
-        runUntilIdle();
-        server.stop();
-        UIKitTest::TearDown();
-    }
+    void releaseScreens() override { list.reset(); }
     Ref<TeacherCommentListChildViewController> show(const std::string& teacher) {
         list = make<TeacherCommentListChildViewController>();
         list->setTeacher_id(teacher);
@@ -49,16 +35,13 @@ protected:
     // Runs until a reply has been read and drawn.
     void settle(size_t requests) {
         ASSERT_TRUE(runUntil([&] { return server.requests("/comment/teacherComment2").size() >= requests; }));
-        ASSERT_TRUE(runUntil([] { return HTTPClient::sharedClient()->activeCount() == 0; }));
-        runUntilIdle();
+        waitForRequests();
     }
     std::string lastField(const std::string& name) {
         auto all = server.requests("/comment/teacherComment2");
         return all.empty() ? "" : all.back().field(name);
     }
 
-    SandboxServer server;
-    std::unique_ptr<SandboxAPI> api;
     Ref<TeacherCommentListChildViewController> list;
 };
 

@@ -16,37 +16,24 @@
 #include "evaluation/Manage/StudentCommentManageTableViewCell.h"
 #include "evaluation/Manage/StudentCommentManageViewController.h"
 #include "evaluation/Write/UpdateCommentViewController.h"
-#include "network/core/SignatureTool.h"
-#include "network/testing/SandboxEnvironment.h"
-#include "platform/net/HTTPClient.h"
+#include "network/testing/SandboxUIKitTest.h"
 #include "platform/uikit/TextUTF16.h"
-#include "platform/uikit/testing/UIKitTest.h"
-#include "sandbox/api/SandboxAPI.h"
 #include "ui/base/BaseNavigationController.h"
 #include "ui/base/ScreenKeys.h"
 
 namespace {
 
-class MyEvaluationsTest : public UIKitTest {
+class MyEvaluationsTest : public SandboxUIKitTest {
 protected:
     void SetUp() override {
-        UIKitTest::SetUp();
-        ASSERT_GT(server.start(), 0);
-        api = std::make_unique<SandboxAPI>(server, SignatureTool::applicationSigningKey());
-        useSandboxEnvironment(server);
+        SandboxUIKitTest::SetUp();
+        if (HasFatalFailure()) return;
         UserDefaultTool::shareInstance()->fillInfoToken("tok-m", "im-m", false, Json{{"number", "S1"}});
         registerEvaluationScreens();
     }
-    void TearDown() override {
-        nav.reset();
-        page.reset();
-        runUntilIdle();
-        server.stop();
-        UIKitTest::TearDown();
-    }
+    void releaseScreens() override { nav.reset(); page.reset(); }
     void settle() {
-        ASSERT_TRUE(runUntil([] { return HTTPClient::sharedClient()->activeCount() == 0; }));
-        runUntilIdle();
+        waitForRequests();
         advance(0.1);
     }
     // The page as the personal tab opens it.
@@ -72,8 +59,6 @@ protected:
         return cell ? cell->cellContentView : nullptr;
     }
 
-    SandboxServer server;
-    std::unique_ptr<SandboxAPI> api;
     Ref<BaseNavigationController> nav;
     Ref<StudentCommentManageViewController> page;
 };

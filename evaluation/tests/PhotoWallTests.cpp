@@ -13,19 +13,16 @@
 #include "evaluation/Photo/VXPhotoWall.h"
 #include "evaluation/Write/CommentSuccessShareView.h"
 #include "evaluation/Write/NewCommentViewController.h"
+#include "network/testing/SandboxUIKitTest.h"
 #include "platform/sdk/share/ShareSDK.h"
 #include "platform/uikit/NSAttributedString.h"
 #include "foundation/common/VXFileManagerTool.h"
 #include "foundation/common/VXUploadFile.h"
-#include "network/core/SignatureTool.h"
-#include "network/testing/SandboxEnvironment.h"
 #include "platform/foundation/NSData.h"
 #include "platform/foundation/NSFileManager.h"
 #include "platform/net/HTTPClient.h"
 #include "platform/uikit/UIActionSheet.h"
 #include "platform/uikit/UIImagePickerController.h"
-#include "platform/uikit/testing/UIKitTest.h"
-#include "sandbox/api/SandboxAPI.h"
 #include "ui/base/BaseNavigationController.h"
 #include "ui/base/ScreenKeys.h"
 
@@ -47,23 +44,15 @@ struct WallReports : VXPhotoWallDelegate {
     void photoWallUploadEnded(const Ref<VXPhotoWall>&) override { ++uploadsEnded; }
 };
 
-class PhotoWallTest : public UIKitTest {
+class PhotoWallTest : public SandboxUIKitTest {
 protected:
     void SetUp() override {
-        UIKitTest::SetUp();
-        ASSERT_GT(server.start(), 0);
-        api = std::make_unique<SandboxAPI>(server, SignatureTool::applicationSigningKey());
-        useSandboxEnvironment(server);
+        SandboxUIKitTest::SetUp();
+        if (HasFatalFailure()) return;
         UserDefaultTool::shareInstance()->fillInfoToken("tok-p", "im-p", false, Json{{"number", "S1"}});
         registerEvaluationScreens();
     }
-    void TearDown() override {
-        nav.reset();
-        wall.reset();
-        runUntilIdle();
-        server.stop();
-        UIKitTest::TearDown();
-    }
+    void releaseScreens() override { nav.reset(); wall.reset(); }
     // A wall on a shown screen, reporting to `reports`.
     void showWall() {
         auto root = make<UIViewController>();
@@ -89,8 +78,6 @@ protected:
         server.setFault("POST", "/storage/uploadImage", slow);
     }
 
-    SandboxServer server;
-    std::unique_ptr<SandboxAPI> api;
     Ref<BaseNavigationController> nav;
     Ref<VXPhotoWall> wall;
     std::shared_ptr<WallReports> reports = std::make_shared<WallReports>();

@@ -13,38 +13,26 @@
 #include "evaluation/List/TeacherCommentListChildViewController.h"
 #include "evaluation/View/TeacherDetailSelectCommentPopupView.h"
 #include "evaluation/Write/NewCommentViewController.h"
-#include "network/core/SignatureTool.h"
-#include "network/testing/SandboxEnvironment.h"
-#include "platform/net/HTTPClient.h"
+#include "network/testing/SandboxUIKitTest.h"
 #include "platform/sdk/alertview/CustomAlertView.h"
 #include "platform/uikit/TextUTF16.h"
 #include "platform/uikit/UIKeyboard.h"
-#include "platform/uikit/testing/UIKitTest.h"
-#include "sandbox/api/SandboxAPI.h"
 #include "ui/base/BaseNavigationController.h"
 #include "ui/base/ScreenKeys.h"
 
 namespace {
 
-class WriteCommentTest : public UIKitTest {
+class WriteCommentTest : public SandboxUIKitTest {
 protected:
     void SetUp() override {
-        UIKitTest::SetUp();
-        ASSERT_GT(server.start(), 0);
-        api = std::make_unique<SandboxAPI>(server, SignatureTool::applicationSigningKey());
-        useSandboxEnvironment(server);
+        SandboxUIKitTest::SetUp();
+        if (HasFatalFailure()) return;
         UserDefaultTool::shareInstance()->fillInfoToken("tok-w", "im-w", false, Json{{"number", "S1"}});
         registerEvaluationScreens();
     }
-    void TearDown() override {
-        nav.reset();
-        runUntilIdle();
-        server.stop();
-        UIKitTest::TearDown();
-    }
+    void releaseScreens() override { nav.reset(); }
     void idle() {
-        ASSERT_TRUE(runUntil([] { return HTTPClient::sharedClient()->activeCount() == 0; }));
-        runUntilIdle();
+        waitForRequests();
     }
     // The writing screen as the openers make it, on a navigation stack of its own.
     Ref<NewCommentViewController> open(const std::string& purchase) {
@@ -75,8 +63,6 @@ protected:
         return s;
     }
 
-    SandboxServer server;
-    std::unique_ptr<SandboxAPI> api;
     Ref<BaseNavigationController> nav;
 };
 

@@ -56,7 +56,6 @@ public:
             .boolean("isBaned", &M::isBaned, true, "is_baned")
             .integer("userLeve", &M::userLeve, true, "user_level")
             .boolean("hasComment", &M::hasComment, true, "has_comment")
-            .models("photos", &M::photos, true, "photo_list")
             .boolean("hasMore", &M::hasMore, true, "list.comment_list.has_more")
             .integer("page", &M::page, true, "list.comment_list.page")
             .integer("floor", &M::floor, true, "floor")
@@ -64,6 +63,7 @@ public:
             .boolean("isOwner", &M::isOwner, true, "is_owner")
             .boolean("isZan", &M::isZan, true, "is_zan")
             .text("homepage", &M::homepage, true, "m_homepage")
-            .models("comments", &M::comments, true, "comment_list.list");
+            .modelsOrEmpty("photos", &M::photos, "photo_list")
+            .modelsOrEmpty("comments", &M::comments, "comment_list.list");
     }
 };

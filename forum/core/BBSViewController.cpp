@@ -1,5 +1,7 @@
 #include "forum/core/BBSViewController.h"
 
+#include "forum/personal/BBSMessagesViewController.h"
+
 #include "app/Base/AppNotifications.h"
 #include "forum/core/BBSGuideView.h"
 #include "forum/core/BBSFramework.h"
@@ -149,7 +151,20 @@ void BBSViewController::showMyBBS() {
         self<BBSViewController>());
 }
 
-void BBSViewController::showMessages() { showMyBBS(); }
+void BBSViewController::showMessages() {
+    Weak<BBSViewController> weak = self<BBSViewController>();
+    BBSFramework::sharedInstance()->bbsRequireUserLoginWithCallback(
+        [weak](const Ref<BBSUser>& user, bool success, const std::optional<std::string>& message) {
+            auto me = weak.lock();
+            if (!me) return;
+            if (success && user) {
+                if (auto nav = me->navigationController()) nav->pushViewController(make<BBSMessagesViewController>(), true);
+            } else if (message && !message->empty()) {
+                HUDView::showMessage(*message, me->view());
+            }
+        },
+        self<BBSViewController>());
+}
 
 Ref<UIViewController> BBSViewController::pageViewController_viewControllerForPageIndex(const Ref<VXPageViewController>&,
                                                                                       long index) {

@@ -4,7 +4,9 @@
 
 #include "forum/core/BBSDiskOperateUtil.h"
 #include "forum/core/BBSFramework.h"
+#include "forum/core/BBSProfileAlert.h"
 #include "forum/core/BBSThreadAPI.h"
+#include "forum/ui/BBSTextLimit.h"
 #include "forum/ui/BBSViewKit.h"
 #include "forum/ui/UIColor+BBS.h"
 #include "platform/foundation/NSCharacterSet.h"
@@ -25,20 +27,8 @@ std::string trimmed(const std::string& text) {
     return NSString_stringByTrimmingCharactersInSet(text, NSCharacterSet::whitespaceAndNewlineCharacterSet());
 }
 
-// Whether an input method is composing in the input (then nothing is cut).
-bool composing(const UITextInput& input) {
-    auto marked = input.markedTextRange();
-    return marked && marked->length > 0;
-}
-
-// The text cut to `limit` UTF-16 units, never through a surrogate pair.
-std::string cutTo(const std::string& text, unsigned long limit) {
-    auto units = TextUTF16::fromUTF8(text);
-    if (units.size() <= limit) return text;
-    unsigned long cut = limit;
-    if (TextUTF16::splitsPair(units, cut)) cut -= 1;
-    return TextUTF16::toUTF8(units.substr(0, cut));
-}
+using BBSTextLimit::composing;
+using BBSTextLimit::cutTo;
 }  // namespace
 
 void BBSPostTopicViewController::didInit() {
@@ -517,22 +507,8 @@ void BBSPostTopicViewController::handleThreadReply(const Json& reply, const BBSN
 }
 
 void BBSPostTopicViewController::askProfile(long code) {
-    bool avatar = code == BBSReplyCode::avatarMissing;
     Weak<BBSPostTopicViewController> weak = self<BBSPostTopicViewController>();
-    auto alert = UIAlertController::alertControllerWithTitle(avatar ? "头像未上传，请先上传头像" : "昵称重复，请修改昵称?",
-                                                             std::nullopt, UIAlertControllerStyleAlert);
-    alert->addAction(UIAlertAction::actionWithTitle("取消", UIAlertActionStyleCancel, nullptr));
-    alert->addAction(UIAlertAction::actionWithTitle("确定", UIAlertActionStyleDefault, [weak, avatar](auto&&...) {
-        auto me = weak.lock();
-        if (!me) return;
-        auto again = [weak](const Ref<BBSUser>&, bool, const std::optional<std::string>&) {
-            if (auto screen = weak.lock()) screen->sendTopic();
-        };
-        auto forum = BBSFramework::sharedInstance();
-        if (avatar)
-            forum->bbsRequireModifyAvatarFromViewController(me, again);
-        else
-            forum->bbsRequireModifyNicknameFromViewController(me, again);
-    }));
-    presentViewController(alert, true);
+    BBSProfileAlert::ask(self<BBSPostTopicViewController>(), code, nullptr, [weak] {
+        if (auto screen = weak.lock()) screen->sendTopic();
+    });
 }

@@ -22,6 +22,7 @@
 #include "platform/uikit/testing/UIKitTest.h"
 #include "sandbox/api/ForumRoutes.h"
 #include "sandbox/api/SandboxAPI.h"
+#include "forum/tests/ForumSandboxTest.h"
 #include "network/core/SignatureTool.h"
 
 namespace {
@@ -319,42 +320,27 @@ TEST_F(ComposerTest, BackAsksOnlyWhenTextWasWrittenAndTheFilesGoWithTheScreen) {
 
 // The whole road on the sandbox: the group page's post button, the login gate, three photos
 // uploaded over HTTP, the thread posted and the group's list reloaded with it at the top.
-class ComposerSandboxTest : public UIKitTest {
+class ComposerSandboxTest : public ForumSandboxTest {
 protected:
     void SetUp() override {
-        UIKitTest::SetUp();
-        ASSERT_GT(server.start(), 0);
-        api = std::make_unique<SandboxAPI>(server, SignatureTool::applicationSigningKey());
-        useSandboxEnvironment(server);
-        host->base = server.baseURL();
+        ForumSandboxTest::SetUp();
         host->user = make<BBSUser>();
         host->user->cityID = "110100";
-        BBSFramework::sharedInstance()->setUniqueDelegate(host);
-    }
-    void TearDown() override {
-        navigation.reset();
-        runUntilIdle();
-        server.stop();
-        BBSFramework::sharedInstance()->setUniqueDelegate(nullptr);
-        UIKitTest::TearDown();
     }
     void settle() {
         ASSERT_TRUE(runUntil([] { return HTTPClient::sharedClient()->activeCount() == 0; }));
         runUntilIdle();
     }
-    SandboxServer server;
-    std::unique_ptr<SandboxAPI> api;
-    std::shared_ptr<ForumTestHost> host = std::make_shared<ForumTestHost>();
-    Ref<UINavigationController> navigation;
 };
 
 TEST_F(ComposerSandboxTest, AThreadWithThreePhotosReachesItsGroupsList) {
     auto group = make<BBSGroupTabsViewController>(11, 0);
-    group->groupName = "小学数学交流";
     navigation = make<UINavigationController>(group);
     showWindow(navigation);
     settle();
-    ASSERT_EQ(group->rows.size(), 2u);
+    auto threads = group->groupTabViewControllerOfPage(0);
+    ASSERT_TRUE(threads);
+    ASSERT_EQ(threads->topicArray.size(), 3u);
 
     layout();
     ASSERT_TRUE(tapText("发帖"));
@@ -386,15 +372,15 @@ TEST_F(ComposerSandboxTest, AThreadWithThreePhotosReachesItsGroupsList) {
     EXPECT_EQ(posted[0].field("forum_group_id"), "11");
     advance(1);
     EXPECT_EQ(navigation->topViewController(), group);
-    EXPECT_TRUE(runUntil([&] { return group->rows.size() == 3; }));
-    ASSERT_EQ(group->rows.size(), 3u);
-    EXPECT_EQ(jsonText(group->rows[0], "name"), "分享我的口算练习本");
+    EXPECT_TRUE(runUntil([&] { return threads->topicArray.size() == 4; }));
+    ASSERT_EQ(threads->topicArray.size(), 4u);
+    EXPECT_EQ(threads->topicArray[0]->threadName.value_or(""), "分享我的口算练习本");
 
     // In a group where the user is muted the server refuses.
     auto muted = make<BBSGroupTabsViewController>(14, 0);
     navigation->pushViewController(muted, false);
     settle();
-    muted->postThread();
+    muted->clickPublishTopicButton_andGroupId(nullptr, std::nullopt);
     advance(1);
     auto second = std::dynamic_pointer_cast<BBSPostTopicViewController>(navigation->topViewController());
     ASSERT_TRUE(second);

@@ -16,6 +16,7 @@
 #include "platform/uikit/UINavigationController.h"
 #include "platform/uikit/testing/UIKitTest.h"
 #include "sandbox/api/SandboxAPI.h"
+#include "forum/tests/ForumSandboxTest.h"
 
 namespace {
 
@@ -43,23 +44,11 @@ public:
     }
 };
 
-class ThreadPageTest : public UIKitTest {
+class ThreadPageTest : public ForumSandboxTest {
 protected:
     void SetUp() override {
-        UIKitTest::SetUp();
-        ASSERT_GT(server.start(), 0);
-        api = std::make_unique<SandboxAPI>(server, SignatureTool::applicationSigningKey());
-        useSandboxEnvironment(server);
-        host->base = server.baseURL();
-        BBSFramework::sharedInstance()->setUniqueDelegate(host);
+        ForumSandboxTest::SetUp();
         ASSERT_TRUE(UIWebView::engineAvailable()) << "the web engine needs an X display (./run test starts Xvfb)";
-    }
-    void TearDown() override {
-        navigation.reset();
-        runUntilIdle();
-        server.stop();
-        BBSFramework::sharedInstance()->setUniqueDelegate(nullptr);
-        UIKitTest::TearDown();
     }
     Ref<BBSArticleDetailsViewController> openThread(int64_t id) {
         auto page = make<BBSArticleDetailsViewController>();
@@ -70,17 +59,13 @@ protected:
         runUntilIdle();
         return page;
     }
-    SandboxServer server;
-    std::unique_ptr<SandboxAPI> api;
-    std::shared_ptr<ForumTestHost> host = std::make_shared<ForumTestHost>();
-    Ref<UINavigationController> navigation;
 };
 
 TEST_F(ThreadPageTest, TheBodyPageIsMeasuredByItsMarkerAndItsLinkGoesToTheHost) {
     EXPECT_FALSE(ThreadBrowseHistoryManager::sharedInstance()->isReadWithItemID(std::string("5003")));
     auto page = openThread(5003);  // text and two photos
-    ASSERT_TRUE(runUntil([&] { return page->contentView && page->contentView->webViewHeight > 100; }));
-    auto body = page->contentView;
+    ASSERT_TRUE(runUntil([&] { return page->firstView && page->firstView->webViewHeight > 100; }));
+    auto body = page->firstView;
     EXPECT_EQ(body->contentNameLabel->text(), "自然拼读入门书单分享");
     EXPECT_TRUE(ThreadBrowseHistoryManager::sharedInstance()->isReadWithItemID(std::string("5003")));
     // The marker sits below the photos; the header holds title, author block and body.
@@ -102,9 +87,9 @@ TEST_F(ThreadPageTest, TheBodyPageIsMeasuredByItsMarkerAndItsLinkGoesToTheHost) 
 
 TEST_F(ThreadPageTest, AShortPageKeepsTheLeastHeightWhileTheDelegateHearsTheContentHeight) {
     auto page = openThread(5002);  // a teacher's thread, text only
-    ASSERT_TRUE(runUntil([&] { return page->contentView && !page->contentView->contentWebView->isLoading() &&
-                                      page->contentView->contentWebView->scrollView()->contentSize().height > 0; }));
-    auto body = page->contentView;
+    ASSERT_TRUE(runUntil([&] { return page->firstView && !page->firstView->contentWebView->isLoading() &&
+                                      page->firstView->contentWebView->scrollView()->contentSize().height > 0; }));
+    auto body = page->firstView;
     auto recorder = std::make_shared<ArticleRecorder>();
     body->delegate = recorder;
     body->webViewDidFinishLoad(body->contentWebView);

@@ -19,43 +19,28 @@
 #include "platform/uikit/testing/ScrollDriving.h"
 #include "platform/uikit/testing/UIKitTest.h"
 #include "sandbox/api/SandboxAPI.h"
+#include "forum/tests/ForumSandboxTest.h"
 
 namespace {
 
-class ForumListBounceTest : public UIKitTest {
+class ForumListBounceTest : public ForumSandboxTest {
 protected:
     void SetUp() override {
-        UIKitTest::SetUp();
-        ASSERT_GT(server.start(), 0);
-        api = std::make_unique<SandboxAPI>(server, SignatureTool::applicationSigningKey());
-        useSandboxEnvironment(server);
+        ForumSandboxTest::SetUp();
         // Pages of twelve hot threads, always with more to come.
         server.route("POST", "/forum/hotThread", [](const SandboxRequest& r) {
             nlohmann::json list = nlohmann::json::array();
-            for (int i = 0; i < 12; ++i) list.push_back({{"id", i}, {"name", "帖子 " + r.field("next_cursor") + "-" + std::to_string(i)}});
+            for (int i = 0; i < 12; ++i) list.push_back({{"thread_id", i + 1}, {"name", "帖子 " + r.field("page") + "-" + std::to_string(i)}});
             return SandboxReply::json(nlohmann::json{{"code", 1},
-                                                     {"result", {{"list", list}, {"has_more", 1},
-                                                                 {"next_cursor", std::stol(r.field("next_cursor")) + 1}}}}
+                                                     {"result", {{"thread_list", list}, {"has_more", 1},
+                                                                 {"next_page", std::stol(r.field("page")) + 1}}}}
                                           .dump());
         });
-        host->base = server.baseURL();
-        BBSFramework::sharedInstance()->setUniqueDelegate(host);
-    }
-    void TearDown() override {
-        navigation.reset();
-        runUntilIdle();
-        server.stop();
-        BBSFramework::sharedInstance()->setUniqueDelegate(nullptr);
-        UIKitTest::TearDown();
     }
     void settle() {
         ASSERT_TRUE(runUntil([] { return HTTPClient::sharedClient()->activeCount() == 0; }));
         runUntilIdle();
     }
-    SandboxServer server;
-    std::unique_ptr<SandboxAPI> api;
-    std::shared_ptr<ForumTestHost> host = std::make_shared<ForumTestHost>();
-    Ref<UINavigationController> navigation;
 };
 
 TEST_F(ForumListBounceTest, OnePushPastTheEndLoadsOnePageAndTheInsetComesBack) {
@@ -63,7 +48,7 @@ TEST_F(ForumListBounceTest, OnePushPastTheEndLoadsOnePageAndTheInsetComesBack) {
     navigation = make<UINavigationController>(list);
     showWindow(navigation);
     settle();
-    ASSERT_EQ(list->rows.size(), 12u);
+    ASSERT_EQ(list->hotThreadArray.size(), 12u);
     auto table = list->tableView;
     layout();
     const CGFloat end = table->contentSize().height - table->frame().size.height + table->contentInset().bottom;
@@ -79,7 +64,7 @@ TEST_F(ForumListBounceTest, OnePushPastTheEndLoadsOnePageAndTheInsetComesBack) {
     table->setContentOffset({0, end + 40});  // the finger stays past the end
     settle();
     EXPECT_EQ(server.requests("/forum/hotThread").size(), 2u);
-    EXPECT_EQ(list->rows.size(), 24u);
+    EXPECT_EQ(list->hotThreadArray.size(), 24u);
     EXPECT_FALSE(table->isLoadingMore());
     EXPECT_EQ(table->contentInset(), before);
     table->setContentOffset({0, end + 50});

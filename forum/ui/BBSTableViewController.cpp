@@ -131,6 +131,28 @@ void BBSTableViewController::viewWillLayoutSubviews() {
     tableView->setFrame({0, top, frame.size.width, frame.size.height - top});
 }
 
+void BBSTableViewController::showListLoadingIndicator() {
+    listLoading_ = true;
+    BBSViewKit::showProgress(view());
+    view()->setNeedsLayout();
+}
+
+void BBSTableViewController::hideListLoadingIndicator() {
+    listLoading_ = false;
+    BBSViewKit::hideProgress(view());
+}
+
+void BBSTableViewController::viewDidLayoutSubviews() {
+    BaseViewController::viewDidLayoutSubviews();
+    if (!listLoading_ || !tableView) return;
+    const CGRect f = tableView->frame();
+    const UIEdgeInsets in = tableView->contentInset();
+    for (const auto& sub : view()->subviews())
+        if (std::dynamic_pointer_cast<BBS_CustomProgressHUD>(sub))
+            sub->setFrame({f.origin.x + in.left, f.origin.y + in.top, f.size.width - in.left - in.right,
+                           f.size.height - in.top - in.bottom});
+}
+
 Json BBSTableViewController::fieldsForCursor(long cursor) const { return Json{{"next_cursor", cursor}}; }
 
 void BBSTableViewController::reload() { load(1); }

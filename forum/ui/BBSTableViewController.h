@@ -44,6 +44,12 @@ public:
     bool isLoadingMore() const { return tableView && tableView->isLoadingMore(); }
     void startLoadingMore();
     void stopLoadingMore();
+    // The forum loading indicator over the list, kept at every layout pass to the table's frame
+    // less its content insets, until hidden.
+    void showListLoadingIndicator();
+    void hideListLoadingIndicator();
+    bool showsListLoadingIndicator() const { return listLoading_; }
+    void viewDidLayoutSubviews() override;
     // The header mirrors the pull view; the mascot grows with the first 60 points of a pull.
     void updatePullToRefreshState();
 
@@ -71,4 +77,5 @@ private:
     void pageEnded();
     UITableViewStyle style_;
     Ref<VXCNNetRequestOperation> request_;
+    bool listLoading_ = false;
 };

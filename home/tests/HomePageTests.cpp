@@ -1,20 +1,26 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <memory>
 
 #include "app/Base/UserDefaultTool.h"
+#include "app/Tools/TutorialView.h"
 #include "foundation/common/VXAction.h"
 #include "foundation/statistics/VXLogReportManager.h"
 #include "home/HomeViewController.h"
 #include "home/Model/HomeCache.h"
+#include "location/LocationServer.h"
 #include "home/View/HomeCategoryCell.h"
 #include "network/lib/VXCNNetRequestOperation.h"
 #include "platform/foundation/NSBundle.h"
 #include "platform/foundation/NSNotificationCenter.h"
 #include "platform/foundation/NSUserDefaults.h"
 #include "platform/foundation/Settings.h"
+#include "platform/permissions/PermissionProvider.h"
 #include "platform/sdk/analytics/AnalyticsSDK.h"
 #include "platform/uikit/UIAlertView.h"
+#include "platform/uikit/UIApplication.h"
+#include "platform/uikit/UIScreen.h"
 #include "platform/uikit/UITabBarController.h"
 #include "home/tests/HomeSandboxTest.h"
 #include "sandbox/SandboxPictures.h"
@@ -282,5 +288,69 @@ TEST_F(HomePageTest, AFirstStartWithoutATokenShowsTheServersReply) {
     EXPECT_EQ(page->banners.size(), 4u);
     EXPECT_EQ(page->themes.size(), 4u);
     ASSERT_TRUE(page->tableView->tableHeaderView()) << "the banner header of the server's reply";
+}
+}  // namespace
+
+namespace {
+// The home page as the app shows it: the first tab of the tab bar controller.
+class HomeInTabsTest : public HomePageTest {
+protected:
+    void showHomeInTabs() {
+        page = make<HomeViewController>();
+        nav = make<BaseNavigationController>(page);
+        tabs = make<UITabBarController>();
+        tabs->setViewControllers({nav, make<UIViewController>()});
+        showWindow(tabs);
+        layout();
+    }
+    static Ref<PermissionProvider> location() { return PermissionProvider::forKind(PermissionKindLocation); }
+    Ref<UITabBarController> tabs;
+};
+
+// A fresh install sees the guide once over the whole tab bar controller; a tap takes it away.
+TEST_F(HomeInTabsTest, TheFirstUseGuideShowsOnceOverTheTabsAndATapRemovesIt) {
+    ASSERT_FALSE(UserDefaultTool::shareInstance()->isUsedHelpHomePage());
+    showHomeInTabs();
+    ASSERT_TRUE(runUntil([&] { return !TutorialView::allHUDsForView(tabs->view()).empty(); }));
+    EXPECT_TRUE(UserDefaultTool::shareInstance()->isUsedHelpHomePage());
+    auto guide = TutorialView::allHUDsForView(tabs->view()).front();
+    EXPECT_EQ(guide->frame().size, tabs->view()->bounds().size);
+    // The moved-entry picture stands 10 points above the bottom of the screen.
+    const CGFloat bottom = UIScreen::mainScreen()->bounds().size.height - 10;
+    bool movingAtBottom = false;
+    for (const auto& picture : guide->customView->subviews())
+        movingAtBottom |= std::abs(CGRectGetMaxY(picture->frame()) - bottom) < 0.5;
+    EXPECT_TRUE(movingAtBottom);
+
+    tapAt({20, 300});
+    runUntilIdle();
+    EXPECT_TRUE(TutorialView::allHUDsForView(tabs->view()).empty());
+    // Coming back to the page shows it no more.
+    tabs->setSelectedIndex(1);
+    tabs->setSelectedIndex(0);
+    runUntilIdle();
+    EXPECT_TRUE(TutorialView::allHUDsForView(tabs->view()).empty());
+}
+
+// Denied location: the page's own fix fails and it offers the settings; "忽略" stops the offer
+// for good, "去设置" opens the settings and asks again on the next denial.
+TEST_F(HomeInTabsTest, ADeniedFixOffersTheSettingsUntilIgnored) {
+    UserDefaultTool::shareInstance()->setIsUsedHelpHomePage(true);
+    location()->status = PlatformAuthorizationDenied;
+    Settings::shared()->set("device.systemVersion", "9.0");
+    showHomeInTabs();
+    ASSERT_TRUE(runUntil([] { return !UIAlertView::visibleAlerts().empty(); }));
+    EXPECT_EQ(UIAlertView::visibleAlerts().back()->title, "定位服务未开启");
+    ASSERT_TRUE(pressAlertButton("去设置"));
+    EXPECT_EQ(UIApplication::sharedApplication()->openedURLs().back(), "app-settings:");
+    EXPECT_FALSE(HomeViewController::hideDeniedTip());
+
+    page->server()->enterForegroundLocation();
+    ASSERT_TRUE(runUntil([] { return !UIAlertView::visibleAlerts().empty(); }));
+    ASSERT_TRUE(pressAlertButton("忽略"));
+    EXPECT_TRUE(HomeViewController::hideDeniedTip());
+    page->server()->enterForegroundLocation();
+    runUntilIdle();
+    EXPECT_TRUE(UIAlertView::visibleAlerts().empty());
 }
 }  // namespace

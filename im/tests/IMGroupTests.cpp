@@ -81,7 +81,7 @@ protected:
         IMTest::SetUp();
         startSandbox(false);
         for (const auto& a : {kA, kB, kC}) im->addAccount(a);
-        im->addGroup({kGroup, "G", kB.id, kB.role, {{kB.id, kB.role}, {kA.id, kA.role}, {kC.id, kC.role}}, {}});
+        im->addGroup({kGroup, "G", kB.id, kB.role, {{kB.id, kB.role}, {kA.id, kA.role}, {kC.id, kC.role}}, {}, {}, {}});
         rec = std::make_shared<GroupRecorder>();
         auto s = service();
         s->addGroupManagerDelegate(rec);
@@ -284,7 +284,7 @@ TEST_F(IMGroupTest, DissolvingClearsEveryMembershipAndOnlyTheOwnerMayDoIt) {
 }
 
 TEST_F(IMGroupTest, CompletionRoadReplyRules) {
-    im->addGroup({kGroup + 1, "H", kB.id, kB.role, {{kB.id, kB.role}, {kA.id, kA.role}}, {{kA.id, kA.role}}});
+    im->addGroup({kGroup + 1, "H", kB.id, kB.role, {{kB.id, kB.role}, {kA.id, kA.role}}, {{kA.id, kA.role}}, {}, {}});
     login(kA);
     auto m = manager();
     struct Case {

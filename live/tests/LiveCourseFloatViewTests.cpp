@@ -1,8 +1,10 @@
-// The floating live-lesson reminder follows the tab roots: on the one that shows while a lesson
-// has made it visible, off it when that root goes; hidden, it stays off every screen.
+// The floating live-lesson reminder on its own: the tab roots (by class name) hide and show it, a
+// record changes the overlay by its status, the same record again changes nothing, and a record
+// without a URL makes a tap do nothing.
 #include <gtest/gtest.h>
 
 #include "live/VXLiveCourseFloatView.h"
+#include "platform/foundation/Json.h"
 #include "platform/uikit/UINavigationController.h"
 #include "platform/uikit/UIViewController.h"
 #include "platform/uikit/testing/UIKitTest.h"
@@ -11,25 +13,54 @@ namespace {
 
 class LiveCourseFloatViewTest : public UIKitTest {};
 
-TEST_F(LiveCourseFloatViewTest, StandsOnTheShownRootOnlyWhileVisible) {
-    auto reminder = VXLiveCourseFloatView::shareInstance();
-    auto home = make<UIViewController>(), other = make<UIViewController>();
-    showWindow(make<UINavigationController>(home));
-    EXPECT_TRUE(reminder->isHidden());
-    reminder->vxLiveHelpViewhandleViewDidAppear(home);
-    EXPECT_FALSE(reminder->superview());  // no lesson due
+class HomeViewController : public UIViewController {};
+class DiscoverViewController : public UIViewController {};
 
-    reminder->setHidden(false);
-    reminder->vxLiveHelpViewhandleViewDidAppear(home);
-    EXPECT_EQ(reminder->superview(), home->view());
-    other->view();
-    reminder->vxLiveHelpViewhandleViewWillDisAppear(other);  // not its host: it stays
-    EXPECT_EQ(reminder->superview(), home->view());
-    reminder->vxLiveHelpViewhandleViewWillDisAppear(home);
-    EXPECT_FALSE(reminder->superview());
-    reminder->vxLiveHelpViewhandleViewDidAppear(other);
-    EXPECT_EQ(reminder->superview(), other->view());
+TEST_F(LiveCourseFloatViewTest, TabRootsHideAndShowItWhileOthersLeaveIt) {
+    auto reminder = VXLiveCourseFloatView::shareInstance();
+    auto home = make<HomeViewController>();
+    auto discover = make<DiscoverViewController>();
+    auto other = make<UIViewController>();
+    auto window = showWindow(make<UINavigationController>(home));
+    reminder->showInView(window);
+    // Any other screen leaves it as it is.
     reminder->vxLiveHelpViewhandleViewWillDisAppear(other);
+    EXPECT_FALSE(reminder->isHidden());
+    reminder->vxLiveHelpViewhandleViewWillDisAppear(home);
+    EXPECT_TRUE(reminder->isHidden());
+    reminder->vxLiveHelpViewhandleViewDidAppear(other);
+    EXPECT_TRUE(reminder->isHidden());
+    reminder->vxLiveHelpViewhandleViewDidAppear(discover);
+    EXPECT_FALSE(reminder->isHidden());
+    EXPECT_EQ(reminder->superview(), window);
+}
+
+TEST_F(LiveCourseFloatViewTest, ARecordShowsByItsStatusAndTheSameOneChangesNothing) {
+    auto reminder = VXLiveCourseFloatView::shareInstance();
+    showWindow(make<UINavigationController>(make<HomeViewController>()));
+    struct Case {
+        const char* status;
+        bool overlayHidden;
+    };
+    // "future" hides the overlay, "processing" shows it, another value leaves it.
+    const Case cases[] = {{"future", true}, {"other", true}, {"processing", false}, {"", false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.status);
+        reminder->showWithData(Json{{"status", c.status}, {"status_text", std::string("文字") + c.status}});
+        EXPECT_EQ(reminder->playImageViewContainView->isHidden(), c.overlayHidden);
+        EXPECT_EQ(reminder->textBtn->titleForState(UIControlStateNormal), std::string("文字") + c.status);
+    }
+    const auto shown = reminder->data();
+    reminder->showWithData(Json{{"status", ""}, {"status_text", "文字"}});
+    EXPECT_EQ(reminder->data(), shown);  // equal to the last record: nothing done
+    // No URL: a tap opens nothing.
+    reminder->controlAction();
+    EXPECT_EQ(visibleControllerClassName(), "HomeViewController");
+    // None removes it (after the current event).
+    reminder->showWithData(Json());
+    EXPECT_FALSE(reminder->app_bell);
+    runUntilIdle();
+    EXPECT_FALSE(reminder->superview());
 }
 
 }  // namespace

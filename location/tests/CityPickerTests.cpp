@@ -1,7 +1,6 @@
 #include <gtest/gtest.h>
 
 #include "app/Base/UserDefaultTool.h"
-#include "home/HomeViewController.h"
 #include "location/CityTableViewCell.h"
 #include "location/HotCityTableViewCell.h"
 #include "location/SelectCityViewController.h"
@@ -16,11 +15,11 @@
 
 namespace {
 
-// The home screen as far as the picker sees it: it reloads when marked.
-class RecordingHome : public HomeViewController {
+// The page that opens the picker (the home page in the app), as far as the picker sees it.
+class RecordingHome : public UIViewController, public CityPickerParent {
 public:
     int reloads = 0;
-    void requestServer() override { ++reloads; }
+    void setNeedRefresh(bool needRefresh) override { reloads += needRefresh; }
 };
 
 class CityPickerTest : public LocationTest {
@@ -161,7 +160,7 @@ TEST_F(CityPickerTest, TheLocatedCityIsAskedWithTheStoredFixAndPickingItStoresTo
     EXPECT_TRUE(findViewByText("切换中...", home->view()));
     runUntil([&] { return nav->topViewController() == home; }, 2);
     EXPECT_EQ(nav->topViewController(), home);
-    EXPECT_EQ(home->reloads, 1);  // marked for a reload, done on its appearance
+    EXPECT_EQ(home->reloads, 1);  // marked for a reload at its next appearance
 }
 
 TEST_F(CityPickerTest, ARowOfALetterPicksItsCity) {

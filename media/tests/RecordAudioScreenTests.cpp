@@ -3,41 +3,32 @@
 #include "media/MediaScreens.h"
 #include "media/RecordAudio/RecordAudioController.h"
 #include "network/core/NetTool.h"
-#include "network/core/SignatureTool.h"
-#include "network/testing/SandboxEnvironment.h"
+#include "network/testing/SandboxUIKitTest.h"
 #include "network/tests/NetworkSandboxTest.h"
 #include "platform/foundation/NSUserDefaults.h"
 #include "platform/permissions/PermissionProvider.h"
 #include "platform/uikit/UIAlertView.h"
-#include "platform/uikit/testing/UIKitTest.h"
-#include "sandbox/api/SandboxAPI.h"
 #include "ui/base/ScreenKeys.h"
 #include "ui/base/hud/HUDView.h"
 
 namespace {
 
-class RecordScreenTest : public UIKitTest {
+class RecordScreenTest : public SandboxUIKitTest {
 protected:
-    SandboxServer server;
-    std::unique_ptr<SandboxAPI> api;
     std::shared_ptr<RecordingHost> host = std::make_shared<RecordingHost>();
     Ref<UIViewController> root = make<UIViewController>();
     Ref<RecordAudioController> screen;
     std::vector<Json> sent;
 
     void SetUp() override {
-        UIKitTest::SetUp();
-        ASSERT_GT(server.start(), 0);
-        api = std::make_unique<SandboxAPI>(server, SignatureTool::applicationSigningKey());
-        useSandboxEnvironment(server);
+        SandboxUIKitTest::SetUp();
+        if (HasFatalFailure()) return;
         NetTool::setHost(host);
         PermissionProvider::forKind(PermissionKindMicrophone)->status = PlatformAuthorizationAuthorized;
         showWindow(root);
     }
-    void TearDown() override {
+    void releaseScreens() override {
         if (screen) screen->dismiss();
-        server.stop();
-        UIKitTest::TearDown();
     }
     Ref<RecordAudioControl> open(int maxTime) {
         screen = RecordAudioController::recordAudioControllerWithSend(

@@ -17,6 +17,9 @@ public:
     virtual void showCreditPopup(const std::string& prompt, const std::string& tips) { (void)prompt, (void)tips; }
     // Hides at once every HUD shown directly on the key window.
     virtual void hideAllHUDsOnKeyWindow() {}
+    // The client's own logout clean-up (login state, per-user caches, IM, downloads), ending with
+    // "kAppLoginOutNotification"; the settings page's logout runs it.
+    virtual void handleOffLineEvent(bool flag) { (void)flag; }
     // The text toast on the key window.
     virtual void showMessage(const std::string& text) { (void)text; }
 };

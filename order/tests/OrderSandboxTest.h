@@ -14,7 +14,7 @@
 #include "platform/foundation/NSUserDefaults.h"
 #include "platform/uikit/UINavigationController.h"
 #include "platform/uikit/testing/UIKitTest.h"
-#include "pay/VXPayTool.h"
+#include "wallet/VXPayTool.h"
 #include "sandbox/api/OrderRoutes.h"
 #include "sandbox/api/PayRoutes.h"
 #include "sandbox/api/SandboxHosts.h"

@@ -1,5 +1,6 @@
 // Paying an order hands it to the pay page on the opener's navigation stack.
-#include "pay/VXPayTool.h"
+#include "wallet/VXPayTool.h"
+#include "app/Base/UserDefaultTool.h"
 #include "pay/sdk/account/VOVevUze.h"
 #include "pay/sdk/cashier/VXPOrderViewController.h"
 #include "platform/foundation/Settings.h"
@@ -23,7 +24,9 @@ TEST_F(PayHandOverTest, PushesThePayPageForTheOrderWithoutTheBottomBarAndTakesIt
     // Nothing answers there: the page's own loading is not what this test looks at.
     Settings::shared()->set("pay.host.production", "http://127.0.0.1:9");
     ASSERT_TRUE(VOVevUze::registerAppType(2, Settings::shared()->string("pay.appKey")));
-    ASSERT_TRUE(VOVevUze::registerUserId("S9", 2, "tok"));
+    // The bridge registers the stored student before every pay page (and clears the library's
+    // user when none is stored), so the student is stored, not registered by hand.
+    UserDefaultTool::shareInstance()->fillInfoToken("tok", "im-S9", false, Json{{"number", "S9"}});
     // Opened from a list that is a child of the screen on the stack.
     auto list = make<UIViewController>();
     orders->addChildViewController(list);

@@ -85,3 +85,16 @@ bool NSStringWriteToFile(const std::string& text, const std::string& path, bool 
     return atomically ? NSWriteFileAtomically(text.data(), text.size(), path)
                       : writeInPlace(text.data(), text.size(), path);
 }
+
+std::string NSDataDescription(const Bytes& data) {
+    static const char digits[] = "0123456789abcdef";
+    std::string out = "<";
+    out.reserve(2 + data.size() * 2 + data.size() / 4);
+    for (size_t i = 0; i < data.size(); ++i) {
+        if (i > 0 && i % 4 == 0) out += ' ';
+        out += digits[data[i] >> 4];
+        out += digits[data[i] & 0xF];
+    }
+    out += '>';
+    return out;
+}

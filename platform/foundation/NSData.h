@@ -10,6 +10,11 @@
 #include "platform/foundation/NSObject.h"
 
 std::optional<Bytes> NSDataWithContentsOfFile(const std::string& path);
+
+// description — a buffer's textual form, as the platform writes it where a buffer stands for
+// text (a form value, a log line): lower-case hexadecimal between angle brackets, a blank after
+// every four bytes ("<0a1b2c3d 4e5f>"; "<>" for none).
+std::string NSDataDescription(const Bytes& data);
 std::optional<std::string> NSStringWithContentsOfFile(const std::string& path);
 
 // writeToFile:atomically: — false when the file cannot be written (the old one stays).

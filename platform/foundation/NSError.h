@@ -1,11 +1,15 @@
 #pragma once
 // An error as the platform reports one: a domain, a code and a localised description.
 // Passed as Ref<NSError>; a null reference means "no error".
+#include <map>
 #include <string>
 #include "platform/foundation/NSObject.h"
 
 inline constexpr const char* NSURLErrorDomain = "NSURLErrorDomain";
 inline constexpr const char* NSCocoaErrorDomain = "NSCocoaErrorDomain";
+// userInfo keys: the address whose load failed, as its absolute text.
+inline constexpr const char* NSURLErrorFailingURLErrorKey = "NSErrorFailingURLKey";
+inline constexpr const char* NSURLErrorFailingURLStringErrorKey = "NSErrorFailingURLStringKey";
 
 // The URL-loading codes the client acts on or reports.
 enum : long {
@@ -44,4 +48,6 @@ public:
     std::string localizedFailureReason;
     // The HTTP status of the reply that caused the error, when there was one.
     long statusCode = 0;
+    // What the source adds about the failure, by key (text values only).
+    std::map<std::string, std::string> userInfo;
 };

@@ -8,7 +8,7 @@
 
 namespace {
 std::mutex registryMutex;
-std::map<std::string, NSKeyedUnarchiver::Factory>& registry() {
+std::map<std::string, NSKeyedUnarchiver::Factory>& classFactories() {
     static auto* classes = new std::map<std::string, NSKeyedUnarchiver::Factory>;
     return *classes;
 }
@@ -16,13 +16,13 @@ std::map<std::string, NSKeyedUnarchiver::Factory>& registry() {
 
 void NSKeyedUnarchiver::setClass(const std::string& className, Factory factory) {
     std::lock_guard lock(registryMutex);
-    registry()[className] = std::move(factory);
+    classFactories()[className] = std::move(factory);
 }
 
 NSKeyedUnarchiver::Factory NSKeyedUnarchiver::factoryForClassName(const std::string& className) {
     std::lock_guard lock(registryMutex);
-    auto it = registry().find(className);
-    return it == registry().end() ? Factory() : it->second;
+    auto it = classFactories().find(className);
+    return it == classFactories().end() ? Factory() : it->second;
 }
 
 std::optional<NSCoder> NSKeyedUnarchiver::topCoder(const Bytes& data) {

@@ -74,6 +74,13 @@ size_t NSOperationQueue::operationCount() const {
     return waiting_.size() + running_.size();
 }
 
+std::vector<Ref<NSOperation>> NSOperationQueue::operations() const {
+    std::lock_guard lock(mutex_);
+    std::vector<Ref<NSOperation>> all(running_.begin(), running_.end());
+    all.insert(all.end(), waiting_.begin(), waiting_.end());
+    return all;
+}
+
 void NSOperationQueue::run(const Ref<NSOperation>& op) {
     if (!op->isCancelled()) {
         op->executing_ = true;

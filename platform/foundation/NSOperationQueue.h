@@ -43,6 +43,8 @@ public:
     void cancelAllOperations();
     // Operations queued or running.
     size_t operationCount() const;
+    // The same operations, in the order they were added (those running before those waiting).
+    std::vector<Ref<NSOperation>> operations() const;
     void waitUntilAllOperationsAreFinished();
     long maxConcurrentOperationCount() const { return maxConcurrent_; }
     void setMaxConcurrentOperationCount(long count);

@@ -52,7 +52,8 @@ std::vector<NSTextCheckingResult> NSRegularExpression::matchesInString(std::stri
     std::unique_ptr<icu::RegexMatcher> matcher(compiled_->pattern->matcher(input, status));
     if (U_FAILURE(status)) return results;
     while (matcher->find(status) && U_SUCCESS(status)) {
-        NSTextCheckingResult result{rangeOf(*matcher, 0), {}};
+        NSTextCheckingResult result;
+        result.range = rangeOf(*matcher, 0);
         for (int32_t g = 1; g <= matcher->groupCount(); ++g) result.groups.push_back(rangeOf(*matcher, g));
         results.push_back(std::move(result));
     }

@@ -2,7 +2,9 @@
 // Regular expressions in ICU syntax over UTF-8 text. Match ranges count UTF-16 code units, like
 // every text range of the platform.
 
+#include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -10,9 +12,19 @@
 #include "platform/foundation/NSObject.h"
 #include "platform/foundation/NSRange.h"
 
+// What a data detector found (NSDataDetector.h); a regular expression's matches leave it 0.
+enum NSTextCheckingType : uint64_t {
+    NSTextCheckingTypeDate = 1ULL << 3,
+    NSTextCheckingTypeLink = 1ULL << 5,
+    NSTextCheckingTypePhoneNumber = 1ULL << 11,
+};
+
 struct NSTextCheckingResult {
     NSRange range;                // the whole match
     std::vector<NSRange> groups;  // capture groups 1…n; {NSNotFound, 0} for a group that took no part
+    uint64_t resultType = 0;
+    std::optional<std::string> URL;          // a link's address, with a scheme
+    std::optional<std::string> phoneNumber;  // a phone number as written
     NSRange rangeAtIndex(size_t index) const;  // 0 is the whole match
 };
 

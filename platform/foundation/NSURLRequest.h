@@ -17,6 +17,8 @@ public:
 
     Ref<NSURL> URL;
     std::string HTTPMethod = "GET";
+    std::optional<std::string> HTTPBody;
+    double timeoutInterval = 60;  // seconds
     // Field names as given; lookups ignore case, as HTTP does.
     std::map<std::string, std::string> allHTTPHeaderFields;
     // The page the load belongs to: its own URL for a top-level document, the page's URL for

@@ -28,7 +28,7 @@ struct NSUserDefaults::Store {
 
 namespace {
 std::mutex registryMutex;
-std::map<std::string, std::weak_ptr<void>>& registry() {
+std::map<std::string, std::weak_ptr<void>>& defaultsStores() {
     static auto* stores = new std::map<std::string, std::weak_ptr<void>>;
     return *stores;
 }
@@ -45,7 +45,7 @@ NSUserDefaults::NSUserDefaults(const std::string& suiteName)
     : suiteName_(suiteName.empty() ? standardSuiteName() : suiteName) {
     std::string path = NSHomeDirectory() + "/Library/Preferences/" + NSFileNameFromText(suiteName_) + ".json";
     std::lock_guard lock(registryMutex);
-    auto& stores = registry();
+    auto& stores = defaultsStores();
     if (auto existing = std::static_pointer_cast<Store>(stores[path].lock())) {
         store_ = existing;
         return;

@@ -32,6 +32,14 @@ struct NSXMLParser::Reader {
         auto& r = of(ctx);
         if (r.live()) r.delegate->parserDidEndDocument(r.parser);
     }
+    // Without entity substitution the reader hands an attribute's "&" (written "&amp;" or
+    // "&#38;") back as "&#38;"; every other reference it has already replaced.
+    static std::string attributeValue(std::string value) {
+        static const std::string escaped = "&#38;";
+        for (size_t at = value.find(escaped); at != std::string::npos; at = value.find(escaped, at + 1))
+            value.replace(at, escaped.size(), "&");
+        return value;
+    }
     static void startElement(void* ctx, const xmlChar* localname, const xmlChar* prefix, const xmlChar* uri,
                              int, const xmlChar**, int attributeCount, int, const xmlChar** attributes) {
         auto& r = of(ctx);
@@ -41,7 +49,7 @@ struct NSXMLParser::Reader {
         for (int i = 0; i < attributeCount; ++i) {
             const xmlChar** a = attributes + 5 * i;
             std::string name = r.parser.shouldProcessNamespaces ? text(a[0]) : qualified(a[1], a[0]);
-            values[name] = std::string(reinterpret_cast<const char*>(a[3]), size_t(a[4] - a[3]));
+            values[name] = attributeValue(std::string(reinterpret_cast<const char*>(a[3]), size_t(a[4] - a[3])));
         }
         std::string qname = qualified(prefix, localname);
         if (r.parser.shouldProcessNamespaces)

@@ -165,6 +165,14 @@ struct HTTPClient::Transfer {
                 return 0;
             }
             t->response.body.insert(t->response.body.end(), data, data + n);
+            if (t->task->request_.onBodyData) {
+                long status = 0;
+                curl_easy_getinfo(t->easy, CURLINFO_RESPONSE_CODE, &status);
+                auto task = t->task;
+                dispatch_async(t->queue(), [task, status, headers = t->response.headers, chunk = Bytes(data, data + n)] {
+                    if (!task->isCancelled() && !task->isFinished()) task->request_.onBodyData(status, headers, chunk);
+                });
+            }
         }
         return n;
     }

@@ -1,4 +1,5 @@
 #pragma once
+#include <functional>
 // One HTTP request as the client describes it and one reply as the network thread hands it
 // back. Plain values: built on the calling thread, copied to the network thread.
 #include <cstdint>
@@ -48,6 +49,10 @@ struct HTTPRequest {
     bool reportsCancellation = false;
     // Where completion and progress run; the main queue when empty.
     dispatch_queue_t completionQueue;
+    // Each piece of a body kept in memory as it arrives, with the status and header fields of
+    // its reply, on the completion queue and before the completion; the body is still whole in
+    // the completion. Not called once the task is cancelled.
+    std::function<void(long statusCode, const HTTPFields& headers, const Bytes& chunk)> onBodyData;
 
     // The address with the query fields appended.
     std::string fullURL() const;

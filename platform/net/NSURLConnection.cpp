@@ -36,7 +36,19 @@ void NSURLConnection::send(const Ref<NSURLRequest>& proposed, const Ref<NSHTTPUR
     http.url = request->URL->absoluteString();
     for (const auto& field : request->allHTTPHeaderFields) http.headers.push_back(field);
     http.followRedirects = false;
+    http.timeout = request->timeoutInterval;
+    if (request->HTTPBody) http.body = request->HTTPBody;
     Weak<NSURLConnection> weak = me;
+    // A redirect's own body is not the load's: only the final reply's pieces go on.
+    http.onBodyData = [weak, request](long status, const HTTPFields& headers, const Bytes& chunk) {
+        auto me = weak.lock();
+        if (!me || !me->delegate_) return;
+        if (status / 100 == 3)
+            for (auto& [name, value] : headers)
+                if (HTTPHeaderNameEquals(name, "Location")) return;
+        me->receivedResponse(request->URL, status, headers);
+        me->delegate_->connection_didReceiveData(me, chunk);
+    };
     task_ = HTTPClient::sharedClient()->start(std::move(http), [weak, request](const HTTPResponse& reply) {
         auto me = weak.lock();
         if (!me) return;
@@ -49,7 +61,19 @@ void NSURLConnection::send(const Ref<NSURLRequest>& proposed, const Ref<NSHTTPUR
             response->allHeaderFields = reply.headers;
             if (next->URL) return me->send(next, response);
         }
+        if (!reply.error) me->receivedResponse(NSURL::URLWithString(reply.url.empty() ? request->URL->absoluteString() : reply.url),
+                                               reply.statusCode, reply.headers);
         if (me->delegate_) me->delegate_->connectionDidFinish(me, reply);
         me->end();
     });
+}
+
+void NSURLConnection::receivedResponse(const Ref<NSURL>& url, long statusCode, const HTTPFields& headers) {
+    if (responseSeen_ || !delegate_) return;
+    responseSeen_ = true;
+    auto response = make<NSHTTPURLResponse>();
+    response->URL = url;
+    response->statusCode = statusCode;
+    response->allHeaderFields = headers;
+    delegate_->connection_didReceiveResponse(self<NSURLConnection>(), response);
 }

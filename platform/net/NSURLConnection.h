@@ -29,6 +29,16 @@ public:
         (void)connection, (void)redirect;
         return request;
     }
+    // The final reply's status and fields, once, before its first data (a reply without a body:
+    // just before the finish).
+    virtual void connection_didReceiveResponse(const Ref<class NSURLConnection>& connection,
+                                               const Ref<NSHTTPURLResponse>& response) {
+        (void)connection, (void)response;
+    }
+    // Each piece of the final reply's body as it arrives.
+    virtual void connection_didReceiveData(const Ref<class NSURLConnection>& connection, const Bytes& data) {
+        (void)connection, (void)data;
+    }
     // The load ended: the last reply, or the failure.
     virtual void connectionDidFinish(const Ref<class NSURLConnection>& connection, const HTTPResponse& response) {
         (void)connection, (void)response;
@@ -45,6 +55,8 @@ public:
 private:
     void send(const Ref<NSURLRequest>& request, const Ref<NSHTTPURLResponse>& redirect);
     void end();
+    void receivedResponse(const Ref<NSURL>& url, long statusCode, const HTTPFields& headers);
+    bool responseSeen_ = false;
     std::shared_ptr<NSURLConnectionDataDelegate> delegate_;
     Ref<HTTPTask> task_;
     Ref<NSURLConnection> loading_;

@@ -286,9 +286,33 @@ std::vector<Ref<NSLayoutConstraint>> NSLayoutConstraint::solveSubviewsOf(UIView&
     std::vector<Ref<NSLayoutConstraint>> relevant = constraintsAbout(holders, subjects);
     Ref<UIView> viewRef = std::static_pointer_cast<UIView>(view.shared_from_this());
 
+    // A constrained descendant that a constraint ties to an unknown view is solved with it, in
+    // this view's coordinates: its frame is not laid out yet (its parent's pass comes later), so
+    // read as known it would push its parent back to where it was. Only the subviews' frames are
+    // set here; each descendant gets the same answer in its parent's own pass.
+    std::vector<Ref<UIView>> inner;
+    for (bool grew = true; grew;) {
+        grew = false;
+        for (const auto& c : relevant)
+            for (const Ref<UIView>& item : {c->firstItem(), c->secondItem()}) {
+                if (!item || item->translatesAutoresizingMaskIntoConstraints) continue;
+                if (std::find(subjects.begin(), subjects.end(), item.get()) != subjects.end()) continue;
+                Ref<UIView> parent = item->superview();
+                if (!parent || std::find(subjects.begin(), subjects.end(), parent.get()) == subjects.end()) continue;
+                item->updateConstraintsIfNeeded();
+                inner.push_back(item);
+                holders.push_back(item.get());
+                subjects.push_back(item.get());
+                grew = true;
+            }
+        if (grew) relevant = constraintsAbout(holders, subjects);
+    }
+
     LayoutSolver solver;
     std::map<const UIView*, int> base;
     for (const auto& sub : placed) base[sub.get()] = addViewUnknowns(solver, *sub, sub->frame());
+    for (const auto& sub : inner)
+        base[sub.get()] = addViewUnknowns(solver, *sub, sub->superview()->convertRectToView(sub->frame(), viewRef));
     // A view's rectangle in this view's coordinates: its own bounds for this view.
     auto knownRect = [&](const Ref<UIView>& v) -> CGRect {
         if (v.get() == &view) return CGRectMake(0, 0, view.bounds().size.width, view.bounds().size.height);

@@ -183,6 +183,19 @@ unsigned long NSLayoutManager::characterIndexForPoint(CGPoint point) const {
     return NSNotFound;
 }
 
+unsigned long NSLayoutManager::characterIndexNearestToPoint(CGPoint point) const {
+    auto distance = [](CGFloat v, CGFloat low, CGFloat high) { return v < low ? low - v : v > high ? v - high : 0; };
+    const Glyph* best = nullptr;
+    CGFloat bestY = 0, bestX = 0;
+    for (const auto& g : glyphs_) {
+        const CGRect r = g.rect;
+        const CGFloat dy = distance(point.y, r.origin.y, r.origin.y + r.size.height);
+        const CGFloat dx = distance(point.x, r.origin.x, r.origin.x + r.size.width);
+        if (!best || dy < bestY || (dy == bestY && dx < bestX)) best = &g, bestY = dy, bestX = dx;
+    }
+    return best ? best->index : NSNotFound;
+}
+
 CGRect NSLayoutManager::boundingRectForCharacterAtIndex(unsigned long index) const {
     for (const auto& g : glyphs_)
         if (index >= g.index && index < g.index + g.length) return g.rect;

@@ -41,6 +41,10 @@ public:
     // The character whose box contains the point, or NSNotFound (between lines, past a
     // line's end, or below the last line).
     unsigned long characterIndexForPoint(CGPoint point) const;
+    // characterIndexForPoint:inTextContainer:fractionOfDistanceBetweenInsertionPoints: — the
+    // laid-out character closest to the point: on the line nearest to it vertically, the
+    // character nearest horizontally. NSNotFound only when nothing is laid out.
+    unsigned long characterIndexNearestToPoint(CGPoint point) const;
     // The box of one laid-out character (zero when it is not laid out).
     CGRect boundingRectForCharacterAtIndex(unsigned long index) const;
     // The union of the boxes of a range's laid-out characters.

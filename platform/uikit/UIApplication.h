@@ -180,6 +180,12 @@ public:
     Json notificationSettings;   // registerUserNotificationSettings: what was asked for
     void registerUserNotificationSettings(const Json& settings) { notificationSettings = settings; }
 
+    // --- remote-control events (the headset's and the lock screen's play controls): an app
+    // asks for them while it plays in the background.
+    void beginReceivingRemoteControlEvents() { receivingRemoteControlEvents_ = true; }
+    void endReceivingRemoteControlEvents() { receivingRemoteControlEvents_ = false; }
+    bool isReceivingRemoteControlEvents() const { return receivingRemoteControlEvents_; }
+
     // --- look
     long applicationIconBadgeNumber = 0;
     UIStatusBarStyle statusBarStyle() const { return statusBarStyle_; }
@@ -219,6 +225,7 @@ private:
     std::vector<std::string> openedURLs_;
     std::map<std::string, URLHandler> schemeHandlers_;
     bool registeredForRemote_ = false;
+    bool receivingRemoteControlEvents_ = false;
     UIStatusBarStyle statusBarStyle_ = UIStatusBarStyleDefault;
     bool statusBarHidden_ = false;
     UIInterfaceOrientation statusBarOrientation_ = UIInterfaceOrientationPortrait;

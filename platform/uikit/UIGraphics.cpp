@@ -54,7 +54,9 @@ struct UIGraphicsContext {
 
 namespace {
 std::vector<UIGraphicsContext*>& stack() {
-    static std::vector<UIGraphicsContext*> s;
+    // One stack a thread, as on the phone: a worker drawing off the main thread never sees or
+    // ends the main thread's context.
+    static thread_local std::vector<UIGraphicsContext*> s;
     return s;
 }
 void setSource(cairo_t* cr, const Ref<UIColor>& c) {

@@ -7,6 +7,8 @@
 #include "platform/uikit/NSLayoutManager.h"
 #include "platform/uikit/NSParagraphStyle.h"
 #include "platform/uikit/TextUTF16.h"
+#include "platform/uikit/UIApplication.h"
+#include "platform/uikit/UITouch.h"
 #include "platform/uikit/UIFont.h"
 #include "platform/uikit/UIKeyboard.h"
 
@@ -75,7 +77,30 @@ void UITextView::setTextAlignment(NSTextAlignment alignment) {
 void UITextView::touchesEnded(const UITouchSet& touches, const Ref<UIEvent>& event) {
     auto keep = selfRef();
     UIScrollView::touchesEnded(touches, event);
-    if (editable && window() && !isFirstResponder() && !isDragging() && !isDecelerating()) becomeFirstResponder();
+    if (isDragging() || isDecelerating() || !window()) return;
+    if (editable && !isFirstResponder()) becomeFirstResponder();
+    else if (!editable && selectable && !touches.empty()) followLinkAt((*touches.begin())->locationInView(selfRef()));
+}
+
+void UITextView::followLinkAt(CGPoint point) {
+    auto text = attributedText();
+    if (!text || text->length() == 0) return;
+    // The point in the text container: the bounds' origin holds the scroll offset.
+    CGPoint inContainer{point.x - textContainerInset.left - kLineFragmentPadding, point.y - textContainerInset.top};
+    unsigned long index = layoutManager()->characterIndexForPoint(inContainer);
+    if (index == NSNotFound || index >= text->length()) return;
+    NSRange run{0, 0};
+    auto link = text->attributesAtIndex(index, &run).text.link;
+    if (!link) return;
+    // The link's whole extent, across runs that differ in other attributes.
+    unsigned long start = run.location, end = run.location + run.length;
+    NSRange next{0, 0};
+    while (start > 0 && text->attributesAtIndex(start - 1, &next).text.link == link) start = next.location;
+    while (end < text->length() && text->attributesAtIndex(end, &next).text.link == link) end = next.location + next.length;
+    auto keep = selfRef();
+    auto delegate = textViewDelegate_.lock();
+    bool open = delegate ? delegate->textView_shouldInteractWithURL_inRange(keep, *link, {start, end - start}) : true;
+    if (open) UIApplication::sharedApplication()->openURL(*link);
 }
 
 bool UITextView::becomeFirstResponder() {
@@ -148,6 +173,24 @@ static Ref<NSAttributedString> shownText(const UITextView& view) {
 Ref<NSLayoutManager> UITextView::layoutManager() const {
     CGFloat width = containerWidth(bounds().size.width);
     return make<NSLayoutManager>(shownText(*this), CGSizeMake(width > 0 ? width : 1, 0));
+}
+
+std::vector<CGRect> UITextView::selectionRectsForRange(NSRange range) const {
+    std::vector<CGRect> rects;
+    if (range.length == 0 || text().empty()) return rects;
+    auto manager = layoutManager();
+    const unsigned long end = range.location + range.length;
+    for (const auto& line : manager->lines()) {
+        const unsigned long from = std::max(range.location, line.range.location);
+        const unsigned long to = std::min(end, line.range.location + line.range.length);
+        if (from >= to) continue;
+        CGRect r = manager->boundingRectForCharacterRange(NSMakeRange(from, to - from));
+        if (r.size.width <= 0 || r.size.height <= 0) continue;
+        r.origin.x += textContainerInset.left + kLineFragmentPadding;
+        r.origin.y += textContainerInset.top;
+        rects.push_back(r);
+    }
+    return rects;
 }
 
 CGSize UITextView::sizeThatFits(CGSize size) {

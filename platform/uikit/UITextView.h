@@ -4,6 +4,7 @@
 // and posts UITextViewTextDidChangeNotification. Setting `text` from code does neither.
 // The content size follows the text, measured with the TextMeasurer in the container width.
 
+#include <vector>
 #include <optional>
 #include <string>
 
@@ -39,6 +40,13 @@ public:
     }
     virtual void textViewDidChange(const Ref<UITextView>& textView) { (void)textView; }
     virtual void textViewDidChangeSelection(const Ref<UITextView>& textView) { (void)textView; }
+    // A tap on a link (NSLinkAttributeName) of a selectable text view that is not editable;
+    // `characterRange` is the link's whole run. True lets the application open the URL.
+    virtual bool textView_shouldInteractWithURL_inRange(const Ref<UITextView>& textView, const std::string& URL,
+                                                        NSRange characterRange) {
+        (void)textView, (void)URL, (void)characterRange;
+        return true;
+    }
 };
 
 class UITextView : public UIScrollView, public UITextInput {
@@ -84,11 +92,15 @@ public:
     bool resignFirstResponder() override;
     bool isEditing() const { return editing_; }
     void setSelectedRange(NSRange range) override;
-    // A tap that lifts on an editable text view, not a drag, begins editing.
+    // A tap that lifts on an editable text view, not a drag, begins editing; on a selectable,
+    // read-only one it follows the link under the finger.
     void touchesEnded(const UITouchSet& touches, const Ref<UIEvent>& event) override;
 
     // The text laid out in the text container (its width less insets and padding).
     Ref<NSLayoutManager> layoutManager() const;
+    // The rectangles a selection of the range covers, one per line it crosses, in the view's
+    // coordinates (the layout manager gives only their union).
+    std::vector<CGRect> selectionRectsForRange(NSRange range) const;
     CGSize sizeThatFits(CGSize size) override;
     void scrollRangeToVisible(NSRange range);
     void setFrame(CGRect frame) override;
@@ -102,6 +114,7 @@ protected:
 private:
     Ref<UITextView> selfRef() { return self<UITextView>(); }
     void updateContentSize();
+    void followLinkAt(CGPoint point);
     CGFloat containerWidth(CGFloat width) const;
 
     Weak<UITextViewDelegate> textViewDelegate_;

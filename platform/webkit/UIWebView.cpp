@@ -302,12 +302,23 @@ struct UIWebView::Impl {
         if (agent && !agent->empty()) webkit_settings_set_user_agent(webkit_web_view_get_settings(view), agent->c_str());
     }
 
+    // A load error as the platform reports it, naming the address that failed.
+    static Ref<NSError> loadError(long code, const std::string& text, const std::string& failingURL) {
+        auto error = NSError::errorWithDomain(NSURLErrorDomain, code, text);
+        if (!failingURL.empty()) {
+            error->userInfo[NSURLErrorFailingURLErrorKey] = failingURL;
+            error->userInfo[NSURLErrorFailingURLStringErrorKey] = failingURL;
+        }
+        return error;
+    }
+
     void failWithoutEngine() {
         std::string reason = WebEngine::shared().failure();
-        post([reason](const Ref<UIWebView>& web) {
+        std::string failing = lastRequest && lastRequest->URL ? lastRequest->URL->absoluteString() : "";
+        post([reason, failing](const Ref<UIWebView>& web) {
             if (auto d = web->delegate.lock()) d->webViewDidStartLoad(web);
             if (auto d = web->delegate.lock())
-                d->webView_didFailLoadWithError(web, NSError::errorWithDomain(NSURLErrorDomain, NSURLErrorUnknown, reason));
+                d->webView_didFailLoadWithError(web, loadError(NSURLErrorUnknown, reason, failing));
         });
     }
 
@@ -362,13 +373,15 @@ struct UIWebView::Impl {
                               [](gpointer data, GClosure*) { delete static_cast<FrameLoad*>(data); }, GConnectFlags(0));
     }
 
-    static void onFrameFailed(WebKitWebResource*, GError* error, gpointer data) {
+    static void onFrameFailed(WebKitWebResource* resource, GError* error, gpointer data) {
         auto& load = *static_cast<FrameLoad*>(data);
         load.failed = true;
         long code = urlErrorCode(error);
         std::string text = error->message;
-        postTo(load.owner, [code, text](const Ref<UIWebView>& web) {
-            if (auto d = web->delegate.lock()) d->webView_didFailLoadWithError(web, NSError::errorWithDomain(NSURLErrorDomain, code, text));
+        const char* uri = webkit_web_resource_get_uri(resource);
+        std::string failing = uri ? uri : "";
+        postTo(load.owner, [code, text, failing](const Ref<UIWebView>& web) {
+            if (auto d = web->delegate.lock()) d->webView_didFailLoadWithError(web, loadError(code, text, failing));
         });
     }
 
@@ -416,12 +429,13 @@ struct UIWebView::Impl {
         auto* self = static_cast<Impl*>(data);
         long code = urlErrorCode(error);
         std::string text = std::string(error->message) + (uri ? std::string(" (") + uri + ")" : "");
-        self->post([code, text](const Ref<UIWebView>& web) {
+        std::string failing = uri ? uri : "";
+        self->post([code, text, failing](const Ref<UIWebView>& web) {
             auto& impl = *web->impl_;
             if (!impl.loadReported) return;
             impl.loadReported = false;
             impl.loadFailed = true;
-            if (auto d = web->delegate.lock()) d->webView_didFailLoadWithError(web, NSError::errorWithDomain(NSURLErrorDomain, code, text));
+            if (auto d = web->delegate.lock()) d->webView_didFailLoadWithError(web, loadError(code, text, failing));
         });
         return TRUE;  // no engine error page: the delegate shows its own
     }

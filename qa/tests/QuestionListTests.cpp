@@ -122,26 +122,34 @@ TEST_F(QuestionListTest, PagesLoadOnScrollAndEveryAppearanceReloadsButTheOneAfte
     EXPECT_EQ(page->sentScriptEvents().back().name, "onPageVisibility");
     EXPECT_EQ(page->sentScriptEvents().back().data, (Json{{"isHidden", true}}));
 
-    // A card's photo opens the browser; coming back from it keeps the list.
+    // A card's photo opens the browser; coming back from it keeps the list: the one appearance
+    // after the browser does not reload, the next one does.
     auto cells = findViewsOfClass<MyQuestionTableViewCell>();
     Ref<MyQuestionTableViewCell> withPhoto;
     for (auto& c : cells)
         if (c->data() && c->data()->pic_url) withPhoto = c;
     ASSERT_TRUE(withPhoto);
     tap(withPhoto->photoQuestionImgView);
-    runUntilIdle();
     ASSERT_EQ(list->photos.size(), 1u);
     EXPECT_FALSE(list->isRefresh);
-    // Whatever the earlier steps still have in flight lands before the count is taken.
-    advance(1);
-    runUntilIdle();
+    // The browser is fully on screen (the list has disappeared) before it is closed; its picture
+    // loads on another thread, its transition runs on the clock.
+    ASSERT_TRUE(runUntil([&] {
+        advance(0.1);
+        auto browser = list->presentedViewController();
+        return browser && !browser->isBeingPresented() && list->appearanceState() == UIViewController::Disappeared;
+    }));
     before = server.requests("/wenda/studentQuestionList").size();
     list->dismissViewControllerAnimated(false);
-    runUntilIdle();
-    list->viewWillAppear(false);
-    runUntilIdle();
-    EXPECT_EQ(server.requests("/wenda/studentQuestionList").size(), before);
+    ASSERT_TRUE(runUntil([&] { return list->appearanceState() == UIViewController::Appeared; }));
     EXPECT_TRUE(list->isRefresh);
+    // The next appearance reloads: one request in all, so the one after the browser sent none.
+    list->viewWillAppear(false);
+    ASSERT_TRUE(waitForRequests("/wenda/studentQuestionList", before + 1));
+    ASSERT_TRUE(runUntil([&] { return list->questionList.size() == 5; }));
+    advance(1);
+    runUntilIdle();
+    EXPECT_EQ(server.requests("/wenda/studentQuestionList").size(), before + 1);
 }
 
 TEST_F(QuestionListTest, AReplyToASupersededLoadIsDropped) {

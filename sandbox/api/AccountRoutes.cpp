@@ -13,6 +13,28 @@ SandboxReply accountReply(int code, const json& result, const std::string& messa
 }
 SandboxReply refused(int code, const std::string& message) { return accountReply(code, json::object(), message); }
 
+// The demo student's personal-centre summary: a profile to edit, a class running now, three orders to pay, news on
+// a question.
+const json kDemoProfile = {
+    {"user",
+     {{"nickname", "小明同学"},
+      {"realname", "王小明"},
+      {"sex", "1"},
+      {"birthday", "2008-09-01"},
+      {"location_addr", "北京市海淀区中关村大街1号"},
+      {"user_info_auth", {{"is_realname_edit", true}}},
+      {"have_been_used_invite_code", false},
+      {"study_info", {{"integral", "120"}, {"study_time", "36"}, {"study_subject", "3"}}},
+      {"video_course_info", {{"tag", "2门在学"}}},
+      {"course_info",
+       {{"tag", "3门课程"},
+        {"has_point", 1},
+        {"latest_course", {{"name", "高一物理力学专题"}, {"info", "直播中 19:00-20:30"}, {"is_living", 1}}}}},
+      {"wd_read_status", true},
+      {"user_account", {{"balance", "88.00"}, {"has_password", false}}}}},
+    {"order_tab", {{"t3", {{"count", 3}}}}},
+};
+
 const json kCountries = json::array({
     {{"text", "中国"}, {"code", "+86"}, {"pic", ""}, {"value", ""}},
     {{"text", "香港"}, {"code", "+852"}, {"pic", ""}, {"value", "00852"}},
@@ -87,8 +109,8 @@ std::string AccountRoutes::captchaPNG(const std::string& digits) {
 std::shared_ptr<AccountRoutes> AccountRoutes::install(SandboxServer& server) {
     auto self = std::make_shared<AccountRoutes>();
     self->accounts_ = {
-        {"1001", kDemoMobile, "小明", "abc123", {{"wechat", "wx-demo-openid"}}},
-        {"1002", "13900000000", "小红", "qwe456", {}},
+        {"1001", kDemoMobile, "小明", "abc123", {{"wechat", "wx-demo-openid"}}, kDemoProfile},
+        {"1002", "13900000000", "小红", "qwe456", {}, json::object()},
     };
     std::weak_ptr<AccountRoutes> weak = self;
     auto on = [&server, weak](const char* method, const char* path,
@@ -183,9 +205,35 @@ std::shared_ptr<AccountRoutes> AccountRoutes::install(SandboxServer& server) {
 
     on("POST", "/student_center/useInviteCode", [](AccountRoutes& a, const SandboxRequest& r) {
         std::lock_guard lock(a.mutex_);
-        if (!a.byToken(r.field("auth_token"))) return refused(0, "请先登录");
+        Account* account = a.byToken(r.field("auth_token"));
+        if (!account) return refused(0, "请先登录");
         if (!a.inviteCodes_.count(r.field("code"))) return refused(0, "邀请码无效");
+        json& user = account->profile["user"];
+        if (user.value("have_been_used_invite_code", false)) return refused(7001, "您已经使用过邀请码了");
+        user["have_been_used_invite_code"] = true;
         return accountReply(1, json::object(), "邀请码使用成功");
+    });
+
+    // The profile fields sent are kept (an avatar by its upload id); the reply is the whole user.
+    // A nickname naming the staff is refused, so a refusal can be seen.
+    on("POST", "/student_center/updateInfo", [](AccountRoutes& a, const SandboxRequest& r) {
+        std::lock_guard lock(a.mutex_);
+        auto sent = [&r](const char* key) {
+            return std::any_of(r.fields.begin(), r.fields.end(), [key](const auto& f) { return f.first == key; });
+        };
+        Account* account = a.byToken(r.field("auth_token"));
+        if (!account) return refused(0, "请先登录");
+        if (sent("nickname") && r.field("nickname").find("管理员") != std::string::npos)
+            return refused(0, "昵称不能包含“管理员”");
+        json& user = account->profile["user"];
+        for (const char* key : {"realname", "nickname", "birthday", "sex", "location_addr"})
+            if (sent(key)) user[key] = r.field(key);
+        if (sent("avatar_id"))
+            user["avatar_url"] = SandboxServer::withBase(std::string(SandboxServer::kBaseToken) + "/uploads/" +
+                                                             r.field("avatar_id") + ".jpg", r);
+        json reply{{"number", account->number}, {"name", account->name}, {"mobile", account->mobile}, {"avatar_url", ""}};
+        reply.update(user);
+        return accountReply(1, json{{"user", reply}}, "保存成功");
     });
 
     on("POST", "/resource/countryMobile", [](AccountRoutes&, const SandboxRequest&) {
@@ -217,9 +265,19 @@ std::shared_ptr<AccountRoutes> AccountRoutes::install(SandboxServer& server) {
         std::lock_guard lock(a.mutex_);
         Account* account = a.byToken(r.field("auth_token"));
         if (!account) return refused(0, "请先登录");
-        return accountReply(1, json{{"number", account->number}, {"name", account->name}, {"mobile", account->mobile},
-                             {"sns_list", snsList(*account)}},
-                     "");
+        json user{{"number", account->number}, {"name", account->name}, {"mobile", account->mobile}, {"avatar_url", ""}};
+        user.update(account->profile.value("user", json::object()));
+        json result{{"number", account->number}, {"name", account->name}, {"mobile", account->mobile},
+                    {"user", user}, {"sns_list", snsList(*account)}};
+        result["order_tab"] = account->profile.value("order_tab", json{{"t3", {{"count", 0}}}});
+        return accountReply(1, result, "");
+    });
+
+    // The session's token stops answering; the client goes on with a fresh anonymous one.
+    on("POST", "/auth/logout", [](AccountRoutes& a, const SandboxRequest& r) {
+        std::lock_guard lock(a.mutex_);
+        a.tokens_.erase(r.field("auth_token"));
+        return accountReply(1, json{{"auth_token", "anonymous-" + std::to_string(++a.issued_)}}, "");
     });
 
     on("POST", "/stat/share", [](AccountRoutes& a, const SandboxRequest& r) {
@@ -303,7 +361,9 @@ AccountRoutes::Account* AccountRoutes::bySns(const std::string& type, const std:
     return nullptr;
 }
 AccountRoutes::Account& AccountRoutes::create(const std::string& mobile) {
-    accounts_.push_back({std::to_string(2001 + accounts_.size()), mobile, "同学" + mobile.substr(mobile.size() - 4), "", {}});
+    // The demo's number for signing up gets the demo summary, so the tour's new student has one.
+    json profile = mobile == kDemoNewMobile ? kDemoProfile : json::object();
+    accounts_.push_back({std::to_string(2001 + accounts_.size()), mobile, "同学" + mobile.substr(mobile.size() - 4), "", {}, profile});
     return accounts_.back();
 }
 
@@ -335,6 +395,11 @@ std::vector<AccountRoutes::Login> AccountRoutes::logins() const {
 std::vector<nlohmann::json> AccountRoutes::shares() const {
     std::lock_guard lock(mutex_);
     return shares_;
+}
+void AccountRoutes::setProfile(const std::string& number, const nlohmann::json& profile) {
+    std::lock_guard lock(mutex_);
+    for (auto& a : accounts_)
+        if (a.number == number) a.profile = profile;
 }
 void AccountRoutes::addAccount(const Account& account) {
     std::lock_guard lock(mutex_);

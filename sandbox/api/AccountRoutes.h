@@ -25,6 +25,8 @@ public:
         std::string number, mobile, name, password;
         // Bound social accounts: sns_type ("sina", "wechat", "qq") → openid.
         std::map<std::string, std::string> sns;
+        // The personal centre's summary: "user" parts merged over the basic fields, "order_tab".
+        nlohmann::json profile = nlohmann::json::object();
     };
     struct Login {
         std::string number, authToken, imToken, name;
@@ -48,6 +50,8 @@ public:
     std::vector<Login> logins() const;
     std::vector<nlohmann::json> shares() const;
     void addAccount(const Account& account);
+    // Replaces the personal-centre summary of the account with that number.
+    void setProfile(const std::string& number, const nlohmann::json& profile);
     // The next successful sign-ins carry this login activity (empty url: none).
     void setLoginActivity(const std::string& url, const std::string& title);
     // Told of every issued IM token, so an IM service can accept it.

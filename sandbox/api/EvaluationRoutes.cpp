@@ -106,6 +106,40 @@ EvaluationRoutes::EvaluationRoutes(SandboxServer& server) : state_(std::make_sha
                 }
         return evaluationAnswer(1, info, "", r);
     });
+    // The purchase's teachers, each reviewed once this user has evaluated a lesson of theirs in it.
+    server.route("POST", "/comment/addTeacherCommentList", [state](const SandboxRequest& r) {
+        std::lock_guard lock(state->mutex);
+        const std::string purchase = r.field("purchase_id");
+        if (purchase.empty()) return evaluationAnswer(0, nlohmann::json::object(), "缺少订单号", r);
+        const auto purchases = state->data.value("purchases", nlohmann::json::object());
+        const auto info = purchases.contains(purchase) ? purchases[purchase] : purchases.value("*", nlohmann::json::object());
+        nlohmann::json teachers = nlohmann::json::array();
+        for (const auto& t : info.value("teacher_list", nlohmann::json::array())) {
+            const std::string number = t.value("number", "");
+            bool reviewed = t.value("reviewed", "0") == "1";
+            for (const auto& c : state->written[r.field("auth_token")])
+                reviewed = reviewed || (c.value("purchase_id", "") == purchase && c.value("teacher_number", "") == number);
+            teachers.push_back({{"reviewed", reviewed ? "1" : "0"},
+                                {"teacher_user_id", t.value("user_id", "")},
+                                {"user", {{"name", t.value("name", "")}, {"number", number}, {"avatar_url", t.value("avatar_url", "")}}}});
+        }
+        return evaluationAnswer(1, {{"comment_teacher_list", teachers}}, "", r);
+    });
+    // The older direct evaluation of a teacher: every choice and score in range, a text.
+    server.route("POST", "/teacher/postComment", [](const SandboxRequest& r) {
+        auto inRange = [&r](const char* field, long low, long high) {
+            const long v = std::atol(r.field(field).c_str());
+            return v >= low && v <= high;
+        };
+        if (r.field("teacher_number").empty() || r.field("teacher_course_id").empty())
+            return evaluationAnswer(0, nlohmann::json::object(), "请选择教学科目", r);
+        if (!inRange("teach_hours", 1, 5) || !inRange("face_type", 1, 3) || !inRange("lesson_way", 1, 8))
+            return evaluationAnswer(0, nlohmann::json::object(), "参数错误", r);
+        for (const char* score : {"desc_match", "teach_result", "service_attitude"})
+            if (!inRange(score, 1, 5)) return evaluationAnswer(0, nlohmann::json::object(), "请填写评分", r);
+        if (blankText(r.field("info"))) return evaluationAnswer(0, nlohmann::json::object(), "请输入评价信息", r);
+        return evaluationAnswer(1, nlohmann::json::object(), "评价成功", r);
+    });
     server.route("POST", "/comment/addComment", [state](const SandboxRequest& r) {
         std::lock_guard lock(state->mutex);
         const std::string purchase = r.field("purchase_id"), info = r.field("info"), serial = r.field("serial_number");

@@ -333,6 +333,16 @@ std::optional<long> OrderRoutes::settleVendorPay(const std::string& token, const
     return payStatus(token, purchase);
 }
 
+std::optional<long> OrderRoutes::settlePay(const std::string& token, const std::string& purchase, bool paid) {
+    {
+        std::lock_guard lock(state_->mutex);
+        auto* order = state_->find(token, purchase);
+        if (!order) return std::nullopt;
+        if (order->value("status", "") == "wait_for_pay") State::settle(*order, paid ? "pay_success" : "pay_failed");
+    }
+    return payStatus(token, purchase);
+}
+
 std::optional<long> OrderRoutes::payStatus(const std::string& token, const std::string& purchase) const {
     std::lock_guard lock(state_->mutex);
     auto* order = state_->find(token, purchase);

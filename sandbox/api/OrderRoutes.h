@@ -40,6 +40,9 @@ public:
     // (the default), "unpaid" (stays waiting; the confirm operation may settle it later) or
     // "failed". Answers the pay status as the pay server reports it, none for no such order.
     std::optional<long> settleVendorPay(const std::string& token, const std::string& purchase);
+    // A payment the pay service took itself (study coins, a card): a waiting order settles paid
+    // or failed. Answers the pay status, none for no such order.
+    std::optional<long> settlePay(const std::string& token, const std::string& purchase, bool paid);
     // 1 paid, 2 failed, 0 not (yet) paid; none for no such order.
     std::optional<long> payStatus(const std::string& token, const std::string& purchase) const;
     // Whether lightning booking was last turned on for the teacher; none until it was sent.

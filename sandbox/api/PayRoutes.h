@@ -9,7 +9,8 @@
 // orders (setOrders): "order/orderInfo" answers with the order, the user's bound card and the
 // two groups of pay methods; "pay/thirdPay" gives a vendor's pay order and settles the order as
 // its sample data says (OrderRoutes::settleVendorPay); "order/getPurchase" tells its pay status;
-// "pay/unionReturn" takes UnionPay's return. "system/notice" gives the service's notice.
+// "pay/unionReturn" takes UnionPay's return. "system/notice" gives the service's notice. The
+// password and study-coin routes are PayCashierRoutes'.
 
 #include <map>
 #include <memory>
@@ -18,6 +19,7 @@
 #include "sandbox/SandboxServer.h"
 
 class OrderRoutes;
+class PayCashierRoutes;
 
 class PayRoutes {
 public:
@@ -36,6 +38,8 @@ public:
 
     // The marketplace's orders the pay service pays (a copy sharing their state).
     void setOrders(const OrderRoutes& orders);
+    // The password and study-coin side (SMS codes, pay password, coin payments).
+    PayCashierRoutes& cashier() const;
     // The notice "system/notice" gives (empty: none).
     void setNotice(const std::string& content);
 

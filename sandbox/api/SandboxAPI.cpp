@@ -1,10 +1,14 @@
 #include "sandbox/api/SandboxAPI.h"
 
 #include "sandbox/api/ChatRoutes.h"
+#include "sandbox/api/ContactsRoutes.h"
 #include "sandbox/api/FindTeacherRoutes.h"
 #include "sandbox/api/LocationRoutes.h"
 
 #include "sandbox/api/ShellRoutes.h"
+#include "sandbox/api/FocusRoutes.h"
+#include "sandbox/api/ForumPersonalRoutes.h"
+#include "sandbox/api/MyTeacherRoutes.h"
 
 #include <nlohmann/json.hpp>
 
@@ -14,12 +18,14 @@
 #include "sandbox/api/VideoCourseRoutes.h"
 #include "sandbox/api/AccountRoutes.h"
 #include "sandbox/api/OrderRoutes.h"
+#include "sandbox/api/WalletRoutes.h"
 #include "sandbox/api/ScheduleRoutes.h"
 #include "sandbox/api/QaRoutes.h"
 #include "sandbox/api/HomeRoutes.h"
 #include "sandbox/api/EvaluationRoutes.h"
 #include "sandbox/api/SearchRoutes.h"
 #include "sandbox/api/ForumRoutes.h"
+#include "sandbox/api/LiveRoutes.h"
 
 namespace {
 
@@ -58,6 +64,7 @@ SandboxAPI::SandboxAPI(SandboxServer& server, std::string signingKey) {
     installLocationRoutes(server);
     installFindTeacherRoutes(server);
     installChatRoutes(server);
+    installContactsRoutes(server);
     auto tokens = tokens_;
     server.route("POST", "/auth/anonymous", [tokens](const SandboxRequest& r) {
         if (r.field("uuid").empty())
@@ -76,6 +83,9 @@ SandboxAPI::SandboxAPI(SandboxServer& server, std::string signingKey) {
     installVideoRoutes(server);
     installVideoCourseRoutes(server);
     accounts_ = AccountRoutes::install(server);
+    installFocusRoutes(server, accounts_);
+    live_ = LiveRoutes::install(server, accounts_);
+    myTeachers_ = MyTeacherRoutes::install(server, accounts_);
     server.use([signingKey](const SandboxRequest& r) -> std::optional<SandboxReply> {
         if (r.method != "POST" || !hasField(r, "signature")) return std::nullopt;
         if (r.field("signature") == expectedSignature(r, signingKey)) return std::nullopt;
@@ -86,10 +96,14 @@ SandboxAPI::SandboxAPI(SandboxServer& server, std::string signingKey) {
     web_ = std::make_shared<WebRoutes>(server);
     teacher_ = std::make_shared<TeacherRoutes>(server);
     course_ = std::make_shared<CourseRoutes>(server);
-    forum_ = ForumRoutes::install(server);
+    forum_ = ForumRoutes::install(server, [accounts = accounts_](const std::string& token) {
+        return accounts->userOfToken(token);
+    });
+    forumPersonal_ = ForumPersonalRoutes::install(server);
     OrderRoutes orders(server);  // its state lives in its routes
     pay_ = std::make_shared<PayRoutes>(server);
     pay_->setOrders(orders);
+    WalletRoutes::install(server, orders);
     (void)ScheduleRoutes(server);
     qa_ = QaRoutes::install(server);
     (void)EvaluationRoutes(server);  // so does this one's

@@ -16,6 +16,9 @@
 class AccountRoutes;
 class QaRoutes;
 class ForumRoutes;
+class LiveRoutes;
+class ForumPersonalRoutes;
+class MyTeacherRoutes;
 
 class SandboxAPI {
 public:
@@ -37,6 +40,10 @@ public:
     // The question-and-answer routes' state (replies received, the balance).
     const QaRoutes& qaRoutes() const { return *qa_; }
     ForumRoutes& forum() const { return *forum_; }
+    // The live routes' state (what the reminder poll answers).
+    LiveRoutes& live() const { return *live_; }
+    ForumPersonalRoutes& forumPersonal() const { return *forumPersonal_; }
+    MyTeacherRoutes& myTeachers() const { return *myTeachers_; }
 
 private:
     std::shared_ptr<std::atomic<int>> tokens_ = std::make_shared<std::atomic<int>>(0);
@@ -47,4 +54,7 @@ private:
     std::shared_ptr<PayRoutes> pay_;
     std::shared_ptr<QaRoutes> qa_;
     std::shared_ptr<ForumRoutes> forum_;
+    std::shared_ptr<LiveRoutes> live_;
+    std::shared_ptr<ForumPersonalRoutes> forumPersonal_;
+    std::shared_ptr<MyTeacherRoutes> myTeachers_;
 };

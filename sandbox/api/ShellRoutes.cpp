@@ -13,7 +13,7 @@ SandboxReply ok(const nlohmann::json& result = nlohmann::json::object()) {
 }  // namespace
 
 void installShellRoutes(SandboxServer& server) {
-    for (const char* path : {"/auth/logout", "/student_center/updateInfo", "/boot/setprefer",
+    for (const char* path : {"/boot/setprefer",
                              "/student_center/setPrefer", "/push/open"})
         server.route("POST", path, [](const SandboxRequest&) { return ok(); });
 

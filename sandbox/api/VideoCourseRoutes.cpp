@@ -1,7 +1,13 @@
 #include "sandbox/api/VideoCourseRoutes.h"
 
+#include <algorithm>
+#include <cstdlib>
 #include <fstream>
+#include <functional>
+#include <map>
 #include <memory>
+#include <mutex>
+#include <set>
 
 #include <nlohmann/json.hpp>
 
@@ -16,6 +22,64 @@ SandboxReply courseReply(const SandboxServer* server, int code, json result, con
         body.replace(at, token.size(), base);
     return SandboxReply::json(body);
 }
+// The play histories the server keeps, one list per signed-in user (by token), newest first.
+struct PlayHistories {
+    std::mutex lock;
+    std::map<std::string, json> byUser;
+};
+
+std::string historyNumberText(const json& v) {
+    if (v.is_string()) return v.get<std::string>();
+    if (v.is_number_integer()) return std::to_string(v.get<long long>());
+    return {};
+}
+
+json::iterator historyEntryOf(json& list, const std::string& number) {
+    return std::find_if(list.begin(), list.end(), [&](const json& e) {
+        return e.is_object() && historyNumberText(e.value("video_course_number", json())) == number;
+    });
+}
+
+// A change to the user's list: `change` gets the list and the array sent in "data".
+SandboxHandler historyChange(const std::shared_ptr<PlayHistories>& state, const SandboxServer* host,
+                             std::function<void(json& list, const json& sent)> change) {
+    return [state, host, change](const SandboxRequest& r) {
+        json sent = json::parse(r.field("data"), nullptr, false);
+        if (!sent.is_array()) return courseReply(host, 0, json::object(), "参数错误");
+        std::lock_guard<std::mutex> hold(state->lock);
+        json& list = state->byUser[r.field("auth_token")];
+        if (!list.is_array()) list = json::array();
+        change(list, sent);
+        return courseReply(host, 1, json::object());
+    };
+}
+
+void installPlayHistoryRoutes(SandboxServer& server) {
+    auto state = std::make_shared<PlayHistories>();
+    const SandboxServer* host = &server;
+    server.route("POST", "/video_history/getHistory", [state, host](const SandboxRequest& r) {
+        std::lock_guard<std::mutex> hold(state->lock);
+        auto it = state->byUser.find(r.field("auth_token"));
+        return courseReply(host, 1, it == state->byUser.end() ? json::array() : it->second);
+    });
+    server.route("POST", "/video_history/setHistory", historyChange(state, host, [](json& list, const json& sent) {
+        // Per course the record written last (by its update_time) is kept; the list is newest first.
+        auto written = [](const json& rec) { return std::atoll(historyNumberText(rec.value("update_time", json())).c_str()); };
+        for (auto& rec : sent) {
+            if (!rec.is_object()) continue;
+            const std::string number = historyNumberText(rec.value("video_course_number", json()));
+            if (number.empty()) continue;
+            auto old = historyEntryOf(list, number);
+            if (old == list.end()) list.push_back(rec);
+            else if (written(*old) <= written(rec)) *old = rec;
+        }
+        std::stable_sort(list.begin(), list.end(), [&](const json& a, const json& b) { return written(a) > written(b); });
+    }));
+    server.route("POST", "/video_history/delHistory", historyChange(state, host, [](json& list, const json& sent) {
+        for (auto& n : sent)
+            if (auto old = historyEntryOf(list, historyNumberText(n)); old != list.end()) list.erase(old);
+    }));
+}
 }  // namespace
 
 void installVideoCourseRoutes(SandboxServer& server) {
@@ -24,12 +88,69 @@ void installVideoCourseRoutes(SandboxServer& server) {
     *data = json::parse(file, nullptr, false);
     if (!data->is_object()) *data = json::object();
     const SandboxServer* host = &server;
+    installPlayHistoryRoutes(server);
 
-    server.route("POST", "/video_course/detail", [data, host](const SandboxRequest& r) {
+    // The channel's six blocks; a city without video courses gets them all empty.
+    server.route("POST", "/student_center/videoClass", [data, host](const SandboxRequest& r) {
+        const json empty = data->value("channel_empty_cities", json::array());
+        const std::string city = r.field("city_id");
+        for (auto& c : empty)
+            if (c.is_string() && c.get<std::string>() == city) return courseReply(host, 1, json::object());
+        return courseReply(host, 1, data->value("channel", json::object()));
+    });
+
+    // The free courses each signed-in user joined (by token).
+    struct Joined {
+        std::mutex lock;
+        std::map<std::string, std::set<std::string>> byUser;
+    };
+    auto joined = std::make_shared<Joined>();
+    server.route("POST", "/video_course/addFree", [data, host, joined](const SandboxRequest& r) {
+        const std::string token = r.field("auth_token"), number = r.field("number");
+        // Anonymous tokens come from auth/anonymous: nobody to join the course for.
+        if (token.empty() || token.rfind("anon-", 0) == 0) return courseReply(host, 0, json::object(), "请先登录");
+        const json courses = data->value("courses", json::object());
+        auto course = courses.find(number);
+        if (course == courses.end()) return courseReply(host, 0, json::object(), "课程不存在");
+        const json info = course->value("video_courses", json::object());
+        if (info.value("price", "0") != "0") return courseReply(host, 0, json::object(), "该课程需要购买");
+        std::lock_guard<std::mutex> hold(joined->lock);
+        joined->byUser[token].insert(number);
+        return courseReply(host, 1, json::object(), "加入成功");
+    });
+
+    // The free (type 1) and best-selling (type 2) rankings; another type has no list.
+    server.route("POST", "/video/videorank", [data, host](const SandboxRequest& r) {
+        const json ranks = data->value("rank", json::object());
+        auto rank = ranks.find(r.field("type"));
+        if (rank == ranks.end()) return courseReply(host, 0, json::object(), "排行类型错误");
+        return courseReply(host, 1, *rank);
+    });
+
+    // The signed-in student's bought courses, a page per cursor (1 = the first).
+    server.route("POST", "/order/studentVideoCourse", [data, host](const SandboxRequest& r) {
+        const std::string token = r.field("auth_token");
+        if (token.empty() || token.rfind("anon-", 0) == 0) return courseReply(host, 0, json::object(), "请先登录");
+        const json bought = data->value("bought", json::object());
+        const json all = bought.value("list", json::array());
+        const long size = std::max(1L, bought.value("page_size", 5L));
+        const long cursor = std::max(1L, std::atol(r.field("next_cursor").c_str()));
+        json page = json::array();
+        for (long i = (cursor - 1) * size; i < cursor * size && i < long(all.size()); ++i) page.push_back(all[size_t(i)]);
+        const bool more = cursor * size < long(all.size());
+        return courseReply(host, 1, {{"video_course_list", page}, {"has_more", more ? 1 : 0}, {"next_cursor", cursor + 1}});
+    });
+
+    server.route("POST", "/video_course/detail", [data, host, joined](const SandboxRequest& r) {
         const json courses = data->value("courses", json::object());
         auto course = courses.find(r.field("number"));
         if (course == courses.end()) return courseReply(host, 0, json::object(), "课程不存在");
         json result = course->value("flags", json::object());
+        {
+            std::lock_guard<std::mutex> hold(joined->lock);
+            auto mine = joined->byUser.find(r.field("auth_token"));
+            if (mine != joined->byUser.end() && mine->second.count(r.field("number"))) result["has_add_course"] = true;
+        }
         result["video_courses"] = course->value("video_courses", json::object());
         result["favorite_info"] = {{"favorite_status", false}};
         result["ads_info"] = json::array();

@@ -49,6 +49,8 @@ void welcomeIMSandboxStudent(IMSandboxService& im, const json& data, const std::
             if (party(m).first != 0) continue;
             const long groupId = g.value("id", 0L);
             im.addGroupMember(groupId, studentId, party(m).second);
+            for (const auto& a : g.value("admins", json::array()))
+                if (party(a).first == 0) im.addGroupAdmin(groupId, studentId, party(a).second);
             // The group's notice reaches the new member as the system secretary's command.
             if (!g.contains("notice") || !g["notice"].is_string()) continue;
             IMSandboxService::Message command;
@@ -67,17 +69,47 @@ void welcomeIMSandboxStudent(IMSandboxService& im, const json& data, const std::
 
 int loadIMSandboxData(IMSandboxService& im, const json& data, const std::string& base) {
     if (!data.is_object()) return -1;
-    for (const auto& a : data.value("accounts", json::array()))
+    for (const auto& a : data.value("accounts", json::array())) {
         im.addAccount({a.value("token", ""), a.value("id", 0L), a.value("role", 0L), a.value("name", ""),
                        withBase(a.value("avatar", ""), base)});
+        // "refuse": [code, text]: one-to-one sends to the account fail so.
+        if (const auto& refuse = a.value("refuse", json()); refuse.is_array() && refuse.size() == 2 &&
+                                                            refuse[0].is_number_integer() && refuse[1].is_string())
+            im.refuseSendsTo(a.value("id", 0L), a.value("role", 0L), refuse[0].get<long>(), refuse[1].get<std::string>());
+    }
     for (const auto& g : data.value("groups", json::array())) {
         IMSandboxService::Group group;
         group.id = g.value("id", 0L);
         group.name = g.value("name", "");
         std::tie(group.ownerId, group.ownerRole) = party(g.value("owner", json()));
+        group.avatar = withBase(g.value("avatar", ""), base);
+        if (g.contains("source") && g["source"].is_object()) group.source = json::parse(withBase(g["source"].dump(), base));
         for (const auto& m : g.value("members", json::array()))
             if (party(m).first != 0) group.members.push_back(party(m));
+        for (const auto& a : g.value("admins", json::array()))
+            if (party(a).first != 0) group.admins.push_back(party(a));
+        // "crowd": {"first": id, "role": r, "names": [...]}: one account and member per name, ids
+        // counting up from `first`; an empty name makes a member without an account (no name).
+        if (const auto& crowd = g.value("crowd", json()); crowd.is_object()) {
+            long id = crowd.value("first", 0L);
+            const long role = crowd.value("role", 2L);
+            for (const auto& name : crowd.value("names", json::array())) {
+                if (!name.is_string()) continue;
+                if (!name.get<std::string>().empty())
+                    im.addAccount({"crowd-" + std::to_string(id), id, role, name.get<std::string>(), ""});
+                group.members.push_back({id++, role});
+            }
+        }
         im.addGroup(group);
+        // "files": [{"name": …, "content": …, "from": [id, role]}]: the group's file area.
+        for (const auto& file : g.value("files", json::array()))
+            if (file.is_object()) {
+                const auto from = file.contains("from") ? party(file["from"]) : std::pair<long, long>{group.ownerId, group.ownerRole};
+                im.addGroupFile(group.id, from.first, from.second, file.value("name", ""), file.value("content", ""));
+            }
+        // Older notices first; "notice" is the latest.
+        for (const auto& text : g.value("notices", json::array()))
+            if (text.is_string()) im.addNotice(group.id, group.ownerId, group.ownerRole, text.get<std::string>());
         if (g.contains("notice") && g["notice"].is_string())
             im.addNotice(group.id, group.ownerId, group.ownerRole, g["notice"].get<std::string>());
     }

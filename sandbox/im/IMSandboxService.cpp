@@ -91,7 +91,31 @@ void IMSandboxService::addAccount(const Account& a) {
 
 void IMSandboxService::addNotice(long groupId, long userId, long userRole, const std::string& content) {
     std::lock_guard<std::mutex> lock(mutex_);
-    notices_.push_back({++nextId_, groupId, userId, userRole, content});
+    notices_.push_back({++nextId_, groupId, userId, userRole, content, stamp()});
+}
+
+long IMSandboxService::addGroupFile(long groupId, long userId, long userRole, const std::string& filename, const std::string& content) {
+    std::lock_guard<std::mutex> lock(mutex_);
+    const long storage = ++nextId_;
+    stored_[storage] = {content};
+    files_.push_back({++nextId_, groupId, storage, userId, userRole, filename, stamp()});
+    return files_.back().id;
+}
+
+void IMSandboxService::addGroupAdmin(long groupId, long userId, long userRole) {
+    std::lock_guard<std::mutex> lock(mutex_);
+    admins_.insert({groupId, {userId, userRole}});
+}
+
+json IMSandboxService::noticeJson(const Notice& n) const {
+    const Account* a = account(n.userId, n.userRole);
+    const std::time_t at = static_cast<std::time_t>(n.createAt);
+    std::tm local{};
+    localtime_r(&at, &local);
+    char date[32];
+    std::strftime(date, sizeof date, "%Y-%m-%d %H:%M", &local);
+    return {{"id", n.id},           {"content", n.content},       {"creator", a ? a->name : ""},
+            {"user_id", n.userId}, {"user_role", n.userRole}, {"create_date", n.createAt ? date : ""}};
 }
 
 void IMSandboxService::addGroupMember(long groupId, long userId, long userRole) {
@@ -130,6 +154,11 @@ long IMSandboxService::inject(Message m) {
 std::vector<IMSandboxService::Message> IMSandboxService::messages() const {
     std::lock_guard<std::mutex> lock(mutex_);
     return messages_;
+}
+
+void IMSandboxService::refuseSendsTo(long id, long role, long code, const std::string& msg) {
+    std::lock_guard<std::mutex> lock(mutex_);
+    refusingAccounts_[{id, role}] = {code, msg};
 }
 
 void IMSandboxService::refuseSends(int count, long code, const std::string& msg) {
@@ -201,6 +230,8 @@ json IMSandboxService::send(const Account& who, const std::map<std::string, std:
     m.ext = text(f, "ext");
     m.sign = text(f, "sign");
     m.createAt = stamp();
+    if (auto refusing = refusingAccounts_.find({m.receiver, m.receiverRole}); m.chat_t == 0 && refusing != refusingAccounts_.end())
+        return reply(refusing->second.first, refusing->second.second);
     // A resent message (same sign, same sender) is stored once.
     for (const auto& old : messages_)
         if (!m.sign.empty() && old.sign == m.sign && old.sender == m.sender)
@@ -309,7 +340,13 @@ json IMSandboxService::handleHTTP(const std::string& path, const SandboxRequest&
         if (!a) return reply(404, "用户不存在");
         return reply(0, "", userJson(*a));
     }
-    if (path == "dovant/setRemarkName") return reply(0, "", {{"remark_header", text(f, "remark_name").substr(0, 1)}});
+    if (path == "dovant/setRemarkName") {
+        // The header is the name's first character, whole (a Chinese one is three bytes).
+        const std::string name = text(f, "remark_name");
+        size_t end = name.empty() ? 0 : 1;
+        while (end < name.size() && (static_cast<unsigned char>(name[end]) & 0xC0) == 0x80) ++end;
+        return reply(0, "", {{"remark_header", name.substr(0, end)}});
+    }
     if (path.rfind("storage/", 0) == 0) return storeUpload(request);
     if (path.rfind("group/", 0) == 0 || path.find("Group") != std::string::npos || path == "dovant/quitGroup" ||
         path == "dovant/setMsgStatus" || path == "dovant/setPushStatus")
@@ -387,7 +424,7 @@ json IMSandboxService::groupProfileJson(const Group& g, const Account& who) {
     std::pair<long, long> me{who.id, who.role};
     bool owner = g.ownerId == who.id && g.ownerRole == who.role;
     auto settings = groupSettings_[{g.id, me}];
-    return {{"group_id", g.id},       {"group_name", g.name},       {"owner_id", g.ownerId},
+    return {{"group_id", g.id},       {"group_name", g.name},       {"avatar", g.avatar},       {"owner_id", g.ownerId},
             {"owner_role", g.ownerRole}, {"membercount", g.members.size()}, {"msg_status", settings.first},
             {"push_status", settings.second}, {"can_quit", owner ? 0 : 1}, {"can_dismiss", owner ? 1 : 0},
             {"is_admin", owner || admins_.count({g.id, me}) ? 1 : 0}, {"join_time", stamp()}};
@@ -398,17 +435,28 @@ json IMSandboxService::groupFileJson(const GroupFile& file, const Account& who) 
     std::string name = file.filename;
     auto dot = name.rfind('.');
     std::string type = dot == std::string::npos ? "" : name.substr(dot + 1);
+    const long size = it == stored_.end() ? 0 : static_cast<long>(it->second.content.size());
+    const Account* uploader = account(file.userId, file.userRole);
+    char sizeText[32];
+    if (size >= 1048576) std::snprintf(sizeText, sizeof sizeText, "%.2fM", static_cast<double>(size) / 1048576.0);
+    else std::snprintf(sizeText, sizeof sizeText, "%.2fK", static_cast<double>(size) / 1024.0);
+    const std::time_t at = static_cast<std::time_t>(file.createAt);
+    std::tm local{};
+    localtime_r(&at, &local);
+    char date[32];
+    std::strftime(date, sizeof date, "%Y-%m-%d %H:%M", &local);
+    const std::string from = uploader ? uploader->name : "";
     return {{"id", file.id},
             {"storage_id", file.storageId},
             {"user_id", file.userId},
             {"user_role", file.userRole},
-            {"filesize", it == stored_.end() ? 0 : static_cast<long>(it->second.content.size())},
-            {"user_name", who.name},
+            {"filesize", size},
+            {"user_name", from},
             {"file_url", server_.baseURL() + "/files/" + std::to_string(file.storageId)},
             {"file_type", type},
             {"filename", name},
-            {"info", ""},
-            {"create_time", ""},
+            {"info", std::string(sizeText) + " 来自" + from},
+            {"create_time", file.createAt ? date : ""},
             {"show_delete", file.userId == who.id && file.userRole == who.role ? 1 : 0},
             {"support_preview", type == "pdf" ? 1 : 0}};
 }
@@ -437,9 +485,17 @@ json IMSandboxService::groupCall(const std::string& path, const Account& who, co
     if (path == "dovant/getGroupProfile2") {
         json members = json::array();
         for (const auto& m : g->members) members.push_back(userJsonOf(m));
-        return reply(0, "", {{"group_id", gid}, {"group_name", g->name}, {"user_number", g->ownerId}, {"user_role", g->ownerRole},
-                             {"membercount", g->members.size()}, {"msg_status", settings.first}, {"is_admin", admin ? 1 : 0},
-                             {"member_list", members}});
+        json detail = {{"group_id", gid}, {"group_name", g->name}, {"user_number", g->ownerId}, {"user_role", g->ownerRole},
+                       {"avatar", g->avatar}, {"membercount", g->members.size()}, {"msg_status", settings.first},
+                       {"is_admin", admin ? 1 : 0}, {"member_list", members}};
+        // The latest notice of the group, and the course it was made for.
+        for (auto it = notices_.rbegin(); it != notices_.rend(); ++it)
+            if (it->groupId == gid) {
+                detail["notice"] = noticeJson(*it);
+                break;
+            }
+        if (g->source.is_object()) detail["group_source"] = g->source;
+        return reply(0, "", detail);
     }
     if (path == "dovant/getGroupMembers") {
         long page = std::max(1L, num(f, "page")), size = std::max(1L, num(f, "page_size"));
@@ -490,9 +546,7 @@ json IMSandboxService::groupCall(const std::string& path, const Account& who, co
                 more = true;
                 break;
             }
-            const Account* a = account(it->userId, it->userRole);
-            list.push_back({{"id", it->id}, {"content", it->content}, {"creator", a ? a->name : ""},
-                            {"user_id", it->userId}, {"user_role", it->userRole}, {"create_date", ""}});
+            list.push_back(noticeJson(*it));
         }
         return reply(0, "", {{"is_admin", admin}, {"notice_list", list}, {"has_more", more}});
     }
@@ -506,7 +560,7 @@ json IMSandboxService::groupCall(const std::string& path, const Account& who, co
     if (path == "group/addFile") {
         long storage = num(f, "storage_id");
         if (!stored_.count(storage)) return reply(20404, "文件不存在");
-        files_.push_back({++nextId_, gid, storage, who.id, who.role, text(f, "filename")});
+        files_.push_back({++nextId_, gid, storage, who.id, who.role, text(f, "filename"), stamp()});
         return reply(0, "", {{"file", groupFileJson(files_.back(), who)}});
     }
     if (path == "group/previewFile" || path == "group/deleteFile") {
@@ -531,7 +585,7 @@ json IMSandboxService::groupCall(const std::string& path, const Account& who, co
         return reply(0, "");
     }
     if (path == "dovant/createGroupNotice") {
-        notices_.push_back({++nextId_, gid, who.id, who.role, text(f, "content")});
+        notices_.push_back({++nextId_, gid, who.id, who.role, text(f, "content"), stamp()});
         return reply(0, "");
     }
     if (path == "dovant/removeGroupNotice") {

@@ -41,18 +41,25 @@ public:
         long ownerId = 0, ownerRole = 0;
         std::vector<std::pair<long, long>> members;  // the owner included, in joining order
         std::vector<std::pair<long, long>> admins;   // besides the owner
+        std::string avatar;
+        nlohmann::json source;  // the course it was made for ("group_source"), null for none
     };
     // A group whose members may then use it; only members see or change it.
     void addGroup(const Group& group);
     std::optional<Group> group(long id) const;
     // A member joins a group (nothing when the group is unknown or the member is in it).
     void addGroupMember(long groupId, long userId, long userRole);
+    // A member becomes an admin of the group (besides the owner).
+    void addGroupAdmin(long groupId, long userId, long userRole);
     // A notice of the group, as its member published it.
     void addNotice(long groupId, long userId, long userRole, const std::string& content);
     struct GroupFile {
         long id = 0, groupId = 0, storageId = 0, userId = 0, userRole = 0;
         std::string filename;
+        long createAt = 0;
     };
+    // A file in a group's file area, as its member added it; its id.
+    long addGroupFile(long groupId, long userId, long userRole, const std::string& filename, const std::string& content);
     // A contact of `ownerId`: listed in the reply of dovant/getMyContacts by its role.
     void addContact(long ownerId, long ownerRole, long contactId, long contactRole);
     // A message made on the server's side (a command of the system secretary, say).
@@ -60,6 +67,8 @@ public:
     std::vector<Message> messages() const;
     // The next `count` sends are refused with this code and message.
     void refuseSends(int count, long code, const std::string& msg);
+    // Every one-to-one send to this account is refused with this code and message.
+    void refuseSendsTo(long id, long role, long code, const std::string& msg);
     // The time the server stamps on messages (seconds since 1970).
     void setNow(long seconds);
     // The stamps follow the wall clock from now on (the standalone server).
@@ -91,7 +100,9 @@ private:
     struct Notice {
         long id = 0, groupId = 0, userId = 0, userRole = 0;
         std::string content;
+        long createAt = 0;
     };
+    nlohmann::json noticeJson(const Notice& notice) const;
     struct Stored {
         std::string content;
     };
@@ -114,6 +125,7 @@ private:
     bool realClock_ = false;
     long stamp() const;
     int refuse_ = 0;
+    std::map<std::pair<long, long>, std::pair<long, std::string>> refusingAccounts_;
     long refuseCode_ = 0;
     std::string refuseMsg_;
 };

@@ -9,6 +9,7 @@
 #include "chat/cells/VXAudioChatCell.h"
 #include "chat/cells/VXEmojiChatCell.h"
 #include "chat/cells/VXImageChatCell.h"
+#include "chat/cells/VXTextChatCell.h"
 #include "chat/files/VXChatFileCacheManager.h"
 #include "chat/input/more/VXChatInputMoreViewController.h"
 #include "chat/list/VXChatLoadMoreHeadView.h"
@@ -16,9 +17,11 @@
 #include "im/core/Service/VXIMManager.h"
 #include "im/core/Storage/IMDatabase.h"
 #include "network/core/SignatureTool.h"
+#include "routing/BaseWebViewController.h"
 #include "network/testing/SandboxEnvironment.h"
 #include "platform/foundation/NSData.h"
 #include "platform/foundation/Settings.h"
+#include "platform/uikit/NSLayoutManager.h"
 #include "platform/uikit/UIImage.h"
 #include "platform/uikit/testing/TextTyping.h"
 #include "platform/uikit/testing/UIKitTest.h"
@@ -26,56 +29,17 @@
 #include "sandbox/api/SandboxAPI.h"
 #include "sandbox/im/IMSandboxService.h"
 #include "teacher/TeacherDetailsAViewController.h"
+#include "tests/IMScreenTest.h"
 #include "ui/base/BaseNavigationController.h"
 #include "ui/base/ScreenKeys.h"
 
 namespace {
 
-// The student 1001 in a shown navigation stack, logged in to the marketplace sandbox and to the
-// IM service of a second sandbox server, where 王老师 (880001) is a teacher account too.
-class ChatScreenTest : public UIKitTest {
+class ChatScreenTest : public IMScreenTest {
 protected:
     void SetUp() override {
         UIKitTest::SetUp();
-        ASSERT_GT(server.start(), 0);
-        api = std::make_unique<SandboxAPI>(server, SignatureTool::applicationSigningKey());
-        SandboxPictures::serve(server);
-        useSandboxEnvironment(server);
-        ASSERT_GT(imServer.start(), 0);
-        ASSERT_GT(imServer.startWebSocket(), 0);
-        Settings::shared()->set("im.loginTokenWord", "chat-word");
-        im = std::make_unique<IMSandboxService>(imServer, "chat-word");
-        Settings::shared()->set("im.apiBaseURL.test", imServer.baseURL());
-        Settings::shared()->set("im.socketURL.test", imServer.webSocketURL());
-        im->addAccount({"im-student", 1001, 2, "小明", ""});
-        im->addAccount({"im-teacher", 880001, 0, "王老师", ""});
-        registerAllScreens();
-        UserDefaultTool::shareInstance()->fillInfoToken("tok-s", "im-student", false, Json{{"number", "1001"}});
-        auto manager = VXIMManager::shareInstance();
-        manager->setDebugMode(0);
-        manager->loginWithOauthToken("im-student", 1001, "小明", "", 2);
-        ASSERT_TRUE(runUntil([&] { return manager->imService->imEngine() && manager->imService->imEngine()->isEngineActive(); }));
-        root = make<BaseViewController>();
-        nav = make<BaseNavigationController>(std::static_pointer_cast<UIViewController>(root));
-        showWindow(nav);
-    }
-    void TearDown() override {
-        while (nav && nav->viewControllers().size() > 1) nav->popViewControllerAnimated(false);
-        nav.reset();
-        root.reset();
-        runUntilIdle();
-        VXIMManager::shareInstance()->logout();
-        auto service = VXIMManager::shareInstance()->imService;
-        for (auto q : {service->readOperationQueue(), service->writeOperationQueue(), service->sendMessageOperationQueue(),
-                       service->receiveMessageOperationQueue(), service->syncContactsOperationQueue()})
-            q->waitUntilAllOperationsAreFinished();
-        runUntilIdle();
-        Singletons::resetAll();
-        imServer.stop();
-        server.stop();
-        im.reset();
-        IMDatabase::closeAll();
-        UIKitTest::TearDown();
+        setUpIM("chat-word", false);
     }
 
     // 王老师's page, then its 咨询 button, as the student taps them.
@@ -96,26 +60,12 @@ protected:
             if (m.receiver == receiver) out.push_back(m);
         return out;
     }
-    // The service tells the clients to pull; a pull already under way may miss the news, so it
-    // is told again while the list waits.
-    bool deliver(const std::function<bool()>& arrived) {
-        for (int i = 0; i < 4; ++i) {
-            imServer.webSocketBroadcast(R"({"message_type":"message_new"})");
-            if (runUntil(arrived, 5)) return true;
-        }
-        return false;
-    }
     static bool listShows(const Ref<ChatViewController>& chat, const std::string& text) {
         for (const auto& row : chat->vxChatVC->messageList)
             if (row.message && IMMessage_ViewModel::content(row.message).value_or("") == text) return true;
         return false;
     }
 
-    SandboxServer server, imServer;
-    std::unique_ptr<SandboxAPI> api;
-    std::unique_ptr<IMSandboxService> im;
-    Ref<BaseViewController> root;
-    Ref<BaseNavigationController> nav;
 };
 
 TEST_F(ChatScreenTest, TheTeacherPageConsultOpensTheChatThatSendsAndReceives) {
@@ -349,6 +299,70 @@ TEST_F(ChatScreenTest, AGroupChatShowsTheGroupsHistoryAndSendsToTheGroup) {
     TextTyping::type(*input, "老师好\n");
     ASSERT_TRUE(runUntil([&] { return sentTo(5001).size() == 2; }));
     EXPECT_EQ(sentTo(5001)[1].chat_t, 1);
+}
+
+}  // namespace
+
+namespace {
+
+// A send the server refuses fails its row with the retry button and shows the server's text as
+// a toast; only codes other than 510007 and 510008 also raise the error HUD.
+TEST_F(ChatScreenTest, RefusedSendsFailTheirRowAndOnlyOtherCodesRaiseTheErrorHUD) {
+    auto chat = consultFromTeacherPage();
+    ASSERT_TRUE(chat);
+    auto input = chat->vxChatVC->inputController->inputTextView;
+    struct Case {
+        long code;
+        std::string text;
+        size_t shownTimes;  // the toast, and the HUD too
+    } cases[] = {{510007, "对方已设置拒收消息", 1}, {510008, "消息含有违禁内容，发送失败", 1}, {20001, "服务繁忙", 2}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.code);
+        im->refuseSendsTo(880001, 0, c.code, c.text);
+        tap(input);
+        TextTyping::type(*input, "第" + std::to_string(c.code) + "条\n");
+        Ref<IMMessage> sent;
+        ASSERT_TRUE(runUntil([&] {
+            for (const auto& row : chat->vxChatVC->messageList)
+                if (row.message && IMMessage_ViewModel::content(row.message) == "第" + std::to_string(c.code) + "条") sent = row.message;
+            return sent && sent->status == 3;
+        }));
+        runUntilIdle();
+        size_t shown = 0;
+        for (const auto& w : windows())
+            for (const auto& v : visibleViews(w.window))
+                if (auto label = std::dynamic_pointer_cast<UILabel>(v); label && label->text() == c.text) ++shown;
+        EXPECT_EQ(shown, c.shownTimes);
+        EXPECT_TRUE(findViewByAccessibilityId("chat.retry"));
+        advance(3);  // toast and HUD go
+    }
+}
+
+// A web address in a teacher's text opens as a web page from the list, pushed on the chat.
+TEST_F(ChatScreenTest, AWebAddressInAReceivedTextOpensItsPage) {
+    auto chat = consultFromTeacherPage();
+    ASSERT_TRUE(chat);
+    IMSandboxService::Message text;
+    text.sender = 880001;
+    text.receiver = 1001;
+    text.receiverRole = 2;
+    text.body = R"({"type":0,"content":"资料 http://127.0.0.1:9/pages/guide.html 请看"})";
+    text.sign = "link-1";
+    im->inject(text);
+    ASSERT_TRUE(deliver([&] { return listShows(chat, "资料 http://127.0.0.1:9/pages/guide.html 请看"); }));
+    runUntilIdle();
+    Ref<VXTextChatCell> cell;
+    for (const auto& c : findViewsOfClass<VXTextChatCell>())
+        if (c->displayTextView->text().find("guide.html") != std::string::npos) cell = c;
+    ASSERT_TRUE(cell);
+    auto view = cell->displayTextView;
+    CGRect box = view->layoutManager()->boundingRectForCharacterAtIndex(8);
+    tapAt(view->convertPoint(CGPoint{CGRectGetMidX(box) + view->textContainerInset.left + UITextView::kLineFragmentPadding,
+                                     CGRectGetMidY(box) + view->textContainerInset.top}, nullptr));
+    ASSERT_TRUE(runUntil([&] { return nav->topViewController() != chat; }));
+    auto page = std::dynamic_pointer_cast<BaseWebViewController>(nav->topViewController());
+    ASSERT_TRUE(page);
+    EXPECT_EQ(page->url(), "http://127.0.0.1:9/pages/guide.html");
 }
 
 }  // namespace

@@ -4,7 +4,7 @@
 // registers the maker through the key and callers make the screen through it, so neither can
 // use another argument list:
 //
-//   kSelectCityViewController.registerMaker([](Weak<HomeViewController> parent) -> Ref<UIViewController> { ... });
+//   kSelectCityViewController.registerMaker([](Weak<UIViewController> parent) -> Ref<UIViewController> { ... });
 //   pushScreen(kSelectCityViewController.make(self<HomeViewController>()));
 //
 // Every key is declared once in ui/base/ScreenKeys.h; a screen not built yet logs and shows

@@ -21,7 +21,6 @@
 #include "ui/base/ScreenKey.h"
 
 class FilterItem;
-class HomeViewController;
 class LbsSelectAddressSaveDelegate;
 class NearTeacherViewController;
 class SubjectModel;
@@ -30,6 +29,8 @@ class TeacherDetailCourseListModel;
 class TeacherModel;
 class UINavigationController;
 class UIView;
+class VXChatInfo;
+class UserModel;
 
 namespace ScreenArgs {
 
@@ -61,7 +62,7 @@ struct NewCommentProperties {
 #define QUORVEL_SCREEN_KEYS(KEY)                                                                                   \
     /* web pages */                                                                                                \
     KEY(BaseWebViewController, "routing", true, ScreenArgs::Text, ScreenArgs::Text, bool) /* url, name, hideBackgroundTitle */ \
-    KEY(OnlineWebViewController, "live", false, ScreenArgs::Text) /* url */                                        \
+    KEY(OnlineWebViewController, "live", true, ScreenArgs::Text) /* url */                                        \
     KEY(AnswerDetailWebViewController, "qa", true, ScreenArgs::Text, ScreenArgs::Text, ScreenArgs::Text) /* url, teacherNum, quesitonId */ \
     KEY(QuestionWebViewController, "qa", true, ScreenArgs::Text) /* url */                                         \
     KEY(AskQuestionViewController, "qa", true)                                                                     \
@@ -108,7 +109,7 @@ struct NewCommentProperties {
     KEY(BuyOne2OneLessonViewController, "order", true, Ref<TeacherDetailCourseListModel>, long) /* group, row */   \
     KEY(ReserveCourseSelectDateViewController, "schedule", true, ScreenArgs::Text, long) /* purchase_id, state */    \
     /* location and maps */                                                                                        \
-    KEY(SelectCityViewController, "location", true, Weak<HomeViewController>) /* parent */                         \
+    KEY(SelectCityViewController, "location", true, Weak<UIViewController>) /* parent */                           \
     KEY(NearTeacherViewController, "location", true, bool) /* isHideLocate */                                      \
     /* destination, address, isFromTeacherDetail: by the coordinate when both parts are above 0 */                 \
     KEY(VXMapViewController, "location", true, CLLocationCoordinate2D, std::string, bool)                          \
@@ -135,33 +136,47 @@ struct NewCommentProperties {
     KEY(ChatViewController, "chat", true, int64_t, int64_t, int64_t) /* userId, userRole, groupId */              \
     /* initWithName:avatarUrl:number:call_type:greenChannel:, then chatBlock */                                    \
     KEY(ThreeSideCallViewController, "chat", true, ScreenArgs::Text, ScreenArgs::Text, ScreenArgs::Text, unsigned long, bool, ScreenArgs::ChatWith) \
-    KEY(MessageTableViewController, "chat", false)                                                                 \
-    KEY(ContactViewController, "contacts", false)                                                                  \
+    KEY(MessageTableViewController, "contacts", true)                                                              \
+    KEY(ContactViewController, "contacts", true)                                                                   \
+    KEY(MyContactorsDetailViewController, "contacts", true, Ref<VXChatInfo>) /* its vxChatInfo */                   \
+    KEY(GroupDetailViewController, "contacts", true, std::string) /* the group id as decimal text */              \
+    KEY(CustomerServiceViewController, "contacts", true)                                                           \
+    KEY(LastestContactViewController, "contacts", true)                                                            \
+    KEY(ContanctorBlackListViewController, "contacts", true) /* the privacy page's 黑名单 */                         \
+    KEY(MyGroupViewController, "contacts", true)                                                                   \
     /* schedule */                                                                                                 \
     KEY(MyScheduleViewController, "schedule", true, ScreenArgs::ScheduleStart) /* setInitTypeIndex:groupIndex: */ \
     /* Not a screen: the maker shows the lesson card in the view (the whole window when none) with */              \
     /* scheduleId and parentViewController set, and returns nothing. */                                            \
     KEY(SysScheduleContentView, "schedule", true, Ref<UIView>, ScreenArgs::Text, Ref<UIViewController>)           \
     /* wallet and personal centre */                                                                               \
-    KEY(MyAccountViewController, "wallet", false)                                                                  \
-    KEY(MyCouponViewController, "wallet", false, unsigned long) /* type */                                         \
+    KEY(MyAccountViewController, "wallet", true)                                                                   \
+    KEY(MyCouponViewController, "wallet", true, unsigned long)  /* type */                                         \
     KEY(MyCreditViewController, "wallet", false)                                                                   \
+    KEY(MyTeacherViewController, "me", true)                                                                       \
     KEY(MyTeacherDetailViewController, "me", false, ScreenArgs::Text) /* teacher_number */                         \
     KEY(FeedBackViewController, "me", true)                                                                        \
     KEY(AboutViewController, "me", false, long) /* type */                                                         \
     KEY(MyIntegarelListViewController, "me", false, bool) /* has_checkin */                                        \
+    KEY(MyInfoViewController, "me", true, Ref<UserModel>, Json) /* userModel, snsDic */                           \
+    KEY(MySettingViewController, "me", true, ScreenArgs::Text, Json) /* mobileNum, snsDic */                      \
+    KEY(MyCollectionViewController, "me", false)                                                                   \
+    KEY(MyAttentionAndFansViewController, "me", true, long) /* selfType */                                         \
+    KEY(NotificationSettingViewController, "me", false)                                                            \
+    KEY(PrivacyViewController, "me", false)                                                                        \
+    KEY(SetPasswordViewController, "wallet", true, long, ScreenArgs::Text) /* action, mobileNum */                 \
     /* forum */                                                                                                    \
     KEY(MyBBSViewController, "forum", true, bool)                                                                  \
-    KEY(MyAtAndFansNoScreenedViewController, "forum", false, ScreenArgs::Text, ScreenArgs::Text, long) /* userNumber, userRole, type */ \
+    KEY(MyAtAndFansNoScreenedViewController, "me", true, ScreenArgs::Text, ScreenArgs::Text, long) /* userNumber, userRole, type */ \
     /* live and video */                                                                                           \
-    KEY(BellVideoCoursesViewController, "live", false, ScreenArgs::Text) /* name */                                \
-    KEY(QVLTodayLiveViewController, "live", false, unsigned long) /* initWithPriceType: */                         \
-    KEY(VXLiveHallViewController, "live", false)                                                                   \
+    KEY(BellVideoCoursesViewController, "live", true, ScreenArgs::Text) /* name */                                \
+    KEY(QVLTodayLiveViewController, "live", true, unsigned long) /* initWithPriceType: */                         \
+    KEY(VXLiveHallViewController, "live", true)                                                                   \
     KEY(LivePlayBackViewController, "live", false, ScreenArgs::Text) /* initWithVideoCourseNum: */                 \
     KEY(VideoCourseViewController, "video", true, ScreenArgs::Text) /* initWithVideoCourseId: */                  \
-    KEY(QVLVideoChannelViewController, "video", false)                                                             \
-    KEY(QVLHotVideoCourseViewController, "video", false, unsigned long) /* type */                                 \
-    KEY(MyVideoClassListViewController, "video", false)                                                            \
+    KEY(QVLVideoChannelViewController, "video", true)                                                              \
+    KEY(QVLHotVideoCourseViewController, "video", true, unsigned long) /* type */                                  \
+    KEY(MyVideoClassListViewController, "video", true)                                                             \
     KEY(AllVideoCourseViewController, "video", false, std::string, std::string, bool) /* teacher number, source, isTwoType */ \
     KEY(VXCacheVideoViewController, "video", true) /* the offline cache tab */                                   \
     KEY(CacheSettingViewController, "video", true)                                                                 \

@@ -1,25 +1,35 @@
 #pragma once
 // A row of the settings pages: a title at the left, an optional icon before it, a grey
-// 12-point text at the right before the forward arrow, and a line at the bottom.
+// 12-point text that ends 15 points before the forward arrow, and a separator at the bottom.
+// The texts come from `data` at every layout pass, so a reused row shows its new values.
 
 #include <string>
 
 #include "platform/foundation/Json.h"
 #include "platform/uikit/UIImageView.h"
 #include "platform/uikit/UILabel.h"
-#include "platform/uikit/UITableViewCell.h"
+#include "ui/base/BaseTableViewCell.h"
 
-class MySettingTableViewCell : public UITableViewCell {
+class MySettingTableViewCell : public BaseTableViewCell {
 public:
-    using UITableViewCell::UITableViewCell;
-    void didInit() override;
+    using BaseTableViewCell::BaseTableViewCell;
+    void setUpView() override;
     void layoutSubviews() override;
 
-    // {"name": title, "subText": the text at the right, "imgName": an icon or ""}.
+    // {"name": title, "subText": the text at the right, "imgName": an icon or ""}; either may be
+    // missing.
+    const Json& data() const { return data_; }
     void setData(const Json& data);
     void setTitleColor(const Ref<UIColor>& color, const Ref<UIFont>& font);
+    void setInfoLabelTextColor(const Ref<UIColor>& color);
 
+    bool isNeedLine = false;
+    bool isHideArrow = false;
+
+    Ref<UIView> backView;
     Ref<UIImageView> iconView, arrowView;
-    Ref<UILabel> nameLabel, subTextLabel;
-    Ref<UIView> bottomLine;
+    Ref<UILabel> nameLabel, subTextLabel, bottomLine;
+
+private:
+    Json data_ = Json::object();
 };

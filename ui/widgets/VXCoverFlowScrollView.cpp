@@ -115,7 +115,7 @@ Ref<VXCoverCell> VXCoverFlowScrollView::insertCoverViewAtIndex(long index, CGRec
 Ref<VXCoverViewWrapper> VXCoverFlowScrollView::addNewCoverViewOnRight(CGFloat x, long index) {
     auto parent = parentView.lock();
     if (!parent || index < 0 || index >= coverCount()) return nullptr;
-    auto cover = insertCoverViewAtIndex(index, CGRect{{x, vertMargin}, parent->coverSize()});
+    auto cover = insertCoverViewAtIndex(index, CGRect{{x, coverTopEdge.value_or(vertMargin)}, parent->coverSize()});
     if (!cover) return nullptr;
     auto wrapper = make<VXCoverViewWrapper>(cover, index);
     coverViewWrappers.push_back(wrapper);
@@ -126,7 +126,7 @@ Ref<VXCoverViewWrapper> VXCoverFlowScrollView::addNewCoverViewOnLeft(CGFloat x, 
     auto parent = parentView.lock();
     if (!parent || index < 0 || index >= coverCount()) return nullptr;
     CGSize size = parent->coverSize();
-    auto cover = insertCoverViewAtIndex(index, CGRect{{x - size.width, vertMargin}, size});
+    auto cover = insertCoverViewAtIndex(index, CGRect{{x - size.width, coverTopEdge.value_or(vertMargin)}, size});
     if (!cover) return nullptr;
     auto wrapper = make<VXCoverViewWrapper>(cover, index);
     coverViewWrappers.insert(coverViewWrappers.begin(), wrapper);

@@ -2,6 +2,7 @@
 // The scrolling surface of the cover flow: it tiles covers over the visible stretch of its
 // container, drops those that leave it and sets every visible cover's transform on each layout.
 
+#include <optional>
 #include <vector>
 
 #include "platform/uikit/UIScrollView.h"
@@ -18,6 +19,8 @@ public:
     Ref<UIView> coverContainerView;
     // Inset of cover 0 from the content's left edge, and of every cover from the top.
     CGFloat horzMargin = 0, vertMargin = 0;
+    // Where covers' top edges stand; unset: at vertMargin, centred in the height.
+    std::optional<CGFloat> coverTopEdge;
     // The visible covers, left to right, with consecutive indices.
     std::vector<Ref<VXCoverViewWrapper>> coverViewWrappers;
 

@@ -1,30 +1,74 @@
 #pragma once
-// The student's videos page, as far as it hosts the offline cache tab: the tab's page as a
-// child, the edit button that drives its edit mode, and the tab's own exit from edit mode.
+// The student's videos: three tabs side by side under a tab header, the bought courses, the
+// study record and the offline cache, with one edit button that drives the edit mode of the
+// last two; back leaves a run of these pages and video channels in one step.
 
 #include "platform/uikit/UIButton.h"
+#include "platform/uikit/UIScrollView.h"
 #include "ui/base/BaseViewController.h"
 #include "video/cache/VXCacheVideoViewController.h"
 
-class VXMyVideoClassViewController : public BaseViewController, public VXCacheVideoViewControllerDelegate {
+class VXPlayHistoryViewController;
+class VXVideoClassListViewController;
+class VXPlayHistoryHeaderView;
+
+class VXPlayHistoryHeaderViewDelegate {
+public:
+    virtual ~VXPlayHistoryHeaderViewDelegate() = default;
+    virtual void VXPlayHistoryHeaderView_selectedIndex(const Ref<VXPlayHistoryHeaderView>& header, long index) = 0;
+};
+
+class VXPlayHistoryHeaderView : public UIView {
+public:
+    static constexpr long kFirstTag = 20152479;
+    using UIView::UIView;
+    void didInit() override;
+    void layoutSubviews() override;
+    Weak<VXPlayHistoryHeaderViewDelegate> delegate;
+    long selectedIndex() const { return selectedIndex_; }
+    void setSelectedIndex(long index);
+    void buttonAction(const Ref<NSObject>& sender);
+    Ref<UIButton> currentButton() const;
+
+    Ref<UIButton> button1, button2, button3;
+    Ref<UIView> slideView, bottomLine;
+
+private:
+    void placeSlide();
+    long selectedIndex_ = -1;
+};
+
+class VXMyVideoClassViewController : public BaseViewController,
+                                     public UIScrollViewDelegate,
+                                     public VXPlayHistoryHeaderViewDelegate,
+                                     public VXCacheVideoViewControllerDelegate {
 public:
     static constexpr long kCacheTab = 2;
     void viewDidLoad() override;
     void requestServer() override {}
+    void backAction(const Ref<NSObject>& sender) override;
 
-    // The tab shown first; read once, when the view loads.
+    // Both read once, when the view loads.
     long selectIndex = -1;
     void setSelectIndex(long index) { selectIndex = index; }
+    bool showHistory = false;
+    void setShowHistory(bool show) { showHistory = show; }
     bool isEdit = false;
     void setIsEdit(bool edit);
 
+    Ref<VXPlayHistoryHeaderView> headerView;
+    Ref<UIScrollView> scrollView;
+    Ref<VXVideoClassListViewController> classListViewController;
+    Ref<VXPlayHistoryViewController> historyViewController;
     Ref<VXCacheVideoViewController> cacheViewController;
     Ref<UIButton> editButton;
 
     void editButtonAction();
+    void VXPlayHistoryHeaderView_selectedIndex(const Ref<VXPlayHistoryHeaderView>& header, long index) override;
     void VXPlayHistoryViewControllerEditStateChange(const Ref<UIViewController>& page) override;
 
 private:
-    void selectCacheTab();
+    void showEditButtonCurrectState();
     void showEditButtonState();
+    void showTabState(bool edit, bool empty);
 };

@@ -1,6 +1,7 @@
 #include "video/course/VideoCourseRules.h"
 
 #include "platform/foundation/Json.h"
+#include "platform/foundation/NSString.h"
 #include "video/VideoPlayHistoryManager.h"
 
 namespace {
@@ -39,4 +40,35 @@ VideoJoinButton videoCourseJoinButton(bool available, bool isFree, bool joined, 
     if (!bought) return {"购买课程", S::C, true};
     if (!withinExpire) return {"重新购买", S::B, true};
     return hasHistory ? VideoJoinButton{"继续学习", S::B, true} : VideoJoinButton{"开始学习", S::A, true};
+}
+
+VideoJoinStep videoCourseJoinStep(long accountType, double price, bool joined, bool bought, bool withinExpire) {
+    using J = VideoJoinStep;
+    const bool owned = bought && withinExpire;
+    if (accountType == 1 || accountType == 2) {
+        if (price <= 0) return J::LoginThenReload;
+        return owned ? J::PlaySelected : J::VisitorAlert;
+    }
+    if (price != 0) return owned ? J::PlayWhenIdle : J::Buy;
+    return joined ? J::PlayWhenIdle : J::AddFree;
+}
+
+std::optional<VideoJoinStep> videoCourseVisitorStep(long accountType, double price, bool joined, bool bought,
+                                                    bool withinExpire) {
+    if (accountType != 2) return std::nullopt;
+    if (price != 0 && !(bought && withinExpire)) return VideoJoinStep::Buy;
+    if (price == 0 && !joined) return VideoJoinStep::AddFree;
+    return VideoJoinStep::PlaySelected;
+}
+
+VideoDownloadRight videoCourseDownloadRight(bool isFree, bool joined, bool bought, bool withinExpire) {
+    if (isFree) return joined ? VideoDownloadRight::Open : VideoDownloadRight::JoinFirst;
+    return bought && withinExpire ? VideoDownloadRight::Open : VideoDownloadRight::BuyFirst;
+}
+
+std::string videoEvaluationRefusal(long stars, const std::string& text) {
+    if (stars < 1) return "星星不能空着哦~给老师打个分吧~";
+    bool blank = NSString_stringByTrimmingCharactersInSet(text, NSCharacterSet::whitespaceAndNewlineCharacterSet()).empty();
+    if (blank || NSString_length(text) <= 14) return "评价内容没到15字哦~写一些上课感受吧~";
+    return {};
 }

@@ -15,6 +15,9 @@
 #include "ui/base/hud/HUDView.h"
 #include "ui/base/hud/LoadFailedView.h"
 #include "ui/widgets/UIColor+VXCommon.h"
+#include "platform/foundation/NSData.h"
+#include "platform/net/NSURLConnection.h"
+#include "ui/base/ScreenKeys.h"
 #include "video/VideoPlayHistoryManager.h"
 #include "video/VideoPlayer/ViewController/VideoPlayerModel.h"
 #include "video/course/VideoCouresSummaryViewController.h"
@@ -43,6 +46,9 @@ VideoCourseViewController::VideoCourseViewController(std::string videoCourseId) 
 VideoCourseViewController::~VideoCourseViewController() {
     if (requestDetailOperation) requestDetailOperation->cancel();
     if (requestFetchOperation) requestFetchOperation->cancel();
+    if (requestDecodeOperation) requestDecodeOperation->cancel();
+    if (requestAddCommentOperation) requestAddCommentOperation->cancel();
+    if (outsideConnection_) outsideConnection_->cancel();
     if (playerVC) playerVC->videoCourseVC.reset();
     NSNotificationCenter::defaultCenter()->removeObserver(this);
 }
@@ -54,8 +60,10 @@ void VideoCourseViewController::didInit() {
     playerVC->videoCourseVC = std::static_pointer_cast<VXPlayerCoursePage>(me);
     summaryVC = make<VideoCouresSummaryViewController>();
     lessonListVC = make<VideoLessonListViewController>();
-    // The evaluations live in their own library; until it registers, the tab keeps its place.
-    commentVC = make<BaseViewController>();
+    // The evaluations live in their own library, reached through its key; without its maker
+    // the tab keeps its place with an empty page.
+    if (kVideoCourseCommentViewController.registered()) commentVC = kVideoCourseCommentViewController.make(videoCourseId_);
+    if (!commentVC) commentVC = make<BaseViewController>();
 }
 
 void VideoCourseViewController::viewDidLoad() {
@@ -93,6 +101,7 @@ void VideoCourseViewController::viewDidLoad() {
     backBtn->addTarget(me, &VideoCourseViewController::backAction, UIControlEventTouchUpInside);
     view()->addSubview(backBtn);
     playerVC->purchaseView->setHidden(true);
+    playerVC->purchaseView->delegate = std::static_pointer_cast<VideoPlayerPurchaseViewDelegate>(me);
 
     buildBottomBar();
     requestVideoCourseDetail();
@@ -135,6 +144,11 @@ void VideoCourseViewController::buildBottomBar() {
     joinBtn->layer()->cornerRadius = 2;
     joinBtn->layer()->borderColor = UIColor_VXCommon::vx_grey_300();
     bottomView->addSubview(joinBtn);
+    auto me = self<VideoCourseViewController>();
+    collectionBtn->addTarget(me, &VideoCourseViewController::collectionAction, UIControlEventTouchUpInside);
+    shareBtn->addTarget(me, &VideoCourseViewController::shareAction, UIControlEventTouchUpInside);
+    downloadBtn->addTarget(me, &VideoCourseViewController::downloadBtnAction, UIControlEventTouchUpInside);
+    joinBtn->addTarget(me, &VideoCourseViewController::joinAction, UIControlEventTouchUpInside);
     view()->addSubview(bottomView);
     handleDataToUpdateBottomView();
 }
@@ -209,14 +223,7 @@ void VideoCourseViewController::requestVideoCourseDetail() {
                 return;
             }
             LoadFailedView::hideFailedViewForView(me->view());
-            const Json& result = r->result;
-            me->hasFavorite_ = jsonBool(jsonValue(result, "favorite_info"), "favorite_status");
-            me->has_add_course_ = courseFlag(result, "has_add_course");
-            me->has_buy_course_ = courseFlag(result, "has_buy_course");
-            me->within_expire_ = courseFlag(result, "within_expire");
-            me->expire_time_ = jsonText(result, "expire_time");
-            me->summaryVC->setResultDic(result);
-            me->applyCourse(jsonValue(result, "video_courses"));
+            me->applyDetail(r->result);
         },
         [weak](const Ref<NSError>&, const Ref<VXCNRequestParams>&) {
             auto me = weak.lock();
@@ -229,35 +236,75 @@ void VideoCourseViewController::requestVideoCourseDetail() {
         });
 }
 
-void VideoCourseViewController::applyCourse(const Json& videoCourses) {
-    if (videoCourses.is_object() && !videoCourses.empty()) {
-        playerVC->setIsLocked(false);
-        cacheViewCourseDict_ = videoCourses;
-        lessons_ = VideoLessonModel::initWithNSArrayDic(jsonValue(videoCourses, "video_items"));
-        summaryVC->loadViewWithDictionary(videoCourses);
-        auto course = courseModel();
-        if (course && textIsTrue(course->available)) {
-            auto record = VideoPlayHistoryManager::shareInstance()->getVideoPlayerModelWithVideoCourseId(videoCourseId_);
-            if (record) {
-                auto point = videoCourseResumePoint(record.get(), long(lessons_.size()));
-                hasPlayhistory_ = true;
-                autoPlay_ = true;
-                index_ = point.index;
-                playerVC->playerControl->setInitialPlaybackTime(point.startTime);
-                showMessage(point.message, playerVC->view());
-            }
-            lessonListVC->loadViewWithArray(lessons_, index_);
-            playerVC->loadViewWithVideoList(lessons_, index_, false);
-            selectedVideoLessonWithIndex(index_);
-        } else {
-            showMessage("该视频课已下架", view());
-        }
-        handleDataToUpdateBottomView();
+void VideoCourseViewController::applyDetail(const Json& result) {
+    hasFavorite_ = jsonBool(jsonValue(result, "favorite_info"), "favorite_status");
+    has_add_course_ = courseFlag(result, "has_add_course");
+    has_buy_course_ = courseFlag(result, "has_buy_course");
+    within_expire_ = courseFlag(result, "within_expire");
+    orderId_ = jsonText(result, "purchase_id");
+    purchase_id_video_ = jsonText(result, "purchase_id_video");
+    expire_time_ = jsonText(result, "expire_time");
+    shareInfo_ = jsonValue(result, "share_info");
+    payUrlString_ = jsonText(result, "pay_url");
+    orderUrlString_ = jsonText(result, "order_url");
+    summaryVC->setResultDic(result);
+    applyCourse(jsonValue(result, "video_courses"));
+    // The continuations of a login or a visitor account, on the state this reply brought.
+    if (isLoginJoinCourse_) {
+        isLoginJoinCourse_ = false;
+        if (!has_add_course_) joinCourse();
+    }
+    if (isVisitorJoinCourse_) {
+        isVisitorJoinCourse_ = false;
+        visitorJoinCourse();
     }
 }
 
+void VideoCourseViewController::applyCourse(const Json& videoCourses) {
+    if (videoCourses.is_object() && !videoCourses.empty()) applyCourseLessons(videoCourses);
+    // Downloaded lessons carry the validity of what the user owns.
+    auto course = courseModel();
+    if (!course) return;
+    double price = jsonAsDouble(Json(course->price.value_or("0"))).value_or(0);
+    if ((price == 0 && has_add_course_) || (price != 0 && has_buy_course_ && within_expire_)) {
+        VXPDownloadManager::sharedManager()->updateExpiredTimeInterval(jsonAsLong(Json(expire_time_)).value_or(0),
+                                                                     jsonAsLong(Json(videoCourseId_)).value_or(0));
+    }
+}
+
+void VideoCourseViewController::applyCourseLessons(const Json& videoCourses) {
+    playerVC->setIsLocked(false);
+    cacheViewCourseDict_ = videoCourses;
+    lessons_ = VideoLessonModel::initWithNSArrayDic(jsonValue(videoCourses, "video_items"));
+    summaryVC->loadViewWithDictionary(videoCourses);
+    if (isCommentToRefreshed_) {
+        // A refresh after an evaluation or a join leaves the lessons, the player and the bar alone.
+        isCommentToRefreshed_ = false;
+        isShowLoading_ = true;
+        return;
+    }
+    auto course = courseModel();
+    if (course && textIsTrue(course->available)) {
+        auto record = VideoPlayHistoryManager::shareInstance()->getVideoPlayerModelWithVideoCourseId(videoCourseId_);
+        if (record) {
+            auto point = videoCourseResumePoint(record.get(), long(lessons_.size()));
+            hasPlayhistory_ = true;
+            autoPlay_ = true;
+            index_ = point.index;
+            playerVC->playerControl->setInitialPlaybackTime(point.startTime);
+            showMessage(point.message, playerVC->view());
+        }
+        lessonListVC->loadViewWithArray(lessons_, index_);
+        playerVC->loadViewWithVideoList(lessons_, index_, false);
+        selectedVideoLessonWithIndex(index_);
+    } else {
+        showMessage("该视频课已下架", view());
+    }
+    handleDataToUpdateBottomView();
+}
+
 void VideoCourseViewController::handleDataToUpdateBottomView() {
-    collectionBtn->setSelected(hasFavorite_);
+    setFavouriteShown(hasFavorite_);
     auto course = courseModel();
     if (!course) return;
     auto state = videoCourseJoinButton(textIsTrue(course->available), textIsTrue(course->is_free), has_add_course_,
@@ -336,21 +383,15 @@ void VideoCourseViewController::getVideoPlayModel(const Ref<VideoLessonModel>& l
             }
             LoadFailedView::hideFailedViewForView(me->view());
             me->videoTitle_ = jsonText(r->result, "title");
-            me->hideLoading();
             if (!jsonBool(r->result, "new_video", false)) {
-                // The outside page's decode path is not in this client yet.
-                me->playerVC->showScreenShotView();
-                me->showMessage("视频暂时无法播放", me->playerVC->view());
+                // The loading stays until the decode answers.
+                me->letvUrlString(jsonText(r->result, "url"), jsonText(r->result, "refer"), jsonText(r->result, "agent"));
                 return;
             }
+            me->hideLoading();
             auto model = VideoPlayerModel::initWithPlayInfoDictionary(jsonValue(r->result, "video_info"));
             if (!model) return;
-            auto course = me->courseModel();
-            model->lessonCount = std::to_string(me->lessons_.size());
-            model->title = me->videoTitle_;
-            model->videoName = course ? course->name.value_or("") : "";
-            model->index = std::to_string(me->index_ + 1);
-            model->videoCourseId = me->videoCourseId_;
+            me->fillPlayModel(model);
             me->handOver(model, VideoDefinitionTypeNone);
         },
         [weak, lesson](const Ref<NSError>&, const Ref<VXCNRequestParams>&) {
@@ -360,6 +401,104 @@ void VideoCourseViewController::getVideoPlayModel(const Ref<VideoLessonModel>& l
             me->hideLoading();
             me->showFailedView([weak, lesson] {
                 if (auto page = weak.lock()) page->getVideoPlayModel(lesson);
+            });
+        });
+}
+
+void VideoCourseViewController::fillPlayModel(const Ref<VideoPlayerModel>& model) {
+    auto course = courseModel();
+    model->lessonCount = std::to_string(lessons_.size());
+    model->title = videoTitle_;
+    model->videoName = course ? course->name.value_or("") : "";
+    model->index = std::to_string(index_ + 1);
+    model->videoCourseId = videoCourseId_;
+}
+
+// Collects the outside page's body for the page it belongs to; holds the page weakly, so a
+// page that closed meanwhile is not kept and hears nothing.
+class VideoOutsidePageLoad : public NSURLConnectionDataDelegate {
+public:
+    explicit VideoOutsidePageLoad(Weak<VideoCourseViewController> page) : page_(std::move(page)) {}
+    void connection_didReceiveResponse(const Ref<NSURLConnection>&, const Ref<NSHTTPURLResponse>&) override {
+        if (auto page = page_.lock()) page->responseData_.clear();
+    }
+    void connection_didReceiveData(const Ref<NSURLConnection>&, const Bytes& data) override {
+        if (auto page = page_.lock()) page->responseData_.insert(page->responseData_.end(), data.begin(), data.end());
+    }
+    void connectionDidFinish(const Ref<NSURLConnection>&, const HTTPResponse& response) override {
+        auto page = page_.lock();
+        if (!page) return;
+        page->outsideConnection_.reset();
+        // A failure, a time-out or a body over the client's bound ends the loading.
+        if (response.error) return page->outsidePageFailed();
+        page->decodeVideoPlayinfo();
+    }
+
+private:
+    Weak<VideoCourseViewController> page_;
+};
+
+void VideoCourseViewController::letvUrlString(const std::string& url, const std::string& refer, const std::string& agent) {
+    outsideUrl_ = url, outsideRefer_ = refer, outsideAgent_ = agent;
+    auto address = NSURL::URLWithString(url);
+    const std::string scheme = address ? address->scheme() : "";
+    // Only a web page is fetched; anything else would leave the loading running for ever.
+    if (url.empty() || (scheme != "http" && scheme != "https")) return outsidePageFailed();
+    auto request = NSURLRequest::requestWithURL(address);
+    request->timeoutInterval = 30;
+    request->HTTPMethod = "POST";
+    request->setValue("application/x-www-form-urlencoded", "Content-Type");
+    request->setValue(agent, "User-Agent");
+    request->setValue(refer, "Referer");
+    if (outsideConnection_) outsideConnection_->cancel();
+    responseData_.clear();
+    outsideConnection_ = NSURLConnection::connectionWithRequest(
+        request, std::make_shared<VideoOutsidePageLoad>(weakSelf<VideoCourseViewController>()));
+}
+
+void VideoCourseViewController::outsidePageFailed() {
+    hideLoading();
+    Weak<VideoCourseViewController> weak = self<VideoCourseViewController>();
+    showFailedView([weak] {
+        auto me = weak.lock();
+        if (!me) return;
+        me->showLoading();
+        me->letvUrlString(me->outsideUrl_, me->outsideRefer_, me->outsideAgent_);
+    });
+}
+
+void VideoCourseViewController::decodeVideoPlayinfo() {
+    Weak<VideoCourseViewController> weak = self<VideoCourseViewController>();
+    const Bytes body = responseData_;
+    requestDecodeOperation = APIClient::networkRecordVideo_decodeVideoPlayinfo(
+        NSDataDescription(body), Json(), Json(),
+        [weak](const Ref<Response>& r, const Json&, const Ref<VXCNRequestParams>&) {
+            auto me = weak.lock();
+            if (!me) return;
+            me->hideLoading();
+            me->requestDecodeOperation.reset();
+            if (r->code != ResponseCodeSuccess) {
+                me->playerVC->showScreenShotView();
+                me->showMessage(r->message, me->view());
+                return;
+            }
+            LoadFailedView::hideFailedViewForView(me->view());
+            auto model = VideoPlayerModel::initWithLeTVDictionary(r->result);
+            me->fillPlayModel(model);
+            me->handOver(model, VideoDefinitionTypeNone);
+        },
+        [weak, body](const Ref<NSError>&, const Ref<VXCNRequestParams>&) {
+            auto me = weak.lock();
+            if (!me) return;
+            me->hideLoading();
+            me->requestDecodeOperation.reset();
+            // The reload sends the same body again.
+            me->showFailedView([weak, body] {
+                auto page = weak.lock();
+                if (!page) return;
+                page->showLoading();
+                page->responseData_ = body;
+                page->decodeVideoPlayinfo();
             });
         });
 }

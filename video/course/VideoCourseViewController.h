@@ -18,10 +18,12 @@ class VideoCouresSummaryViewController;
 class VideoLessonListViewController;
 class VideoLessonModel;
 class VXPDownloadTask;
+class NSURLConnection;
 struct NSNotification;
 
 class VideoCourseViewController : public BaseViewController,
                                   public VXPlayerCoursePage,
+                                  public VideoPlayerPurchaseViewDelegate,
                                   public VXPageViewControllerDataSource,
                                   public VXPageViewControllerDelegate {
 public:
@@ -53,13 +55,35 @@ public:
     void requestVideoCourseDetail();
     void selectedVideoLessonWithIndex(long index);
     void getVideoPlayModel(const Ref<VideoLessonModel>& lesson);
+    // The outside video page, fetched with the agent and referer the play information names;
+    // its body is collected and decoded by the server.
+    void letvUrlString(const std::string& url, const std::string& refer, const std::string& agent);
+    void decodeVideoPlayinfo();
+    const Bytes& responseData() const { return responseData_; }
+
+    // Join, buy and the visitor purchase (VideoCourseViewController+Actions.cpp).
+    void joinCourse();
+    void buyLessonVideo() override { joinCourse(); }
+    void addVideoCourse();
+    void buyVideoCourse();
+    void visitorJoinCourse();
+    // The login gate: `after` runs once the user has signed in.
+    void logAction(std::function<void()> after);
+    // The bar's other buttons and the evaluation.
+    void downloadBtnAction(const Ref<NSObject>& sender);
+    void showNoticeInfo();
+    void sendEvaluateInfoWith(const std::string& text, long startNumber, bool isAnonymity);
+    // After a join or an evaluation: the summary and the evaluations again.
+    void forcedToRefresh();
+    const std::string& orderId() const { return orderId_; }
+    const Json& shareInfo() const { return shareInfo_; }
 
     // VXPlayerCoursePage
     void setAutoPlay(bool on) override { autoPlay_ = on; }
     void replayCurrentLesson() override;
     void selectTab(long index) override;
-    void shareCourse() override {}
-    void collectionCourse(const Ref<UIButton>&) override {}
+    void shareCourse() override;
+    void collectionCourse(const Ref<UIButton>& button) override;
     std::string videoCourseId() const override { return videoCourseId_; }
     Ref<VideoCourseModel> courseModel() const override;
 
@@ -73,22 +97,43 @@ public:
 private:
     void buildBottomBar();
     void applyCourse(const Json& videoCourses);
+    void applyCourseLessons(const Json& videoCourses);
     void handleDataToUpdateBottomView();
     void selectedWithVideoLesson(const Ref<VideoLessonModel>& lesson);
     void setPlayerWithTask(const Ref<VXPDownloadTask>& task);
     void handOver(const Ref<VideoPlayerModel>& model, unsigned long definition);
+    // The fields both server sources fill alike.
+    void fillPlayModel(const Ref<VideoPlayerModel>& model);
+    void outsidePageFailed();
+    friend class VideoOutsidePageLoad;
     void selectedVideoLesson(const NSNotification& note);
     void showMessage(const std::string& text, const Ref<UIView>& over);
     void showLoading();
     void hideLoading();
     void showFailedView(std::function<void()> reload);
+    void applyDetail(const Json& result);
+    void joinAction(const Ref<NSObject>&) { joinCourse(); }
+    void collectionAction(const Ref<NSObject>& sender);
+    void shareAction(const Ref<NSObject>&) { shareCourse(); }
+    void playSelectedLesson();
+    void showVisitorAlert();
+    void makeVisitorAccount();
+    void setFavouriteShown(bool selected);
+    void openWebPage(const std::string& url);
 
     std::string videoCourseId_;
     bool has_add_course_ = false, has_buy_course_ = false, within_expire_ = false, hasFavorite_ = false;
     bool isAppear_ = false, autoPlay_ = false, isShowLoading_ = true, hasPlayhistory_ = false;
+    bool isLoginJoinCourse_ = false, isVisitorJoinCourse_ = false, isCommentToRefreshed_ = false;
+    std::string orderId_, purchase_id_video_, payUrlString_, orderUrlString_;
+    Json shareInfo_;
     long index_ = 0;
     std::string expire_time_, videoTitle_;
     Json cacheViewCourseDict_;
     std::vector<Ref<VideoLessonModel>> lessons_;
-    APIOperation requestDetailOperation, requestFetchOperation;
+    APIOperation requestDetailOperation, requestFetchOperation, requestDecodeOperation, requestAddCommentOperation;
+    Bytes responseData_;
+    Ref<NSURLConnection> outsideConnection_;
+    // The outside page last asked for, for the failed view's reload.
+    std::string outsideUrl_, outsideRefer_, outsideAgent_;
 };

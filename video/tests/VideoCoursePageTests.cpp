@@ -16,6 +16,7 @@
 #include "video/course/VideoLessonListViewController.h"
 #include "video/download/tests/DownloadFixture.h"
 #include "video/player/PKMoviePlayerController.h"
+#include "ui/base/hud/LoadFailedView.h"
 
 namespace {
 
@@ -142,6 +143,45 @@ TEST(VideoCourseRules, TheJoinButtonTable) {
         EXPECT_EQ(b.style, c.style) << c.title;
         EXPECT_EQ(b.enabled, c.available) << c.title;
     }
+}
+
+}  // namespace
+
+namespace {
+
+// A lesson whose play information is not new-style: the page fetches the outside service's
+// page with the agent and referer it was given, sends its body to be decoded as a buffer's
+// textual form, and plays what comes back; a broken fetch shows the failed view, whose reload
+// fetches the page again.
+TEST_F(VideoCoursePageTest, AnOutsidePagesBodyIsDecodedByTheServerAndPlayed) {
+    SandboxFault broken;
+    broken.dropConnection = true;
+    broken.times = 1;
+    server.setFault("POST", "/outside/video/7021", broken);
+    open("702");
+    ASSERT_TRUE(runUntil([&] { return !LoadFailedView::allHUDsForView(page->view()).empty(); }));
+    EXPECT_TRUE(server.requests("/video/decodeInfo").empty());
+    auto failed = LoadFailedView::allHUDsForView(page->view()).front();
+    ASSERT_TRUE(failed->reloadBlock);
+    failed->reloadBlock();
+    ASSERT_TRUE(runUntil([&] { return page->playerVC->videoModel() != nullptr; }));
+
+    auto fetched = server.requests("/outside/video/7021");
+    ASSERT_EQ(fetched.size(), 2u);
+    EXPECT_EQ(fetched[1].method, "POST");
+    EXPECT_EQ(fetched[1].header("User-Agent"), "Mozilla/5.0 (iPhone; CPU iPhone OS 9_3 like Mac OS X) QuorvelOutsidePlayer/2.1");
+    EXPECT_EQ(fetched[1].header("Referer"), "http://player.quorvel-video.example/course");
+    EXPECT_EQ(fetched[1].header("Content-Type"), "application/x-www-form-urlencoded");
+    auto decoded = server.requests("/video/decodeInfo");
+    ASSERT_EQ(decoded.size(), 1u);
+    EXPECT_EQ(decoded[0].field("playinfo"), "<51564f55 54534944 453a3730 3231>");  // "QVOUTSIDE:7021"
+    auto model = page->playerVC->videoModel();
+    EXPECT_EQ(VideoPlayerModel::text(model->index), "1");
+    EXPECT_EQ(VideoPlayerModel::text(model->videoCourseId), "702");
+    EXPECT_EQ(VideoPlayerModel::text(model->title), "第一课 力的认识");
+    EXPECT_NE(VideoPlayerModel::text(model->highVideoUrlString).find("/media/video/lesson-high.mp4"), std::string::npos);
+    EXPECT_TRUE(LoadFailedView::allHUDsForView(page->view()).empty());
+    EXPECT_TRUE(page->playerVC->contentURL());
 }
 
 }  // namespace

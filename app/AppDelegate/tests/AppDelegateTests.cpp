@@ -61,7 +61,7 @@
 #include "app/Base/AppNotifications.h"
 #include "platform/foundation/NSURL.h"
 #include "platform/foundation/Settings.h"
-#include "pay/VXPayTool.h"
+#include "wallet/VXPayTool.h"
 #include "pay/sdk/account/VXPCustomData.h"
 #include "platform/sdk/alipay/AlipaySDK.h"
 #include "platform/sdk/unionpay/UPPayPlugin.h"
@@ -124,6 +124,7 @@ protected:
     void returningUser(bool loggedIn) {
         defaults()->setBool(true, kVersionSeenKey);
         defaults()->setBool(true, "HasShowPreferIntroduction");
+        store()->setIsUsedHelpHomePage(true);
         store()->setHost(server.baseURL());
         if (loggedIn) store()->fillInfoToken("tok", "im-tok", false, Json{{"number", "1001"}, {"name", "小明"}});
         else store()->fillInfoToken(std::nullopt, std::nullopt, true, Json());
@@ -1147,8 +1148,12 @@ TEST_F(AppDelegateTest, TheCommunityRowOpensTheForumHomeAndAForumLinkGoesOnItsSt
     auto page = std::dynamic_pointer_cast<BBSArticleDetailsViewController>(discover->topViewController());
     ASSERT_TRUE(page);
     EXPECT_EQ(page->threadId, 5002);
-    ASSERT_TRUE(runUntil([&] { return page->thread != nullptr; }));
+    ASSERT_TRUE(runUntil([&] { return page->threadModelData != nullptr; }));
     EXPECT_TRUE(findViewByText("鸡兔同笼的三种解法", page->view()));
+    // No floors yet: the floors' header and the invitation to the first.
+    layout();
+    EXPECT_TRUE(findViewByText("全部评论", page->view()));
+    EXPECT_TRUE(findViewByText("暂无评论，快来抢沙发", page->view()));
 }
 
 }  // namespace

@@ -40,6 +40,7 @@ protected:
         auto defaults = NSUserDefaults::standardUserDefaults();
         defaults->setBool(true, "springFirstLoginStr5.6.0");
         defaults->setBool(true, "HasShowPreferIntroduction");
+        UserDefaultTool::shareInstance()->setIsUsedHelpHomePage(true);  // the home page's guide seen
         auto store = UserDefaultTool::shareInstance();
         store->setHost(server.baseURL());
         store->fillInfoToken("tok-entry", "im-tok", false, Json{{"number", "1001"}, {"name", "小明"}});

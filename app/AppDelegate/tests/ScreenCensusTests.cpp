@@ -273,15 +273,15 @@ TEST_F(ScreenCensusTest, TheLaunchConnectsThePageServicesAndHomeHooksThatHaveCod
         {"shareContent", bool(s->shareContent)},
         {"createPayController", bool(s->createPayController)},
         {"payWithOrderId", bool(s->payWithOrderId)},
+        {"toPayResult", bool(s->toPayResult)},
+        {"createSetPwdController", bool(s->createSetPwdController)},
         {"anonymousAdvisoryService", bool(s->anonymousAdvisoryService)},
         {"showCancelOrderPopView", bool(s->showCancelOrderPopView)},
         {"saveCallNumber", bool(s->saveCallNumber)},
         {"setBPushTagsHook", bool(HomeViewController::setBPushTagsHook())},
         {"anonymousAdvisoryServiceHook", bool(HomeViewController::anonymousAdvisoryServiceHook())},
         {"customWaiterHook", bool(HomeViewController::customWaiterHook())},
-        // Their libraries are not built yet.
-        {"createSetPwdController", !s->createSetPwdController},
-        {"toPayResult", !s->toPayResult},
+        // Its library is not built yet.
         {"showConsultation", !s->showConsultation},
     };
     for (const auto& [name, asExpected] : slots) EXPECT_TRUE(asExpected) << name;

@@ -171,6 +171,25 @@ public:
                    /*subModelFailureFailsOptional=*/true);
     }
 
+    // An optional array of objects where a value of another type leaves the list empty and an
+    // element that does not build is skipped, so that the model still builds.
+    template <class S>
+    ModelSchema& modelsOrEmpty(const std::string& name, std::vector<Ref<S>> M::*member, const std::string& key = "") {
+        return add(name, key, true,
+                   [member](void* m, const Json& v, std::string*) {
+                       if (!v.is_array()) return model_detail::FieldResult::Empty;
+                       static_cast<M*>(m)->*member = S::initWithNSArrayDic(v);
+                       return model_detail::FieldResult::Filled;
+                   },
+                   [member](const void* m, Json* out) {
+                       const auto& list = static_cast<const M*>(m)->*member;
+                       if (list.empty()) return false;
+                       *out = Json::array();
+                       for (auto& sub : list) out->push_back(sub->toDictionary());
+                       return true;
+                   });
+    }
+
     // The fields of a base model class, read and written through this class.
     template <class B> ModelSchema& inherit(const ModelSchema<B>& base) {
         for (const auto& f : base.fields()) {

@@ -46,6 +46,13 @@ public:
     static void describe(ModelSchema<StudentModel>& s) { s.text("grade", &StudentModel::grade); }
 };
 
+// A list that keeps the model whatever it holds.
+class AlbumModel : public ServerModel<AlbumModel> {
+public:
+    std::vector<Ref<TagModel>> tags;
+    static void describe(ModelSchema<AlbumModel>& s) { s.modelsOrEmpty("tags", &AlbumModel::tags, "list.tags"); }
+};
+
 const char* kTag = R"("main_tag":{"tag_name":"t"})";
 
 Json person(const std::string& extra) { return Json::parse("{" + std::string(kTag) + (extra.empty() ? "" : ",") + extra + "}"); }
@@ -116,6 +123,19 @@ TEST(BaseModel, ListsSkipOrFailAsTheirRulesSay) {
     auto nested = TagModel::arrayOfModelsFromDictionaries(Json::parse(R"([{"tag_name":"a"},[{"tag_name":"b"}],[{"id":1}],5])"));
     ASSERT_TRUE(nested);
     EXPECT_EQ(nested->size(), 2u);
+
+    // The list that never fails its model: a wrong type is an empty list, a bad element is skipped.
+    const std::pair<const char*, size_t> albums[] = {
+        {R"({"list":{"tags":[{"tag_name":"a"},{"id":2},{"tag_name":"c"}]}})", 2},
+        {R"({"list":{"tags":{"tag_name":"a"}}})", 0},
+        {R"({"list":{"tags":"x"}})", 0},
+        {R"({})", 0},
+    };
+    for (const auto& [json, count] : albums) {
+        auto album = AlbumModel::initWithDic(Json::parse(json));
+        ASSERT_TRUE(album) << json;
+        EXPECT_EQ(album->tags.size(), count) << json;
+    }
 }
 
 TEST(BaseModel, ExportAndRoundTrip) {

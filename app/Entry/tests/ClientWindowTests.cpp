@@ -83,9 +83,9 @@ protected:
             if (key == "API") api = value;
             else setenv(key.c_str(), value.c_str(), 1);
         }
-        // A returning user: the first start passes the intro pages, headless.
+        // A returning user: the first start passes the intro pages and the home page's guide, headless.
         fs::path first = work / "first-start.txt";
-        std::ofstream(first) << "wait 1\ntap #intro.enter\nwait 1\ndismiss\nwait 1\n";
+        std::ofstream(first) << "wait 1\ntap #intro.enter\nwait 1\ndismiss\nwait 1\ntap #home.guide\nwait 1\n";
         XChild client;
         client.start({QUORVEL_CLIENT, "--env", "custom", "--base-url", api, "--home", (work / "returning").string(),
                       "--script", first.string(), "--shots", (work / "first-shots").string()},

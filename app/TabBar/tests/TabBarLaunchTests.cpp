@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "app/AppDelegate/AppDelegate.h"
+#include "app/Base/UserDefaultTool.h"
 #include "app/TabBar/RQCustomTabBar.h"
 #include "platform/foundation/NSBundle.h"
 #include "platform/foundation/NSNotificationCenter.h"
@@ -31,6 +32,7 @@ protected:
         auto version = NSBundle::mainBundle()->objectForInfoDictionaryKey("CFBundleShortVersionString");
         defaults->setBool(true, "springFirstLoginStr" + jsonAsText(version).value_or(""));
         defaults->setBool(true, "HasShowPreferIntroduction");
+        UserDefaultTool::shareInstance()->setIsUsedHelpHomePage(true);  // the home page's guide seen
     }
     void TearDown() override {
         // Statistics records are stored on their own queue: let it finish before the next test.

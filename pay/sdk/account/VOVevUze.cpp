@@ -1,5 +1,8 @@
 #include "pay/sdk/account/VOVevUze.h"
 
+#include "pay/sdk/coin/VXPRechargeStudyCoinViewController.h"
+#include "pay/sdk/password/VXPPwdSettingViewController.h"
+
 #include "foundation/foundation/log/VXCFLog.h"
 #include "pay/sdk/account/VXPAPIUrlDeploy.h"
 #include "pay/sdk/account/VXPCustomData.h"
@@ -101,6 +104,21 @@ Ref<VXPOrderViewController> VOVevUze::payViewControllerWithOrderId(const std::st
         if (callback) callback(type, error, action);
     };
     return page;
+}
+
+Ref<VXPPwdSettingViewController> VOVevUze::setPwdViewControllerWithCallback(VOVevUzeResultBlock callback) {
+    if (!registrationCompleteOrReport(callback)) return nullptr;
+    auto page = make<VXPPwdSettingViewController>();
+    page->vxp_backCallback = [callback](long type, const Ref<VXPError>& error, const std::optional<std::string>& action) {
+        if (callback) callback(type, error, action);
+    };
+    return page;
+}
+
+Ref<VXPRechargeStudyCoinViewController> VOVevUze::rechargeStudyCoinViewControllerCallback(VOVevUzeResultBlock callback) {
+    clearLastPayInfo();
+    if (!registrationCompleteOrReport(callback)) return nullptr;
+    return make<VXPRechargeStudyCoinViewController>(callback);
 }
 
 void VOVevUze::payWithOrderId(const std::string& orderId, const std::string& payMoney, long payAction,

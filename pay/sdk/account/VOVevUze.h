@@ -15,6 +15,9 @@ class UINavigationController;
 using VOVevUzeResultBlock =
     std::function<void(long type, const Ref<VXPError>& error, const std::optional<std::string>& action)>;
 
+class VXPPwdSettingViewController;
+class VXPRechargeStudyCoinViewController;
+
 class VOVevUze {
 public:
     static bool registerAppType(long appType, const std::string& appKey, const std::string& deviceId,
@@ -42,6 +45,11 @@ public:
     static void payWithOrderId(const std::string& orderId, const std::string& payMoney, long payAction,
                                bool notShowResultSuc, const Ref<UINavigationController>& navi,
                                VOVevUzeResultBlock callback);
+    // The set-pay-password page (its back and its saved password report to the closure) and the
+    // study-coin recharge page, for the host to push; nothing while the registration is
+    // incomplete. Only the recharge page starts a new payment's settings.
+    static Ref<VXPPwdSettingViewController> setPwdViewControllerWithCallback(VOVevUzeResultBlock callback);
+    static Ref<VXPRechargeStudyCoinViewController> rechargeStudyCoinViewControllerCallback(VOVevUzeResultBlock callback);
     // A study-coin purchase for the host app; the closure's second value is always empty.
     static void payForApplePurchaseWithProduct(const Ref<VXPAppleProductModel>& product,
                                                std::function<void(const Ref<VXPError>&, const Ref<NSObject>&)> callback);

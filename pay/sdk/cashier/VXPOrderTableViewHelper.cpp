@@ -12,7 +12,6 @@
 namespace {
 constexpr const char* kOrderCellId = "order";
 constexpr const char* kPayMethodCellId = "payMethod";
-constexpr const char* kNoticeHeaderId = "titleView";
 constexpr CGFloat kMethodRowHeight = 40;
 constexpr CGFloat kGroupHeaderHeight = 30;
 constexpr CGFloat kSectionGapHeight = 10;
@@ -96,28 +95,42 @@ std::optional<CGFloat> VXPOrderTableViewHelper::tableView_heightForRowAtIndexPat
     return group && group->isClose ? 0 : kMethodRowHeight;
 }
 
+CGFloat VXPOrderTableViewHelper::noticeHeaderHeight(const Ref<VXPSystemNoticeModel>& notice) {
+    return notice ? VXPTableViewTitleHeaderFooterView::viewHeightWithTitle(notice->content.value_or("")) : 1;
+}
+
+Ref<UIView> VXPOrderTableViewHelper::noticeHeaderView(const Ref<UITableView>& tableView,
+                                                      const Ref<VXPSystemNoticeModel>& notice,
+                                                      const Ref<VXPTableViewBaseHelper>& owner, void (VXPTableViewBaseHelper::*close)()) {
+    if (!notice) {
+        auto clear = make<UIView>();
+        clear->setBackgroundColor(UIColor::clearColor());
+        return clear;
+    }
+    auto header = cast<VXPTableViewTitleHeaderFooterView>(tableView->dequeueReusableHeaderFooterViewWithIdentifier(kNoticeHeaderId));
+    header->layer()->borderWidth = 0.5;
+    header->layer()->borderColor = UIColor_VXCKUtil::vxck_colorWithHexString("ffb74d");
+    header->titleLabel->setText(notice->content.value_or(""));
+    header->closeButton()->addTarget(owner, close, UIControlEventTouchUpInside);
+    return header;
+}
+
+Ref<UIView> VXPOrderTableViewHelper::sectionGapView() {
+    auto gap = make<UIView>();
+    gap->setBackgroundColor(VXPUIApperance::shareInstance()->backgroundColor);
+    return gap;
+}
+
 std::optional<CGFloat> VXPOrderTableViewHelper::tableView_heightForHeaderInSection(const Ref<UITableView>&,
                                                                                    long section) {
     if (section != 0) return kGroupHeaderHeight;
-    return noticeModel_ ? VXPTableViewTitleHeaderFooterView::viewHeightWithTitle(noticeModel_->content.value_or("")) : 1;
+    return noticeHeaderHeight(noticeModel_);
 }
 
 Ref<UIView> VXPOrderTableViewHelper::tableView_viewForHeaderInSection(const Ref<UITableView>& tableView, long section) {
-    if (section == 0) {
-        if (!noticeModel_) {
-            auto clear = make<UIView>();
-            clear->setBackgroundColor(UIColor::clearColor());
-            return clear;
-        }
-        auto header = cast<VXPTableViewTitleHeaderFooterView>(
-            tableView->dequeueReusableHeaderFooterViewWithIdentifier(kNoticeHeaderId));
-        header->layer()->borderWidth = 0.5;
-        header->layer()->borderColor = UIColor_VXCKUtil::vxck_colorWithHexString("ffb74d");
-        header->titleLabel->setText(noticeModel_->content.value_or(""));
-        header->closeButton()->addTarget(self<VXPOrderTableViewHelper>(), &VXPOrderTableViewHelper::closeNoticeAction,
-                                         UIControlEventTouchUpInside);
-        return header;
-    }
+    if (section == 0)
+        return noticeHeaderView(tableView, noticeModel_, self<VXPTableViewBaseHelper>(),
+                                static_cast<void (VXPTableViewBaseHelper::*)()>(&VXPOrderTableViewHelper::closeNoticeAction));
     auto view = make<VXPOrderSectionView>();
     view->setModel(groupAt(section));
     view->helpBtn->addTarget(self<VXPOrderTableViewHelper>(), &VXPOrderTableViewHelper::helpBtnPressed,
@@ -130,9 +143,7 @@ std::optional<CGFloat> VXPOrderTableViewHelper::tableView_heightForFooterInSecti
 }
 
 Ref<UIView> VXPOrderTableViewHelper::tableView_viewForFooterInSection(const Ref<UITableView>&, long) {
-    auto gap = make<UIView>();
-    gap->setBackgroundColor(VXPUIApperance::shareInstance()->backgroundColor);
-    return gap;
+    return sectionGapView();
 }
 
 void VXPOrderTableViewHelper::tableView_didSelectRowAtIndexPath(const Ref<UITableView>& tableView,

@@ -39,6 +39,14 @@ public:
     Ref<UIView> tableView_viewForFooterInSection(const Ref<UITableView>& tableView, long section) override;
     void tableView_didSelectRowAtIndexPath(const Ref<UITableView>& tableView, const NSIndexPath& indexPath) override;
 
+    // What the pay page's two tables share: section 0's notice header (a clear point without a
+    // notice), registered as "titleView", and the gap under every section.
+    static constexpr const char* kNoticeHeaderId = "titleView";
+    static CGFloat noticeHeaderHeight(const Ref<VXPSystemNoticeModel>& notice);
+    static Ref<UIView> noticeHeaderView(const Ref<UITableView>& tableView, const Ref<VXPSystemNoticeModel>& notice,
+                                        const Ref<VXPTableViewBaseHelper>& owner, void (VXPTableViewBaseHelper::*close)());
+    static Ref<UIView> sectionGapView();
+
 private:
     Ref<VXPPayMethodModel> groupAt(long section) const;
     Ref<VXPSystemNoticeModel> noticeModel_;

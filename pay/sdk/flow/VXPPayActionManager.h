@@ -14,8 +14,10 @@ public:
     VXPResultCallback payResultCallback;
 
     // A payment by its pay-action code without the pay page: a vendor app at once, its result
-    // to the callback as 0 paid, 1 failed (with the error), 2 cancelled. Nothing without a
-    // callback or for a code outside 0…6; code 0 is refused with 1003013017.
+    // to the callback as 0 paid, 1 failed (with the error), 2 cancelled; a bound card (the first
+    // of the order's list), a new card or POS on the library's own screens, which report the
+    // result. Nothing without a callback or for a code outside 0…6; code 0 is refused with
+    // 1003013017.
     void payWithOrderId(const std::string& orderId, const std::string& payMoney, long payAction,
                         const Ref<UINavigationController>& navi);
 };

@@ -3,7 +3,17 @@
 #include <algorithm>
 
 #include "foundation/foundation/log/VXCFLog.h"
+#include "pay/sdk/alert/VXPAlertViewController.h"
+#include "pay/sdk/card/VXPBankPayViewController.h"
 #include "pay/sdk/coin/VXPRechargeStudyCoinViewController.h"
+#include "pay/sdk/account/VXPAccountManager.h"
+#include "pay/sdk/newcard/VXPAddBankInfoViewController.h"
+#include "pay/sdk/newcard/VXPBankListViewController.h"
+#include "pay/sdk/newcard/VXPBankNumViewController.h"
+#include "pay/sdk/password/VXPPwdSettingViewController.h"
+#include "pay/sdk/pos/VXPPosPayViewController.h"
+#include "pay/sdk/web/VXPWebPageViewController.h"
+#include "pay/sdk/password/VXPPwdVerifyViewController.h"
 #include "pay/sdk/cashier/VXPPayWrapper.h"
 #include "pay/sdk/cashier/VXPVendorPayManager.h"
 #include "pay/sdk/flow/VXPPayActionManager.h"
@@ -21,15 +31,28 @@
 Ref<VXPPayActionManager> VXPPayActionManager::shareInstance() { return Singletons::shared<VXPPayActionManager>(); }
 
 void VXPPayActionManager::payWithOrderId(const std::string& orderId, const std::string& payMoney, long payAction,
-                                         const Ref<UINavigationController>&) {
+                                         const Ref<UINavigationController>& navi) {
     if (!payResultCallback || payAction < 0 || payAction > VXPPayActionPos) return;
     // Every report goes through the navigator, which also returns to where the payment began.
     auto report = [](long type, const Ref<VXPError>& error) { VXPViewControllerManager::finishPayResult(type, error, std::nullopt); };
     if (payAction == VXPPayActionUnsupported)
         return report(1, VXPError::errorWithCode(VXPErrorCodeUnsupportedPayType, "不支持的支付类型"));
+    if (payAction == VXPPayActionPos) {
+        VXPViewControllerManager::toPosPayViewControllerWithOrderId(orderId, navi);
+        return;
+    }
     if (payAction > VXPPayActionUnion) {
-        // The bound-card, new-card and POS routes come with their own screens.
-        VXCFLog::error("错误%s 尚未提供", VXPPayMethodBankModel::actionString(payAction).value_or("").c_str());
+        // A card payment continues on the library's card screens, which report the result.
+        Weak<UINavigationController> weakNavi = navi;
+        VXPPayWrapper::getOrderWithOrderId(orderId, [report, payAction, weakNavi](const Ref<VXPPayInfoModel>& info,
+                                                                                  const Ref<VXPError>& error) {
+            if (error) return report(1, error);
+            auto navigation = weakNavi.lock();
+            if (payAction == VXPPayActionBank && info && !info->bankInfoList.empty() && info->bankInfoList.front())
+                VXPViewControllerManager::toBankPayViewWithPay(info, info->bankInfoList.front()->cardId, navigation);
+            else
+                VXPViewControllerManager::toAddBankNumWithNavi(navigation, info ? info->orderInfoModel : nullptr);
+        });
         return;
     }
     Ref<VXPError> unusable;
@@ -121,17 +144,153 @@ bool VXPViewControllerManager::toPwdSettingViewWithNavi(const Ref<UINavigationCo
         VXCFLog::error("错误navi 不能为空 %s", "toPwdSettingViewWithNavi:");
         return false;
     }
-    VXCFLog::error("错误%s", "设置支付密码页尚未提供");
-    return false;
+    navi->pushViewController(make<VXPPwdSettingViewController>(), true);
+    return true;
 }
 
-bool VXPViewControllerManager::toPayHelpViewWithNavi(const Ref<UINavigationController>& navi) {
+namespace {
+bool pushPayWebPage(const Ref<UINavigationController>& navi, const char* caller, const std::string& url, const char* title) {
     if (!navi) {
-        VXCFLog::error("错误navi 不能为空 %s", "toPayHelpViewWithNavi:");
+        VXCFLog::error("错误navi 不能为空 %s", caller);
         return false;
     }
-    VXCFLog::error("错误%s", "一键支付说明页尚未提供");
-    return false;
+    auto page = make<VXPWebPageViewController>(url);
+    page->setTitle(title);
+    page->hidesBottomBarWhenPushed = true;
+    navi->pushViewController(page, true);
+    return true;
+}
+
+bool vxpNaviMissing(const Ref<UINavigationController>& navi, const char* caller) {
+    if (navi) return false;
+    VXCFLog::error("错误navi 不能为空 %s", caller);
+    return true;
+}
+}  // namespace
+
+bool VXPViewControllerManager::toPayHelpViewWithNavi(const Ref<UINavigationController>& navi) {
+    return pushPayWebPage(navi, "toPayHelpViewWithNavi:", VXPAccountManager::shareInstance()->payKeyWebUrl(), "一键支付说明");
+}
+
+bool VXPViewControllerManager::toUserProtocolViewWithNavi(const Ref<UINavigationController>& navi) {
+    return pushPayWebPage(navi, "toUserProtocolViewWithNavi:", VXPAccountManager::shareInstance()->agreementWebUrl(), "服务协议");
+}
+
+bool VXPViewControllerManager::toBankPayViewWithPay(const Ref<VXPPayInfoModel>& pay, int64_t payCardId,
+                                                    const Ref<UINavigationController>& navi) {
+    auto panel = make<VXPBankPayViewController>(pay, payCardId);
+    panel->setNavi(navi);
+    auto content = panel->view();
+    content->setFrame({{0, 0}, {260, content->frame().size.height}});
+    panel->updatePayViewType();
+    auto order = pay ? pay->orderInfoModel : nullptr;
+    auto alert = VXPAlertViewController::showAlertWithTitle("￥" + (order ? order->productPrice.value_or("") : ""), content);
+    alert->setTitleColor(VXPUIApperance::shareInstance()->darkTextColor);
+    alert->addChildViewController(panel);
+    panel->didMoveToParentViewController(alert);
+    if (panel->appearanceState() != UIViewController::Appeared) {
+        panel->beginAppearanceTransition(true, false);
+        panel->endAppearanceTransition();
+    }
+    return true;
+}
+
+bool VXPViewControllerManager::toAddBankNumWithNavi(const Ref<UINavigationController>& navi,
+                                                    const Ref<VXPOrderInfoModel>& orderInfo) {
+    if (!orderInfo) {
+        VXCFLog::error("错误%s", "订单信息不能为空");
+        return false;
+    }
+    if (vxpNaviMissing(navi, "toAddBankNumWithNavi:orderInfo:")) return false;
+    navi->pushViewController(make<VXPBankNumViewController>(orderInfo), true);
+    return true;
+}
+
+bool VXPViewControllerManager::toAddBankInfoViewWithNavi(const Ref<UINavigationController>& navi,
+                                                         const Ref<VXPOrderInfoModel>& orderInfo, const std::string& bankNum) {
+    if (bankNum.empty()) {
+        VXCFLog::error("错误%s", "银行卡号不能为空");
+        return false;
+    }
+    if (!orderInfo) {
+        VXCFLog::error("错误%s", "订单信息不能为空");
+        return false;
+    }
+    if (vxpNaviMissing(navi, "toAddBankInfoViewWithNavi:orderInfo:bankNum:")) return false;
+    navi->pushViewController(make<VXPAddBankInfoViewController>(orderInfo, bankNum), true);
+    return true;
+}
+
+bool VXPViewControllerManager::toRebindBankViewWithNavi(const Ref<UINavigationController>& navi,
+                                                        const Ref<VXPOrderInfoModel>& orderInfo,
+                                                        const Ref<VXPPayCardModel>& payCard) {
+    if (!payCard) {
+        VXCFLog::error("错误%s", "银行信息不能为空");
+        return false;
+    }
+    if (!orderInfo) {
+        VXCFLog::error("错误%s", "订单信息不能为空");
+        return false;
+    }
+    if (vxpNaviMissing(navi, "toRebindBankViewWithNavi:orderInfo:payCard:")) return false;
+    navi->pushViewController(make<VXPAddBankInfoViewController>(orderInfo, long(payCard->cardId)), true);
+    return true;
+}
+
+bool VXPViewControllerManager::toBankListViewWithNavi(const Ref<UINavigationController>& navi,
+                                                      const Ref<VXPOrderInfoModel>& orderInfo) {
+    if (vxpNaviMissing(navi, "toBankListViewWithNavi:orderInfo:")) return false;
+    auto list = make<VXPBankListViewController>(nullptr);
+    list->orderInfo = orderInfo;
+    navi->pushViewController(list, true);
+    return true;
+}
+
+bool VXPViewControllerManager::toBankListViewWithNavi(const Ref<UINavigationController>& navi,
+                                                      const Ref<VXPOrderInfoModel>& orderInfo,
+                                                      std::function<void(const Ref<VXPBankInfoModel>&)> callback) {
+    if (vxpNaviMissing(navi, "toBankListViewWithNavi:orderInfo:callback:")) return false;
+    Weak<UINavigationController> weakNavi = navi;
+    auto list = make<VXPBankListViewController>([weakNavi, callback](const Ref<VXPBankInfoModel>& bank) {
+        if (auto n = weakNavi.lock()) n->popViewControllerAnimated(true);
+        if (callback) callback(bank);
+    });
+    list->orderInfo = orderInfo;
+    navi->pushViewController(list, true);
+    return true;
+}
+
+bool VXPViewControllerManager::toPosPayViewControllerWithOrderId(const std::string& orderId,
+                                                                 const Ref<UINavigationController>& navi) {
+    if (vxpNaviMissing(navi, "toPosPayViewControllerWithOrderId:navi:")) return false;
+    navi->pushViewController(make<VXPPosPayViewController>(orderId), true);
+    return true;
+}
+
+void VXPViewControllerManager::toVerifyPwdViewWithNavi(const Ref<UINavigationController>& navi,
+                                                       VerifyPwdCallback callback) {
+    if (!navi) {
+        VXCFLog::error("错误navi 不能为空 %s", "toVerifyPwdViewWithNavi:callback:");
+        if (callback) callback(std::nullopt, nullptr);
+        return;
+    }
+    auto entry = make<VXPPwdVerifyViewController>(nullptr, navi);
+    // As wide as the alert's content (its card less two insets), as high as it needs.
+    auto content = entry->view();
+    content->setFrame({{0, 0}, {260, entry->viewHeight()}});
+    auto alert = VXPAlertViewController::showAlertWithTitle("请输入支付密码", content);
+    alert->setTitleColor(VXPUIApperance::shareInstance()->darkTextColor);
+    alert->addChildViewController(entry);
+    entry->didMoveToParentViewController(alert);
+    // Its view was on screen before it became a child, so the alert tells it it has appeared.
+    if (entry->appearanceState() != UIViewController::Appeared) {
+        entry->beginAppearanceTransition(true, false);
+        entry->endAppearanceTransition();
+    }
+    Weak<VXPAlertViewController> weakAlert = alert;
+    entry->setCallback([callback, weakAlert](const std::string& password, const Ref<VXPPwdVerifyViewController>&) {
+        if (callback) callback(password, weakAlert.lock());
+    });
 }
 
 void VXPViewControllerManager::toStudyCoinRechargeViewWithNavi(const Ref<UINavigationController>& navi,

@@ -8,9 +8,14 @@
 #include <optional>
 #include <string>
 
+#include "pay/sdk/models/VXPBankInfoModel.h"
+#include "pay/sdk/models/VXPPayCardModel.h"
+#include "pay/sdk/models/VXPPayInfoModel.h"
 #include "pay/sdk/network/VXPError.h"
 #include "pay/sdk/result/VXPPayResultModel.h"
 #include "platform/uikit/UINavigationController.h"
+
+class VXPAlertViewController;
 
 inline constexpr const char* kVXPActionToResultSuc = "toResultSuc";
 inline constexpr const char* kVXPActionToOrderDetail = "toOrderDetail";
@@ -34,10 +39,33 @@ public:
     // with "toResultSuc" (delivered even without a navi, which is still logged).
     static bool toPaySucViewWithResulModel(const Ref<VXPPayResultModel>& result, const Ref<UINavigationController>& navi);
     static bool toPayFailViewWithResulModel(const Ref<VXPPayResultModel>& result, const Ref<UINavigationController>& navi);
-    // The set-pay-password page and the one-step pay help page: not in this build yet, so they
-    // log and open nothing.
+    // Pushes the set-pay-password page.
     static bool toPwdSettingViewWithNavi(const Ref<UINavigationController>& navi);
+    // The library's web page on the pay account's one-step pay help ("一键支付说明") or service
+    // agreement ("服务协议").
     static bool toPayHelpViewWithNavi(const Ref<UINavigationController>& navi);
+    static bool toUserProtocolViewWithNavi(const Ref<UINavigationController>& navi);
+    // The pay-password entry in a pay alert titled "请输入支付密码"; the closure gets the password
+    // and the alert (none once it has gone), which the payer dismisses when its request answers.
+    // No navi: the closure hears (none, none) and nothing shows.
+    using VerifyPwdCallback = std::function<void(const std::optional<std::string>& password, const Ref<VXPAlertViewController>& alert)>;
+    static void toVerifyPwdViewWithNavi(const Ref<UINavigationController>& navi, VerifyPwdCallback callback);
+
+    // The bound-card pay panel in a pay alert titled with the amount; pages it opens go on `navi`.
+    static bool toBankPayViewWithPay(const Ref<VXPPayInfoModel>& pay, int64_t payCardId, const Ref<UINavigationController>& navi);
+    // The new-card pages: the card number, then the card form for it (or for a bound card to bind
+    // again); each checks its inputs first, logs and opens nothing on a failed check.
+    static bool toAddBankNumWithNavi(const Ref<UINavigationController>& navi, const Ref<VXPOrderInfoModel>& orderInfo);
+    static bool toAddBankInfoViewWithNavi(const Ref<UINavigationController>& navi, const Ref<VXPOrderInfoModel>& orderInfo,
+                                          const std::string& bankNum);
+    static bool toRebindBankViewWithNavi(const Ref<UINavigationController>& navi, const Ref<VXPOrderInfoModel>& orderInfo,
+                                         const Ref<VXPPayCardModel>& payCard);
+    // The supported banks, for browsing or (with a closure) to choose one: the list pops itself
+    // before the closure hears the bank.
+    static bool toBankListViewWithNavi(const Ref<UINavigationController>& navi, const Ref<VXPOrderInfoModel>& orderInfo);
+    static bool toBankListViewWithNavi(const Ref<UINavigationController>& navi, const Ref<VXPOrderInfoModel>& orderInfo,
+                                       std::function<void(const Ref<VXPBankInfoModel>&)> callback);
+    static bool toPosPayViewControllerWithOrderId(const std::string& orderId, const Ref<UINavigationController>& navi);
 
     // Pushes the study-coin recharge page; when it reports, pops it and passes on whether coins
     // were bought. No navi: the closure hears NO at once.

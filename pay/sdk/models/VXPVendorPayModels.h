@@ -47,3 +47,16 @@ public:
             .text("orderNumber", &VXPVendorPayUPModel::orderNumber, true, "query_unionpays.orderNumber");
     }
 };
+
+// The POS order of a purchase ("pay/posPay"'s data): the terminal scans its purchase id.
+class VXPVendorPayPosModel : public VXPModel<VXPVendorPayPosModel> {
+public:
+    std::optional<std::string> purchaseId, orgName, courseType, teacherNumber;
+
+    static void describe(ModelSchema<VXPVendorPayPosModel>& s) {
+        s.text("purchaseId", &VXPVendorPayPosModel::purchaseId, true, "purchase_id")
+            .text("orgName", &VXPVendorPayPosModel::orgName, true, "org_name")
+            .text("courseType", &VXPVendorPayPosModel::courseType, true, "course_type")
+            .text("teacherNumber", &VXPVendorPayPosModel::teacherNumber, true, "teacher_number");
+    }
+};

@@ -189,4 +189,19 @@ TEST_F(FileTest, LogRecordsAreWholeLinesWithATimestampFromEveryThread) {
     for (size_t i = 1; i < lines.size(); ++i) EXPECT_TRUE(std::regex_match(lines[i], record)) << lines[i];
 }
 
+TEST(DataDescription, HexInGroupsOfFourBytes) {
+    struct Case {
+        Bytes data;
+        const char* text;
+    };
+    const Case cases[] = {
+        {{}, "<>"},
+        {{0x0a}, "<0a>"},
+        {{0xde, 0xad, 0xbe, 0xef}, "<deadbeef>"},
+        {{0x00, 0x01, 0x02, 0x03, 0xff}, "<00010203 ff>"},
+        {{'O', 'U', 'T', 'S', 'I', 'D', 'E', ':', '1'}, "<4f555453 4944453a 31>"},
+    };
+    for (const Case& c : cases) EXPECT_EQ(NSDataDescription(c.data), c.text);
+}
+
 }  // namespace

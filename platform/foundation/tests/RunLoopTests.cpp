@@ -252,6 +252,26 @@ TEST_F(RunLoopTest, CancelledOperationsDoNotRun) {
     EXPECT_FALSE(ran);
 }
 
+TEST_F(RunLoopTest, TheQueueListsItsOperationsUntilTheyFinish) {
+    auto queue = make<NSOperationQueue>();
+    queue->setMaxConcurrentOperationCount(1);
+    std::atomic<bool> release{false}, started{false};
+    auto first = make<NSOperation>([&] {
+        started = true;
+        while (!release) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    });
+    auto second = make<NSOperation>([] {});
+    queue->addOperation(first);
+    while (!started) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    queue->addOperation(second);
+    EXPECT_EQ(queue->operations(), (std::vector<Ref<NSOperation>>{first, second}));
+    second->cancel();  // cancelled, it stays listed until the queue takes it off
+    EXPECT_EQ(queue->operations().size(), 2u);
+    release = true;
+    queue->waitUntilAllOperationsAreFinished();
+    EXPECT_TRUE(queue->operations().empty());
+}
+
 }  // namespace
 
 // An outside loop (a library's main context) turns with this one, and a task posted from

@@ -1,5 +1,7 @@
 #include "platform/render/driver/ScriptDriver.h"
 
+#include "platform/uikit/UIMenuController.h"
+
 #include "platform/uikit/UIScrollView.h"
 
 #include <algorithm>
@@ -31,6 +33,7 @@
 #include "platform/store/StoreService.h"
 #include "platform/uikit/PhotoLibraryFiles.h"
 #include "platform/uikit/UIApplication.h"
+#include "platform/uikit/UIKeyboard.h"
 #include "platform/uikit/UIScrollView.h"
 #include "platform/uikit/UIBarButtonItem.h"
 #include "platform/uikit/UIButton.h"
@@ -175,12 +178,17 @@ Ref<UIEvent> eventWith(const Ref<UITouch>& touch) {
     return e;
 }
 
-// The first responder that takes typing, in the shown windows.
+// The text input the keyboard types into: the first responder, when it is shown, or when it is a
+// hidden field inside a shown view while the keyboard is up for it (the field behind a row of
+// password boxes, which the user types into on the keyboard without ever seeing it).
 Ref<UIResponder> typingTarget() {
     auto responder = UIResponder::currentFirstResponder();
     auto view = std::dynamic_pointer_cast<UIView>(responder);
-    if (!view || !dynamic_cast<UITextInput*>(view.get()) || !view->window() || !ViewInfo::isVisible(*view)) return nullptr;
-    return responder;
+    if (!view || !dynamic_cast<UITextInput*>(view.get()) || !view->window()) return nullptr;
+    if (ViewInfo::isVisible(*view)) return responder;
+    auto holder = view->superview();
+    if (view->isHidden() && holder && ViewInfo::isVisible(*holder) && UIKeyboard::shared()->isVisible()) return responder;
+    return nullptr;
 }
 
 Ref<UIViewController> visibleController() {
@@ -244,22 +252,42 @@ bool safePngName(const std::string& name) {
     return name.compare(name.size() - 4, 4, ".png") == 0;
 }
 
+// Whether a finger could reach the view's centre: inside its window and inside every ancestor
+// that clips (a page scrolled aside in a paging scroll view is in the tree but off screen).
+bool centreOnScreen(const Ref<UIView>& view) {
+    auto w = view->window();
+    if (!w) return false;
+    CGRect b = view->bounds();
+    CGPoint inWindow = view->convertPointToView({CGRectGetMidX(b), CGRectGetMidY(b)}, nullptr);
+    if (!CGRectContainsPoint(w->bounds(), inWindow)) return false;
+    for (auto up = view->superview(); up && up.get() != w.get(); up = up->superview()) {
+        if (!up->clipsToBounds()) continue;
+        if (!CGRectContainsPoint(up->bounds(), up->convertPointFromView(inWindow, nullptr))) return false;
+    }
+    return true;
+}
+
+// The front-most match on screen; else the front-most one (a text scrolled aside still exists).
+Ref<UIView> firstShown(const std::function<bool(const UIView&)>& matches) {
+    Ref<UIView> aside;
+    for (auto& v : shownViewsFrontFirst()) {
+        if (!matches(*v)) continue;
+        if (centreOnScreen(v)) return v;
+        if (!aside) aside = v;
+    }
+    return aside;
+}
+
 }  // namespace
 
 ScriptDriver::ScriptDriver(std::string outputFolder) : folder_(std::move(outputFolder)) {}
 
 Ref<UIView> ScriptDriver::findViewByText(const std::string& text) {
-    for (auto& v : shownViewsFrontFirst()) {
-        if (ViewInfo::text(*v) == text) return v;
-    }
-    return nullptr;
+    return firstShown([&](const UIView& v) { return ViewInfo::text(v) == text; });
 }
 
 Ref<UIView> ScriptDriver::findViewByAccessibilityId(const std::string& id) {
-    for (auto& v : shownViewsFrontFirst()) {
-        if (v->accessibilityIdentifier == id) return v;
-    }
-    return nullptr;
+    return firstShown([&](const UIView& v) { return v.accessibilityIdentifier == id; });
 }
 
 bool ScriptDriver::fail(long line, const std::string& command, const std::string& why) {
@@ -353,6 +381,12 @@ bool ScriptDriver::tapTabItem(const std::string& title) {
     return false;
 }
 
+bool ScriptDriver::tapMenuItem(const std::string& title) {
+    if (!UIMenuController::sharedMenuController()->userTapItem(title)) return false;
+    settle();
+    return true;
+}
+
 bool ScriptDriver::run(const std::string& script) {
     error_.clear();
     std::istringstream in(script);
@@ -401,6 +435,7 @@ bool ScriptDriver::runLine(const std::string& raw, long number) {
             if (!unquote(arg, &text)) return fail(number, line, "expected tap \"text\" or tap #id");
             view = findViewByText(text);
             if (!view && tapTabItem(text)) return true;
+            if (!view && tapMenuItem(text)) return true;
             if (!view) return fail(number, line, "no shown view shows \"" + text + "\"");
         }
         if (!tapView(view)) return fail(number, line, "the view is not in a window that takes touches");
@@ -414,6 +449,40 @@ bool ScriptDriver::runLine(const std::string& raw, long number) {
         auto to = findViewByText(target);
         if (!to) return fail(number, line, "no shown view shows \"" + target + "\"");
         if (!pressAndDrag(from, to)) return fail(number, line, "the two views are not in one window that takes touches");
+        return true;
+    }
+    if (command == "press") {
+        if (heldTouch_) return fail(number, line, "a finger already rests (release it first)");
+        if (!unquote(arg, &text)) return fail(number, line, "expected press \"text\"");
+        auto view = findViewByText(text);
+        if (!view) return fail(number, line, "no shown view shows \"" + text + "\"");
+        auto w = view->window();
+        if (!w) return fail(number, line, "the view is not in a window that takes touches");
+        w->layoutIfNeeded();
+        const CGRect b = view->bounds();
+        heldPoint_ = view->convertPointToView({CGRectGetMidX(b), CGRectGetMidY(b)}, nullptr);
+        auto touch = make<UITouch>();
+        touch->phase = UITouchPhaseBegan;
+        touch->timestamp = PlatformClock::now();
+        touch->setWindowLocation(heldPoint_);
+        heldTouch_ = touch;
+        heldWindow_ = w;
+        w->sendEvent(eventWith(touch));
+        settle();
+        return true;
+    }
+    if (command == "release") {
+        if (!arg.empty()) return fail(number, line, "release takes no argument");
+        auto touch = std::static_pointer_cast<UITouch>(heldTouch_);
+        heldTouch_.reset();
+        auto w = heldWindow_.lock();
+        if (!touch) return fail(number, line, "no finger rests (press first)");
+        if (!w) return fail(number, line, "the window under the finger has gone");
+        touch->phase = UITouchPhaseEnded;
+        touch->timestamp = PlatformClock::now();
+        touch->setWindowLocation(heldPoint_);
+        w->sendEvent(eventWith(touch));
+        settle();
         return true;
     }
     if (command == "type") {
@@ -528,14 +597,17 @@ bool ScriptDriver::runLine(const std::string& raw, long number) {
         return true;
     }
     if (command == "until") {
-        if (!unquote(arg, &text)) return fail(number, line, "expected until \"text\"");
+        const bool byId = arg.size() > 1 && arg[0] == '#';
+        if (byId) text = arg.substr(1);
+        else if (!unquote(arg, &text)) return fail(number, line, "expected until \"text\" or until #id");
+        auto shown = [&] { return byId ? findViewByAccessibilityId(text) : findViewByText(text); };
         double waited = 0;
         settle();
-        while (!findViewByText(text)) {
+        while (!shown()) {
             if (waited >= untilLimit) {
                 char buf[32];
                 std::snprintf(buf, sizeof buf, "%g", untilLimit);
-                return fail(number, line, "\"" + text + "\" not shown after " + buf + " s");
+                return fail(number, line, (byId ? arg : "\"" + text + "\"") + " not shown after " + buf + " s");
             }
             pass(untilStep);
             waited += untilStep;

@@ -1,12 +1,17 @@
 #pragma once
 // Walks the screens from a small line-based script, one command a line ('#' starts a
 // comment):
-//   tap "text"          tap the front-most shown view showing the text (exact), or a tab
+//   tap "text"          tap the front-most shown view showing the text (exact), or a tab,
+//                       or an item of the shown edit menu
 //   tap #id             tap the shown view with that accessibility identifier
 //   tap 187 300         tap that point of the screen (points), whatever shows there
 //   drag "a" "b"        a finger rests on the view showing "a" (a long press), moves to the
 //                       place of the view showing "b" and lifts there
-//   type "text"         type into the first responder, one character at a time
+//   press "text"        a finger comes down on the view showing the text and stays there
+//                       (the clock runs on under it: `wait`, `screenshot` while it rests)
+//   release             the resting finger lifts where it came down
+//   type "text"         type into the first responder, one character at a time (a hidden field
+//                       in a shown view takes the keys while the keyboard is up for it)
 //   scroll #id -104     the shown scroll view with that accessibility identifier scrolls its
 //                       content to that vertical offset, as a drag that ends there would
 //   back                tap the screen's own back button (the left item of the bar the screen
@@ -20,6 +25,7 @@
 //                       folder); running capture sessions read it, scanners read its codes
 //   wait 0.5            let the clock run that many seconds
 //   until "text"        let the clock run until the text shows (at most untilLimit seconds)
+//   until #id           the same for a shown view with that accessibility identifier
 //   scroll 400          move the largest shown scroll view down (up when negative) that many
 //                       points, within its content
 //   screenshot a.png    render the screen into the output folder
@@ -107,8 +113,14 @@ private:
     static constexpr double kDragHoldSeconds = 0.6;
     static constexpr int kDragSteps = 12;
     bool pressAndDrag(const Ref<UIView>& from, const Ref<UIView>& to);
+    // The finger of `press`, until `release`.
+    Ref<NSObject> heldTouch_;
+    Weak<UIWindow> heldWindow_;
+    CGPoint heldPoint_{};
     // Tab bar items are not views: a tap on a title may mean one of them.
     bool tapTabItem(const std::string& title);
+    // An item of the edit menu while it shows (the menu draws outside the view tree).
+    bool tapMenuItem(const std::string& title);
 
     std::string folder_;
     std::string error_;

@@ -145,3 +145,15 @@ TEST_F(ApplicationTest, MemoryWarningReachesShownControllers) {
 }
 
 }  // namespace
+
+namespace {
+TEST_F(ApplicationTest, RemoteControlEventsAreReceivedOnlyBetweenBeginAndEnd) {
+    auto app = UIApplication::sharedApplication();
+    EXPECT_FALSE(app->isReceivingRemoteControlEvents());
+    app->beginReceivingRemoteControlEvents();
+    app->beginReceivingRemoteControlEvents();  // asking twice is one request
+    EXPECT_TRUE(app->isReceivingRemoteControlEvents());
+    app->endReceivingRemoteControlEvents();
+    EXPECT_FALSE(app->isReceivingRemoteControlEvents());
+}
+}  // namespace

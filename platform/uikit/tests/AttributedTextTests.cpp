@@ -107,6 +107,22 @@ TEST_F(AttributedTextTest, TheCharacterUnderAPointFindsTheLinkTapped) {
     EXPECT_EQ(centredManager->boundingRectForCharacterRange(NSMakeRange(0, 2)), CGRectMake(45, 0, 10, 12));
 }
 
+// Points beside, between or below the characters still name the closest one: past a line's end
+// its last character, below the text the last line, above it the first.
+TEST_F(AttributedTextTest, TheNearestCharacterToAnyPoint) {
+    auto words = make<NSAttributedString>("aaaa bbbb cc", base);
+    auto manager = make<NSLayoutManager>(words, CGSizeMake(50, 0));
+    ASSERT_EQ(manager->lines().size(), 2u);  // "aaaa bbbb " and "cc"
+    struct Case {
+        CGPoint point;
+        unsigned long index;
+    } cases[] = {{{1, 5}, 0}, {{-20, 5}, 0}, {{1, -30}, 0}, {{300, 5}, 9}, {{300, 18}, 11}, {{6, 90}, 11}, {{1, 90}, 10}};
+    for (const auto& c : cases)
+        EXPECT_EQ(manager->characterIndexNearestToPoint(c.point), c.index) << c.point.x << "," << c.point.y;
+    auto empty = make<NSLayoutManager>(make<NSAttributedString>("", base), CGSizeMake(50, 0));
+    EXPECT_EQ(empty->characterIndexNearestToPoint({1, 1}), NSNotFound);
+}
+
 TEST_F(AttributedTextTest, ParagraphsStartAtTheirHeadIndentsAndWrapInsideThem) {
     auto style = make<NSParagraphStyle>();
     style->firstLineHeadIndent = 15;

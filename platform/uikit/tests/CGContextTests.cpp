@@ -1,8 +1,11 @@
 #include <cmath>
 #include <functional>
+#include <thread>
 
 #include "platform/uikit/CGBitmapContext.h"
 #include "platform/uikit/CGContext.h"
+#include "platform/uikit/UIGraphics.h"
+#include "platform/uikit/UIImage.h"
 #include "platform/uikit/testing/UIKitTest.h"
 
 namespace {
@@ -284,6 +287,33 @@ TEST_F(CGContextTest, PatternColoursRepeatTheirImageInFillsAndStrokes) {
         EXPECT_EQ(filled->pixelAt(5, y), kBlue);
         EXPECT_EQ(filled->pixelAt(18, y), kRed);
     }
+}
+
+}  // namespace
+
+namespace {
+
+// Each thread has its own stack of image contexts: a worker scaling a picture neither sees the
+// main thread's context nor ends it.
+TEST_F(CGContextTest, ImageContextsBelongToTheThreadThatBeganThem) {
+    UIGraphicsBeginImageContextWithOptions({10, 10}, false, 1);
+    CGContextRef mainContext = UIGraphicsGetCurrentContext();
+    ASSERT_TRUE(mainContext);
+    bool workerSawNone = false;
+    CGSize workerImage{0, 0};
+    std::thread worker([&] {
+        workerSawNone = UIGraphicsGetCurrentContext() == nullptr;
+        UIGraphicsBeginImageContextWithOptions({4, 6}, false, 1);
+        auto image = UIGraphicsGetImageFromCurrentImageContext();
+        UIGraphicsEndImageContext();
+        if (image) workerImage = image->size();
+    });
+    worker.join();
+    EXPECT_TRUE(workerSawNone);
+    EXPECT_EQ(workerImage.width, 4);
+    EXPECT_EQ(workerImage.height, 6);
+    EXPECT_EQ(UIGraphicsGetCurrentContext(), mainContext);
+    UIGraphicsEndImageContext();
 }
 
 }  // namespace

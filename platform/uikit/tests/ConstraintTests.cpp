@@ -292,3 +292,54 @@ TEST_F(ConstraintTest, AWrappingLabelsFittingHeightGrowsAsItsWidthShrinks) {
         previous = fitting.height;
     }
 }
+
+// A subview sized by what it holds: its grandchild's constraints take part in the subview's own
+// placement, so neither a centred box hugging its label nor a strip whose label fills it breaks
+// a required constraint on the grandchild's frame from before the pass.
+TEST_F(ConstraintTest, ASubviewHoldingAConstrainedLabelIsPlacedWithTheLabelsConstraints) {
+    struct Case {
+        const char* name;
+        bool centred;
+        CGRect box;    // in the root
+        CGRect label;  // in the box
+    } cases[] = {
+        {"centred box hugging its label", true, CGRectMake(110, 0, 100, 36), CGRectMake(0, 11, 100, 14)},
+        {"left strip up to the arrow", false, CGRectMake(0, 0, 295, 36), CGRectMake(16, 5, 279, 26)},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto bar = make<UIView>(CGRectMake(0, 0, 320, 36));
+        auto arrow = make<UIView>(CGRectZero);
+        auto box = make<UIView>(CGRectZero);
+        auto label = make<SizedView>(CGRectZero);
+        label->intrinsic = CGSizeMake(100, 14);
+        bar->addSubview(box);
+        bar->addSubview(arrow);
+        box->addSubview(label);
+        setSize(arrow, {7, 13});
+        pinEdgeToSuperview(arrow, NSLayoutAttributeRight, 13);
+        centerInSuperview(arrow, NSLayoutAttributeCenterY);
+        pinEdgeToSuperview(box, NSLayoutAttributeTop);
+        pinEdgeToSuperview(box, NSLayoutAttributeBottom);
+        if (c.centred) {
+            pinEdgeToSuperviewAtLeast(box, NSLayoutAttributeLeft, 30);
+            pinEdgeToSuperviewAtLeast(box, NSLayoutAttributeRight, 30);
+            centerInSuperview(box, NSLayoutAttributeCenterX);
+            pinEdgeToSuperview(label, NSLayoutAttributeLeft);
+            setHeight(label, 14);
+            centerInSuperview(label, NSLayoutAttributeCenterY);
+        } else {
+            pinEdgeToSuperview(box, NSLayoutAttributeLeft);
+            pinEdgeToEdgeOfView(box, NSLayoutAttributeRight, arrow, NSLayoutAttributeLeft, -5);
+            pinEdgeToSuperview(label, NSLayoutAttributeLeft, 16);
+            pinEdgeToSuperview(label, NSLayoutAttributeTop, 5);
+            pinEdgeToSuperview(label, NSLayoutAttributeBottom, 5);
+        }
+        pinEdgeToSuperview(label, NSLayoutAttributeRight);
+        EXPECT_TRUE(NSLayoutConstraint::solveSubviewsOf(*bar).empty());
+        bar->layoutIfNeeded();
+        EXPECT_EQ(box->frame(), c.box);
+        EXPECT_EQ(label->frame(), c.label);
+        EXPECT_EQ(arrow->frame(), CGRectMake(300, 11.5, 7, 13));
+    }
+}

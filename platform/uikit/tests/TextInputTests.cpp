@@ -286,3 +286,31 @@ TEST_F(TextInputTest, ANewWindowLeavesTheEditingFieldAlone) {
     EXPECT_TRUE(other->isHidden());
     EXPECT_TRUE(field->isFirstResponder());
 }
+
+// A selection's rectangles, one per line it crosses, where the text view draws those characters.
+TEST_F(TextInputTest, ARangesSelectionRectsAreOnePerLineWhereTheTextIsDrawn) {
+    auto view = make<UITextView>(CGRectMake(0, 0, 110, 60));
+    // Fixed advance: 5 pt per Latin letter of 10 pt, 100 pt of container: 20 letters a line.
+    view->setFont(UIFont::systemFontOfSize(10));
+    view->setText(std::string(30, 'x'));
+    struct Case {
+        NSRange range;
+        std::vector<std::pair<CGFloat, CGFloat>> xAndWidth;
+    };
+    const Case cases[] = {
+        {NSMakeRange(15, 10), {{5 + 15 * 5, 25}, {5, 25}}},
+        {NSMakeRange(2, 3), {{5 + 2 * 5, 15}}},
+        {NSMakeRange(4, 0), {}},
+        {NSMakeRange(40, 3), {}},
+    };
+    for (const auto& c : cases) {
+        auto rects = view->selectionRectsForRange(c.range);
+        ASSERT_EQ(rects.size(), c.xAndWidth.size()) << c.range.location;
+        for (size_t i = 0; i < rects.size(); ++i) {
+            EXPECT_DOUBLE_EQ(rects[i].origin.x, c.xAndWidth[i].first);
+            EXPECT_DOUBLE_EQ(rects[i].size.width, c.xAndWidth[i].second);
+            EXPECT_GE(rects[i].origin.y, view->textContainerInset.top);
+            if (i > 0) EXPECT_GE(rects[i].origin.y, rects[i - 1].origin.y + rects[i - 1].size.height);
+        }
+    }
+}

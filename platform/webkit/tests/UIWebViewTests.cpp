@@ -104,6 +104,24 @@ TEST_F(WebViewTest, ANewLoadCancelsARunningOneWithMinus999) {
     EXPECT_EQ(delegate->events.back(), "fail -999");
 }
 
+TEST_F(WebViewTest, AFailedLoadNamesTheAddressThatFailed) {
+    // A server that closes the connection before it answers: the page, or the frame, fails.
+    page("/gone", "<html><body>never</body></html>");
+    SandboxFault drop;
+    drop.dropConnection = true;
+    server.setFault("GET", "/gone", drop);
+    load("/gone");
+    ASSERT_TRUE(runUntil([&] { return delegate->lastError != nullptr; }, 5)) << ::testing::PrintToString(delegate->events);
+    EXPECT_EQ(delegate->lastError->userInfo[NSURLErrorFailingURLErrorKey], url("/gone"));
+    EXPECT_EQ(delegate->lastError->userInfo[NSURLErrorFailingURLStringErrorKey], url("/gone"));
+
+    delegate->lastError = nullptr;
+    page("/framed", "<html><body><iframe src='/gone'></iframe></body></html>");
+    load("/framed");
+    ASSERT_TRUE(runUntil([&] { return delegate->lastError != nullptr; }, 5)) << ::testing::PrintToString(delegate->events);
+    EXPECT_EQ(delegate->lastError->userInfo[NSURLErrorFailingURLErrorKey], url("/gone"));
+}
+
 TEST_F(WebViewTest, HistoryGoesBackAndReloadLoadsAgain) {
     page("/one", "<html><head><title>一</title></head><body></body></html>");
     page("/two", "<html><head><title>二</title></head><body></body></html>");

@@ -4,6 +4,7 @@
 // can hide itself after a delay, and takes the touches meant for its host while shown.
 // The toasts of the client are class operations of its extension (HUDView+Add.cpp).
 
+#include <functional>
 #include <string>
 
 #include "platform/uikit/UIActivityIndicatorView.h"
@@ -73,6 +74,21 @@ public:
     void showSuccess(const std::string& text, double delay);
     void showError(const std::string& text);
     void showError(const std::string& text, double delay);
+
+    // --- the IM screens' toasts (HUDView+IMKit.cpp), details text in 16 points.
+    // The HUD on the view (its last one), and hiding it.
+    static Ref<HUDView> HUDForView(const Ref<UIView>& view);
+    static bool hideHUDForView(const Ref<UIView>& view, bool animated);
+    // The error icon's toast for 2 s; a nil view means the key window.
+    static void imShowError(const std::string& text);
+    static void imShowError(const std::string& text, const Ref<UIView>& view);
+    static void imShow(const std::string& text, const std::string& icon, const Ref<UIView>& view);
+    // A text toast that lets touches through, reusing the view's HUD, for 2 s; `onHide` runs 2 s
+    // after the call. A nil view means the application's last window.
+    static void imShowMessageThenHide(const std::string& text, const Ref<UIView>& view,
+                                      std::function<void()> onHide = nullptr);
+    // A spinner with the text on the view's HUD (or a new one) until the caller hides it.
+    static Ref<HUDView> imShowLoading(const std::string& text, const Ref<UIView>& view);
 
 private:
     void done();

@@ -5,7 +5,9 @@
 #include <gtest/gtest.h>
 
 #include "platform/foundation/Settings.h"
+#include "platform/uikit/UIApplication.h"
 #include "platform/uikit/UIButton.h"
+#include "platform/uikit/UIWindow.h"
 #include "platform/uikit/UIScreen.h"
 #include "platform/uikit/testing/UIKitTest.h"
 #include "ui/base/hud/CustomProgressHUD.h"
@@ -173,6 +175,49 @@ TEST_F(HudTest, WorkingHUDStaysUntilTurnedIntoASuccessToast) {
     EXPECT_EQ(hud->customView->superview(), hud->bezelView());
     advance(2 + HUDView::kFadeDuration + 0.01);
     EXPECT_FALSE(hud->superview());
+}
+
+// The IM screens' toasts: errors on the key window, text and loading on the last window, a text
+// toast reusing the HUD its view shows, and each call's callback 2 s after that call.
+TEST_F(HudTest, IMToastsPickTheirWindowReuseTheViewsHUDAndCallBackInTime) {
+    auto top = make<UIWindow>(window->bounds());
+    top->windowLevel = UIWindowLevelStatusBar;
+    top->setHidden(false);
+    ASSERT_EQ(UIApplication::sharedApplication()->windows().back(), top);
+    ASSERT_NE(keyWindow(), top);
+
+    HUDView::imShowError("发送失败");
+    ASSERT_EQ(countIn<HUDView>(window), 1u) << "an error goes on the key window";
+    auto error = HUDView::HUDForView(window);
+    EXPECT_EQ(error->mode, HUDViewModeCustomView);
+    EXPECT_EQ(error->detailsLabelText, "发送失败");
+    EXPECT_EQ(error->detailsLabelFont->pointSize(), 16);
+    auto loading = HUDView::imShowLoading("正在退出...", nullptr);
+    ASSERT_TRUE(loading);
+    EXPECT_EQ(loading->superview(), top) << "loading goes on the last window";
+    EXPECT_EQ(loading->mode, HUDViewModeIndeterminate);
+    advance(10);
+    EXPECT_EQ(loading->superview(), top) << "until its caller hides it";
+    EXPECT_TRUE(HUDView::hideHUDForView(top, false));
+    EXPECT_EQ(countIn<HUDView>(top), 0u);
+    EXPECT_EQ(countIn<HUDView>(window), 0u);
+
+    std::vector<double> called;
+    const double start = PlatformClock::now();
+    HUDView::imShowMessageThenHide("已复制", host, [&] { called.push_back(PlatformClock::now() - start); });
+    advance(1);
+    HUDView::imShowMessageThenHide("已保存", host, [&] { called.push_back(PlatformClock::now() - start); });
+    ASSERT_EQ(countIn<HUDView>(host), 1u) << "the second text reuses the view's HUD";
+    auto text = HUDView::HUDForView(host);
+    EXPECT_EQ(text->detailsLabelText, "已保存");
+    EXPECT_EQ(text->mode, HUDViewModeText);
+    EXPECT_FALSE(text->userInteractionEnabled);
+    EXPECT_TRUE(buttonTakesTap()) << "touches pass through";
+    advance(2.5);
+    ASSERT_EQ(called.size(), 2u);
+    EXPECT_NEAR(called[0], 2, 0.05);
+    EXPECT_NEAR(called[1], 3, 0.05);
+    top->setHidden(true);
 }
 
 TEST_F(HudTest, ToastWithNoKeyWindowShowsNothing) {

@@ -70,8 +70,8 @@ TEST_F(ScreenRegistryTest, TheKeyListNamesEachScreenOnce) {
         EXPECT_EQ(key.takesNothing, key.makeWithoutArguments != nullptr) << key.name;
     }
     EXPECT_EQ(screenKeyNamed("GroupChatViewController"), nullptr);
-    ASSERT_TRUE(screenKeyNamed("ContactViewController"));
-    EXPECT_FALSE(screenKeyNamed("ContactViewController")->built);
+    ASSERT_TRUE(screenKeyNamed("MyTeacherDetailViewController"));
+    EXPECT_FALSE(screenKeyNamed("MyTeacherDetailViewController")->built);
 }
 
 }  // namespace

@@ -56,6 +56,13 @@ void VXNoLoginView::showLoginViewAboveView(const Ref<NSObject>& object, const st
     parent->addSubview(prompt);
 }
 
+bool VXNoLoginView::isShownInView(const Ref<UIView>& view) {
+    if (!view) return false;
+    for (auto& sub : view->subviews())
+        if (std::dynamic_pointer_cast<VXNoLoginView>(sub)) return true;
+    return false;
+}
+
 void VXNoLoginView::hideLoginViewAboveView(const Ref<NSObject>& object) {
     auto view = std::dynamic_pointer_cast<UIView>(object);
     removeOverlays<VXNoLoginView>(view ? view->superview() : nullptr);

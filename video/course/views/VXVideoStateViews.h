@@ -17,6 +17,8 @@ public:
     // a "登录" button that runs the callback. Nothing without a view.
     static void showLoginViewAboveView(const Ref<NSObject>& view, const std::string& text, std::function<void()> callback);
     static void hideLoginViewAboveView(const Ref<NSObject>& view);
+    // Whether one of the view's own subviews is a prompt.
+    static bool isShownInView(const Ref<UIView>& view);
 
     Ref<UILabel> textLabel;
     Ref<UIButton> loginButton;

@@ -8,6 +8,10 @@
 #include "pay/sdk/cashier/VXPOrderCells.h"
 #include "pay/sdk/cashier/VXPOrderViewController.h"
 #include "pay/sdk/cashier/VXPVendorPayManager.h"
+#include "pay/sdk/alert/VXPAlertViewStack.h"
+#include "pay/sdk/password/VXPPasswordView.h"
+#include "pay/sdk/password/VXPPwdSettingViewController.h"
+#include "sandbox/api/PayCashierRoutes.h"
 #include "pay/sdk/screens/VXPErrorViewController.h"
 #include "pay/sdk/table/VXPTableViewTitleHeaderFooterView.h"
 #include "pay/sdk/testing/PayServiceTest.h"
@@ -18,6 +22,7 @@
 #include "platform/uikit/UINavigationController.h"
 #include "sandbox/api/OrderRoutes.h"
 #include "pay/sdk/result/VXPPayFailViewController.h"
+#include "platform/uikit/UIAlertView.h"
 
 namespace {
 
@@ -266,6 +271,130 @@ TEST_F(PayPageTest, VendorAnswersMapToPaidCancelledOrFailedOnce) {
     WXApi::setAppState(WXAppOld);
     EXPECT_FALSE(manager->checkVendorPayCanUse(2, error));
     EXPECT_EQ(error->reason, "您安装的微信客户端不支持此操作");
+}
+
+// The study-coin table by the order's coin price and the user's balance: the button pays when the
+// balance covers the price (a missing price is 0) and recharges otherwise; without the host's
+// wish the same order shows the method list in yuan.
+TEST_F(PayPageTest, TheStudyCoinTableFollowsTheBalanceAndTheHostsWish) {
+    registerUser("42", "tok-42");
+    struct Case {
+        const char* name;
+        Json coinMoney;
+        double granted;
+        const char* button;
+        bool shortOfCoins;
+    } cases[] = {
+        {"exactly enough", "180", 180, "立即支付", false},
+        {"free", "0", 0, "立即支付", false},
+        {"no price", nullptr, 5, "立即支付", false},
+        {"short", "180", 100, "立即充值", true},
+    };
+    double granted = 0;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Json order{{"status", "wait_for_pay"}, {"course_name", "新概念英语学币课"}, {"pay_money", "18"}, {"is_xb_pay_course", true}};
+        if (!c.coinMoney.is_null()) order["coin_money"] = c.coinMoney;
+        const std::string id = orders.add("tok-42", order);
+        pay.cashier().grantCoins("tok-42", c.granted - granted);
+        granted = c.granted;
+        auto page = open(id);
+        ASSERT_TRUE(page && page->payInfo);
+        EXPECT_TRUE(page->studyTableView()->superview());
+        EXPECT_FALSE(page->tableView()->superview());
+        EXPECT_TRUE(findViewByText(c.button));
+        char balance[64];
+        std::snprintf(balance, sizeof balance, "学币余额  %.2f学币", c.granted);
+        EXPECT_TRUE(findViewByText(std::string(balance) + (c.shortOfCoins ? "    余额不足" : ""))) << balance;
+        if (!c.coinMoney.is_null()) EXPECT_TRUE(findViewByText(c.coinMoney.get<std::string>() + "学币"));
+        navigation->popToRootViewControllerAnimated(false);
+        runUntilIdle();
+    }
+    auto page = VOVevUze::payViewControllerWithOrderId(
+        orders.add("tok-42", {{"status", "wait_for_pay"}, {"pay_money", "18"}, {"is_xb_pay_course", true}, {"coin_money", "180"}}),
+        true, false, nullptr);
+    navigation->pushViewController(page, false);
+    ASSERT_TRUE(runUntil([&] { return page->payInfo != nullptr; }));
+    runUntilIdle();
+    EXPECT_TRUE(page->tableView()->superview());
+    EXPECT_TRUE(findViewByText("￥18"));
+    EXPECT_FALSE(findViewByText("180学币"));
+}
+
+// Paying with coins: without a pay password the set-password page opens and nothing is paid;
+// with one the password entry asks for it, a wrong one is refused by the pay service (the entry
+// goes), the right one pays the order and the host hears it paid.
+TEST_F(PayPageTest, PayingWithCoinsAsksForThePayPassword) {
+    registerUser("42", "tok-42");
+    const std::string id = orders.add("tok-42", {{"status", "wait_for_pay"}, {"course_name", "新概念英语学币课"},
+                                                 {"pay_money", "18"}, {"is_xb_pay_course", true}, {"coin_money", "180"}});
+    pay.cashier().grantCoins("tok-42", 200);
+    auto page = open(id);
+    ASSERT_TRUE(page && page->payInfo);
+    ASSERT_TRUE(tapText("立即支付"));
+    advance(1);
+    EXPECT_TRUE(cast<VXPPwdSettingViewController>(navigation->topViewController()));
+    EXPECT_TRUE(server.requests(path("pay/thirdPay")).empty());
+    navigation->popToViewController(page, false);
+    runUntilIdle();
+
+    pay.cashier().setPayPassword("tok-42", "314159");
+    page->refreshAction();
+    ASSERT_TRUE(runUntil([&] { return VXPAccountManager::shareInstance()->hasPayPwd; }));
+    runUntilIdle();
+    auto typePassword = [&](const std::string& password) {
+        ASSERT_TRUE(tapText("立即支付"));
+        advance(0.5);
+        auto entry = findViewOfClass<VXPPasswordView>();
+        ASSERT_TRUE(entry);
+        for (char c : password) entry->textField->insertText(std::string(1, c));
+        EXPECT_EQ(entry->textField->text(), "");
+    };
+    typePassword("000000");
+    ASSERT_TRUE(runUntil([&] { return findViewByText("支付密码错误", page->view()) != nullptr; }));
+    advance(0.5);
+    EXPECT_TRUE(VXPAlertViewStack::sharedInstance()->alertViews.empty());
+    EXPECT_TRUE(delivered.empty());
+    advance(3);
+
+    typePassword("314159");
+    ASSERT_TRUE(runUntil([&] { return !delivered.empty(); }));
+    advance(1);
+    EXPECT_EQ(delivered, (std::vector<PageDelivered>{{0, -1}}));
+    EXPECT_EQ(orders.payStatus("tok-42", id), 1);
+    EXPECT_DOUBLE_EQ(pay.cashier().coinBalance("tok-42", 0), 20);
+    const auto sent = server.requests(path("pay/thirdPay")).back();
+    EXPECT_EQ(sent.field("pay_method"), "coinpay");
+    EXPECT_EQ(sent.field("pay_password"), "314159");
+    EXPECT_TRUE(VXPAlertViewStack::sharedInstance()->alertViews.empty());
+}
+
+// An account that needs no pay password for coins: the page only asks "你确定支付吗"; 取消 sends
+// nothing, 立即支付 pays without a password field.
+TEST_F(PayPageTest, CoinsWithoutAPasswordAskOnlyForConfirmation) {
+    registerUser("42", "tok-42");
+    pay.cashier().setNeedsNoPayPassword("tok-42");
+    const std::string id = orders.add("tok-42", {{"status", "wait_for_pay"}, {"course_name", "新概念英语学币课"},
+                                                 {"pay_money", "18"}, {"is_xb_pay_course", true}, {"coin_money", "180"}});
+    pay.cashier().grantCoins("tok-42", 200);
+    auto page = open(id);
+    ASSERT_TRUE(page && page->payInfo);
+    EXPECT_FALSE(VXPAccountManager::shareInstance()->needPayPwd);
+    for (const char* button : {"取消", "立即支付"}) {
+        SCOPED_TRACE(button);
+        ASSERT_TRUE(tapText("立即支付"));
+        advance(0.5);
+        ASSERT_EQ(shownAlerts().size(), 1u);
+        EXPECT_EQ(shownAlerts().front()->message, "你确定支付吗");
+        EXPECT_FALSE(findViewOfClass<VXPPasswordView>());
+        ASSERT_TRUE(tap(alertButton(std::static_pointer_cast<UIView>(shownAlerts().front()), std::string(button) == "取消" ? 0 : 1)));
+        advance(0.5);
+    }
+    ASSERT_TRUE(runUntil([&] { return !delivered.empty(); }));
+    EXPECT_EQ(delivered, (std::vector<PageDelivered>{{0, -1}}));
+    ASSERT_EQ(server.requests(path("pay/thirdPay")).size(), 1u);
+    EXPECT_EQ(server.requests(path("pay/thirdPay")).back().field("pay_password"), "");
+    EXPECT_EQ(orders.payStatus("tok-42", id), 1);
 }
 
 }  // namespace

@@ -65,6 +65,22 @@ TEST(NSXMLParser, ReportsEventsInDocumentOrder) {
                       "/body", "<img src=a.png", "/img", "/msg", "end"}));
 }
 
+TEST(NSXMLParser, AttributeValuesHoldTheirCharactersNotReferences) {
+    struct Case {
+        const char* xml;
+        const char* element;
+    } cases[] = {
+        {R"(<a href="x?a=1&amp;b=2"/>)", "<a href=x?a=1&b=2"},
+        {R"(<a href="&#38;&#x26;&lt;&gt;&quot;&apos;"/>)", "<a href=&&<>\"'"},
+        {R"(<a href="&amp;#38;"/>)", "<a href=&#38;"},
+    };
+    for (const auto& c : cases) {
+        auto run = parse(c.xml);
+        ASSERT_TRUE(run.ok) << c.xml;
+        EXPECT_EQ(run.recorder->events.at(1), c.element) << c.xml;
+    }
+}
+
 TEST(NSXMLParser, NamesWithAndWithoutNamespaceProcessing) {
     const std::string xml = R"(<r:root xmlns:r="urn:q"><r:item/></r:root>)";
     EXPECT_EQ(parse(xml, false).recorder->events,

@@ -28,6 +28,7 @@
 #include "platform/uikit/UITabBarController.h"
 #include "platform/uikit/UIScreen.h"
 #include "platform/uikit/UITextField.h"
+#include "platform/uikit/UIMenuController.h"
 #include "platform/uikit/testing/UIKitTest.h"
 
 namespace {
@@ -108,6 +109,7 @@ until "首页"
 tap "手机号"
 type "138"
 screenshot first.png
+until #next
 tap #next
 until "详情"
 wait 0.5
@@ -187,6 +189,36 @@ TEST_F(ScriptDriverTest, TapAtAPointTouchesWhatShowsThere) {
     EXPECT_EQ(nav->topViewController(), second);
 }
 
+// A row of code boxes typed into through a hidden field (a six-digit pay password): the keyboard
+// that came up for the hidden field takes the keys; once the boxes' screen is hidden, nothing does.
+TEST_F(ScriptDriverTest, TypeReachesAHiddenFieldOnlyInsideAShownView) {
+    auto boxes = make<UIView>(CGRectMake(20, 300, 240, 40));
+    auto hidden = make<UITextField>(boxes->bounds());
+    hidden->setHidden(true);
+    boxes->addSubview(hidden);
+    first->view()->addSubview(boxes);
+    layout();
+    ASSERT_TRUE(hidden->becomeFirstResponder());
+    ASSERT_TRUE(driver->run("type \"123456\"")) << driver->error();
+    EXPECT_EQ(hidden->text(), "123456");
+    boxes->setHidden(true);
+    EXPECT_FALSE(driver->run("type \"7\""));
+    EXPECT_EQ(hidden->text(), "123456");
+}
+
+TEST_F(ScriptDriverTest, TapReachesAnItemOfTheShownEditMenu) {
+    layout();
+    int chosen = 0;
+    auto menu = UIMenuController::sharedMenuController();
+    menu->menuItems = {make<UIMenuItem>("置顶", "addTop:", [&] { ++chosen; })};
+    EXPECT_FALSE(driver->run("tap \"置顶\"")) << "a hidden menu offers nothing";
+    menu->setTargetRect({0, 0, 0, 0}, first->view());
+    menu->setMenuVisible(true);
+    ASSERT_TRUE(driver->run("tap \"置顶\"")) << driver->error();
+    EXPECT_EQ(chosen, 1);
+    EXPECT_FALSE(menu->isMenuVisible());
+}
+
 // A cover that goes at the touch that reaches it (a guide's last step).
 class SelfRemovingCover : public UIView {
 public:
@@ -229,6 +261,7 @@ TEST_F(ScriptDriverTest, ErrorsNameTheLineAndWhatWasMissing) {
         {"until \"首页\"\ntap \"不存在\"", "line 2: tap \"不存在\": no shown view shows \"不存在\""},
         {"tap #nothing", "line 1: tap #nothing: no shown view has accessibility id \"nothing\""},
         {"\n\nuntil \"详情\"", "line 3: until \"详情\": \"详情\" not shown after 10 s"},
+        {"until #nothing", "line 1: until #nothing: #nothing not shown after 10 s"},
         {"type \"x\"", "line 1: type \"x\": no text input is first responder (tap a field first)"},
         {"back", "line 1: back: nothing to go back from (no navigation controller with a screen below)"},
         {"screenshot ../out.png", "line 1: screenshot ../out.png: expected screenshot <name>.png (a file name, no folders)"},
@@ -244,6 +277,8 @@ TEST_F(ScriptDriverTest, ErrorsNameTheLineAndWhatWasMissing) {
         {"scroll #list -104", "line 1: scroll #list -104: no shown scroll view has accessibility id \"list\""},
         {"drag \"首页\"", "line 1: drag \"首页\": expected drag \"text\" \"text\""},
         {"drag \"首页\" \"不存在\"", "line 1: drag \"首页\" \"不存在\": no shown view shows \"不存在\""},
+        {"release", "line 1: release: no finger rests (press first)"},
+        {"press \"不存在\"", "line 1: press \"不存在\": no shown view shows \"不存在\""},
     };
     for (auto& c : cases) {
         EXPECT_FALSE(driver->run(c.script)) << c.script;
@@ -280,6 +315,34 @@ TEST_F(ScriptDriverTest, DragPressesLongOnOneViewAndLiftsOnTheOther) {
     EXPECT_EQ(states[1], UIGestureRecognizerStateChanged);
     EXPECT_EQ(states.back(), UIGestureRecognizerStateEnded);
     EXPECT_EQ(last, (CGPoint{250, 575})) << "lifted at the target's centre";
+}
+
+// A press rests as long as the script lets the clock run (a press-to-talk button records through
+// the waits and screenshots in between) and lifts inside the view it came down on.
+TEST_F(ScriptDriverTest, APressRestsThroughWaitsAndLiftsInsideItsView) {
+    struct Holder : NSObject {
+        std::vector<std::pair<std::string, double>> events;
+        void down() { events.push_back({"down", PlatformClock::now()}); }
+        void upInside() { events.push_back({"up inside", PlatformClock::now()}); }
+    };
+    auto holder = make<Holder>();
+    auto button = make<UIButton>(CGRectMake(40, 500, 240, 40));
+    button->setTitle("按住 说话", UIControlStateNormal);
+    button->addTarget(holder, &Holder::down, UIControlEventTouchDown);
+    button->addTarget(holder, &Holder::upInside, UIControlEventTouchUpInside);
+    first->view()->addSubview(button);
+    const double start = PlatformClock::now();
+    ASSERT_TRUE(driver->run("press \"按住 说话\"\nwait 2.5\nscreenshot held.png")) << driver->error();
+    ASSERT_EQ(holder->events.size(), 1u) << "still down through the wait and the screenshot";
+    EXPECT_TRUE(button->isHighlighted());
+    EXPECT_FALSE(driver->run("press \"按住 说话\""));
+    EXPECT_EQ(driver->error(), "line 1: press \"按住 说话\": a finger already rests (release it first)");
+    ASSERT_TRUE(driver->run("release")) << driver->error();
+    ASSERT_EQ(holder->events.size(), 2u);
+    EXPECT_EQ(holder->events[1].first, "up inside");
+    EXPECT_GE(holder->events[1].second - holder->events[0].second, 2.5);
+    EXPECT_GE(holder->events[0].second, start);
+    EXPECT_FALSE(button->isHighlighted());
 }
 
 TEST_F(ScriptDriverTest, WaitRunsTheClockAndLifeCycleCommandsReachTheApplication) {
@@ -532,3 +595,31 @@ TEST_F(ScriptDriverTest, ScreensByNameGoThroughTheApplicationsHook) {
     EXPECT_FALSE(driver->run("screen \"Missing\""));
     EXPECT_EQ(driver->error(), "line 1: screen \"Missing\": no such screen");
 }
+
+namespace {
+
+// A paging scroll view keeps its pages aside in the tree: a tap by text reaches the one shown,
+// even when a page scrolled aside holds the same text further to the front.
+TEST_F(ScriptDriverTest, TapByTextReachesTheMatchOnScreenBeforeOneScrolledAside) {
+    auto pages = make<UIScrollView>(CGRectMake(0, 100, 320, 200));
+    pages->setClipsToBounds(true);
+    pages->setContentSize(CGSizeMake(640, 200));
+    bool tapped = false;
+    auto shown = UIButton::buttonWithType(UIButtonTypeCustom);
+    shown->setFrame(CGRectMake(20, 20, 100, 40));
+    shown->setTitle(std::string("评价"), UIControlStateNormal);
+    shown->addBlock([&](NSObject*) { tapped = true; }, UIControlEventTouchUpInside);
+    pages->addSubview(shown);
+    auto aside = make<UILabel>(CGRectMake(330, 20, 30, 15));
+    aside->setText("评价");
+    pages->addSubview(aside);
+    first->view()->addSubview(pages);
+    layout();
+    ASSERT_TRUE(driver->run("tap \"评价\"")) << driver->error();
+    EXPECT_TRUE(tapped);
+    // Waiting for a text still finds one that is only aside.
+    shown->removeFromSuperview();
+    ASSERT_TRUE(driver->run("until \"评价\"")) << driver->error();
+}
+
+}  // namespace

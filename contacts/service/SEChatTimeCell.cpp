@@ -1,0 +1,15 @@
+#include "contacts/service/SEChatTimeCell.h"
+
+#include "platform/uikit/UIFont.h"
+#include "platform/uikit/UILabel.h"
+
+void SEChatTimeCell::didInit() {
+    UITableViewCell::didInit();
+    setBackgroundColor(UIColor::clearColor());
+    auto label = textLabel();
+    label->setBackgroundColor(UIColor::clearColor());
+    label->textAlignment = NSTextAlignmentCenter;
+    label->setFont(UIFont::systemFontOfSize(10));
+    label->textColor = UIColor::lightGrayColor();
+    selectionStyle = UITableViewCellSelectionStyleNone;
+}

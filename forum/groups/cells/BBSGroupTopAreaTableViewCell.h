@@ -1,0 +1,20 @@
+#pragma once
+// A pinned thread of a group's "看帖" tab: the pin icon and the title on one line.
+
+#include "platform/uikit/UIImageView.h"
+#include "platform/uikit/UILabel.h"
+#include "platform/uikit/UITableViewCell.h"
+
+inline constexpr const char* kBBSGroupTopAreaCellIdentifier = "BBSGroupCustomTopareaCell";
+
+class BBSGroupTopAreaTableViewCell : public UITableViewCell {
+public:
+    using UITableViewCell::UITableViewCell;
+    Ref<UIImageView> iconImageView;
+    Ref<UILabel> contentLabel;
+
+    void didInit() override;
+    void bbs_addCustomCell();
+    void prepareForReuse() override;
+    void layoutSubviews() override;
+};

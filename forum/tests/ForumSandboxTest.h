@@ -1,0 +1,46 @@
+#pragma once
+// The forum's tests on the sandbox: the server with its routes, the client pointed at it, a
+// forum host answering from the sandbox's base; the navigation a test shows goes at the end.
+
+#include <functional>
+#include <memory>
+
+#include "forum/core/BBSFramework.h"
+#include "forum/tests/ForumTestHost.h"
+#include "network/core/SignatureTool.h"
+#include "network/testing/SandboxEnvironment.h"
+#include "platform/uikit/UINavigationController.h"
+#include "platform/uikit/testing/UIKitTest.h"
+#include "sandbox/api/SandboxAPI.h"
+
+class ForumSandboxTest : public UIKitTest {
+protected:
+    void SetUp() override {
+        UIKitTest::SetUp();
+        ASSERT_GT(server.start(), 0);
+        api = std::make_unique<SandboxAPI>(server, SignatureTool::applicationSigningKey());
+        useSandboxEnvironment(server);
+        host->base = server.baseURL();
+        BBSFramework::sharedInstance()->setUniqueDelegate(host);
+    }
+    void TearDown() override {
+        navigation.reset();
+        runUntilIdle();
+        server.stop();
+        BBSFramework::sharedInstance()->setUniqueDelegate(nullptr);
+        UIKitTest::TearDown();
+    }
+    // A page pushed on a new stack over a plain root, once its first load has ended.
+    template <class Page> Ref<Page> pushLoaded(const Ref<Page>& page, const std::function<bool()>& loaded) {
+        navigation = make<UINavigationController>(make<UIViewController>());
+        showWindow(navigation);
+        navigation->pushViewController(page, false);
+        runUntil(loaded);
+        layout();
+        return page;
+    }
+    SandboxServer server;
+    std::unique_ptr<SandboxAPI> api;
+    std::shared_ptr<ForumTestHost> host = std::make_shared<ForumTestHost>();
+    Ref<UINavigationController> navigation;
+};

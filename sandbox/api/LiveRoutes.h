@@ -1,0 +1,40 @@
+#pragma once
+// The live routes of the sandbox, answering by their inputs: the reminder poll by the signed-in
+// student (the demo student 1001 has a lesson on), the current-lessons list with every button
+// kind, today's live lessons by price type and cursor, the live hall by day (an undated request
+// gets only the server's day) and cursor, and the replays of a bought live course by course and
+// recording.
+
+#include <memory>
+#include <mutex>
+#include <optional>
+#include <string>
+
+#include <nlohmann/json.hpp>
+
+#include "sandbox/SandboxServer.h"
+
+class AccountRoutes;
+
+class LiveRoutes {
+public:
+    // Live hall courses on each day and the size of one of its pages.
+    static constexpr long kHallCoursesPerDay = 7;
+    static constexpr long kHallPage = 5;
+    // Today's lessons of each price kind and the size of one page.
+    static constexpr long kTodayPerKind = 12;
+    static constexpr long kTodayPage = 10;
+
+    static std::shared_ptr<LiveRoutes> install(SandboxServer& server, std::shared_ptr<AccountRoutes> accounts);
+
+    // What the reminder poll answers every student from now on (a record, or null for none) and
+    // its period in milliseconds; none restores the answer by student.
+    void setBell(std::optional<nlohmann::json> record, long intervalMs = 30000);
+
+private:
+    nlohmann::json bellFor(const std::string& token);
+    std::shared_ptr<AccountRoutes> accounts_;
+    std::mutex mutex_;
+    std::optional<nlohmann::json> bell_;
+    long bellInterval_ = 30000;
+};

@@ -1,0 +1,100 @@
+#pragma once
+// The student 1001 in a shown navigation stack, logged in to the marketplace sandbox and to the
+// IM service of a second sandbox server (where 王老师, 880001, is a teacher account), with the
+// app's own screen registrations. The chat and contacts scenario tests stand on it.
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "app/AppDelegate/AppScreens.h"
+#include "app/Base/UserDefaultTool.h"
+#include "im/core/Service/VXIMManager.h"
+#include "im/core/Storage/IMDatabase.h"
+#include "network/core/SignatureTool.h"
+#include "network/testing/SandboxEnvironment.h"
+#include "platform/foundation/Settings.h"
+#include "platform/sdk/objectstore/ObjectStore.h"
+#include "platform/uikit/testing/UIKitTest.h"
+#include "sandbox/SandboxPictures.h"
+#include "sandbox/api/SandboxAPI.h"
+#include "sandbox/im/IMSandboxService.h"
+#include "ui/base/BaseNavigationController.h"
+#include "ui/base/BaseViewController.h"
+
+class IMScreenTest : public UIKitTest {
+protected:
+    static constexpr long kStudent = 1001, kTeacher = 880001;
+
+    // `word` signs the IM logins; `draftStore` opens the object store as the launch does first.
+    void setUpIM(const std::string& word, bool draftStore) {
+        ASSERT_GT(server.start(), 0);
+        api = std::make_unique<SandboxAPI>(server, SignatureTool::applicationSigningKey());
+        SandboxPictures::serve(server);
+        useSandboxEnvironment(server);
+        ASSERT_GT(imServer.start(), 0);
+        ASSERT_GT(imServer.startWebSocket(), 0);
+        Settings::shared()->set("im.loginTokenWord", word);
+        im = std::make_unique<IMSandboxService>(imServer, word);
+        Settings::shared()->set("im.apiBaseURL.test", imServer.baseURL());
+        Settings::shared()->set("im.socketURL.test", imServer.webSocketURL());
+        im->addAccount({"im-student", kStudent, 2, "小明", ""});
+        im->addAccount({"im-teacher", kTeacher, 0, "王老师", ""});
+        registerAllScreens();
+        if (draftStore) {
+            ASSERT_TRUE(ObjectStore::shared()->setupAutoMigratingStackWithSQLiteStoreNamed("ContactModel.sqlite"));
+            draftStore_ = true;
+        }
+        VXIMManager::shareInstance()->setDebugMode(0);
+        ASSERT_TRUE(logIn());
+        root = make<BaseViewController>();
+        nav = make<BaseNavigationController>(std::static_pointer_cast<UIViewController>(root));
+        showWindow(nav);
+    }
+    void TearDown() override {
+        while (nav && nav->viewControllers().size() > 1) nav->popViewControllerAnimated(false);
+        nav.reset();
+        root.reset();
+        runUntilIdle();
+        VXIMManager::shareInstance()->logout();
+        auto service = VXIMManager::shareInstance()->imService;
+        for (auto q : {service->readOperationQueue(), service->writeOperationQueue(), service->sendMessageOperationQueue(),
+                       service->receiveMessageOperationQueue(), service->syncContactsOperationQueue()})
+            q->waitUntilAllOperationsAreFinished();
+        runUntilIdle();
+        if (draftStore_) ObjectStore::shared()->cleanUp();
+        Singletons::resetAll();
+        imServer.stop();
+        server.stop();
+        im.reset();
+        IMDatabase::closeAll();
+        UIKitTest::TearDown();
+    }
+
+    bool logIn() {
+        UserDefaultTool::shareInstance()->fillInfoToken("tok-s", "im-student", false, Json{{"number", "1001"}});
+        auto manager = VXIMManager::shareInstance();
+        manager->loginWithOauthToken("im-student", kStudent, "小明", "", 2);
+        return runUntil([&] { return manager->imService->imEngine() && manager->imService->imEngine()->isEngineActive(); });
+    }
+    // The service tells the clients to pull; a pull already under way may miss the news, and a
+    // loaded machine may take a while, so it is told again while the test waits.
+    bool deliver(const std::function<bool()>& arrived) {
+        for (int i = 0; i < 8; ++i) {
+            imServer.webSocketBroadcast(R"({"message_type":"message_new"})");
+            if (runUntil(arrived, 5)) return true;
+        }
+        return false;
+    }
+
+    SandboxServer server, imServer;
+    std::unique_ptr<SandboxAPI> api;
+    std::unique_ptr<IMSandboxService> im;
+    Ref<BaseViewController> root;
+    Ref<BaseNavigationController> nav;
+
+private:
+    bool draftStore_ = false;
+};

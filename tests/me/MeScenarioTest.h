@@ -1,0 +1,30 @@
+#pragma once
+// The fixture of the personal centre's scenarios: the app launched as a fresh install against the
+// sandbox (intro and interest picker already seen), the "我的" tab's stack, and signing in on the
+// login screen by password as a person types.
+
+#include <string>
+
+#include "account/LoginInputView.h"
+#include "account/NewLoginViewController.h"
+#include "sandbox/api/AccountRoutes.h"
+#include "tests/AppScenarioTest.h"
+
+class MeScenarioTest : public AppScenarioTest {
+protected:
+    Ref<UINavigationController> meTab() { return tabStack(3); }
+    // On the login screen shown, by password.
+    void signInOnLoginScreen(const std::string& mobile, const std::string& password) {
+        auto login = std::dynamic_pointer_cast<NewLoginViewController>(visibleController());
+        ASSERT_TRUE(login);
+        for (auto [field, text] : {std::pair{login->inputView->accountTxt, mobile}, {login->inputView->codeTxt, password}}) {
+            field->setText("");  // the screen fills in the last account
+            field->becomeFirstResponder();
+            field->insertText(text);
+            runUntilIdle();
+        }
+        tap(login->inputView->sureButton);
+        settle();
+        settle();
+    }
+};

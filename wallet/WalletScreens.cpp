@@ -1,0 +1,33 @@
+#include "wallet/WalletScreens.h"
+
+#include "app/Base/UserDefaultTool.h"
+#include "ui/base/ScreenKeys.h"
+#include "wallet/MyAccountViewController.h"
+#include "wallet/MyCouponViewController.h"
+#include "wallet/password/SetPasswordViewController.h"
+
+void registerWalletScreens() {
+    // The wallet takes the pay-password flag and the mobile number from the login store.
+    kMyAccountViewController.registerMaker([]() -> Ref<UIViewController> {
+        auto wallet = make<MyAccountViewController>();
+        auto store = UserDefaultTool::shareInstance();
+        wallet->isHavePayPwd = store->getIsHavePayPwd();
+        if (auto user = store->getUserInfoDic(); user && user->mobile) wallet->mobileNum = *user->mobile;
+        wallet->hidesBottomBarWhenPushed = true;
+        return wallet;
+    });
+    // The settings screens change the login password through mode 2.
+    kSetPasswordViewController.registerMaker([](long action, const ScreenArgs::Text& mobileNum) -> Ref<UIViewController> {
+        auto screen = make<SetPasswordViewController>();
+        screen->action = static_cast<int32_t>(action);
+        screen->mobileNum = mobileNum.value_or("");
+        screen->hidesBottomBarWhenPushed = true;
+        return screen;
+    });
+    kMyCouponViewController.registerMaker([](unsigned long type) -> Ref<UIViewController> {
+        auto coupons = make<MyCouponViewController>();
+        coupons->type = type;
+        coupons->hidesBottomBarWhenPushed = true;
+        return coupons;
+    });
+}

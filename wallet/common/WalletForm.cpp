@@ -1,0 +1,106 @@
+#include "wallet/common/WalletForm.h"
+
+#include <algorithm>
+#include <cstdlib>
+
+#include "platform/foundation/NSString.h"
+#include "platform/uikit/TextUTF16.h"
+#include "platform/uikit/UINavigationController.h"
+#include "ui/widgets/UIImage+utils.h"
+
+namespace WalletForm {
+
+Ref<UIColor> hex(unsigned rgb) {
+    return UIColor::colorWithRed(((rgb >> 16) & 0xFF) / 255.0, ((rgb >> 8) & 0xFF) / 255.0, (rgb & 0xFF) / 255.0, 1);
+}
+
+Ref<UIView> whiteBox(CGRect frame) {
+    auto box = make<UIView>(frame);
+    box->setBackgroundColor(UIColor::whiteColor());
+    box->layer()->cornerRadius = 4;
+    box->layer()->borderWidth = 0.5;
+    box->layer()->borderColor = hex(0xE5E5E5);
+    return box;
+}
+
+Ref<UITextField> marginField(CGRect frame, const std::string& placeholder) {
+    auto field = make<UITextField>(frame);
+    field->leftView = make<UIView>(CGRectMake(0, 0, 10, frame.size.height));
+    field->leftViewMode = UITextFieldViewModeAlways;
+    field->placeholder = placeholder;
+    field->font = UIFont::systemFontOfSize(15);
+    field->textColor = hex(0x666666);
+    field->clearButtonMode = UITextFieldViewModeWhileEditing;
+    field->contentVerticalAlignment = UIControlContentVerticalAlignmentCenter;
+    return field;
+}
+
+Ref<UIButton> orangeButton(const std::string& title, CGRect frame, CGFloat radius) {
+    auto button = UIButton::buttonWithType(UIButtonTypeCustom);
+    button->setFrame(frame);
+    button->setTitle(title, UIControlStateNormal);
+    button->titleLabel()->setFont(UIFont::systemFontOfSize(14));
+    button->setBackgroundImage(UIImage_utils::imageWithColor(hex(0xFD8C00), radius), UIControlStateNormal);
+    button->layer()->cornerRadius = radius;
+    button->setClipsToBounds(true);
+    button->setEnabled(false);
+    return button;
+}
+
+Ref<UIButton> codeButton(CGRect frame, CGFloat fontSize) {
+    auto button = UIButton::buttonWithType(UIButtonTypeCustom);
+    button->setFrame(frame);
+    button->setTitle("获取验证码", UIControlStateNormal);
+    button->setTitleColor(UIColor::whiteColor(), UIControlStateNormal);
+    button->setTitleColor(hex(0x333333), UIControlStateDisabled);
+    button->titleLabel()->setFont(UIFont::systemFontOfSize(fontSize));
+    button->titleLabel()->setNumberOfLines(2);
+    button->titleLabel()->textAlignment = NSTextAlignmentCenter;
+    button->setBackgroundImage(UIImage_utils::imageWithColor(hex(0x437CBE)), UIControlStateNormal);
+    button->setBackgroundImage(UIImage_utils::imageWithColor(hex(0xE5E5E5)), UIControlStateDisabled);
+    button->layer()->cornerRadius = 4;
+    button->setClipsToBounds(true);
+    return button;
+}
+
+Ref<UIView> hairline(CGRect frame) {
+    frame.size.height = 0.5;
+    auto line = make<UIView>(frame);
+    line->setBackgroundColor(hex(0xE5E5E5));
+    return line;
+}
+
+Ref<UILabel> label(CGRect frame, const std::string& text, CGFloat fontSize, unsigned colour) {
+    auto l = make<UILabel>(frame);
+    l->setFont(UIFont::systemFontOfSize(fontSize));
+    l->textColor = hex(colour);
+    l->setText(text);
+    return l;
+}
+
+double leadingAmount(const std::string& text) {
+    const char* begin = text.c_str();
+    char* end = nullptr;
+    const double value = std::strtod(begin, &end);
+    return end == begin ? 0 : value;
+}
+
+std::string cardTail(const std::string& number) {
+    const unsigned long length = TextUTF16::length(number);
+    if (length <= 4) return number;
+    return NSString_substringFromIndex(number, length - 4);
+}
+
+void removeFromStack(const Ref<UINavigationController>& navigation, const UIViewController* keep,
+                     std::initializer_list<const char*> classNames) {
+    if (!navigation) return;
+    std::vector<Ref<UIViewController>> kept;
+    for (const auto& vc : navigation->viewControllers()) {
+        const std::string name = vc->className();
+        const bool named = std::any_of(classNames.begin(), classNames.end(), [&](const char* n) { return name == n; });
+        if (vc.get() == keep || !named) kept.push_back(vc);
+    }
+    if (kept.size() != navigation->viewControllers().size()) navigation->setViewControllers(kept, false);
+}
+
+}  // namespace WalletForm

@@ -1,0 +1,81 @@
+#pragma once
+// The fixture of the wallet's tests: the sandbox API with its order and wallet routes (no sample
+// orders; a test adds the ones it needs), the client pointed at it, a signed-in student known to
+// the pay library, and a navigation stack in the key window.
+
+#include <memory>
+#include <string>
+
+#include "app/Base/AppNotifications.h"
+#include "app/Base/UserDefaultTool.h"
+#include "network/core/SignatureTool.h"
+#include "network/testing/SandboxEnvironment.h"
+#include "platform/foundation/NSNotificationCenter.h"
+#include "platform/foundation/NSURL.h"
+#include "platform/foundation/NSUserDefaults.h"
+#include "platform/uikit/UIApplication.h"
+#include "platform/uikit/UINavigationController.h"
+#include "platform/uikit/testing/UIKitTest.h"
+#include "sandbox/api/OrderRoutes.h"
+#include "sandbox/api/PayRoutes.h"
+#include "sandbox/api/SandboxAPI.h"
+#include "sandbox/api/SandboxHosts.h"
+#include "sandbox/api/WalletRoutes.h"
+#include "ui/base/BaseViewController.h"
+#include "wallet/VXPayTool.h"
+
+// A vendor app's return reaches the pay library as the app delegate hands it on.
+class WalletURLForwarder : public NSObject, public UIApplicationDelegate {
+public:
+    std::optional<bool> application_openURL_sourceApplication_annotation(const Ref<UIApplication>&, const std::string& url,
+                                                                         const std::string&, const Json&) override {
+        auto nsurl = NSURL::URLWithString(url);
+        if (!nsurl) return false;
+        NSNotificationCenter::defaultCenter()->postNotificationName(kAppOpenByUrlNotification, nsurl);
+        return true;
+    }
+};
+
+class WalletSandboxTest : public UIKitTest {
+protected:
+    static constexpr const char* kToken = "wallet-tok";
+    void SetUp() override {
+        UIKitTest::SetUp();
+        ASSERT_GT(server.start(), 0);
+        api = std::make_unique<SandboxAPI>(server, SignatureTool::applicationSigningKey());
+        orders = std::make_unique<OrderRoutes>(server, false);
+        api->payRoutes().setOrders(*orders);
+        WalletRoutes::install(server, *orders);
+        useSandboxEnvironment(server);
+        SandboxHosts::pointSettingsAt(server.baseURL());
+        UserDefaultTool::shareInstance()->fillInfoToken(kToken, "im-wallet", false, Json{{"number", "S51"}});
+        NSUserDefaults::standardUserDefaults()->setInteger(0, "accountType");
+        UIApplication::sharedApplication()->adoptDelegate(make<WalletURLForwarder>());
+        root = make<BaseViewController>();
+        nav = make<UINavigationController>(std::static_pointer_cast<UIViewController>(root));
+        showWindow(nav);
+    }
+    void TearDown() override {
+        while (nav && nav->viewControllers().size() > 1) nav->popViewControllerAnimated(false);
+        nav.reset();
+        root.reset();
+        advance(3);
+        runUntilIdle();
+        server.stop();
+        UIKitTest::TearDown();
+    }
+    // An order of the signed-in student waiting for its payment.
+    std::string addOrder(const Json& extra = Json::object()) {
+        nlohmann::json order{{"status", "wait_for_pay"}, {"course_name", "初二数学一对一提高"}, {"pay_money", "1800"},
+                             {"user", {{"number", "883201"}, {"name", "王思远"}}}};
+        for (auto it = extra.begin(); it != extra.end(); ++it) order[it.key()] = it.value();
+        return orders->add(kToken, order);
+    }
+    template <class T> Ref<T> top() const { return std::dynamic_pointer_cast<T>(nav->topViewController()); }
+
+    SandboxServer server;
+    std::unique_ptr<SandboxAPI> api;
+    std::unique_ptr<OrderRoutes> orders;
+    Ref<BaseViewController> root;
+    Ref<UINavigationController> nav;
+};
