@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iostream>
+#include <cctype>
 #include <regex>
 #include <set>
 #include <sstream>
@@ -251,10 +252,20 @@ TEST_F(ScreenCensusTest, EveryInAppLinkOfTheSandboxDataNamesARouterAction) {
         std::stringstream text;
         text << in.rdbuf();
         const std::string body = text.str();
-        for (std::sregex_iterator it(body.begin(), body.end(), kLink), end; it != end; ++it) {
+        // The pattern runs on each link's own token only: on a whole file, a long run without a
+        // delimiter (an inline picture) would make the matcher recurse past the stack.
+        const auto delimiter = [](char c) { return c == '"' || c == '\'' || c == '<' || c == '>' || std::isspace((unsigned char)c); };
+        for (size_t at = body.find("://o.c?"), end = 0; at != std::string::npos; at = body.find("://o.c?", end)) {
+            size_t begin = at;
+            end = at;
+            while (begin > 0 && !delimiter(body[begin - 1])) --begin;
+            while (end < body.size() && !delimiter(body[end])) ++end;
+            const std::string token = body.substr(begin, end - begin);
+            std::smatch m;
+            if (!std::regex_search(token, m, kLink)) continue;
             ++links;
-            if ((*it)[1].str() == "diziruzeziv" && actions.count((*it)[2].str())) continue;
-            unknown.push_back(entry.path().filename().string() + ": " + it->str());
+            if (m[1].str() == "diziruzeziv" && actions.count(m[2].str())) continue;
+            unknown.push_back(entry.path().filename().string() + ": " + m.str());
         }
     }
     EXPECT_GT(links, 30u) << "the home data alone has more";
