@@ -5,66 +5,27 @@
 
 #include <gtest/gtest.h>
 
-#include "app/AppDelegate/AppDelegate.h"
 #include "app/AppDelegate/AppScreens.h"
-#include "app/Base/UserDefaultTool.h"
-#include "app/TabBar/MainTabBarViewController.h"
 #include "evaluation/Write/NewCommentViewController.h"
-#include "foundation/statistics/VXLogReportManager.h"
 #include "location/VXMapViewController.h"
-#include "network/core/SignatureTool.h"
-#include "network/testing/SandboxEnvironment.h"
-#include "platform/foundation/Dispatch.h"
-#include "platform/foundation/NSUserDefaults.h"
-#include "platform/net/HTTPClient.h"
-#include "platform/net/NetworkReachabilityManager.h"
-#include "platform/uikit/UINavigationController.h"
 #include "platform/uikit/UITabBarController.h"
-#include "platform/uikit/testing/UIKitTest.h"
 #include "routing/VXSURLScheme.h"
-#include "sandbox/api/SandboxAPI.h"
 #include "schedule/cards/SysScheduleContentView.h"
 #include "schedule/courses/CoursesViewController.h"
 #include "schedule/timetable/MyScheduleViewController.h"
+#include "tests/AppScenarioTest.h"
 
 namespace {
 
-class ScheduleEntryTest : public UIKitTest {
+class ScheduleEntryTest : public AppScenarioTest {
 protected:
     void SetUp() override {
-        UIKitTest::SetUp();
-        ASSERT_GT(server.start(), 0);
-        api = std::make_unique<SandboxAPI>(server, SignatureTool::applicationSigningKey());
-        useSandboxEnvironment(server);
-        NetworkReachabilityManager::sharedManager()->setStatus(NetworkReachabilityStatusReachableViaWiFi);
-        auto defaults = NSUserDefaults::standardUserDefaults();
-        defaults->setBool(true, "springFirstLoginStr5.6.0");
-        defaults->setBool(true, "HasShowPreferIntroduction");
-        UserDefaultTool::shareInstance()->setIsUsedHelpHomePage(true);  // the home page's guide seen
+        AppScenarioTest::SetUp();
         auto store = UserDefaultTool::shareInstance();
-        store->setHost(server.baseURL());
         store->fillInfoToken("tok-entry", "im-tok", false, Json{{"number", "1001"}, {"name", "小明"}});
         store->setIsSchduleHasTeacherUsed(true);
         store->setIsSchduleHasLessonUsed(true);
-        delegate = make<AppDelegate>();
-        ASSERT_TRUE(launch(delegate));
-        runUntilIdle();
-    }
-    void TearDown() override {
-        delegate.reset();
-        runUntilIdle();
-        dispatch_sync(VXLogReportManager::reportQueue(), [] {});
-        Singletons::resetAll();
-        dispatch_sync(VXLogReportManager::reportQueue(), [] {});
-        server.stop();
-        UIKitTest::TearDown();
-    }
-    void settle() {
-        for (int i = 0; i < 2; ++i) {
-            ASSERT_TRUE(runUntil([] { return HTTPClient::sharedClient()->activeCount() == 0; }));
-            runUntilIdle();
-            advance(0.5);
-        }
+        launchApp();
     }
     // The single lesson's card shown over the app, once its lesson is mapped (off the main thread).
     Ref<SysScheduleContentView> shownLessonCard() {
@@ -74,12 +35,7 @@ protected:
         if (!single || !runUntil([&] { return single->scheduleContentCell()->data() != nullptr; })) return nullptr;
         return single;
     }
-    Ref<UINavigationController> tab(size_t index) {
-        return std::dynamic_pointer_cast<UINavigationController>(delegate->mainController->viewControllers()[index]);
-    }
-    SandboxServer server;
-    std::unique_ptr<SandboxAPI> api;
-    Ref<AppDelegate> delegate;
+    Ref<UINavigationController> tab(size_t index) { return tabStack(index); }
 };
 
 TEST_F(ScheduleEntryTest, TheRoutersLinksOpenTheScheduleAndTheSingleLesson) {
