@@ -17,14 +17,7 @@ class FollowsTest : public MeScenarioTest {
 protected:
     void SetUp() override {
         MeScenarioTest::SetUp();
-        launchApp();
-        ASSERT_TRUE(tapText("我的"));
-        settle();
-    }
-    void signIn() {
-        ASSERT_TRUE(tapText("立即登录"));
-        settle();
-        signInOnLoginScreen(AccountRoutes::kDemoMobile, "abc123");  // student 1001
+        launchOnPersonalTab();
     }
     Ref<MyAtAndFansNoScreenedViewController> open(const std::string& number, const std::string& role, long type) {
         auto screen = kMyAtAndFansNoScreenedViewController.makeAs<MyAtAndFansNoScreenedViewController>(number, role, type);
@@ -46,7 +39,7 @@ protected:
 };
 
 TEST_F(FollowsTest, FansAndFollowsShowTheStudentsRelationAndTheFirstPageUnlessMutual) {
-    signIn();
+    signInAsStudent();
     // 王老师 and the student follow each other: the whole list, no footer.
     auto fans = open("880001", "0", 1);
     ASSERT_TRUE(fans);
@@ -82,7 +75,7 @@ TEST_F(FollowsTest, FansAndFollowsShowTheStudentsRelationAndTheFirstPageUnlessMu
 }
 
 TEST_F(FollowsTest, FollowingAndUnfollowingAskFirstAndMoveTheRelation) {
-    signIn();
+    signInAsStudent();
     auto fans = open("880001", "0", 1);
     ASSERT_TRUE(fans);
     struct Step {
@@ -158,7 +151,7 @@ TEST_F(FollowsTest, OnlyNumbersFromAPageOpenTheList) {
 namespace {
 
 TEST_F(FollowsTest, TheStudentsOwnListFollowsAtOnceAndUnfollowsAfterAsking) {
-    signIn();
+    signInAsStudent();
     auto list = kMyAttentionAndFansViewController.makeAs<MyAttentionAndFansViewController>(0);
     ASSERT_TRUE(list);
     meTab()->pushViewController(list, false);

@@ -13,6 +13,18 @@
 class MeScenarioTest : public AppScenarioTest {
 protected:
     Ref<UINavigationController> meTab() { return tabStack(3); }
+    // The app launched and its "我的" tab shown, as a visitor.
+    void launchOnPersonalTab() {
+        launchApp();
+        ASSERT_TRUE(tapText("我的"));
+        settle();
+    }
+    // From the tab's header prompt, as the sandbox's student 1001.
+    void signInAsStudent() {
+        ASSERT_TRUE(tapText("立即登录"));
+        settle();
+        signInOnLoginScreen(AccountRoutes::kDemoMobile, "abc123");
+    }
     // On the login screen shown, by password.
     void signInOnLoginScreen(const std::string& mobile, const std::string& password) {
         auto login = std::dynamic_pointer_cast<NewLoginViewController>(visibleController());

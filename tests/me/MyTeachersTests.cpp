@@ -20,14 +20,7 @@ class MyTeachersTest : public MeScenarioTest {
 protected:
     void SetUp() override {
         MeScenarioTest::SetUp();
-        launchApp();
-        ASSERT_TRUE(tapText("我的"));
-        settle();
-    }
-    void signIn() {
-        ASSERT_TRUE(tapText("立即登录"));
-        settle();
-        signInOnLoginScreen(AccountRoutes::kDemoMobile, "abc123");
+        launchOnPersonalTab();
     }
     Ref<MyTeacherViewController> open() {
         auto page = std::dynamic_pointer_cast<MyTeacherViewController>(kMyTeacherViewController.make());
@@ -46,7 +39,7 @@ protected:
 };
 
 TEST_F(MyTeachersTest, CardsBookTheOnlyCourseChooseAmongSeveralOrBuyAgain) {
-    signIn();
+    signInAsStudent();
     auto page = open();
     ASSERT_TRUE(page);
     EXPECT_EQ(listRequests(), 1u);
@@ -114,7 +107,7 @@ TEST_F(MyTeachersTest, CardsBookTheOnlyCourseChooseAmongSeveralOrBuyAgain) {
 }
 
 TEST_F(MyTeachersTest, TheCachedListShowsAtOnceAndABookingReloadsTheCurrentTeacherOnly) {
-    signIn();
+    signInAsStudent();
     auto page = open();
     ASSERT_TRUE(page);
     ASSERT_EQ(page->myTeacherListArray.size(), 5u);
@@ -154,7 +147,7 @@ TEST_F(MyTeachersTest, NoTeachersShowsTheEmptyStateAndAVisitorThePlaceholder) {
     // The placeholder went with the page.
     EXPECT_FALSE(findViewByText("登录后，就可以查看我的老师啦~"));
 
-    signIn();
+    signInAsStudent();
     api->myTeachers().clearTeachers(api->accounts().account(AccountRoutes::kDemoMobile)->number);
     auto page = open();
     ASSERT_TRUE(page);

@@ -20,12 +20,8 @@ class ProfileTest : public MeScenarioTest {
 protected:
     void SetUp() override {
         MeScenarioTest::SetUp();
-        launchApp();
-        ASSERT_TRUE(tapText("我的"));
-        settle();
-        ASSERT_TRUE(tapText("立即登录"));
-        settle();
-        signInOnLoginScreen(AccountRoutes::kDemoMobile, "abc123");
+        launchOnPersonalTab();
+        signInAsStudent();
         ASSERT_TRUE(tapText("小明"));  // the header
         settle();
         page = std::dynamic_pointer_cast<MyInfoViewController>(visibleController());

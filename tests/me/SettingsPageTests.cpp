@@ -15,14 +15,7 @@ class SettingsPageTest : public MeScenarioTest {
 protected:
     void SetUp() override {
         MeScenarioTest::SetUp();
-        launchApp();
-        ASSERT_TRUE(tapText("我的"));
-        settle();
-    }
-    void signIn() {
-        ASSERT_TRUE(tapText("立即登录"));
-        settle();
-        signInOnLoginScreen(AccountRoutes::kDemoMobile, "abc123");
+        launchOnPersonalTab();
     }
     // The tab's "设置" row, scrolled into view, then the page.
     Ref<MySettingViewController> openSettings() {
@@ -60,7 +53,7 @@ TEST_F(SettingsPageTest, AnAnonymousUserGetsTheGeneralRowsAloneAndNoLogout) {
 }
 
 TEST_F(SettingsPageTest, SignedInTheLogoutAsksThenEndsTheSessionOnTheRoot) {
-    signIn();
+    signInAsStudent();
     ASSERT_FALSE(UserDefaultTool::shareInstance()->isAnonymous());
     const std::string sessionToken = UserDefaultTool::shareInstance()->getAuth_token().value_or("");
     auto page = openSettings();
@@ -99,7 +92,7 @@ TEST_F(SettingsPageTest, SignedInTheLogoutAsksThenEndsTheSessionOnTheRoot) {
 }
 
 TEST_F(SettingsPageTest, ARefusedOrFailedLogoutKeepsTheSession) {
-    signIn();
+    signInAsStudent();
     struct Case {
         const char* reply;  // nullptr: the request fails
         const char* shown;
