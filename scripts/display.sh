@@ -9,7 +9,7 @@ alive() { [ -r "/proc/$1/status" ] && ! grep -q '^State:[[:space:]]*Z' "/proc/$1
 start_display() {
   [ -n "${DISPLAY:-}" ] && return 0
   command -v Xvfb >/dev/null 2>&1 || { echo "run: Xvfb not found; web views will not load" >&2; return 0; }
-  local owner=$$ n log
+  local owner=$BASHPID n log  # this (sub)shell: $$ would name a sourcing parent that outlives it
   log=$(mktemp "${TMPDIR:-/tmp}/quorvel-xvfb.XXXXXX")
   for n in $(seq 90 189); do
     [ -e "/tmp/.X$n-lock" ] || [ -e "/tmp/.X11-unix/X$n" ] && continue
