@@ -19,6 +19,7 @@
 #include "ui/base/hud/HUDView.h"
 #include "ui/base/hud/LoadFailedView.h"
 #include "video/VideoPlayer/Views/VXScreenViews.h"
+#include "video/cache/VXMyVideoCacheMoreContentView.h"
 #include "video/course/VideoCouresSummaryViewController.h"
 #include "video/course/VideoLessonListViewController.h"
 #include "video/player/PKMoviePlayerController.h"
@@ -261,9 +262,49 @@ void VideoCourseViewController::showNoticeInfo() {
     switch (videoCourseDownloadRight(isFree, has_add_course_, has_buy_course_, within_expire_)) {
         case VideoDownloadRight::JoinFirst: return showMessage("加入课程后才能加入缓存哦", view());
         case VideoDownloadRight::BuyFirst: return showMessage("购买课程才能加入缓存哦", view());
-        // The lesson chooser that opens here is not in the client yet.
-        case VideoDownloadRight::Open: return;
+        case VideoDownloadRight::Open: return showDownLoadView();
     }
+}
+
+void VideoCourseViewController::showDownLoadView() {
+    CGSize size = view()->bounds().size;
+    CGFloat top = CGRectGetMaxY(playerVC->view()->frame());
+    if (cacheView) cacheView->removeFromSuperview();
+    cacheView = make<VXMyVideoCacheMoreContentView>(CGRectMake(0, size.height, size.width, size.height - top),
+                                                    VXMyVideoCacheMoreContentView::kPanel);
+    cacheView->setBackgroundColor(UIColor::whiteColor());
+    cacheView->setExpire_time(jsonAsLong(Json(expire_time_)).value_or(0));
+    cacheView->setDataList(lessonListVC->videoLessonList());
+    cacheView->setCourseDetailDict(cacheViewCourseDict_);
+    auto weak = weakSelf<VideoCourseViewController>();
+    cacheView->setCloseBtnBlock([weak] {
+        if (auto me = weak.lock()) me->hideDownLoadView();
+    });
+    view()->addSubview(cacheView);
+    auto panel = cacheView;
+    UIView::animateWithDuration(0.5, [panel, top] {
+        auto frame = panel->frame();
+        frame.origin.y = top;
+        panel->setFrame(frame);
+    });
+}
+
+void VideoCourseViewController::hideDownLoadView() {
+    auto panel = cacheView;
+    if (!panel) return;
+    CGFloat bottom = view()->bounds().size.height;
+    auto weak = weakSelf<VideoCourseViewController>();
+    UIView::animateWithDuration(
+        0.5,
+        [panel, bottom] {
+            auto frame = panel->frame();
+            frame.origin.y = bottom;
+            panel->setFrame(frame);
+        },
+        [weak, panel](bool) {
+            panel->removeFromSuperview();
+            if (auto me = weak.lock(); me && me->cacheView == panel) me->cacheView.reset();
+        });
 }
 
 // --- evaluation

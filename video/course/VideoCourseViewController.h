@@ -15,6 +15,7 @@
 #include "video/course/VideoCourseRules.h"
 
 class VideoCouresSummaryViewController;
+class VXMyVideoCacheMoreContentView;
 class VideoLessonListViewController;
 class VideoLessonModel;
 class VXPDownloadTask;
@@ -72,6 +73,10 @@ public:
     // The bar's other buttons and the evaluation.
     void downloadBtnAction(const Ref<NSObject>& sender);
     void showNoticeInfo();
+    // The lesson chooser panel under the player: nil while hidden, a new one each opening.
+    Ref<VXMyVideoCacheMoreContentView> cacheView;
+    void showDownLoadView();
+    void hideDownLoadView();
     void sendEvaluateInfoWith(const std::string& text, long startNumber, bool isAnonymity);
     // After a join or an evaluation: the summary and the evaluations again.
     void forcedToRefresh();
