@@ -14,6 +14,8 @@
 #include "platform/uikit/UIApplication.h"
 #include "platform/uikit/UIWindow.h"
 #include "platform/uikit/UINavigationController.h"
+#include "app/Base/Model/OrganizationModel.h"
+#include "routing/VXSURLScheme.h"
 #include "routing/bridge/WebPageServices.h"
 #include "ui/base/ScreenKeys.h"
 #include "ui/base/hud/HUDView.h"
@@ -305,6 +307,21 @@ void VideoCourseViewController::hideDownLoadView() {
             panel->removeFromSuperview();
             if (auto me = weak.lock(); me && me->cacheView == panel) me->cacheView.reset();
         });
+}
+
+void VideoCourseViewController::selectedTeacherWithVideoTeacherModel(const Ref<VideoTeacherModel>& teacher) {
+    if (!teacher) return;
+    if (teacher->url && !teacher->url->empty()) {
+        VXSURLScheme::sendTotarget_handleWithUrl(self<NSObject>(), *teacher->url);
+        return;
+    }
+    auto page = kTeacherDetailsAViewController.make(teacher->number.value_or(""), 0L);
+    if (auto nav = navigationController(); page && nav) nav->pushViewController(page, true);
+}
+
+void VideoCourseViewController::selectedOrganizationWithOrganizationModel(const Ref<OrganizationModel>& organization) {
+    if (organization && organization->url && !organization->url->empty())
+        VXSURLScheme::sendTotarget_handleWithUrl(self<NSObject>(), *organization->url);
 }
 
 // --- evaluation

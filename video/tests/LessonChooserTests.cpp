@@ -19,41 +19,23 @@
 #include "video/course/VideoCourseModels.h"
 #include "video/course/VideoCourseViewController.h"
 #include "video/course/VideoLessonListViewController.h"
-#include "video/download/tests/DownloadFixture.h"
+#include "video/tests/CoursePageFixture.h"
 #include "video/player/PKMoviePlayerController.h"
 
 namespace {
 
 constexpr uint64_t kHalfGiB = 536870912;
 
-class LessonChooserTest : public DownloadTest {
+class LessonChooserTest : public CoursePageTest {
 protected:
-    Ref<UINavigationController> nav;
-    Ref<VideoCourseViewController> page;
-
     void SetUp() override {
-        DownloadTest::SetUp();
+        CoursePageTest::SetUp();
         registerVideoScreens();
-        registerRoutingScreens();
         // The throttled lesson files stall, so every task stays where the manager put it.
         SandboxFault stall;
         stall.holdBody = true;
         server.setFault("GET", "/media/video/lesson-slow.mp4", stall);
         VXPDiskHelper::setFreeDiskSpaceOverride(uint64_t(4) << 30);
-    }
-    void TearDown() override {
-        if (page) page->playerVC->clearPlayer();
-        page.reset();
-        nav.reset();
-        DownloadTest::TearDown();
-    }
-    void openCourse(const std::string& number) {
-        page = cast<VideoCourseViewController>(kVideoCourseViewController.make(ScreenArgs::Text(number)));
-        ASSERT_TRUE(page);
-        nav = make<UINavigationController>(make<UIViewController>());
-        showWindow(nav);
-        nav->pushViewController(page, false);
-        ASSERT_TRUE(runUntil([&] { return page->courseModel() && !page->lessonListVC->videoLessonList().empty(); }));
     }
     Ref<VXMyVideoCacheMoreContentView> openPanel() {
         if (!tap(page->downloadBtn)) return nullptr;
@@ -72,7 +54,7 @@ protected:
 
 TEST_F(LessonChooserTest, TheCoursePanelTurnsChosenLessonsIntoTasksAndShowsTheirStates) {
     UserDefaultTool::shareInstance()->setCacheResolution(std::string("高清"));
-    openCourse("706");
+    open("706");
     auto chooser = openPanel();
     ASSERT_TRUE(chooser);
     EXPECT_EQ(chooser->frame().origin.y, CGRectGetMaxY(page->playerVC->view()->frame()));
@@ -152,7 +134,7 @@ TEST_F(LessonChooserTest, ConfirmFollowsTheNetworkTheMobileSettingAndTheFreeSpac
          "你当前剩余空间较小，建议您及时清理存储文件哦～", "我知道了", 1, "成功加入缓存列表"},
         {"a little more", NetworkReachabilityStatusReachableViaWiFi, false, kHalfGiB + 1, nullptr, nullptr, 1, "成功加入缓存列表"},
     };
-    openCourse("706");
+    open("706");
     for (auto& c : cases) {
         SCOPED_TRACE(c.name);
         for (auto& t : manager->downloadTasks()) manager->removeDownloadTask(t);
