@@ -85,6 +85,7 @@ Ref<UITableViewCell> VideoCouresSummaryViewController::titleCell(const Ref<UITab
     if (!cell) {
         cell = make<UITableViewCell>(UITableViewCellStyleDefault, std::string(kTitleCell));
         cell->selectionStyle = UITableViewCellSelectionStyleNone;
+        cell->contentView()->setBackgroundColor(UIColor::whiteColor());
         auto title = make<UILabel>(CGRectMake(15, 25, w - 90, 18));
         title->setFont(UIFont::systemFontOfSize(18));
         title->textColor = UIColor_VXCommon::vx_grey_800();
