@@ -141,9 +141,6 @@ void installVideoRoutes(SandboxServer& server) {
                              {"pay_status", "1"},
                              {"preface", fileHost(r) + lesson->value("cover", "/pictures/cover-1.png")}});
         }
-        return videoReply(1, {{"video_items", items},
-                              {"name", course->value("name", "")},
-                              {"teacher", course->value("teacher", "")},
-                              {"portrait", fileHost(r) + course->value("portrait", "")}});
+        return videoReply(1, items);
     });
 }

@@ -7,6 +7,7 @@
 #include "platform/foundation/NSPathUtilities.h"
 #include "ui/widgets/UIColor+VXCommon.h"
 #include "ui/widgets/UIImage+utils.h"
+#include "video/download/VXPDownloadTask.h"
 
 namespace {
 constexpr CGFloat kSelectAllWidth = 40, kDeleteWidth = 107, kInfoGap = 10;
@@ -106,6 +107,8 @@ std::optional<uint64_t> SystemCapacityView::totalDiskSpace() {
 }
 
 std::optional<uint64_t> SystemCapacityView::freeDiskSpace() {
+    // The same stand-in the download rules read, so both see one volume.
+    if (auto bytes = VXPDiskHelper::freeDiskSpaceOverride()) return bytes;
     auto a = NSFileManager::defaultManager()->attributesOfFileSystemForPath(NSHomeDirectory());
     if (!a) return std::nullopt;
     return a->fileSystemFreeSize;

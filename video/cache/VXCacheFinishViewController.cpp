@@ -17,7 +17,9 @@
 #include "ui/base/hud/HUDView.h"
 #include "ui/widgets/AsynImageView.h"
 #include "ui/widgets/UIColor+VXCommon.h"
+#include "platform/net/NetworkReachabilityManager.h"
 #include "video/VideoPlayHistoryManager.h"
+#include "video/cache/VXMyVideoCacheMoreViewController.h"
 #include "video/VideoPlayer/ViewController/VXPlayerViewController.h"
 #include "video/VideoPlayer/ViewController/VideoPlayerModel.h"
 #include "video/course/VideoCourseModels.h"
@@ -215,6 +217,48 @@ Ref<UITableViewCell> VXCacheFinishViewController::tableView_cellForRowAtIndexPat
     cell->setEditing(isEdit, false);
     if (size_t(indexPath.row) < dataList.size()) cell->setData(dataList[size_t(indexPath.row)]);
     return cell;
+}
+
+namespace {
+constexpr CGFloat kMoreHeaderHeight = 51, kSmallestSectionHeight = 0.01;
+}
+
+std::optional<CGFloat> VXCacheFinishViewController::tableView_heightForHeaderInSection(const Ref<UITableView>&, long) {
+    return !isEdit && !dataList.empty() ? kMoreHeaderHeight : kSmallestSectionHeight;
+}
+
+std::optional<CGFloat> VXCacheFinishViewController::tableView_heightForFooterInSection(const Ref<UITableView>&, long) {
+    return kSmallestSectionHeight;
+}
+
+Ref<UIView> VXCacheFinishViewController::tableView_viewForHeaderInSection(const Ref<UITableView>& table, long) {
+    if (isEdit || dataList.empty()) return nullptr;
+    CGFloat w = table->bounds().size.width;
+    auto header = make<UIView>(CGRectMake(0, 0, w, kMoreHeaderHeight));
+    header->setBackgroundColor(UIColor::whiteColor());
+    auto more = UIButton::buttonWithType(UIButtonTypeCustom);
+    more->setFrame(CGRectMake(15, 0, w - 30, kMoreHeaderHeight));
+    more->setTitle(std::string("缓存更多节数"), UIControlStateNormal);
+    more->setImage(UIImage::imageNamed("icon_hc_addmore.png"), UIControlStateNormal);
+    more->titleLabel()->setFont(UIFont::systemFontOfSize(14));
+    more->setTitleColor(UIColor_VXCommon::vx_grey_600(), UIControlStateNormal);
+    more->contentHorizontalAlignment = UIControlContentHorizontalAlignmentLeft;
+    more->addTarget(self<VXCacheFinishViewController>(), &VXCacheFinishViewController::cacheMoreClassBtn, UIControlEventTouchUpInside);
+    header->addSubview(more);
+    auto line = make<UIView>(CGRectMake(0, kMoreHeaderHeight - 0.5, w, 0.5));
+    line->setBackgroundColor(UIColor_VXCommon::vx_grey_200());
+    header->addSubview(line);
+    return header;
+}
+
+void VXCacheFinishViewController::cacheMoreClassBtn(const Ref<NSObject>&) {
+    if (!NetworkReachabilityManager::sharedManager()->isReachable()) {
+        HUDView::showMessage("网络未连接，请检查网络设置", view(), 2.0);
+        return;
+    }
+    auto chooser = make<VXMyVideoCacheMoreViewController>();
+    chooser->setItem(item);
+    presentViewController(make<UINavigationController>(chooser), true, nullptr);
 }
 
 bool VXCacheFinishViewController::deleteViewIsSelectAll() const {

@@ -72,6 +72,11 @@ public:
     void tableView_commitEditingStyle_forRowAtIndexPath(const Ref<UITableView>&, UITableViewCellEditingStyle,
                                                         const NSIndexPath&) override;
     void VXPlayHistoryDeleteViewDelete(const Ref<VXPlayHistoryDeleteView>&) override;
+    // The header offering more lessons of the course, outside edit mode.
+    std::optional<CGFloat> tableView_heightForHeaderInSection(const Ref<UITableView>&, long) override;
+    std::optional<CGFloat> tableView_heightForFooterInSection(const Ref<UITableView>&, long) override;
+    Ref<UIView> tableView_viewForHeaderInSection(const Ref<UITableView>&, long) override;
+    void cacheMoreClassBtn(const Ref<NSObject>& sender);
 
     // Playback (in this order on a tap).
     void showVideoWithIndex(long index);

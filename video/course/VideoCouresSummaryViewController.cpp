@@ -1,68 +1,155 @@
 #include "video/course/VideoCouresSummaryViewController.h"
 
+#include "app/Base/NSString+utils.h"
+#include "platform/sdk/analytics/AnalyticsSDK.h"
 #include "platform/uikit/UIFont.h"
+#include "platform/uikit/UIScreen.h"
 #include "ui/widgets/UIColor+VXCommon.h"
 #include "video/course/VideoCourseModels.h"
+#include "video/course/views/VideoCourseSummaryRows.h"
 
 namespace {
-Ref<UILabel> summaryLabel(const Ref<UIView>& parent, CGFloat size, const Ref<UIColor>& colour) {
-    auto label = make<UILabel>(CGRectZero);
-    label->setFont(UIFont::systemFontOfSize(size));
-    label->textColor = colour;
-    label->setNumberOfLines(0);
-    parent->addSubview(label);
-    return label;
+constexpr const char* kTitleCell = "VideoCourseTitleCell";
+constexpr const char* kDescriptionCell = "VideoCourseVideoCourseDescriptionCellIdentifer";
+constexpr const char* kTeacherCell = "VideoCourseTeacherCell";
+constexpr long kTitleTag = 1, kPriceTag = 2, kLineTag = 3;
+
+CGFloat summaryScreenWidth() { return UIScreen::mainScreen()->bounds().size.width; }
+double summaryPriceOf(const Ref<VideoCourseModel>& course) {
+    return course ? jsonAsDouble(Json(course->price.value_or("0"))).value_or(0) : 0;
 }
 }  // namespace
 
+VideoCourseTitleLayout videoCourseTitleLayout(CGFloat titleTextWidth, CGFloat width, bool owned) {
+    CGFloat available = owned ? width - 30 : width - 75 - 15;
+    return {titleTextWidth > available, available, !owned};
+}
+
 void VideoCouresSummaryViewController::viewDidLoad() {
     UIViewController::viewDidLoad();
-    view()->setBackgroundColor(UIColor_VXCommon::vx_grey_200());
-    scrollView = make<UIScrollView>(view()->bounds());
-    scrollView->setBackgroundColor(UIColor::whiteColor());
-    view()->addSubview(scrollView);
-    titleLabel = summaryLabel(scrollView, 16, UIColor_VXCommon::vx_grey_800());
-    priceLabel = summaryLabel(scrollView, 15, UIColor_VXCommon::vx_orange());
-    countLabel = summaryLabel(scrollView, 12, UIColor_VXCommon::vx_grey_500());
-    teacherLabel = summaryLabel(scrollView, 13, UIColor_VXCommon::vx_grey_600());
-    introduceLabel = summaryLabel(scrollView, 13, UIColor_VXCommon::vx_grey_600());
-    redraw();
+    view()->setBackgroundColor(UIColor::clearColor());
+    tableView = make<UITableView>(view()->bounds(), UITableViewStylePlain);
+    tableView->separatorStyle = UITableViewCellSeparatorStyleNone;
+    tableView->setBackgroundColor(UIColor_VXCommon::vx_grey_200());
+    auto me = self<VideoCouresSummaryViewController>();
+    tableView->setDataSource(std::static_pointer_cast<UITableViewDataSource>(me));
+    tableView->setDelegate(std::static_pointer_cast<UITableViewDelegate>(me));
+    view()->addSubview(tableView);
 }
 
 void VideoCouresSummaryViewController::viewWillAppear(bool animated) {
     UIViewController::viewWillAppear(animated);
-    scrollView->setFrame(view()->bounds());
-    redraw();
+    tableView->setFrame(view()->bounds());
 }
 
 void VideoCouresSummaryViewController::loadViewWithDictionary(const Json& videoCourses) {
-    if (videoCourses.is_object() && !videoCourses.empty()) videoCourseModel_ = VideoCourseModel::initWithDic(videoCourses);
-    if (isViewLoaded()) redraw();
+    if (!videoCourses.is_object() || videoCourses.empty()) return;
+    videoCourseModel_ = VideoCourseModel::initWithDic(videoCourses);
+    if (tableView) tableView->reloadData();
 }
 
 void VideoCouresSummaryViewController::setResultDic(const Json& result) {
     resultDic_ = result;
-    if (isViewLoaded()) redraw();
+    if (tableView) tableView->reloadData();
 }
 
-void VideoCouresSummaryViewController::redraw() {
-    auto course = videoCourseModel_;
-    CGFloat w = view()->bounds().size.width, y = 15;
-    auto place = [&](const Ref<UILabel>& label, const std::string& text, CGFloat gap) {
-        label->setText(text);
-        label->setHidden(text.empty());
-        if (text.empty()) return;
-        CGSize size = label->sizeThatFits(CGSizeMake(w - 30, 10000));
-        label->setFrame(CGRectMake(15, y, w - 30, size.height));
-        y += size.height + gap;
-    };
-    std::string price = course ? course->price.value_or("") : "";
-    bool free = price.empty() || jsonAsDouble(Json(price)).value_or(0) == 0;
-    place(titleLabel, course ? course->name.value_or("") : "", 8);
-    place(priceLabel, course ? (free ? std::string("免费") : "￥" + price) : "", 6);
-    place(countLabel, course ? course->student_count_desc.value_or("") : "", 12);
-    auto teacher = course ? course->teacherModel : nullptr;
-    place(teacherLabel, teacher && teacher->name ? "老师：" + *teacher->name : "", 12);
-    place(introduceLabel, course ? course->introduce.value_or("") : "", 15);
-    scrollView->setContentSize(CGSizeMake(w, y));
+bool VideoCouresSummaryViewController::courseIsOwned() const {
+    auto page = delegate.lock();
+    if (!page) return false;
+    double price = summaryPriceOf(videoCourseModel_);
+    return (price == 0 && page->has_add_course()) || (price > 0 && page->has_buy_course() && page->within_expire());
+}
+
+long VideoCouresSummaryViewController::numberOfSectionsInTableView(const Ref<UITableView>&) { return videoCourseModel_ ? 2 : 0; }
+
+long VideoCouresSummaryViewController::tableView_numberOfRowsInSection(const Ref<UITableView>&, long section) {
+    return section == 0 ? 2 : section == 1 ? 1 : 0;
+}
+
+VideoCourseTitleLayout VideoCouresSummaryViewController::titleLayout() const {
+    auto name = videoCourseModel_ ? videoCourseModel_->name.value_or("") : "";
+    return videoCourseTitleLayout(CGFloat(NSString_utils::stringLengthWithFont(name, UIFont::systemFontOfSize(18))), summaryScreenWidth(), courseIsOwned());
+}
+
+std::optional<CGFloat> VideoCouresSummaryViewController::tableView_heightForRowAtIndexPath(const Ref<UITableView>&,
+                                                                                           const NSIndexPath& indexPath) {
+    if (indexPath.section == 0 && indexPath.row == 0) return titleLayout().rowHeight();
+    if (indexPath.section == 0 && indexPath.row == 1) return VideoCourseDescriptionCell::getCellHeightWithVideoCourseModel(videoCourseModel_);
+    if (indexPath.section == 1) return VideoCourseTeacherCell::kHeight;
+    return 0;
+}
+
+Ref<UITableViewCell> VideoCouresSummaryViewController::titleCell(const Ref<UITableView>& table) {
+    auto cell = table->dequeueReusableCellWithIdentifier(kTitleCell);
+    CGFloat w = summaryScreenWidth();
+    if (!cell) {
+        cell = make<UITableViewCell>(UITableViewCellStyleDefault, std::string(kTitleCell));
+        cell->selectionStyle = UITableViewCellSelectionStyleNone;
+        cell->contentView()->setBackgroundColor(UIColor::whiteColor());
+        auto title = make<UILabel>(CGRectMake(15, 25, w - 90, 18));
+        title->setFont(UIFont::systemFontOfSize(18));
+        title->textColor = UIColor_VXCommon::vx_grey_800();
+        title->setNumberOfLines(2);
+        title->tag = kTitleTag;
+        cell->contentView()->addSubview(title);
+        auto price = make<UILabel>(CGRectMake(w - 90, 25, 75, 18));
+        price->setFont(UIFont::systemFontOfSize(15));
+        price->textAlignment = NSTextAlignmentRight;
+        price->tag = kPriceTag;
+        cell->contentView()->addSubview(price);
+        auto line = make<UIView>(CGRectMake(0, 54.5, w, 0.5));
+        line->setBackgroundColor(UIColor_VXCommon::vx_grey_200());
+        line->tag = kLineTag;
+        cell->contentView()->addSubview(line);
+    }
+    auto title = cast<UILabel>(cell->contentView()->viewWithTag(kTitleTag));
+    auto price = cast<UILabel>(cell->contentView()->viewWithTag(kPriceTag));
+    auto line = cell->contentView()->viewWithTag(kLineTag);
+    auto layout = titleLayout();
+    price->setHidden(!layout.priceShown);
+    title->setFrame(CGRectMake(15, 25, layout.titleWidth, layout.wraps ? 45 : 18));
+    price->setFrame(CGRectMake(w - 90, layout.wraps ? 50 : 25, 75, 18));
+    line->setFrame(CGRectMake(0, layout.wraps ? 79 : 54.5, w, 0.5));
+    title->setText(videoCourseModel_->name.value_or(""));
+    if (summaryPriceOf(videoCourseModel_) > 0) {
+        price->textColor = UIColor_VXCommon::vx_orange();
+        price->setText("￥" + videoCourseModel_->price.value_or(""));
+    } else {
+        price->textColor = UIColor_VXCommon::vx_green();
+        price->setText("免费");
+    }
+    return cell;
+}
+
+Ref<UITableViewCell> VideoCouresSummaryViewController::tableView_cellForRowAtIndexPath(const Ref<UITableView>& table,
+                                                                                       const NSIndexPath& indexPath) {
+    if (indexPath.section == 0 && indexPath.row == 0) return titleCell(table);
+    if (indexPath.section == 0) {
+        auto cell = cast<VideoCourseDescriptionCell>(table->dequeueReusableCellWithIdentifier(kDescriptionCell));
+        if (!cell) cell = make<VideoCourseDescriptionCell>(UITableViewCellStyleDefault, std::string(kDescriptionCell));
+        cell->loadViewWithVideoCourseModel(videoCourseModel_);
+        return cell;
+    }
+    auto cell = cast<VideoCourseTeacherCell>(table->dequeueReusableCellWithIdentifier(kTeacherCell));
+    if (!cell) cell = make<VideoCourseTeacherCell>(UITableViewCellStyleDefault, std::string(kTeacherCell));
+    cell->selectionStyle = UITableViewCellSelectionStyleNone;
+    if (videoCourseModel_->organizationModel) {
+        cell->loadViewWithOrganizationModel(videoCourseModel_->organizationModel);
+    } else if (videoCourseModel_->teacherModel) {
+        cell->loadViewWithVideoTeacherModel(videoCourseModel_->teacherModel);
+    }
+    return cell;
+}
+
+void VideoCouresSummaryViewController::tableView_didSelectRowAtIndexPath(const Ref<UITableView>& table, const NSIndexPath& indexPath) {
+    if (indexPath.section != 1 || indexPath.row != 0) return;
+    table->deselectRowAtIndexPath(indexPath, true);
+    AnalyticsSDK::shared()->event("VideoPage_AvatarClick");
+    auto page = delegate.lock();
+    if (!page || !videoCourseModel_) return;
+    if (videoCourseModel_->organizationModel) {
+        page->selectedOrganizationWithOrganizationModel(videoCourseModel_->organizationModel);
+    } else if (videoCourseModel_->teacherModel) {
+        page->selectedTeacherWithVideoTeacherModel(videoCourseModel_->teacherModel);
+    }
 }

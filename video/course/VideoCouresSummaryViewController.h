@@ -1,15 +1,40 @@
 #pragma once
-// The "详情" tab of a course page: the course's title, price, learners, teacher and
-// introduction, built from the detail reply.
+// The "详情" tab of a course page: a table of the course's title and price, its introduction
+// with tags and validity, and its teacher or institution, built from the detail reply. The
+// page behind it answers whether the course is the user's and opens the teacher.
 
 #include "platform/foundation/Json.h"
 #include "platform/uikit/UILabel.h"
 #include "platform/uikit/UIScrollView.h"
+#include "platform/uikit/UITableView.h"
 #include "platform/uikit/UIViewController.h"
 
 class VideoCourseModel;
+class VideoTeacherModel;
+class OrganizationModel;
 
-class VideoCouresSummaryViewController : public UIViewController {
+class VideoCouresSummaryViewControllerDelegate {
+public:
+    virtual ~VideoCouresSummaryViewControllerDelegate() = default;
+    virtual void selectedTeacherWithVideoTeacherModel(const Ref<VideoTeacherModel>&) {}
+    virtual void selectedOrganizationWithOrganizationModel(const Ref<OrganizationModel>&) {}
+    virtual void selectedCommentWithOrganizationModel(const Ref<OrganizationModel>&) {}
+    virtual bool has_add_course() const = 0;
+    virtual bool has_buy_course() const = 0;
+    virtual bool within_expire() const = 0;
+};
+
+// The title row's measures: whether the title wraps at the width left to it, that width,
+// and whether the price shows.
+struct VideoCourseTitleLayout {
+    bool wraps;
+    CGFloat titleWidth;
+    bool priceShown;
+    CGFloat rowHeight() const { return wraps ? 80 : 55; }
+};
+VideoCourseTitleLayout videoCourseTitleLayout(CGFloat titleTextWidth, CGFloat screenWidth, bool owned);
+
+class VideoCouresSummaryViewController : public UIViewController, public UITableViewDataSource, public UITableViewDelegate {
 public:
     void viewDidLoad() override;
     void viewWillAppear(bool animated) override;
@@ -17,12 +42,21 @@ public:
     // A non-empty object builds the course; anything else keeps the last one.
     void loadViewWithDictionary(const Json& videoCourses);
     void setResultDic(const Json& result);
+    // Free and joined, or paid, bought and still valid; never without a delegate.
+    bool courseIsOwned() const;
 
-    Ref<UIScrollView> scrollView;
-    Ref<UILabel> titleLabel, priceLabel, countLabel, teacherLabel, introduceLabel;
+    Weak<VideoCouresSummaryViewControllerDelegate> delegate;
+    Ref<UITableView> tableView;
+
+    long numberOfSectionsInTableView(const Ref<UITableView>&) override;
+    long tableView_numberOfRowsInSection(const Ref<UITableView>&, long section) override;
+    Ref<UITableViewCell> tableView_cellForRowAtIndexPath(const Ref<UITableView>& table, const NSIndexPath& indexPath) override;
+    std::optional<CGFloat> tableView_heightForRowAtIndexPath(const Ref<UITableView>&, const NSIndexPath& indexPath) override;
+    void tableView_didSelectRowAtIndexPath(const Ref<UITableView>& table, const NSIndexPath& indexPath) override;
 
 private:
-    void redraw();
+    Ref<UITableViewCell> titleCell(const Ref<UITableView>& table);
+    VideoCourseTitleLayout titleLayout() const;
     Ref<VideoCourseModel> videoCourseModel_;
     Json resultDic_;
 };

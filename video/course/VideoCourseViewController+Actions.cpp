@@ -14,11 +14,14 @@
 #include "platform/uikit/UIApplication.h"
 #include "platform/uikit/UIWindow.h"
 #include "platform/uikit/UINavigationController.h"
+#include "app/Base/Model/OrganizationModel.h"
+#include "routing/VXSURLScheme.h"
 #include "routing/bridge/WebPageServices.h"
 #include "ui/base/ScreenKeys.h"
 #include "ui/base/hud/HUDView.h"
 #include "ui/base/hud/LoadFailedView.h"
 #include "video/VideoPlayer/Views/VXScreenViews.h"
+#include "video/cache/VXMyVideoCacheMoreContentView.h"
 #include "video/course/VideoCouresSummaryViewController.h"
 #include "video/course/VideoLessonListViewController.h"
 #include "video/player/PKMoviePlayerController.h"
@@ -261,9 +264,64 @@ void VideoCourseViewController::showNoticeInfo() {
     switch (videoCourseDownloadRight(isFree, has_add_course_, has_buy_course_, within_expire_)) {
         case VideoDownloadRight::JoinFirst: return showMessage("加入课程后才能加入缓存哦", view());
         case VideoDownloadRight::BuyFirst: return showMessage("购买课程才能加入缓存哦", view());
-        // The lesson chooser that opens here is not in the client yet.
-        case VideoDownloadRight::Open: return;
+        case VideoDownloadRight::Open: return showDownLoadView();
     }
+}
+
+void VideoCourseViewController::showDownLoadView() {
+    CGSize size = view()->bounds().size;
+    CGFloat top = CGRectGetMaxY(playerVC->view()->frame());
+    if (cacheView) cacheView->removeFromSuperview();
+    cacheView = make<VXMyVideoCacheMoreContentView>(CGRectMake(0, size.height, size.width, size.height - top),
+                                                    VXMyVideoCacheMoreContentView::kPanel);
+    cacheView->setBackgroundColor(UIColor::whiteColor());
+    cacheView->setExpire_time(jsonAsLong(Json(expire_time_)).value_or(0));
+    cacheView->setDataList(lessonListVC->videoLessonList());
+    cacheView->setCourseDetailDict(cacheViewCourseDict_);
+    auto weak = weakSelf<VideoCourseViewController>();
+    cacheView->setCloseBtnBlock([weak] {
+        if (auto me = weak.lock()) me->hideDownLoadView();
+    });
+    view()->addSubview(cacheView);
+    auto panel = cacheView;
+    UIView::animateWithDuration(0.5, [panel, top] {
+        auto frame = panel->frame();
+        frame.origin.y = top;
+        panel->setFrame(frame);
+    });
+}
+
+void VideoCourseViewController::hideDownLoadView() {
+    auto panel = cacheView;
+    if (!panel) return;
+    CGFloat bottom = view()->bounds().size.height;
+    auto weak = weakSelf<VideoCourseViewController>();
+    UIView::animateWithDuration(
+        0.5,
+        [panel, bottom] {
+            auto frame = panel->frame();
+            frame.origin.y = bottom;
+            panel->setFrame(frame);
+        },
+        [weak, panel](bool) {
+            panel->removeFromSuperview();
+            if (auto me = weak.lock(); me && me->cacheView == panel) me->cacheView.reset();
+        });
+}
+
+void VideoCourseViewController::selectedTeacherWithVideoTeacherModel(const Ref<VideoTeacherModel>& teacher) {
+    if (!teacher) return;
+    if (teacher->url && !teacher->url->empty()) {
+        VXSURLScheme::sendTotarget_handleWithUrl(self<NSObject>(), *teacher->url);
+        return;
+    }
+    auto page = kTeacherDetailsAViewController.make(teacher->number.value_or(""), 0L);
+    if (auto nav = navigationController(); page && nav) nav->pushViewController(page, true);
+}
+
+void VideoCourseViewController::selectedOrganizationWithOrganizationModel(const Ref<OrganizationModel>& organization) {
+    if (organization && organization->url && !organization->url->empty())
+        VXSURLScheme::sendTotarget_handleWithUrl(self<NSObject>(), *organization->url);
 }
 
 // --- evaluation

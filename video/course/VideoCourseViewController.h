@@ -12,9 +12,10 @@
 #include "ui/base/BaseViewController.h"
 #include "ui/base/VXPageViewController.h"
 #include "video/VideoPlayer/ViewController/VXPlayerViewController.h"
+#include "video/course/VideoCouresSummaryViewController.h"
 #include "video/course/VideoCourseRules.h"
 
-class VideoCouresSummaryViewController;
+class VXMyVideoCacheMoreContentView;
 class VideoLessonListViewController;
 class VideoLessonModel;
 class VXPDownloadTask;
@@ -25,7 +26,8 @@ class VideoCourseViewController : public BaseViewController,
                                   public VXPlayerCoursePage,
                                   public VideoPlayerPurchaseViewDelegate,
                                   public VXPageViewControllerDataSource,
-                                  public VXPageViewControllerDelegate {
+                                  public VXPageViewControllerDelegate,
+                                  public VideoCouresSummaryViewControllerDelegate {
 public:
     explicit VideoCourseViewController(std::string videoCourseId);
     ~VideoCourseViewController() override;
@@ -36,9 +38,9 @@ public:
     void backAction(const Ref<NSObject>& sender) override;
 
     std::optional<std::string> sku() const override { return videoCourseId_; }
-    bool has_add_course() const { return has_add_course_; }
-    bool has_buy_course() const { return has_buy_course_; }
-    bool within_expire() const { return within_expire_; }
+    bool has_add_course() const override { return has_add_course_; }
+    bool has_buy_course() const override { return has_buy_course_; }
+    bool within_expire() const override { return within_expire_; }
     bool hasFavorite() const { return hasFavorite_; }
     bool isAppear() const { return isAppear_; }
     bool autoPlay() const { return autoPlay_; }
@@ -72,6 +74,14 @@ public:
     // The bar's other buttons and the evaluation.
     void downloadBtnAction(const Ref<NSObject>& sender);
     void showNoticeInfo();
+    // The lesson chooser panel under the player: nil while hidden, a new one each opening.
+    Ref<VXMyVideoCacheMoreContentView> cacheView;
+    void showDownLoadView();
+    void hideDownLoadView();
+    // The summary's teacher row: the teacher's own link, else the teacher's page; an
+    // institution by its link.
+    void selectedTeacherWithVideoTeacherModel(const Ref<VideoTeacherModel>& teacher) override;
+    void selectedOrganizationWithOrganizationModel(const Ref<OrganizationModel>& organization) override;
     void sendEvaluateInfoWith(const std::string& text, long startNumber, bool isAnonymity);
     // After a join or an evaluation: the summary and the evaluations again.
     void forcedToRefresh();

@@ -404,6 +404,7 @@ uint64_t VXPDiskHelper::freeDiskSpaceSize() {
 }
 
 void VXPDiskHelper::setFreeDiskSpaceOverride(std::optional<uint64_t> bytes) { freeSpaceOverride() = bytes; }
+std::optional<uint64_t> VXPDiskHelper::freeDiskSpaceOverride() { return freeSpaceOverride(); }
 
 bool VXPPathIsUnderDownloadBase(const std::string& path) {
     std::error_code ec;

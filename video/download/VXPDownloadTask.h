@@ -165,6 +165,7 @@ public:
     static uint64_t freeDiskSpaceSize();
     // Tests and the demo may stand in for the volume's free bytes.
     static void setFreeDiskSpaceOverride(std::optional<uint64_t> bytes);
+    static std::optional<uint64_t> freeDiskSpaceOverride();
 };
 
 // True when `path`, canonicalised, lies inside the download base folder.

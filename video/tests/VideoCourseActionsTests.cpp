@@ -18,32 +18,13 @@
 #include "video/course/VideoCourseRules.h"
 #include "video/course/VideoCourseViewController.h"
 #include "video/course/VideoLessonListViewController.h"
-#include "video/download/tests/DownloadFixture.h"
+#include "video/tests/CoursePageFixture.h"
 #include "video/player/PKMoviePlayerController.h"
 
 namespace {
 
-class VideoCourseActionsTest : public DownloadTest {
+class VideoCourseActionsTest : public CoursePageTest {
 protected:
-    Ref<UINavigationController> nav;
-    Ref<VideoCourseViewController> page;
-
-    void TearDown() override {
-        if (page) page->playerVC->clearPlayer();
-        page.reset();
-        nav.reset();
-        DownloadTest::TearDown();
-    }
-    void open(const std::string& number) {
-        registerVideoScreens();
-        registerRoutingScreens();
-        page = std::dynamic_pointer_cast<VideoCourseViewController>(kVideoCourseViewController.make(ScreenArgs::Text(number)));
-        ASSERT_TRUE(page);
-        nav = make<UINavigationController>(make<UIViewController>());
-        showWindow(nav);
-        nav->pushViewController(page, false);
-        ASSERT_TRUE(runUntil([&] { return page->courseModel() != nullptr && !page->lessonListVC->videoLessonList().empty(); }));
-    }
     void signOut() { UserDefaultTool::shareInstance()->fillInfoToken("tok-anon", "", true, Json::object()); }
     std::string joinTitle() const { return page->joinBtn->titleForState(UIControlStateNormal).value_or(""); }
     Ref<BaseWebViewController> webPage() const { return cast<BaseWebViewController>(nav->topViewController()); }

@@ -14,32 +14,16 @@
 #include "video/course/VideoCourseRules.h"
 #include "video/course/VideoCourseViewController.h"
 #include "video/course/VideoLessonListViewController.h"
-#include "video/download/tests/DownloadFixture.h"
+#include "video/tests/CoursePageFixture.h"
 #include "video/player/PKMoviePlayerController.h"
 #include "ui/base/hud/LoadFailedView.h"
 
 namespace {
 
-class VideoCoursePageTest : public DownloadTest {
+class VideoCoursePageTest : public CoursePageTest {
 protected:
-    Ref<UINavigationController> nav;
-    Ref<VideoCourseViewController> page;
-
-    void TearDown() override {
-        if (page) page->playerVC->clearPlayer();
-        page.reset();
-        nav.reset();
-        DownloadTest::TearDown();
-    }
-    void open(const std::string& number) {
-        registerVideoScreens();
-        page = std::dynamic_pointer_cast<VideoCourseViewController>(kVideoCourseViewController.make(ScreenArgs::Text(number)));
-        ASSERT_TRUE(page);
-        nav = make<UINavigationController>(make<UIViewController>());
-        showWindow(nav);
-        nav->pushViewController(page, false);
-        ASSERT_TRUE(runUntil([&] { return page->courseModel() != nullptr; }));
-    }
+    // The course is enough: some cases open a page without lessons.
+    void open(const std::string& number) { CoursePageTest::open(number, false); }
     std::string joinTitle() const { return page->joinBtn->titleForState(UIControlStateNormal).value_or(""); }
     bool playing() const {
         auto& movie = *page->playerVC->playerControl;
@@ -50,7 +34,8 @@ protected:
 TEST_F(VideoCoursePageTest, AFreeJoinedCourseShowsItsTabsAndPlaysATappedLesson) {
     open("700");
     EXPECT_TRUE(findViewByText("五年级数学 分数专题"));
-    EXPECT_TRUE(findViewByText("免费"));
+    // The course is the user's: the summary leaves its price out.
+    EXPECT_FALSE(findViewByText("免费"));
     EXPECT_EQ(joinTitle(), "开始学习");
     // Without a play record the first lesson is prepared and waits for the user.
     ASSERT_TRUE(runUntil([&] { return page->playerVC->videoModel() != nullptr; }));

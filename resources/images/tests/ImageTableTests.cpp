@@ -377,6 +377,8 @@ const std::vector<PassedOn>& passedOn() {
         {.file = "app/Intro/BaseGuideView.cpp",
          .argument = "\"font0\" + std::to_string(index)",
          .fromData = "a page's number picks its title picture (the font01 to font03 rows)"},
+        {.file = "video/course/views/VideoCourseSummaryRows.cpp", .argument = "icon",
+         .fromData = "the teacher's sex picks ic_detail_woman_color_n or ic_detail_man_color_n"},
     };
     return table;
 }
