@@ -45,6 +45,28 @@ void VideoCouresSummaryViewController::setResultDic(const Json& result) {
     if (isViewLoaded()) redraw();
 }
 
+void VideoCouresSummaryViewController::placeEvaluateStatus(CGFloat& y) {
+    if (!videoCourseModel_) return;
+    const CGFloat w = view()->bounds().size.width;
+    if (!evaluateBand) {
+        evaluateBand = make<UIView>(CGRectZero);
+        evaluateBand->setBackgroundColor(UIColor_VXCommon::vx_grey_200());
+        scrollView->addSubview(evaluateBand);
+    }
+    const Json& additional = jsonObject(resultDic_, "additional");
+    auto model = additional.is_object() ? VideoCourseGeneralCommentModel::initWithDic(additional) : nullptr;
+    const CGFloat h = VideoEvaluateStatusView::heightForModel(model);
+    evaluateBand->setFrame(CGRectMake(0, y, w, 10));
+    if (!evaluateStatusView) {
+        evaluateStatusView = make<VideoEvaluateStatusView>(CGRectMake(0, y + 10, w, h));
+        scrollView->addSubview(evaluateStatusView);
+    }
+    evaluateStatusView->setFrame(CGRectMake(0, y + 10, w, h));
+    evaluateStatusView->setDelegate(showEvaluatedelegate);
+    evaluateStatusView->setModel(model);
+    y += 10 + h;
+}
+
 void VideoCouresSummaryViewController::redraw() {
     auto course = videoCourseModel_;
     CGFloat w = view()->bounds().size.width, y = 15;
@@ -64,5 +86,6 @@ void VideoCouresSummaryViewController::redraw() {
     auto teacher = course ? course->teacherModel : nullptr;
     place(teacherLabel, teacher && teacher->name ? "老师：" + *teacher->name : "", 12);
     place(introduceLabel, course ? course->introduce.value_or("") : "", 15);
+    placeEvaluateStatus(y);
     scrollView->setContentSize(CGSizeMake(w, y));
 }

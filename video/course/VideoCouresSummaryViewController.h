@@ -6,6 +6,7 @@
 #include "platform/uikit/UILabel.h"
 #include "platform/uikit/UIScrollView.h"
 #include "platform/uikit/UIViewController.h"
+#include "video/course/views/VideoEvaluateStatusView.h"
 
 class VideoCourseModel;
 
@@ -20,9 +21,14 @@ public:
 
     Ref<UIScrollView> scrollView;
     Ref<UILabel> titleLabel, priceLabel, countLabel, teacherLabel, introduceLabel;
+    // The evaluation summary under the introduction, from the reply's "additional".
+    Weak<ShowAddEvaluationViewDelegate> showEvaluatedelegate;
+    Ref<UIView> evaluateBand;
+    Ref<VideoEvaluateStatusView> evaluateStatusView;
 
 private:
     void redraw();
+    void placeEvaluateStatus(CGFloat& y);
     Ref<VideoCourseModel> videoCourseModel_;
     Json resultDic_;
 };

@@ -59,6 +59,7 @@ void VideoCourseViewController::didInit() {
     playerVC = make<VXPlayerViewController>(VXPlayerScreenTypeSmall);
     playerVC->videoCourseVC = std::static_pointer_cast<VXPlayerCoursePage>(me);
     summaryVC = make<VideoCouresSummaryViewController>();
+    summaryVC->showEvaluatedelegate = std::static_pointer_cast<ShowAddEvaluationViewDelegate>(me);
     lessonListVC = make<VideoLessonListViewController>();
     // The evaluations live in their own library, reached through its key; without its maker
     // the tab keeps its place with an empty page.

@@ -13,11 +13,14 @@
 #include "ui/base/VXPageViewController.h"
 #include "video/VideoPlayer/ViewController/VXPlayerViewController.h"
 #include "video/course/VideoCourseRules.h"
+#include "video/course/views/VideoAddEvaluationView.h"
+#include "video/course/views/VideoEvaluateStatusView.h"
 
 class VideoCouresSummaryViewController;
 class VideoLessonListViewController;
 class VideoLessonModel;
 class VXPDownloadTask;
+class EditingTextPopView;
 class NSURLConnection;
 struct NSNotification;
 
@@ -25,7 +28,9 @@ class VideoCourseViewController : public BaseViewController,
                                   public VXPlayerCoursePage,
                                   public VideoPlayerPurchaseViewDelegate,
                                   public VXPageViewControllerDataSource,
-                                  public VXPageViewControllerDelegate {
+                                  public VXPageViewControllerDelegate,
+                                  public ShowAddEvaluationViewDelegate,
+                                  public videoAddEvaluationViewDelegate {
 public:
     explicit VideoCourseViewController(std::string videoCourseId);
     ~VideoCourseViewController() override;
@@ -77,6 +82,20 @@ public:
     void forcedToRefresh();
     const std::string& orderId() const { return orderId_; }
     const Json& shareInfo() const { return shareInfo_; }
+
+    // The evaluation form under the player and its text editor
+    // (VideoCourseViewController+Evaluation.cpp).
+    Ref<VideoAddEvaluationView> evaluateView;
+    Ref<EditingTextPopView> editinView;
+    Ref<UIView> editinBackdrop;
+    void gotoEvaluateVideoClassWith(const Ref<VideoEvaluateStatusView>& view, long startNumber) override;
+    void tapEvaluateTextWith(const Ref<VideoAddEvaluationView>& view, const std::string& text) override;
+    void sendEvaluateInfoWith(const Ref<VideoAddEvaluationView>& view, const std::string& text, long startNumber,
+                              bool isAnonymity) override;
+    void finishEditingBtnPressed(const Ref<NSObject>& sender);
+    void keyboardWillShow(const NSNotification& note);
+    void keyboardWillHide(const NSNotification& note);
+    void touchesBegan(const UITouchSet& touches, const Ref<UIEvent>& event) override;
 
     // VXPlayerCoursePage
     void setAutoPlay(bool on) override { autoPlay_ = on; }
