@@ -234,6 +234,28 @@ TEST_F(VideoCourseActionsTest, AnEvaluationIsCheckedBeforeItIsSent) {
     ASSERT_TRUE(runUntil([&] { return server.requests("/video_course/detail").size() == 2; }));
 }
 
+// Two courses without a purchase number are two evaluations, each accepted by its course.
+TEST_F(VideoCourseActionsTest, EvaluationsOfTwoCoursesWithoutPurchaseAreBothTaken) {
+    const std::string text = "讲解细致，例题丰富，看完之后做题思路清楚多了。";
+    for (const char* number : {"702", "705"}) {
+        SCOPED_TRACE(number);
+        if (page) {
+            page->playerVC->clearPlayer();
+            nav->popViewControllerAnimated(false);
+        }
+        open(number);
+        const size_t before = server.requests("/comment/addComment").size();
+        page->sendEvaluateInfoWith(text, 5, false);
+        ASSERT_TRUE(runUntil([&] { return findViewByText("评价成功") != nullptr; }));
+        auto sent = server.requests("/comment/addComment");
+        ASSERT_EQ(sent.size(), before + 1);
+        EXPECT_EQ(sent.back().field("course_number"), number);
+        EXPECT_EQ(sent.back().field("purchase_id"), "");
+        advance(3);
+        runUntilIdle();
+    }
+}
+
 TEST(VideoCourseRules, TheJoinButtonLeadsByAccountPriceAndOwnership) {
     using J = VideoJoinStep;
     struct Case { long account; double price; bool joined, bought, within; J step; };
