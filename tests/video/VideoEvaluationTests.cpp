@@ -89,6 +89,27 @@ TEST_F(VideoEvaluationAppTest, AJoinedStudentWritesAnEvaluationFromTheSummary) {
     EXPECT_EQ(form->superview(), nullptr);
 }
 
+// A landscape turn while writing takes the form and the editor away; the page is left as it was.
+TEST_F(VideoEvaluationAppTest, TurningToLandscapeTakesTheFormAway) {
+    openCourse("700");
+    ASSERT_TRUE(tap(summaryView()->evaluateButton));
+    advance(0.5);
+    runUntilIdle();
+    ASSERT_TRUE(tap(page->evaluateView->scroView));
+    advance(0.25);
+    runUntilIdle();
+    auto form = page->evaluateView;
+    ASSERT_TRUE(page->editinView);
+    rotate(UIDeviceOrientationLandscapeLeft);
+    runUntilIdle();
+    EXPECT_FALSE(page->evaluateView);
+    EXPECT_FALSE(page->editinView);
+    EXPECT_EQ(form->superview(), nullptr);
+    EXPECT_FALSE(UIKeyboard::shared()->isVisible());
+    rotate(UIDeviceOrientationPortrait);
+    runUntilIdle();
+}
+
 TEST_F(VideoEvaluationAppTest, ACourseNotJoinedShowsItsEvaluatorsAndTheEvaluationTabListsThem) {
     openCourse("705");
     // Free, not joined, three evaluations: the stars, the count and the hint to join.

@@ -7,6 +7,7 @@
 #include "platform/foundation/Dispatch.h"
 #include "platform/foundation/NSNotificationCenter.h"
 #include "platform/uikit/UIControl.h"
+#include "platform/uikit/UIDevice.h"
 #include "platform/uikit/UIKeyboard.h"
 #include "platform/uikit/UIScreen.h"
 #include "platform/uikit/UITouch.h"
@@ -41,6 +42,10 @@ void openEvaluationForm(const Ref<VideoCourseViewController>& page, long stars) 
     form->setStartNumber(stars);
     page->view()->addSubview(form);
     page->evaluateView = form;
+    auto center = NSNotificationCenter::defaultCenter();
+    center->removeObserver(page.get(), UIDeviceOrientationDidChangeNotification);
+    center->addObserver(page, &VideoCourseViewController::evaluationOrientationDidChange,
+                        UIDeviceOrientationDidChangeNotification, nullptr);
     Weak<VideoAddEvaluationView> weak = form;
     UIView::animateWithDuration(kSlide, [weak, w, h, top] {
         if (auto f = weak.lock()) f->setFrame(CGRectMake(0, top, w, h - top));
@@ -142,6 +147,18 @@ void VideoCourseViewController::finishEditingBtnPressed(const Ref<NSObject>&) {
     if (evaluateView) evaluateView->updateViewWithText(editinView->text());
     editinView->textView->textView()->resignFirstResponder();
     editinView->removeFromSuperview();
+    editinView.reset();
+    if (editinBackdrop) editinBackdrop->removeFromSuperview();
+    editinBackdrop.reset();
+}
+
+void VideoCourseViewController::evaluationOrientationDidChange(const NSNotification&) {
+    const auto o = UIDevice::currentDevice()->orientation();
+    if (o != UIDeviceOrientationLandscapeLeft && o != UIDeviceOrientationLandscapeRight) return;
+    if (evaluateView) evaluateView->removeFromSuperview();
+    evaluateView.reset();
+    view()->endEditing(true);
+    if (editinView) editinView->removeFromSuperview();
     editinView.reset();
     if (editinBackdrop) editinBackdrop->removeFromSuperview();
     editinBackdrop.reset();

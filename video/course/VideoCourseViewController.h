@@ -96,6 +96,8 @@ public:
     void keyboardWillShow(const NSNotification& note);
     void keyboardWillHide(const NSNotification& note);
     void touchesBegan(const UITouchSet& touches, const Ref<UIEvent>& event) override;
+    // A landscape turn takes the form and the editor away.
+    void evaluationOrientationDidChange(const NSNotification& note);
 
     // VXPlayerCoursePage
     void setAutoPlay(bool on) override { autoPlay_ = on; }
