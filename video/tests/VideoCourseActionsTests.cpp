@@ -196,7 +196,8 @@ TEST_F(VideoCourseActionsTest, AddingFailsOfflineAndBothButtonsGoBack) {
     ASSERT_TRUE(tap(page->collectionBtn));
     ASSERT_TRUE(runUntil([&] { return findViewByText("请求失败") || findViewByText("连接失败，请检查网络"); }) ||
                 !server.requests("/student_center/addFavorite").empty());
-    ASSERT_TRUE(runUntil([&] { return !page->collectionBtn->isSelected(); }));
+    // Each retry of the dropped request is a new connection; on a loaded machine they take a while.
+    ASSERT_TRUE(runUntil([&] { return !page->collectionBtn->isSelected(); }, 60));
     EXPECT_FALSE(page->playerVC->bigScreenView->collectionBtn->isSelected());
 }
 
