@@ -155,7 +155,8 @@ EvaluationRoutes::EvaluationRoutes(SandboxServer& server) : state_(std::make_sha
                 return evaluationAnswer(kBannedWordCode, nlohmann::json::object(), "评价内容包含违禁词", r);
         auto& mine = state->written[r.field("auth_token")];
         for (const auto& c : mine)
-            if (c.value("purchase_id", "") == purchase && c.value("serial_number", "") == serial)
+            if (c.value("purchase_id", "") == purchase && c.value("serial_number", "") == serial &&
+                c.value("course_number", "") == r.field("course_number"))
                 return evaluationAnswer(0, nlohmann::json::object(), "该课程已评价", r);
         const nlohmann::json photos = photoList(r.field("photo_list"), r);
         const auto purchases = state->data.value("purchases", nlohmann::json::object());

@@ -22,6 +22,21 @@ SandboxReply courseReply(const SandboxServer* server, int code, json result, con
         body.replace(at, token.size(), base);
     return SandboxReply::json(body);
 }
+// The evaluation summary of a course's page: its sample average, count and tags, and whether this
+// student may evaluate it (a free course joined, or a bought one still valid).
+json evaluationSummary(const json& course, const json& flags) {
+    json summary = course.value("evaluation", json::object());
+    const json& info = course.value("video_courses", json::object());
+    const bool free = info.value("is_free", "0") == "1";
+    const bool owned = free ? flags.value("has_add_course", false)
+                            : flags.value("has_buy_course", false) && flags.value("within_expire", false);
+    summary["is_free"] = free;
+    summary["can_comment"] = owned;
+    summary["has_comment"] = false;
+    if (!summary.contains("user_total_number")) summary["user_total_number"] = 0;
+    return summary;
+}
+
 // The play histories the server keeps, one list per signed-in user (by token), newest first.
 struct PlayHistories {
     std::mutex lock;
@@ -152,6 +167,7 @@ void installVideoCourseRoutes(SandboxServer& server) {
             if (mine != joined->byUser.end() && mine->second.count(r.field("number"))) result["has_add_course"] = true;
         }
         result["video_courses"] = course->value("video_courses", json::object());
+        result["additional"] = evaluationSummary(*course, result);
         result["favorite_info"] = {{"favorite_status", false}};
         result["ads_info"] = json::array();
         result["recommend_course"] = json::array();

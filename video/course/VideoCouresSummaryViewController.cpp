@@ -12,6 +12,7 @@ namespace {
 constexpr const char* kTitleCell = "VideoCourseTitleCell";
 constexpr const char* kDescriptionCell = "VideoCourseVideoCourseDescriptionCellIdentifer";
 constexpr const char* kTeacherCell = "VideoCourseTeacherCell";
+constexpr const char* kEvaluateCell = "VideoCourseEvaluateCellIdentifer";
 constexpr long kTitleTag = 1, kPriceTag = 2, kLineTag = 3;
 
 CGFloat summaryScreenWidth() { return UIScreen::mainScreen()->bounds().size.width; }
@@ -60,10 +61,15 @@ bool VideoCouresSummaryViewController::courseIsOwned() const {
     return (price == 0 && page->has_add_course()) || (price > 0 && page->has_buy_course() && page->within_expire());
 }
 
-long VideoCouresSummaryViewController::numberOfSectionsInTableView(const Ref<UITableView>&) { return videoCourseModel_ ? 2 : 0; }
+long VideoCouresSummaryViewController::numberOfSectionsInTableView(const Ref<UITableView>&) { return videoCourseModel_ ? 3 : 0; }
 
 long VideoCouresSummaryViewController::tableView_numberOfRowsInSection(const Ref<UITableView>&, long section) {
-    return section == 0 ? 2 : section == 1 ? 1 : 0;
+    return section == 0 ? 2 : section == 1 || section == 2 ? 1 : 0;
+}
+
+Ref<VideoCourseGeneralCommentModel> VideoCouresSummaryViewController::evaluateModel() const {
+    const Json& additional = jsonObject(resultDic_, "additional");
+    return additional.is_object() ? VideoCourseGeneralCommentModel::initWithDic(additional) : nullptr;
 }
 
 VideoCourseTitleLayout VideoCouresSummaryViewController::titleLayout() const {
@@ -76,6 +82,7 @@ std::optional<CGFloat> VideoCouresSummaryViewController::tableView_heightForRowA
     if (indexPath.section == 0 && indexPath.row == 0) return titleLayout().rowHeight();
     if (indexPath.section == 0 && indexPath.row == 1) return VideoCourseDescriptionCell::getCellHeightWithVideoCourseModel(videoCourseModel_);
     if (indexPath.section == 1) return VideoCourseTeacherCell::kHeight;
+    if (indexPath.section == 2) return VideoEvaluateStatusView::heightForModel(evaluateModel()) + 10;
     return 0;
 }
 
@@ -121,9 +128,29 @@ Ref<UITableViewCell> VideoCouresSummaryViewController::titleCell(const Ref<UITab
     return cell;
 }
 
+// Built anew each time it is filled: the band, then the summary of the reply's "additional".
+Ref<UITableViewCell> VideoCouresSummaryViewController::evaluateCell(const Ref<UITableView>& table) {
+    auto cell = table->dequeueReusableCellWithIdentifier(kEvaluateCell);
+    if (!cell) cell = make<UITableViewCell>(UITableViewCellStyleDefault, std::string(kEvaluateCell));
+    cell->setBackgroundView(make<UIView>(CGRectZero));
+    cell->selectionStyle = UITableViewCellSelectionStyleNone;
+    for (auto& sub : std::vector<Ref<UIView>>(cell->contentView()->subviews())) sub->removeFromSuperview();
+    auto band = make<UIView>(CGRectMake(0, 0, summaryScreenWidth(), 10));
+    band->setBackgroundColor(UIColor_VXCommon::vx_grey_200());
+    cell->contentView()->addSubview(band);
+    auto model = evaluateModel();
+    evaluateStatusView = make<VideoEvaluateStatusView>(
+        CGRectMake(0, 10, view()->bounds().size.width, VideoEvaluateStatusView::heightForModel(model)));
+    evaluateStatusView->setDelegate(showEvaluatedelegate);
+    evaluateStatusView->setModel(model);
+    cell->contentView()->addSubview(evaluateStatusView);
+    return cell;
+}
+
 Ref<UITableViewCell> VideoCouresSummaryViewController::tableView_cellForRowAtIndexPath(const Ref<UITableView>& table,
                                                                                        const NSIndexPath& indexPath) {
     if (indexPath.section == 0 && indexPath.row == 0) return titleCell(table);
+    if (indexPath.section == 2) return evaluateCell(table);
     if (indexPath.section == 0) {
         auto cell = cast<VideoCourseDescriptionCell>(table->dequeueReusableCellWithIdentifier(kDescriptionCell));
         if (!cell) cell = make<VideoCourseDescriptionCell>(UITableViewCellStyleDefault, std::string(kDescriptionCell));
@@ -142,6 +169,11 @@ Ref<UITableViewCell> VideoCouresSummaryViewController::tableView_cellForRowAtInd
 }
 
 void VideoCouresSummaryViewController::tableView_didSelectRowAtIndexPath(const Ref<UITableView>& table, const NSIndexPath& indexPath) {
+    if (indexPath.section == 2 && indexPath.row == 0) {
+        table->deselectRowAtIndexPath(indexPath, true);
+        if (auto page = delegate.lock()) page->selectedCommentWithOrganizationModel(nullptr);
+        return;
+    }
     if (indexPath.section != 1 || indexPath.row != 0) return;
     table->deselectRowAtIndexPath(indexPath, true);
     AnalyticsSDK::shared()->event("VideoPage_AvatarClick");

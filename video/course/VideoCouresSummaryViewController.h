@@ -8,6 +8,7 @@
 #include "platform/uikit/UIScrollView.h"
 #include "platform/uikit/UITableView.h"
 #include "platform/uikit/UIViewController.h"
+#include "video/course/views/VideoEvaluateStatusView.h"
 
 class VideoCourseModel;
 class VideoTeacherModel;
@@ -46,7 +47,10 @@ public:
     bool courseIsOwned() const;
 
     Weak<VideoCouresSummaryViewControllerDelegate> delegate;
+    // Handed on to the evaluation summary of section 2.
+    Weak<ShowAddEvaluationViewDelegate> showEvaluatedelegate;
     Ref<UITableView> tableView;
+    Ref<VideoEvaluateStatusView> evaluateStatusView;
 
     long numberOfSectionsInTableView(const Ref<UITableView>&) override;
     long tableView_numberOfRowsInSection(const Ref<UITableView>&, long section) override;
@@ -56,6 +60,8 @@ public:
 
 private:
     Ref<UITableViewCell> titleCell(const Ref<UITableView>& table);
+    Ref<UITableViewCell> evaluateCell(const Ref<UITableView>& table);
+    Ref<VideoCourseGeneralCommentModel> evaluateModel() const;
     VideoCourseTitleLayout titleLayout() const;
     Ref<VideoCourseModel> videoCourseModel_;
     Json resultDic_;

@@ -350,6 +350,7 @@ void VideoCourseViewController::sendEvaluateInfoWith(const std::string& text, lo
                 return;
             }
             if (hud) hud->showSuccess(r->message);
+            if (me->evaluateView) me->evaluateView->dissmiss();
             me->forcedToRefresh();
         },
         [weak, weakHud](const Ref<NSError>&, const Ref<VXCNRequestParams>&) {

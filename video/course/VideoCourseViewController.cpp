@@ -60,6 +60,7 @@ void VideoCourseViewController::didInit() {
     playerVC->videoCourseVC = std::static_pointer_cast<VXPlayerCoursePage>(me);
     summaryVC = make<VideoCouresSummaryViewController>();
     summaryVC->delegate = std::static_pointer_cast<VideoCouresSummaryViewControllerDelegate>(me);
+    summaryVC->showEvaluatedelegate = std::static_pointer_cast<ShowAddEvaluationViewDelegate>(me);
     lessonListVC = make<VideoLessonListViewController>();
     // The evaluations live in their own library, reached through its key; without its maker
     // the tab keeps its place with an empty page.

@@ -14,11 +14,14 @@
 #include "video/VideoPlayer/ViewController/VXPlayerViewController.h"
 #include "video/course/VideoCouresSummaryViewController.h"
 #include "video/course/VideoCourseRules.h"
+#include "video/course/views/VideoAddEvaluationView.h"
+#include "video/course/views/VideoEvaluateStatusView.h"
 
 class VXMyVideoCacheMoreContentView;
 class VideoLessonListViewController;
 class VideoLessonModel;
 class VXPDownloadTask;
+class EditingTextPopView;
 class NSURLConnection;
 struct NSNotification;
 
@@ -27,7 +30,9 @@ class VideoCourseViewController : public BaseViewController,
                                   public VideoPlayerPurchaseViewDelegate,
                                   public VXPageViewControllerDataSource,
                                   public VXPageViewControllerDelegate,
-                                  public VideoCouresSummaryViewControllerDelegate {
+                                  public VideoCouresSummaryViewControllerDelegate,
+                                  public ShowAddEvaluationViewDelegate,
+                                  public videoAddEvaluationViewDelegate {
 public:
     explicit VideoCourseViewController(std::string videoCourseId);
     ~VideoCourseViewController() override;
@@ -81,12 +86,30 @@ public:
     // The summary's teacher row: the teacher's own link, else the teacher's page; an
     // institution by its link.
     void selectedTeacherWithVideoTeacherModel(const Ref<VideoTeacherModel>& teacher) override;
+    // The summary's evaluation row: the "评价" tab.
+    void selectedCommentWithOrganizationModel(const Ref<OrganizationModel>&) override { selectTab(2); }
     void selectedOrganizationWithOrganizationModel(const Ref<OrganizationModel>& organization) override;
     void sendEvaluateInfoWith(const std::string& text, long startNumber, bool isAnonymity);
     // After a join or an evaluation: the summary and the evaluations again.
     void forcedToRefresh();
     const std::string& orderId() const { return orderId_; }
     const Json& shareInfo() const { return shareInfo_; }
+
+    // The evaluation form under the player and its text editor
+    // (VideoCourseViewController+Evaluation.cpp).
+    Ref<VideoAddEvaluationView> evaluateView;
+    Ref<EditingTextPopView> editinView;
+    Ref<UIView> editinBackdrop;
+    void gotoEvaluateVideoClassWith(const Ref<VideoEvaluateStatusView>& view, long startNumber) override;
+    void tapEvaluateTextWith(const Ref<VideoAddEvaluationView>& view, const std::string& text) override;
+    void sendEvaluateInfoWith(const Ref<VideoAddEvaluationView>& view, const std::string& text, long startNumber,
+                              bool isAnonymity) override;
+    void finishEditingBtnPressed(const Ref<NSObject>& sender);
+    void keyboardWillShow(const NSNotification& note);
+    void keyboardWillHide(const NSNotification& note);
+    void touchesBegan(const UITouchSet& touches, const Ref<UIEvent>& event) override;
+    // A landscape turn takes the form and the editor away.
+    void evaluationOrientationDidChange(const NSNotification& note);
 
     // VXPlayerCoursePage
     void setAutoPlay(bool on) override { autoPlay_ = on; }

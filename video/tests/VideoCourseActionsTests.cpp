@@ -177,7 +177,8 @@ TEST_F(VideoCourseActionsTest, AddingFailsOfflineAndBothButtonsGoBack) {
     ASSERT_TRUE(tap(page->collectionBtn));
     ASSERT_TRUE(runUntil([&] { return findViewByText("请求失败") || findViewByText("连接失败，请检查网络"); }) ||
                 !server.requests("/student_center/addFavorite").empty());
-    ASSERT_TRUE(runUntil([&] { return !page->collectionBtn->isSelected(); }));
+    // Each retry of the dropped request is a new connection; on a loaded machine they take a while.
+    ASSERT_TRUE(runUntil([&] { return !page->collectionBtn->isSelected(); }, 60));
     EXPECT_FALSE(page->playerVC->bigScreenView->collectionBtn->isSelected());
 }
 
@@ -213,6 +214,28 @@ TEST_F(VideoCourseActionsTest, AnEvaluationIsCheckedBeforeItIsSent) {
     EXPECT_EQ(sent[0].field("purchase_id"), "VP700");
     // The page refreshes its summary and leaves the player alone.
     ASSERT_TRUE(runUntil([&] { return server.requests("/video_course/detail").size() == 2; }));
+}
+
+// Two courses without a purchase number are two evaluations, each accepted by its course.
+TEST_F(VideoCourseActionsTest, EvaluationsOfTwoCoursesWithoutPurchaseAreBothTaken) {
+    const std::string text = "讲解细致，例题丰富，看完之后做题思路清楚多了。";
+    for (const char* number : {"702", "705"}) {
+        SCOPED_TRACE(number);
+        if (page) {
+            page->playerVC->clearPlayer();
+            nav->popViewControllerAnimated(false);
+        }
+        open(number);
+        const size_t before = server.requests("/comment/addComment").size();
+        page->sendEvaluateInfoWith(text, 5, false);
+        ASSERT_TRUE(runUntil([&] { return findViewByText("评价成功") != nullptr; }));
+        auto sent = server.requests("/comment/addComment");
+        ASSERT_EQ(sent.size(), before + 1);
+        EXPECT_EQ(sent.back().field("course_number"), number);
+        EXPECT_EQ(sent.back().field("purchase_id"), "");
+        advance(3);
+        runUntilIdle();
+    }
 }
 
 TEST(VideoCourseRules, TheJoinButtonLeadsByAccountPriceAndOwnership) {
