@@ -1,4 +1,5 @@
 #include "forum/core/BBSViewController.h"
+#include "forum/personal/BBSCommunityViewController.h"
 
 #include "forum/personal/BBSMessagesViewController.h"
 
@@ -146,7 +147,12 @@ void BBSViewController::showMyBBS() {
     BBSFramework::sharedInstance()->bbsRequireUserLoginWithCallback(
         [weak](const Ref<BBSUser>& user, bool success, const std::optional<std::string>& message) {
             auto me = weak.lock();
-            if (me && (!success || !user) && message && !message->empty()) HUDView::showMessage(*message, me->view());
+            if (!me) return;
+            if (success && user) {
+                if (auto nav = me->navigationController()) nav->pushViewController(make<BBSCommunityViewController>(), true);
+            } else if (message && !message->empty()) {
+                HUDView::showMessage(*message, me->view());
+            }
         },
         self<BBSViewController>());
 }

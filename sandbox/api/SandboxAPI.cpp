@@ -9,6 +9,7 @@
 #include "sandbox/api/FocusRoutes.h"
 #include "sandbox/api/ForumPersonalRoutes.h"
 #include "sandbox/api/MyTeacherRoutes.h"
+#include "sandbox/api/ForumCommunityRoutes.h"
 
 #include <nlohmann/json.hpp>
 
@@ -100,6 +101,9 @@ SandboxAPI::SandboxAPI(SandboxServer& server, std::string signingKey) {
         return accounts->userOfToken(token);
     });
     forumPersonal_ = ForumPersonalRoutes::install(server);
+    forumCommunity_ = ForumCommunityRoutes::install(server, [accounts = accounts_](const std::string& token) {
+        return accounts->userOfToken(token);
+    });
     OrderRoutes orders(server);  // its state lives in its routes
     pay_ = std::make_shared<PayRoutes>(server);
     pay_->setOrders(orders);
