@@ -105,6 +105,9 @@ SandboxAPI::SandboxAPI(SandboxServer& server, std::string signingKey) {
         return accounts->userOfToken(token);
     });
     OrderRoutes orders(server);  // its state lives in its routes
+    myTeachers_->setLightningOf([orders](const std::string& token, const std::string& teacher) {
+        return orders.lightning(token, teacher);
+    });
     pay_ = std::make_shared<PayRoutes>(server);
     pay_->setOrders(orders);
     WalletRoutes::install(server, orders);
