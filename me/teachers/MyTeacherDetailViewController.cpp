@@ -28,8 +28,6 @@
 
 namespace {
 constexpr const char* kCellIdentifier = "cell";
-constexpr const char* kLightningOn = "ic_lightning_class_open.png";
-constexpr const char* kLightningOff = "ic_lightning_class_turnoff.png";
 constexpr double kNameLimitOffset = 100 / 0.85;
 
 Ref<UIColor> detailRgb(double r, double g, double b) { return UIColor::colorWithRed(r / 255, g / 255, b / 255, 1); }
@@ -235,7 +233,7 @@ void MyTeacherDetailViewController::loadheaderViewData() {
 
 void MyTeacherDetailViewController::setLightning(bool on) {
     lightningOn_ = on;
-    auto image = UIImage::imageNamed(on ? kLightningOn : kLightningOff);
+    auto image = on ? UIImage::imageNamed("ic_lightning_class_open.png") : UIImage::imageNamed("ic_lightning_class_turnoff.png");
     lightningIcon->setImage(image);
     const CGSize size = image ? image->size() : CGSizeMake(0, 0);
     lightningIcon->setFrame(CGRectMake(10, 80 + (50 - size.height) / 2, size.width, size.height));
