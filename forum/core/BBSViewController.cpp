@@ -54,6 +54,7 @@ void BBSViewController::viewDidLoad() {
     setTitle("社区");
 
     myBBSBarButton = barButton("ic_bbs_mycommunity_n.png", &BBSViewController::showMyBBS);
+    myBBSBarButton->accessibilityIdentifier = "forum.home.mine";
     messagesButton = barButton("ic_bbs_message_normal_n.png", &BBSViewController::showMessages);
     messageUnreadCountLabel = make<UILabel>(CGRect{0, 0, 14, 14});
     messageUnreadCountLabel->setFont(UIFont::boldSystemFontOfSize(8));
