@@ -56,10 +56,10 @@ TEST_F(ForumCommunityTest, TheHomeButtonOpensThePageWithPreviewsCountsAndDeleted
     EXPECT_EQ(page->communityTopView->experienceValueLabel->text(), "社区经验 57");
     // Counts come from the count object, not from the previews' lengths.
     EXPECT_EQ(page->collectPostArray.size(), 3u);
-    EXPECT_EQ(page->headCountText(0), "14个帖子");
+    EXPECT_EQ(page->headCountText(0), "9个帖子");
     EXPECT_EQ(page->headCountText(1), "2个帖子");
     EXPECT_TRUE(findViewByText("我收藏的帖子"));
-    EXPECT_TRUE(findViewByText("14个帖子"));
+    EXPECT_TRUE(findViewByText("9个帖子"));
     // 120 praises and no replies; five photos give the strip, two the count "2图".
     EXPECT_TRUE(findViewByText("99+"));
     auto strip = std::dynamic_pointer_cast<BBSGroupContentTableviewCell>(
@@ -94,12 +94,12 @@ TEST_F(ForumCommunityTest, TheCollectedListPagesFromOneAndAnUncollectReloadsTheF
     ASSERT_EQ(server.requests("/forum/collectList").size(), 1u);
     EXPECT_EQ(server.requests("/forum/collectList").back().field("page"), "1");
     ASSERT_TRUE(list->topicModelsArray);
-    EXPECT_EQ(list->topicModelsArray->size(), 10u);
+    EXPECT_EQ(list->topicModelsArray->size(), 5u);
     EXPECT_TRUE(list->isScrollUpToLoadMoreEnabled());
     list->tableView->scrollUpToLoadMoreCallback();
     settle();
     EXPECT_EQ(server.requests("/forum/collectList").back().field("page"), "2");
-    EXPECT_EQ(list->topicModelsArray->size(), 14u);
+    EXPECT_EQ(list->topicModelsArray->size(), 9u);
     EXPECT_FALSE(list->isScrollUpToLoadMoreEnabled()) << "the last page said there is no more";
 
     // A thread marked deleted lists, and a tap only says so.
@@ -116,8 +116,8 @@ TEST_F(ForumCommunityTest, TheCollectedListPagesFromOneAndAnUncollectReloadsTheF
     EXPECT_EQ(server.requests("/forum/collectThread").back().field("op"), "0");
     EXPECT_EQ(server.requests("/forum/collectThread").back().field("thread_id"), std::to_string(first));
     EXPECT_TRUE(findViewByText("已删除"));
-    EXPECT_EQ(list->topicModelsArray->size(), 13u);
-    EXPECT_EQ(api->forumCommunity().collectedCount(kMemberToken), 13u);
+    EXPECT_EQ(list->topicModelsArray->size(), 8u);
+    EXPECT_EQ(api->forumCommunity().collectedCount(kMemberToken), 8u);
     EXPECT_EQ(list->currentPage, 2) << "a removal does not change the paging";
     advance(2.5);
 
@@ -125,7 +125,7 @@ TEST_F(ForumCommunityTest, TheCollectedListPagesFromOneAndAnUncollectReloadsTheF
     navigation->popViewControllerAnimated(false);
     settle();
     EXPECT_EQ(server.requests("/forum/myForum").size(), 2u);
-    EXPECT_EQ(page->headCountText(0), "13个帖子");
+    EXPECT_EQ(page->headCountText(0), "8个帖子");
 }
 
 TEST_F(ForumCommunityTest, ARefusedDeleteKeepsTheRowAndASecondSwipeWhileOneIsPendingSendsNothing) {

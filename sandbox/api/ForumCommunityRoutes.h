@@ -1,7 +1,7 @@
 #pragma once
 // The member's own forum of each signed-in token: "/forum/myForum" (nickname, avatar, experience,
 // the first previews of the collected and published threads and their totals), the full lists by
-// "page" (ten a page, from 1), "/forum/collectThread" ("op" 0 uncollects, 1 collects a thread the
+// "page" (five a page, from 1), "/forum/collectThread" ("op" 0 uncollects, 1 collects a thread the
 // member's data knows), and the four message switches ("/forum/getMsgOpSwitch", all on at first;
 // "/forum/setMsgOpSwitch" with "field" "1,2,3,4" and "open" 0 or 1). A token without a user gets
 // an empty page (no nickname, no previews).
@@ -14,7 +14,7 @@
 
 class ForumCommunityRoutes {
 public:
-    static constexpr long kPageSize = 10;
+    static constexpr long kPageSize = 5;
     using UserOfToken = std::function<std::string(const std::string& authToken)>;
     static std::shared_ptr<ForumCommunityRoutes> install(SandboxServer& server, UserOfToken userOfToken);
 
