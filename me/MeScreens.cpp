@@ -5,6 +5,7 @@
 #include "me/follows/MyAttentionAndFansViewController.h"
 #include "me/profile/MyInfoViewController.h"
 #include "me/settings/MySettingViewController.h"
+#include "me/teachers/MyTeacherDetailViewController.h"
 #include "me/teachers/MyTeacherViewController.h"
 #include "ui/base/ScreenKeys.h"
 
@@ -42,4 +43,10 @@ void registerMeScreens() {
             list->userRole = *userRole;
             return list;
         });
+    kMyTeacherDetailViewController.registerMaker([](ScreenArgs::Text teacherNumber) -> Ref<UIViewController> {
+        auto page = make<MyTeacherDetailViewController>();
+        page->setTeacher_number(std::move(teacherNumber));
+        page->hidesBottomBarWhenPushed = true;
+        return page;
+    });
 }

@@ -12,6 +12,7 @@
 #include "forum/core/ForumNotifications.h"
 #include "platform/uikit/UIColor.h"
 
+class BBSMessageSettings;
 class VXAction;
 class WebScriptBridge;
 class UIView;
@@ -87,6 +88,13 @@ public:
     using CompletingOverlay =
         std::function<void(const Ref<BBSUser>& user, const Ref<UIView>& superview, UserCallback callback)>;
     static CompletingOverlay& completingOverlay();
+
+    // --- the forum message switches for the host (BBSFramework+MessageSettings.cpp): a load gives
+    // the switches only for code 1 with a mapping result, an update answers with the record sent.
+    using MessageSettingsCallback = std::function<void(const Ref<BBSMessageSettings>& settings, bool succeeded,
+                                                       const std::optional<std::string>& message)>;
+    void loadMessageSettingsWithCallback(MessageSettingsCallback callback);
+    void updateMessageSettings(const Ref<BBSMessageSettings>& settings, MessageSettingsCallback callback);
 
 private:
     template <class Protocol>

@@ -1,4 +1,5 @@
 #include "forum/core/BBSViewController.h"
+#include "forum/personal/BBSCommunityViewController.h"
 
 #include "forum/personal/BBSMessagesViewController.h"
 
@@ -53,6 +54,7 @@ void BBSViewController::viewDidLoad() {
     setTitle("社区");
 
     myBBSBarButton = barButton("ic_bbs_mycommunity_n.png", &BBSViewController::showMyBBS);
+    myBBSBarButton->accessibilityIdentifier = "forum.home.mine";
     messagesButton = barButton("ic_bbs_message_normal_n.png", &BBSViewController::showMessages);
     messageUnreadCountLabel = make<UILabel>(CGRect{0, 0, 14, 14});
     messageUnreadCountLabel->setFont(UIFont::boldSystemFontOfSize(8));
@@ -146,7 +148,12 @@ void BBSViewController::showMyBBS() {
     BBSFramework::sharedInstance()->bbsRequireUserLoginWithCallback(
         [weak](const Ref<BBSUser>& user, bool success, const std::optional<std::string>& message) {
             auto me = weak.lock();
-            if (me && (!success || !user) && message && !message->empty()) HUDView::showMessage(*message, me->view());
+            if (!me) return;
+            if (success && user) {
+                if (auto nav = me->navigationController()) nav->pushViewController(make<BBSCommunityViewController>(), true);
+            } else if (message && !message->empty()) {
+                HUDView::showMessage(*message, me->view());
+            }
         },
         self<BBSViewController>());
 }

@@ -13,6 +13,7 @@
 #include "forum/groups/BBSGroupTopicsModel.h"
 #include "forum/groups/model/BBSBulletinBoardModel.h"
 #include "forum/groups/model/BBSGroup.h"
+#include "forum/personal/BBSCommunityReplies.h"
 
 // A group's thread list, every entry present with its default.
 struct BBSGroupThreadListResult {
@@ -64,6 +65,16 @@ public:
     static Ref<VXCNNetRequestOperation> managerApplication(const Json& fields, Success success, Failure failure);
     static Ref<VXCNNetRequestOperation> userCheckIn(const std::optional<std::string>& groupId, Success success,
                                                     Failure failure);
+
+    // The member's own forum (BBSGroupsAPI+Community.cpp): every reply goes to the success handler,
+    // read into the page's values. Type 2 lists the published threads, 1 the collected ones; the
+    // page is counted from 1.
+    using MyForum = std::function<void(const Json& reply, const BBSMyForumReply& page)>;
+    using TopicList = std::function<void(const Json& reply, const BBSTopicListReply& list)>;
+    static Ref<VXCNNetRequestOperation> requestMyForumSuccess(MyForum success, Failure failure);
+    static Ref<VXCNNetRequestOperation> requestCollectOrReleaseThreadWithType(long type, long page, TopicList success,
+                                                                              Failure failure);
+    static BBSMyForumReply myForumReply(const Json& reply);
 
     // The thread-list reading, from a reply body.
     static BBSGroupThreadListResult threadListResult(const Json& reply);

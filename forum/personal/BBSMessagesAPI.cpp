@@ -1,5 +1,6 @@
 #include "forum/personal/BBSMessagesAPI.h"
 
+#include "forum/personal/BBSMessageSettings.h"
 #include "platform/foundation/Json.h"
 
 Ref<VXCNNetRequestOperation> BBSMessagesAPI::post(const std::string& path, const Json& fields, Success success,
@@ -36,4 +37,15 @@ Ref<VXCNNetRequestOperation> BBSMessagesAPI::requestToRemoveAllMessagesWithSucce
 Ref<VXCNNetRequestOperation> BBSMessagesAPI::requestToRemoveMessagesWithIDString(const std::optional<std::string>& ids,
                                                                                  Success success, Failure failure) {
     return post("/forum/removeMsg", Json{{"msg_ids", ids.value_or("")}}, std::move(success), std::move(failure));
+}
+
+Ref<VXCNNetRequestOperation> BBSMessagesAPI::requestMessageSettingsWithSuccess(Success success, Failure failure) {
+    return post("/forum/getMsgOpSwitch", Json::object(), std::move(success), std::move(failure));
+}
+
+Ref<VXCNNetRequestOperation> BBSMessagesAPI::requestToUpdateMessageSettings(const Ref<BBSMessageSettings>& settings,
+                                                                            Success success, Failure failure) {
+    const bool open = settings && settings->allMessageSetting();
+    return post("/forum/setMsgOpSwitch", Json{{"field", "1,2,3,4"}, {"open", open ? 1 : 0}}, std::move(success),
+                std::move(failure));
 }

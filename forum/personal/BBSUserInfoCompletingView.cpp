@@ -8,6 +8,7 @@
 #include "forum/ui/UIColor+BBS.h"
 #include "platform/uikit/UITapGestureRecognizer.h"
 #include "platform/uikit/UILabel.h"
+#include "platform/uikit/TextUTF16.h"
 #include "platform/uikit/UIViewController.h"
 #include "ui/base/hud/HUDView.h"
 
@@ -56,9 +57,9 @@ void BBSUserInfoCompletingView::didInit() {
     addSubview(cardView);
 
     auto title = make<UILabel>(CGRect{0, 16, kCompletingCardWidth, 20});
-    title->setText("完善资料");
-    title->setFont(UIFont::boldSystemFontOfSize(16));
-    title->textColor = UIColor_VXCommon::bbs_grey_600();
+    title->setText("完善资料才能进行操作呦！");
+    title->setFont(UIFont::systemFontOfSize(14));
+    title->textColor = UIColor_VXCommon::bbs_grey_400();
     title->textAlignment = NSTextAlignmentCenter;
     cardView->addSubview(title);
 
@@ -81,15 +82,16 @@ void BBSUserInfoCompletingView::didInit() {
     cardView->addSubview(hint);
 
     nicknameField = make<UITextField>(CGRect{20, 144, kCompletingCardWidth - 40, 36});
-    nicknameField->placeholder = "请输入昵称";
+    nicknameField->placeholder = "请填写你喜欢的名字";
     nicknameField->font = UIFont::systemFontOfSize(15);
     nicknameField->borderStyle = UITextBorderStyleRoundedRect;
     nicknameField->accessibilityIdentifier = "forum.completing.nickname";
+    nicknameField->addTarget(me, &BBSUserInfoCompletingView::nicknameDidChange, UIControlEventEditingChanged);
     cardView->addSubview(nicknameField);
 
     confirmButton = UIButton::buttonWithType(UIButtonTypeCustom);
     confirmButton->setFrame({20, 196, kCompletingCardWidth - 40, 38});
-    confirmButton->setTitle("确定", UIControlStateNormal);
+    confirmButton->setTitle("完成", UIControlStateNormal);
     confirmButton->setTitleColor(UIColor::whiteColor(), UIControlStateNormal);
     confirmButton->setBackgroundColor(UIColor_VXCommon::bbs_orange());
     confirmButton->layer()->cornerRadius = 4;
@@ -107,11 +109,31 @@ void BBSUserInfoCompletingView::layoutCard() {
 void BBSUserInfoCompletingView::fillWithUser(const Ref<BBSUser>& shown) {
     user = shown;
     nicknameField->setText(user ? user->nickname : std::string());
+    hasAvatar = user && !user->avatarURLString.empty();
     auto placeholder = UIImage::imageNamed(kCompletingPlaceholder);
     if (user && !user->avatarURLString.empty())
         avatarView->setImageWithURL(NSURL::URLWithString(user->avatarURLString), placeholder);
     else
         avatarView->setImage(placeholder);
+    updateCompleteButtonState();
+}
+
+void BBSUserInfoCompletingView::updateCompleteButtonState() {
+    const bool on = !nicknameField->text().empty() && (hasAvatar || picked());
+    confirmButton->setEnabled(on);
+    confirmButton->setAlpha(on ? 1 : 0.5);
+}
+
+void BBSUserInfoCompletingView::nicknameDidChange() {
+    const std::string text = nicknameField->text();
+    if (TextUTF16::length(text) > kNicknameLimit && !nicknameField->markedTextRange()) {
+        const std::u16string units = TextUTF16::fromUTF8(text);
+        // A cut never splits a character that takes two units.
+        const unsigned long cut = TextUTF16::splitsPair(units, kNicknameLimit) ? kNicknameLimit - 1 : kNicknameLimit;
+        nicknameField->setText(TextUTF16::toUTF8(units.substr(0, cut)));
+        HUDView::showMessage("昵称过长", self<BBSUserInfoCompletingView>());
+    }
+    updateCompleteButtonState();
 }
 
 void BBSUserInfoCompletingView::backgroundTap() {
@@ -124,7 +146,8 @@ void BBSUserInfoCompletingView::backgroundTap() {
 
 void BBSUserInfoCompletingView::chooseAvatar() {
     auto controller = owningController(self<BBSUserInfoCompletingView>());
-    if (!controller || uploading()) return;
+    if (!controller) return;
+    if (uploading()) return HUDView::showMessage("头像上传中", self<BBSUserInfoCompletingView>());
     nicknameField->resignFirstResponder();
     auto picker = make<UIImagePickerController>();
     picker->sourceType = UIImagePickerControllerSourceTypePhotoLibrary;
@@ -144,7 +167,7 @@ void BBSUserInfoCompletingView::imagePickerControllerDidCancel(const Ref<UIImage
 
 std::string BBSUserInfoCompletingView::folderName() const { return "BBSUserAvatar" + std::to_string(folderTag_); }
 
-void BBSUserInfoCompletingView::uploadAvatar(const Ref<UIImage>& image) {
+void BBSUserInfoCompletingView::uploadAvatar(const Ref<UIImage>& image, std::function<void()> then) {
     if (!image || uploading()) return;
     if (folderTag_ == 0) {
         do folderTag_ = static_cast<unsigned long>(random());
@@ -152,54 +175,74 @@ void BBSUserInfoCompletingView::uploadAvatar(const Ref<UIImage>& image) {
     }
     std::vector<std::string> paths;
     if (!BBSDiskOperateUtil::saveImageToTempDirectory(UIImageJPEGRepresentation(image, 1.0), folderName(), paths)) {
-        HUDView::showMessage("头像保存失败", self<BBSUserInfoCompletingView>());
+        HUDView::showMessage("请重新选择图片", self<BBSUserInfoCompletingView>());
         return;
     }
+    pickedImage_ = image;
     avatarView->setImage(image);
+    updateCompleteButtonState();
     const std::string file = paths.front();
     auto network = BBSNetwork::sharedInstance();
     Weak<BBSUserInfoCompletingView> weak = self<BBSUserInfoCompletingView>();
-    auto done = [weak, file](const std::optional<Json>& result) {
+    auto done = [weak, file, then](bool replied, const Json& reply) {
         BBSDiskOperateUtil::deleteTargetFile(file);
         auto me = weak.lock();
         if (!me) return;
         me->upload_ = nullptr;
-        if (result && !jsonText(*result, "id").empty()) {
-            me->avatarID = jsonText(*result, "id");
-            me->avatarURL = jsonText(*result, "url");
+        if (!replied) {
+            HUDView::showMessage("网络错误", me);
         } else {
-            HUDView::showMessage("头像上传失败", me);
+            // The reply's id and address are kept, absent ones included.
+            const Json& result = jsonValue(reply, "result");
+            me->avatarID = jsonText(result, "id");
+            me->avatarURL = jsonText(result, "url");
+            if (jsonLong(reply, "code") != BBSReplyCode::success || me->avatarID.empty())
+                HUDView::showMessage("请重新选择图片", me);
         }
+        if (then) then();
     };
     upload_ = network->sendRequest(
         network->requestParamsWithImageFilePath(file),
         [done](const Json& reply, const Json&, const Ref<VXCNRequestParams>&, const BBSNetwork::Failure&) {
-            if (jsonLong(reply, "code") == BBSReplyCode::success) done(jsonValue(reply, "result"));
-            else done(std::nullopt);
+            done(true, reply);
         },
-        [done](const Ref<NSError>&, const Ref<VXCNRequestParams>&) { done(std::nullopt); });
+        [done](const Ref<NSError>&, const Ref<VXCNRequestParams>&) { done(false, Json()); });
 }
 
 void BBSUserInfoCompletingView::confirm() {
     if (saving_) return;
-    if (uploading()) {
-        HUDView::showMessage("头像上传中，请稍候", self<BBSUserInfoCompletingView>());
+    auto me = self<BBSUserInfoCompletingView>();
+    const std::string nickname = nicknameField->text();
+    if (uploading()) return HUDView::showMessage("头像上传中", me);
+    if (nickname.empty()) return HUDView::showMessage("请填写昵称", me);
+    if (TextUTF16::length(nickname) > kNicknameLimit) return HUDView::showMessage("昵称过长", me);
+    if (!hasAvatar && !picked()) return HUDView::showMessage("请上传头像", me);
+    if (picked() && avatarID.empty()) {
+        // The first upload failed: once more, and the profile is saved only with an id.
+        Weak<BBSUserInfoCompletingView> weak = me;
+        uploadAvatar(pickedImage_, [weak, nickname] {
+            auto again = weak.lock();
+            if (again && !again->avatarID.empty()) again->save(nickname);
+        });
         return;
     }
+    save(nickname);
+}
+
+void BBSUserInfoCompletingView::save(const std::string& nickname) {
     nicknameField->resignFirstResponder();
     saving_ = true;
+    // Without a new avatar the old address goes along, so the saved profile keeps it.
     const std::string url = avatarID.empty() && user ? user->avatarURLString : avatarURL;
     Weak<BBSUserInfoCompletingView> weak = self<BBSUserInfoCompletingView>();
     BBSFramework::sharedInstance()->bbsUpdateUserNickname(
-        nicknameField->text(), avatarID, url,
+        nickname, avatarID, url,
         [weak](const Ref<BBSUser>& updated, bool success, const std::optional<std::string>& message) {
             auto me = weak.lock();
             if (!me) return;
             me->saving_ = false;
-            if (!success) {
-                HUDView::showMessage(message.value_or("保存失败"), me);
-                return;
-            }
+            if (message && !message->empty()) HUDView::showMessage(*message, me);
+            if (!success) return;
             // Removed first: the callback may send the post again at once.
             auto callback = std::move(me->callback);
             me->removeFromSuperview();

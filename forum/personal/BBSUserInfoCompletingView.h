@@ -5,6 +5,7 @@
 // update it calls back (user, YES, nil) and goes; a tap outside the card while no text is being
 // edited closes it without calling back.
 
+#include <functional>
 #include <string>
 
 #include "forum/core/BBSUniqueDelegate.h"
@@ -35,14 +36,22 @@ public:
     // The avatar uploaded here, when the user picked one.
     std::string avatarID;
     std::string avatarURL;
+    // The user had an avatar when the overlay opened; a picture was picked here since.
+    bool hasAvatar = false;
+    bool picked() const { return pickedImage_ != nullptr; }
+    static constexpr unsigned long kNicknameLimit = 8;
     bool uploading() const { return upload_ != nullptr; }
 
     void fillWithUser(const Ref<BBSUser>& user);
     void backgroundTap();
     void chooseAvatar();
     void confirm();
+    // "完成" is on with a nickname and an avatar, old or picked.
+    void updateCompleteButtonState();
+    // Past 8 UTF-16 units the text is cut, once no composition is running.
+    void nicknameDidChange();
     // A picked picture: written as a JPEG file and uploaded at once.
-    void uploadAvatar(const Ref<UIImage>& image);
+    void uploadAvatar(const Ref<UIImage>& image, std::function<void()> then = nullptr);
 
     void imagePickerController_didFinishPickingMediaWithInfo(const Ref<UIImagePickerController>& picker,
                                                              const UIImagePickerMediaInfo& info) override;
@@ -55,5 +64,7 @@ private:
     void layoutCard();
     Ref<VXCNNetRequestOperation> upload_;
     bool saving_ = false;
+    Ref<UIImage> pickedImage_;
+    void save(const std::string& nickname);
     unsigned long folderTag_ = 0;
 };

@@ -95,15 +95,31 @@ TEST_F(CompletingViewTest, APickedAvatarIsUploadedAndASavedProfileCallsBackOnce)
     // The avatar's file went with its upload.
     EXPECT_TRUE(std::filesystem::is_empty(BBSDiskOperateUtil::directoryPath(overlay->folderName())));
 
+    // Typing past eight units cuts the text once no composition runs; a composing text stays whole
+    // and "完成" refuses it before asking the host.
+    overlay->nicknameField->setText("");
+    overlay->nicknameField->becomeFirstResponder();
+    overlay->nicknameField->insertText("一二三四五六七八九");
+    EXPECT_EQ(overlay->nicknameField->text(), "一二三四五六七八");
+    EXPECT_TRUE(findViewByText("昵称过长"));
+    advance(2.5);
+    overlay->nicknameField->setMarkedText("九");
+    EXPECT_EQ(overlay->nicknameField->text(), "一二三四五六七八九");
+    tap(overlay->confirmButton);
+    EXPECT_TRUE(findViewByText("昵称过长"));
+    EXPECT_EQ(host->calls["update"], 0);
+    overlay->nicknameField->unmarkText();
+    advance(2.5);
+
     // The host refuses: its message shows and the overlay stays.
-    host->updateAnswer = [&](BBSUserDelegate::UserCallback& callback) { callback(host->user, false, "昵称过长"); };
-    overlay->nicknameField->setText("一二三四五六七八九");
-    tapText("确定");
+    host->updateAnswer = [&](BBSUserDelegate::UserCallback& callback) { callback(host->user, false, "昵称已被占用"); };
+    overlay->nicknameField->setText("小明");
+    tapText("完成");
     ASSERT_EQ(host->lastUpdate.size(), 3u);
-    EXPECT_EQ(host->lastUpdate[0], "一二三四五六七八九");
+    EXPECT_EQ(host->lastUpdate[0], "小明");
     EXPECT_EQ(host->lastUpdate[1], "100001");
     EXPECT_TRUE(host->lastUpdate[2].ends_with("/uploads/100001.jpg")) << host->lastUpdate[2];
-    EXPECT_TRUE(findViewByText("昵称过长"));
+    EXPECT_TRUE(findViewByText("昵称已被占用"));
     EXPECT_TRUE(overlay->superview());
     EXPECT_TRUE(told.empty());
 
@@ -113,9 +129,31 @@ TEST_F(CompletingViewTest, APickedAvatarIsUploadedAndASavedProfileCallsBackOnce)
     };
     advance(2.5);
     overlay->nicknameField->setText("小明同学");
-    tapText("确定");
+    tapText("完成");
     EXPECT_FALSE(overlay->superview());
     EXPECT_EQ(told, std::vector<std::string>{"yes 小明同学"});
+}
+
+TEST_F(CompletingViewTest, WithoutAnAvatarCompleteIsOffUntilAPickAndAKeptAvatarGoesAlong) {
+    auto overlay = BBSUserInfoCompletingView::completingViewWithUser(host->user, screen->view(), [](auto&&...) {});
+    ASSERT_TRUE(overlay);
+    layout();
+    EXPECT_FALSE(overlay->confirmButton->isEnabled());
+    overlay->confirm();
+    EXPECT_TRUE(findViewByText("请上传头像"));
+    EXPECT_EQ(host->calls["update"], 0);
+    overlay->removeFromSuperview();
+    advance(2.5);
+
+    // With an avatar already: on at once, and the saved nickname keeps the avatar's address.
+    host->user->avatarURLString = server.baseURL() + "/pictures/avatar/student-02.png";
+    overlay = BBSUserInfoCompletingView::completingViewWithUser(host->user, screen->view(), [](auto&&...) {});
+    layout();
+    EXPECT_TRUE(overlay->confirmButton->isEnabled());
+    tapText("完成");
+    ASSERT_EQ(host->lastUpdate.size(), 3u);
+    EXPECT_EQ(host->lastUpdate[1], "");
+    EXPECT_EQ(host->lastUpdate[2], host->user->avatarURLString);
 }
 
 TEST_F(CompletingViewTest, ATapOutsideClosesWithoutCallingBackButNotWhileEditing) {

@@ -11,6 +11,7 @@
 #include "forum/tests/ForumSandboxTest.h"
 #include "forum/core/BBSThreadAPI.h"
 #include "forum/thread/BBSArticleDetailsViewController.h"
+#include "forum/ui/BBSViewKit.h"
 #include "platform/uikit/UIGraphics.h"
 #include "platform/uikit/UIKeyboard.h"
 #include "platform/uikit/testing/TextTyping.h"

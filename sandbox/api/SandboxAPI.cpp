@@ -9,6 +9,7 @@
 #include "sandbox/api/FocusRoutes.h"
 #include "sandbox/api/ForumPersonalRoutes.h"
 #include "sandbox/api/MyTeacherRoutes.h"
+#include "sandbox/api/ForumCommunityRoutes.h"
 
 #include <nlohmann/json.hpp>
 
@@ -100,7 +101,13 @@ SandboxAPI::SandboxAPI(SandboxServer& server, std::string signingKey) {
         return accounts->userOfToken(token);
     });
     forumPersonal_ = ForumPersonalRoutes::install(server);
+    forumCommunity_ = ForumCommunityRoutes::install(server, [accounts = accounts_](const std::string& token) {
+        return accounts->userOfToken(token);
+    });
     OrderRoutes orders(server);  // its state lives in its routes
+    myTeachers_->setLightningOf([orders](const std::string& token, const std::string& teacher) {
+        return orders.lightning(token, teacher);
+    });
     pay_ = std::make_shared<PayRoutes>(server);
     pay_->setOrders(orders);
     WalletRoutes::install(server, orders);

@@ -154,7 +154,7 @@ struct NewCommentProperties {
     KEY(MyCouponViewController, "wallet", true, unsigned long)  /* type */                                         \
     KEY(MyCreditViewController, "wallet", false)                                                                   \
     KEY(MyTeacherViewController, "me", true)                                                                       \
-    KEY(MyTeacherDetailViewController, "me", false, ScreenArgs::Text) /* teacher_number */                         \
+    KEY(MyTeacherDetailViewController, "me", true, ScreenArgs::Text)  /* teacher_number */                         \
     KEY(FeedBackViewController, "me", true)                                                                        \
     KEY(AboutViewController, "me", false, long) /* type */                                                         \
     KEY(MyIntegarelListViewController, "me", false, bool) /* has_checkin */                                        \

@@ -71,7 +71,7 @@ TEST_F(ScreenRegistryTest, TheKeyListNamesEachScreenOnce) {
     }
     EXPECT_EQ(screenKeyNamed("GroupChatViewController"), nullptr);
     ASSERT_TRUE(screenKeyNamed("MyTeacherDetailViewController"));
-    EXPECT_FALSE(screenKeyNamed("MyTeacherDetailViewController")->built);
+    EXPECT_TRUE(screenKeyNamed("MyTeacherDetailViewController")->built);
 }
 
 }  // namespace
