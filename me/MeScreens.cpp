@@ -5,6 +5,7 @@
 #include "me/follows/MyAttentionAndFansViewController.h"
 #include "me/profile/MyInfoViewController.h"
 #include "me/settings/MySettingViewController.h"
+#include "me/settings/PrivacyViewController.h"
 #include "me/teachers/MyTeacherViewController.h"
 #include "ui/base/ScreenKeys.h"
 
@@ -42,4 +43,5 @@ void registerMeScreens() {
             list->userRole = *userRole;
             return list;
         });
+    kPrivacyViewController.registerMaker([] { return std::static_pointer_cast<UIViewController>(make<PrivacyViewController>()); });
 }
