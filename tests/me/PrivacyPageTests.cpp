@@ -24,6 +24,8 @@ protected:
         ASSERT_TRUE(tapText("立即登录"));
         settle();
         signInOnLoginScreen(AccountRoutes::kDemoMobile, "abc123");
+        ASSERT_TRUE(runUntil([] { return !UserDefaultTool::shareInstance()->isAnonymous(); }));
+        settle();
     }
     Ref<PrivacyViewController> openPrivacy() {
         auto root = meTab()->viewControllers().front();
@@ -32,9 +34,19 @@ protected:
         runUntilIdle();
         if (!tapText("设置")) return nullptr;
         settle();
+        // Signed in, the settings page shows the account rows.
+        if (!runUntil([&] { return std::dynamic_pointer_cast<MySettingViewController>(visibleController()) &&
+                                   findViewByText("个人隐私设置"); }))
+            return nullptr;
         if (!tapText("个人隐私设置")) return nullptr;
         settle();
-        return std::dynamic_pointer_cast<PrivacyViewController>(visibleController());
+        return shown<PrivacyViewController>();
+    }
+    // The screen of that class once it is the visible one (a push may take a while under load).
+    template <class T> Ref<T> shown() {
+        runUntil([&] { return std::dynamic_pointer_cast<T>(visibleController()) != nullptr; });
+        runUntilIdle();
+        return std::dynamic_pointer_cast<T>(visibleController());
     }
     Ref<BaseSwitchTableViewCell> switchRow(const Ref<PrivacyViewController>& page) {
         return findViewOfClass<BaseSwitchTableViewCell>(page->tableView);
@@ -70,9 +82,10 @@ TEST_F(PrivacyPageTest, AConfirmedChangeIsStoredAndShownOnTheNextOpening) {
     // Reopened: the stored value, no request.
     tapBack();
     settle();
+    ASSERT_TRUE(shown<MySettingViewController>());
     ASSERT_TRUE(tapText("个人隐私设置"));
     settle();
-    auto again = std::dynamic_pointer_cast<PrivacyViewController>(visibleController());
+    auto again = shown<PrivacyViewController>();
     ASSERT_TRUE(again);
     EXPECT_TRUE(switchRow(again)->isOn());
     EXPECT_EQ(server.requests("/student_center/setConfig").size(), 1u);
@@ -118,9 +131,7 @@ TEST_F(PrivacyPageTest, ARefusedOrFailedChangeFlipsBackWithoutASecondRequest) {
         settle();
         EXPECT_EQ(server.requests("/student_center/setConfig").size(), 2u);
         server.clearFaults();
-        tapBack();
-        settle();
-        tapBack();
+        meTab()->popToRootViewControllerAnimated(false);
         settle();
     }
 }
@@ -130,11 +141,12 @@ TEST_F(PrivacyPageTest, TheBlackListRowOpensTheBlackListWithoutTheTabBar) {
     ASSERT_TRUE(page);
     ASSERT_TRUE(tapText("联系人黑名单"));
     settle();
+    runUntil([&] { return visibleControllerClassName() == "ContanctorBlackListViewController"; });
     EXPECT_EQ(visibleControllerClassName(), "ContanctorBlackListViewController");
     EXPECT_TRUE(visibleController()->hidesBottomBarWhenPushed);
     tapBack();
     settle();
-    EXPECT_EQ(visibleController(), page);
+    EXPECT_EQ(shown<PrivacyViewController>(), page);
     EXPECT_FALSE(page->tableView->indexPathForSelectedRow()) << "deselected at the tap";
 }
 
