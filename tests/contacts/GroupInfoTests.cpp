@@ -25,7 +25,7 @@ namespace {
 // the student with 25 students besides, one institution and the two teachers.
 class GroupInfoTest : public ContactsScreenTest {
 protected:
-    static constexpr long kGroup = 5002, kOrg = 890001, kFirstStudent = 720001;
+    static constexpr long kGroup = 5002, kOtherGroup = 5003, kOrg = 890001, kFirstStudent = 720001;
     static constexpr int kStudents = 25;
 
     void SetUp() override {
@@ -41,10 +41,16 @@ protected:
             group.members.push_back({id, 2});
         }
         im->addGroup(group);
+        IMSandboxService::Group other;
+        other.id = kOtherGroup;
+        other.name = "暑期英语夏令营";
+        other.ownerId = kTeacher;
+        other.members = {{kTeacher, 0}, {kStudent, 2}};
+        im->addGroup(other);
         auto manager = VXIMManager::shareInstance();
         manager->logout();
         ASSERT_TRUE(logIn());
-        ASSERT_TRUE(runUntil([&] { return manager->isMyGroup(kGroup); }));
+        ASSERT_TRUE(runUntil([&] { return manager->isMyGroup(kGroup) && manager->isMyGroup(kOtherGroup); }));
     }
     Ref<ChatGroupDetailViewController> openInfo(long group) {
         auto screen = kChatGroupDetailViewController.make(group);
@@ -156,6 +162,33 @@ TEST_F(GroupInfoTest, OtherRolesAddNoRowsAndAFailedPageKeepsTheList) {
     ASSERT_TRUE(runUntil([&] { return findViewByText("群组不存在") != nullptr; }, 10));
     EXPECT_EQ(list->personList.size(), 20u);
     EXPECT_EQ(list->next_cursor, 2) << "the next pull up asks for the failed page again";
+}
+
+TEST_F(GroupInfoTest, MemberPagesAskedByOthersLeaveTheListAlone) {
+    auto page = openInfo(kGroup);
+    ASSERT_TRUE(page);
+    tap(page->contactCellView->titleLabel);
+    auto list = pushedTop<ContactPersonsListViewController>();
+    ASSERT_TRUE(list);
+    ASSERT_TRUE(runUntil([&] { return list->personList.size() == 20u; }, 10));
+    runUntilIdle();
+    const auto before = names(list);
+    // Every group-manager delegate hears every answer: another group's students, this group's
+    // teachers, and this group's page 2 while the list shows page 1.
+    struct Ask {
+        long group, role;
+        unsigned long page;
+    };
+    auto manager = VXIMManager::shareInstance();
+    for (const Ask& ask : {Ask{kOtherGroup, 2, 1}, Ask{kGroup, 0, 1}, Ask{kGroup, 2, 2}}) {
+        const size_t asked = imServer.requests("/dovant/getGroupMembers").size();
+        manager->getGroupMemberWithGroupId(ask.group, ask.role, ask.page);
+        ASSERT_TRUE(runUntil([&] { return imServer.requests("/dovant/getGroupMembers").size() > asked &&
+                                          HTTPClient::sharedClient()->activeCount() == 0; }, 10));
+        runUntilIdle();
+        EXPECT_EQ(names(list), before) << ask.group << "/" << ask.role << "/" << ask.page;
+    }
+    EXPECT_EQ(list->next_cursor, 1);
 }
 
 TEST_F(GroupInfoTest, AnUnknownGroupShowsTheServersReasonAndNoStrip) {
