@@ -4,6 +4,7 @@
 #include "contacts/contact/ContanctorBlackListViewController.h"
 #include "contacts/contact/LastestContactViewController.h"
 #include "contacts/contact/MyContactorsDetailViewController.h"
+#include "contacts/group/info/ChatGroupDetailViewController.h"
 #include "contacts/group/pages/GroupDetailViewController.h"
 #include "contacts/group/pages/MyGroupViewController.h"
 #include "contacts/notice/MessageTableViewController.h"
@@ -45,6 +46,11 @@ void registerContactsScreens() {
     });
     kMyGroupViewController.registerMaker([]() -> Ref<UIViewController> {
         auto page = make<MyGroupViewController>();
+        page->hidesBottomBarWhenPushed = true;
+        return page;
+    });
+    kChatGroupDetailViewController.registerMaker([](long groupId) -> Ref<UIViewController> {
+        auto page = make<ChatGroupDetailViewController>(std::to_string(groupId));
         page->hidesBottomBarWhenPushed = true;
         return page;
     });

@@ -6,6 +6,7 @@
 #include "me/profile/MyInfoViewController.h"
 #include "me/settings/MySettingViewController.h"
 #include "me/teachers/MyTeacherDetailViewController.h"
+#include "me/settings/PrivacyViewController.h"
 #include "me/teachers/MyTeacherViewController.h"
 #include "ui/base/ScreenKeys.h"
 
@@ -49,4 +50,5 @@ void registerMeScreens() {
         page->hidesBottomBarWhenPushed = true;
         return page;
     });
+    kPrivacyViewController.registerMaker([] { return std::static_pointer_cast<UIViewController>(make<PrivacyViewController>()); });
 }

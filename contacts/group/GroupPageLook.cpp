@@ -1,5 +1,7 @@
 #include "contacts/group/GroupPageLook.h"
 
+#include <cstdio>
+
 #include "contacts/group/table/CustomTableViewController.h"
 #include "foundation/common/UIColor+Util.h"
 #include "foundation/kit/UIImageView+Aliyun.h"
@@ -70,6 +72,21 @@ Ref<CustomTableViewController> makeTable(const Ref<UIViewController>& page, cons
     table->delegate = delegate;
     page->view()->addSubview(table->view());
     return table;
+}
+
+Ref<NSURL> memberAvatarURL(const std::optional<std::string>& avatar) {
+    if (!avatar || avatar->empty()) return nullptr;
+    const int side = static_cast<int>(40 * UIScreen::mainScreen()->scale());
+    char suffix[64];
+    std::snprintf(suffix, sizeof suffix, "@1e_%dw_%dh_1c_0i_1o_90Q_1x.png", side, side);
+    return NSURL::URLWithString(*avatar + suffix);
+}
+
+double scaledSize(double size) {
+    auto screen = UIScreen::mainScreen();
+    const double scale = screen->scale();
+    const bool grows = (scale == 2 && screen->bounds().size.height == 667) || scale == 3;
+    return grows ? size * screen->bounds().size.width / 320 : size;
 }
 
 bool isOwner(const Ref<GroupDetail>& detail) {

@@ -12,6 +12,7 @@
 #include "platform/uikit/UIViewController.h"
 
 class GroupDetail;
+class NSURL;
 class CustomTableViewController;
 class CustomTableViewControllerDelegate;
 
@@ -31,6 +32,12 @@ void slideStrip(const Ref<UIView>& strip, double x);
 bool endedNear(const UITouchSet& touches, const Ref<UIView>& view);
 // A page's cell-mode table: the page's width, the height below the bars, its view on the page.
 Ref<CustomTableViewController> makeTable(const Ref<UIViewController>& page, const Weak<CustomTableViewControllerDelegate>& delegate);
+// A member's server avatar at 40 × 40 points (times the screen scale) through the image
+// service; none without an avatar.
+Ref<NSURL> memberAvatarURL(const std::optional<std::string>& avatar);
+// The size rule of the group information headers: S × screen width / 320 on a 2× screen 667
+// points high and on any 3× screen, else S.
+double scaledSize(double size);
 // The logged-in IM user owns the group when both its id and its role match the detail's owner.
 bool isOwner(const Ref<GroupDetail>& detail);
 // The logged-in IM user's role, -1 when nobody is logged in.

@@ -1,6 +1,6 @@
 // quorvel-im-peer: the other party of the demo's chats. It logs in to the IM service through
 // the IM library, with a home of its own, as the account its arguments name, and answers every
-// text a student sends it, so the client's chat shows a live conversation.
+// text a student sends it, alone or in a group, so the client's chats show a live conversation.
 // Usage: quorvel-im-peer --home DIR --token T --user ID --role R --name NAME
 // The IM hosts are the settings im.apiBaseURL.* and im.socketURL.* (QUORVEL_… in the environment).
 #include <csignal>
@@ -10,6 +10,7 @@
 #include <map>
 #include <string>
 
+#include "demo/im-peer/PeerAnswerer.h"
 #include "im/core/Service/VXIMManager.h"
 #include "platform/foundation/NSDate.h"
 #include "platform/foundation/NSPathUtilities.h"
@@ -18,33 +19,6 @@
 namespace {
 volatile std::sig_atomic_t quit = 0;
 void onSignal(int) { quit = 1; }
-
-// Answers each text of another user with a text of its own.
-class PeerAnswerer : public NSObject, public IMReceiveNewMessageDelegate {
-public:
-    PeerAnswerer(long self, long since) : self_(self), since_(since) {}
-    void didReceiveNewMessages(const std::vector<Ref<IMMessage>>& messages) override {
-        for (const auto& m : messages) {
-            auto text = m ? std::dynamic_pointer_cast<IMTxtMessageBody>(m->messageBody) : nullptr;
-            // History (older than the login) is only read, never answered.
-            if (!text || m->sender == self_ || m->chat_t != IMChatTypeSingle || m->createAt < since_) continue;
-            auto answer = make<IMMessage>();
-            auto body = make<IMTxtMessageBody>();
-            body->content = "收到「" + text->content + "」。这周三晚上7点我们在线上课，记得提前预习第三章。";
-            answer->messageBody = body;
-            answer->msg_t = IMMessageTypeText;
-            answer->chat_t = IMChatTypeSingle;
-            answer->receiver = m->sender;
-            answer->receiverRole = m->senderRole;
-            VXIMManager::shareInstance()->sendMessage(answer);
-            std::cout << "answered " << m->sender << ": " << text->content << std::endl;
-        }
-    }
-
-private:
-    long self_;
-    long since_;
-};
 }  // namespace
 
 int main(int argc, char** argv) {

@@ -236,6 +236,26 @@ std::shared_ptr<AccountRoutes> AccountRoutes::install(SandboxServer& server) {
         return accountReply(1, json{{"user", reply}}, "保存成功");
     });
 
+    // The user settings sent ("0" or "1" each) are kept in the user's config, which later
+    // sign-ins carry; any other value is refused.
+    on("POST", "/student_center/setConfig", [](AccountRoutes& a, const SandboxRequest& r) {
+        std::lock_guard lock(a.mutex_);
+        Account* account = a.byToken(r.field("auth_token"));
+        if (!account) return refused(0, "请先登录");
+        json changed = json::object();
+        for (const char* key : {"nodisturb", "traj_open"}) {
+            bool sent = std::any_of(r.fields.begin(), r.fields.end(), [key](const auto& f) { return f.first == key; });
+            if (!sent) continue;
+            if (r.field(key) != "0" && r.field(key) != "1") return refused(0, "设置参数有误");
+            changed[key] = r.field(key) == "1" ? 1 : 0;
+        }
+        if (changed.empty()) return refused(0, "设置参数有误");
+        json& config = account->profile["user"]["config"];
+        if (!config.is_object()) config = json::object();
+        config.update(changed);
+        return accountReply(1, json::object(), "");
+    });
+
     on("POST", "/resource/countryMobile", [](AccountRoutes&, const SandboxRequest&) {
         return accountReply(1, json{{"list", kCountries}}, "");
     });
@@ -336,6 +356,8 @@ nlohmann::json AccountRoutes::loginResult(const Account& account) {
                 {"im_token", login.imToken},
                 {"user", {{"number", account.number}, {"name", account.name}, {"mobile", account.mobile},
                           {"avatar_url", ""}}}};
+    if (auto user = account.profile.find("user"); user != account.profile.end() && user->contains("config"))
+        result["user"]["config"] = user->at("config");
     if (!activityURL_.empty()) result["login_activity"] = {{"url", activityURL_}, {"title", activityTitle_}};
     return result;
 }

@@ -1,5 +1,6 @@
 #include "sandbox/api/ContactsRoutes.h"
 
+#include <cstdio>
 #include <cstdlib>
 #include <map>
 #include <memory>
@@ -61,6 +62,26 @@ nlohmann::json sandboxFaqEntry(const SandboxFaqEntry& entry) {
         if (std::string(c.parent) == entry.id) child.push_back({{"id", c.id}, {"title", c.title}, {"type", 0}});
     return {{"id", entry.id}, {"title", entry.title}, {"detail", entry.detail}, {"type", 0}, {"child", child}};
 }
+
+// The group information of 高一物理答疑群 (its IM id 5002): two teachers among sixteen members,
+// avatars for most of them.
+nlohmann::json sandboxGroupDetail(const SandboxRequest& r) {
+    auto members = nlohmann::json::array();
+    for (int i = 1; i <= 8; ++i) {
+        char avatar[64];
+        std::snprintf(avatar, sizeof avatar, "%s/pictures/avatar/teacher-%02d.png", SandboxServer::kBaseToken, i);
+        members.push_back({{"avatar_url", SandboxServer::withBase(avatar, r)}});
+    }
+    members.push_back(nlohmann::json::object());  // a member without a picture
+    return {{"im_group_detail",
+             {{"member_count", 16},
+              {"desc", "本群是高一物理答疑群，由赵老师和王老师轮流值班答疑。每周三、周五晚上7点到9点集中讲解同学们提交的难题，"
+                       "其余时间可以随时在群里提问。提问时请写清楚题目来源和自己的思路，方便老师有针对性地讲解。"},
+              {"str_ctime", "创建于2026-09-01"}}},
+            {"im_group_members", members},
+            {"im_group_org", nlohmann::json::array()},
+            {"im_group_teacher", nlohmann::json::array({{{"user_number", "880003"}}, {{"user_number", "880001"}}})}};
+}
 }  // namespace
 
 // The recent contacts of one student (by auth token): 王老师, 陈老师 and the institution's assistant
@@ -110,5 +131,9 @@ void installContactsRoutes(SandboxServer& server) {
         long id = first;
         for (; id >= 1 && static_cast<long>(list.size()) < kSandboxNoticePage; --id) list.push_back(sandboxNotice(id));
         return contactsReply(1, {{"notify_list", list}, {"has_more", id >= 1}});
+    });
+    server.route("POST", "/im/getGroupDetail", [](const SandboxRequest& r) {
+        if (r.field("im_group_id") != "5002") return contactsReply(0, nlohmann::json::object(), "群组不存在");
+        return contactsReply(1, sandboxGroupDetail(r));
     });
 }

@@ -25,6 +25,8 @@ void BaseSwitchTableViewCell::setUpView() {
     switchView = make<UISwitch>();
     switchView->setFrame(CGRect{size.width - kInset - kSwitchWidth, size.height / 2 - 15, kSwitchWidth, kSwitchHeight});
     switchView->onTintColor = switchOnTint();
+    switchView->addTarget(self<BaseSwitchTableViewCell>(), &BaseSwitchTableViewCell::switchValueChanged,
+                          UIControlEventValueChanged, "didChange");
     contentView()->addSubview(switchView);
     titleLabel = make<UILabel>(CGRect{kInset, 0, switchView->frame().origin.x, size.height});
     titleLabel->setFont(UIFont::systemFontOfSize(16));
@@ -44,4 +46,15 @@ void BaseSwitchTableViewCell::layoutSubviews() {
     switchView->setFrame(CGRect{size.width - 60, size.height / 2 - 15, kSwitchWidth, kSwitchHeight});
     titleLabel->setText(title_);
     titleLabel->setFrame(CGRect{kInset, 0, switchView->frame().origin.x - kInset, size.height});
+}
+
+void BaseSwitchTableViewCell::setOn(bool on, bool animated) {
+    if (!switchView || switchView->isOn() == on) return;
+    switchView->setOn(on, animated);
+    switchValueChanged();
+}
+
+void BaseSwitchTableViewCell::switchValueChanged() {
+    // A copy: the handler may attach a new one.
+    if (auto handler = didChangeHandler_) handler(switchView->isOn());
 }

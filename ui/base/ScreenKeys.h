@@ -163,7 +163,7 @@ struct NewCommentProperties {
     KEY(MyCollectionViewController, "me", false)                                                                   \
     KEY(MyAttentionAndFansViewController, "me", true, long) /* selfType */                                         \
     KEY(NotificationSettingViewController, "me", false)                                                            \
-    KEY(PrivacyViewController, "me", false)                                                                        \
+    KEY(PrivacyViewController, "me", true)                                                                         \
     KEY(SetPasswordViewController, "wallet", true, long, ScreenArgs::Text) /* action, mobileNum */                 \
     /* forum */                                                                                                    \
     KEY(MyBBSViewController, "forum", true, bool)                                                                  \
@@ -180,7 +180,9 @@ struct NewCommentProperties {
     KEY(AllVideoCourseViewController, "video", false, std::string, std::string, bool) /* teacher number, source, isTwoType */ \
     KEY(VXCacheVideoViewController, "video", true) /* the offline cache tab */                                   \
     KEY(CacheSettingViewController, "video", true)                                                                 \
-    KEY(NBDownloadTestViewController, "video", true) /* a developer screen, reached by its key alone */
+    KEY(NBDownloadTestViewController, "video", true) /* a developer screen, reached by its key alone */          \
+    /* contacts, the group information page: no screen of the client opens it */                                   \
+    KEY(ChatGroupDetailViewController, "contacts", true, long) /* the IM group id */
 // clang-format on
 
 #define QUORVEL_DECLARE_SCREEN_KEY(screen, owner, built, ...) \

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "platform/foundation/NSPathUtilities.h"
 #include "platform/render/ViewRenderer.h"
 #include "ui/base/BaseNavigationController.h"
@@ -27,6 +29,26 @@ TEST_F(BaseViewsTest, SwitchRowGeometryAndDeferredTitle) {
     EXPECT_EQ(cell->titleLabel->text(), "消息提醒");
     EXPECT_EQ(cell->selectionStyle, UITableViewCellSelectionStyleNone);
     EXPECT_EQ(BaseTableViewCell::heightWithData(Json::object()), 0);
+}
+
+TEST_F(BaseViewsTest, SwitchRowHandlerHearsEveryChangeOfStateOnce) {
+    auto cell = make<BaseSwitchTableViewCell>(UITableViewCellStyleDefault, std::string("switch"));
+    std::vector<bool> heard;
+    cell->setDidChangeHandler([&](bool on) { heard.push_back(on); });
+    cell->setOn(false);  // already off: nothing to hear
+    cell->setOn(true, true);
+    cell->setOn(true);
+    // The user's flip, as the platform switch delivers it.
+    cell->switchView->setOn(false);
+    cell->switchView->sendActionsForControlEvents(UIControlEventValueChanged);
+    EXPECT_EQ(heard, (std::vector<bool>{true, false}));
+    EXPECT_FALSE(cell->isOn());
+    // A new handler replaces the old one.
+    int replaced = 0;
+    cell->setDidChangeHandler([&](bool) { ++replaced; });
+    cell->setOn(true);
+    EXPECT_EQ(replaced, 1);
+    EXPECT_EQ(heard.size(), 2u);
 }
 
 TEST_F(BaseViewsTest, NullLabelKeepsItsFirstSize) {

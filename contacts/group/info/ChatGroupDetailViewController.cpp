@@ -1,0 +1,89 @@
+#include "contacts/group/info/ChatGroupDetailViewController.h"
+
+#include "contacts/group/GroupPageLook.h"
+#include "contacts/group/info/ContactPersonsListViewController.h"
+#include "network/api/APIClient+Contacts.h"
+#include "network/core/Response.h"
+#include "platform/uikit/UINavigationController.h"
+#include "ui/base/hud/CustomProgressHUD.h"
+#include "ui/base/hud/HUDView.h"
+
+namespace {
+constexpr double kInfoStripHeight = 95, kInfoAvatarSide = 40, kInfoAvatarSpacing = 20;
+constexpr double kInfoDescriptionHeight = 80;
+constexpr const char* kInfoStripCellIdentifier = "groupContactCell";
+}  // namespace
+
+void ChatGroupDetailViewController::viewDidLoad() {
+    BaseViewController::viewDidLoad();
+    setTitle(std::string("群组详情"));
+    const CGSize size = view()->bounds().size;
+    tableView = make<UITableView>(CGRect{0, kNavBarHeight, size.width, size.height - kNavBarHeight}, UITableViewStylePlain);
+    tableView->separatorStyle = UITableViewCellSeparatorStyleNone;
+    tableView->setBackgroundColor(UIColor::clearColor());
+    tableView->setDataSource(Weak<UITableViewDataSource>(weakSelf<ChatGroupDetailViewController>()));
+    tableView->setDelegate(self<ChatGroupDetailViewController>());
+    view()->addSubview(tableView);
+
+    const double side = GroupPageLook::scaledSize(kInfoAvatarSide);
+    contactCellView = make<GroupContactCellView>(CGRect{0, 0, size.width, GroupPageLook::scaledSize(kInfoStripHeight)},
+                                                 CGSize{side, side}, kInfoAvatarSpacing);
+    contactCellView->groupContactDelegate = weakSelf<ChatGroupDetailViewController>();
+    desCellView = make<GroupDesCellView>(CGRect{0, 0, size.width, kInfoDescriptionHeight});
+    desCellView->delegate = weakSelf<ChatGroupDetailViewController>();
+    tableView->setTableHeaderView(desCellView);
+    requestServer();
+}
+
+void ChatGroupDetailViewController::requestServer() {
+    CustomProgressHUD::showInView(view());
+    Weak<ChatGroupDetailViewController> weak = weakSelf<ChatGroupDetailViewController>();
+    APIClient::networkIMGetGroupDetailWithGroup_id(
+        Json(groupId),
+        [weak](const Ref<Response>& reply, const Json&, const Ref<VXCNRequestParams>&) {
+            auto me = weak.lock();
+            if (!me) return;
+            CustomProgressHUD::hideViewForView(me->view());
+            if (!reply || reply->code != ResponseCodeSuccess || !reply->result.is_object()) {
+                HUDView::showMessage(reply ? reply->message : std::string(), me->view());
+                return;
+            }
+            me->groupData = reply->result;
+            me->desCellView->setData(me->groupData.value("im_group_detail", Json()));
+            me->contactCellView->setData(me->groupData);
+            me->tableView->setTableHeaderView(me->desCellView);
+            me->tableView->reloadData();
+        },
+        [weak](const Ref<NSError>&, const Ref<VXCNRequestParams>&) {
+            if (auto me = weak.lock()) CustomProgressHUD::hideViewForView(me->view());
+        });
+}
+
+void ChatGroupDetailViewController::pushToGroupMemberListVC(const Ref<GroupContactCellView>&) {
+    if (!navigationController()) return;
+    auto students = make<ContactPersonsListViewController>();
+    students->imGroupId = groupId;
+    students->hidesBottomBarWhenPushed = true;
+    navigationController()->pushViewController(students, true);
+}
+
+void ChatGroupDetailViewController::groupDesCellViewHeightChanged(const Ref<GroupDesCellView>& view) {
+    // The table lays its rows out again below the header's new height.
+    if (tableView && view) tableView->setTableHeaderView(view);
+}
+
+Ref<UITableViewCell> ChatGroupDetailViewController::tableView_cellForRowAtIndexPath(const Ref<UITableView>& table,
+                                                                                    const NSIndexPath&) {
+    auto cell = table->dequeueReusableCellWithIdentifier(kInfoStripCellIdentifier);
+    if (!cell) {
+        cell = make<UITableViewCell>(UITableViewCellStyleDefault, std::string(kInfoStripCellIdentifier));
+        cell->selectionStyle = UITableViewCellSelectionStyleNone;
+        cell->setBackgroundColor(UIColor::whiteColor());
+    }
+    if (contactCellView->superview() != cell->contentView()) cell->contentView()->addSubview(contactCellView);
+    return cell;
+}
+
+std::optional<CGFloat> ChatGroupDetailViewController::tableView_heightForRowAtIndexPath(const Ref<UITableView>&, const NSIndexPath&) {
+    return contactCellView->frame().size.height;
+}
