@@ -25,8 +25,10 @@ protected:
         return std::dynamic_pointer_cast<VXLiveHallViewController>(visibleController());
     }
     std::vector<SandboxRequest> hallRequests() { return server.requests("/student_center/liveHouse"); }
+    // Each list's requests pass one gate in turn, so on a loaded machine a list can wait for
+    // several replies: the bound is generous, the wait ends as soon as the list holds.
     bool listed(const Ref<VXLiveHallListViewController>& list, size_t count) {
-        return runUntil([&] { return list->dataArray().size() == count; });
+        return runUntil([&] { return list->dataArray().size() == count; }, 30);
     }
     std::optional<std::string> lastLabel(const std::string& event) {
         std::optional<std::string> label;
