@@ -6,6 +6,7 @@
 
 #include <functional>
 
+#include "platform/uikit/UIButton.h"
 #include "platform/uikit/UICollectionView.h"
 #include "platform/uikit/UICollectionViewCell.h"
 #include "platform/uikit/UIControl.h"
