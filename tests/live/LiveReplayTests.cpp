@@ -23,9 +23,11 @@ protected:
         settle();
         if (!runUntil([&] { return findViewByText("回放") != nullptr; })) return nullptr;
         tap(findViewByText("回放"));
-        settle();
-        auto page = std::dynamic_pointer_cast<LivePlayBackViewController>(visibleController());
+        settle();  // the push runs on the test clock
+        Ref<LivePlayBackViewController> page;
+        runUntil([&] { return (page = std::dynamic_pointer_cast<LivePlayBackViewController>(visibleController())) != nullptr; });
         if (page) runUntil([&] { return !page->recordList.empty(); });
+        settle();
         return page;
     }
     std::vector<SandboxRequest> infoRequests() { return server.requests("/live/getLiveReplayInfo"); }
@@ -131,8 +133,9 @@ TEST_F(LiveReplayTest, AFailedListShowsTheFailureViewWhoseReloadListsTheReplays)
     ASSERT_TRUE(runUntil([&] { return findViewByText("回放") != nullptr; }));
     tap(findViewByText("回放"));
     settle();
-    auto page = std::dynamic_pointer_cast<LivePlayBackViewController>(visibleController());
-    ASSERT_TRUE(page);
+    Ref<LivePlayBackViewController> page;
+    ASSERT_TRUE(runUntil([&] { return (page = std::dynamic_pointer_cast<LivePlayBackViewController>(visibleController())) != nullptr; }));
+    settle();
     auto failed = LoadFailedView::allHUDsForView(page->view());
     ASSERT_EQ(failed.size(), 1u);
     EXPECT_EQ(page->loadFailedBackBtn()->superview(), failed.front());
