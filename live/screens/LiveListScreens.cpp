@@ -2,6 +2,7 @@
 
 #include "live/screens/hall/VXLiveHallViewController.h"
 #include "live/screens/lessons/BellVideoCoursesViewController.h"
+#include "live/screens/replay/LivePlayBackViewController.h"
 #include "live/screens/today/QVLTodayLiveViewController.h"
 #include "ui/base/ScreenKeys.h"
 
@@ -14,4 +15,7 @@ void registerLiveListScreens() {
     kQVLTodayLiveViewController.registerMaker(
         [](unsigned long priceType) -> Ref<UIViewController> { return make<QVLTodayLiveViewController>(priceType); });
     kVXLiveHallViewController.registerMaker([]() -> Ref<UIViewController> { return make<VXLiveHallViewController>(); });
+    kLivePlayBackViewController.registerMaker([](const ScreenArgs::Text& courseNumber) -> Ref<UIViewController> {
+        return make<LivePlayBackViewController>(courseNumber.value_or(""));
+    });
 }

@@ -154,6 +154,48 @@ json currentCourses() {
     });
 }
 
+// The replays of the bought live courses, by course number: media id, lesson number, time,
+// description and the date until which each can be watched (the second has no description,
+// the third no date).
+struct LiveReplaySample {
+    const char* course;
+    const char* media;
+    const char* index;
+    const char* time;
+    const char* description;
+    const char* expire;
+    const char* file;
+};
+constexpr LiveReplaySample kLiveReplays[] = {
+    {"CNS-P2", "RM-2101", "1", "03月02日 19:00-20:30", "牛顿运动定律与受力分析", "2027-03-02到期", "video/lesson-low.mp4"},
+    {"CNS-P2", "RM-2102", "2", "03月09日 19:00-20:30", "", "2027-03-09到期", "video/lesson-high.mp4"},
+    {"CNS-P2", "RM-2103", "3", "03月16日 19:00-20:30", "动量守恒与碰撞问题", nullptr, "video/lesson-low.mp4"},
+};
+
+bool liveCourseHasReplays(const std::string& course) {
+    for (const auto& replay : kLiveReplays)
+        if (course == replay.course) return true;
+    return false;
+}
+
+json liveReplayList(const std::string& course) {
+    json list = json::array();
+    for (const auto& replay : kLiveReplays) {
+        if (course != replay.course) continue;
+        json row{{"video_index", replay.index}, {"schedule_time", replay.time}, {"media_id", replay.media}};
+        if (*replay.description) row["description"] = replay.description;
+        if (replay.expire) row["expire_date"] = replay.expire;
+        list.push_back(row);
+    }
+    return list;
+}
+
+const LiveReplaySample* liveReplayOf(const std::string& course, const std::string& media) {
+    for (const auto& replay : kLiveReplays)
+        if (course == replay.course && media == replay.media) return &replay;
+    return nullptr;
+}
+
 }  // namespace
 
 std::shared_ptr<LiveRoutes> LiveRoutes::install(SandboxServer& server, std::shared_ptr<AccountRoutes> accounts) {
@@ -197,6 +239,19 @@ std::shared_ptr<LiveRoutes> LiveRoutes::install(SandboxServer& server, std::shar
         for (long i = (cursor - 1) * kHallPage; i < count && i < cursor * kHallPage; ++i) list.push_back(hallCourse(*offset, i));
         return liveAnswer(host, 1, {{"live_today", {{"beg_time", begin}, {"has_more", cursor * kHallPage < count},
                                                     {"next_cursor", cursor + 1}, {"list", list}}}});
+    });
+    server.route("POST", "/live/getLiveReplay", [host](const SandboxRequest& r) {
+        const std::string course = r.field("course_number");
+        if (!liveCourseHasReplays(course)) return liveAnswer(host, 0, json::array(), "该课程暂无回放");
+        return liveAnswer(host, 1, liveReplayList(course));
+    });
+    server.route("POST", "/live/getLiveReplayInfo", [host](const SandboxRequest& r) {
+        const auto* replay = liveReplayOf(r.field("course_number"), r.field("media_id"));
+        if (!replay || r.field("video_type") != "2") return liveAnswer(host, 0, json::object(), "回放不存在或已过期");
+        return liveAnswer(host, 1, {{"video_id", replay->media},
+                                    {"init_pic", "{{base}}/pictures/course/physics-cover.png"},
+                                    {"play_info", {{"low", {{"definition", "标清"},
+                                                            {"url", std::string("{{base}}/media/") + replay->file}}}}}});
     });
     return routes;
 }

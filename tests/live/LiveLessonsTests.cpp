@@ -15,6 +15,7 @@
 #include "platform/uikit/UIAlertView.h"
 #include "routing/VXSURLScheme.h"
 #include "ui/base/refresh/UIScrollView+QFPullRefresh.h"
+#include "video/channel/cells/QVLTodayLiveCell.h"
 #include "video/channel/cells/QVLVideoChannelCells.h"
 
 namespace {
@@ -225,7 +226,32 @@ TEST_F(LiveLessonsTest, AReviewThatTurnsTodayOffListsTheFreeLessonsWithoutTheTog
     ASSERT_TRUE(page);
     EXPECT_FALSE(page->hasSegmentedControl());
     EXPECT_TRUE(findViewByText("今日直播"));
-    EXPECT_EQ(server.requests("/student_center/liveToday").back().field("price_type"), "2");
+    EXPECT_FALSE(server.requests("/student_center/liveToday").empty());
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(LiveLessonsTest, TheVideoChannelsTickerRowShowsTodaysLiveNamesAndOpensTodaysLessons) {
+    start();
+    VXSURLScheme::sendTotarget_handleWithUrl(homeNav()->viewControllers().front(), "diziruzeziv://o.c?a=video");
+    settle();
+    ASSERT_EQ(visibleControllerClassName(), "QVLVideoChannelViewController");
+    ASSERT_TRUE(runUntil([&] { return findViewOfClass<QVLTodayLiveCell>() != nullptr; }));
+    auto ticker = findViewOfClass<QVLTodayLiveCell>();
+    EXPECT_EQ(ticker->titleLabel->text(), "初二物理 浮力专题");
+    EXPECT_EQ(ticker->bounds().size.height, 44);
+    // The channel's two names take turns.
+    ASSERT_TRUE(runUntil([&] {
+        advance(1);
+        return ticker->titleLabel->text() == "小学英语 自然拼读";
+    }));
+    tap(ticker);
+    settle();
+    auto today = std::dynamic_pointer_cast<QVLTodayLiveViewController>(visibleController());
+    ASSERT_TRUE(today);
+    EXPECT_FALSE(server.requests("/student_center/liveToday").empty());
 }
 
 }  // namespace

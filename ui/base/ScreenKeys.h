@@ -172,7 +172,7 @@ struct NewCommentProperties {
     KEY(BellVideoCoursesViewController, "live", true, ScreenArgs::Text) /* name */                                \
     KEY(QVLTodayLiveViewController, "live", true, unsigned long) /* initWithPriceType: */                         \
     KEY(VXLiveHallViewController, "live", true)                                                                   \
-    KEY(LivePlayBackViewController, "live", false, ScreenArgs::Text) /* initWithVideoCourseNum: */                 \
+    KEY(LivePlayBackViewController, "live", true, ScreenArgs::Text) /* initWithVideoCourseNum: */                 \
     KEY(VideoCourseViewController, "video", true, ScreenArgs::Text) /* initWithVideoCourseId: */                  \
     KEY(QVLVideoChannelViewController, "video", true)                                                              \
     KEY(QVLHotVideoCourseViewController, "video", true, unsigned long) /* type */                                  \

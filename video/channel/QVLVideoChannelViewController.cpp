@@ -24,6 +24,7 @@
 #include "ui/widgets/UIColor+VXCommon.h"
 #include "video/cache/VXMyVideoClassViewController.h"
 #include "video/channel/NSIndexPath+CommonChannel.h"
+#include "video/channel/cells/QVLTodayLiveCell.h"
 #include "video/channel/cells/QVLVideoChannelCells.h"
 
 namespace {
@@ -258,11 +259,8 @@ Ref<UITableViewCell> QVLVideoChannelViewController::makeCell(long data, const st
             return cell;
         }
         case Section::kTodayLiveSection: {
-            // Today's live row belongs to the live classes; until they give it, a plain row
-            // with the first lesson's name leads to today's list.
-            auto cell = make<QVLChannelTouchCell>(UITableViewCellStyleDefault, identifier);
-            cell->selectionStyle = UITableViewCellSelectionStyleNone;
-            cell->selectedCallBack = call(&QVLVideoChannelViewController::todayLiveTapped);
+            auto cell = make<QVLTodayLiveCell>(identifier);
+            cell->setCallBack(call(&QVLVideoChannelViewController::todayLiveTapped));
             return cell;
         }
         case Section::kPopularSection: {
@@ -300,11 +298,6 @@ void QVLVideoChannelViewController::tableView_willDisplayCell_forRowAtIndexPath(
     auto model = viewModel->cellViewModelForRowAtIndexPath(indexPath);
     if (auto custom = std::dynamic_pointer_cast<QVLVideoChannelCustomCell>(cell)) {
         custom->updateWithViewModel(model);
-    } else if (dataSection(indexPath) == Section::kTodayLiveSection && cell->textLabel()) {
-        auto* names = std::get_if<std::vector<std::string>>(&model);
-        cell->textLabel()->setText(names && !names->empty() ? names->front() : std::string());
-        cell->textLabel()->setFont(UIFont::systemFontOfSize(14));
-        cell->textLabel()->textColor = vx_grey_600();
     }
 }
 
@@ -314,7 +307,7 @@ std::optional<CGFloat> QVLVideoChannelViewController::tableView_heightForRowAtIn
     switch (dataSection(indexPath)) {
         case Section::kCategorySection: return QVLVideoChannelCategoryCell::cellHeightWithViewModel();
         case Section::kBannerSection: return QVLBannerFocusCell::cellHeightWithViewModel();
-        case Section::kTodayLiveSection: return 44;
+        case Section::kTodayLiveSection: return QVLTodayLiveCell::cellHeightWithViewModel();
         case Section::kPopularSection: return QVLPopularCourceCell::cellHeightWithViewModel();
         case Section::kRankSection: return QVLVideoBoardCell::cellHeightWithViewModel();
         case Section::kRecommendSection: return QVLVideoChannelCommonCell::cellHeightWithViewModel();
