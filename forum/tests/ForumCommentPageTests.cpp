@@ -10,6 +10,7 @@
 #include "forum/thread/BBSCommentViewController.h"
 #include "forum/thread/BBSSingleCommentView.h"
 #include "platform/net/HTTPClient.h"
+#include "foundation/common/VXAction.h"
 #include "sandbox/api/ForumRoutes.h"
 
 namespace {
@@ -333,6 +334,41 @@ TEST_F(ThreadActionsTest, AReplyPageTitleFollowsTheFloorAndAGoneFloorSaysSo) {
     EXPECT_TRUE(findViewByText("该评论已被删除"));
     EXPECT_TRUE(findViewByText("暂无数据"));
     EXPECT_EQ(replies->tableView->numberOfRowsInSection(0), 0);
+}
+
+}  // namespace
+
+namespace {
+
+// The body's app links become the host's own addresses, their values encoded; a course page
+// must be an allowed web address, a video course needs both its values.
+TEST(ThreadBodyLinks, CourseAndVideoCourseLinksBecomeRouterAddressesOnlyWhenWhole) {
+    const struct {
+        Json link;
+        std::optional<std::string> address;
+    } cases[] = {
+        {{{"a", "course_detail"}, {"cid", "123"}}, "diziruzeziv://o.c?a=course_detail&cid=123"},
+        {{{"a", "course_detail"}, {"cid", "1&a=pay"}}, "diziruzeziv://o.c?a=course_detail&cid=1%26a%3Dpay"},
+        {{{"a", "course_detail"}, {"url", "https://m.quorvel.com/c/1"}}, std::nullopt},
+        {{{"a", "course_detail"}, {"cid", "9"}, {"url", "https://m.quorvel.com/c/1?x=1"}},
+         "diziruzeziv://o.c?a=url&url=https%3A%2F%2Fm.quorvel.com%2Fc%2F1%3Fx%3D1"},
+        {{{"a", "course_detail"}, {"cid", "9"}, {"url", "https://evil.example/c/1"}}, std::nullopt},
+        {{{"a", "course_detail"}, {"cid", "9"}, {"url", "javascript:alert(1)"}}, std::nullopt},
+        {{{"a", "video_course"}, {"number", "7"}, {"index", "2"}}, "diziruzeziv://o.c?a=video_course&number=7&index=2"},
+        {{{"a", "video_course"}, {"number", "7"}}, std::nullopt},
+        {{{"a", "video_course"}, {"index", "2"}}, std::nullopt},
+        {{{"a", "sns_other"}, {"cid", "1"}}, std::nullopt},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.link.dump());
+        EXPECT_EQ(BBSArticleDetailsViewController::routerAddressForLink(c.link, nullptr), c.address);
+    }
+    auto router = make<VXAction>();
+    router->scheme = "qv";
+    router->host = "app";
+    router->actionKey = "act";
+    EXPECT_EQ(BBSArticleDetailsViewController::routerAddressForLink(Json{{"a", "course_detail"}, {"cid", "5"}}, router),
+              "qv://app?act=course_detail&cid=5");
 }
 
 }  // namespace

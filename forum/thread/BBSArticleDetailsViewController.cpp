@@ -9,7 +9,6 @@
 #include "forum/ui/NSString+WidthOrHeight.h"
 #include "forum/ui/ThreadBrowseHistoryManager.h"
 #include "forum/ui/UIColor+BBS.h"
-#include "platform/foundation/NSLog.h"
 #include "platform/uikit/UIFont.h"
 #include "platform/uikit/UIImageView.h"
 #include "platform/uikit/UINavigationController.h"
@@ -321,9 +320,4 @@ void BBSArticleDetailsViewController::articleContentView_loadWebViewHeight(const
 void BBSArticleDetailsViewController::articleContentView_loadUrl(const Ref<BBSArticleContentView>&,
                                                                  const std::string& url) {
     BBSFramework::sharedInstance()->bbsOpenURLString(url, self<BBSArticleDetailsViewController>());
-}
-
-void BBSArticleDetailsViewController::articleContentView_handleWithParameters(const Ref<BBSArticleContentView>&,
-                                                                              const Json& parameters) {
-    NSLog("thread page action {} not handled here", jsonText(parameters, "a"));
 }

@@ -24,6 +24,7 @@
 #include "platform/uikit/UIMenuController.h"
 
 class BBSArticleDetailsViewController;
+class VXAction;
 
 class BBSArticleDetailsViewControllerDelegate {
 public:
@@ -114,6 +115,12 @@ public:
     void articleContentView_loadWebViewHeight(const Ref<BBSArticleContentView>& view, double height) override;
     void articleContentView_loadUrl(const Ref<BBSArticleContentView>& view, const std::string& url) override;
     void articleContentView_handleWithParameters(const Ref<BBSArticleContentView>& view, const Json& parameters) override;
+    void articleContentView_threadModel(const Ref<BBSArticleContentView>& view, const Ref<BBSThreadModel>& thread) override;
+    // The body's pictures from a given index (counted from 0), each at the page's pixel size.
+    void articleContentViewshowBigImageViewWithImageArray_curentTag(const std::vector<std::string>& images, int64_t index);
+    // The router's address for a course or video course link; nothing for another action, a
+    // missing value or a course page outside the allowed web addresses.
+    static std::optional<std::string> routerAddressForLink(const Json& parameters, const Ref<VXAction>& router);
     // A floor's picture strip: the browser from the tile's tag (counted from 1).
     void showBigImageViewWithImageArray_curentTag(const std::vector<std::string>& images, int64_t tag) override;
 
