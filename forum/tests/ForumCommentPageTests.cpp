@@ -126,10 +126,10 @@ TEST_F(ThreadActionsTest, TheBarsPraiseChangesTheThreadOnlyWhenTheServerTakesIt)
 TEST_F(ThreadActionsTest, TheMoreMenuCollectsOnceAtATimeAndReportsThroughTheForm) {
     auto page = openThread(kBookListThread);
     ASSERT_TRUE(navigation->topViewController() == page);
-    auto more = page->navigationItem()->rightBarButtonItem();
-    ASSERT_TRUE(more);
-    ASSERT_TRUE(more->view()) << "the bar shows the item";
-    more->press();
+    ASSERT_FALSE(page->getRightBarButtonItems().empty());
+    auto more = page->getRightBarButtonItems().back();
+    ASSERT_TRUE(more->view());
+    tap(more->view());
     runUntilIdle();
     ASSERT_TRUE(page->menuPopover && page->menuPopover->isShown());
     EXPECT_EQ(page->menuPopover->frame().size.height, 88) << "a reader's own thread has a third item";
@@ -141,7 +141,7 @@ TEST_F(ThreadActionsTest, TheMoreMenuCollectsOnceAtATimeAndReportsThroughTheForm
     server.setFault("POST", "/forum/collectThread", hold);
     ASSERT_TRUE(tapText("收藏"));
     ASSERT_TRUE(runUntil([&] { return !server.requests("/forum/collectThread").empty(); }));
-    more->press();
+    tap(more->view());
     runUntilIdle();
     ASSERT_TRUE(tapText("收藏"));
     runUntilIdle();
@@ -154,7 +154,7 @@ TEST_F(ThreadActionsTest, TheMoreMenuCollectsOnceAtATimeAndReportsThroughTheForm
     EXPECT_EQ(list->heard, (std::vector<std::string>{"collected 5003 yes communityCollectionTopic"}));
 
     // 举报 pushes the form for this thread; the reason sent is the chosen row's.
-    more->press();
+    tap(more->view());
     runUntilIdle();
     ASSERT_TRUE(tapText("举报"));
     runUntilIdle();

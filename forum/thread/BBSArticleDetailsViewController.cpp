@@ -39,7 +39,7 @@ void BBSArticleDetailsViewController::viewDidLoad() {
     moreButton->accessibilityIdentifier = "thread.more";
     moreButton->addTarget(self<BBSArticleDetailsViewController>(), &BBSArticleDetailsViewController::omission,
                           UIControlEventTouchUpInside);
-    navigationItem()->setRightBarButtonItem(make<UIBarButtonItem>(moreButton));
+    addRightBarButtonItem(make<UIBarButtonItem>(moreButton));
     tableView->separatorStyle = UITableViewCellSeparatorStyleNone;
     toolbar = make<BBSStatusToolbar>(CGRect{0, view()->bounds().size.height - kThreadToolbarHeight,
                                             view()->bounds().size.width, kThreadToolbarHeight});

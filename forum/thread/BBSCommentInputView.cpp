@@ -15,6 +15,7 @@ void BBSCommentInputView::didInit() {
     inputTextView->layer()->borderWidth = 0.5;
     inputTextView->layer()->borderColor = UIColor_VXCommon::bbs_grey_300();
     inputTextView->setFont(UIFont::systemFontOfSize(14));
+    inputTextView->textContainerInset = {6, 2, 6, 2};
     inputTextView->textColor = UIColor_VXCommon::bbs_grey_400();
     addSubview(inputTextView);
     sendButton = UIButton::buttonWithType(UIButtonTypeCustom);

@@ -74,10 +74,6 @@ void BBSCommentViewController::viewDidLoad() {
     loadData();
 }
 
-void BBSCommentViewController::viewWillAppear(bool animated) {
-    BBSTableViewController::viewWillAppear(animated);
-    if (auto navigation = navigationController()) navigation->setNavigationBarHidden(false, animated);
-}
 
 void BBSCommentViewController::popBack() {
     if (auto navigation = navigationController()) navigation->popViewControllerAnimated(true);

@@ -66,7 +66,6 @@ public:
     double inputTextHeight = 0;
 
     void viewDidLoad() override;
-    void viewWillAppear(bool animated) override;
     void loadData();
     void messageShow(const std::string& text);
     void showPromptViewWithContent(const std::string& text);
