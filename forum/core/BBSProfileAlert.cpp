@@ -5,11 +5,11 @@
 #include "platform/uikit/UIAlertController.h"
 
 void BBSProfileAlert::ask(const Ref<UIViewController>& page, long code, std::function<void()> cancel,
-                          std::function<void()> again) {
+                          std::function<void()> again, const char* nicknameTitle) {
     if (!page) return;
     const bool avatar = code == BBSReplyCode::avatarMissing;
     Weak<UIViewController> weak = page;
-    auto alert = UIAlertController::alertControllerWithTitle(avatar ? "头像未上传，请先上传头像" : "昵称重复，请修改昵称?",
+    auto alert = UIAlertController::alertControllerWithTitle(avatar ? "头像未上传，请先上传头像" : nicknameTitle,
                                                              std::nullopt, UIAlertControllerStyleAlert);
     alert->addAction(UIAlertAction::actionWithTitle("取消", UIAlertActionStyleCancel, [cancel](auto&&...) {
         if (cancel) cancel();

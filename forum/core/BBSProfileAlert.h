@@ -8,5 +8,6 @@
 #include "platform/uikit/UIViewController.h"
 
 namespace BBSProfileAlert {
-void ask(const Ref<UIViewController>& page, long code, std::function<void()> cancel, std::function<void()> again);
+void ask(const Ref<UIViewController>& page, long code, std::function<void()> cancel, std::function<void()> again,
+         const char* nicknameTitle = "昵称重复，请修改昵称?");
 }  // namespace BBSProfileAlert

@@ -10,6 +10,7 @@
 #include "forum/core/BBSDiskOperateUtil.h"
 #include "forum/tests/ForumSandboxTest.h"
 #include "forum/core/BBSThreadAPI.h"
+#include "forum/ui/BBSViewKit.h"
 #include "forum/thread/BBSArticleDetailsViewController.h"
 #include "forum/ui/BBSViewKit.h"
 #include "platform/uikit/UIGraphics.h"

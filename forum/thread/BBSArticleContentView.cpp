@@ -17,14 +17,15 @@ constexpr CGFloat kArticleAvatarSide = 35, kArticleMargin = 10, kArticleBarHeigh
 constexpr CGFloat kArticleButtonWidth = 65, kArticleButtonHeight = 27;
 constexpr const char* kArticleAvatarPlaceholder = "ic_my_defaultavatar_n.png";
 
-// A moderator button in its two looks: the action offered (orange) or the state to undo (grey).
-void styleModeratorButton(const Ref<UIButton>& button, const std::string& title, bool undo) {
+}  // namespace
+
+void BBSArticleContentView::styleModeratorButton(const Ref<UIButton>& button, const std::string& title, bool undo) {
+    if (!button) return;
     button->setTitle(title, UIControlStateNormal);
     button->setTitleColor(undo ? UIColor_VXCommon::bbs_grey_500() : UIColor::whiteColor(), UIControlStateNormal);
     button->setBackgroundColor(undo ? UIColor::whiteColor() : UIColor_VXCommon::bbs_orange());
     button->layer()->borderColor = undo ? UIColor_VXCommon::bbs_grey_500() : UIColor_VXCommon::bbs_orange();
 }
-}  // namespace
 
 BBSArticleContentView::~BBSArticleContentView() {
     if (contentWebView) {

@@ -68,6 +68,8 @@ public:
     void deleteClick();
     void bannedClick();
 
+    // A moderator button in its two looks: the action offered (orange) or the state to undo (grey).
+    static void styleModeratorButton(const Ref<UIButton>& button, const std::string& title, bool undo);
     // The query of an in-page link as the body's links carry it: split at "&", then at the
     // first "=", each side percent-decoded (an undecodable value becomes empty), later keys win.
     static Json linkParameters(const std::string& query);

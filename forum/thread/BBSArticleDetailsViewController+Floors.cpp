@@ -8,6 +8,8 @@
 #include "forum/core/BBSThreadAPI.h"
 #include "forum/thread/BBSArticleDetailsViewController.h"
 #include "forum/thread/BBSCommentViewController.h"
+#include "forum/thread/BBSFloorPraise.h"
+#include "forum/ui/BBSConfirmAlert.h"
 #include "forum/ui/UIColor+BBS.h"
 #include "platform/foundation/NSLog.h"
 #include "platform/uikit/UIAlertController.h"
@@ -15,20 +17,6 @@
 #include "platform/uikit/UIMenuController.h"
 #include "platform/uikit/UINavigationController.h"
 
-namespace {
-// An alert with 取消 and 确定, no message.
-void confirmFloorAction(const Ref<UIViewController>& page, const std::string& title, std::function<void()> cancel,
-                        std::function<void()> confirm) {
-    auto alert = UIAlertController::alertControllerWithTitle(title, std::nullopt, UIAlertControllerStyleAlert);
-    alert->addAction(UIAlertAction::actionWithTitle("取消", UIAlertActionStyleCancel, [cancel](auto&&...) {
-        if (cancel) cancel();
-    }));
-    alert->addAction(UIAlertAction::actionWithTitle("确定", UIAlertActionStyleDefault, [confirm](auto&&...) {
-        if (confirm) confirm();
-    }));
-    page->presentViewController(alert, true);
-}
-}  // namespace
 
 std::vector<Ref<BBSAllPostModel>>* BBSArticleDetailsViewController::floorsAt(const NSIndexPath& path) {
     if (path.section == 0) return &goodPostsModelDataArray;
@@ -91,7 +79,7 @@ void BBSArticleDetailsViewController::cellDeleteButtonClick_indexPath_button(con
                                                                              const Ref<UIButton>& button) {
     if (button) button->setEnabled(false);
     Weak<BBSArticleDetailsViewController> weak = self<BBSArticleDetailsViewController>();
-    confirmFloorAction(
+    BBSConfirmAlert::ask(
         self<BBSArticleDetailsViewController>(), "是否删除评论",
         [button] {
             if (button) button->setEnabled(true);
@@ -114,46 +102,23 @@ void BBSArticleDetailsViewController::praiseFloor(const Ref<BBSAllPostModel>& fl
                                                   const NSIndexPath& path,
                                                   const Ref<BBSWonderfulCommentsTableViewCell>& cell) {
     if (!floor) return;
-    if (button) button->setEnabled(false);
     Weak<BBSArticleDetailsViewController> weak = self<BBSArticleDetailsViewController>();
     Weak<BBSWonderfulCommentsTableViewCell> weakCell = cell;
-    BBSThreadAPI::requestPraiseThreadWithThreadId(
-        floor->postId, 2, floor->isZan ? 0 : 1,
-        [weak, floor, button, path, weakCell](const Json& reply, const Json&, const Ref<VXCNRequestParams>&,
-                                              const BBSNetwork::Failure&) {
+    BBSFloorPraise::send(
+        self<BBSArticleDetailsViewController>(), floor->postId, floor, button, cell,
+        [weak](const std::string& text) {
+            if (auto me = weak.lock()) me->messageShow(text);
+        },
+        [weak, floor, button, path, weakCell] {
+            if (auto me = weak.lock()) me->praiseFloor(floor, button, path, weakCell.lock());
+        },
+        [weak, floor, path] {
             auto me = weak.lock();
             if (!me) return;
-            if (button) button->setEnabled(true);
-            const long code = jsonLong(reply, "code");
-            if (code == BBSReplyCode::muted) return me->messageShow("您已被禁言");
-            if (code == BBSReplyCode::nicknameTaken || code == BBSReplyCode::nicknameTakenElsewhere ||
-                code == BBSReplyCode::avatarMissing) {
-                Weak<BBSArticleDetailsViewController> again = me;
-                return BBSProfileAlert::ask(me, code, nullptr, [again, floor, button, path, weakCell] {
-                    if (auto page = again.lock()) page->praiseFloor(floor, button, path, weakCell.lock());
-                });
-            }
-            // Praise state and count change only when the server took the praise.
-            if (code != BBSReplyCode::success) return;
-            floor->isZan = !floor->isZan;
-            floor->threadZans += floor->isZan ? 1 : -1;
-            if (button) {
-                button->setTitleColor(floor->isZan ? UIColor_VXCommon::bbs_orange() : UIColor_VXCommon::bbs_grey_500(),
-                                      UIControlStateNormal);
-                button->setImage(floor->isZan ? UIImage::imageNamed("ic_praise_sel_n.png")
-                                              : UIImage::imageNamed("ic_praise_nor_n.png"),
-                                 UIControlStateNormal);
-                button->setTitle(BBSWonderfulCommentsTableViewCell::praiseTitle(floor->threadZans), UIControlStateNormal);
-            }
-            if (auto shown = weakCell.lock()) shown->setZansNumbet(floor->threadZans, floor->isZan);
             if (auto listed = me->floorAt(path); listed && listed != floor) {
                 listed->threadZans = floor->threadZans;
                 listed->isZan = floor->isZan;
             }
-        },
-        [weak, button](const Ref<NSError>&, const Ref<VXCNRequestParams>&) {
-            if (!weak.lock()) return;
-            if (button) button->setEnabled(true);
         });
 }
 
@@ -165,8 +130,28 @@ void BBSArticleDetailsViewController::openReplyPage(int64_t postId, const NSInde
     page->postsid = postId;
     page->commentid = commentId;
     page->indexPath = path;
+    page->delegate = std::static_pointer_cast<BBSCommentViewControllerDelegate>(self<BBSArticleDetailsViewController>());
     if (auto navigation = navigationController()) navigation->pushViewController(page, true);
     isComment = true;
+}
+
+void BBSArticleDetailsViewController::commentViewController_postData_indexPath(const Ref<BBSCommentViewController>&,
+                                                                             const Ref<BBSAllPostModel>& floor,
+                                                                             const NSIndexPath& path) {
+    auto* list = floorsAt(path);
+    if (!floor || !list || path.row < 0 || static_cast<size_t>(path.row) >= list->size()) return;
+    (*list)[static_cast<size_t>(path.row)] = floor;
+    tableView->reloadData();
+}
+
+void BBSArticleDetailsViewController::commentViewController_zanpostData_indexPath(const Ref<BBSCommentViewController>&,
+                                                                                const Ref<BBSAllPostModel>& floor,
+                                                                                const NSIndexPath& path) {
+    auto listed = floorAt(path);
+    if (!floor || !listed) return;
+    listed->isZan = floor->isZan;
+    listed->threadZans = floor->threadZans;
+    tableView->reloadData();
 }
 
 void BBSArticleDetailsViewController::cellmessageButtonClickpost_indexPath(const Ref<BBSAllPostModel>& floor,
@@ -216,7 +201,7 @@ void BBSArticleDetailsViewController::BBSSingleCommentView_commentdata_indexPath
     if (!reply) return;
     Weak<BBSArticleDetailsViewController> weak = self<BBSArticleDetailsViewController>();
     const int64_t commentId = reply->commentId;
-    confirmFloorAction(self<BBSArticleDetailsViewController>(), "是否删除该回复", nullptr, [weak, commentId, path] {
+    BBSConfirmAlert::ask(self<BBSArticleDetailsViewController>(), "是否删除该回复", nullptr, [weak, commentId, path] {
         BBSThreadAPI::requestaddCommentWithCommentid(
             commentId,
             [weak, commentId, path](const Json& answer, const Json&, const Ref<VXCNRequestParams>&,
@@ -260,7 +245,7 @@ void BBSArticleDetailsViewController::cellmanageButtonClickbutton_allpostData_in
 
 void BBSArticleDetailsViewController::deleteAction() {
     Weak<BBSArticleDetailsViewController> weak = self<BBSArticleDetailsViewController>();
-    confirmFloorAction(self<BBSArticleDetailsViewController>(), "是否删除评论", nullptr, [weak] {
+    BBSConfirmAlert::ask(self<BBSArticleDetailsViewController>(), "是否删除评论", nullptr, [weak] {
         if (auto me = weak.lock()) me->removeFloor(me->manageIndexPath, nullptr);
     });
 }
@@ -284,7 +269,13 @@ void BBSArticleDetailsViewController::forbidUserController_userID_groupID_isSucc
     };
     if (banedIndexPath.section == 0) mark(goodPostsModelDataArray);
     else if (banedIndexPath.section == 1) mark(allPostsModelDataArray);
-    else if (threadModelData) threadModelData->isBaned = true;
+    else {
+        if (threadModelData) threadModelData->isBaned = true;
+        if (articleManageButton) {
+            BBSArticleContentView::styleModeratorButton(articleManageButton, "已禁言", true);
+            articleManageButton->setEnabled(false);
+        }
+    }
 }
 
 void BBSArticleDetailsViewController::viewWillDisappear(bool animated) {

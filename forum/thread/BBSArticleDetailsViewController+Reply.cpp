@@ -48,20 +48,6 @@ void BBSArticleDetailsViewController::viewWillAppear(bool animated) {
     if (coverView) coverView->setHidden(false);
 }
 
-void BBSArticleDetailsViewController::articleDetailstatusToolbar_didClickButton_button_thread(
-    const Ref<BBSStatusToolbar>&, int32_t tag, const Ref<UIButton>& button, const Ref<BBSThreadModel>&) {
-    if (tag != 1) return;
-    Weak<BBSArticleDetailsViewController> weak = self<BBSArticleDetailsViewController>();
-    BBSFramework::sharedInstance()->bbsRequireUserLoginWithCallback(
-        [weak, button](const Ref<BBSUser>&, bool loggedIn, const std::optional<std::string>& message) {
-            auto me = weak.lock();
-            if (!me) return;
-            if (loggedIn) return me->openReplyBox(button);
-            if (message && !message->empty()) me->messageShow(*message);
-        },
-        self<BBSArticleDetailsViewController>());
-}
-
 double BBSArticleDetailsViewController::replyBoxHeight() const {
     if (!inputTextView) return kReplyBoxHeight;
     return inputSize.height > kReplyOneLine ? inputTextView->frame().size.height : kReplyBoxHeight;
@@ -169,13 +155,8 @@ bool BBSArticleDetailsViewController::textView_shouldChangeTextInRange_replaceme
                                                                                      const std::string& text) {
     if (text.empty() || !textView) return true;
     contenttextchenge();
-    const unsigned long current = textView->textLength(), added = TextUTF16::length(text);
-    if (current + added - range.length <= static_cast<unsigned long>(kReplyLimit)) return true;
-    // The part of the paste that fits is appended at the end.
-    if (current < static_cast<unsigned long>(kReplyLimit)) {
-        textView->setText(textView->text() + BBSTextLimit::cutTo(text, kReplyLimit - current));
-        contenttextchenge();
-    }
+    if (BBSTextLimit::takeChange(*textView, range, text, static_cast<unsigned long>(kReplyLimit))) return true;
+    contenttextchenge();
     messageShow("内容超过1000个字的限制");
     return false;
 }

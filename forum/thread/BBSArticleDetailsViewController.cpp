@@ -9,7 +9,6 @@
 #include "forum/ui/NSString+WidthOrHeight.h"
 #include "forum/ui/ThreadBrowseHistoryManager.h"
 #include "forum/ui/UIColor+BBS.h"
-#include "platform/foundation/NSLog.h"
 #include "platform/uikit/UIFont.h"
 #include "platform/uikit/UIImageView.h"
 #include "platform/uikit/UINavigationController.h"
@@ -33,6 +32,14 @@ void BBSArticleDetailsViewController::viewDidLoad() {
     BBSTableViewController::viewDidLoad();
     setTitle("帖子");
     hidesBottomBarWhenPushed = true;
+    // The more menu's button, the forum's image bar item.
+    auto moreButton = UIButton::buttonWithType(UIButtonTypeCustom);
+    moreButton->setFrame({0, 0, 30, 44});
+    moreButton->setImage(UIImage::imageNamed("ic_more_orange_n.png"), UIControlStateNormal);
+    moreButton->accessibilityIdentifier = "thread.more";
+    moreButton->addTarget(self<BBSArticleDetailsViewController>(), &BBSArticleDetailsViewController::omission,
+                          UIControlEventTouchUpInside);
+    addRightBarButtonItem(make<UIBarButtonItem>(moreButton));
     tableView->separatorStyle = UITableViewCellSeparatorStyleNone;
     toolbar = make<BBSStatusToolbar>(CGRect{0, view()->bounds().size.height - kThreadToolbarHeight,
                                             view()->bounds().size.width, kThreadToolbarHeight});
@@ -110,8 +117,7 @@ void BBSArticleDetailsViewController::loadData() {
                 me->tableView->setTableHeaderView(me->firstView);
             }
             me->isCollectionUsed = false;
-            me->collectionArray = {result.thread->isCollected ? "取消收藏" : "收藏", "举报"};
-            if (result.thread->isOwner) me->collectionArray.push_back("删除");
+            me->collectionArray = menuItemsFor(result.thread->isCollected, result.thread->isOwner);
             me->toolbar->setHidden(false);
             me->toolbar->setdata(result.thread);
             me->currentRequestOperation = nullptr;
@@ -314,9 +320,4 @@ void BBSArticleDetailsViewController::articleContentView_loadWebViewHeight(const
 void BBSArticleDetailsViewController::articleContentView_loadUrl(const Ref<BBSArticleContentView>&,
                                                                  const std::string& url) {
     BBSFramework::sharedInstance()->bbsOpenURLString(url, self<BBSArticleDetailsViewController>());
-}
-
-void BBSArticleDetailsViewController::articleContentView_handleWithParameters(const Ref<BBSArticleContentView>&,
-                                                                              const Json& parameters) {
-    NSLog("thread page action {} not handled here", jsonText(parameters, "a"));
 }

@@ -14,14 +14,17 @@
 #include "forum/core/BBSAllPostModel.h"
 #include "forum/core/BBSNetwork.h"
 #include "forum/thread/BBSArticleContentView.h"
+#include "forum/thread/BBSCommentViewController.h"
 #include "forum/thread/BBSInputTextView.h"
 #include "forum/thread/BBSSingleCommentView.h"
 #include "forum/thread/BBSStatusToolbar.h"
 #include "forum/thread/BBSWonderfulCommentsTableViewCell.h"
 #include "forum/ui/BBSTableViewController.h"
+#include "platform/uikit/PopoverMenuView.h"
 #include "platform/uikit/UIMenuController.h"
 
 class BBSArticleDetailsViewController;
+class VXAction;
 
 class BBSArticleDetailsViewControllerDelegate {
 public:
@@ -43,7 +46,8 @@ class BBSArticleDetailsViewController : public BBSTableViewController,
                                         public BBSSingleCommentViewDelegate,
                                         public showBigImageViewDelegate,
                                         public UITextViewDelegate,
-                                        public BBSForbidUserDelegate {
+                                        public BBSForbidUserDelegate,
+                                        public BBSCommentViewControllerDelegate {
 public:
     // What the table takes as no height.
     static constexpr double kNoHeight = std::numeric_limits<double>::min();
@@ -111,7 +115,14 @@ public:
     void articleContentView_loadWebViewHeight(const Ref<BBSArticleContentView>& view, double height) override;
     void articleContentView_loadUrl(const Ref<BBSArticleContentView>& view, const std::string& url) override;
     void articleContentView_handleWithParameters(const Ref<BBSArticleContentView>& view, const Json& parameters) override;
-    void showBigImageViewWithImageArray_curentTag(const std::vector<std::string>&, int64_t) override {}
+    void articleContentView_threadModel(const Ref<BBSArticleContentView>& view, const Ref<BBSThreadModel>& thread) override;
+    // The body's pictures from a given index (counted from 0), each at the page's pixel size.
+    void articleContentViewshowBigImageViewWithImageArray_curentTag(const std::vector<std::string>& images, int64_t index);
+    // The router's address for a course or video course link; nothing for another action, a
+    // missing value or a course page outside the allowed web addresses.
+    static std::optional<std::string> routerAddressForLink(const Json& parameters, const Ref<VXAction>& router);
+    // A floor's picture strip: the browser from the tile's tag (counted from 1).
+    void showBigImageViewWithImageArray_curentTag(const std::vector<std::string>& images, int64_t tag) override;
 
     // Floors and replies: the moderator's floor menu and its floor.
     Ref<BBSAllPostModel> managePost;
@@ -137,6 +148,11 @@ public:
     void BBSSingleCommentView_commentdata(const Ref<BBSSingleCommentView>& view, const Ref<BBSCommentModel>& reply) override;
     void BBSSingleCommentView_commentdata_indexPath(const Ref<BBSSingleCommentView>& view,
                                                     const Ref<BBSCommentModel>& reply, const NSIndexPath& path) override;
+    // The reply page's floor: its new replies and count, or its praise.
+    void commentViewController_postData_indexPath(const Ref<BBSCommentViewController>&, const Ref<BBSAllPostModel>& floor,
+                                                  const NSIndexPath& path) override;
+    void commentViewController_zanpostData_indexPath(const Ref<BBSCommentViewController>&,
+                                                     const Ref<BBSAllPostModel>& floor, const NSIndexPath& path) override;
     void deleteAction();
     void forbidAction();
     // A mute the form reports: the floor the menu opened on is marked muted.
@@ -149,6 +165,17 @@ public:
     void articleDetailstatusToolbar_didClickButton_button_thread(const Ref<BBSStatusToolbar>& bar, int32_t tag,
                                                                  const Ref<UIButton>& button,
                                                                  const Ref<BBSThreadModel>& thread) override;
+
+    // The more menu and the moderator's bar.
+    Ref<PopoverMenuView> menuPopover;
+    Ref<UIButton> articleManageButton;
+    // The more menu's items: the first names what it will do.
+    static std::vector<std::string> menuItemsFor(bool collected, bool owner);
+    void omission();
+    void menuSelected(long index);
+    void articleContentView_buttonType_button_beforeThreadindexPath(const Ref<BBSArticleContentView>& view, int type,
+                                                                    const Ref<UIButton>& button,
+                                                                    const NSIndexPath& path) override;
 
     // Replying.
     void openReplyBox(const Ref<UIButton>& button);
@@ -172,6 +199,8 @@ private:
     void loadFailed(bool deleted);
     std::vector<Ref<BBSAllPostModel>>* floorsAt(const NSIndexPath& path);
     void afterLogin(std::function<void()> action);
+    void praiseThread(const Ref<BBSStatusToolbar>& bar, const Ref<UIButton>& button, const Ref<BBSThreadModel>& thread);
+    void deleteThread(const Ref<UIButton>& button);
     void removeFloor(const NSIndexPath& path, const Ref<UIButton>& button);
     void openReplyPage(int64_t postId, const NSIndexPath& path, bool answer, const std::string& name, int64_t commentId);
     void placeReplyBox(double boxHeight, double textHeight);

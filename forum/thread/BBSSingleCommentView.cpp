@@ -47,11 +47,18 @@ void BBSSingleCommentView::setdata(const Ref<BBSCommentModel>& reply, double, co
     objcArray.clear();
     if (!reply) return setAttributedText(make<NSAttributedString>(""));
     const bool deletable = isAdmin || isOwner;
-    const std::string line = replyLine(reply, deletable);
+    setAttributedText(attributedReply(replyLine(reply, deletable), reply, deletable, reply->homepage.value_or(""), objcArray));
+}
+
+Ref<NSAttributedString> BBSSingleCommentView::attributedReply(const std::string& line, const Ref<BBSCommentModel>& reply,
+                                                              bool deletable, const std::optional<std::string>& link,
+                                                              std::vector<Ref<BBSTextSpecial>>& segments) {
+    segments.clear();
     TextAttributes grey;
     grey.font = UIFont::systemFontOfSize(12);
     grey.foregroundColor = UIColor_VXCommon::bbs_grey_400();
     auto shown = make<NSMutableAttributedString>(line, grey);
+    if (!reply) return shown;
     const std::u16string utf16 = TextUTF16::fromUTF8(line);
     const std::string name = reply->threadUserName.value_or("");
 
@@ -59,16 +66,16 @@ void BBSSingleCommentView::setdata(const Ref<BBSCommentModel>& reply, double, co
     nameSegment->text = name;
     const size_t at = name.empty() ? std::u16string::npos : utf16.find(TextUTF16::fromUTF8(name));
     if (at != std::u16string::npos) nameSegment->range = NSMakeRange(at, TextUTF16::length(name));
-    objcArray.push_back(nameSegment);
+    segments.push_back(nameSegment);
 
-    // The replier's name and its colon are the link to the home page.
-    const std::u16string link = TextUTF16::fromUTF8(name + "：");
+    // The replier's name and its colon stand out (and lead to the home page).
+    const std::u16string author = TextUTF16::fromUTF8(name + "：");
     if (!name.empty()) {
-        if (size_t l = utf16.find(link); l != std::u16string::npos) {
+        if (size_t l = utf16.find(author); l != std::u16string::npos) {
             TextAttributes orange;
             orange.foregroundColor = UIColor_VXCommon::bbs_orange();
-            orange.link = reply->homepage.value_or("");
-            shown->addAttributes(orange, NSMakeRange(l, link.size()));
+            if (link) orange.link = *link;
+            shown->addAttributes(orange, NSMakeRange(l, author.size()));
         }
     }
     if (deletable && !utf16.empty()) {
@@ -80,9 +87,18 @@ void BBSSingleCommentView::setdata(const Ref<BBSCommentModel>& reply, double, co
         auto deleteSegment = make<BBSTextSpecial>();
         deleteSegment->text = kDeleteMark;
         deleteSegment->range = mark;
-        objcArray.push_back(deleteSegment);
+        segments.push_back(deleteSegment);
     }
-    setAttributedText(shown);
+    return shown;
+}
+
+Ref<BBSTextSpecial> BBSSingleCommentView::segmentAt(const Ref<UITextView>& text,
+                                                   const std::vector<Ref<BBSTextSpecial>>& segments, CGPoint point) {
+    if (!text) return nullptr;
+    for (const auto& segment : segments)
+        for (const CGRect& rect : text->selectionRectsForRange(segment->range))
+            if (rect.size.width > 0 && rect.size.height > 0 && CGRectContainsPoint(rect, point)) return segment;
+    return nullptr;
 }
 
 void BBSSingleCommentView::setAttributedText(const Ref<NSAttributedString>& text) { commentView->setAttributedText(text); }
@@ -97,16 +113,13 @@ void BBSSingleCommentView::touchesBegan(const UITouchSet& touches, const Ref<UIE
     const CGPoint point = touches.front()->locationInView(self<BBSSingleCommentView>());
     auto target = delegate.lock();
     auto me = self<BBSSingleCommentView>();
-    for (const auto& segment : objcArray) {
-        for (const CGRect& rect : commentView->selectionRectsForRange(segment->range)) {
-            if (!CGRectContainsPoint(rect, point)) continue;
-            if (!target) return;
-            if (segment->text == kDeleteMark)
-                target->BBSSingleCommentView_commentdata_indexPath(me, commentdata, indexPath);
-            else if (segment->text == commentdata->threadUserName.value_or(""))
-                target->BBSSingleCommentView_commentdata(me, commentdata);
-            return;
-        }
+    if (auto segment = segmentAt(commentView, objcArray, point)) {
+        if (!target) return;
+        if (segment->text == kDeleteMark)
+            target->BBSSingleCommentView_commentdata_indexPath(me, commentdata, indexPath);
+        else if (segment->text == commentdata->threadUserName.value_or(""))
+            target->BBSSingleCommentView_commentdata(me, commentdata);
+        return;
     }
     if (target)
         target->BBSSingleCommentView_tapType_postid_commentid_name_indexPath(

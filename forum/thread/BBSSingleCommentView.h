@@ -4,6 +4,7 @@
 // messages: the replier's home page, delete the reply, or answer it. It sends no request.
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -35,6 +36,14 @@ public:
     static constexpr const char* kDeleteImage = "ic_bbs_reply_delete.png";
     // The reply's line, trimmed at both ends; with the trailing delete mark when deletable.
     static std::string replyLine(const Ref<BBSCommentModel>& reply, bool deletable);
+    // The shown reply: grey 12-point text, "name：" in orange (a link to `link` when given), the
+    // delete mark an image; `segments` gets the name's and the mark's ranges.
+    static Ref<NSAttributedString> attributedReply(const std::string& line, const Ref<BBSCommentModel>& reply,
+                                                   bool deletable, const std::optional<std::string>& link,
+                                                   std::vector<Ref<BBSTextSpecial>>& segments);
+    // The first segment whose selection rectangles (one per line) hold the point; nil for none.
+    static Ref<BBSTextSpecial> segmentAt(const Ref<UITextView>& text, const std::vector<Ref<BBSTextSpecial>>& segments,
+                                         CGPoint point);
 
     Ref<BBSCommentModel> commentdata;
     Ref<BBSAllPostModel> postdata;

@@ -62,6 +62,7 @@ void ShowImageView::showImageViewWithView(const Ref<UIView>& container, const st
             tile->setFrame({column * step, row * step, side, side});
         }
         tile->tag = static_cast<long>(i + 1);
+        tile->accessibilityIdentifier = "floor.photo." + std::to_string(i + 1);
         tile->setContentMode(UIViewContentModeScaleAspectFill);
         tile->setClipsToBounds(true);
         tile->userInteractionEnabled = true;

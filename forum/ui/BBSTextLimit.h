@@ -5,6 +5,7 @@
 
 #include "platform/uikit/TextUTF16.h"
 #include "platform/uikit/UITextInput.h"
+#include "platform/uikit/UITextView.h"
 
 namespace BBSTextLimit {
 // Whether an input method is composing in the input (then nothing is cut).
@@ -20,5 +21,15 @@ inline std::string cutTo(const std::string& text, unsigned long limit) {
     unsigned long cut = limit;
     if (TextUTF16::splitsPair(units, cut)) cut -= 1;
     return TextUTF16::toUTF8(units.substr(0, cut));
+}
+
+// Whether a text view may take a typed or pasted change under the limit. A change that would
+// go over is refused, and the part of it that still fits is appended at the end.
+inline bool takeChange(UITextView& view, NSRange range, const std::string& replacement, unsigned long limit) {
+    if (replacement.empty()) return true;
+    const unsigned long current = view.textLength(), added = TextUTF16::length(replacement);
+    if (current + added - range.length <= limit) return true;
+    if (current < limit) view.setText(view.text() + cutTo(replacement, limit - current));
+    return false;
 }
 }  // namespace BBSTextLimit

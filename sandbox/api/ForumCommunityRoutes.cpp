@@ -79,7 +79,8 @@ SandboxReply listAnswer(const SandboxRequest& r, const std::vector<json>& rows) 
 }
 }  // namespace
 
-std::shared_ptr<ForumCommunityRoutes> ForumCommunityRoutes::install(SandboxServer& server, UserOfToken userOfToken) {
+std::shared_ptr<ForumCommunityRoutes> ForumCommunityRoutes::install(SandboxServer& server, UserOfToken userOfToken,
+                                                                    SandboxHandler threadCollect) {
     auto routes = std::make_shared<ForumCommunityRoutes>();
     auto state = std::make_shared<State>();
     state->userOf = std::move(userOfToken);
@@ -113,13 +114,29 @@ std::shared_ptr<ForumCommunityRoutes> ForumCommunityRoutes::install(SandboxServe
         if (!state->signedIn(r)) return communityAnswer(r, 610011, "请先登录");
         return listAnswer(r, state->member(r.field("auth_token")).released);
     });
-    server.route("POST", "/forum/collectThread", [state](const SandboxRequest& r) {
-        std::lock_guard guard(state->lock);
-        if (!state->signedIn(r)) return communityAnswer(r, 610011, "请先登录");
+    server.route("POST", "/forum/collectThread", [state, threadCollect](const SandboxRequest& r) {
         const std::string op = r.field("op");
         const long id = std::atol(r.field("thread_id").c_str());
-        auto& m = state->member(r.field("auth_token"));
         auto held = [id](const json& row) { return row.value("thread_id", 0L) == id; };
+        // A thread of the forum's pages: its answer stands, the member's list follows it.
+        if (threadCollect) {
+            SandboxReply answer = threadCollect(r);
+            const long code = json::parse(answer.body, nullptr, false).value("code", 0L);
+            if (code != 610008) {
+                std::lock_guard guard(state->lock);
+                if (code == 1 && state->signedIn(r)) {
+                    auto& m = state->member(r.field("auth_token"));
+                    std::erase_if(m.collected, held);
+                    if (op == "1")
+                        for (const auto& row : state->seed.value("collected", json::array()))
+                            if (held(row)) m.collected.insert(m.collected.begin(), State::published(row));
+                }
+                return answer;
+            }
+        }
+        std::lock_guard guard(state->lock);
+        if (!state->signedIn(r)) return communityAnswer(r, 610011, "请先登录");
+        auto& m = state->member(r.field("auth_token"));
         const bool collected = std::any_of(m.collected.begin(), m.collected.end(), held);
         if (op == "0") {
             if (!collected) return communityAnswer(r, 610014, "你还没有收藏该帖");

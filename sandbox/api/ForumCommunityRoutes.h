@@ -16,7 +16,10 @@ class ForumCommunityRoutes {
 public:
     static constexpr long kPageSize = 5;
     using UserOfToken = std::function<std::string(const std::string& authToken)>;
-    static std::shared_ptr<ForumCommunityRoutes> install(SandboxServer& server, UserOfToken userOfToken);
+    // `threadCollect` answers a collection of a thread the forum's pages show; the member's
+    // collected list follows what it accepts.
+    static std::shared_ptr<ForumCommunityRoutes> install(SandboxServer& server, UserOfToken userOfToken,
+                                                         SandboxHandler threadCollect = {});
 
     // How many threads a token's member has collected; the master value of its switches.
     size_t collectedCount(const std::string& authToken) const;

@@ -26,6 +26,9 @@ struct ForumRoutes::State {
     std::set<std::pair<std::string, long>> checkedToday;   // (user, group)
     std::set<std::pair<long, long>> banned;                // (user id, group)
     std::vector<std::string> bans;
+    std::map<long, std::vector<nlohmann::json>> replies;  // by floor: every reply, oldest first
+    std::set<long> collected;                             // thread ids
+    long nextCommentId = 1;
     ForumRoutes::UserOfToken userOf;
     std::map<std::string, std::string> tokenUsers;  // named by tests
 
@@ -108,6 +111,13 @@ std::vector<nlohmann::json> seedFloors(const nlohmann::json& seed, ForumRoutes::
             replies.push_back(reply);
         }
         const long count = f.value("comments", static_cast<long>(replies.size()));
+        auto& all = state.replies[postId];
+        all = std::vector<nlohmann::json>(replies.begin(), replies.end());
+        for (long i = static_cast<long>(all.size()); i < count; ++i)
+            all.push_back({{"comment_id", ++commentId}, {"post_id", postId},
+                           {"user_name", "同学" + std::to_string(i + 1)},
+                           {"content", "第" + std::to_string(i + 1) + "条回复"}, {"user_role", 2},
+                           {"time_tip", "1小时前"}});
         floors.push_back({{"post_id", postId},
                           {"floor", static_cast<long>(floors.size()) + 1},
                           {"user_name", f.value("user_name", "")},
@@ -408,6 +418,18 @@ std::shared_ptr<ForumRoutes> ForumRoutes::install(SandboxServer& server, UserOfT
         const long id = number(r.field("thread_id"), -1), op = number(r.field("op"), -1);
         if (op != 0 && op != 1) return forumAnswer(s, 610002, "参数错误");
         std::lock_guard<std::mutex> guard(state->lock);
+        if (number(r.field("post_type"), 2) == 1) {
+            for (auto& thread : state->threads) {
+                if (thread.value("id", 0L) != id) continue;
+                if (state->muted.count(thread.value("group", 0L))) return forumAnswer(s, 610009, "您已被禁言");
+                if (state->profileCode != 0) return forumAnswer(s, state->profileCode, "请完善资料");
+                if (thread.value("is_zan", false) != (op == 0)) return forumAnswer(s, 610003, "重复操作");
+                thread["is_zan"] = op == 1;
+                thread["zans"] = thread.value("zans", 0L) + (op == 1 ? 1 : -1);
+                return forumAnswer(s, 1, "");
+            }
+            return forumAnswer(s, 610008, "该帖已被删除");
+        }
         for (auto& [thread, floors] : state->floors) {
             for (auto& floor : floors) {
                 if (floor.value("post_id", 0L) != id) continue;
@@ -422,6 +444,106 @@ std::shared_ptr<ForumRoutes> ForumRoutes::install(SandboxServer& server, UserOfT
             }
         }
         return forumAnswer(s, 610008, "帖子已删除");
+    });
+    // A thread's collection by the user, on or off.
+    routes->collect_ = [state, s](const SandboxRequest& r) {
+        const long id = number(r.field("thread_id"), -1), op = number(r.field("op"), -1);
+        if (op != 0 && op != 1) return forumAnswer(s, 610002, "参数错误");
+        std::lock_guard<std::mutex> guard(state->lock);
+        for (auto& thread : state->threads) {
+            if (thread.value("id", 0L) != id) continue;
+            if (op == 1) state->collected.insert(id);
+            else state->collected.erase(id);
+            thread["is_collected"] = op == 1;
+            return forumAnswer(s, 1, op == 1 ? "收藏成功" : "取消收藏成功");
+        }
+        return forumAnswer(s, 610008, "该帖已被删除");
+    };
+    server.route("POST", "/forum/collectThread", routes->collect_);
+    // One floor with its replies, ten a page after the cursor (the last comment id held).
+    server.route("POST", "/forum/commentBrowse", [state, s](const SandboxRequest& r) {
+        const long postId = number(r.field("post_id"), -1), cursor = number(r.field("cursor"), 0);
+        std::lock_guard<std::mutex> guard(state->lock);
+        for (const auto& [threadId, floors] : state->floors) {
+            for (const auto& floor : floors) {
+                if (floor.value("post_id", 0L) != postId) continue;
+                const auto& all = state->replies[postId];
+                nlohmann::json post = floor, list = nlohmann::json::array(), first = nlohmann::json::array();
+                post["comments"] = all.size();
+                for (size_t i = 0; i < all.size() && i < 3; ++i) first.push_back(all[i]);
+                post["comment_list"] = {{"list", first}};
+                size_t from = 0;
+                while (cursor > 0 && from < all.size() && all[from].value("comment_id", 0L) <= cursor) ++from;
+                for (size_t i = from; i < all.size() && i < from + ForumRoutes::kPageSize; ++i) list.push_back(all[i]);
+                long group = 0;
+                for (const auto& t : state->threads)
+                    if (t.value("id", 0L) == threadId) group = t.value("group", 0L);
+                return forumAnswer(s, 1, "",
+                                   {{"post", post},
+                                    {"list", list},
+                                    {"has_more", from + ForumRoutes::kPageSize < all.size() ? 1 : 0},
+                                    {"is_admin", state->moderates(state->user(r), group) ? 1 : 0}});
+            }
+        }
+        return forumAnswer(s, 610008, "该评论已被删除");
+    });
+    // A reply under a floor, answering the floor (comment id 0) or one of its replies.
+    server.route("POST", "/forum/addComment", [state, s](const SandboxRequest& r) {
+        const long postId = number(r.field("post_id"), -1), answered = number(r.field("comment_id"), -1);
+        const std::string content = r.field("content");
+        std::lock_guard<std::mutex> guard(state->lock);
+        for (auto& [threadId, floors] : state->floors) {
+            for (auto& floor : floors) {
+                if (floor.value("post_id", 0L) != postId) continue;
+                for (const auto& t : state->threads)
+                    if (t.value("id", 0L) == threadId && state->muted.count(t.value("group", 0L)))
+                        return forumAnswer(s, 610009, "您已被禁言");
+                if (state->profileCode != 0) return forumAnswer(s, state->profileCode, "请完善资料");
+                if (content.empty() || answered < 0) return forumAnswer(s, 610002, "回复内容不能为空");
+                auto& all = state->replies[postId];
+                nlohmann::json reply = {{"comment_id", postId * 100 + 50 + state->nextCommentId++}, {"post_id", postId},
+                                        {"user_name", "我"}, {"content", content}, {"user_role", 2},
+                                        {"time_tip", "刚刚"}, {"is_owner", true}};
+                if (answered > 0) {
+                    bool found = false;
+                    for (const auto& other : all)
+                        if (other.value("comment_id", 0L) == answered) {
+                            reply["commented_user"] = {{"user_name", other.value("user_name", "")}};
+                            found = true;
+                        }
+                    if (!found) return forumAnswer(s, 610008, "该评论已被删除");
+                }
+                all.push_back(reply);
+                floor["comments"] = all.size();
+                floor["has_comment"] = true;
+                nlohmann::json first = nlohmann::json::array();
+                for (size_t i = 0; i < all.size() && i < 3; ++i) first.push_back(all[i]);
+                floor["comment_list"] = {{"list", first}};
+                return forumAnswer(s, 1, "回复成功", {{"comment_id", reply["comment_id"]}});
+            }
+        }
+        return forumAnswer(s, 610008, "该评论已被删除");
+    });
+    // Deletes the user's own reply, or any reply for the moderator of the thread's group.
+    server.route("POST", "/forum/deleteComment", [state, s](const SandboxRequest& r) {
+        const long id = number(r.field("comment_id"), -1);
+        std::lock_guard<std::mutex> guard(state->lock);
+        for (auto& [postId, all] : state->replies) {
+            for (size_t i = 0; i < all.size(); ++i) {
+                if (all[i].value("comment_id", 0L) != id) continue;
+                long group = 0;
+                for (const auto& [threadId, floors] : state->floors)
+                    for (const auto& floor : floors)
+                        if (floor.value("post_id", 0L) == postId)
+                            for (const auto& t : state->threads)
+                                if (t.value("id", 0L) == threadId) group = t.value("group", 0L);
+                if (!all[i].value("is_owner", false) && !state->moderates(state->user(r), group))
+                    return forumAnswer(s, 610010, "没有权限");
+                all.erase(all.begin() + static_cast<long>(i));
+                return forumAnswer(s, 1, "删除成功");
+            }
+        }
+        return forumAnswer(s, 610008, "该评论已被删除");
     });
     // Deletes the user's own floor; another's floor only for a moderator, whom the data names none.
     server.route("POST", "/forum/deletePost", [state, s](const SandboxRequest& r) {

@@ -29,8 +29,12 @@ public:
     // Users muted in a group through "/user/ban", as "user@group" with the length in seconds.
     std::vector<std::string> bans() const;
 
+    // "/forum/collectThread" on the forum's own threads, for a route that answers it for more.
+    const SandboxHandler& collectThreadHandler() const { return collect_; }
+
     struct State;
 
 private:
     std::shared_ptr<State> state_;
+    SandboxHandler collect_;
 };

@@ -101,9 +101,9 @@ SandboxAPI::SandboxAPI(SandboxServer& server, std::string signingKey) {
         return accounts->userOfToken(token);
     });
     forumPersonal_ = ForumPersonalRoutes::install(server);
-    forumCommunity_ = ForumCommunityRoutes::install(server, [accounts = accounts_](const std::string& token) {
-        return accounts->userOfToken(token);
-    });
+    forumCommunity_ = ForumCommunityRoutes::install(
+        server, [accounts = accounts_](const std::string& token) { return accounts->userOfToken(token); },
+        forum_->collectThreadHandler());
     OrderRoutes orders(server);  // its state lives in its routes
     myTeachers_->setLightningOf([orders](const std::string& token, const std::string& teacher) {
         return orders.lightning(token, teacher);
