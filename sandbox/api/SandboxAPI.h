@@ -19,6 +19,7 @@ class ForumRoutes;
 class LiveRoutes;
 class ForumPersonalRoutes;
 class MyTeacherRoutes;
+class PersonalCentreRoutes;
 
 class SandboxAPI {
 public:
@@ -44,6 +45,8 @@ public:
     LiveRoutes& live() const { return *live_; }
     ForumPersonalRoutes& forumPersonal() const { return *forumPersonal_; }
     MyTeacherRoutes& myTeachers() const { return *myTeachers_; }
+    // The credits ledger and the feedback received.
+    const PersonalCentreRoutes& personalCentre() const { return *personalCentre_; }
 
 private:
     std::shared_ptr<std::atomic<int>> tokens_ = std::make_shared<std::atomic<int>>(0);
@@ -57,4 +60,5 @@ private:
     std::shared_ptr<LiveRoutes> live_;
     std::shared_ptr<ForumPersonalRoutes> forumPersonal_;
     std::shared_ptr<MyTeacherRoutes> myTeachers_;
+    std::shared_ptr<PersonalCentreRoutes> personalCentre_;
 };

@@ -377,6 +377,9 @@ const std::vector<PassedOn>& passedOn() {
         {.file = "app/Intro/BaseGuideView.cpp",
          .argument = "\"font0\" + std::to_string(index)",
          .fromData = "a page's number picks its title picture (the font01 to font03 rows)"},
+        {.file = "me/feedback/FeedBackTapButton.cpp",
+         .argument = "jsonText(data_, \"image\")",
+         .fromData = "the help page's tiles (kTiles of me/feedback/FeedBackViewController.cpp) name the ic_feedback_* rows"},
     };
     return table;
 }
