@@ -256,11 +256,16 @@ void MyIntegarelListViewController::playRewardAnimation() {
                                 [credits] { credits->setTransform(CGAffineTransformMakeScale(1.2, 1.2)); }, nullptr);
     UIView::animateWithDuration(0.2, 0.4, UIViewAnimationOptionBeginFromCurrentState,
                                 [credits] { credits->setTransform(CGAffineTransformIdentity); }, nullptr);
-    UIView::animateWithDuration(0.5, 1.1, UIViewAnimationOptionBeginFromCurrentState, [overlay] { overlay->setAlpha(0); },
-                                [overlay](bool) {
-                                    dispatch_after(dispatch_time(DISPATCH_TIME_NOW, int64_t(1 * NSEC_PER_SEC)), dispatch_get_main_queue(),
-                                                   [overlay] { overlay->setHidden(true); });
-                                });
+    // The fade starts from a timer: a delayed animation would set the alpha at once, and the
+    // reward would never be seen.
+    dispatch_after(dispatch_time(DISPATCH_TIME_NOW, int64_t(1.1 * NSEC_PER_SEC)), dispatch_get_main_queue(), [overlay] {
+        if (overlay->isHidden()) return;
+        UIView::animateWithDuration(0.5, 0, UIViewAnimationOptionBeginFromCurrentState, [overlay] { overlay->setAlpha(0); },
+                                    [overlay](bool) {
+                                        dispatch_after(dispatch_time(DISPATCH_TIME_NOW, int64_t(1 * NSEC_PER_SEC)),
+                                                       dispatch_get_main_queue(), [overlay] { overlay->setHidden(true); });
+                                    });
+    });
 }
 
 void MyIntegarelListViewController::hideAnimation() {
