@@ -1,9 +1,12 @@
 #include "me/MeScreens.h"
 
-#include "me/FeedBackViewController.h"
+#include "me/feedback/FeedBackViewController.h"
+#include "me/credits/MyIntegarelListViewController.h"
+#include "me/favourites/MyCollectionViewController.h"
 #include "me/follows/MyAtAndFansNoScreenedViewController.h"
 #include "me/follows/MyAttentionAndFansViewController.h"
 #include "me/profile/MyInfoViewController.h"
+#include "me/settings/AboutViewController.h"
 #include "me/settings/MySettingViewController.h"
 #include "me/teachers/MyTeacherDetailViewController.h"
 #include "me/settings/PrivacyViewController.h"
@@ -51,4 +54,17 @@ void registerMeScreens() {
         return page;
     });
     kPrivacyViewController.registerMaker([] { return std::static_pointer_cast<UIViewController>(make<PrivacyViewController>()); });
+    kMyCollectionViewController.registerMaker([] { return std::static_pointer_cast<UIViewController>(make<MyCollectionViewController>()); });
+    // Opened through its key for the day's sign-in; the personal tab shows the credits only.
+    kMyIntegarelListViewController.registerMaker([](bool hasCheckin) -> Ref<UIViewController> {
+        auto credits = make<MyIntegarelListViewController>();
+        credits->showTheView = true;
+        credits->has_checkin = hasCheckin;
+        return credits;
+    });
+    kAboutViewController.registerMaker([](long type) -> Ref<UIViewController> {
+        auto about = make<AboutViewController>();
+        about->type = type;
+        return about;
+    });
 }

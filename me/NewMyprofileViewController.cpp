@@ -7,6 +7,7 @@
 #include "foundation/statistics/VXLogStat.h"
 #include "live/VXLiveCourseFloatView.h"
 #include "me/MeNotifications.h"
+#include "me/credits/MyIntegarelListViewController.h"
 #include "me/tab/NewMyprofileHeadView.h"
 #include "me/tab/NewMyprofileTableViewCell.h"
 #include "network/api/APIClient+Pay.h"
@@ -407,7 +408,7 @@ void NewMyprofileViewController::gotoMyQuestion() {
 void NewMyprofileViewController::gotoMyIntegral() {
     PROFILE_GATE_RERUN(UserDefaultTool::shareInstance()->isAnonymous(), gotoMyIntegral)
     recordProfileEvent("PageMineMyIntegral");
-    push(kMyIntegarelListViewController.make(false));
+    push(make<MyIntegarelListViewController>());
 }
 
 void NewMyprofileViewController::gotoMyInterest() {

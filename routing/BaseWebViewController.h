@@ -84,7 +84,7 @@ public:
 
     // --- actions
     void backAction(const Ref<NSObject>& sender) override;
-    void onClose(const Ref<NSObject>& sender);
+    virtual void onClose(const Ref<NSObject>& sender);
     // Presents the login screen; `block` runs after a login.
     void logAction(std::function<void()> block);
     void logInSuccessAction();

@@ -27,6 +27,7 @@
 #include "sandbox/api/SearchRoutes.h"
 #include "sandbox/api/ForumRoutes.h"
 #include "sandbox/api/LiveRoutes.h"
+#include "sandbox/api/PersonalCentreRoutes.h"
 
 namespace {
 
@@ -114,4 +115,5 @@ SandboxAPI::SandboxAPI(SandboxServer& server, std::string signingKey) {
     (void)ScheduleRoutes(server);
     qa_ = QaRoutes::install(server);
     (void)EvaluationRoutes(server);  // so does this one's
+    personalCentre_ = PersonalCentreRoutes::install(server, accounts_);
 }

@@ -20,6 +20,7 @@ class LiveRoutes;
 class ForumPersonalRoutes;
 class MyTeacherRoutes;
 class ForumCommunityRoutes;
+class PersonalCentreRoutes;
 
 class SandboxAPI {
 public:
@@ -47,6 +48,8 @@ public:
     MyTeacherRoutes& myTeachers() const { return *myTeachers_; }
     // The member's own forum pages and message switches.
     ForumCommunityRoutes& forumCommunity() const { return *forumCommunity_; }
+    // The credits ledger and the feedback received.
+    const PersonalCentreRoutes& personalCentre() const { return *personalCentre_; }
 
 private:
     std::shared_ptr<std::atomic<int>> tokens_ = std::make_shared<std::atomic<int>>(0);
@@ -61,4 +64,5 @@ private:
     std::shared_ptr<ForumPersonalRoutes> forumPersonal_;
     std::shared_ptr<MyTeacherRoutes> myTeachers_;
     std::shared_ptr<ForumCommunityRoutes> forumCommunity_;
+    std::shared_ptr<PersonalCentreRoutes> personalCentre_;
 };

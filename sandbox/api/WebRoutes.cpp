@@ -1,6 +1,8 @@
 #include "sandbox/api/WebRoutes.h"
 
+#include <algorithm>
 #include <cstdlib>
+#include <fstream>
 #include <mutex>
 #include <set>
 
@@ -9,6 +11,8 @@
 struct WebRoutes::State {
     mutable std::mutex lock;
     std::set<std::pair<std::string, std::string>> favourites;  // (number, type)
+    std::vector<nlohmann::json> kept;                          // the favourites' records, newest last
+    nlohmann::json kinds = nlohmann::json::object();           // kind value → kind name
     long nextId = 1;
     std::vector<Upload> uploads;
 };
@@ -31,17 +35,60 @@ std::string WebRoutes::mediaDirectory() { return QUORVEL_SANDBOX_MEDIA_DIR; }
 
 WebRoutes::WebRoutes(SandboxServer& server) : state_(std::make_shared<State>()) {
     auto state = state_;
+    if (std::ifstream in(QUORVEL_SANDBOX_FAVOURITES); in) {
+        nlohmann::json data = nlohmann::json::parse(in, nullptr, false);
+        state->kinds = data.value("kinds", nlohmann::json::object());
+        for (const auto& f : data.value("favourites", nlohmann::json::array())) {
+            state->kept.push_back(f);
+            state->favourites.insert({f.value("number", ""), f.value("type", "")});
+        }
+    }
     server.route("POST", "/student_center/addFavorite", [state](const SandboxRequest& r) {
         std::string number = r.field("number"), type = r.field("type");
         if (number.empty()) return webAnswer(0, "缺少收藏对象");
         std::lock_guard<std::mutex> guard(state->lock);
         if (!state->favourites.insert({number, type}).second) return webAnswer(kAlreadyFavouriteCode, "已经收藏过了");
-        return webAnswer(1, "收藏成功", {{"id", state->nextId++}});
+        const long id = state->nextId++;
+        state->kept.push_back({{"favorite_id", std::to_string(id)}, {"type", type}, {"number", number},
+                               {"title", "收藏 " + number}, {"detail_info", ""}, {"detail_url", "{{base}}/pages/outside.html"}});
+        return webAnswer(1, "收藏成功", {{"id", id}});
     });
     server.route("POST", "/student_center/delFavorite", [state](const SandboxRequest& r) {
+        const std::string number = r.field("number"), type = r.field("type");
         std::lock_guard<std::mutex> guard(state->lock);
-        if (state->favourites.erase({r.field("number"), r.field("type")}) == 0) return webAnswer(0, "没有这条收藏");
+        auto record = std::find_if(state->kept.begin(), state->kept.end(), [&](const nlohmann::json& f) {
+            return f.value("number", "") == number && f.value("type", "") == type;
+        });
+        if (record != state->kept.end() && record->value("locked", false)) return webAnswer(0, "该收藏暂时不能取消");
+        if (state->favourites.erase({number, type}) == 0) return webAnswer(0, "没有这条收藏");
+        if (record != state->kept.end()) state->kept.erase(record);
         return webAnswer(1, "已取消收藏");
+    });
+    // The kept favourites, newest first, of one kind or all, ten a page; "next_cursor" is the page.
+    server.route("POST", "/student_center/getFavoriteList", [state](const SandboxRequest& r) {
+        const std::string type = r.field("type");
+        const long page = std::max(1L, std::atol(r.field("next_cursor").c_str()));
+        constexpr long kPageSize = 10;
+        std::lock_guard<std::mutex> guard(state->lock);
+        nlohmann::json kinds = nlohmann::json::array(), list = nlohmann::json::array();
+        std::set<std::string> seen;
+        long matching = 0;
+        for (auto f = state->kept.rbegin(); f != state->kept.rend(); ++f) {
+            const std::string kind = f->value("type", "");
+            if (seen.insert(kind).second) kinds.push_back({{"type", std::atol(kind.c_str())}, {"type_name", state->kinds.value(kind, "其他")}});
+            if (!type.empty() && kind != type) continue;
+            if (matching >= (page - 1) * kPageSize && matching < page * kPageSize) {
+                nlohmann::json entry = *f;
+                entry.erase("locked");
+                entry["type_name"] = state->kinds.value(kind, "其他");
+                entry["detail_url"] = SandboxServer::withBase(entry.value("detail_url", ""), r);
+                list.push_back(entry);
+            }
+            ++matching;
+        }
+        const bool more = matching > page * kPageSize;
+        return webAnswer(1, "", {{"favorite_type_list", kinds}, {"favorite_list", list}, {"has_more", more},
+                                 {"next_cursor", more ? page + 1 : page}});
     });
     server.route("POST", "/storage/uploadImage", [state](const SandboxRequest& r) {
         if (r.files.empty()) return webAnswer(0, "没有收到图片");

@@ -1,6 +1,6 @@
 #pragma once
 // The routes web pages and the web page screen reach: favourites (add answers 3000 for one
-// already kept), the picture upload (kept for inspection, JPEG only, served back at the address
+// already kept; the sample ones listed by kind and page, one of them refusing removal), the picture upload (kept for inspection, JPEG only, served back at the address
 // it answers), and the sample pages and the lesson video under /pages/ and /media/.
 
 #include <memory>

@@ -156,11 +156,11 @@ struct NewCommentProperties {
     KEY(MyTeacherViewController, "me", true)                                                                       \
     KEY(MyTeacherDetailViewController, "me", true, ScreenArgs::Text)  /* teacher_number */                         \
     KEY(FeedBackViewController, "me", true)                                                                        \
-    KEY(AboutViewController, "me", false, long) /* type */                                                         \
-    KEY(MyIntegarelListViewController, "me", false, bool) /* has_checkin */                                        \
+    KEY(AboutViewController, "me", true, long) /* type */                                                          \
+    KEY(MyIntegarelListViewController, "me", true, bool) /* has_checkin */                                         \
     KEY(MyInfoViewController, "me", true, Ref<UserModel>, Json) /* userModel, snsDic */                           \
     KEY(MySettingViewController, "me", true, ScreenArgs::Text, Json) /* mobileNum, snsDic */                      \
-    KEY(MyCollectionViewController, "me", false)                                                                   \
+    KEY(MyCollectionViewController, "me", true)                                                                    \
     KEY(MyAttentionAndFansViewController, "me", true, long) /* selfType */                                         \
     KEY(NotificationSettingViewController, "me", false)                                                            \
     KEY(PrivacyViewController, "me", true)                                                                         \

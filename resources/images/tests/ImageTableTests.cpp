@@ -379,6 +379,9 @@ const std::vector<PassedOn>& passedOn() {
          .fromData = "a page's number picks its title picture (the font01 to font03 rows)"},
         {.file = "video/course/views/VideoCourseSummaryRows.cpp", .argument = "icon",
          .fromData = "the teacher's sex picks ic_detail_woman_color_n or ic_detail_man_color_n"},
+        {.file = "me/feedback/FeedBackTapButton.cpp",
+         .argument = "jsonText(data_, \"image\")",
+         .fromData = "the help page's tiles (kTiles of me/feedback/FeedBackViewController.cpp) name the ic_feedback_* rows"},
     };
     return table;
 }
