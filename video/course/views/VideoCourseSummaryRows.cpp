@@ -3,12 +3,13 @@
 #include "app/Base/Model/OrganizationModel.h"
 #include "app/Base/Model/VideoCourseModel.h"
 #include "app/Base/NSString+utils.h"
+#include "foundation/common/UIColor+Util.h"
 #include "platform/foundation/NSURL.h"
 #include "platform/uikit/UIFont.h"
 #include "platform/uikit/UIImage.h"
 #include "platform/uikit/UIScreen.h"
 #include "ui/widgets/UIColor+VXCommon.h"
-#include "foundation/common/UIColor+Util.h"
+#include "video/course/views/VideoCourseRowLabel.h"
 
 namespace {
 CGFloat summaryRowsScreenWidth() { return UIScreen::mainScreen()->bounds().size.width; }
@@ -40,13 +41,6 @@ template <class Place> CGFloat layTags(const std::vector<std::string>& tags, Pla
     return y;
 }
 
-Ref<UILabel> rowLabel(CGRect frame, CGFloat size, const Ref<UIColor>& colour) {
-    auto label = make<UILabel>(frame);
-    label->setBackgroundColor(UIColor::clearColor());
-    label->setFont(UIFont::systemFontOfSize(size));
-    label->textColor = colour;
-    return label;
-}
 }  // namespace
 
 // --- tags
@@ -58,7 +52,7 @@ void VideoCourseTagView::loadTagViewWithString(const std::optional<std::string>&
     const std::vector<Ref<UIView>> old = subviews();
     for (auto& view : old) view->removeFromSuperview();
     CGFloat y = layTags(tagList_, [this](const std::string& tag, CGRect frame) {
-        auto label = rowLabel(frame, 12, UIColor_VXCommon::vx_grey_500());
+        auto label = videoCourseRowLabel(frame, 12, UIColor_VXCommon::vx_grey_500());
         label->textAlignment = NSTextAlignmentCenter;
         label->setText(tag);
         label->layer()->borderWidth = 1;
@@ -82,16 +76,16 @@ void VideoCourseDescriptionCell::didInit() {
     CGFloat w = summaryRowsScreenWidth() - 30;
     contentView()->setBackgroundColor(UIColor::whiteColor());
     selectionStyle = UITableViewCellSelectionStyleNone;
-    headingLabel = rowLabel(CGRectMake(15, 15, w, 15), 13, UIColor_VXCommon::vx_grey_400());
+    headingLabel = videoCourseRowLabel(CGRectMake(15, 15, w, 15), 13, UIColor_VXCommon::vx_grey_400());
     headingLabel->adjustsFontSizeToFitWidth = true;
     headingLabel->setText("课程简介");
     contentView()->addSubview(headingLabel);
-    desLabel = rowLabel(CGRectMake(15, 35, w, 30), 13, UIColor_VXCommon::vx_grey_600());
+    desLabel = videoCourseRowLabel(CGRectMake(15, 35, w, 30), 13, UIColor_VXCommon::vx_grey_600());
     desLabel->setNumberOfLines(0);
     contentView()->addSubview(desLabel);
     tagView = make<VideoCourseTagView>(CGRectMake(15, 35, w, 30));
     contentView()->addSubview(tagView);
-    timeLabel = rowLabel(CGRectMake(15, 35, w, 13), 13, UIColor_VXCommon::vx_grey_600());
+    timeLabel = videoCourseRowLabel(CGRectMake(15, 35, w, 13), 13, UIColor_VXCommon::vx_grey_600());
     contentView()->addSubview(timeLabel);
 }
 
@@ -140,12 +134,12 @@ void VideoCourseTeacherCell::didInit() {
     iconView->showLoadingWheel = true;
     iconView->setClipsToBounds(true);
     contentView()->addSubview(iconView);
-    nameLabel = rowLabel(CGRectMake(60, 22, w - 100, 16), 16, UIColor_Util::colorWithHexString("#3c3d3d"));
+    nameLabel = videoCourseRowLabel(CGRectMake(60, 22, w - 100, 16), 16, UIColor_Util::colorWithHexString("#3c3d3d"));
     nameLabel->adjustsFontSizeToFitWidth = true;
     contentView()->addSubview(nameLabel);
     sexView = make<UIImageView>(CGRectMake(60, 24, 12, 12));
     contentView()->addSubview(sexView);
-    desLabel = rowLabel(CGRectMake(60, 44, w - 100, 11), 11, UIColor_VXCommon::vx_grey_500());
+    desLabel = videoCourseRowLabel(CGRectMake(60, 44, w - 100, 11), 11, UIColor_VXCommon::vx_grey_500());
     contentView()->addSubview(desLabel);
     arrowView = make<UIImageView>(CGRectMake(w - 20, 34, 8, 13));
     arrowView->setImage(UIImage::imageNamed("ic_arrow_next_gray_n.png"));

@@ -8,6 +8,7 @@
 #include "platform/uikit/UIScreen.h"
 #include "ui/widgets/StarImageView.h"
 #include "ui/widgets/UIColor+VXCommon.h"
+#include "video/course/views/VideoCourseRowLabel.h"
 
 using namespace UIColor_VXCommon;
 
@@ -41,12 +42,6 @@ const StateLook& lookOf(int32_t state) {
 
 CGFloat screenWidth() { return UIScreen::mainScreen()->bounds().size.width; }
 
-Ref<UILabel> rowLabel(CGRect frame, CGFloat size, const Ref<UIColor>& colour) {
-    auto label = make<UILabel>(frame);
-    label->setFont(UIFont::systemFontOfSize(size));
-    label->textColor = colour;
-    return label;
-}
 
 Ref<UIView> hairline(CGRect frame) {
     auto line = make<UIView>(frame);
@@ -63,14 +58,14 @@ void VideoEvaluateStatusView::didInit() {
     topView = make<UIView>(CGRectMake(0, 0, w, kTitleRow));
     topView->setBackgroundColor(UIColor::whiteColor());
     addSubview(topView);
-    label1 = rowLabel(CGRectMake(10, 13, 60, 15), 13, vx_grey_500());
+    label1 = videoCourseRowLabel(CGRectMake(10, 13, 60, 15), 13, vx_grey_500());
     topView->addSubview(label1);
     starImageView = make<StarImageView>(CGRectMake(70, 15, 67, 11), true);
     starImageView->disance = 2;
     topView->addSubview(starImageView);
-    score = rowLabel(CGRectMake(142, 13, 40, 15), 13, vx_grey_500());
+    score = videoCourseRowLabel(CGRectMake(142, 13, 40, 15), 13, vx_grey_500());
     topView->addSubview(score);
-    evaluateCountLabel = rowLabel(CGRectMake(w - 10, 13, 0, 15), 13, vx_grey_400());
+    evaluateCountLabel = videoCourseRowLabel(CGRectMake(w - 10, 13, 0, 15), 13, vx_grey_400());
     evaluateCountLabel->textAlignment = NSTextAlignmentRight;
     topView->addSubview(evaluateCountLabel);
 
@@ -96,7 +91,7 @@ void VideoEvaluateStatusView::didInit() {
     bottomView = make<UIView>(CGRectMake(0, kTitleRow, w, kJoinRow));
     bottomView->setBackgroundColor(UIColor::whiteColor());
     bottomView->addSubview(hairline(CGRectMake(0, 0, s - 10, 0.5)));
-    infoLabel = rowLabel(CGRectMake(10, 15, s - 20, 15), 13, vx_grey_400());
+    infoLabel = videoCourseRowLabel(CGRectMake(10, 15, s - 20, 15), 13, vx_grey_400());
     infoLabel->setText(kJoinHint);
     bottomView->addSubview(infoLabel);
     addSubview(bottomView);
