@@ -71,6 +71,19 @@ protected:
         for (auto it = extra.begin(); it != extra.end(); ++it) order[it.key()] = it.value();
         return orders->add(kToken, order);
     }
+    // Replies in, the clock a second on (fades and toasts done), laid out.
+    void settle() {
+        runUntilIdle();
+        advance(1);
+        runUntilIdle();
+        layout();
+    }
+    // Typed one key (one byte) at a time, as the keypad sends digits.
+    void typeEach(const Ref<UITextField>& field, const std::string& text) {
+        field->becomeFirstResponder();
+        for (char c : text) field->insertText(std::string(1, c));
+        runUntilIdle();
+    }
     template <class T> Ref<T> top() const { return std::dynamic_pointer_cast<T>(nav->topViewController()); }
 
     SandboxServer server;

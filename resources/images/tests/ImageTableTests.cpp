@@ -377,6 +377,9 @@ const std::vector<PassedOn>& passedOn() {
         {.file = "app/Intro/BaseGuideView.cpp",
          .argument = "\"font0\" + std::to_string(index)",
          .fromData = "a page's number picks its title picture (the font01 to font03 rows)"},
+        {.file = "wallet/recharge/SelectPayBankCell.cpp",
+         .argument = "bundled",
+         .fromData = "a saved quick-pay card whose icon_url is file:// names a logo the client ships"},
     };
     return table;
 }
