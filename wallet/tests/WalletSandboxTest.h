@@ -15,6 +15,7 @@
 #include "platform/foundation/NSUserDefaults.h"
 #include "platform/uikit/UIApplication.h"
 #include "platform/uikit/UINavigationController.h"
+#include "platform/uikit/UITextField.h"
 #include "platform/uikit/testing/UIKitTest.h"
 #include "sandbox/api/OrderRoutes.h"
 #include "sandbox/api/PayRoutes.h"
