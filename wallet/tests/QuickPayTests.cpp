@@ -293,6 +293,57 @@ TEST_F(QuickPayTest, TheCodeCountdownTakesSixtyOneTicks) {
     EXPECT_EQ(quickPay->getMessageCode->titleForState(UIControlStateNormal).value_or(""), "重新获取验证码");
 }
 
+// For an order the credit banks come first; 储蓄卡 switches once however often it is tapped, and a
+// credit bank opens 添加信用卡, whose form asks for the expiry and the check code too.
+TEST_F(QuickPayTest, AnOrdersBankChoiceHasTwoTabs) {
+    auto banks = make<PaySelectBankViewController>();
+    EXPECT_EQ(banks->operationType, "");
+    banks->data = Json{{"purchase_id", addOrder()}, {"need_pay_money", "1800"}};
+    nav->pushViewController(banks, false);
+    ASSERT_TRUE(runUntil([&] { return !banks->creditCardDataArray.empty(); }));
+    settle();
+    EXPECT_TRUE(banks->creditCardBtn->isSelected());
+    EXPECT_FALSE(banks->creditCardView->isHidden());
+    EXPECT_TRUE(banks->bankCardView->isHidden());
+    EXPECT_TRUE(findViewByText("中国银行"));
+    EXPECT_FALSE(findViewByText(BankCardView::kNotice));
+    for (int i = 0; i < 2; ++i) tap(banks->bankCardBtn);
+    EXPECT_TRUE(banks->bankCardBtn->isSelected());
+    EXPECT_FALSE(banks->creditCardBtn->isSelected());
+    EXPECT_TRUE(banks->creditCardView->isHidden());
+    EXPECT_FALSE(banks->bankCardView->isHidden());
+    EXPECT_TRUE(findViewByText("农业银行"));
+    tap(banks->creditCardBtn);
+    ASSERT_TRUE(tapText("中国银行"));
+    settle();
+    auto number = top<AddBankCardViewController>();
+    ASSERT_TRUE(number);
+    EXPECT_EQ(number->type, "C");
+    EXPECT_TRUE(findViewByText("添加信用卡"));
+    typeEach(number->textField, "4367001234567890");
+    tap(number->nextBtn);
+    settle();
+    auto form = top<AddBankCardNextViewController>()->addBankCardDetailView;
+    EXPECT_FALSE(form->youView->isHidden());
+    EXPECT_EQ(form->editBgView->frame().size.height, 264);
+    EXPECT_EQ(form->agreeBtn->frame().origin.y, 349);
+    typeEach(form->youXiaoTextField, "02168");
+    typeEach(form->kaYanZhengTextField, "1234");
+    EXPECT_EQ(form->youXiaoTextField->text(), "0216");
+    EXPECT_EQ(form->kaYanZhengTextField->text(), "123");
+    form->nameTextField->becomeFirstResponder();
+    form->nameTextField->insertText("王思远");
+    typeEach(form->shenfenTextField, "110101200801011234X");
+    EXPECT_EQ(form->shenfenTextField->text(), "110101200801011234");
+    typeEach(form->mobileTextField, "13800138000");
+    typeEach(form->yanZhengTextField, kBankSms);
+    EXPECT_TRUE(form->agreeBtn->isEnabled());
+    form->kaYanZhengTextField->becomeFirstResponder();
+    for (int i = 0; i < 3; ++i) form->kaYanZhengTextField->deleteBackward();
+    runUntilIdle();
+    EXPECT_FALSE(form->agreeBtn->isEnabled()) << "a credit card needs its check code";
+}
+
 class NoticeListener : public NSObject, public BankNoticePopViewDelegate {
 public:
     int sure = 0;
