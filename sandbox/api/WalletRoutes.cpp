@@ -7,6 +7,7 @@
 #include <map>
 #include <memory>
 #include <mutex>
+#include <optional>
 
 #include <nlohmann/json.hpp>
 
@@ -32,6 +33,8 @@ struct Wallet {
     nlohmann::json reply;
     std::string payPassword;
     std::map<std::string, std::string> recharges;  // purchase id → amount
+    nlohmann::json addedCards = nlohmann::json::array();  // quick-pay cards first paid with here
+    std::map<std::string, nlohmann::json> newCards;        // purchase id → the new card its SMS check was for
 };
 struct Accounts {
     std::mutex mutex;
@@ -40,7 +43,7 @@ struct Accounts {
     Wallet& of(const nlohmann::json& sample, const std::string& token) {
         auto found = byUser.find(token);
         if (found == byUser.end())
-            found = byUser.emplace(token, Wallet{sample.value("account_reply", nlohmann::json::object()), "", {}}).first;
+            found = byUser.emplace(token, Wallet{sample.value("account_reply", nlohmann::json::object()), "", {}, {}, {}}).first;
         return found->second;
     }
 };
@@ -62,6 +65,38 @@ double walletNumber(const nlohmann::json& v) {
 
 bool sixDigits(const std::string& text) {
     return text.size() == 6 && std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; });
+}
+
+bool digitsOnly(const std::string& text) {
+    return !text.empty() && std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; });
+}
+
+// A new quick-pay card of a verify request: a number of 16 to 19 digits, a bank of the list of
+// its type, a holder with a name, an identity-card number and an 11-digit phone, and for a
+// credit card its expiry and three-digit check code. The card as it is saved, with its number.
+std::optional<nlohmann::json> newCard(const nlohmann::json& sample, const SandboxRequest& r) {
+    const std::string number = r.field("unique_id"), type = r.field("card_type");
+    if (!digitsOnly(number) || number.size() < 16 || number.size() > 19) return std::nullopt;
+    if (r.field("owner_name").empty() || r.field("owner_id").empty() || r.field("owner_mobile").size() != 11 ||
+        !digitsOnly(r.field("owner_mobile")))
+        return std::nullopt;
+    if (type == "C" && (r.field("exp").size() != 5 || r.field("cvv").size() != 3)) return std::nullopt;
+    const auto banks = sample.value("moto_banks", nlohmann::json::object());
+    for (const auto& bank : banks.value(type == "C" ? "credit_list" : "deposit_list", nlohmann::json::array())) {
+        if (bank.value("code", "") != r.field("card_name")) continue;
+        const std::string name = bank.value("name", "");
+        return nlohmann::json{{"number", number},
+                              {"card_name", name + (type == "C" ? "信用卡" : "储蓄卡")},
+                              {"card_type", type.empty() ? "D" : type},
+                              {"title", name},
+                              {"card_no", "**" + number.substr(number.size() - 4)},
+                              {"icon_url", bank.value("icon_url", "")},
+                              {"owner_mobile", r.field("owner_mobile")},
+                              {"pay_info", bank.value("pay_info", "")},
+                              {"pay_each", bank.value("pay_each", "")},
+                              {"pay_day", bank.value("pay_day", "")}};
+    }
+    return std::nullopt;
 }
 
 // Withdrawal, unbinding, the pay password, the SMS codes and the recharge by quick-pay card,
@@ -138,22 +173,41 @@ void installMoneyRoutes(SandboxServer& server, const std::shared_ptr<const nlohm
         wallet.recharges[id] = money;
         return walletAnswer(1, {{"recharge_info", {{"purchase_id", id}, {"money", money}}}}, "", r);
     });
-    server.route("POST", "/pay/getMotoCardList", [sample](const SandboxRequest& r) {
+    // The saved cards: the sample's and those the user first paid with.
+    const auto savedCards = [sample](const Wallet& wallet) {
+        nlohmann::json cards = sample->value("moto_cards", nlohmann::json::array());
+        for (const auto& card : wallet.addedCards) cards.push_back(card);
+        return cards;
+    };
+    server.route("POST", "/pay/getMotoCardList", [accounts, sample, savedCards](const SandboxRequest& r) {
+        std::lock_guard lock(accounts->mutex);
         nlohmann::json cards = nlohmann::json::array();
-        for (const auto& card : sample->value("moto_cards", nlohmann::json::array()))
+        for (const auto& card : savedCards(accounts->of(*sample, r.field("auth_token"))))
             if (r.field("card_type").empty() || card.value("card_type", "") == r.field("card_type")) cards.push_back(card);
         return walletAnswer(1, {{"card_info", cards}}, "", r);
     });
-    server.route("POST", "/pay/cardVerify", [sample, accounts](const SandboxRequest& r) {
+    // The banks a new quick-pay card may be of.
+    server.route("POST", "/pay/getMotoPayBankList", [sample](const SandboxRequest& r) {
+        return walletAnswer(1, sample->value("moto_banks", nlohmann::json::object()), "", r);
+    });
+    // The SMS check before a quick payment: a saved card by its id, or a new card by its number,
+    // its bank (by the list of its type) and its holder.
+    server.route("POST", "/pay/cardVerify", [sample, accounts, savedCards](const SandboxRequest& r) {
         std::lock_guard lock(accounts->mutex);
         auto& wallet = accounts->of(*sample, r.field("auth_token"));
-        const auto order = wallet.recharges.find(r.field("purchase_id"));
+        const std::string purchase = r.field("purchase_id");
+        const auto order = wallet.recharges.find(purchase);
         if (order == wallet.recharges.end()) return walletAnswer(0, nlohmann::json::object(), "订单不存在", r);
-        bool known = false;
-        for (const auto& card : sample->value("moto_cards", nlohmann::json::array()))
-            known = known || card.value("unique_id", "") == r.field("unique_id");
-        if (!known) return walletAnswer(0, nlohmann::json::object(), "银行卡信息有误，请核对后重试", r);
-        return walletAnswer(1, {{"third_type", "moto"}, {"token", "tk-" + r.field("purchase_id")}}, "验证码已发送", r);
+        const nlohmann::json sent{{"third_type", "moto"}, {"token", "tk-" + purchase}};
+        for (const auto& card : savedCards(wallet))
+            if (card.value("unique_id", "") == r.field("unique_id")) {
+                wallet.newCards.erase(purchase);
+                return walletAnswer(1, sent, "验证码已发送", r);
+            }
+        const auto card = newCard(*sample, r);
+        if (!card) return walletAnswer(0, nlohmann::json::object(), "银行卡信息有误，请核对后重试", r);
+        wallet.newCards[purchase] = *card;
+        return walletAnswer(1, sent, "验证码已发送", r);
     });
     server.route("POST", "/recharge_pay/rechargeMotoPay", [sample, accounts, sms](const SandboxRequest& r) {
         std::lock_guard lock(accounts->mutex);
@@ -163,6 +217,18 @@ void installMoneyRoutes(SandboxServer& server, const std::shared_ptr<const nlohm
         if (r.field("trade_code") != sms) return walletAnswer(0, nlohmann::json::object(), "短信验证码错误", r);
         if (r.field("token") != "tk-" + r.field("purchase_id"))
             return walletAnswer(0, nlohmann::json::object(), "请先获取短信验证码", r);
+        // A new card pays only as the card its SMS check was for, and is saved by the payment.
+        const auto pending = wallet.newCards.find(order->first);
+        if (pending != wallet.newCards.end()) {
+            if (pending->second.value("number", "") != r.field("unique_id") ||
+                pending->second.value("owner_mobile", "") != r.field("owner_mobile"))
+                return walletAnswer(0, nlohmann::json::object(), "银行卡信息与验证时不一致", r);
+            nlohmann::json saved = pending->second;
+            saved.erase("number");
+            saved["unique_id"] = "Q" + std::to_string(8001 + wallet.addedCards.size());
+            wallet.addedCards.push_back(saved);
+            wallet.newCards.erase(pending);
+        }
         auto& account = wallet.reply["account"];
         account["balance"] = walletMoney(walletNumber(account.value("balance", nlohmann::json())) + walletNumber(order->second));
         wallet.recharges.erase(order);

@@ -6,6 +6,10 @@
 #include "platform/foundation/NSString.h"
 #include "platform/uikit/TextUTF16.h"
 #include "platform/uikit/UINavigationController.h"
+#include "platform/net/image/UIImageView+WebCache.h"
+#include "platform/uikit/UIImage.h"
+#include "platform/uikit/UIScreen.h"
+#include "ui/widgets/AsynImageView.h"
 #include "ui/widgets/UIImage+utils.h"
 
 namespace WalletForm {
@@ -47,6 +51,24 @@ Ref<UIButton> orangeButton(const std::string& title, CGRect frame, CGFloat radiu
     return button;
 }
 
+Ref<UIButton> stepButton(const std::string& title, CGRect frame) {
+    auto button = UIButton::buttonWithType(UIButtonTypeCustom);
+    button->setFrame(frame);
+    button->setTitle(title, UIControlStateNormal);
+    button->setTitleColor(UIColor::whiteColor(), UIControlStateNormal);
+    button->setTitleColor(hex(0xCCCCCC), UIControlStateDisabled);
+    auto orange = UIImage::imageNamed("btn_orange_normal")->resizableImageWithCapInsets({4, 4, 4, 4});
+    button->setBackgroundImage(orange, UIControlStateNormal);
+    button->setBackgroundImage(orange, UIControlStateHighlighted);
+    button->setBackgroundImage(UIImage::imageNamed("btn_white_label"), UIControlStateDisabled);
+    button->layer()->cornerRadius = 3;
+    button->layer()->borderWidth = 1;
+    button->layer()->borderColor = hex(0xE6E6E6);
+    button->setClipsToBounds(true);
+    button->setEnabled(false);
+    return button;
+}
+
 Ref<UIButton> codeButton(CGRect frame, CGFloat fontSize) {
     auto button = UIButton::buttonWithType(UIButtonTypeCustom);
     button->setFrame(frame);
@@ -83,6 +105,18 @@ double leadingAmount(const std::string& text) {
     char* end = nullptr;
     const double value = std::strtod(begin, &end);
     return end == begin ? 0 : value;
+}
+
+void loadBankIcon(const Ref<UIImageView>& view, const std::string& url, int edge) {
+    if (!view || url.empty()) return;
+    const CGFloat scale = UIScreen::mainScreen()->scale();
+    const CGSize size = view->frame().size;
+    UIImageView_WebCache::setImageWithURL(view, url + AsynImageView::aliyunSuffix(edge, size.width * scale, size.height * scale));
+}
+
+std::string cardTailTitle(const std::string& title, const std::string& cardNo) {
+    const std::string tail = TextUTF16::length(cardNo) > 2 ? NSString_substringFromIndex(cardNo, 2) : "";
+    return title + "尾号" + tail;
 }
 
 std::string cardTail(const std::string& number) {

@@ -1,15 +1,14 @@
 #include "wallet/recharge/AddBalanceViewController.h"
 
 #include "network/api/APIClient+Contacts.h"
-#include "platform/foundation/NSLog.h"
 #include "platform/foundation/NSNotificationCenter.h"
 #include "platform/uikit/TextUTF16.h"
-#include "platform/uikit/UIImage.h"
 #include "platform/uikit/UINavigationController.h"
 #include "platform/uikit/UITapGestureRecognizer.h"
 #include "ui/base/hud/HUDView.h"
 #include "ui/base/hud/LoadFailedView.h"
 #include "wallet/common/WalletForm.h"
+#include "wallet/recharge/RechargeWayViewController.h"
 
 using namespace WalletForm;
 
@@ -42,20 +41,7 @@ void AddBalanceViewController::viewDidLoad() {
                       0x666666);
     view()->addSubview(hint);
 
-    nextButton = UIButton::buttonWithType(UIButtonTypeCustom);
-    nextButton->setFrame({10, CGRectGetMaxY(hint->frame()) + 15, w - 20, 45});
-    nextButton->setTitle("下一步", UIControlStateNormal);
-    nextButton->setTitleColor(UIColor::whiteColor(), UIControlStateNormal);
-    nextButton->setTitleColor(hex(0xCCCCCC), UIControlStateDisabled);
-    auto orange = UIImage::imageNamed("btn_orange_normal")->resizableImageWithCapInsets({4, 4, 4, 4});
-    nextButton->setBackgroundImage(orange, UIControlStateNormal);
-    nextButton->setBackgroundImage(orange, UIControlStateHighlighted);
-    nextButton->setBackgroundImage(UIImage::imageNamed("btn_white_label"), UIControlStateDisabled);
-    nextButton->layer()->cornerRadius = 3;
-    nextButton->layer()->borderWidth = 1;
-    nextButton->layer()->borderColor = hex(0xE6E6E6);
-    nextButton->setClipsToBounds(true);
-    nextButton->setEnabled(false);
+    nextButton = stepButton("下一步", {10, CGRectGetMaxY(hint->frame()) + 15, w - 20, 45});
     nextButton->addTarget(me, &AddBalanceViewController::nextAction, UIControlEventTouchUpInside);
     view()->addSubview(nextButton);
 
@@ -129,6 +115,7 @@ void AddBalanceViewController::createOrder(const std::string& amount) {
 }
 
 void AddBalanceViewController::openQuickPay(const Json& order) {
-    (void)order;
-    NSLog("wallet: screen RechargeWayViewController not shown: not built yet");
+    auto quickPay = make<RechargeWayViewController>();
+    quickPay->orderInfo = order;
+    if (auto nav = navigationController()) nav->pushViewController(quickPay, true);
 }

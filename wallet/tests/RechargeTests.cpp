@@ -18,18 +18,6 @@ protected:
         WalletSandboxTest::SetUp();
         registerWalletScreens();
     }
-    void settle() {
-        runUntilIdle();
-        advance(1);
-        runUntilIdle();
-        layout();
-    }
-    // Typed one key at a time, as the keypad sends them.
-    void typeEach(const Ref<UITextField>& field, const std::string& text) {
-        field->becomeFirstResponder();
-        for (char c : text) field->insertText(std::string(1, c));
-        runUntilIdle();
-    }
 };
 
 TEST_F(RechargeTest, TheAmountKeepsAMoneyText) {

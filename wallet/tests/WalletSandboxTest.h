@@ -15,6 +15,7 @@
 #include "platform/foundation/NSUserDefaults.h"
 #include "platform/uikit/UIApplication.h"
 #include "platform/uikit/UINavigationController.h"
+#include "platform/uikit/UITextField.h"
 #include "platform/uikit/testing/UIKitTest.h"
 #include "sandbox/api/OrderRoutes.h"
 #include "sandbox/api/PayRoutes.h"
@@ -70,6 +71,19 @@ protected:
                              {"user", {{"number", "883201"}, {"name", "王思远"}}}};
         for (auto it = extra.begin(); it != extra.end(); ++it) order[it.key()] = it.value();
         return orders->add(kToken, order);
+    }
+    // Replies in, the clock a second on (fades and toasts done), laid out.
+    void settle() {
+        runUntilIdle();
+        advance(1);
+        runUntilIdle();
+        layout();
+    }
+    // Typed one key (one byte) at a time, as the keypad sends digits.
+    void typeEach(const Ref<UITextField>& field, const std::string& text) {
+        field->becomeFirstResponder();
+        for (char c : text) field->insertText(std::string(1, c));
+        runUntilIdle();
     }
     template <class T> Ref<T> top() const { return std::dynamic_pointer_cast<T>(nav->topViewController()); }
 

@@ -38,17 +38,6 @@ protected:
         settle();
         return wallet;
     }
-    void settle() {
-        runUntilIdle();
-        advance(1);
-        runUntilIdle();
-        layout();
-    }
-    void typeEach(const Ref<UITextField>& field, const std::string& text) {
-        field->becomeFirstResponder();
-        for (char c : text) field->insertText(std::string(1, c));
-        runUntilIdle();
-    }
     // Polls while the manual clock moves on in small steps, for a reply whose effect is delayed.
     bool runUntilOnTheClock(const std::function<bool()>& done) {
         return runUntil([&] {

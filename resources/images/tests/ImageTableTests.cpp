@@ -382,6 +382,9 @@ const std::vector<PassedOn>& passedOn() {
         {.file = "me/feedback/FeedBackTapButton.cpp",
          .argument = "jsonText(data_, \"image\")",
          .fromData = "the help page's tiles (kTiles of me/feedback/FeedBackViewController.cpp) name the ic_feedback_* rows"},
+        {.file = "wallet/recharge/SelectPayBankCell.cpp",
+         .argument = "bundled",
+         .fromData = "a saved quick-pay card whose icon_url is file:// names a logo the client ships"},
     };
     return table;
 }
