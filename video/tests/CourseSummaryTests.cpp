@@ -32,7 +32,7 @@ protected:
 TEST_F(CourseSummaryTest, TheSummaryShowsTheCourseAndItsTeacherOpensTheTeacherPage) {
     openSummary("701");
     auto summary = page->summaryVC;
-    ASSERT_EQ(summary->tableView->numberOfSections(), 2);
+    ASSERT_EQ(summary->tableView->numberOfSections(), 3);
     EXPECT_TRUE(findViewByText("初中物理 力学入门"));
     EXPECT_TRUE(findViewByText("￥99"));
     EXPECT_TRUE(findViewByText("课程简介"));
@@ -53,6 +53,21 @@ TEST_F(CourseSummaryTest, TheSummaryShowsTheCourseAndItsTeacherOpensTheTeacherPa
     advance(0.5);
     runUntilIdle();
     EXPECT_EQ(nav->topViewController(), teacherPage.made()[0]);
+}
+
+TEST_F(CourseSummaryTest, TheEvaluationRowShowsTheSummaryAndOpensTheEvaluationTab) {
+    openSummary("705");
+    auto summary = page->summaryVC;
+    ASSERT_EQ(summary->tableView->numberOfSections(), 3);
+    summary->tableView->scrollToRowAtIndexPath(NSIndexPath(0, 2), UITableViewScrollPositionTop, false);
+    runUntilIdle();
+    ASSERT_TRUE(summary->evaluateStatusView);
+    EXPECT_EQ(summary->evaluateStatusView->superview(), summary->tableView->cellForRowAtIndexPath(NSIndexPath(0, 2))->contentView());
+    EXPECT_EQ(summary->evaluateStatusView->frame().origin.y, 10);
+    summary->tableView_didSelectRowAtIndexPath(summary->tableView, NSIndexPath(0, 2));
+    advance(0.5);
+    runUntilIdle();
+    EXPECT_EQ(page->pageVC->selectIndex(), 2);
 }
 
 TEST_F(CourseSummaryTest, AJoinedFreeCourseHidesItsPrice) {
