@@ -29,12 +29,8 @@ class PersonalListsTest : public MeScenarioTest {
 protected:
     void SetUp() override {
         MeScenarioTest::SetUp();
-        launchApp();
-        ASSERT_TRUE(tapText("我的"));
-        settle();
-        ASSERT_TRUE(tapText("立即登录"));
-        settle();
-        signInOnLoginScreen(AccountRoutes::kDemoMobile, "abc123");
+        launchOnPersonalTab();
+        signInAsStudent();
     }
     template <class T> Ref<T> openRow(const std::string& title) {
         if (!tapText(title)) return nullptr;

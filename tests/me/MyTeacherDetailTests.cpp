@@ -14,12 +14,8 @@ class MyTeacherDetailTest : public MeScenarioTest {
 protected:
     void SetUp() override {
         MeScenarioTest::SetUp();
-        launchApp();
-        ASSERT_TRUE(tapText("我的"));
-        settle();
-        ASSERT_TRUE(tapText("立即登录"));
-        settle();
-        signInOnLoginScreen(AccountRoutes::kDemoMobile, "abc123");
+        launchOnPersonalTab();
+        signInAsStudent();
     }
     // The my-teachers page, then the details button of the card at `index`.
     Ref<MyTeacherDetailViewController> openFromCard(size_t index) {

@@ -18,12 +18,8 @@ class PrivacyPageTest : public MeScenarioTest {
 protected:
     void SetUp() override {
         MeScenarioTest::SetUp();
-        launchApp();
-        ASSERT_TRUE(tapText("我的"));
-        settle();
-        ASSERT_TRUE(tapText("立即登录"));
-        settle();
-        signInOnLoginScreen(AccountRoutes::kDemoMobile, "abc123");
+        launchOnPersonalTab();
+        signInAsStudent();
         ASSERT_TRUE(runUntil([] { return !UserDefaultTool::shareInstance()->isAnonymous(); }));
         settle();
     }
