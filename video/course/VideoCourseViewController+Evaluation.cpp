@@ -42,10 +42,7 @@ void openEvaluationForm(const Ref<VideoCourseViewController>& page, long stars) 
     form->setStartNumber(stars);
     page->view()->addSubview(form);
     page->evaluateView = form;
-    auto center = NSNotificationCenter::defaultCenter();
-    center->removeObserver(page.get(), UIDeviceOrientationDidChangeNotification);
-    center->addObserver(page, &VideoCourseViewController::evaluationOrientationDidChange,
-                        UIDeviceOrientationDidChangeNotification, nullptr);
+    page->observeLandscapeTurn();
     Weak<VideoAddEvaluationView> weak = form;
     UIView::animateWithDuration(kSlide, [weak, w, h, top] {
         if (auto f = weak.lock()) f->setFrame(CGRectMake(0, top, w, h - top));
@@ -152,9 +149,19 @@ void VideoCourseViewController::finishEditingBtnPressed(const Ref<NSObject>&) {
     editinBackdrop.reset();
 }
 
-void VideoCourseViewController::evaluationOrientationDidChange(const NSNotification&) {
+void VideoCourseViewController::observeLandscapeTurn() {
+    auto center = NSNotificationCenter::defaultCenter();
+    center->removeObserver(this, UIDeviceOrientationDidChangeNotification);
+    center->addObserver(self<VideoCourseViewController>(), &VideoCourseViewController::panelsOrientationDidChange,
+                        UIDeviceOrientationDidChangeNotification, nullptr);
+}
+
+// A landscape turn takes the evaluation form, its editor and the download panel away.
+void VideoCourseViewController::panelsOrientationDidChange(const NSNotification&) {
     const auto o = UIDevice::currentDevice()->orientation();
     if (o != UIDeviceOrientationLandscapeLeft && o != UIDeviceOrientationLandscapeRight) return;
+    if (cacheView) cacheView->removeFromSuperview();
+    cacheView.reset();
     if (evaluateView) evaluateView->removeFromSuperview();
     evaluateView.reset();
     view()->endEditing(true);

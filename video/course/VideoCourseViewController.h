@@ -109,7 +109,9 @@ public:
     void keyboardWillHide(const NSNotification& note);
     void touchesBegan(const UITouchSet& touches, const Ref<UIEvent>& event) override;
     // A landscape turn takes the form and the editor away.
-    void evaluationOrientationDidChange(const NSNotification& note);
+    void panelsOrientationDidChange(const NSNotification& note);
+    // The evaluation form and the download panel go at a landscape turn.
+    void observeLandscapeTurn();
 
     // VXPlayerCoursePage
     void setAutoPlay(bool on) override { autoPlay_ = on; }

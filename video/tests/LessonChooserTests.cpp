@@ -112,6 +112,21 @@ TEST_F(LessonChooserTest, TheCoursePanelTurnsChosenLessonsIntoTasksAndShowsTheir
     EXPECT_FALSE(chooser->superview());
 }
 
+TEST_F(LessonChooserTest, ALandscapeTurnTakesThePanelAway) {
+    open("706");
+    auto chooser = openPanel();
+    ASSERT_TRUE(chooser);
+    rotate(UIDeviceOrientationPortrait);
+    runUntilIdle();
+    EXPECT_EQ(page->cacheView, chooser) << "a portrait turn keeps it";
+    rotate(UIDeviceOrientationLandscapeRight);
+    runUntilIdle();
+    EXPECT_FALSE(page->cacheView);
+    EXPECT_EQ(chooser->superview(), nullptr);
+    rotate(UIDeviceOrientationPortrait);
+    runUntilIdle();
+}
+
 TEST_F(LessonChooserTest, ConfirmFollowsTheNetworkTheMobileSettingAndTheFreeSpace) {
     struct Case {
         const char* name;
