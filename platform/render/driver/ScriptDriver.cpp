@@ -186,8 +186,13 @@ Ref<UIResponder> typingTarget() {
     auto view = std::dynamic_pointer_cast<UIView>(responder);
     if (!view || !dynamic_cast<UITextInput*>(view.get()) || !view->window()) return nullptr;
     if (ViewInfo::isVisible(*view)) return responder;
-    auto holder = view->superview();
-    if (view->isHidden() && holder && ViewInfo::isVisible(*holder) && UIKeyboard::shared()->isVisible()) return responder;
+    // A field kept hidden (itself or in a hidden box) under a shown panel of its own, as six-digit
+    // password boxes are, takes the keyboard's keys while the keyboard is up.
+    Ref<UIView> outermostHidden;
+    for (auto v = view; v; v = v->superview())
+        if (v->isHidden()) outermostHidden = v;
+    auto holder = outermostHidden ? outermostHidden->superview() : nullptr;
+    if (holder && ViewInfo::isVisible(*holder) && UIKeyboard::shared()->isVisible()) return responder;
     return nullptr;
 }
 

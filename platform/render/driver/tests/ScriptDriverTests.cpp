@@ -189,21 +189,34 @@ TEST_F(ScriptDriverTest, TapAtAPointTouchesWhatShowsThere) {
     EXPECT_EQ(nav->topViewController(), second);
 }
 
-// A row of code boxes typed into through a hidden field (a six-digit pay password): the keyboard
-// that came up for the hidden field takes the keys; once the boxes' screen is hidden, nothing does.
+// A row of code boxes typed into through a hidden field (a six-digit pay password), the field
+// hidden itself or inside a hidden box: the keyboard that came up for it takes the keys; once the
+// boxes' screen is hidden, nothing does.
 TEST_F(ScriptDriverTest, TypeReachesAHiddenFieldOnlyInsideAShownView) {
-    auto boxes = make<UIView>(CGRectMake(20, 300, 240, 40));
-    auto hidden = make<UITextField>(boxes->bounds());
-    hidden->setHidden(true);
-    boxes->addSubview(hidden);
-    first->view()->addSubview(boxes);
-    layout();
-    ASSERT_TRUE(hidden->becomeFirstResponder());
-    ASSERT_TRUE(driver->run("type \"123456\"")) << driver->error();
-    EXPECT_EQ(hidden->text(), "123456");
-    boxes->setHidden(true);
-    EXPECT_FALSE(driver->run("type \"7\""));
-    EXPECT_EQ(hidden->text(), "123456");
+    for (bool inHiddenBox : {false, true}) {
+        SCOPED_TRACE(inHiddenBox ? "in a hidden box" : "hidden itself");
+        auto boxes = make<UIView>(CGRectMake(20, 300, 240, 40));
+        auto hidden = make<UITextField>(boxes->bounds());
+        if (inHiddenBox) {
+            auto box = make<UIView>(boxes->bounds());
+            box->setHidden(true);
+            box->addSubview(hidden);
+            boxes->addSubview(box);
+        } else {
+            hidden->setHidden(true);
+            boxes->addSubview(hidden);
+        }
+        first->view()->addSubview(boxes);
+        layout();
+        ASSERT_TRUE(hidden->becomeFirstResponder());
+        ASSERT_TRUE(driver->run("type \"123456\"")) << driver->error();
+        EXPECT_EQ(hidden->text(), "123456");
+        boxes->setHidden(true);
+        EXPECT_FALSE(driver->run("type \"7\""));
+        EXPECT_EQ(hidden->text(), "123456");
+        hidden->resignFirstResponder();
+        boxes->removeFromSuperview();
+    }
 }
 
 TEST_F(ScriptDriverTest, TapReachesAnItemOfTheShownEditMenu) {
