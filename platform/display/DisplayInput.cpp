@@ -63,8 +63,8 @@ bool scrollsAlong(const UIScrollView& scroll, bool horizontal) {
 
 }  // namespace
 
-bool DisplayInput::pointerPressed(CGPoint point) {
-    if (touch_ || scrolling_) pointerReleased(point);
+bool DisplayInput::pointerPressed(CGPoint point, double time) {
+    if (touch_ || scrolling_) pointerReleased(point, time);
     touchWindow_ = windowTakingTouchAt(point);
     if (!touchWindow_) return false;
     touch_ = make<UITouch>();
@@ -73,7 +73,7 @@ bool DisplayInput::pointerPressed(CGPoint point) {
     return touch_->view.lock() != nullptr;
 }
 
-void DisplayInput::beginScrolling(CGPoint point) {
+void DisplayInput::beginScrolling(CGPoint point, double time) {
     auto view = touch_->view.lock();
     if (!view || insideWebView(view)) return;
     bool horizontal = std::abs(point.x - pressedAt_.x) > std::abs(point.y - pressedAt_.y);
@@ -86,19 +86,19 @@ void DisplayInput::beginScrolling(CGPoint point) {
         scrolling_ = scroll;
         scrollOrigin_ = point;
         lastPoint_ = previousPoint_ = point;
-        lastTime_ = previousTime_ = PlatformClock::now();
+        lastTime_ = previousTime_ = time;
         scroll->touchDown();
         return;
     }
 }
 
-void DisplayInput::pointerMoved(CGPoint point) {
-    if (touch_ && std::hypot(point.x - pressedAt_.x, point.y - pressedAt_.y) > kDragSlop) beginScrolling(point);
+void DisplayInput::pointerMoved(CGPoint point, double time) {
+    if (touch_ && std::hypot(point.x - pressedAt_.x, point.y - pressedAt_.y) > kDragSlop) beginScrolling(point, time);
     if (scrolling_) {
         previousPoint_ = lastPoint_;
         previousTime_ = lastTime_;
         lastPoint_ = point;
-        lastTime_ = PlatformClock::now();
+        lastTime_ = time;
         scrolling_->dragBy({point.x - scrollOrigin_.x, point.y - scrollOrigin_.y});
         return;
     }
@@ -106,7 +106,7 @@ void DisplayInput::pointerMoved(CGPoint point) {
     sendTouch(touchWindow_, touch_, UITouchPhaseMoved, point);
 }
 
-void DisplayInput::pointerReleased(CGPoint point) {
+void DisplayInput::pointerReleased(CGPoint point, double time) {
     if (scrolling_) {
         auto scroll = std::move(scrolling_);
         touchWindow_ = nullptr;
@@ -114,7 +114,7 @@ void DisplayInput::pointerReleased(CGPoint point) {
         // The content's speed in points per millisecond: the finger's, the other way; a finger
         // that rested before lifting has none.
         double ms = (lastTime_ - previousTime_) * 1000;
-        if (PlatformClock::now() - lastTime_ > kRestSeconds) ms = 0;
+        if (time - lastTime_ > kRestSeconds) ms = 0;
         CGPoint velocity = ms > 0 ? CGPoint{-(lastPoint_.x - previousPoint_.x) / ms, -(lastPoint_.y - previousPoint_.y) / ms}
                                   : CGPoint{0, 0};
         scroll->touchUp(velocity);

@@ -26,10 +26,12 @@ class DisplayInput {
 public:
     enum class Key { Backspace, Left, Right, Return };
 
-    // Whether a view took the touch's start.
-    bool pointerPressed(CGPoint point);
-    void pointerMoved(CGPoint point);
-    void pointerReleased(CGPoint point);
+    // Whether a view took the touch's start. `time` is when the pointer event happened, in
+    // seconds on the toolkit's event clock: a busy client takes its events late and in bursts,
+    // and the release's speed must be the finger's, not the order of their handling.
+    bool pointerPressed(CGPoint point, double time);
+    void pointerMoved(CGPoint point, double time);
+    void pointerReleased(CGPoint point, double time);
     bool touching() const { return touch_ || scrolling_; }
     // A wheel turn of (dx, dy) points; whether a scroll view moved.
     bool wheel(CGPoint point, CGFloat dx, CGFloat dy);
@@ -45,13 +47,13 @@ public:
     static constexpr double kRestSeconds = 0.1;
 
 private:
-    void beginScrolling(CGPoint point);
+    void beginScrolling(CGPoint point, double time);
     Ref<UITouch> touch_;
     Ref<UIWindow> touchWindow_;
     CGPoint pressedAt_;
     Ref<UIScrollView> scrolling_;
     CGPoint scrollOrigin_;
-    // The last two finger positions of a scroll drag and their times, for the release's speed.
+    // The last two finger positions of a scroll drag and their event times, for the release's speed.
     CGPoint lastPoint_, previousPoint_;
     double lastTime_ = 0, previousTime_ = 0;
 };

@@ -18,6 +18,8 @@ namespace {
 // Points a wheel notch moves a scroll view: about three lines of a list.
 constexpr double kWheelStepPoints = 48;
 constexpr const char* kFramesProperty = "_DISPLAY_FRAMES_DRAWN";
+// The X server stamps each pointer event in milliseconds; the finger's speed is measured on it.
+double eventSeconds(guint32 milliseconds) { return milliseconds / 1000.0; }
 }  // namespace
 
 struct DisplayWindow::Impl {
@@ -57,21 +59,21 @@ struct DisplayWindow::Impl {
         auto* self = static_cast<Impl*>(data);
         // Only the left button is a finger; a double-click's extra events are the same presses.
         if (event->button != 1 || event->type != GDK_BUTTON_PRESS) return TRUE;
-        self->input.pointerPressed(self->pointOf(event->x, event->y));
+        self->input.pointerPressed(self->pointOf(event->x, event->y), eventSeconds(event->time));
         self->damaged();
         return TRUE;
     }
     static gboolean onButtonRelease(GtkWidget*, GdkEventButton* event, gpointer data) {
         auto* self = static_cast<Impl*>(data);
         if (event->button != 1) return TRUE;
-        self->input.pointerReleased(self->pointOf(event->x, event->y));
+        self->input.pointerReleased(self->pointOf(event->x, event->y), eventSeconds(event->time));
         self->damaged();
         return TRUE;
     }
     static gboolean onMotion(GtkWidget*, GdkEventMotion* event, gpointer data) {
         auto* self = static_cast<Impl*>(data);
         if (!self->input.touching()) return TRUE;
-        self->input.pointerMoved(self->pointOf(event->x, event->y));
+        self->input.pointerMoved(self->pointOf(event->x, event->y), eventSeconds(event->time));
         self->damaged();
         return TRUE;
     }

@@ -209,9 +209,14 @@ TEST_F(ClientWindowTest, TheWheelAndADragScrollTheHomeList) {
     settle(window);
     fs::path dragged = capture(window, "dragged");
     int found = -1;
-    for (int shift = static_cast<int>(120 * kWindowScale); shift <= static_cast<int>(150 * kWindowScale) && found < 0; shift += 1)
-        if (differingShare(wheeled.string(), dragged.string(), 8, top, bottom - 300, shift) < 0.01) found = shift;
-    EXPECT_GE(found, 0) << "the list did not move with the finger";
+    double best = 1;
+    int bestShift = 0;
+    for (int shift = 0; shift <= static_cast<int>(200 * kWindowScale); shift += 1) {
+        double d = differingShare(wheeled.string(), dragged.string(), 8, top, bottom - 300, shift);
+        if (d < best) best = d, bestShift = shift;
+        if (d < 0.01 && found < 0 && shift >= static_cast<int>(120 * kWindowScale) && shift <= static_cast<int>(150 * kWindowScale)) found = shift;
+    }
+    EXPECT_GE(found, 0) << "the list did not move with the finger; best shift " << bestShift / kWindowScale << " pt at " << best;
 }
 
 TEST_F(ClientWindowTest, ALongPressOnAPictureOffersToSaveIt) {

@@ -96,21 +96,39 @@ TEST_F(DisplayInputTest, APressAndReleaseIsATapAndAMovingFingerDragsTheScrollVie
     scroll->addSubview(button);
     root->view()->addSubview(scroll);
 
-    EXPECT_TRUE(input.pointerPressed({100, 150}));
-    input.pointerReleased({100, 150});
+    EXPECT_TRUE(input.pointerPressed({100, 150}, 1));
+    input.pointerReleased({100, 150}, 1.1);
     runUntilIdle();
     EXPECT_EQ(1, taps);
 
     // Up by 100 points in steps, resting before the lift: the content follows the finger from
-    // where the scroll view took it, the button does not fire, nothing is thrown.
-    input.pointerPressed({100, 180});
-    for (CGFloat y = 170; y >= 80; y -= 10) input.pointerMoved({100, y});
-    advance(0.3);
-    input.pointerReleased({100, 80});
-    advance(2);
-    EXPECT_EQ(1, taps);
-    EXPECT_FALSE(input.touching());
-    EXPECT_DOUBLE_EQ(90, scroll->contentOffset().y);
+    // where the scroll view took it, the button does not fire, nothing is thrown. The events'
+    // own times count, not when they are handled: a busy client takes them in one burst.
+    struct Case {
+        const char* name;
+        double stepSeconds, restSeconds;
+        bool thrown;
+    };
+    const Case cases[] = {
+        {"rests before the lift", 0.03, 0.3, false},
+        {"flicks", 0.01, 0, true},
+    };
+    double time = 2;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        scroll->setContentOffset({0, 0});
+        input.pointerPressed({100, 180}, time);
+        for (CGFloat y = 170; y >= 80; y -= 10) input.pointerMoved({100, y}, time += c.stepSeconds);
+        input.pointerReleased({100, 80}, time += c.restSeconds);
+        time += 5;
+        advance(2);
+        EXPECT_EQ(1, taps);
+        EXPECT_FALSE(input.touching());
+        if (c.thrown)
+            EXPECT_GT(scroll->contentOffset().y, 120);
+        else
+            EXPECT_DOUBLE_EQ(90, scroll->contentOffset().y);
+    }
 }
 
 TEST_F(DisplayInputTest, TheWheelPansTheInnermostScrollViewThatCanMoveWithinItsContent) {
@@ -155,8 +173,8 @@ TEST_F(DisplayInputTest, KeysTypeIntoTheFieldBeingEditedAndComposingTextShowsUnt
     EXPECT_FALSE(input.commitText("x")) << "no field is being edited";
 
     // A tap on the field begins editing it.
-    input.pointerPressed({50, 120});
-    input.pointerReleased({50, 120});
+    input.pointerPressed({50, 120}, 20);
+    input.pointerReleased({50, 120}, 20.1);
     runUntilIdle();
     ASSERT_TRUE(field->isFirstResponder());
 
