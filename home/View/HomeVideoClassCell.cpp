@@ -124,12 +124,16 @@ void HomeVideoClassCell::setThemeModel(const Ref<HomeThemeModel>& theme) {
     headerView->setSubTitle(theme->tag.value_or(""));
     CGFloat v = (bounds().size.width - 30) / 2, f = tileHeight();
     CGFloat top = headerView->frame().origin.y + headerView->frame().size.height;
-    const bool filled = theme->datas().size() >= 4;
     for (long o = 0; o < 4; ++o) {
         auto tile = std::dynamic_pointer_cast<HomePageBtn>(contentView()->viewWithTag(kTileTagBase + o));
         if (!tile) continue;
         tile->setFrame({10 + (v + 10) * static_cast<CGFloat>(o % 2), top + (f + 10) * static_cast<CGFloat>(o / 2), v, f});
-        if (filled) tile->setData(theme->itemAt<VideoClassModel>(static_cast<size_t>(o)));
+        // A block left with fewer courses than tiles (an entry it could not read) hides the
+        // tiles it has nothing for, so a reused cell never shows another block's courses.
+        auto item = theme->itemAt<VideoClassModel>(static_cast<size_t>(o));
+        tile->setHidden(!item);
+        if (item) tile->setData(item);
+        else tile->data = nullptr;
     }
 }
 

@@ -2,7 +2,9 @@
 
 #include <set>
 
+#include "home/Model/HomeThemeModel.h"
 #include "home/Model/PreferCourseModel.h"
+#include "home/Model/VideoClassModel.h"
 #include "home/View/BannerView.h"
 #include "home/View/HomeCategoryCell.h"
 #include "home/View/HomeCustomizeHeadCell.h"
@@ -10,6 +12,7 @@
 #include "home/View/HomeLocateView.h"
 #include "home/View/HomeSearchBar.h"
 #include "home/View/HomeSecTabsViewCell.h"
+#include "home/View/HomeVideoClassCell.h"
 #include "home/View/PreferCourseCell.h"
 #include "home/View/WonderfulActivityCell.h"
 #include "platform/uikit/NSAttributedString.h"
@@ -213,6 +216,38 @@ TEST_F(HomeViewTest, InterestCellDrawsTwelveDistinctSubjectsAndFillsOnlyWhatItHa
     EXPECT_FALSE(cell->interestSubjectView->btnAtIndex(4)->isEnabled());
     EXPECT_EQ(cell->interestSubjectView->btnAtIndex(11)->currentTitle(), "");
     HomeInterestSubjectCell::random() = nullptr;
+}
+
+// A reused video cell shows only its own block: a block whose list keeps fewer than four
+// courses (one entry unreadable) shows those and hides the tiles it has nothing for.
+TEST_F(HomeViewTest, VideoTilesShowTheirOwnBlocksCoursesOnlyWhenReused) {
+    auto block = [](const char* prefix, Json extra) {
+        Json list = Json::array();
+        for (int i = 0; i < 3; ++i) list.push_back(Json{{"url", std::string(prefix) + std::to_string(i)}});
+        list.push_back(extra);
+        return HomeThemeModel::initWithDic(Json{{"name", prefix}, {"theme", "rich"}, {"list", list}});
+    };
+    auto cell = make<HomeVideoClassCell>(UITableViewCellStyleDefault, std::string("homeVideoClassCell"));
+    cell->setFrame({0, 0, 320, HomeVideoClassCell::hegihtForObject(Json())});
+    auto tile = [&](long o) {
+        return std::dynamic_pointer_cast<HomePageBtn>(cell->contentView()->viewWithTag(HomeVideoClassCell::kTileTagBase + o));
+    };
+    struct Case {
+        Ref<HomeThemeModel> theme;
+        const char* prefix;
+        size_t shown;
+    } cases[] = {{block("a", Json{{"url", "a3"}}), "a", 4}, {block("b", Json("unreadable")), "b", 3},
+                 {block("c", Json{{"url", "c3"}}), "c", 4}};
+    for (const auto& c : cases) {
+        cell->setThemeModel(c.theme);
+        for (long o = 0; o < 4; ++o) {
+            SCOPED_TRACE(std::string(c.prefix) + std::to_string(o));
+            const bool shown = static_cast<size_t>(o) < c.shown;
+            EXPECT_EQ(tile(o)->isHidden(), !shown);
+            ASSERT_EQ(static_cast<bool>(tile(o)->data), shown);
+            if (shown) EXPECT_EQ(*tile(o)->data->url, std::string(c.prefix) + std::to_string(o));
+        }
+    }
 }
 
 TEST_F(HomeViewTest, SecTabsWithOneTabFillsTheLeftTileOnly) {

@@ -196,8 +196,9 @@ struct HTTPClient::Transfer {
 
 void HTTPTask::cancel() {
     if (cancelled_.exchange(true)) return;
-    if (!started_) return;  // still waiting in an operation queue
-    if (Singletons::exists<HTTPClient>()) HTTPClient::sharedClient()->cancelTask(this);
+    if (!started_ || finished_) return;  // still waiting in an operation queue, or answered already
+    auto me = std::static_pointer_cast<HTTPTask>(weak_from_this().lock());
+    if (me && Singletons::exists<HTTPClient>()) HTTPClient::sharedClient()->cancelTask(std::move(me));
 }
 
 void HTTPTask::deliver(const HTTPResponse& response) {
@@ -475,10 +476,10 @@ void HTTPClient::launch(const Ref<HTTPTask>& task) {
     wake();
 }
 
-void HTTPClient::cancelTask(HTTPTask* task) {
+void HTTPClient::cancelTask(Ref<HTTPTask> task) {
     {
         std::lock_guard lock(mutex_);
-        cancels_.push_back(task);
+        cancels_.push_back(std::move(task));
     }
     wake();
 }
@@ -550,7 +551,7 @@ void HTTPClient::loop() {
 
     while (true) {
         std::deque<std::shared_ptr<Transfer>> incoming;
-        std::vector<HTTPTask*> cancels;
+        std::vector<Ref<HTTPTask>> cancels;
         {
             std::lock_guard lock(mutex_);
             incoming.swap(incoming_);
@@ -578,8 +579,8 @@ void HTTPClient::loop() {
             curl_multi_add_handle(multi, t->easy);
             running.push_back(t);
         }
-        for (HTTPTask* c : cancels) {
-            auto it = std::find_if(running.begin(), running.end(), [&](const auto& t) { return t->task.get() == c; });
+        for (const auto& c : cancels) {
+            auto it = std::find_if(running.begin(), running.end(), [&](const auto& t) { return t->task == c; });
             if (it == running.end()) continue;
             auto t = *it;
             running.erase(it);

@@ -78,14 +78,16 @@ private:
     friend class HTTPTask;
     friend class HTTPOperationQueue;
     void launch(const Ref<HTTPTask>& task);
-    void cancelTask(HTTPTask* task);
+    void cancelTask(Ref<HTTPTask> task);
     void wake();
     void loop();
 
     mutable std::mutex mutex_;
     HTTPFields defaults_;
     std::deque<std::shared_ptr<Transfer>> incoming_;
-    std::vector<HTTPTask*> cancels_;
+    // Held, not named by address: a task freed before the loop reads its cancel could otherwise
+    // stand for a new request made in its place.
+    std::vector<Ref<HTTPTask>> cancels_;
     std::vector<Ref<HTTPTask>> abandoned_;  // in flight when the client stopped; written by the loop
     std::atomic<size_t> active_{0};
     std::atomic<bool> stopping_{false};

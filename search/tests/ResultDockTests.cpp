@@ -14,6 +14,7 @@
 #include "search/SearchTeacherViewController.h"
 #include "sandbox/SandboxPictures.h"
 #include "search/tests/SearchTestSupport.h"
+#include "ui/base/hud/LoadFailedView.h"
 #include "ui/base/refresh/UIScrollView+VXRefresh.h"
 
 namespace {
@@ -276,6 +277,29 @@ TEST_F(DockedPageTest, AStripTabSearchesAgainAndAOneToOneAnswerListsTeachers) {
     EXPECT_EQ(last("/w.gif").field("location"), "show_course");
     EXPECT_EQ(last("/w.gif").field("stype"), "course");
     EXPECT_EQ(*page->tableView_heightForRowAtIndexPath(table, NSIndexPath::indexPathForRow(2, five)), 55);
+}
+
+TEST_F(DockedPageTest, OneToOnePickedWhileTheOptionListsAreComingListsItsTeachers) {
+    auto page = showPage<SearchCourseViewController>();
+    SandboxFault held;
+    held.delaySeconds = 3;
+    server.setFault("POST", "/search/courseSubjects", held);
+    server.setFault("POST", "/search/courseNearby", held);
+    page->searchForKeyword("数学");
+    ASSERT_TRUE(waitForRequests("/search/courseSubjects"));
+    ASSERT_TRUE(waitForRequests("/search/courseNearby"));
+    ASSERT_EQ(page->resultItems.size(), 10u);
+
+    // The user picks "1对1" while both option lists are still on their way: they are dropped.
+    ASSERT_TRUE(tapText("1对1"));
+    ASSERT_TRUE(waitForRequests("/search/course3", 2));
+    ASSERT_TRUE(waitForRequests("/search/courseSubjects", 2));
+    server.clearFaults();
+    ASSERT_TRUE(replied(page, 10));
+    EXPECT_EQ(page->course_type, 1);
+    EXPECT_TRUE(LoadFailedView::allHUDsForView(page->listContainerView).empty());
+    EXPECT_EQ(last("/search/courseSubjects").field("course_type"), "1");
+    EXPECT_FALSE(page->subjectOptions.is_null()) << "the new type's options arrive";
 }
 
 TEST_F(DockedPageTest, LiveCoursesFromTheOpenerAskSubjectsAtOnceAndNeverNearby) {

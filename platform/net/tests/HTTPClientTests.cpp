@@ -176,6 +176,28 @@ TEST_F(NetTest, CancelledRequestCallsNoHandlerUnlessAskedTo) {
     }
 }
 
+// A screen drops its handles at once, answered ones too, and starts its next requests at
+// once: a new request made where an answered one was must not take that one's cancel.
+TEST_F(NetTest, ACancelAfterTheAnswerLeavesTheNextRequestsAlone) {
+    sandbox.routeJSON("GET", "/fast", R"({"code":1})");
+    HTTPRequest fast;
+    fast.url = url("/fast");
+    for (int round = 0; round < 40; ++round) {
+        SCOPED_TRACE(round);
+        bool answered = false;
+        auto done = HTTPClient::sharedClient()->start(fast, [&](const HTTPResponse&) { answered = true; });
+        ASSERT_TRUE(runUntil([&] { return answered; }));
+        done->cancel();
+        done.reset();
+        std::vector<std::optional<HTTPResponse>> next(3);
+        std::vector<Ref<HTTPTask>> tasks;
+        for (auto& reply : next)
+            tasks.push_back(HTTPClient::sharedClient()->start(fast, [&reply](const HTTPResponse& r) { reply = r; }));
+        ASSERT_TRUE(runUntil([&] { return next[0] && next[1] && next[2]; }));
+        for (const auto& reply : next) EXPECT_FALSE(reply->error) << reply->error->localizedDescription;
+    }
+}
+
 // An object that keeps its own request, whose handler keeps the object: the usual shape of a
 // screen and its load. Whatever ends the request unanswered must let go of both.
 namespace {
