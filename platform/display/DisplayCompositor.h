@@ -2,9 +2,9 @@
 // Draws the screen into a display surface when it may have changed, at most once per display
 // frame. What may change the screen is damage: a task or timer the main run loop ran (view
 // and layer changes, animation steps, network answers, decoded video and live frames and web
-// page events all arrive so) or an explicit setNeedsDisplay (input delivered). A loop with
-// nothing to do renders nothing; a frame rendered after work that changed no pixel (a polling
-// timer's tick) is not presented. attach() lets the main run loop turn it, as one of its sources.
+// page events all arrive so; a timer that only polls, NSTimer::pollsOnly, does not count) or
+// an explicit setNeedsDisplay (input delivered). A loop with nothing to do renders nothing; a
+// frame rendered after work that changed no pixel is not presented. attach() lets the main run loop turn it, as one of its sources.
 
 #include <chrono>
 #include <cstdint>

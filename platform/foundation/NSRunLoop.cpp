@@ -186,7 +186,7 @@ bool NSRunLoop::fireDueTimers(const std::string& mode, double now) {
             }
         }
         fired = true;
-        state_->activity.fetch_add(1, std::memory_order_relaxed);
+        if (!timer->pollsOnly) state_->activity.fetch_add(1, std::memory_order_relaxed);
         // A copy: the block may invalidate its own timer, which drops the stored one.
         auto block = timer->block_;
         if (block) block(timer);

@@ -45,6 +45,10 @@ public:
     void setFireDate(NSDate date);
     double timeInterval() const { return interval_; }
     bool repeats() const { return repeats_; }
+    // A timer that only looks for news (a status poll): its ticks are not work that may change
+    // the screen, so a display stays idle through them. What a tick finds it posts to the loop
+    // as a task, which is.
+    bool pollsOnly = false;
 
 private:
     friend class NSRunLoop;
@@ -94,8 +98,8 @@ public:
     std::optional<double> nextFireTime(const std::string& mode) const;
     size_t pendingTaskCount() const;
     size_t timerCount() const;
-    // Grows by one for every task run and every timer fired: what may have changed the
-    // screen. A display redraws when it moved, so a loop with nothing to do draws nothing.
+    // Grows by one for every task run and every timer fired (a polling one excepted): what may
+    // have changed the screen. A display redraws when it moved, so a loop with nothing to do draws nothing.
     uint64_t activityCount() const;
 
     // The loop side of NSObject::performSelector / cancelPreviousPerformRequestsWithTarget.

@@ -80,6 +80,8 @@ void NetworkReachabilityManager::startMonitoring() {
     timer_ = NSTimer::timerWithTimeInterval(pollInterval, true, [weak](const Ref<NSTimer>&) {
         if (auto me = weak.lock()) me->poll();
     });
+    // An unchanged status is no news: the poll alone keeps no screen awake.
+    timer_->pollsOnly = true;
     NSRunLoop::mainRunLoop()->addTimer(timer_, NSRunLoopCommonModes);
     dispatch_async(dispatch_get_main_queue(), [weak] {
         if (auto me = weak.lock(); me && me->timer_) me->poll();
@@ -107,7 +109,15 @@ void NetworkReachabilityManager::setStatus(NetworkReachabilityStatus status) {
     });
 }
 
-void NetworkReachabilityManager::poll() { report(provider_ ? provider_() : systemStatus()); }
+void NetworkReachabilityManager::poll() {
+    NetworkReachabilityStatus status = provider_ ? provider_() : systemStatus();
+    if (status == status_) return;
+    // A change is posted: its handlers redraw what they show.
+    Weak<NetworkReachabilityManager> weak = self<NetworkReachabilityManager>();
+    NSRunLoop::mainRunLoop()->perform([weak, status] {
+        if (auto me = weak.lock()) me->report(status);
+    });
+}
 
 void NetworkReachabilityManager::report(NetworkReachabilityStatus status) {
     if (status == status_) return;

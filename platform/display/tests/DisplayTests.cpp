@@ -71,6 +71,24 @@ TEST_F(DisplayCompositorTest, DamageDrawsOnceAFrameAndAnIdleOrUnchangedScreenPre
     EXPECT_EQ(presented, surface.presented);
     EXPECT_FALSE(compositor.needsDisplay());
 
+    // A polling timer's ticks are not rendered at all; what a tick posts, is.
+    long rendered = compositor.framesRendered();
+    int ticks = 0;
+    auto poll = NSTimer::scheduledTimerWithTimeInterval(0.5, true, [this, &ticks](const Ref<NSTimer>& timer) {
+        if (++ticks < 4) return;  // no news
+        NSRunLoop::mainRunLoop()->perform([this] { root->view()->setBackgroundColor(UIColor::blueColor()); });
+        timer->invalidate();
+    });
+    poll->pollsOnly = true;
+    advance(1.5);
+    ASSERT_EQ(3, ticks);
+    EXPECT_FALSE(compositor.needsDisplay());
+    EXPECT_FALSE(compositor.drawIfNeeded(later + 2s));
+    EXPECT_EQ(rendered, compositor.framesRendered());
+    advance(0.5);
+    EXPECT_TRUE(compositor.drawIfNeeded(later + 3s));
+    EXPECT_EQ(0x0000ffu, surface.middle);
+
     // Input marks the screen itself.
     compositor.setNeedsDisplay();
     EXPECT_TRUE(compositor.needsDisplay());

@@ -345,7 +345,10 @@ TEST_F(PlatformTest, ReachabilityChangesReachEveryHandlerAndTheNotification) {
     provided = NetworkReachabilityStatusNotReachable;
     advance(monitor->pollInterval);
     EXPECT_FALSE(monitor->isReachable());
-    advance(monitor->pollInterval);  // unchanged: nothing reported
+    // Unchanged: nothing reported, and the poll is no work that may change the screen.
+    uint64_t activity = NSRunLoop::mainRunLoop()->activityCount();
+    advance(monitor->pollInterval);
+    EXPECT_EQ(activity, NSRunLoop::mainRunLoop()->activityCount());
     monitor->removeStatusChangeHandler(token);
     monitor->setStatus(NetworkReachabilityStatusReachableViaWWAN);
     runUntilIdle();
