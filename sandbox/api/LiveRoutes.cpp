@@ -108,8 +108,10 @@ json hallCourse(long offset, long index) {
 struct ChannelSubject {
     long id;
     const char* name;
+    const char* cover;
 };
-constexpr ChannelSubject kChannelSubjects[] = {{101, "数学"}, {102, "英语"}, {103, "物理"}};
+constexpr ChannelSubject kChannelSubjects[] = {
+    {101, "数学", "course/math-cover.png"}, {102, "英语", "course/english-cover.png"}, {103, "物理", "course/physics-cover.png"}};
 
 // The categories by page type: "1" the live channel's (the recommendation, today and tomorrow
 // by date, then the subjects); any other the course list's seven tabs.
@@ -402,12 +404,12 @@ json LiveRoutes::subjectCourses(const std::string& baseURL, const std::string& s
         if (subjectId == std::to_string(candidate.id)) subject = &candidate;
     if (!subject || cursor < 1) return list;
     for (long i = (cursor - 1) * kSubjectPage; i < cursor * kSubjectPage; ++i) {
-        const auto& sample = kLiveSamples[static_cast<size_t>(subject->id + i) % std::size(kLiveSamples)];
+        const auto& sample = kLiveSamples[static_cast<size_t>(i) % std::size(kLiveSamples)];
         char info[48];
         std::snprintf(info, sizeof info, "每周%s 19:00 · 共%ld节", i % 2 ? "六" : "三", 6 + i);
         list.push_back({{"number", "S" + std::to_string(subject->id * 100 + i)},
                         {"name", std::string(subject->name) + "直播精讲 第" + std::to_string(i + 1) + "期"},
-                        {"photo_url", baseURL + "/pictures/" + sample.cover},
+                        {"photo_url", baseURL + "/pictures/" + subject->cover},
                         {"course_type", "4"},
                         {"is_living", i == 0},
                         {"price", i % 4 == 1 ? 0 : 59 + i * 20},

@@ -59,7 +59,7 @@ TEST_F(LiveChannelTest, CategoriesBecomePagesByTagAndTheStripFollowsThePages) {
     ASSERT_EQ(strip->items.size(), 6u);
     EXPECT_EQ(strip->divideLineIndex, 3);  // 推荐, 今天, 明天 before the subjects
     EXPECT_EQ(channel->numberOfPages(), 6);
-    EXPECT_DOUBLE_EQ(channel->scrollView()->frame().origin.y, 104);
+    EXPECT_DOUBLE_EQ(channel->scrollView()->frame().origin.y, 144);
     EXPECT_EQ(channel->filterViewController->view()->frame(), CGRectMake(0, 64, 375, 80));
     // The chips of a filter with no course type, nothing chosen.
     auto chips = channel->filterViewController->filterMinorView()->filterSelectControl();

@@ -16,8 +16,8 @@ class UIButton;
 class LiveCourseViewController : public PageBaseViewController {
 public:
     static constexpr double kHeaderHeight = 80;
-    // The pages start under the strip; the filter bar lies over their top.
-    static constexpr double kPagesTop = 104;
+    // The pages start under the whole header, so the filter bar hides no row.
+    static constexpr double kPagesTop = kNavBarHeight + kHeaderHeight;
 
     void didInit() override;
 
