@@ -16,6 +16,7 @@
 #include "platform/foundation/NSDateFormatter.h"
 #include "platform/uikit/UIColor.h"
 #include "search/FilterButton.h"
+#include "search/SearchTipViewController.h"
 #include "tests/live/LiveAppTest.h"
 #include "ui/base/ScreenKeys.h"
 #include "ui/base/hud/LoadFailedView.h"
@@ -114,6 +115,30 @@ TEST_F(LiveChannelTest, CategoriesBecomePagesByTagAndTheStripFollowsThePages) {
     homeNav()->popViewControllerAnimated(false);
     settle();
     EXPECT_EQ(server.requests("/live/category").size(), 1u);
+
+    // The search button opens the search entry on the channel's stack.
+    Ref<UIButton> button;
+    for (const auto& b : findViewsOfClass<UIButton>(channel->view()))
+        if (b->accessibilityLabel == "搜索") button = b;
+    ASSERT_TRUE(button);
+    tap(button);
+    settle();
+    EXPECT_TRUE(std::dynamic_pointer_cast<SearchTipViewController>(visibleController()));
+}
+
+TEST_F(LiveChannelTest, AFailedCategoryRequestLeavesNoPagesAndIsNotRepeated) {
+    SandboxFault broken;
+    broken.status = 500;
+    server.setFault("POST", "/live/category", broken);
+    auto channel = openChannel();
+    ASSERT_TRUE(channel);
+    EXPECT_EQ(channel->numberOfPages(), 0);
+    EXPECT_TRUE(channel->filterViewController->segmentControl()->scrollView()->items.empty());
+    server.clearFaults();
+    advance(60);
+    settle();
+    EXPECT_EQ(server.requests("/live/category").size(), 1u);
+    EXPECT_EQ(channel->numberOfPages(), 0);
 }
 
 TEST_F(LiveChannelTest, TheDailyPagePagesByPriceWithTheServersBeginTimeAndRecoversFromAFailure) {
@@ -228,6 +253,24 @@ TEST_F(LiveChannelTest, TheFilterBarsChipsFollowTheCourseTypeAndTheSortPopupTogg
     bar->filterSelectControl()->actionBlock({0});
     EXPECT_EQ(header->searchFilterDictionary().value("is_free", ""), "1");
     EXPECT_EQ(filter->priceFilterItem->displayValue.value_or(""), "免费");
+
+    // A list scrolled down by 101 points or more hides the bar behind the strip, back up shows it;
+    // nothing moves near the top or at the list's end.
+    auto list = make<UIScrollView>(CGRect{0, 0, 375, 500});
+    list->setContentSize({375, 3000});
+    auto scrollTo = [&](double y) {
+        list->setContentOffset({0, y});
+        header->scrollViewDidScroll(list);
+        advance(0.3);
+        return bar->transform().ty;
+    };
+    EXPECT_DOUBLE_EQ(scrollTo(100), 0);
+    EXPECT_DOUBLE_EQ(scrollTo(150), -40);
+    EXPECT_DOUBLE_EQ(scrollTo(200), -40);
+    EXPECT_DOUBLE_EQ(scrollTo(2600), -40);  // the end of the list
+    EXPECT_DOUBLE_EQ(scrollTo(40), 0);
+    EXPECT_EQ(header->lastPosition, 40);
+    EXPECT_DOUBLE_EQ(scrollTo(0), 0);
 
     // Sort options title the button only while no sort is chosen; the pop-up opens and closes
     // by turns, never taller than the room below the header less 200 points on this screen.
