@@ -1,5 +1,6 @@
 #include "live/screens/LiveListScreens.h"
 
+#include "live/screens/channel/LiveCourseViewController.h"
 #include "live/screens/hall/VXLiveHallViewController.h"
 #include "live/screens/lessons/BellVideoCoursesViewController.h"
 #include "live/screens/replay/LivePlayBackViewController.h"
@@ -15,6 +16,7 @@ void registerLiveListScreens() {
     kQVLTodayLiveViewController.registerMaker(
         [](unsigned long priceType) -> Ref<UIViewController> { return make<QVLTodayLiveViewController>(priceType); });
     kVXLiveHallViewController.registerMaker([]() -> Ref<UIViewController> { return make<VXLiveHallViewController>(); });
+    kLiveCourseViewController.registerMaker([]() -> Ref<UIViewController> { return make<LiveCourseViewController>(); });
     kLivePlayBackViewController.registerMaker([](const ScreenArgs::Text& courseNumber) -> Ref<UIViewController> {
         return make<LivePlayBackViewController>(courseNumber.value_or(""));
     });

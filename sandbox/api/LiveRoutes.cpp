@@ -55,16 +55,20 @@ long long liveMidnight(long offset) {
     return static_cast<long long>(std::mktime(&local));
 }
 
+// The day `offset` days from today as "yyyy-MM-dd".
+std::string liveDateText(long offset) {
+    const std::time_t day = static_cast<std::time_t>(liveMidnight(offset));
+    std::tm local{};
+    localtime_r(&day, &local);
+    char text[16];
+    std::strftime(text, sizeof text, "%Y-%m-%d", &local);
+    return text;
+}
+
 // "yyyy-MM-dd" → days from today, none for another text or a day outside the hall's five.
 std::optional<long> hallOffsetOf(const std::string& date) {
-    for (long offset = 0; offset < 5; ++offset) {
-        const std::time_t day = static_cast<std::time_t>(liveMidnight(offset));
-        std::tm local{};
-        localtime_r(&day, &local);
-        char text[16];
-        std::strftime(text, sizeof text, "%Y-%m-%d", &local);
-        if (date == text) return offset;
-    }
+    for (long offset = 0; offset < 5; ++offset)
+        if (date == liveDateText(offset)) return offset;
     return std::nullopt;
 }
 
@@ -98,6 +102,92 @@ json hallCourse(long offset, long index) {
             {"qid", "q-hall"},
             {"button_url", button == "进入教室" ? "{{base}}/live/lesson?cmds=initPlayer&course=" + number
                                                 : "{{base}}/pages/course-enrol.html?course=" + number}};
+}
+
+// The live channel's subjects: one category page each, found by the course search.
+struct ChannelSubject {
+    long id;
+    const char* name;
+    const char* cover;
+};
+constexpr ChannelSubject kChannelSubjects[] = {
+    {101, "数学", "course/math-cover.png"}, {102, "英语", "course/english-cover.png"}, {103, "物理", "course/physics-cover.png"}};
+
+// The categories by page type: "1" the live channel's (the recommendation, today and tomorrow
+// by date, then the subjects); any other the course list's seven tabs.
+json liveCategories(const std::string& pageType) {
+    json list = json::array();
+    auto add = [&](long id, long tag, const std::string& name, const std::string& date) {
+        list.push_back({{"id", id}, {"tag", tag}, {"name", name}, {"date_time", date}});
+    };
+    if (pageType == "1") {
+        add(1, 2, "推荐", "");
+        add(2, 3, "今天", liveDateText(0));
+        add(3, 3, "明天", liveDateText(1));
+        for (const auto& subject : kChannelSubjects) add(subject.id, 1, subject.name, "");
+        return list;
+    }
+    const char* const names[] = {"推荐", "小学", "初中", "高中", "考研", "留学", "兴趣"};
+    for (long i = 0; i < 7; ++i) add(i + 1, i + 1, names[i], "");
+    return list;
+}
+
+// The channel's banners of day `offset`: three today, two tomorrow, none later.
+json liveBanners(long offset) {
+    const char* const pictures[] = {"banner/exam-sprint.png", "banner/english-trial.png", "banner/spring-math.png"};
+    const long count = offset == 0 ? 3 : offset == 1 ? 2 : 0;
+    json list = json::array();
+    for (long i = 0; i < count; ++i)
+        list.push_back({{"icon", std::string("{{base}}/pictures/") + pictures[(offset + i) % 3]}, {"id", i + 1}});
+    return list;
+}
+
+// The live courses recommended to the city the live lists ask for; another city has none.
+constexpr const char* kRecommendCity = "12213";
+struct RecommendSample {
+    const char *number, *name, *cover, *courseType, *arrangement, *subject;
+    long price;
+    const char *status, *bottom, *second, *first;
+    bool living;
+};
+constexpr RecommendSample kRecommended[] = {
+    {"L3001", "初三数学中考冲刺直播班", "course/math-cover.png", "3", "王丽华 · 12月20日 19:00开课", "初中数学", 199, "1",
+     "已报名32人", "王丽华 · 19:00-20:30", "32人已报名", true},
+    {"L3002", "少儿英语自然拼读直播课", "course/english-cover.png", "3", "李明 · 每周六 10:00", "少儿英语", 0, "1",
+     "免费试听", "李明 · 每周六 10:00", "免费试听", false},
+    {"L3003", "高中物理力学专题", "course/physics-cover.png", "2", "张伟 · 12课时", "高中物理", 880, "104", "已满班",
+     "张伟 · 12课时", "已满班", false},
+    {"L3004", "钢琴入门（成人零基础）", "course/piano-cover.png", "4", "陈静 · 24节视频", "钢琴", 99, "1", "98%好评",
+     "陈静 · 24节视频", "98%好评", false},
+};
+
+json recommendedCourses(const std::string& city) {
+    json list = json::array();
+    if (city != kRecommendCity) return list;
+    for (const auto& c : kRecommended)
+        list.push_back({{"number", c.number}, {"name", c.name}, {"photo_url", std::string("{{base}}/pictures/") + c.cover},
+                        {"course_type", c.courseType}, {"arrangement", c.arrangement}, {"sub_name", c.subject},
+                        {"price", c.price}, {"status", c.status}, {"bottom_msg", c.bottom}, {"second_info", c.second},
+                        {"first_info", c.first}, {"is_living", c.living}});
+    return list;
+}
+
+// The daily list's course `index` of day `offset`: every third free, the first of today live.
+json dailyCourse(long offset, long index) {
+    const auto& sample = kLiveSamples[static_cast<size_t>(offset * 2 + index) % std::size(kLiveSamples)];
+    const long hour = 8 + index;
+    char time[48];
+    std::snprintf(time, sizeof time, "%02ld:00-%02ld:30 · %s", hour, hour + 1, sample.teacher);
+    const bool free = index % 3 == 0;
+    return {{"number", "D" + std::to_string(5000 + offset * 100 + index)},
+            {"name", std::string(sample.name) + " 第" + std::to_string(index + 1) + "讲"},
+            {"photo_url", std::string("{{base}}/pictures/") + sample.cover},
+            {"course_type", "3"},
+            {"is_living", offset == 0 && index == 0},
+            {"price", free ? 0 : 39 + index * 10},
+            {"first_info", std::to_string(20 + index * 7) + "人已报名"},
+            {"second_info", time},
+            {"sub_name", sample.subject}};
 }
 
 // Today's lesson `index` of a price kind (2 free, 3 paid).
@@ -240,6 +330,35 @@ std::shared_ptr<LiveRoutes> LiveRoutes::install(SandboxServer& server, std::shar
         return liveAnswer(host, 1, {{"live_today", {{"beg_time", begin}, {"has_more", cursor * kHallPage < count},
                                                     {"next_cursor", cursor + 1}, {"list", list}}}});
     });
+    server.route("POST", "/live/category", [host](const SandboxRequest& r) {
+        return liveAnswer(host, 1, {{"common_category_list", liveCategories(r.field("page_type"))}});
+    });
+    server.route("POST", "/live/recommend", [host](const SandboxRequest& r) {
+        return liveAnswer(host, 1, {{"has_more", 0}, {"next_cursor", 1},
+                                    {"live_recommend_course_list", recommendedCourses(r.field("city_id"))}});
+    });
+    server.route("POST", "/live/bannerList", [host](const SandboxRequest& r) {
+        const auto offset = hallOffsetOf(r.field("date_time"));
+        return liveAnswer(host, 1, {{"live_banner_list", offset ? liveBanners(*offset) : json::array()}});
+    });
+    server.route("POST", "/live/liveDaily", [host](const SandboxRequest& r) {
+        const auto offset = hallOffsetOf(r.field("date_time"));
+        if (!offset) return liveAnswer(host, 0, json::object(), "日期不在直播课安排内");
+        const long kind = liveNumber(r.field("price_type"), 1);  // 1 all, 2 free, 3 paid
+        std::vector<json> rows;
+        for (long i = 0; i < kDailyCourses; ++i) {
+            json course = dailyCourse(*offset, i);
+            const bool free = course["price"].get<long>() == 0;
+            if (kind == 1 || (kind == 2) == free) rows.push_back(course);
+        }
+        const long cursor = std::max(1L, liveNumber(r.field("next_cursor"), 1));
+        json list = json::array();
+        for (long i = (cursor - 1) * kDailyPage; i < static_cast<long>(rows.size()) && i < cursor * kDailyPage; ++i)
+            list.push_back(rows[static_cast<size_t>(i)]);
+        const bool more = cursor * kDailyPage < static_cast<long>(rows.size());
+        return liveAnswer(host, 1, {{"live_daily_list", list}, {"has_more", more}, {"next_cursor", cursor + 1},
+                                    {"begin_time", std::to_string(liveMidnight(*offset) * 1000)}});
+    });
     server.route("POST", "/live/getLiveReplay", [host](const SandboxRequest& r) {
         const std::string course = r.field("course_number");
         if (!liveCourseHasReplays(course)) return liveAnswer(host, 0, json::array(), "该课程暂无回放");
@@ -276,4 +395,27 @@ json LiveRoutes::bellFor(const std::string& token) {
                   {"status_text", "上课中"},
                   {"url", "diziruzeziv://o.c?a=app_bell&status_text=%25E4%25B8%258A%25E8%25AF%25BE%25E4%25B8%25AD"}}}};
     return {{"interval", 60000}};
+}
+
+json LiveRoutes::subjectCourses(const std::string& baseURL, const std::string& subjectId, long cursor) {
+    json list = json::array();
+    const ChannelSubject* subject = nullptr;
+    for (const auto& candidate : kChannelSubjects)
+        if (subjectId == std::to_string(candidate.id)) subject = &candidate;
+    if (!subject || cursor < 1) return list;
+    for (long i = (cursor - 1) * kSubjectPage; i < cursor * kSubjectPage; ++i) {
+        const auto& sample = kLiveSamples[static_cast<size_t>(i) % std::size(kLiveSamples)];
+        char info[48];
+        std::snprintf(info, sizeof info, "每周%s 19:00 · 共%ld节", i % 2 ? "六" : "三", 6 + i);
+        list.push_back({{"number", "S" + std::to_string(subject->id * 100 + i)},
+                        {"name", std::string(subject->name) + "直播精讲 第" + std::to_string(i + 1) + "期"},
+                        {"photo_url", baseURL + "/pictures/" + subject->cover},
+                        {"course_type", "4"},
+                        {"is_living", i == 0},
+                        {"price", i % 4 == 1 ? 0 : 59 + i * 20},
+                        {"first_info", std::string(sample.teacher) + " · " + std::to_string(15 + i * 3) + "人已报名"},
+                        {"second_info", info},
+                        {"sub_name", subject->name}});
+    }
+    return list;
 }

@@ -1,5 +1,7 @@
 #pragma once
-// The live routes of the sandbox, answering by their inputs: the reminder poll by the signed-in
+// The live routes of the sandbox, answering by their inputs: the live channel's categories by page
+// type, its recommendations by city, its banners and daily courses by day, price type and cursor
+// (a subject's courses answer the course search); the reminder poll by the signed-in
 // student (the demo student 1001 has a lesson on), the current-lessons list with every button
 // kind, today's live lessons by price type and cursor, the live hall by day (an undated request
 // gets only the server's day) and cursor, and the replays of a bought live course by course and
@@ -24,6 +26,15 @@ public:
     // Today's lessons of each price kind and the size of one page.
     static constexpr long kTodayPerKind = 12;
     static constexpr long kTodayPage = 10;
+    // The channel's daily courses of each day and the size of one of its pages; the courses of a
+    // subject on one page of the course search.
+    static constexpr long kDailyCourses = 9;
+    static constexpr long kDailyPage = 4;
+    static constexpr long kSubjectPage = 4;
+
+    // The live courses of a channel subject (by its id) on one page of the course search; none for
+    // another subject.
+    static nlohmann::json subjectCourses(const std::string& baseURL, const std::string& subjectId, long cursor);
 
     static std::shared_ptr<LiveRoutes> install(SandboxServer& server, std::shared_ptr<AccountRoutes> accounts);
 

@@ -9,6 +9,8 @@
 #include <cstdlib>
 #include <string>
 
+#include "sandbox/api/LiveRoutes.h"
+
 namespace {
 
 using nlohmann::json;
@@ -231,6 +233,10 @@ void installSearchRoutes(SandboxServer& server) {
             }, "group_class_course_list");
         }
         result["course_type"] = type;
+        // The live channel asks a subject's live courses under its own list key.
+        if (type == 4 && !r.field("subjectId").empty())
+            result["live_recommend_course_list"] =
+                LiveRoutes::subjectCourses(s->baseURL(), r.field("subjectId"), cursorOf(r));
         return searchReply(result);
     };
     server.route("POST", "/search/course2", courses);

@@ -172,6 +172,7 @@ struct NewCommentProperties {
     KEY(BellVideoCoursesViewController, "live", true, ScreenArgs::Text) /* name */                                \
     KEY(QVLTodayLiveViewController, "live", true, unsigned long) /* initWithPriceType: */                         \
     KEY(VXLiveHallViewController, "live", true)                                                                   \
+    KEY(LiveCourseViewController, "live", true) /* the live channel: no screen opens it */                   \
     KEY(LivePlayBackViewController, "live", true, ScreenArgs::Text) /* initWithVideoCourseNum: */                 \
     KEY(VideoCourseViewController, "video", true, ScreenArgs::Text) /* initWithVideoCourseId: */                  \
     KEY(QVLVideoChannelViewController, "video", true)                                                              \
