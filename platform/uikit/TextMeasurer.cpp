@@ -5,6 +5,7 @@
 #include <unicode/unistr.h>
 
 #include <algorithm>
+#include <cstring>
 #include <mutex>
 #include <unordered_map>
 
@@ -312,8 +313,15 @@ PangoFontDescription* uikit_detail::describeFont(const std::string& family, cons
 
 namespace {
 using uikit_detail::describeFont;
+// The size's bits and the style, a fixed length: printing the size as decimal text cost a
+// measurement more than the lookup it keys.
 std::string fontKey(const UIFont& f) {
-    return std::to_string(f.pointSize()) + (f.isBold() ? "b" : "r") + (f.isItalic() ? "i" : "n");
+    const CGFloat size = f.pointSize();
+    char key[sizeof size + 2];
+    std::memcpy(key, &size, sizeof size);
+    key[sizeof size] = f.isBold() ? 'b' : 'r';
+    key[sizeof size + 1] = f.isItalic() ? 'i' : 'n';
+    return std::string(key, sizeof key);
 }
 }  // namespace
 
