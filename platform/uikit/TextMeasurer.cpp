@@ -365,7 +365,6 @@ PangoFontDescription* uikit_detail::describeFont(const std::string& family, cons
 
 namespace {
 using uikit_detail::describeFont;
-
 }  // namespace
 
 PangoTextMeasurer::PangoTextMeasurer() : state_(std::make_unique<State>()) {
