@@ -3,6 +3,7 @@
 // same signed form posted to the same route by libcurl in a plain loop on one kept-alive
 // connection (the floor) and by one curl process sending every request. Ratio: client / floor.
 #include <stdlib.h>
+#include <time.h>
 
 #include <chrono>
 #include <cstdio>
@@ -25,6 +26,13 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 double seconds(Clock::time_point from) { return std::chrono::duration<double>(Clock::now() - from).count(); }
+// The calling thread's processor time: on a loaded machine the wall figures above move with the
+// other work, this one much less.
+double threadSeconds() {
+    timespec t{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return double(t.tv_sec) + double(t.tv_nsec) / 1e9;
+}
 
 }  // namespace
 
@@ -47,6 +55,7 @@ int main(int argc, char** argv) {
     auto loop = NSRunLoop::mainRunLoop();
     int failures = 0;
     auto start = Clock::now();
+    const double cpuStart = threadSeconds();
     for (int i = 0; i < count; ++i) {
         bool done = false;
         NetTool::vxHttpRequestMethod(
@@ -59,6 +68,7 @@ int main(int argc, char** argv) {
         while (!done) loop->runOnce(0.001);
     }
     double ours = count / seconds(start);
+    const double mainThreadUs = (threadSeconds() - cpuStart) * 1e6 / count;
 
     // The same signed form to the same route: libcurl in a plain loop on one connection (the
     // floor for this work), and one curl process sending them all.
@@ -76,9 +86,9 @@ int main(int argc, char** argv) {
             ++signatureErrors;
 
     std::printf("requests: %d  failures: %d  bad signatures: %d\n"
-                "client (sign+encode+POST+parse): %.1f req/s\nlibcurl loop, one connection: %.1f req/s\n"
+                "client (sign+encode+POST+parse): %.1f req/s, main thread %.0f us of processor time each\nlibcurl loop, one connection: %.1f req/s\n"
                 "one curl process, all requests: %.1f req/s\nclient / libcurl: %.2f\n",
-                count, failures, signatureErrors, ours, floor.perSecond, process.perSecond, ours / floor.perSecond);
+                count, failures, signatureErrors, ours, mainThreadUs, floor.perSecond, process.perSecond, ours / floor.perSecond);
     bench::row("API request (sign, POST, parse)", bench::figure(ours, "req/s"),
                "libcurl loop " + bench::figure(floor.perSecond, "req/s"), bench::ratio(ours / floor.perSecond),
                ">= 0.8x libcurl");

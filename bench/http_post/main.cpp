@@ -55,7 +55,7 @@ int main(int argc, char** argv) {
                 "one curl process, all requests: %.1f req/s\nclient / libcurl: %.2f\n",
                 count, failures, ours, floor.perSecond, process.perSecond, ours / floor.perSecond);
     bench::row("HTTP form POST", bench::figure(ours, "req/s"), "libcurl loop " + bench::figure(floor.perSecond, "req/s"),
-               bench::ratio(ours / floor.perSecond), ">= 0.8x libcurl");
+               bench::ratio(ours / floor.perSecond), ">= 0.9x libcurl");
     server.stop();
     return failures ? 1 : 0;
 }

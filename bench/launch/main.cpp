@@ -111,6 +111,6 @@ int main(int argc, char** argv) {
     std::printf("processes: %d each  failures: %d\nlaunch to the tab bar: %.1f ms\nbare process: %.1f ms\nratio: %.2f\n",
                 count, failures, launch * 1000, bare * 1000, launch / bare);
     bench::row("Launch to the tab bar", bench::figure(launch * 1000, "ms"), "bare process " + bench::figure(bare * 1000, "ms"),
-               bench::ratio(launch / bare), "<= 3x bare, < 150 ms");
+               bench::ratio(launch / bare), "<= 1.5x bare, bare <= 60 ms");
     return failures == 0 ? 0 : 1;
 }

@@ -2,7 +2,8 @@
 // cells, reused as they scroll) is scrolled a page at a time from top to bottom; each frame is
 // the table's layout (cells dequeued and configured for the rows coming into view) and the
 // whole screen rendered by the renderer. Milliseconds per frame against the 16.7 ms budget of
-// a 60 Hz display: the median and the slowest frame.
+// a 60 Hz display: the median, the 99th percentile and the slowest frame (the ratio is the
+// budget over the slowest).
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
@@ -84,11 +85,15 @@ int main() {
     }
     std::vector<double> sorted = frames;
     std::sort(sorted.begin(), sorted.end());
-    const double median = sorted[sorted.size() / 2], slowest = sorted.back();
+    auto percentile = [&](double p) { return sorted[std::min(sorted.size() - 1, size_t(p * double(sorted.size())))]; };
+    const double median = percentile(0.5), p99 = percentile(0.99), slowest = sorted.back();
+    const size_t slowestFrame = size_t(std::max_element(frames.begin(), frames.end()) - frames.begin());
     std::printf("render: %zu frames of %.0fx%.0f points, a page each, through %ld rows\n", frames.size(),
                 screen.size.width, screen.size.height, kRows);
-    std::printf("render: median %.2f ms, slowest %.2f ms per frame (budget 16.7 ms)\n", median, slowest);
-    bench::row("Render a page of a 1,000-row table", bench::figure(median, "ms/frame (median)", 2),
-               "budget 16.7 ms; slowest " + bench::figure(slowest, "ms", 2), bench::ratio(16.7 / median), "< 16.7 ms");
+    std::printf("render: p50 %.2f ms, p99 %.2f ms, max %.2f ms (frame %zu) per frame (budget 16.7 ms)\n", median, p99,
+                slowest, slowestFrame + 1);
+    bench::row("Render a page of a 1,000-row table", bench::figure(median, "ms/frame (p50)", 2),
+               "budget 16.7 ms; p99 " + bench::figure(p99, "ms", 2) + ", max " + bench::figure(slowest, "ms", 2),
+               bench::ratio(16.7 / slowest), "max < 16.7 ms");
     return 0;
 }

@@ -12,6 +12,7 @@
 #include "foundation/foundation/VXCFFileManagerTool.h"
 #include "network/lib/VXCNNetworkUtil.h"
 #include "network/lib/VXCNUploadLogFilesManager.h"
+#include "platform/foundation/NSCalendar.h"
 #include "platform/foundation/NSDateFormatter.h"
 #include "platform/foundation/NSFileManager.h"
 #include "platform/foundation/NSLog.h"
@@ -136,6 +137,19 @@ void VXCNLogStatisticsUtil::flushLocked() {
     pending_.clear();
 }
 
+bool VXCNLogStatisticsUtil::dateIsTodayLocked() {
+    double when = date->timeIntervalSince1970();
+    if (!(when == dayFor_)) {
+        auto calendar = NSCalendar::currentCalendar();
+        NSDate start = calendar->startOfDayForDate(*date);
+        dayStart_ = start.timeIntervalSince1970();
+        dayEnd_ = calendar->dateByAddingUnit(NSCalendarUnitDay, 1, start).value_or(start).timeIntervalSince1970();
+        dayFor_ = when;
+    }
+    double now = NSDate::date().timeIntervalSince1970();
+    return now >= dayStart_ && now < dayEnd_;
+}
+
 void VXCNLogStatisticsUtil::flush() {
     std::lock_guard lock(mutex_);
     flushLocked();
@@ -153,7 +167,7 @@ bool VXCNLogStatisticsUtil::writeLogWithModel(const Ref<VXCNLogStatisticsModel>&
         std::string line = model->keyValueLogStr();
         pending_ += line;
         fileBytes_ += static_cast<int64_t>(line.size());
-        rotate = fileBytes_ >= kRotateBytes || !date || !NSDate_VXCF::vxcf_isToday(*date);
+        rotate = fileBytes_ >= kRotateBytes || !date || !dateIsTodayLocked();
         if (rotate) {
             flushLocked();
             closeLocked();

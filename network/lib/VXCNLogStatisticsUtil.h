@@ -5,6 +5,7 @@
 // turn, on going to the background, before a rotation and at exit: a crash loses at most the
 // lines of its own turn, and a request costs no file system call.
 
+#include <cmath>
 #include <cstdint>
 #include <cstdio>
 #include <mutex>
@@ -57,6 +58,7 @@ private:
     bool openLocked(const std::string& path);
     void flushLocked();
     void closeLocked();
+    bool dateIsTodayLocked();
 
     std::mutex mutex_;
     FILE* file_ = nullptr;
@@ -64,6 +66,9 @@ private:
     std::string pending_;
     int64_t fileBytes_ = 0;  // in the file and pending
     bool flushQueued_ = false;
+    // The day `date` falls on, [start, end) in seconds since 1970, for the date it was worked
+    // out for: a calendar's answer each write cost a request more than the write itself.
+    double dayFor_ = NAN, dayStart_ = 0, dayEnd_ = 0;
 };
 
 class VXCNLogCacheManager {

@@ -67,20 +67,35 @@ std::optional<Stamp> stampOf(const std::string& path) {
 std::map<std::string, std::pair<Stamp, ItemFile>> parsedFiles;
 std::map<std::string, std::pair<Stamp, std::vector<std::string>>> listedFolders;
 
-OSStatus loadCached(const std::string& path, ItemFile& file) {
+// The parsed file for reading, without a copy of its items: valid until the next call here.
+// A missing file reads as empty; a damaged one is read again each time, so it is reported
+// until it is mended.
+OSStatus readCached(const std::string& path, const ItemFile** file) {
+    static ItemFile uncached;
     auto stamp = stampOf(path);
     if (!stamp) {
         parsedFiles.erase(path);
-        return load(path, file);  // missing reads as empty; another failure is load's to report
+        *file = &uncached;
+        return load(path, uncached);  // missing reads as empty; another failure is load's to report
     }
-    if (auto it = parsedFiles.find(path); it != parsedFiles.end() && it->second.first == *stamp) {
-        file = it->second.second;
-        return errSecSuccess;
+    auto it = parsedFiles.find(path);
+    if (it == parsedFiles.end() || !(it->second.first == *stamp)) {
+        ItemFile parsed;
+        if (OSStatus status = load(path, parsed); status != errSecSuccess) {
+            parsedFiles.erase(path);
+            return status;
+        }
+        it = parsedFiles.insert_or_assign(path, std::make_pair(*stamp, std::move(parsed))).first;
     }
-    OSStatus status = load(path, file);
-    // A damaged file is read again each time, so it is reported until it is mended.
-    if (status == errSecSuccess) parsedFiles[path] = {*stamp, file};
-    else parsedFiles.erase(path);
+    *file = &it->second.second;
+    return errSecSuccess;
+}
+
+// A copy of the file to change and save.
+OSStatus loadCached(const std::string& path, ItemFile& file) {
+    const ItemFile* cached = nullptr;
+    OSStatus status = readCached(path, &cached);
+    if (status == errSecSuccess) file = *cached;
     return status;
 }
 
@@ -149,7 +164,15 @@ std::string Keychain::appKeychainPath() { return NSHomeDirectory() + "/Library/K
 std::string Keychain::sharedKeychainFolder() {
     std::string folder = Settings::shared()->string("keychain.sharedAccessGroupFolder", "SharedKeychain");
     if (!folder.empty() && folder.front() == '/') return folder;
-    return (fs::path(NSHomeDirectory()).parent_path() / folder).lexically_normal().string();
+    // Asked several times a request: the path is worked out again only when its inputs change.
+    thread_local std::string lastFolder, lastHome, lastPath;
+    std::string home = NSHomeDirectory();
+    if (lastPath.empty() || folder != lastFolder || home != lastHome) {
+        lastPath = (fs::path(home).parent_path() / folder).lexically_normal().string();
+        lastFolder = std::move(folder);
+        lastHome = std::move(home);
+    }
+    return lastPath;
 }
 
 OSStatus Keychain::addItem(const KeychainItem& item) {
@@ -169,12 +192,12 @@ OSStatus Keychain::copyMatching(const KeychainQuery& query, KeychainItem* result
     std::lock_guard lock(keychainMutex);
     OSStatus failure = errSecItemNotFound;
     for (const auto& path : filesFor(query)) {
-        ItemFile file;
-        if (OSStatus status = loadCached(path, file); status != errSecSuccess) {
+        const ItemFile* file = nullptr;
+        if (OSStatus status = readCached(path, &file); status != errSecSuccess) {
             failure = status;
             continue;
         }
-        for (const auto& item : file.items) {
+        for (const auto& item : file->items) {
             if (!matches(item, query)) continue;
             if (result) *result = item;
             return errSecSuccess;

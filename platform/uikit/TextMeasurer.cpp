@@ -5,6 +5,8 @@
 #include <unicode/unistr.h>
 
 #include <algorithm>
+#include <cstring>
+#include <list>
 #include <mutex>
 #include <unordered_map>
 
@@ -109,6 +111,19 @@ std::vector<Unit> units(const std::string& text, size_t from, size_t to, bool by
 
 }  // namespace
 
+namespace {
+// The size's bits and the style, a fixed length: printing the size as decimal text cost a
+// measurement more than the lookup it keys.
+std::string fontKey(const UIFont& f) {
+    const CGFloat size = f.pointSize();
+    char key[sizeof size + 2];
+    std::memcpy(key, &size, sizeof size);
+    key[sizeof size] = f.isBold() ? 'b' : 'r';
+    key[sizeof size + 1] = f.isItalic() ? 'i' : 'n';
+    return std::string(key, sizeof key);
+}
+}  // namespace
+
 Ref<TextMeasurer> TextMeasurer::current() {
     std::lock_guard lock(currentMutex());
     auto& slot = currentSlot();
@@ -132,8 +147,46 @@ std::vector<std::string> TextMeasurer::linesOfText(const std::string& text, cons
     return out;
 }
 
+struct TextMeasurer::LayoutCache {
+    static constexpr size_t kCapacity = 4096;
+    std::mutex mutex;
+    std::list<std::pair<std::string, TextLayout>> recent;  // most recently used first
+    std::unordered_map<std::string, std::list<std::pair<std::string, TextLayout>>::iterator> index;
+};
+
+TextMeasurer::TextMeasurer() : layouts_(std::make_shared<LayoutCache>()) {}
+
 TextLayout TextMeasurer::layoutText(const std::string& text, const UIFont& font, CGFloat maxWidth, long maxLines,
                                     NSLineBreakMode mode, CGFloat lineSpacing) {
+    std::string key = fontKey(font);
+    auto append = [&key](const auto& value) { key.append(reinterpret_cast<const char*>(&value), sizeof value); };
+    append(maxWidth);
+    append(maxLines);
+    append(mode);
+    append(lineSpacing);
+    key += text;
+    auto& cache = *layouts_;
+    {
+        std::lock_guard lock(cache.mutex);
+        if (auto it = cache.index.find(key); it != cache.index.end()) {
+            cache.recent.splice(cache.recent.begin(), cache.recent, it->second);
+            return it->second->second;
+        }
+    }
+    TextLayout layout = layoutUncached(text, font, maxWidth, maxLines, mode, lineSpacing);
+    std::lock_guard lock(cache.mutex);
+    if (cache.index.count(key)) return layout;  // laid out meanwhile on another thread
+    cache.recent.emplace_front(key, layout);
+    cache.index.emplace(std::move(key), cache.recent.begin());
+    if (cache.recent.size() > LayoutCache::kCapacity) {
+        cache.index.erase(cache.recent.back().first);
+        cache.recent.pop_back();
+    }
+    return layout;
+}
+
+TextLayout TextMeasurer::layoutUncached(const std::string& text, const UIFont& font, CGFloat maxWidth, long maxLines,
+                                        NSLineBreakMode mode, CGFloat lineSpacing) {
     TextLayout layout;
     FontMetrics metrics = metricsOfFont(font);
     layout.lineHeight = metrics.lineHeight;
@@ -312,9 +365,6 @@ PangoFontDescription* uikit_detail::describeFont(const std::string& family, cons
 
 namespace {
 using uikit_detail::describeFont;
-std::string fontKey(const UIFont& f) {
-    return std::to_string(f.pointSize()) + (f.isBold() ? "b" : "r") + (f.isItalic() ? "i" : "n");
-}
 }  // namespace
 
 PangoTextMeasurer::PangoTextMeasurer() : state_(std::make_unique<State>()) {

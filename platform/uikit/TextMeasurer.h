@@ -9,6 +9,7 @@
 // spaces, between CJK characters, never before "，" or "。"), a word wider than the line by
 // character; "\n" always breaks.
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -65,6 +66,17 @@ public:
     std::vector<std::string> linesOfText(const std::string& text, const UIFont& font, CGFloat width);
     // Single-line size: widest hard line × line count × line height.
     CGSize sizeOfText(const std::string& text, const UIFont& font);
+
+    TextMeasurer();
+
+private:
+    TextLayout layoutUncached(const std::string& text, const UIFont& font, CGFloat maxWidth, long maxLines,
+                              NSLineBreakMode mode, CGFloat lineSpacing);
+
+    // The layouts asked for lately, by everything that decides them: a list re-lays the same
+    // texts at the same widths on every pass. Bounded, the least recently used goes first.
+    struct LayoutCache;
+    std::shared_ptr<LayoutCache> layouts_;
 };
 
 class PangoTextMeasurer : public TextMeasurer {

@@ -108,6 +108,45 @@ TEST_F(TextTest, PangoMeasuresCJKWiderThanLatinAndWrapsToo) {
     EXPECT_LE(cut.lines[0].width, cjk + 0.01);
 }
 
+// Layouts are kept between calls: each input that decides one is part of what it is kept by,
+// so asking again with one of them changed, after the others were asked, gives that input's own
+// layout and never a neighbour's.
+TEST_F(TextTest, AKeptLayoutAnswersOnlyItsOwnInputs) {
+    struct Ask {
+        CGFloat size;
+        bool bold;
+        CGFloat width;
+        long lines;
+        NSLineBreakMode mode;
+        CGFloat spacing;
+    };
+    const std::string text = "家教老师在线辅导数学英语 online tutoring";
+    const std::vector<Ask> asks = {
+        {16, false, 80, 0, NSLineBreakByWordWrapping, 0},  {16, true, 80, 0, NSLineBreakByWordWrapping, 0},
+        {17, false, 80, 0, NSLineBreakByWordWrapping, 0},  {16, false, 120, 0, NSLineBreakByWordWrapping, 0},
+        {16, false, 80, 2, NSLineBreakByWordWrapping, 0},  {16, false, 80, 2, NSLineBreakByTruncatingTail, 0},
+        {16, false, 80, 2, NSLineBreakByTruncatingHead, 0}, {16, false, 80, 0, NSLineBreakByWordWrapping, 4},
+    };
+    auto layout = [&](const Ref<TextMeasurer>& m, const Ask& a) {
+        auto font = a.bold ? UIFont::boldSystemFontOfSize(a.size) : UIFont::systemFontOfSize(a.size);
+        return m->layoutText(text, *font, a.width, a.lines, a.mode, a.spacing);
+    };
+    auto kept = TextMeasurer::current();
+    for (const auto& a : asks) layout(kept, a);
+    for (int round = 0; round < 2; ++round) {
+        for (size_t i = 0; i < asks.size(); ++i) {
+            auto fresh = make<PangoTextMeasurer>();
+            auto want = layout(fresh, asks[i]), got = layout(kept, asks[i]);
+            Lines wantLines, gotLines;
+            for (auto& l : want.lines) wantLines.push_back(l.text);
+            for (auto& l : got.lines) gotLines.push_back(l.text);
+            EXPECT_EQ(gotLines, wantLines) << "ask " << i;
+            EXPECT_DOUBLE_EQ(got.size.width, want.size.width) << "ask " << i;
+            EXPECT_DOUBLE_EQ(got.size.height, want.size.height) << "ask " << i;
+        }
+    }
+}
+
 // Closing punctuation never starts a line: where "，" or "。" would be the first thing a line
 // carries, the character before it goes down with it. Plain and attributed text agree.
 TEST_F(TextTest, NoLineStartsWithClosingPunctuation) {
