@@ -20,10 +20,7 @@ class MyCreditTest : public MeScenarioTest {
 protected:
     void SetUp() override {
         MeScenarioTest::SetUp();
-        launchOnPersonalTab();
-        signInAsStudent();
-        ASSERT_TRUE(runUntil([] { return !UserDefaultTool::shareInstance()->isAnonymous(); }));
-        settle();
+        launchSignedIn();
     }
     Ref<MyCreditViewController> openCredit() {
         VXSURLScheme::sendTotarget_handleWithUrl(meTab()->viewControllers().front(), "diziruzeziv://o.c?a=student_mycr");

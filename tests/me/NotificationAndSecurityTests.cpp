@@ -8,7 +8,6 @@
 #include "app/Base/Model/UserModel.h"
 #include "app/Base/UserDefaultTool.h"
 #include "me/NewMyprofileViewController.h"
-#include "me/settings/MySettingViewController.h"
 #include "me/settings/NotificationSettingViewController.h"
 #include "me/settings/SecuritySettingViewController.h"
 #include "tests/me/MeScenarioTest.h"
@@ -22,23 +21,10 @@ class NotificationSettingsTest : public MeScenarioTest {
 protected:
     void SetUp() override {
         MeScenarioTest::SetUp();
-        launchOnPersonalTab();
-        signInAsStudent();
-        ASSERT_TRUE(runUntil([] { return !UserDefaultTool::shareInstance()->isAnonymous(); }));
-        settle();
+        launchSignedIn();
     }
     Ref<NotificationSettingViewController> openNotifications() {
-        auto root = meTab()->viewControllers().front();
-        auto table = findViewOfClass<UITableView>(root->view());
-        table->scrollToRowAtIndexPath(NSIndexPath(1, 2), UITableViewScrollPositionBottom, false);
-        runUntilIdle();
-        if (!tapText("设置")) return nullptr;
-        settle();
-        if (!runUntil([&] { return std::dynamic_pointer_cast<MySettingViewController>(visibleController()) &&
-                                   findViewByText("通知提醒设置"); }))
-            return nullptr;
-        if (!tapText("通知提醒设置")) return nullptr;
-        settle();
+        if (!openSettings("通知提醒设置")) return nullptr;
         runUntil([&] { return std::dynamic_pointer_cast<NotificationSettingViewController>(visibleController()) != nullptr; });
         settle();
         return std::dynamic_pointer_cast<NotificationSettingViewController>(visibleController());
@@ -178,10 +164,7 @@ TEST_F(NotificationSettingsTest, AFailedForumLoadLeavesTheRowOffAndSilent) {
 class SecuritySettingsTest : public MeScenarioTest {};
 
 TEST_F(SecuritySettingsTest, TheTabsOperationFillsThePageAndALoginPasswordChangeReturnsToIt) {
-    launchOnPersonalTab();
-    signInAsStudent();
-    ASSERT_TRUE(runUntil([] { return !UserDefaultTool::shareInstance()->isAnonymous(); }));
-    settle();
+    launchSignedIn();
     auto tab = std::dynamic_pointer_cast<NewMyprofileViewController>(meTab()->viewControllers().front());
     ASSERT_TRUE(tab);
     tab->gotoSecureVC();
