@@ -1,6 +1,7 @@
 #include "me/MeScreens.h"
 
 #include "me/feedback/FeedBackViewController.h"
+#include "me/credit/MyCreditViewController.h"
 #include "me/credits/MyIntegarelListViewController.h"
 #include "me/favourites/MyCollectionViewController.h"
 #include "me/follows/MyAtAndFansNoScreenedViewController.h"
@@ -9,9 +10,13 @@
 #include "me/settings/AboutViewController.h"
 #include "me/settings/MySettingViewController.h"
 #include "me/teachers/MyTeacherDetailViewController.h"
+#include "me/settings/NotificationSettingViewController.h"
 #include "me/settings/PrivacyViewController.h"
+#include "me/settings/SecuritySettingViewController.h"
 #include "me/teachers/MyTeacherViewController.h"
 #include "ui/base/ScreenKeys.h"
+#include "app/Base/Model/UserModel.h"
+#include "app/Base/UserDefaultTool.h"
 
 void registerMeScreens() {
     kFeedBackViewController.registerMaker([] { return std::static_pointer_cast<UIViewController>(make<FeedBackViewController>()); });
@@ -54,6 +59,18 @@ void registerMeScreens() {
         return page;
     });
     kPrivacyViewController.registerMaker([] { return std::static_pointer_cast<UIViewController>(make<PrivacyViewController>()); });
+    kNotificationSettingViewController.registerMaker(
+        [] { return std::static_pointer_cast<UIViewController>(make<NotificationSettingViewController>()); });
+    // Opened by key alone, it shows the signed-in user's own number and pay-password state, as
+    // the personal tab's summary stored them.
+    kSecuritySettingViewController.registerMaker([]() -> Ref<UIViewController> {
+        auto store = UserDefaultTool::shareInstance();
+        auto security = make<SecuritySettingViewController>();
+        if (auto user = store->getUserInfoDic()) security->mobileNum = user->mobile.value_or("");
+        security->isHavePayPwd = store->getIsHavePayPwd();
+        return security;
+    });
+    kMyCreditViewController.registerMaker([] { return std::static_pointer_cast<UIViewController>(make<MyCreditViewController>()); });
     kMyCollectionViewController.registerMaker([] { return std::static_pointer_cast<UIViewController>(make<MyCollectionViewController>()); });
     // Opened through its key for the day's sign-in; the personal tab shows the credits only.
     kMyIntegarelListViewController.registerMaker([](bool hasCheckin) -> Ref<UIViewController> {

@@ -3,5 +3,6 @@
 // "FeedBackViewController" (no arguments), "MySettingViewController" (mobile number, social bindings)
 // "MyAttentionAndFansViewController" (selfType), "MyAtAndFansNoScreenedViewController" (user number,
 // user role, type), "MyCollectionViewController", "MyIntegarelListViewController" (has_checkin, for the
-// day's sign-in) and "AboutViewController" (type).
+// day's sign-in), "AboutViewController" (type), "NotificationSettingViewController",
+// "SecuritySettingViewController" and "MyCreditViewController".
 void registerMeScreens();

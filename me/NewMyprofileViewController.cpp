@@ -8,6 +8,7 @@
 #include "live/VXLiveCourseFloatView.h"
 #include "me/MeNotifications.h"
 #include "me/credits/MyIntegarelListViewController.h"
+#include "me/settings/SecuritySettingViewController.h"
 #include "me/tab/NewMyprofileHeadView.h"
 #include "me/tab/NewMyprofileTableViewCell.h"
 #include "network/api/APIClient+Pay.h"
@@ -458,6 +459,16 @@ void NewMyprofileViewController::gotoActivityVCWithUrl(const std::optional<std::
     page->setUrl(url);
     if (name) page->setName(name);
     push(page);
+}
+
+void NewMyprofileViewController::gotoAboutVC() { push(kAboutViewController.make(1)); }
+
+void NewMyprofileViewController::gotoSecureVC() {
+    Ref<UserModel> user = heldUser();
+    auto security = make<SecuritySettingViewController>();
+    security->mobileNum = user ? user->mobile.value_or("") : "";
+    security->isHavePayPwd = user && user->user_account && user->user_account->has_password;
+    push(security);
 }
 
 void NewMyprofileViewController::pushToMyOrderVC(const Ref<MyProfileHeaderItemView>& tiles) {

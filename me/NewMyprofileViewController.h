@@ -65,6 +65,9 @@ public:
     void gotoMessageView();
     void gotoMoneyVC();
     void gotoActivityVCWithUrl(const std::optional<std::string>& url, const std::optional<std::string>& name);
+    // Offered to callers; no row, tile or header item of the tab runs them.
+    void gotoAboutVC();
+    void gotoSecureVC();
     void pushToMyOrderVC(const Ref<MyProfileHeaderItemView>& view) override;
     void pushToMoneyClass(const Ref<MyProfileHeaderItemView>& view) override;
     void pushToConponClass(const Ref<MyProfileHeaderItemView>& view) override;

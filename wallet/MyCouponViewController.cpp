@@ -1,8 +1,6 @@
 #include "wallet/MyCouponViewController.h"
 
 #include "platform/foundation/Dispatch.h"
-#include "platform/foundation/NSString.h"
-#include "platform/uikit/NSAttributedString.h"
 #include "wallet/CouponListViewController.h"
 
 namespace {
@@ -14,16 +12,6 @@ struct CouponPage {
     const char* countKey;  // nullptr: "全部" shows no count
 };
 const CouponPage kCouponPages[] = {{"全部", nullptr}, {"未使用", "ing"}, {"已使用", "succ"}, {"已过期", "expired"}};
-
-struct CouponTitleColours {
-    UIControlState state;
-    unsigned title, count;
-};
-const CouponTitleColours kCouponTitleColours[] = {
-    {UIControlStateNormal, 0x9C9C9C, 0x437CBE},
-    {UIControlStateSelected, 0xFD8C00, 0x437CBE},
-    {UIControlStateSelected | UIControlStateHighlighted, 0xFD8C00, 0x437CBE},
-};
 
 Ref<UIColor> couponTitleHex(unsigned rgb) {
     return UIColor::colorWithRed(((rgb >> 16) & 0xFF) / 255.0, ((rgb >> 8) & 0xFF) / 255.0, (rgb & 0xFF) / 255.0, 1);
@@ -91,18 +79,7 @@ void MyCouponViewController::viewWillAppear(bool animated) {
 // "%@\n(%@)": the word on the first line, the count in brackets on the second.
 void MyCouponViewController::setSegmentControl_Title_num_index(const Ref<CustomSegmentControl>& control,
                                                               const std::string& title, long num, long index) {
-    if (!control) return;
-    const std::string text = title + "\n(" + std::to_string(num) + ")";
-    const unsigned long titleLength = NSString_length(title), total = NSString_length(text);
-    for (const auto& colours : kCouponTitleColours) {
-        auto attributed = make<NSMutableAttributedString>(text);
-        TextAttributes word, count;
-        word.foregroundColor = couponTitleHex(colours.title);
-        count.foregroundColor = couponTitleHex(colours.count);
-        attributed->addAttributes(word, NSMakeRange(0, titleLength));
-        attributed->addAttributes(count, NSMakeRange(titleLength, total - titleLength));
-        control->setAttributedTitle(attributed, index, colours.state);
-    }
+    if (control) control->setCountedTitle(title, num, index);
 }
 
 void MyCouponViewController::updateSegmentView(const Json& count) {

@@ -65,7 +65,7 @@ nlohmann::json sandboxFaqEntry(const SandboxFaqEntry& entry) {
 
 // The group information of 高一物理答疑群 (its IM id 5002): two teachers among sixteen members,
 // avatars for most of them.
-nlohmann::json sandboxGroupDetail(const SandboxRequest& r) {
+nlohmann::json sandboxGroupDetail(const SandboxRequest& r, long msgStatus) {
     auto members = nlohmann::json::array();
     for (int i = 1; i <= 8; ++i) {
         char avatar[64];
@@ -77,7 +77,8 @@ nlohmann::json sandboxGroupDetail(const SandboxRequest& r) {
              {{"member_count", 16},
               {"desc", "本群是高一物理答疑群，由赵老师和王老师轮流值班答疑。每周三、周五晚上7点到9点集中讲解同学们提交的难题，"
                        "其余时间可以随时在群里提问。提问时请写清楚题目来源和自己的思路，方便老师有针对性地讲解。"},
-              {"str_ctime", "创建于2026-09-01"}}},
+              {"str_ctime", "创建于2026-09-01"},
+              {"msg_status", msgStatus}}},
             {"im_group_members", members},
             {"im_group_org", nlohmann::json::array()},
             {"im_group_teacher", nlohmann::json::array({{{"user_number", "880003"}}, {{"user_number", "880001"}}})}};
@@ -100,8 +101,15 @@ struct SandboxRecentContacts {
     }
 };
 
+// The receive mode each student (by auth token) set for the group: 0 until changed.
+struct SandboxGroupMessageStatus {
+    std::mutex mutex;
+    std::map<std::string, long> byToken;
+};
+
 void installContactsRoutes(SandboxServer& server) {
     auto recent = std::make_shared<SandboxRecentContacts>();
+    auto statuses = std::make_shared<SandboxGroupMessageStatus>();
     server.route("POST", "/im/getRecentContacts", [recent](const SandboxRequest& r) {
         std::lock_guard<std::mutex> lock(recent->mutex);
         return contactsReply(1, {{"data", recent->of(r.field("auth_token"))}});
@@ -132,8 +140,17 @@ void installContactsRoutes(SandboxServer& server) {
         for (; id >= 1 && static_cast<long>(list.size()) < kSandboxNoticePage; --id) list.push_back(sandboxNotice(id));
         return contactsReply(1, {{"notify_list", list}, {"has_more", id >= 1}});
     });
-    server.route("POST", "/im/getGroupDetail", [](const SandboxRequest& r) {
+    server.route("POST", "/im/getGroupDetail", [statuses](const SandboxRequest& r) {
         if (r.field("im_group_id") != "5002") return contactsReply(0, nlohmann::json::object(), "群组不存在");
-        return contactsReply(1, sandboxGroupDetail(r));
+        std::lock_guard<std::mutex> lock(statuses->mutex);
+        return contactsReply(1, sandboxGroupDetail(r, statuses->byToken[r.field("auth_token")]));
+    });
+    server.route("POST", "/im/setGroupMessageStatus", [statuses](const SandboxRequest& r) {
+        if (r.field("im_group_id") != "5002") return contactsReply(0, nlohmann::json::object(), "群组不存在");
+        const std::string status = r.field("msg_status");
+        if (status.size() != 1 || status[0] < '0' || status[0] > '3') return contactsReply(0, nlohmann::json::object(), "参数错误");
+        std::lock_guard<std::mutex> lock(statuses->mutex);
+        statuses->byToken[r.field("auth_token")] = status[0] - '0';
+        return contactsReply(1, nlohmann::json::object());
     });
 }

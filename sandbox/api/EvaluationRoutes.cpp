@@ -286,14 +286,24 @@ EvaluationRoutes::EvaluationRoutes(SandboxServer& server) : state_(std::make_sha
                                 {"can_comment", false}};
         return evaluationAnswer(1, result, "", r);
     });
-    // What teachers wrote about the student, with the score summary.
+    // What teachers wrote about the student, with the score summary and the count of each
+    // rating; a "face_type" sent ("1" good, "2" medium, "3" bad) keeps that rating's only.
     server.route("POST", "/comment/studentComment", [state](const SandboxRequest& r) {
         std::lock_guard lock(state->mutex);
         std::vector<nlohmann::json> all;
+        long ratings[3] = {0, 0, 0};
+        const std::string face = r.field("face_type");
+        if (!face.empty() && face != "1" && face != "2" && face != "3")
+            return evaluationAnswer(0, nlohmann::json::object(), "评价类型有误", r);
         if (!r.field("auth_token").empty())
-            for (const auto& c : state->data.value("received", nlohmann::json::array())) all.push_back(c);
+            for (const auto& c : state->data.value("received", nlohmann::json::array())) {
+                const std::string rating = c.value("face_type", "1");
+                if (rating == "1" || rating == "2" || rating == "3") ++ratings[rating[0] - '1'];
+                if (face.empty() || rating == face) all.push_back(c);
+            }
         nlohmann::json result = evaluationPage(all, r, kPageSize);
         result["additional"] = scoreSummary(all);
+        result["additional"]["face_type"] = {{"great", ratings[0]}, {"middle", ratings[1]}, {"lower", ratings[2]}};
         return evaluationAnswer(1, result, "", r);
     });
 }

@@ -18,6 +18,7 @@
 #include "routing/BaseWebViewController.h"
 #include "tests/contacts/ContactsTestFixture.h"
 #include "ui/base/ScreenKeys.h"
+#include "ui/basewidgets/SwitchSettingTableViewCell.h"
 
 namespace {
 
@@ -197,6 +198,68 @@ TEST_F(GroupInfoTest, AnUnknownGroupShowsTheServersReasonAndNoStrip) {
     EXPECT_TRUE(findViewByText("群组不存在"));
     EXPECT_EQ(page->tableView->numberOfRowsInSection(0), 0);
     EXPECT_EQ(page->contactCellView->countButton->titleForState(UIControlStateNormal).value_or(""), "0人");
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(GroupInfoTest, TheQuietRowKeepsTheServersModeAndPutsARefusedChangeBack) {
+    auto quietRow = [&](const Ref<ChatGroupDetailViewController>& shown) {
+        return findViewOfClass<SwitchSettingTableViewCell>(shown->tableView);
+    };
+    auto page = openInfo(kGroup);
+    ASSERT_TRUE(page);
+    auto row = quietRow(page);
+    ASSERT_TRUE(row);
+    EXPECT_EQ(row->name(), "消息免打扰设置");
+    EXPECT_EQ(row->reuseIdentifier().value_or(""), "SwitchSettingTableViewCell");
+    EXPECT_FALSE(row->isNeedLine());
+    EXPECT_FALSE(row->on()) << "every message with an alert until changed";
+    EXPECT_TRUE(server.requests("/im/setGroupMessageStatus").empty());
+
+    tap(row->switch_);
+    ASSERT_TRUE(runUntil([&] { return findViewByText("设置成功") != nullptr; }, 10));
+    auto sent = server.requests("/im/setGroupMessageStatus");
+    ASSERT_EQ(sent.size(), 1u);
+    EXPECT_EQ(sent[0].field("im_group_id"), "5002");
+    EXPECT_EQ(sent[0].field("msg_status"), "2");
+    EXPECT_TRUE(page->isQuiet());
+
+    // Opened again, the page shows what the server keeps.
+    nav->popViewControllerAnimated(false);
+    runUntilIdle();
+    auto again = openInfo(kGroup);
+    ASSERT_TRUE(again);
+    ASSERT_TRUE(quietRow(again));
+    EXPECT_TRUE(quietRow(again)->on());
+
+    // Refused, then failed on the network: the switch returns, nothing is kept.
+    struct Case {
+        const char* name;
+        bool dropped;
+    };
+    for (const Case& c : {Case{"refused", false}, Case{"network", true}}) {
+        SCOPED_TRACE(c.name);
+        if (c.dropped) {
+            SandboxFault drop;
+            drop.dropConnection = true;
+            server.setFault("POST", "/im/setGroupMessageStatus", drop);
+        } else
+            server.routeJSON("POST", "/im/setGroupMessageStatus", R"({"code": 0, "message": "操作太频繁", "result": {}})");
+        const size_t asked = server.requests("/im/setGroupMessageStatus").size();
+        tap(quietRow(again)->switch_);
+        ASSERT_TRUE(runUntil([&] { return server.requests("/im/setGroupMessageStatus").size() > asked &&
+                                          HTTPClient::sharedClient()->activeCount() == 0; }, 10));
+        runUntilIdle();
+        EXPECT_EQ(server.requests("/im/setGroupMessageStatus").back().field("msg_status"), "0");
+        EXPECT_TRUE(quietRow(again)->on());
+        EXPECT_TRUE(again->isQuiet());
+        if (!c.dropped) EXPECT_TRUE(findViewByText("设置失败"));
+        server.clearFaults();
+        advance(3);
+        runUntilIdle();
+    }
 }
 
 }  // namespace

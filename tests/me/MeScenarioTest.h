@@ -7,6 +7,7 @@
 
 #include "account/LoginInputView.h"
 #include "account/NewLoginViewController.h"
+#include "platform/uikit/UITableView.h"
 #include "sandbox/api/AccountRoutes.h"
 #include "tests/AppScenarioTest.h"
 
@@ -24,6 +25,28 @@ protected:
         ASSERT_TRUE(tapText("立即登录"));
         settle();
         signInOnLoginScreen(AccountRoutes::kDemoMobile, "abc123");
+    }
+    // Launched and signed in as the sandbox's student 1001, back on the tab.
+    void launchSignedIn() {
+        launchOnPersonalTab();
+        signInAsStudent();
+        ASSERT_TRUE(runUntil([] { return !UserDefaultTool::shareInstance()->isAnonymous(); }));
+        settle();
+    }
+    // The tab's "设置" row, scrolled into view and tapped; then, when given, the settings page's
+    // row of that title once the page shows it. False when either is not there.
+    bool openSettings(const std::string& row = "") {
+        auto root = meTab()->viewControllers().front();
+        auto table = findViewOfClass<UITableView>(root->view());
+        table->scrollToRowAtIndexPath(NSIndexPath(1, 2), UITableViewScrollPositionBottom, false);
+        runUntilIdle();
+        if (!tapText("设置")) return false;
+        settle();
+        if (row.empty()) return true;
+        if (!runUntil([&] { return findViewByText(row) != nullptr; })) return false;
+        if (!tapText(row)) return false;
+        settle();
+        return true;
     }
     // On the login screen shown, by password.
     void signInOnLoginScreen(const std::string& mobile, const std::string& password) {

@@ -18,24 +18,11 @@ class PrivacyPageTest : public MeScenarioTest {
 protected:
     void SetUp() override {
         MeScenarioTest::SetUp();
-        launchOnPersonalTab();
-        signInAsStudent();
-        ASSERT_TRUE(runUntil([] { return !UserDefaultTool::shareInstance()->isAnonymous(); }));
-        settle();
+        launchSignedIn();
     }
     Ref<PrivacyViewController> openPrivacy() {
-        auto root = meTab()->viewControllers().front();
-        auto table = findViewOfClass<UITableView>(root->view());
-        table->scrollToRowAtIndexPath(NSIndexPath(1, 2), UITableViewScrollPositionBottom, false);
-        runUntilIdle();
-        if (!tapText("设置")) return nullptr;
-        settle();
         // Signed in, the settings page shows the account rows.
-        if (!runUntil([&] { return std::dynamic_pointer_cast<MySettingViewController>(visibleController()) &&
-                                   findViewByText("个人隐私设置"); }))
-            return nullptr;
-        if (!tapText("个人隐私设置")) return nullptr;
-        settle();
+        if (!openSettings("个人隐私设置")) return nullptr;
         return shown<PrivacyViewController>();
     }
     // The screen of that class once it is the visible one (a push may take a while under load).

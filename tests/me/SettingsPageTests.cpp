@@ -17,14 +17,8 @@ protected:
         MeScenarioTest::SetUp();
         launchOnPersonalTab();
     }
-    // The tab's "设置" row, scrolled into view, then the page.
-    Ref<MySettingViewController> openSettings() {
-        auto root = meTab()->viewControllers().front();
-        auto table = findViewOfClass<UITableView>(root->view());
-        table->scrollToRowAtIndexPath(NSIndexPath(1, 2), UITableViewScrollPositionBottom, false);
-        runUntilIdle();
-        if (!tapText("设置")) return nullptr;
-        settle();
+    Ref<MySettingViewController> openSettingsPage() {
+        if (!openSettings()) return nullptr;
         return std::dynamic_pointer_cast<MySettingViewController>(visibleController());
     }
     std::vector<Ref<MySettingTableViewCell>> rows(const Ref<MySettingViewController>& page) {
@@ -35,7 +29,7 @@ protected:
 };
 
 TEST_F(SettingsPageTest, AnAnonymousUserGetsTheGeneralRowsAloneAndNoLogout) {
-    auto page = openSettings();
+    auto page = openSettingsPage();
     ASSERT_TRUE(page);
     EXPECT_EQ(page->numberOfSectionsInTableView(page->tableView), 1);
     std::vector<std::string> titles;
@@ -56,7 +50,7 @@ TEST_F(SettingsPageTest, SignedInTheLogoutAsksThenEndsTheSessionOnTheRoot) {
     signInAsStudent();
     ASSERT_FALSE(UserDefaultTool::shareInstance()->isAnonymous());
     const std::string sessionToken = UserDefaultTool::shareInstance()->getAuth_token().value_or("");
-    auto page = openSettings();
+    auto page = openSettingsPage();
     ASSERT_TRUE(page);
     EXPECT_EQ(page->numberOfSectionsInTableView(page->tableView), 3);
     EXPECT_EQ(page->mobileNum.value_or(""), AccountRoutes::kDemoMobile);
@@ -101,7 +95,7 @@ TEST_F(SettingsPageTest, ARefusedOrFailedLogoutKeepsTheSession) {
                           Case{nullptr, "请求失败"}}) {
         if (c.reply) server.routeJSON("POST", "/auth/logout", c.reply);
         else server.setFault("POST", "/auth/logout", SandboxFault{.dropConnection = true});
-        auto page = openSettings();
+        auto page = openSettingsPage();
         ASSERT_TRUE(page);
         ASSERT_TRUE(tapText("退出登录"));
         runUntilIdle();

@@ -152,7 +152,7 @@ struct NewCommentProperties {
     /* wallet and personal centre */                                                                               \
     KEY(MyAccountViewController, "wallet", true)                                                                   \
     KEY(MyCouponViewController, "wallet", true, unsigned long)  /* type */                                         \
-    KEY(MyCreditViewController, "wallet", false)                                                                   \
+    KEY(MyCreditViewController, "me", true)                                                                       \
     KEY(MyTeacherViewController, "me", true)                                                                       \
     KEY(MyTeacherDetailViewController, "me", true, ScreenArgs::Text)  /* teacher_number */                         \
     KEY(FeedBackViewController, "me", true)                                                                        \
@@ -162,7 +162,8 @@ struct NewCommentProperties {
     KEY(MySettingViewController, "me", true, ScreenArgs::Text, Json) /* mobileNum, snsDic */                      \
     KEY(MyCollectionViewController, "me", true)                                                                    \
     KEY(MyAttentionAndFansViewController, "me", true, long) /* selfType */                                         \
-    KEY(NotificationSettingViewController, "me", false)                                                            \
+    KEY(NotificationSettingViewController, "me", true)                                                             \
+    KEY(SecuritySettingViewController, "me", true) /* the signed-in user's own: no screen of the client opens it */ \
     KEY(PrivacyViewController, "me", true)                                                                         \
     KEY(SetPasswordViewController, "wallet", true, long, ScreenArgs::Text) /* action, mobileNum */                 \
     /* forum */                                                                                                    \

@@ -4,6 +4,8 @@
 #include <cmath>
 
 #include "foundation/common/UIColor+Util.h"
+#include "platform/foundation/NSString.h"
+#include "platform/uikit/NSAttributedString.h"
 #include "platform/uikit/UIFont.h"
 
 CustomSegmentControl::CustomSegmentControl(CGRect frame, std::vector<std::string> items, SelectionBlock block)
@@ -49,6 +51,33 @@ void CustomSegmentControl::setCurrentSelectIndex(long index) {
 void CustomSegmentControl::setAttributedTitle(const Ref<NSAttributedString>& title, long index, UIControlState state) {
     if (index < 0 || index >= static_cast<long>(btnItems.size())) return;
     btnItems[static_cast<size_t>(index)]->setAttributedTitle(title, state);
+}
+
+void CustomSegmentControl::setCountedTitle(const std::string& title, long count, long index) {
+    struct Colours {
+        UIControlState state;
+        const char *word, *count;
+    };
+    static const Colours kColours[] = {
+        {UIControlStateNormal, "#9C9C9C", "#437CBE"},
+        {UIControlStateSelected, "#FD8C00", "#437CBE"},
+        {UIControlStateSelected | UIControlStateHighlighted, "#FD8C00", "#437CBE"},
+    };
+    if (index < 0 || index >= static_cast<long>(btnItems.size())) return;
+    const Ref<UIButton>& button = btnItems[static_cast<size_t>(index)];
+    button->titleLabel()->setNumberOfLines(0);
+    button->titleLabel()->textAlignment = NSTextAlignmentCenter;
+    const std::string text = title + "\n(" + std::to_string(count) + ")";
+    const unsigned long titleLength = NSString_length(title), total = NSString_length(text);
+    for (const auto& colours : kColours) {
+        auto attributed = make<NSMutableAttributedString>(text);
+        TextAttributes word, number;
+        word.foregroundColor = UIColor_Util::colorWithHexString(colours.word);
+        number.foregroundColor = UIColor_Util::colorWithHexString(colours.count);
+        attributed->addAttributes(word, NSMakeRange(0, titleLength));
+        attributed->addAttributes(number, NSMakeRange(titleLength, total - titleLength));
+        setAttributedTitle(attributed, index, colours.state);
+    }
 }
 
 void CustomSegmentControl::btnPressed(const Ref<UIButton>& sender) {

@@ -25,6 +25,9 @@ public:
     long currentSelectIndex() const { return currentSelectIndex_; }
     void setCurrentSelectIndex(long index);
     void setAttributedTitle(const Ref<NSAttributedString>& title, long index, UIControlState state);
+    // "title\n(count)" on the segment at `index`, for the normal, selected and selected-pressed
+    // states: the word grey (orange when selected), the count blue. The buttons show two lines.
+    void setCountedTitle(const std::string& title, long count, long index);
 
 private:
     void btnPressed(const Ref<UIButton>& sender);
