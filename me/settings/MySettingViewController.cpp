@@ -202,7 +202,16 @@ void MySettingViewController::push(const Ref<UIViewController>& screen) {
     navigationController()->pushViewController(screen, true);
 }
 
-void MySettingViewController::gotoSetLoginPassword() { push(kSetPasswordViewController.make(2, mobileNum)); }
+void MySettingViewController::gotoSetLoginPassword() {
+    auto screen = kSetPasswordViewController.make(2, mobileNum);
+    if (auto password = std::dynamic_pointer_cast<SetPasswordViewController>(screen))
+        password->delegate = weakSelf<MySettingViewController>();
+    push(screen);
+}
+
+void MySettingViewController::setPasswordSuccessWithAction(int32_t, const Ref<SetPasswordViewController>& reporter) {
+    if (auto nav = reporter ? reporter->navigationController() : nullptr) nav->popViewControllerAnimated(true);
+}
 
 void MySettingViewController::socialAccountBinding() {
     push(kBindingThirdViewController.make(std::make_shared<Json>(snsDic.is_object() ? snsDic : Json::object())));

@@ -11,6 +11,7 @@
 #include "platform/uikit/UIActionSheet.h"
 #include "platform/uikit/UITableView.h"
 #include "ui/base/BaseViewController.h"
+#include "wallet/password/SetPasswordViewController.h"
 
 class HUDView;
 class UILabel;
@@ -19,7 +20,8 @@ class UIWebView;
 class MySettingViewController : public BaseViewController,
                                 public UITableViewDataSource,
                                 public UITableViewDelegate,
-                                public UIActionSheetDelegate {
+                                public UIActionSheetDelegate,
+                                public SetPasswordViewControllerDelegate {
 public:
     // --- set by the opener
     std::optional<std::string> mobileNum;
@@ -42,6 +44,8 @@ public:
     static std::string versionText();
 
     void gotoSetLoginPassword();
+    // A changed login password: back from the password screen to this page.
+    void setPasswordSuccessWithAction(int32_t action, const Ref<SetPasswordViewController>& viewController) override;
     void socialAccountBinding();
     void gotoPrivacySetting();
     void gotoNotifSetting();

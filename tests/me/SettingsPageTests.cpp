@@ -7,6 +7,7 @@
 #include "me/settings/MySettingViewController.h"
 #include "platform/foundation/NSNotificationCenter.h"
 #include "tests/me/MeScenarioTest.h"
+#include "wallet/password/SetPasswordViewController.h"
 #include "ui/basewidgets/MySettingTableViewCell.h"
 
 namespace {
@@ -108,6 +109,24 @@ TEST_F(SettingsPageTest, ARefusedOrFailedLogoutKeepsTheSession) {
         meTab()->popToRootViewControllerAnimated(false);
         settle();
     }
+}
+
+TEST_F(SettingsPageTest, AChangedLoginPasswordComesBackToThePage) {
+    signInAsStudent();
+    auto page = openSettingsPage();
+    ASSERT_TRUE(page);
+    ASSERT_TRUE(tapText("修改登录密码"));
+    settle();
+    auto password = std::dynamic_pointer_cast<SetPasswordViewController>(visibleController());
+    ASSERT_TRUE(password);
+    EXPECT_EQ(password->action, 2);
+    EXPECT_EQ(password->mobileNum, AccountRoutes::kDemoMobile);
+    // The password screen reports its success to the page that opened it, which goes back one.
+    auto delegate = password->delegate.lock();
+    ASSERT_EQ(delegate.get(), static_cast<SetPasswordViewControllerDelegate*>(page.get()));
+    delegate->setPasswordSuccessWithAction(2, password);
+    settle();
+    EXPECT_EQ(visibleController(), std::static_pointer_cast<UIViewController>(page));
 }
 
 }  // namespace
