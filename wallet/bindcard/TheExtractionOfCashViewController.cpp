@@ -9,7 +9,7 @@
 #include "platform/uikit/NSAttributedString.h"
 #include "platform/uikit/TextUTF16.h"
 #include "platform/uikit/UIApplication.h"
-#include "platform/uikit/UIGestureRecognizer.h"
+#include "platform/uikit/UITapGestureRecognizer.h"
 #include "platform/uikit/UIImage.h"
 #include "platform/uikit/UINavigationController.h"
 #include "platform/uikit/UIWindow.h"
@@ -27,15 +27,6 @@ constexpr CGFloat kCardFormHeight = 580;
 const char* const kCardFormPhoneNotice = "银行预留的手机号是办理该银行卡时所填写的手机号码。没有预留、手机号忘记或者已停用，请联系银行客服更新处理";
 const char* const kCardFormChargeNotice = "为了验证银行卡的有效性，绑卡时将从你的银行卡中扣除0.01元,绑卡成功后自动返还到你的平台账户，不会造成你的损失 ";
 const char* const kCardFormVerifiedNotice = "您已通过实名认证，请确认与当前银行卡户主姓名一致";
-
-Ref<UIView> cardFormBox(CGRect frame) {
-    auto box = make<UIView>(frame);
-    box->setBackgroundColor(UIColor::whiteColor());
-    box->layer()->borderWidth = 0.5;
-    box->layer()->borderColor = hex(0xE5E5E5);
-    box->layer()->cornerRadius = 2;
-    return box;
-}
 
 Json cardFormValue(const std::string& text) { return text.empty() ? Json() : Json(text); }
 }  // namespace
@@ -120,7 +111,7 @@ void TheExtractionOfCashViewController::viewDidLoad() {
 
     // The holder.
     if (type == 0) {
-        auto box = cardFormBox({10, y, w - 20, 88});
+        auto box = whiteBox({10, y, w - 20, 88}, 2);
         nameField = boxField(box, 0, "姓名", "请输入持卡人姓名", 0);
         box->addSubview(hairline({0, 44, w - 20, 0.5}));
         idField = boxField(box, 44, "身份证", "请输入身份证号", 0);
@@ -168,7 +159,7 @@ void TheExtractionOfCashViewController::viewDidLoad() {
 
     // The reserved phone and its SMS code.
     if (hasPhoneBox()) {
-        auto box = cardFormBox({10, y, w - 20, 88});
+        auto box = whiteBox({10, y, w - 20, 88}, 2);
         phoneField = boxField(box, 0, "手机号", "请输入银行预留手机", 30);
         phoneField->keyboardType = UIKeyboardTypePhonePad;
         phoneField->accessibilityIdentifier = "wallet.bindCard.phone";
@@ -181,18 +172,7 @@ void TheExtractionOfCashViewController::viewDidLoad() {
         codeField = boxField(box, 44, "验证码", "请输入短信验证码", 90);
         codeField->keyboardType = UIKeyboardTypePhonePad;
         codeField->accessibilityIdentifier = "wallet.bindCard.code";
-        codeBtn = UIButton::buttonWithType(UIButtonTypeCustom);
-        codeBtn->setFrame({w - 20 - 90, 51, 80, 30});
-        codeBtn->setTitle("获取验证码", UIControlStateNormal);
-        codeBtn->setTitleColor(UIColor::whiteColor(), UIControlStateNormal);
-        codeBtn->setTitleColor(hex(0x333333), UIControlStateDisabled);
-        codeBtn->titleLabel()->setFont(UIFont::systemFontOfSize(12));
-        codeBtn->titleLabel()->setNumberOfLines(2);
-        codeBtn->titleLabel()->textAlignment = NSTextAlignmentCenter;
-        codeBtn->setBackgroundImage(UIImage_utils::imageWithColor(hex(0x437CBE)), UIControlStateNormal);
-        codeBtn->setBackgroundImage(UIImage_utils::imageWithColor(hex(0xE5E5E5)), UIControlStateDisabled);
-        codeBtn->layer()->cornerRadius = 4;
-        codeBtn->setClipsToBounds(true);
+        codeBtn = codeButton({w - 20 - 90, 51, 80, 30});
         codeBtn->setEnabled(false);
         codeBtn->addTarget(me, &TheExtractionOfCashViewController::codeAction, UIControlEventTouchUpInside);
         box->addSubview(codeBtn);
