@@ -10,7 +10,9 @@
 #include "platform/uikit/TextUTF16.h"
 #include "platform/uikit/UIApplication.h"
 #include "platform/uikit/UITapGestureRecognizer.h"
+#include "platform/foundation/Dispatch.h"
 #include "platform/uikit/UIImage.h"
+#include "platform/uikit/UIKeyboard.h"
 #include "platform/uikit/UINavigationController.h"
 #include "platform/uikit/UIWindow.h"
 #include "ui/base/hud/CustomProgressHUD.h"
@@ -173,6 +175,7 @@ void TheExtractionOfCashViewController::viewDidLoad() {
         codeField->keyboardType = UIKeyboardTypePhonePad;
         codeField->accessibilityIdentifier = "wallet.bindCard.code";
         codeBtn = codeButton({w - 20 - 90, 51, 80, 30});
+        codeBtn->titleLabel()->lineBreakMode = NSLineBreakByWordWrapping;  // the count takes two lines
         codeBtn->setEnabled(false);
         codeBtn->addTarget(me, &TheExtractionOfCashViewController::codeAction, UIControlEventTouchUpInside);
         box->addSubview(codeBtn);
@@ -273,12 +276,36 @@ bool TheExtractionOfCashViewController::textFieldShouldBeginEditing(const Ref<UI
     return true;
 }
 
-// The phone and code fields keep "绑定" in sight above the keyboard.
+// The phone and code fields keep "绑定" in sight above the keyboard, once the keyboard is up
+// (moving between the two fields keeps it up and tells nothing).
 void TheExtractionOfCashViewController::textFieldDidBeginEditing(const Ref<UITextField>& field) {
     ScrollableBaseViewController::textFieldDidBeginEditing(field);
     if (field != phoneField && field != codeField) return;
     firstResponse = bindBtn;
-    viewMoveTo(bindBtn, true);
+    Weak<TheExtractionOfCashViewController> weak = weakSelf<TheExtractionOfCashViewController>();
+    dispatch_after(dispatch_time(DISPATCH_TIME_NOW, static_cast<int64_t>((UIKeyboard::kAnimationDuration + 0.05) * NSEC_PER_SEC)),
+                   dispatch_get_main_queue(), [weak] {
+                       if (auto me = weak.lock()) me->keepBindInSight();
+                   });
+}
+
+void TheExtractionOfCashViewController::keepBindInSight() {
+    auto keyboard = UIKeyboard::shared();
+    auto window = view()->window();
+    if (!keyboard->isVisible() || !window || !scrollView) return;
+    const CGFloat keyboardTop = keyboard->frame().origin.y;
+    const CGFloat visibleBottom = scrollView->convertPointFromView({0, keyboardTop}, window).y;
+    const CGFloat need = CGRectGetMaxY(bindBtn->frame()) + 10 - visibleBottom;
+    if (need <= 0) return;
+    UIEdgeInsets inset = scrollView->contentInset();
+    const CGFloat covered = scrollView->convertPointToView({0, scrollView->contentOffset().y + scrollView->bounds().size.height}, window).y - keyboardTop;
+    if (inset.bottom < covered) {
+        inset.bottom = covered;
+        scrollView->setContentInset(inset);
+    }
+    CGPoint offset = scrollView->contentOffset();
+    offset.y += need;
+    scrollView->setContentOffset(offset, true);
 }
 
 bool TheExtractionOfCashViewController::textField_shouldChangeCharactersInRange_replacementString(const Ref<UITextField>&,

@@ -49,6 +49,8 @@ public:
     void bindAction();
     void callAction();
     void endEditingAction();
+    // Scrolls "绑定" above the keyboard when the keyboard covers it.
+    void keepBindInSight();
     void fieldChanged(const Ref<UITextField>& field);
 
     void selectedCityName(const Ref<ProvinceModel>& province, long index) override;

@@ -59,7 +59,8 @@ void SelectPayWayCell::setSelected(bool selected) {
 
 void SelectPayWayCell::showRightImage() {
     if (!turnImageName.empty()) rightImageView->setImage(UIImage::imageNamed(turnImageName));
-    else rightImageView->setImage(UIImage::imageNamed(isSelected() ? "btn_selectionbox_selected" : "btn_selectionbox_unchecked"));
+    else if (isSelected()) rightImageView->setImage(UIImage::imageNamed("btn_selectionbox_selected"));
+    else rightImageView->setImage(UIImage::imageNamed("btn_selectionbox_unchecked"));
     setNeedsLayout();
 }
 
