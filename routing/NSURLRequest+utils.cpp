@@ -31,19 +31,22 @@ void setVXHttpCookie() {
     auto storage = NSHTTPCookieStorage::sharedHTTPCookieStorage();
     std::string domain = Settings::shared()->string("web.cookieDomain");
     NSDate expires = NSDate::dateWithTimeIntervalSinceNow(3600);
-    auto put = [&](const std::string& name, const std::string& value) {
+    // The login token goes over HTTPS only and stays out of page scripts.
+    auto put = [&](const std::string& name, const std::string& value, bool secret = false) {
         auto cookie = make<NSHTTPCookie>();
         cookie->name = name;
         cookie->value = value;
         cookie->domain = domain;
         cookie->path = "/";
         cookie->expiresDate = expires;
+        cookie->isSecure = secret;
+        cookie->isHTTPOnly = secret;
         storage->setCookie(cookie);
     };
     // A number as its shortest decimal text ("0", "39.9").
     auto decimal = [](double n) { return fmt::format("{}", n); };
 
-    if (auto token = store->getAuth_token(); token && !token->empty()) put("AUTH_TOKEN", *token);
+    if (auto token = store->getAuth_token(); token && !token->empty()) put("AUTH_TOKEN", *token, true);
     else removeCookieForCookieName("AUTH_TOKEN");
     auto [lat, lng] = store->getLocate();
     put("lat", decimal(lat));

@@ -35,15 +35,18 @@ struct Wallet {
     std::map<std::string, std::string> recharges;  // purchase id → amount
     nlohmann::json addedCards = nlohmann::json::array();  // quick-pay cards first paid with here
     std::map<std::string, nlohmann::json> newCards;        // purchase id → the new card its SMS check was for
+    std::map<std::string, nlohmann::json> bankChecks;      // SMS verification id → the withdrawal card it was for
 };
 struct Accounts {
     std::mutex mutex;
     std::map<std::string, Wallet> byUser;
     long nextRecharge = 1;
+    long nextBankCheck = 1;
+    long nextBankCard = 1;
     Wallet& of(const nlohmann::json& sample, const std::string& token) {
         auto found = byUser.find(token);
         if (found == byUser.end())
-            found = byUser.emplace(token, Wallet{sample.value("account_reply", nlohmann::json::object()), "", {}, {}, {}}).first;
+            found = byUser.emplace(token, Wallet{sample.value("account_reply", nlohmann::json::object()), "", {}, {}, {}, {}}).first;
         return found->second;
     }
 };
@@ -236,6 +239,97 @@ void installMoneyRoutes(SandboxServer& server, const std::shared_ptr<const nlohm
     });
 }
 
+// The city of a region "province id_city id" from the sample's provinces, or nothing.
+std::optional<std::string> regionCity(const nlohmann::json& sample, const std::string& region) {
+    const auto cut = region.find('_');
+    if (cut == std::string::npos) return std::nullopt;
+    for (const auto& province : sample.value("provinces", nlohmann::json::array())) {
+        if (province.value("id", "") != region.substr(0, cut)) continue;
+        for (const auto& city : province.value("childs", nlohmann::json::array()))
+            if (city.contains("id") && city["id"].dump() == region.substr(cut + 1)) return city.value("name", "");
+    }
+    return std::nullopt;
+}
+
+// A withdrawal card's fields as the bank checks them: a number of 16 to 19 digits, a bank of the
+// withdrawal list, a holder with a name and an id number, a branch city, and where the bank
+// checks by SMS an 11-digit phone. The refusal, or nothing when they hold.
+std::optional<std::string> withdrawalCardRefusal(const nlohmann::json& sample, const SandboxRequest& r, bool bySms) {
+    const std::string number = r.field("card_num");
+    if (!digitsOnly(number) || number.size() < 16 || number.size() > 19) return "银行卡号有误，请核对后重试";
+    bool known = false;
+    for (const auto& bank : sample.value("withdraw_banks", nlohmann::json::array()))
+        known = known || bank.value("code", "") == r.field("bank_no");
+    if (!known) return "暂不支持该银行";
+    if (r.field("owner_name").empty() || r.field("id_number").empty()) return "持卡人信息不完整";
+    if (!regionCity(sample, r.field("region"))) return "请选择开户行所在城市";
+    if (bySms && (r.field("mobile").size() != 11 || !digitsOnly(r.field("mobile")))) return "手机号码格式不正确";
+    return std::nullopt;
+}
+
+// Whether binding a card of the bank takes the bank's SMS check: always for a student whose
+// identity is not verified, else for a quick-pay bank unless the identity is a passport's.
+bool bindsBySms(const nlohmann::json& sample, const std::string& code) {
+    const auto identity = sample.value("bank_additional", nlohmann::json::object());
+    if (!identity.value("is_pass_verify", false)) return true;
+    if (identity.value("is_passport", false)) return false;
+    for (const auto& bank : sample.value("withdraw_banks", nlohmann::json::array()))
+        if (bank.value("code", "") == code) return bank.value("pay_fast", "") == "1";
+    return false;
+}
+
+// Binding a withdrawal card: the banks with what the marketplace knows of the student's identity,
+// the provinces and cities of the branch, the bank's SMS check and the binding, which makes the
+// card the wallet's (one card at a time).
+void installBankRoutes(SandboxServer& server, const std::shared_ptr<const nlohmann::json>& sample,
+                       const std::shared_ptr<Accounts>& accounts) {
+    server.route("POST", "/account/bankList", [sample](const SandboxRequest& r) {
+        return walletAnswer(1,
+                            {{"account_bank_list", sample->value("withdraw_banks", nlohmann::json::array())},
+                             {"account_bank_additional", sample->value("bank_additional", nlohmann::json::object())}},
+                            "", r);
+    });
+    server.route("POST", "/area/getProvinceList", [sample](const SandboxRequest& r) {
+        return walletAnswer(1, {{"area_list", sample->value("provinces", nlohmann::json::array())}}, "", r);
+    });
+    server.route("POST", "/account/sendBankSmsVerify", [sample, accounts](const SandboxRequest& r) {
+        if (auto refused = withdrawalCardRefusal(*sample, r, true)) return walletAnswer(0, nlohmann::json::object(), *refused, r);
+        std::lock_guard lock(accounts->mutex);
+        auto& wallet = accounts->of(*sample, r.field("auth_token"));
+        const std::string id = "BV" + std::to_string(7000 + accounts->nextBankCheck++);
+        wallet.bankChecks[id] = {{"card_num", r.field("card_num")}, {"mobile", r.field("mobile")}};
+        return walletAnswer(1, {{"bank_verify_additional", {{"id", id}}}}, "验证码已发送", r);
+    });
+    server.route("POST", "/account/addBank", [sample, accounts](const SandboxRequest& r) {
+        const bool bySms = bindsBySms(*sample, r.field("bank_no"));
+        if (auto refused = withdrawalCardRefusal(*sample, r, bySms)) return walletAnswer(0, nlohmann::json::object(), *refused, r);
+        std::lock_guard lock(accounts->mutex);
+        auto& wallet = accounts->of(*sample, r.field("auth_token"));
+        if (wallet.reply.value("bank_card", nlohmann::json()).is_object())
+            return walletAnswer(0, nlohmann::json::object(), "已绑定银行卡，请先解除绑定", r);
+        if (bySms) {
+            const auto check = wallet.bankChecks.find(r.field("id"));
+            if (check == wallet.bankChecks.end() || check->second.value("card_num", "") != r.field("card_num") ||
+                check->second.value("mobile", "") != r.field("mobile"))
+                return walletAnswer(0, nlohmann::json::object(), "请先获取短信验证码", r);
+            if (r.field("sms_code") != sample->value("sms_code", "")) return walletAnswer(0, nlohmann::json::object(), "短信验证码错误", r);
+            wallet.bankChecks.erase(check);
+        }
+        std::string bank;
+        for (const auto& entry : sample->value("withdraw_banks", nlohmann::json::array()))
+            if (entry.value("code", "") == r.field("bank_no")) bank = entry.value("name", "");
+        const std::string id = std::to_string(3400 + accounts->nextBankCard++);
+        wallet.reply["bank_card"] = {{"id", id},
+                                     {"card_owner_name", r.field("owner_name")},
+                                     {"bank_name", bank},
+                                     {"card_open_location", regionCity(*sample, r.field("region")).value_or("")},
+                                     {"card_num", r.field("card_num")},
+                                     {"bank_no", r.field("bank_no")},
+                                     {"region", r.field("region")}};
+        return walletAnswer(1, {{"data_bank_id", id}}, "绑定成功", r);
+    });
+}
+
 }  // namespace
 
 void WalletRoutes::install(SandboxServer& server, const OrderRoutes& orders) {
@@ -264,6 +358,7 @@ void WalletRoutes::install(SandboxServer& server, const OrderRoutes& orders) {
         return walletAnswer(1, accounts->of(*sample, r.field("auth_token")).reply, "", r);
     });
     installMoneyRoutes(server, sample, accounts);
+    installBankRoutes(server, sample, accounts);
     // The wallet's history, as the server serves it: a page of the sample's trades.
     server.route("GET", "/m/wallet/history", [sample](const SandboxRequest&) {
         std::string rows;

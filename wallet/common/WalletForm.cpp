@@ -18,10 +18,10 @@ Ref<UIColor> hex(unsigned rgb) {
     return UIColor::colorWithRed(((rgb >> 16) & 0xFF) / 255.0, ((rgb >> 8) & 0xFF) / 255.0, (rgb & 0xFF) / 255.0, 1);
 }
 
-Ref<UIView> whiteBox(CGRect frame) {
+Ref<UIView> whiteBox(CGRect frame, CGFloat radius) {
     auto box = make<UIView>(frame);
     box->setBackgroundColor(UIColor::whiteColor());
-    box->layer()->cornerRadius = 4;
+    box->layer()->cornerRadius = radius;
     box->layer()->borderWidth = 0.5;
     box->layer()->borderColor = hex(0xE5E5E5);
     return box;

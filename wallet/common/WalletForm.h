@@ -17,8 +17,8 @@ class UIViewController;
 namespace WalletForm {
 
 Ref<UIColor> hex(unsigned rgb);
-// A white box with 4-point corners and a hairline #E5E5E5 border.
-Ref<UIView> whiteBox(CGRect frame);
+// A white box with rounded corners (4 points unless told) and a hairline #E5E5E5 border.
+Ref<UIView> whiteBox(CGRect frame, CGFloat radius = 4);
 // A field with a blank 10-point margin on its left.
 Ref<UITextField> marginField(CGRect frame, const std::string& placeholder);
 // The orange (#FD8C00) button of a form, corner radius `radius`, disabled until the form allows it.

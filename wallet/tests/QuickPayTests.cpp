@@ -23,13 +23,6 @@ namespace {
 
 constexpr const char* kBankSms = "246810";
 
-// Whether the request carried the field at all (an empty one included).
-bool sentField(const SandboxRequest& request, const std::string& name) {
-    for (const auto& [key, value] : request.fields)
-        if (key == name) return true;
-    return false;
-}
-
 class QuickPayTest : public WalletSandboxTest {
 protected:
     void SetUp() override {

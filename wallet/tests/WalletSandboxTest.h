@@ -3,6 +3,7 @@
 // orders; a test adds the ones it needs), the client pointed at it, a signed-in student known to
 // the pay library, and a navigation stack in the key window.
 
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -24,6 +25,13 @@
 #include "sandbox/api/WalletRoutes.h"
 #include "ui/base/BaseViewController.h"
 #include "wallet/VXPayTool.h"
+
+// Whether the request carried the field at all (an empty one included).
+inline bool sentField(const SandboxRequest& request, const std::string& name) {
+    for (const auto& [key, value] : request.fields)
+        if (key == name) return true;
+    return false;
+}
 
 // A vendor app's return reaches the pay library as the app delegate hands it on.
 class WalletURLForwarder : public NSObject, public UIApplicationDelegate {
@@ -86,6 +94,24 @@ protected:
         runUntilIdle();
     }
     template <class T> Ref<T> top() const { return std::dynamic_pointer_cast<T>(nav->topViewController()); }
+    // A tap on the text, the replies in: the screen on top, when it is a T.
+    template <class T> Ref<T> tapThrough(const std::string& text) {
+        EXPECT_TRUE(tapText(text)) << text;
+        settle();
+        return top<T>();
+    }
+    // Polls while the manual clock moves on in small steps, for a reply whose effect is delayed.
+    bool runUntilOnTheClock(const std::function<bool()>& done) {
+        return runUntil([&] {
+            advance(0.05);
+            return done();
+        });
+    }
+    // The signed-in student with a phone number, as the password and unbinding screens read it.
+    void signInWithMobile() {
+        UserDefaultTool::shareInstance()->fillInfoToken(kToken, "im-wallet", false,
+                                                        Json{{"number", "S51"}, {"mobile", "13800138000"}});
+    }
 
     SandboxServer server;
     std::unique_ptr<SandboxAPI> api;

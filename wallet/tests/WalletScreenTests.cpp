@@ -6,6 +6,7 @@
 #include <deque>
 
 #include "pay/sdk/coin/VXPRechargeStudyCoinViewController.h"
+#include "platform/net/NSHTTPCookieStorage.h"
 #include "platform/render/ViewRenderer.h"
 #include "platform/uikit/NSAttributedString.h"
 #include "routing/VXSURLScheme.h"
@@ -72,6 +73,22 @@ TEST_F(WalletScreenTest, TheLinkOpensTheWalletWithTheAccountsAmountsTipsAndSchol
     EXPECT_EQ(wallet->orderListUrl, server.baseURL() + "/m/wallet/history");
     ASSERT_TRUE(wallet->cashWebView->request());
     EXPECT_EQ(wallet->cashWebView->request()->URL->absoluteString(), wallet->orderListUrl);
+    // The login token's cookie is for HTTPS and not for page scripts: a plain-HTTP page of its
+    // domain loads without it, the HTTPS page with it, and both get the other cookies.
+    auto storage = NSHTTPCookieStorage::sharedHTTPCookieStorage();
+    std::string domain;
+    for (const auto& cookie : storage->cookies())
+        if (cookie->name == "AUTH_TOKEN") {
+            EXPECT_TRUE(cookie->isSecure && cookie->isHTTPOnly);
+            domain = cookie->domain;
+        }
+    ASSERT_FALSE(domain.empty());
+    for (const auto& [scheme, withToken] : {std::pair{"http://", 0}, {"https://", 1}}) {
+        std::vector<std::string> sent;
+        for (const auto& cookie : storage->cookiesForURL(scheme + domain + "/m/wallet/history")) sent.push_back(cookie->name);
+        EXPECT_EQ(std::count(sent.begin(), sent.end(), "AUTH_TOKEN"), withToken) << scheme;
+        EXPECT_EQ(std::count(sent.begin(), sent.end(), "lat"), 1) << scheme;
+    }
 
     // The scholarship bar under the coin panel, its amount orange and 22 pt; the entries below it.
     ASSERT_TRUE(wallet->scholarshipView);

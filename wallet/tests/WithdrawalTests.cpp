@@ -27,8 +27,7 @@ protected:
     void SetUp() override {
         WalletSandboxTest::SetUp();
         registerWalletScreens();
-        UserDefaultTool::shareInstance()->fillInfoToken(kToken, "im-wallet", false,
-                                                        Json{{"number", "S51"}, {"mobile", "13800138000"}});
+        signInWithMobile();
     }
     Ref<MyAccountViewController> openWallet() {
         VXSURLScheme::sendTotarget_handleWithUrl(root, "diziruzeziv://o.c?a=student_wallet");
@@ -38,23 +37,11 @@ protected:
         settle();
         return wallet;
     }
-    // Polls while the manual clock moves on in small steps, for a reply whose effect is delayed.
-    bool runUntilOnTheClock(const std::function<bool()>& done) {
-        return runUntil([&] {
-            advance(0.05);
-            return done();
-        });
-    }
     // The screen's own back button, touched as the tour's "back" does.
     void screenBack() {
         auto driver = make<ScriptDriver>(home() + "/shots");
         EXPECT_TRUE(driver->runLine("back")) << driver->error();
         runUntilIdle();
-    }
-    template <class T> Ref<T> tapThrough(const std::string& text) {
-        EXPECT_TRUE(tapText(text)) << text;
-        settle();
-        return top<T>();
     }
 };
 

@@ -1,7 +1,6 @@
 #include "wallet/withdraw/BindingCardViewController.h"
 
 #include "app/Base/UserDefaultTool.h"
-#include "platform/foundation/NSLog.h"
 #include "platform/foundation/NSString.h"
 #include "platform/uikit/TextUTF16.h"
 #include "platform/uikit/UIImage.h"
@@ -9,6 +8,7 @@
 #include "platform/uikit/UINavigationController.h"
 #include "platform/uikit/UITableViewCell.h"
 #include "ui/base/hud/HUDView.h"
+#include "wallet/bindcard/SelectedAddBankCardViewController.h"
 #include "wallet/common/WalletForm.h"
 #include "wallet/password/ValidatePhoneNumViewController.h"
 
@@ -107,8 +107,10 @@ Ref<UITableViewCell> BindingCardViewController::tableView_cellForRowAtIndexPath(
 }
 
 void BindingCardViewController::addCardAction() {
-    // The bank choice of a new withdrawal card is not in this client yet.
-    NSLog("wallet: screen SelectedAddBankCardViewController not shown: not built yet");
+    auto banks = make<SelectedAddBankCardViewController>();
+    banks->setAccountModel(account);
+    banks->hidesBottomBarWhenPushed = true;
+    if (auto nav = navigationController()) nav->pushViewController(banks, true);
 }
 
 void BindingCardViewController::unbindAction() {
