@@ -48,8 +48,9 @@ protected:
         showWindow(nav);
     }
     void TearDown() override {
-        if (auto course = std::dynamic_pointer_cast<VideoCourseViewController>(nav ? nav->topViewController() : nullptr))
-            course->playerVC->clearPlayer();
+        if (nav)
+            for (auto& shown : nav->viewControllers())
+                if (auto course = std::dynamic_pointer_cast<VideoCourseViewController>(shown)) course->playerVC->clearPlayer();
         nav.reset();
         DownloadTest::TearDown();
     }
@@ -358,7 +359,32 @@ TEST_F(VideoListsTest, ASummaryShowsItsRelatedCoursesAndAdsAndTheirTapsGoOut) {
     ASSERT_EQ(UIApplication::sharedApplication()->openedURLs().size(), opened + 1);
     EXPECT_EQ(UIApplication::sharedApplication()->openedURLs().back(), "http://m.quorvel.com/activity/spring");
 
-    page->playerVC->clearPlayer();
+
+    // The detail one page below: the tip follows the pager; the detail's own links never
+    // navigate it, and only an app link or a product page goes out through the router.
+    summary->scrollView->setContentOffset(CGPointMake(0, summary->scrollView->frame().size.height));
+    summary->scrollViewDidEndDecelerating(summary->scrollView);
+    EXPECT_EQ(summary->tipLabel->text(), VideoCouresSummaryViewController::kDragDownTip);
+    summary->scrollView->setContentOffset(CGPointZero);
+    summary->scrollViewDidEndDecelerating(summary->scrollView);
+    EXPECT_EQ(summary->tipLabel->text(), VideoCouresSummaryViewController::kDragUpTip);
+    EXPECT_FALSE(summary->webView->javaScriptEnabled());
+    // The page on top (the related course's) is the one on the stack now.
+    auto shown = std::dynamic_pointer_cast<VideoCourseViewController>(nav->topViewController())->summaryVC;
+    ASSERT_TRUE(shown->webView);
+    auto link = [&](const std::string& url, UIWebViewNavigationType type) {
+        return shown->webView_shouldStartLoadWithRequest_navigationType(
+            shown->webView, NSURLRequest::requestWithURL(NSURL::URLWithString(url)), type);
+    };
+    EXPECT_TRUE(link("about:blank", UIWebViewNavigationTypeOther));
+    auto top = nav->topViewController();
+    EXPECT_FALSE(link("http://elsewhere.example/page", UIWebViewNavigationTypeLinkClicked));
+    settle();
+    EXPECT_EQ(nav->topViewController(), top);
+    EXPECT_FALSE(link("diziruzeziv://o.c?a=video_course&number=702", UIWebViewNavigationTypeLinkClicked));
+    settle();
+    ASSERT_NE(nav->topViewController(), top);
+    EXPECT_EQ(std::dynamic_pointer_cast<VideoCourseViewController>(nav->topViewController())->videoCourseId(), "702");
 }
 
 }  // namespace
