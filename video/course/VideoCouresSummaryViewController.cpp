@@ -47,6 +47,7 @@ void VideoCouresSummaryViewController::viewDidLoad() {
     tableView = make<UITableView>(b, UITableViewStylePlain);
     tableView->separatorStyle = UITableViewCellSeparatorStyleNone;
     tableView->setBackgroundColor(UIColor_VXCommon::vx_grey_200());
+    tableView->accessibilityIdentifier = "video.summary";
     tableView->setDataSource(std::static_pointer_cast<UITableViewDataSource>(me));
     tableView->setDelegate(std::static_pointer_cast<UITableViewDelegate>(me));
     scrollView->addSubview(tableView);
