@@ -27,6 +27,7 @@
 #include "search/SearchScreens.h"
 #include "teacher/TeacherScreens.h"
 #include "video/VideoScreens.h"
+#include "video/lists/VideoListScreens.h"
 #include "wallet/NewPayResultViewController.h"
 #include "wallet/VXPayTool.h"
 #include "wallet/WalletScreens.h"
@@ -48,6 +49,7 @@ void registerAllScreens() {
     registerFindTeacherScreens();
     registerEvaluationScreens();
     registerVideoScreens();
+    registerVideoListScreens();
     registerChatScreens();
     registerContactsScreens();
     registerScheduleScreens();

@@ -548,6 +548,11 @@ void UIWebView::loadRequest(const Ref<NSURLRequest>& request) {
     g_object_unref(uriRequest);
 }
 
+void UIWebView::setJavaScriptEnabled(bool enabled) {
+    javaScriptEnabled_ = enabled;
+    if (impl_->view) webkit_settings_set_enable_javascript_markup(webkit_web_view_get_settings(impl_->view), enabled);
+}
+
 void UIWebView::loadHTMLString(const std::string& string, const Ref<NSURL>& baseURL) {
     impl_->lastRequest = NSURLRequest::requestWithURL(baseURL);
     if (!impl_->view) return impl_->failWithoutEngine();

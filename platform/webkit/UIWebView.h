@@ -56,6 +56,10 @@ public:
     Weak<UIWebViewDelegate> delegate;
     // Stored for the pages' layout; the engine lays out at the view's width either way.
     bool scalesPageToFit = false;
+    // Whether the pages' own scripts run (on by default); the app's evaluated scripts are not
+    // pages' scripts.
+    bool javaScriptEnabled() const { return javaScriptEnabled_; }
+    void setJavaScriptEnabled(bool enabled);
     // Its content size follows the page's document height after each load; setting its
     // offset scrolls the page there.
     const Ref<UIScrollView>& scrollView() const { return scrollView_; }
@@ -99,5 +103,6 @@ private:
     void sizeEngine();
     void updateContentSize();
     Ref<UIScrollView> scrollView_;
+    bool javaScriptEnabled_ = true;
     std::unique_ptr<Impl> impl_;
 };

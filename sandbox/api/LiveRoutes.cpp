@@ -115,7 +115,7 @@ constexpr ChannelSubject kChannelSubjects[] = {
 
 // The categories by page type: "1" the live channel's (the recommendation, today and tomorrow
 // by date, then the subjects); any other the course list's seven tabs.
-json liveCategories(const std::string& pageType) {
+json liveCategoryList(const std::string& pageType) {
     json list = json::array();
     auto add = [&](long id, long tag, const std::string& name, const std::string& date) {
         list.push_back({{"id", id}, {"tag", tag}, {"name", name}, {"date_time", date}});
@@ -330,9 +330,6 @@ std::shared_ptr<LiveRoutes> LiveRoutes::install(SandboxServer& server, std::shar
         return liveAnswer(host, 1, {{"live_today", {{"beg_time", begin}, {"has_more", cursor * kHallPage < count},
                                                     {"next_cursor", cursor + 1}, {"list", list}}}});
     });
-    server.route("POST", "/live/category", [host](const SandboxRequest& r) {
-        return liveAnswer(host, 1, {{"common_category_list", liveCategories(r.field("page_type"))}});
-    });
     server.route("POST", "/live/recommend", [host](const SandboxRequest& r) {
         return liveAnswer(host, 1, {{"has_more", 0}, {"next_cursor", 1},
                                     {"live_recommend_course_list", recommendedCourses(r.field("city_id"))}});
@@ -396,6 +393,8 @@ json LiveRoutes::bellFor(const std::string& token) {
                   {"url", "diziruzeziv://o.c?a=app_bell&status_text=%25E4%25B8%258A%25E8%25AF%25BE%25E4%25B8%25AD"}}}};
     return {{"interval", 60000}};
 }
+
+json LiveRoutes::categories(const std::string& pageType) { return liveCategoryList(pageType); }
 
 json LiveRoutes::subjectCourses(const std::string& baseURL, const std::string& subjectId, long cursor) {
     json list = json::array();

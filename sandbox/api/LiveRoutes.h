@@ -1,6 +1,6 @@
 #pragma once
 // The live routes of the sandbox, answering by their inputs: the live channel's categories by page
-// type, its recommendations by city, its banners and daily courses by day, price type and cursor
+// type (answered beside the video catalogue's), its recommendations by city, its banners and daily courses by day, price type and cursor
 // (a subject's courses answer the course search); the reminder poll by the signed-in
 // student (the demo student 1001 has a lesson on), the current-lessons list with every button
 // kind, today's live lessons by price type and cursor, the live hall by day (an undated request
@@ -31,6 +31,10 @@ public:
     static constexpr long kDailyCourses = 9;
     static constexpr long kDailyPage = 4;
     static constexpr long kSubjectPage = 4;
+
+    // The category strip of the live pages by page type: the channel's (1) days and subjects, the
+    // seven tabs of the older live page otherwise. The video catalogue's (2) comes with its data.
+    static nlohmann::json categories(const std::string& pageType);
 
     // The live courses of a channel subject (by its id) on one page of the course search; none for
     // another subject.

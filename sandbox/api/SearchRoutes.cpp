@@ -199,7 +199,23 @@ void installSearchRoutes(SandboxServer& server) {
         int asked = std::atoi(r.field("course_type").c_str());
         int type = asked >= 1 && asked <= 4 ? asked : 2;
         json result;
-        if (type == 1) {
+        const std::string subjectId = r.field("subjectId");
+        if (type == 4 && !subjectId.empty()) {
+            // The video catalogue's list of one category (ids 101 on, in kSubjects' order).
+            const int subject = std::clamp(std::atoi(subjectId.c_str()) - 101, 0, int(kSubjects.size()) - 1);
+            static const std::array<const char*, 4> kTopics = {"基础精讲", "同步提高", "专题突破", "考前冲刺"};
+            result = page(r, "courde_list", [&](int i) {
+                const std::string teacher = std::string(kFamily[i % kFamily.size()]) + "老师";
+                return json{{"number", "v" + subjectId + "-" + std::to_string(i)},
+                            {"name", std::string(kSubjects[size_t(subject)]) + kTopics[i % kTopics.size()] + " 第" + std::to_string(i + 1) + "讲"},
+                            {"photo_url", cover(*s, subject)},
+                            {"price", i % 3 == 0 ? 0.0 : 39.0 + 20 * (i % 5)},
+                            {"first_info", teacher + " · " + std::to_string(6 + i % 10) + "节"},
+                            {"second_info", std::to_string(120 + 37 * i) + "人学习"},
+                            {"sub_name", kSubjects[size_t(subject)]},
+                            {"course_type", "4"}};
+            }, "group_class_course_list");
+        } else if (type == 1) {
             result = page(r, "class_course_list", [&](int i) {
                 json t = teacher(*s, i, q, lat, lng);
                 json own = json::array();

@@ -37,6 +37,20 @@ json evaluationSummary(const json& course, const json& flags) {
     return summary;
 }
 
+// The page of `all` the request's "next_cursor" names (1 = the first) as "video_course_list",
+// with "has_more" (a flag, or 1/0) and the cursor of the next page (the bought list names one
+// past its end, the teacher's list stays on its last).
+json cursorPage(const json& all, long pageSize, const SandboxRequest& r, bool moreAsFlag) {
+    const long size = std::max(1L, pageSize);
+    const long cursor = std::max(1L, std::atol(r.field("next_cursor").c_str()));
+    json page = json::array();
+    for (long i = (cursor - 1) * size; i < cursor * size && i < long(all.size()); ++i) page.push_back(all[size_t(i)]);
+    const bool more = cursor * size < long(all.size());
+    return {{"video_course_list", page},
+            {"has_more", moreAsFlag ? json(more) : json(more ? 1 : 0)},
+            {"next_cursor", moreAsFlag && !more ? cursor : cursor + 1}};
+}
+
 // The play histories the server keeps, one list per signed-in user (by token), newest first.
 struct PlayHistories {
     std::mutex lock;
@@ -148,12 +162,30 @@ void installVideoCourseRoutes(SandboxServer& server) {
         if (token.empty() || token.rfind("anon-", 0) == 0) return courseReply(host, 0, json::object(), "请先登录");
         const json bought = data->value("bought", json::object());
         const json all = bought.value("list", json::array());
-        const long size = std::max(1L, bought.value("page_size", 5L));
-        const long cursor = std::max(1L, std::atol(r.field("next_cursor").c_str()));
-        json page = json::array();
-        for (long i = (cursor - 1) * size; i < cursor * size && i < long(all.size()); ++i) page.push_back(all[size_t(i)]);
-        const bool more = cursor * size < long(all.size());
-        return courseReply(host, 1, {{"video_course_list", page}, {"has_more", more ? 1 : 0}, {"next_cursor", cursor + 1}});
+        return courseReply(host, 1, cursorPage(all, bought.value("page_size", 5L), r, false));
+    });
+
+    // The category lists by page type: the video catalogue's (2) from its data, the live pages'
+    // from the live routes.
+    server.route("POST", "/live/category", [data, host](const SandboxRequest& r) {
+        const std::string type = r.field("page_type");
+        const json list = type == "2" ? data->value("video_categories", json::array()) : LiveRoutes::categories(type);
+        return courseReply(host, 1, {{"common_category_list", list}});
+    });
+
+    // The video catalogue's recommendation page; a city without video courses gets it empty.
+    server.route("POST", "/video/recommend", [data, host](const SandboxRequest& r) {
+        const json recommend = data->value("recommend", json::object());
+        for (auto& c : recommend.value("empty_cities", json::array()))
+            if (c.is_string() && c.get<std::string>() == r.field("city_id")) return courseReply(host, 1, json::object());
+        return courseReply(host, 1, recommend.value("default", json::object()));
+    });
+
+    // A teacher's video courses, a page per cursor (1 = the first); an unknown teacher has none.
+    server.route("POST", "/teacher/videoCourseList", [data, host](const SandboxRequest& r) {
+        const json teachers = data->value("teacher_courses", json::object());
+        const json all = teachers.value(r.field("number"), json::array());
+        return courseReply(host, 1, cursorPage(all, teachers.value("page_size", 3L), r, true));
     });
 
     server.route("POST", "/video_course/detail", [data, host, joined](const SandboxRequest& r) {
@@ -169,8 +201,8 @@ void installVideoCourseRoutes(SandboxServer& server) {
         result["video_courses"] = course->value("video_courses", json::object());
         result["additional"] = evaluationSummary(*course, result);
         result["favorite_info"] = {{"favorite_status", false}};
-        result["ads_info"] = json::array();
-        result["recommend_course"] = json::array();
+        result["ads_info"] = course->value("ads_info", json::array());
+        result["recommend_course"] = course->value("recommend_course", json::array());
         result["expire_time"] = "0";
         return courseReply(host, 1, result);
     });

@@ -179,7 +179,8 @@ struct NewCommentProperties {
     KEY(QVLVideoChannelViewController, "video", true)                                                              \
     KEY(QVLHotVideoCourseViewController, "video", true, unsigned long) /* type */                                  \
     KEY(MyVideoClassListViewController, "video", true)                                                             \
-    KEY(AllVideoCourseViewController, "video", false, std::string, std::string, bool) /* teacher number, source, isTwoType */ \
+    KEY(AllVideoCourseViewController, "video", true, std::string, std::string, bool) /* teacher number, source, isTwoType */ \
+    KEY(VideoCourseBViewController, "video", true) /* the video course catalogue */                              \
     KEY(VXCacheVideoViewController, "video", true) /* the offline cache tab */                                   \
     KEY(CacheSettingViewController, "video", true)                                                                 \
     KEY(NBDownloadTestViewController, "video", true) /* a developer screen, reached by its key alone */          \

@@ -10,6 +10,7 @@
 #include "platform/uikit/UIApplication.h"
 #include "platform/uikit/UIButton.h"
 #include "platform/uikit/UIFont.h"
+#include "platform/uikit/UIImageView.h"
 #include "platform/uikit/UILabel.h"
 #include "platform/uikit/UINavigationBar.h"
 #include "platform/uikit/UINavigationController.h"
@@ -24,6 +25,7 @@
 #include "ui/widgets/UIColor+VXCommon.h"
 #include "video/cache/VXMyVideoClassViewController.h"
 #include "video/channel/NSIndexPath+CommonChannel.h"
+#include "video/channel/cells/QVLMoreCategoryView.h"
 #include "video/channel/cells/QVLTodayLiveCell.h"
 #include "video/channel/cells/QVLVideoChannelCells.h"
 
@@ -346,6 +348,7 @@ Ref<UIView> QVLVideoChannelViewController::tableView_viewForHeaderInSection(cons
     if (title && !title->empty()) x = CGRectGetMaxX(styled(*title, vx_grey_600(), 10)->frame()) + 10;
     auto subtitle = viewModel->subTitleForHeaderInSection(section);
     if (subtitle && !subtitle->empty()) styled(*subtitle, vx_grey_400(), x);
+    if (dataSection(section) == Section::kPopularSection) addCatalogueEntry(header);
     const CGFloat line = UIScreen::mainScreen()->scale() < 2 ? 1 : 0.5;
     auto bottom = make<UIView>(CGRectMake(10, h - line, w - 10, line));
     bottom->setBackgroundColor(vx_grey_300());
@@ -394,7 +397,44 @@ void QVLVideoChannelViewController::categoryTapped(const Ref<UITableViewCell>& c
     route(category->categoryUrl);
 }
 
-void QVLVideoChannelViewController::moreCategories(const std::vector<Ref<QVLChannelCategoryViewModel>>&) {}
+// The popular courses' header leads to the catalogue of all video courses: the whole header is
+// the button, with an arrow at its right end.
+void QVLVideoChannelViewController::addCatalogueEntry(const Ref<UIView>& header) {
+    auto entry = UIButton::buttonWithType(UIButtonTypeCustom);
+    entry->setFrame(header->bounds());
+    entry->accessibilityIdentifier = "video.catalogue";
+    auto arrow = make<UIImageView>(UIImage::imageNamed("ic_arrow_next_gray_n"));
+    const CGSize size = arrow->image() ? arrow->image()->size() : CGSizeMake(8, 13);
+    arrow->setFrame(CGRectMake(header->bounds().size.width - 10 - size.width, (header->bounds().size.height - size.height) / 2,
+                               size.width, size.height));
+    entry->addSubview(arrow);
+    entry->addTarget(self<QVLVideoChannelViewController>(), &QVLVideoChannelViewController::catalogueAction,
+                     UIControlEventTouchUpInside);
+    header->addSubview(entry);
+}
+
+void QVLVideoChannelViewController::catalogueAction() {
+    auto nav = navigationController();
+    auto catalogue = kVideoCourseBViewController.make();
+    if (!nav || !catalogue) return;
+    catalogue->hidesBottomBarWhenPushed = true;
+    nav->pushViewController(catalogue, true);
+}
+
+void QVLVideoChannelViewController::moreCategories(const std::vector<Ref<QVLChannelCategoryViewModel>>& models) {
+    // A new panel for every showing; it removes itself when closed.
+    auto panel = make<QVLMoreCategoryView>(view()->bounds());
+    Weak<QVLVideoChannelViewController> weak = self<QVLVideoChannelViewController>();
+    panel->showWithData(models, view(), [weak](const Ref<QVLMoreCategoryView>&, long index) {
+        auto me = weak.lock();
+        if (!me) return;
+        const auto categories = me->viewModel->categoryItems();
+        if (index < 0 || size_t(index) >= categories.size() || !categories[size_t(index)]) return;
+        const auto& category = categories[size_t(index)];
+        recordChannelEvent("PageIndexVideoLesson_ClassifyClick", category->categoryName.value_or(""));
+        me->route(category->categoryUrl);
+    }, nullptr);
+}
 
 void QVLVideoChannelViewController::bannerTapped(const Ref<UITableViewCell>& cell, unsigned long index) {
     AnalyticsSDK::shared()->event("VideoTab_Banner", std::to_string(index + 1));

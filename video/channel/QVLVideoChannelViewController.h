@@ -66,6 +66,8 @@ private:
     void searchAction();
     void playHistoryAction();
     void categoryTapped(const Ref<UITableViewCell>& cell, long index);
+    void addCatalogueEntry(const Ref<UIView>& header);
+    void catalogueAction();
     void moreCategories(const std::vector<Ref<QVLChannelCategoryViewModel>>& models);
     void bannerTapped(const Ref<UITableViewCell>& cell, unsigned long index);
     void todayLiveTapped(const Ref<UITableViewCell>& cell);

@@ -2,8 +2,13 @@
 
 #include "app/Base/NSString+utils.h"
 #include "platform/sdk/analytics/AnalyticsSDK.h"
+#include "platform/uikit/UIApplication.h"
 #include "platform/uikit/UIFont.h"
+#include "platform/uikit/UIWindow.h"
 #include "platform/uikit/UIScreen.h"
+#include "routing/BaseWebViewController.h"
+#include "routing/VXSURLScheme.h"
+#include "ui/base/hud/HUDView.h"
 #include "ui/widgets/UIColor+VXCommon.h"
 #include "video/course/VideoCourseModels.h"
 #include "video/course/views/VideoCourseSummaryRows.h"
@@ -13,6 +18,9 @@ constexpr const char* kTitleCell = "VideoCourseTitleCell";
 constexpr const char* kDescriptionCell = "VideoCourseVideoCourseDescriptionCellIdentifer";
 constexpr const char* kTeacherCell = "VideoCourseTeacherCell";
 constexpr const char* kEvaluateCell = "VideoCourseEvaluateCellIdentifer";
+constexpr const char* kRecommendCell = "RecommendVideoCourseCellIdentifer";
+constexpr const char* kAdCell = "AdTableViewCellIdentiferCellIdentifer";
+constexpr CGFloat kRecommendHeight = 160, kAdHeight = 60;
 constexpr long kTitleTag = 1, kPriceTag = 2, kLineTag = 3;
 
 CGFloat summaryScreenWidth() { return UIScreen::mainScreen()->bounds().size.width; }
@@ -29,24 +37,70 @@ VideoCourseTitleLayout videoCourseTitleLayout(CGFloat titleTextWidth, CGFloat wi
 void VideoCouresSummaryViewController::viewDidLoad() {
     UIViewController::viewDidLoad();
     view()->setBackgroundColor(UIColor::clearColor());
-    tableView = make<UITableView>(view()->bounds(), UITableViewStylePlain);
+    const CGRect b = view()->bounds();
+    auto me = self<VideoCouresSummaryViewController>();
+    scrollView = make<UIScrollView>(b);
+    scrollView->setDelegate(std::static_pointer_cast<UIScrollViewDelegate>(std::static_pointer_cast<UITableViewDelegate>(me)));
+    scrollView->showsHorizontalScrollIndicator = false;
+    scrollView->accessibilityIdentifier = "video.summary-pager";
+    view()->addSubview(scrollView);
+    tableView = make<UITableView>(b, UITableViewStylePlain);
     tableView->separatorStyle = UITableViewCellSeparatorStyleNone;
     tableView->setBackgroundColor(UIColor_VXCommon::vx_grey_200());
-    auto me = self<VideoCouresSummaryViewController>();
+    tableView->accessibilityIdentifier = "video.summary";
     tableView->setDataSource(std::static_pointer_cast<UITableViewDataSource>(me));
     tableView->setDelegate(std::static_pointer_cast<UITableViewDelegate>(me));
-    view()->addSubview(tableView);
+    scrollView->addSubview(tableView);
+    tipLabel = make<UILabel>(CGRectMake(0, 0, summaryScreenWidth(), 35));
+    tipLabel->setBackgroundColor(UIColor::clearColor());
+    tipLabel->textColor = UIColor_VXCommon::vx_grey_400();
+    tipLabel->setFont(UIFont::systemFontOfSize(13));
+    tipLabel->textAlignment = NSTextAlignmentCenter;
+    tipLabel->setText(kDragUpTip);
+    tableView->setTableFooterView(tipLabel);
+    webView = make<UIWebView>(CGRectMake(0, b.size.height, b.size.width, b.size.height));
+    webView->scalesPageToFit = true;
+    // The detail is the server's HTML: shown, never run.
+    webView->setJavaScriptEnabled(false);
+    webView->delegate = std::static_pointer_cast<UIWebViewDelegate>(me);
+    scrollView->addSubview(webView);
 }
 
 void VideoCouresSummaryViewController::viewWillAppear(bool animated) {
     UIViewController::viewWillAppear(animated);
-    tableView->setFrame(view()->bounds());
+    const CGRect b = view()->bounds();
+    scrollView->pagingEnabled = true;
+    scrollView->setFrame(b);
+    scrollView->setContentSize(CGSizeMake(b.size.width, 2 * b.size.height));
+    tableView->setFrame(CGRectMake(0, 0, b.size.width, b.size.height));
+    webView->setFrame(CGRectMake(0, b.size.height, b.size.width, b.size.height));
 }
 
 void VideoCouresSummaryViewController::loadViewWithDictionary(const Json& videoCourses) {
     if (!videoCourses.is_object() || videoCourses.empty()) return;
     videoCourseModel_ = VideoCourseModel::initWithDic(videoCourses);
     if (tableView) tableView->reloadData();
+    if (webView) webView->loadHTMLString(videoCourseModel_->detail.value_or(""), nullptr);
+}
+
+void VideoCouresSummaryViewController::scrollViewDidEndDecelerating(const Ref<UIScrollView>& stopped) {
+    if (!stopped || !tipLabel) return;
+    if (stopped->contentOffset().y > stopped->frame().size.height - 60) {
+        tipLabel->setText(kDragDownTip);
+        AnalyticsSDK::shared()->event("VideoPage_SeeDetail");
+    } else {
+        tipLabel->setText(kDragUpTip);
+    }
+}
+
+bool VideoCouresSummaryViewController::webView_shouldStartLoadWithRequest_navigationType(const Ref<UIWebView>&,
+                                                                                       const Ref<NSURLRequest>& request,
+                                                                                       UIWebViewNavigationType navigationType) {
+    if (navigationType != UIWebViewNavigationTypeLinkClicked) return true;
+    const std::string url = request && request->URL ? request->URL->absoluteString() : "";
+    if (url.rfind("diziruzeziv:", 0) == 0 || BaseWebViewController::isWhitelistDomain(url))
+        VXSURLScheme::sendTotarget_handleWithUrl(self<NSObject>(), url);
+    return false;
 }
 
 void VideoCouresSummaryViewController::setResultDic(const Json& result) {
@@ -61,10 +115,14 @@ bool VideoCouresSummaryViewController::courseIsOwned() const {
     return (price == 0 && page->has_add_course()) || (price > 0 && page->has_buy_course() && page->within_expire());
 }
 
-long VideoCouresSummaryViewController::numberOfSectionsInTableView(const Ref<UITableView>&) { return videoCourseModel_ ? 3 : 0; }
+// The ads come last: section 4 after the related courses, else section 3.
+long VideoCouresSummaryViewController::numberOfSectionsInTableView(const Ref<UITableView>&) {
+    if (!videoCourseModel_) return 0;
+    return 3 + (adModels.empty() ? 0 : 1) + (recommendCourseModels.empty() ? 0 : 1);
+}
 
 long VideoCouresSummaryViewController::tableView_numberOfRowsInSection(const Ref<UITableView>&, long section) {
-    return section == 0 ? 2 : section == 1 || section == 2 ? 1 : 0;
+    return section == 0 ? 2 : section >= 1 && section <= 4 ? 1 : 0;
 }
 
 Ref<VideoCourseGeneralCommentModel> VideoCouresSummaryViewController::evaluateModel() const {
@@ -83,6 +141,8 @@ std::optional<CGFloat> VideoCouresSummaryViewController::tableView_heightForRowA
     if (indexPath.section == 0 && indexPath.row == 1) return VideoCourseDescriptionCell::getCellHeightWithVideoCourseModel(videoCourseModel_);
     if (indexPath.section == 1) return VideoCourseTeacherCell::kHeight;
     if (indexPath.section == 2) return VideoEvaluateStatusView::heightForModel(evaluateModel()) + 10;
+    if (indexPath.section == 3) return !recommendCourseModels.empty() ? kRecommendHeight : !adModels.empty() ? kAdHeight : 0;
+    if (indexPath.section == 4) return kAdHeight;
     return 0;
 }
 
@@ -147,10 +207,57 @@ Ref<UITableViewCell> VideoCouresSummaryViewController::evaluateCell(const Ref<UI
     return cell;
 }
 
+namespace {
+// A row of the related courses or the ads: made once with this tab as its delegate, refilled
+// from the tab's list each time it is shown.
+template <class Cell, class Delegate, class List>
+Ref<UITableViewCell> summaryListRow(const Ref<UITableView>& table, const char* identifier, const Ref<Delegate>& tab,
+                                    const List& list, void (Cell::*fill)(const List&)) {
+    auto cell = cast<Cell>(table->dequeueReusableCellWithIdentifier(identifier));
+    if (!cell) {
+        cell = make<Cell>(UITableViewCellStyleDefault, std::string(identifier));
+        cell->delegate = tab;
+    }
+    cell->selectionStyle = UITableViewCellSelectionStyleNone;
+    ((*cell).*fill)(list);
+    return cell;
+}
+}  // namespace
+
+Ref<UITableViewCell> VideoCouresSummaryViewController::recommendCell(const Ref<UITableView>& table) {
+    return summaryListRow(table, kRecommendCell,
+                          std::static_pointer_cast<RecommendVideoCourseDidClicked>(self<VideoCouresSummaryViewController>()),
+                          recommendCourseModels, &RecommendVideoCourseCell::loadCellWithRecommendVideoCourseList);
+}
+
+Ref<UITableViewCell> VideoCouresSummaryViewController::adCell(const Ref<UITableView>& table) {
+    return summaryListRow(table, kAdCell, std::static_pointer_cast<AdViewDidClicked>(self<VideoCouresSummaryViewController>()),
+                          adModels, &AdTableViewCell::loadViewWithAdItems);
+}
+
+void VideoCouresSummaryViewController::recommendVideoCourseDidClicked(const Ref<RecommendCourseModel>& course) {
+    AnalyticsSDK::shared()->event("VideoPage_RelateClick");
+    if (course && course->url && !course->url->empty())
+        VXSURLScheme::sendTotarget_handleWithUrl(self<NSObject>(), *course->url);
+}
+
+// An ad leaves the app only as a web address or the app's own link; anything else (or none)
+// is refused with the toast.
+void VideoCouresSummaryViewController::adViewDidClicked(const Ref<AdModel>& ad) {
+    const std::string url = ad && ad->url ? *ad->url : "";
+    const auto scheme = url.substr(0, url.find(':'));
+    const bool allowed = url.find(':') != std::string::npos &&
+                         (scheme == "http" || scheme == "https" || scheme == "diziruzeziv");
+    if (allowed && UIApplication::sharedApplication()->openURL(url)) return;
+    HUDView::showError("跳转失败", UIApplication::sharedApplication()->keyWindow());
+}
+
 Ref<UITableViewCell> VideoCouresSummaryViewController::tableView_cellForRowAtIndexPath(const Ref<UITableView>& table,
                                                                                        const NSIndexPath& indexPath) {
     if (indexPath.section == 0 && indexPath.row == 0) return titleCell(table);
     if (indexPath.section == 2) return evaluateCell(table);
+    if (indexPath.section == 3 && !recommendCourseModels.empty()) return recommendCell(table);
+    if (indexPath.section >= 3) return adCell(table);
     if (indexPath.section == 0) {
         auto cell = cast<VideoCourseDescriptionCell>(table->dequeueReusableCellWithIdentifier(kDescriptionCell));
         if (!cell) cell = make<VideoCourseDescriptionCell>(UITableViewCellStyleDefault, std::string(kDescriptionCell));

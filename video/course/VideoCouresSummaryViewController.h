@@ -1,13 +1,18 @@
 #pragma once
-// The "详情" tab of a course page: a table of the course's title and price, its introduction
-// with tags and validity, and its teacher or institution, built from the detail reply. The
-// page behind it answers whether the course is the user's and opens the teacher.
+// The "详情" tab of a course page, two pages one drag apart: a table of the course's title and
+// price, its introduction with tags and validity, its teacher or institution, the evaluation
+// summary, the related courses and the ads, built from the detail reply; under it the course's
+// HTML detail. The page behind it answers whether the course is the user's and opens the
+// teacher.
 
 #include "platform/foundation/Json.h"
 #include "platform/uikit/UILabel.h"
 #include "platform/uikit/UIScrollView.h"
 #include "platform/uikit/UITableView.h"
 #include "platform/uikit/UIViewController.h"
+#include "platform/webkit/UIWebView.h"
+#include "video/course/views/AdTableViewCell.h"
+#include "video/course/views/RecommendVideoCourseCell.h"
 #include "video/course/views/VideoEvaluateStatusView.h"
 
 class VideoCourseModel;
@@ -35,7 +40,12 @@ struct VideoCourseTitleLayout {
 };
 VideoCourseTitleLayout videoCourseTitleLayout(CGFloat titleTextWidth, CGFloat screenWidth, bool owned);
 
-class VideoCouresSummaryViewController : public UIViewController, public UITableViewDataSource, public UITableViewDelegate {
+class VideoCouresSummaryViewController : public UIViewController,
+                                         public UITableViewDataSource,
+                                         public UITableViewDelegate,
+                                         public UIWebViewDelegate,
+                                         public AdViewDidClicked,
+                                         public RecommendVideoCourseDidClicked {
 public:
     void viewDidLoad() override;
     void viewWillAppear(bool animated) override;
@@ -49,8 +59,27 @@ public:
     Weak<VideoCouresSummaryViewControllerDelegate> delegate;
     // Handed on to the evaluation summary of section 2.
     Weak<ShowAddEvaluationViewDelegate> showEvaluatedelegate;
+    static constexpr const char* kDragUpTip = "向上拖动，查看课程详情";
+    static constexpr const char* kDragDownTip = "向下拖动，回到课程介绍";
+
+    Ref<UIScrollView> scrollView;  // the pager of the two pages
     Ref<UITableView> tableView;
+    Ref<UILabel> tipLabel;
+    Ref<UIWebView> webView;
     Ref<VideoEvaluateStatusView> evaluateStatusView;
+    // Set before each new reply's course; they do not reload the table.
+    std::vector<Ref<AdModel>> adModels;
+    std::vector<Ref<RecommendCourseModel>> recommendCourseModels;
+    void setAdModels(const std::vector<Ref<AdModel>>& ads) { adModels = ads; }
+    void setRecommendCourseModels(const std::vector<Ref<RecommendCourseModel>>& courses) { recommendCourseModels = courses; }
+
+    void scrollViewDidEndDecelerating(const Ref<UIScrollView>& scrollView) override;
+    // The detail's own links never navigate the tab: an app link or a page of the product's
+    // domains opens through the router, anything else is dropped.
+    bool webView_shouldStartLoadWithRequest_navigationType(const Ref<UIWebView>& webView, const Ref<NSURLRequest>& request,
+                                                           UIWebViewNavigationType navigationType) override;
+    void adViewDidClicked(const Ref<AdModel>& ad) override;
+    void recommendVideoCourseDidClicked(const Ref<RecommendCourseModel>& course) override;
 
     long numberOfSectionsInTableView(const Ref<UITableView>&) override;
     long tableView_numberOfRowsInSection(const Ref<UITableView>&, long section) override;
@@ -61,6 +90,8 @@ public:
 private:
     Ref<UITableViewCell> titleCell(const Ref<UITableView>& table);
     Ref<UITableViewCell> evaluateCell(const Ref<UITableView>& table);
+    Ref<UITableViewCell> recommendCell(const Ref<UITableView>& table);
+    Ref<UITableViewCell> adCell(const Ref<UITableView>& table);
     Ref<VideoCourseGeneralCommentModel> evaluateModel() const;
     VideoCourseTitleLayout titleLayout() const;
     Ref<VideoCourseModel> videoCourseModel_;

@@ -60,3 +60,25 @@ public:
             .array("comment_tag", &VideoCourseGeneralCommentModel::comment_tag, true);
     }
 };
+
+// A course related to the one shown, in its summary's "相关推荐" strip.
+class RecommendCourseModel : public ServerModel<RecommendCourseModel> {
+public:
+    VideoText image, name, course_type_desc, number, url;
+    static void describe(ModelSchema<RecommendCourseModel>& s) {
+        s.text("image", &RecommendCourseModel::image, true)
+            .text("name", &RecommendCourseModel::name, true)
+            .text("course_type_desc", &RecommendCourseModel::course_type_desc, true)
+            .text("number", &RecommendCourseModel::number, true)
+            .text("url", &RecommendCourseModel::url, true);
+    }
+};
+
+// An ad of a course's summary: its picture and the link a tap opens.
+class AdModel : public ServerModel<AdModel> {
+public:
+    VideoText img, url;
+    static void describe(ModelSchema<AdModel>& s) {
+        s.text("img", &AdModel::img, true).text("url", &AdModel::url, true);
+    }
+};

@@ -249,6 +249,8 @@ void VideoCourseViewController::applyDetail(const Json& result) {
     shareInfo_ = jsonValue(result, "share_info");
     payUrlString_ = jsonText(result, "pay_url");
     orderUrlString_ = jsonText(result, "order_url");
+    summaryVC->setAdModels(AdModel::initWithNSArrayDic(jsonValue(result, "ads_info")));
+    summaryVC->setRecommendCourseModels(RecommendCourseModel::initWithNSArrayDic(jsonValue(result, "recommend_course")));
     summaryVC->setResultDic(result);
     applyCourse(jsonValue(result, "video_courses"));
     // The continuations of a login or a visitor account, on the state this reply brought.

@@ -7,6 +7,7 @@
 #include <array>
 #include <vector>
 
+#include "app/Base/Model/BaseModel.h"
 #include "app/Base/Model/ModelSchema.h"
 #include "platform/uikit/UILabel.h"
 #include "platform/uikit/UITableViewCell.h"

@@ -32,7 +32,9 @@ protected:
 TEST_F(CourseSummaryTest, TheSummaryShowsTheCourseAndItsTeacherOpensTheTeacherPage) {
     openSummary("701");
     auto summary = page->summaryVC;
-    ASSERT_EQ(summary->tableView->numberOfSections(), 3);
+    // Ads without related courses: the ad banner is section 3, 60 high.
+    ASSERT_EQ(summary->tableView->numberOfSections(), 4);
+    EXPECT_EQ(summary->tableView->rectForRowAtIndexPath(NSIndexPath::indexPathForRow(0, 3)).size.height, 60);
     EXPECT_TRUE(findViewByText("初中物理 力学入门"));
     EXPECT_TRUE(findViewByText("￥99"));
     EXPECT_TRUE(findViewByText("课程简介"));

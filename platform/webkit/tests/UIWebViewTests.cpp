@@ -247,3 +247,19 @@ TEST_F(WebViewWithoutDisplayTest, LoadsFailAtOnceWithAClearError) {
         },
         ::testing::ExitedWithCode(0), "");
 }
+
+TEST_F(WebViewTest, APageOfAViewWithScriptsOffRunsNoneOfItsOwnScripts) {
+    const std::string html = "<html><head><title>原文</title></head><body onload=\"document.title='onload'\">"
+                             "<script>document.title='脚本';</script></body></html>";
+    for (bool enabled : {false, true}) {
+        SCOPED_TRACE(enabled ? "scripts on" : "scripts off");
+        web->setJavaScriptEnabled(enabled);
+        size_t before = delegate->events.size();
+        web->loadHTMLString(html, nullptr);
+        ASSERT_TRUE(waitForLoadEnd(before));
+        runUntil([&] { return web->pageTitle() == "onload"; }, enabled ? 5 : 0.5);
+        EXPECT_EQ(web->pageTitle(), enabled ? "onload" : "原文");
+        // The app's own scripts still run.
+        EXPECT_EQ(js("1 + 2"), "3");
+    }
+}

@@ -271,13 +271,16 @@ void QVLVideoChannelCategoryControl::didInit() {
     addSubview(label);
 }
 
+void layoutCategoryTile(CGRect b, const Ref<UIView>& icon, const Ref<UILabel>& name, bool fullWidthName) {
+    icon->setFrame(CGRectMake((b.size.width - 26) / 2, b.size.height / 2 - 15 - 13, 26, 26));
+    CGSize size = name->sizeThatFits(CGSizeMake(CGFLOAT_MAX, CGFLOAT_MAX));
+    const CGFloat w = fullWidthName ? b.size.width - 10 : std::min(size.width, b.size.width - 10);
+    name->setFrame(CGRectMake(CGRectGetMidX(icon->frame()) - w / 2, CGRectGetMaxY(icon->frame()) + 5, w, size.height));
+}
+
 void QVLVideoChannelCategoryControl::layoutSubviews() {
     UIControl::layoutSubviews();
-    const CGRect b = bounds();
-    imageView->setFrame(CGRectMake((b.size.width - 26) / 2, b.size.height / 2 - 15 - 13, 26, 26));
-    CGSize size = label->sizeThatFits(CGSizeMake(CGFLOAT_MAX, CGFLOAT_MAX));
-    const CGFloat w = std::min(size.width, b.size.width - 10);
-    label->setFrame(CGRectMake(CGRectGetMidX(imageView->frame()) - w / 2, CGRectGetMaxY(imageView->frame()) + 5, w, size.height));
+    layoutCategoryTile(bounds(), imageView, label, false);
 }
 
 void QVLVideoChannelCategoryControl::updateWithViewModel(const Ref<QVLChannelCategoryViewModel>& value) {
@@ -320,6 +323,7 @@ void QVLVideoChannelCategoryCell::didInit() {
     contentView()->addSubview(container);
     moreButton = UIButton::buttonWithType(UIButtonTypeCustom);
     moreButton->setImage(UIImage::imageNamed("ic_video_down_n"), UIControlStateNormal);
+    moreButton->accessibilityIdentifier = "video.categories-more";
     moreButton->addTarget(self<QVLVideoChannelCategoryCell>(), &QVLVideoChannelCategoryCell::moreTapped, UIControlEventTouchUpInside);
     contentView()->addSubview(moreButton);
 }

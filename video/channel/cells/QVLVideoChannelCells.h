@@ -98,6 +98,10 @@ public:
     std::vector<Ref<QVLVideoCourceViewModel>> courceItems;
 };
 
+// A category tile's icon (26 × 26, centred, its centre 15 above the tile's) and its name 5
+// below it, at most (or, full, exactly) the tile's width less 10.
+void layoutCategoryTile(CGRect bounds, const Ref<UIView>& icon, const Ref<UILabel>& name, bool fullWidthName);
+
 class QVLVideoChannelCategoryControl : public UIControl {
 public:
     using UIControl::UIControl;

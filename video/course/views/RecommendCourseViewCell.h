@@ -1,0 +1,20 @@
+#pragma once
+// One related course of a summary's strip: its cover, a type badge on the cover's corner and
+// its name under it.
+
+#include "platform/uikit/UIImageView.h"
+#include "platform/uikit/UILabel.h"
+#include "platform/uikit/UITableViewCell.h"
+
+class RecommendCourseModel;
+
+class RecommendCourseViewCell : public UITableViewCell {
+public:
+    using UITableViewCell::UITableViewCell;
+    void didInit() override;
+    // An empty or missing field leaves its view as it was.
+    void loadCellWithRecommendVideoCourseModel(const Ref<RecommendCourseModel>& model);
+
+    Ref<UIImageView> iconView;
+    Ref<UILabel> coursTypeLabel, titleLabel;
+};

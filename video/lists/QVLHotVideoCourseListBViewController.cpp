@@ -1,0 +1,40 @@
+#include "video/lists/QVLHotVideoCourseListBViewController.h"
+
+#include "network/api/APIClient+Search.h"
+#include "platform/uikit/UIButton.h"
+#include "ui/base/refresh/UIRefreshTableView.h"
+#include "ui/widgets/LineSegmentControl.h"
+#include "ui/widgets/UIColor+VXCommon.h"
+
+void QVLHotVideoCourseListBViewController::viewDidLoad() {
+    VideoCourseRowsViewController::viewDidLoad();
+    // The first page is asked for before the views are made.
+    requestServer();
+    buildTable(UITableViewStylePlain, true);
+    tableView->accessibilityIdentifier = "video.hot-list";
+    std::vector<Ref<UIButton>> buttons;
+    for (auto [title, tag] : {std::pair{"免费", kFreeTag}, std::pair{"畅销", kBestSellingTag}}) {
+        auto button = UIButton::buttonWithType(UIButtonTypeCustom);
+        button->setFrame(CGRectMake(0, 0, 100, 40));
+        button->setTitle(std::string(title), UIControlStateNormal);
+        button->tag = tag;
+        button->addTarget(self<QVLHotVideoCourseListBViewController>(), &QVLHotVideoCourseListBViewController::commentTypeChange,
+                          UIControlEventTouchUpInside);
+        buttons.push_back(button);
+    }
+    segmentControl = make<LineSegmentControl>(CGRectMake(0, 0, view()->bounds().size.width, 50), buttons);
+    segmentControl->setLineColor(UIColor_VXCommon::vx_orange());
+    segmentControl->setTitleSelectColor(UIColor_VXCommon::vx_grey_600());
+    tableView->setTableHeaderView(segmentControl);
+}
+
+APIOperation QVLHotVideoCourseListBViewController::sendRequest(NetToolSuccess success, VXCNFailureHandler failure) {
+    return APIClient::networkRequestVideoRankDataWithType(Json(hotType), std::move(success), std::move(failure));
+}
+
+void QVLHotVideoCourseListBViewController::commentTypeChange(const Ref<UIButton>& sender) {
+    if (!sender) return;
+    hotType = static_cast<unsigned long>(sender->tag - 99);
+    next_cursor = 1;
+    requestServer();
+}
