@@ -8,12 +8,14 @@
 #include "forum/groups/cells/BBSGroupContentTableviewCell.h"
 #include "forum/groups/pages/BBSGroupManagerApplicationViewController.h"
 #include "forum/personal/BBSCommunityThreadModel.h"
+#include "forum/post/BBSMainThreadViewController.h"
 #include "forum/post/vote/BBSVoteThreadViewController.h"
 #include "forum/tests/ForumSandboxTest.h"
 #include "forum/ui/UIColor+BBS.h"
 #include "platform/foundation/NSData.h"
 #include "platform/foundation/Settings.h"
 #include "platform/net/HTTPClient.h"
+#include "platform/uikit/TextUTF16.h"
 #include "platform/uikit/UIImagePickerController.h"
 #include "platform/uikit/UIScreen.h"
 #include "sandbox/api/ForumRoutes.h"
@@ -308,6 +310,42 @@ TEST_F(ForumVoteTest, TheMembersPageAndVoteRowsTakeTheirHeights) {
         Json{{"thread_id", 9}, {"thread_type", 2}, {"vote_options", Json::array({{{"content", "A"}}, {{"content", "B"}}})}});
     EXPECT_NEAR(BBSGroupContentTableviewCell::mainContentCellHeight({0, 2}, {vote}), 183.7, 1e-9);
     EXPECT_EQ(BBSGroupContentTableviewCell::identifierForThread(vote), kBBSVoteThread);
+}
+
+// The early composer cuts its title once a composition ends and its 发布 only opens the picker
+// for three pictures; a missing camera gives the alert.
+TEST_F(ForumFormsTest, TheMainThreadComposerCutsItsTitleAndSendsNothing) {
+    auto composer = pushLoaded(make<BBSMainThreadViewController>(), [] { return true; });
+    EXPECT_TRUE(shows("发布帖子"));
+    EXPECT_EQ(composer->contentHeight, 100);
+    auto title = composer->mainThreadTitleCell.lock();
+    ASSERT_TRUE(title);
+    if (!title->titleTextField->isFirstResponder()) tap(title->titleTextField);
+    ASSERT_TRUE(title->titleTextField->isFirstResponder());
+    title->titleTextField->insertText("一二三四五六七八九十一二三四五六七八九十一二三四");
+    title->titleTextField->setMarkedText("五");
+    runUntilIdle();
+    EXPECT_EQ(TextUTF16::length(title->titleTextField->text()), 25u) << "nothing is cut while composing";
+    title->titleTextField->commitMarkedText("五");
+    runUntilIdle();
+    EXPECT_EQ(TextUTF16::length(title->titleTextField->text()), 24u);
+    EXPECT_TRUE(shows("标题超过24个字的限制"));
+    leaveFields();
+    EXPECT_EQ(composer->titleString, title->titleTextField->text());
+
+    composer->getRightBarButtonItems().back()->press();
+    runUntilIdle();
+    advance(1);
+    ASSERT_TRUE(UIImagePickerController::presentedPicker());
+    EXPECT_EQ(composer->open->imageCount, 3);
+    UIImagePickerController::presentedPicker()->cancel();
+    advance(1);
+    EXPECT_TRUE(server.requests("/forum/addThread").empty());
+
+    Settings::shared()->set("device.hasCamera", false);
+    composer->open->openCamera();
+    runUntilIdle();
+    EXPECT_TRUE(pressAlertButton("确定"));
 }
 
 }  // namespace

@@ -13,7 +13,7 @@
 #include "forum/ui/NSString+WidthOrHeight.h"
 #include "forum/ui/UIColor+BBS.h"
 #include "platform/foundation/NSNotificationCenter.h"
-#include "platform/uikit/UIAlertController.h"
+#include "routing/BaseWebViewController.h"
 #include "platform/uikit/UINavigationController.h"
 #include "ui/base/hud/HUDView.h"
 
@@ -191,48 +191,26 @@ void BBSGroupManagerApplicationViewController::clickAgreementButton() {
                                                              : UIColor_VXCommon::bbs_orange_300());
 }
 
+// The terms address comes with a link from outside: only an allow-listed page opens.
 void BBSGroupManagerApplicationViewController::clickApplyProvisionButton() {
-    if (protocolUrl.empty()) return;
+    if (protocolUrl.empty() || !BaseWebViewController::isTrustedDocument(protocolUrl)) return;
     BBSFramework::sharedInstance()->bbsOpenURLString(protocolUrl, self<BBSGroupManagerApplicationViewController>());
 }
 
 // --- the photo
 
 void BBSGroupManagerApplicationViewController::bbsChooseImage() {
-    Weak<BBSGroupManagerApplicationViewController> weak = self<BBSGroupManagerApplicationViewController>();
-    auto sheet = UIAlertController::alertControllerWithTitle(std::nullopt, std::nullopt, UIAlertControllerStyleActionSheet);
-    sheet->addAction(UIAlertAction::actionWithTitle("选取照片", UIAlertActionStyleDefault, [weak](auto&&...) {
-        if (auto me = weak.lock()) me->chooseImageBySourceTypeAvailable(UIImagePickerControllerSourceTypePhotoLibrary);
-    }));
-    sheet->addAction(UIAlertAction::actionWithTitle("拍照", UIAlertActionStyleDefault, [weak](auto&&...) {
-        if (auto me = weak.lock()) me->chooseImageBySourceTypeAvailable(UIImagePickerControllerSourceTypeCamera);
-    }));
-    sheet->addAction(UIAlertAction::actionWithTitle("取消", UIAlertActionStyleCancel, nullptr));
-    presentViewController(sheet, true);
-}
-
-void BBSGroupManagerApplicationViewController::chooseImageBySourceTypeAvailable(UIImagePickerControllerSourceType source) {
-    if (!UIImagePickerController::isSourceTypeAvailable(source)) {
-        auto alert = UIAlertController::alertControllerWithTitle("提示", "设备不可用", UIAlertControllerStyleAlert);
-        alert->addAction(UIAlertAction::actionWithTitle("确定", UIAlertActionStyleCancel, nullptr));
-        presentViewController(alert, true);
-        return;
+    if (!open) {
+        open = make<BBSOpenCameraOrImagePicker>(self<BBSGroupManagerApplicationViewController>());
+        open->delegate = std::static_pointer_cast<BBSOpenCameraOrImagePickerDelegate>(
+            self<BBSGroupManagerApplicationViewController>());
     }
-    auto picker = make<UIImagePickerController>();
-    picker->sourceType = source;
-    picker->allowsEditing = false;
-    picker->delegate = std::static_pointer_cast<UIImagePickerControllerDelegate>(self<BBSGroupManagerApplicationViewController>());
-    presentViewController(picker, true);
+    open->showSourceSheet();
 }
 
-void BBSGroupManagerApplicationViewController::imagePickerController_didFinishPickingMediaWithInfo(
-    const Ref<UIImagePickerController>&, const UIImagePickerMediaInfo& info) {
-    dismissViewControllerAnimated(true);
-    if (info.originalImage) takePhoto(info.originalImage);
-}
-
-void BBSGroupManagerApplicationViewController::imagePickerControllerDidCancel(const Ref<UIImagePickerController>&) {
-    dismissViewControllerAnimated(true);
+void BBSGroupManagerApplicationViewController::openCameraOrImagePicker_imageArray(const Ref<BBSOpenCameraOrImagePicker>&,
+                                                                                 const std::vector<Ref<UIImage>>& images) {
+    if (!images.empty() && images.front()) takePhoto(images.front());
 }
 
 void BBSGroupManagerApplicationViewController::takePhoto(const Ref<UIImage>& image) {

@@ -10,6 +10,7 @@
 #include <string>
 
 #include "forum/groups/cells/BBSGroupApplicationCell.h"
+#include "forum/post/BBSOpenCameraOrImagePicker.h"
 #include "forum/ui/BBSTableViewController.h"
 #include "platform/uikit/UIButton.h"
 #include "platform/uikit/UIImagePickerController.h"
@@ -17,7 +18,7 @@
 
 class BBSGroupManagerApplicationViewController : public BBSTableViewController,
                                                  public UITextFieldDelegate,
-                                                 public UIImagePickerControllerDelegate {
+                                                 public BBSOpenCameraOrImagePickerDelegate {
 public:
     static constexpr long kNameTag = 0, kIdentityTag = 1, kSpeechTag = 5000, kPhotoTag = 10000;
     static constexpr unsigned long kNameLimit = 10, kSpeechLimit = 40;
@@ -65,10 +66,9 @@ public:
     void clickAgreementButton();
     void clickApplyProvisionButton();
     void bbsChooseImage();
-    void chooseImageBySourceTypeAvailable(UIImagePickerControllerSourceType source);
-    void imagePickerController_didFinishPickingMediaWithInfo(const Ref<UIImagePickerController>& picker,
-                                                             const UIImagePickerMediaInfo& info) override;
-    void imagePickerControllerDidCancel(const Ref<UIImagePickerController>& picker) override;
+    void openCameraOrImagePicker_imageArray(const Ref<BBSOpenCameraOrImagePicker>&,
+                                            const std::vector<Ref<UIImage>>& images) override;
+    Ref<BBSOpenCameraOrImagePicker> open;
     // The picked photo: shown on the add button, which becomes its holder the first time.
     void takePhoto(const Ref<UIImage>& image);
     void showPromptViewWithContent(const std::string& text);

@@ -11,7 +11,7 @@
 #include "forum/ui/UIColor+BBS.h"
 #include "platform/foundation/NSCharacterSet.h"
 #include "platform/foundation/NSString.h"
-#include "platform/uikit/UIAlertController.h"
+#include "platform/uikit/TextUTF16.h"
 #include "platform/uikit/UINavigationController.h"
 #include "ui/base/hud/HUDView.h"
 
@@ -243,46 +243,17 @@ void BBSVoteThreadViewController::voteOptionCell_keyboardRect(const Ref<BBSVoteO
 void BBSVoteThreadViewController::voteOptionCell_indexPath(const Ref<BBSVoteOptionCell>& cell, const NSIndexPath& path) {
     voteOptionCell = cell;
     voteOptionindexPath = path;
-    Weak<BBSVoteThreadViewController> weak = self<BBSVoteThreadViewController>();
-    auto sheet = UIAlertController::alertControllerWithTitle(std::nullopt, std::nullopt, UIAlertControllerStyleActionSheet);
-    sheet->addAction(UIAlertAction::actionWithTitle("选取照片", UIAlertActionStyleDefault, [weak](auto&&...) {
-        if (auto me = weak.lock()) me->openImagePicker();
-    }));
-    sheet->addAction(UIAlertAction::actionWithTitle("拍照", UIAlertActionStyleDefault, [weak](auto&&...) {
-        if (auto me = weak.lock()) me->openCamera();
-    }));
-    sheet->addAction(UIAlertAction::actionWithTitle("取消", UIAlertActionStyleCancel, nullptr));
-    presentViewController(sheet, true);
-}
-
-void BBSVoteThreadViewController::openImagePicker() {
-    auto picker = make<UIImagePickerController>();
-    picker->sourceType = UIImagePickerControllerSourceTypePhotoLibrary;
-    picker->delegate = std::static_pointer_cast<UIImagePickerControllerDelegate>(self<BBSVoteThreadViewController>());
-    presentViewController(picker, true);
-}
-
-void BBSVoteThreadViewController::openCamera() {
-    if (!UIImagePickerController::isSourceTypeAvailable(UIImagePickerControllerSourceTypeCamera)) {
-        auto alert = UIAlertController::alertControllerWithTitle("提示", "设备不可用", UIAlertControllerStyleAlert);
-        alert->addAction(UIAlertAction::actionWithTitle("确定", UIAlertActionStyleCancel, nullptr));
-        presentViewController(alert, true);
-        return;
+    if (!open) {
+        open = make<BBSOpenCameraOrImagePicker>(self<BBSVoteThreadViewController>());
+        open->delegate = std::static_pointer_cast<BBSOpenCameraOrImagePickerDelegate>(self<BBSVoteThreadViewController>());
     }
-    auto picker = make<UIImagePickerController>();
-    picker->sourceType = UIImagePickerControllerSourceTypeCamera;
-    picker->delegate = std::static_pointer_cast<UIImagePickerControllerDelegate>(self<BBSVoteThreadViewController>());
-    presentViewController(picker, true);
+    open->imageCount = 1;
+    open->showSourceSheet();
 }
 
-void BBSVoteThreadViewController::imagePickerController_didFinishPickingMediaWithInfo(const Ref<UIImagePickerController>&,
-                                                                                     const UIImagePickerMediaInfo& info) {
-    dismissViewControllerAnimated(true);
-    if (info.originalImage) takeOptionImage(info.originalImage);
-}
-
-void BBSVoteThreadViewController::imagePickerControllerDidCancel(const Ref<UIImagePickerController>&) {
-    dismissViewControllerAnimated(true);
+void BBSVoteThreadViewController::openCameraOrImagePicker_imageArray(const Ref<BBSOpenCameraOrImagePicker>&,
+                                                                    const std::vector<Ref<UIImage>>& images) {
+    if (!images.empty() && images.front()) takeOptionImage(images.front());
 }
 
 void BBSVoteThreadViewController::takeOptionImage(const Ref<UIImage>& image) {

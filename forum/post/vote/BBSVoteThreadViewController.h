@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "forum/core/BBSNetwork.h"
+#include "forum/post/BBSOpenCameraOrImagePicker.h"
 #include "forum/post/BBSValidityViewController.h"
 #include "forum/post/vote/BBSVoteDescribeCell.h"
 #include "forum/post/vote/BBSVoteOptionCell.h"
@@ -35,7 +36,7 @@ class BBSVoteThreadViewController : public BBSTableViewController,
                                     public BBSVoteTitleCellDelegate,
                                     public BBSVoteDescribeCellDelegate,
                                     public BBSVoteOptionCellDelegate,
-                                    public UIImagePickerControllerDelegate,
+                                    public BBSOpenCameraOrImagePickerDelegate,
                                     public BBSValidityViewControllerDelegate {
 public:
     static constexpr int64_t kFewestOptions = 2, kMostOptions = 8;
@@ -67,13 +68,11 @@ public:
     void moreOptionClick();
     void haveImageOption();
     void uploadWithImage(const Ref<UIImage>& image, const Ref<BBSOptionsModel>& option);
-    void openCamera();
-    void openImagePicker();
     // A photo for the option row last tapped: shown, kept and uploaded.
     void takeOptionImage(const Ref<UIImage>& image);
-    void imagePickerController_didFinishPickingMediaWithInfo(const Ref<UIImagePickerController>& picker,
-                                                             const UIImagePickerMediaInfo& info) override;
-    void imagePickerControllerDidCancel(const Ref<UIImagePickerController>& picker) override;
+    void openCameraOrImagePicker_imageArray(const Ref<BBSOpenCameraOrImagePicker>&,
+                                            const std::vector<Ref<UIImage>>& images) override;
+    Ref<BBSOpenCameraOrImagePicker> open;
     void scrollViewWillBeginDragging(const Ref<UIScrollView>& scrollView) override;
     void validityViewController_dateString(const Ref<BBSValidityViewController>&, const std::string& text) override;
     void showMessage(const std::string& text);
