@@ -109,10 +109,8 @@ void BBSMainThreadViewController::viewDidLoad() {
     contentHeight = 100;
 }
 
-void BBSMainThreadViewController::viewWillAppear(bool animated) {
-    BBSTableViewController::viewWillAppear(animated);
-    if (auto navigation = navigationController()) navigation->setNavigationBarHidden(false, animated);
-}
+// The screen draws its own bar (the client's base screens do), so the stack's bar stays as it is.
+void BBSMainThreadViewController::viewWillAppear(bool animated) { BBSTableViewController::viewWillAppear(animated); }
 
 void BBSMainThreadViewController::viewDidAppear(bool animated) {
     BBSTableViewController::viewDidAppear(animated);

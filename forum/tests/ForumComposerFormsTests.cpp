@@ -279,8 +279,9 @@ TEST_F(ForumVoteTest, APostedVoteComesBackAsAVoteRowOfTheGroup) {
     auto row = std::dynamic_pointer_cast<BBSGroupContentTableviewCell>(list->tableView->cellForRowAtIndexPath({0, 2}));
     ASSERT_TRUE(row);
     EXPECT_EQ(row->layout(), BBSGroupContentTableviewCell::Layout::vote);
-    ASSERT_EQ(row->multiImageview->labelArray.size(), 2u);
+    ASSERT_EQ(row->multiImageview->labelArray.size(), 4u) << "a row of four tiles";
     EXPECT_EQ(row->multiImageview->labelArray[1]->text(), "20到50题");
+    EXPECT_TRUE(row->multiImageview->labelArray[2]->isHidden()) << "no third option";
     EXPECT_EQ(row->threadTitleLabel->text(), "孩子每天口算练多少题");
 }
 

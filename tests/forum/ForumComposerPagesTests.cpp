@@ -19,6 +19,10 @@ TEST_F(ForumComposerPagesTest, AGroupsPostButtonOpensTheVoteComposerForThatGroup
     openLink(stack, "sns_toThreadBrowse&group_id=11");
     auto group = std::dynamic_pointer_cast<BBSGroupTabsViewController>(stack->topViewController());
     ASSERT_TRUE(group);
+    // The ranking tab keeps its third of the bar.
+    const double third = group->scrollToolbar->bounds().size.width / 3;
+    ASSERT_EQ(group->scrollToolbar->buttons.size(), 3u);
+    EXPECT_EQ(group->scrollToolbar->buttons.at(2)->frame(), (CGRect{2 * third, 0, third, group->scrollToolbar->bounds().size.height}));
     auto list = group->groupTabViewControllerOfPage(0);
     ASSERT_TRUE(list && list->bbsDraggableButton);
     tap(list->bbsDraggableButton);

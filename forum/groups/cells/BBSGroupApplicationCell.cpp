@@ -99,4 +99,10 @@ void BBSGroupApplicationCell::layoutSubviews() {
     const CGFloat buttonLeft = example.origin.x + example.size.width + 15;
     const CGFloat buttonWidth = holder_ ? kExampleWidth : size.width - 15 - buttonLeft;
     bbsGMASelectButton->setFrame({buttonLeft, example.origin.y, buttonWidth, kExampleHeight});
+    // The caption takes its two lines under the icon.
+    bbsGMASelectButton->layoutIfNeeded();
+    if (bbsGMASelectButton->titleLabel->superview()) {
+        const CGFloat line = bbsGMASelectButton->titleLabel->font()->lineHeight();
+        bbsGMASelectButton->titleLabel->setFrame({(buttonWidth - 80) / 2, 50, 80, 2 * line});
+    }
 }

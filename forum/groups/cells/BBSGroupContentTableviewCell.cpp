@@ -142,8 +142,9 @@ void BBSGroupContentTableviewCell::fillPhotos(const Ref<BBSGroupTopicsModel>& th
     if (layout_ == Layout::vote) {
         std::vector<std::string> urls, prompts;
         std::vector<int64_t> votes;
-        for (size_t i = 0; i < 4 && i < thread->voteOptions.size(); ++i) {
-            const auto& option = thread->voteOptions[i];
+        // The strip is a row of four: an option that is not there is an empty tile.
+        for (size_t i = 0; i < 4; ++i) {
+            const auto option = i < thread->voteOptions.size() ? thread->voteOptions[i] : nullptr;
             urls.push_back(option ? option->optionImg.value_or("") : "");
             prompts.push_back(option ? option->optionContent.value_or("") : "");
             votes.push_back(option ? option->optionVotes : 0);

@@ -47,10 +47,8 @@ void BBSGroupManagerApplicationViewController::viewDidLoad() {
     folderName_ = fmt::format("apply-{}-{}", random(), random());
 }
 
-void BBSGroupManagerApplicationViewController::viewWillAppear(bool animated) {
-    BBSTableViewController::viewWillAppear(animated);
-    if (auto navigation = navigationController()) navigation->setNavigationBarHidden(false, animated);
-}
+// The page draws its own bar (the client's base screens do), so the stack's bar stays as it is.
+void BBSGroupManagerApplicationViewController::viewWillAppear(bool animated) { BBSTableViewController::viewWillAppear(animated); }
 
 void BBSGroupManagerApplicationViewController::buildHeaderAndFooter() {
     const CGFloat width = view()->bounds().size.width;
