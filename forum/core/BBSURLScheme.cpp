@@ -6,7 +6,7 @@
 
 #include "forum/core/BBSFramework.h"
 #include "forum/core/BBSViewController.h"
-#include "forum/groups/BBSGroupManagerApplicationViewController.h"
+#include "forum/groups/pages/BBSGroupManagerApplicationViewController.h"
 #include "forum/groups/BBSGroupPages.h"
 #include "forum/groups/BBSGroupsAPI.h"
 #include "forum/personal/BBSMessagesViewController.h"

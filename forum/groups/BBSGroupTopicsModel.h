@@ -24,6 +24,19 @@ public:
     }
 };
 
+// One option of a vote thread as the lists show it: its text, its photo and its votes.
+class BBSVoteOptionModel : public ServerModel<BBSVoteOptionModel> {
+public:
+    std::optional<std::string> optionContent, optionImg;
+    int64_t optionVotes = 0;
+
+    static void describe(ModelSchema<BBSVoteOptionModel>& s) {
+        s.text("optionContent", &BBSVoteOptionModel::optionContent, true, "content")
+            .text("optionImg", &BBSVoteOptionModel::optionImg, true, "img")
+            .integer("optionVotes", &BBSVoteOptionModel::optionVotes, true, "votes");
+    }
+};
+
 class BBSGroupTopicsModel : public ServerModel<BBSGroupTopicsModel> {
 public:
     int64_t threadId = 0;
@@ -34,6 +47,11 @@ public:
     std::optional<std::string> threadTimeTip, threadCreateTime, threadUpdateTime, groupID, groupName;
     bool isGood = false, isNew = false, isBaned = false;
     std::vector<Ref<BBSPhotoModel>> photos;
+    // A vote thread (type 2) lists its options; the reader's vote shows their counts.
+    int64_t threadType = 1;
+    std::vector<Ref<BBSVoteOptionModel>> voteOptions;
+    bool isVoted = false;
+    bool isVote() const { return threadType == 2; }
 
     // The time a list shows: the last change when the server gives one, else the creation.
     std::string threadDisplayTime() const {
@@ -61,6 +79,9 @@ public:
             .boolean("isGood", &M::isGood, true, "is_good")
             .boolean("isNew", &M::isNew, true, "is_new")
             .boolean("isBaned", &M::isBaned, true, "is_baned")
-            .modelsOrEmpty("photos", &M::photos, "photo_list");
+            .modelsOrEmpty("photos", &M::photos, "photo_list")
+            .integer("threadType", &M::threadType, true, "thread_type")
+            .modelsOrEmpty("voteOptions", &M::voteOptions, "vote_options")
+            .boolean("isVoted", &M::isVoted, true, "is_voted");
     }
 };

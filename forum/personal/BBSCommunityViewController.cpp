@@ -219,11 +219,7 @@ void BBSCommunityViewController::fillInfo(const Ref<BBSGroupContentTableviewCell
 
 std::optional<CGFloat> BBSCommunityViewController::tableView_heightForRowAtIndexPath(const Ref<UITableView>&,
                                                                                     const NSIndexPath& path) {
-    if (path.row == 0) return kHeadRowHeight;
-    const auto& list = listOf(path.section);
-    if (list.empty() || path.row - 1 >= static_cast<long>(list.size())) return kPromptRowHeight;
-    const auto& thread = list[path.row - 1];
-    return BBSGroupContentTableviewCell::threadRowHeight(thread ? thread->threadPhotos.size() : 0);
+    return BBSGroupContentTableviewCell::cellHeightOfTableView(tableView, path, collectPostArray, releasePostArray, 4);
 }
 
 std::optional<CGFloat> BBSCommunityViewController::tableView_heightForHeaderInSection(const Ref<UITableView>&,

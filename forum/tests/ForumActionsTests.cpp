@@ -9,7 +9,7 @@
 #include "forum/core/BBSFramework.h"
 #include "forum/core/BBSURLScheme.h"
 #include "forum/core/BBSViewController.h"
-#include "forum/groups/BBSGroupManagerApplicationViewController.h"
+#include "forum/groups/pages/BBSGroupManagerApplicationViewController.h"
 #include "forum/groups/BBSGroupPages.h"
 #include "forum/personal/BBSMessagesViewController.h"
 #include "forum/post/BBSPostTopicViewController.h"

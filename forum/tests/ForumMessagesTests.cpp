@@ -15,6 +15,7 @@
 #include "forum/thread/BBSArticleDetailsViewController.h"
 #include "forum/thread/BBSCommentViewController.h"
 #include "forum/ui/BBSErrorView.h"
+#include "platform/uikit/NSLayoutManager.h"
 #include "platform/foundation/NSString.h"
 #include "platform/net/HTTPClient.h"
 #include "platform/uikit/UIFont.h"

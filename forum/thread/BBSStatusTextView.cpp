@@ -2,6 +2,7 @@
 
 #include "forum/thread/BBSSingleCommentView.h"
 #include "platform/uikit/UIColor.h"
+#include "platform/uikit/UITouch.h"
 
 void BBSStatusTextView::didInit() {
     UIView::didInit();

@@ -94,6 +94,7 @@ void ShowImageView::addImageWithViewImageArray(const std::vector<std::string>& i
             label->textColor = UIColor::whiteColor();
             label->setBackgroundColor(UIColor::colorWithWhite(0, 0.5));
             label->textAlignment = alignment;
+            label->setFont(UIFont::systemFontOfSize(10));
             return label;
         };
         for (size_t i = 0; i < images.size(); ++i) {

@@ -26,6 +26,7 @@ struct ForumRoutes::State {
     std::set<std::pair<std::string, long>> checkedToday;   // (user, group)
     std::set<std::pair<long, long>> banned;                // (user id, group)
     std::vector<std::string> bans;
+    std::vector<std::string> applications;  // "user@group realname"
     std::map<long, std::vector<nlohmann::json>> replies;  // by floor: every reply, oldest first
     std::set<long> collected;                             // thread ids
     long nextCommentId = 1;
@@ -322,6 +323,22 @@ std::shared_ptr<ForumRoutes> ForumRoutes::install(SandboxServer& server, UserOfT
             if (thread.value("id", 0L) == id) return forumAnswer(s, 1, "举报成功");
         return forumAnswer(s, 610008, "该帖已被删除");
     });
+    // A moderator application: the signed-in user's, for a known group, with the photo's storage
+    // id and a statement; one a user and group.
+    server.route("POST", "/permission/moderation_request", [state, s](const SandboxRequest& r) {
+        const long groupId = number(r.field("group_id"), -1), storage = number(r.field("storage_id"), 0);
+        std::lock_guard<std::mutex> guard(state->lock);
+        const std::string user = state->user(r);
+        if (user.empty()) return forumAnswer(s, 610011, "请先登录");
+        if (!state->group(groupId)) return forumAnswer(s, 0, "小组不存在");
+        if (storage <= 0 || r.field("realname").empty() || r.field("id_card_number").empty() || r.field("words").empty())
+            return forumAnswer(s, 0, "申请信息不完整");
+        const std::string key = user + "@" + std::to_string(groupId);
+        for (const auto& application : state->applications)
+            if (application.rfind(key + " ", 0) == 0) return forumAnswer(s, 0, "你已提交过该小组的申请，请等待审核");
+        state->applications.push_back(key + " " + r.field("realname"));
+        return forumAnswer(s, 1, "申请已提交");
+    });
     server.route("POST", "/forum/addThread", [state, s](const SandboxRequest& r) {
         long group = number(r.field("forum_group_id"), -1);
         std::string name = r.field("name"), content = r.field("content");
@@ -331,6 +348,25 @@ std::shared_ptr<ForumRoutes> ForumRoutes::install(SandboxServer& server, UserOfT
         if (!known) return forumAnswer(s, 610001, "小组不存在");
         if (state->muted.count(group)) return forumAnswer(s, 610009, "您已被禁言");
         if (state->profileCode != 0) return forumAnswer(s, state->profileCode, "请完善资料");
+        // A vote thread (type 2) carries its title, description and options in "vote_data".
+        nlohmann::json vote = nlohmann::json::object();
+        if (r.field("thread_type") == "2") {
+            vote = nlohmann::json::parse(r.field("vote_data"), nullptr, false);
+            if (!vote.is_object()) return forumAnswer(s, 610002, "投票内容不对");
+            name = vote.value("title", "");
+            content = vote.value("describe", "");
+            nlohmann::json options = nlohmann::json::array();
+            for (const auto& option : vote.value("options", nlohmann::json::array())) {
+                if (!option.is_object() || option.value("content", "").empty()) continue;
+                nlohmann::json row = {{"content", option.value("content", "")}, {"votes", 0}};
+                const std::string image = option.value("image_id", "");
+                if (!image.empty()) row["img"] = "{{base}}/uploads/" + image + ".jpg";
+                options.push_back(row);
+            }
+            if (options.size() < 2 || options.size() > 8) return forumAnswer(s, 610002, "投票选项须为2至8个");
+            vote = {{"thread_type", 2}, {"vote_options", options}, {"is_voted", false},
+                    {"vote_multiple", vote.value("multiple", 0)}, {"vote_validity", vote.value("validity", "")}};
+        }
         if (name.empty() || content.empty()) return forumAnswer(s, 610002, "标题和内容不能为空");
         nlohmann::json photos = nlohmann::json::array();
         std::string list = r.field("photo_list");
@@ -356,6 +392,7 @@ std::shared_ptr<ForumRoutes> ForumRoutes::install(SandboxServer& server, UserOfT
                                {"time_tip", "刚刚"},
                                {"photo_list", photos},
                                {"m_url", "{{base}}/forum/threadBody?thread_id=" + std::to_string(id)}};
+        for (const auto& [key, value] : vote.items()) thread[key] = value;
         state->threads.insert(state->threads.begin(), thread);
         return forumAnswer(s, 1, "发布成功", {{"thread_id", id}});
     });
@@ -600,6 +637,11 @@ std::shared_ptr<ForumRoutes> ForumRoutes::install(SandboxServer& server, UserOfT
 void ForumRoutes::setTokenUser(const std::string& authToken, const std::string& userNumber) {
     std::lock_guard<std::mutex> guard(state_->lock);
     state_->tokenUsers[authToken] = userNumber;
+}
+
+std::vector<std::string> ForumRoutes::applications() const {
+    std::lock_guard<std::mutex> guard(state_->lock);
+    return state_->applications;
 }
 
 std::vector<std::string> ForumRoutes::bans() const {

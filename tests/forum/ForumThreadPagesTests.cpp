@@ -5,33 +5,21 @@
 
 #include <gtest/gtest.h>
 
-#include "forum/core/BBSGuideView.h"
 #include "forum/groups/BBSGroupPages.h"
 #include "forum/thread/BBSArticleDetailsViewController.h"
 #include "forum/thread/BBSCommentViewController.h"
 #include "media/PictureBrowser/VXPictueBrowser.h"
 #include "platform/webkit/UIWebView.h"
-#include "routing/VXSURLScheme.h"
-#include "tests/AppScenarioTest.h"
+#include "tests/forum/ForumScenarioTest.h"
 
 namespace {
 
-class ForumThreadPagesTest : public AppScenarioTest {
+class ForumThreadPagesTest : public ForumScenarioTest {
 protected:
     Ref<BBSArticleDetailsViewController> openThreadFromCommunity(int64_t id) {
-        // The forum home's guide was seen on an earlier visit.
-        NSUserDefaults::standardUserDefaults()->setBool(true, BBSGuideView::kWasShownKey);
-        UserDefaultTool::shareInstance()->fillInfoToken("tok", "im-tok", false, Json{{"number", "2002"}, {"name", "小明"}});
-        launchApp();
-        if (!tapText("发现")) return nullptr;
-        settle();
-        layout();
-        if (!tapText("社区")) return nullptr;
-        settle();
-        auto discover = tabStack(2);
-        VXSURLScheme::sendTotarget_handleWithUrl(discover->topViewController(),
-                                                 "diziruzeziv://o.c?a=sns_toThreadInfo&thread_id=" + std::to_string(id));
-        settle();
+        auto discover = openCommunity();
+        if (!discover) return nullptr;
+        openLink(discover, "sns_toThreadInfo&thread_id=" + std::to_string(id));
         auto page = std::dynamic_pointer_cast<BBSArticleDetailsViewController>(discover->topViewController());
         if (!page) return nullptr;
         runUntil([&] { return page->threadModelData != nullptr; });

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "forum/groups/BBSGroupTopicsModel.h"
+#include "forum/personal/BBSCommunityThreadModel.h"
 #include "forum/ui/UIColor+BBS.h"
 #include "platform/uikit/NSAttributedString.h"
 #include "platform/uikit/NSTextAttachment.h"
@@ -46,12 +47,14 @@ void BBSGroupContentTableviewCell::clearContent() {
 void BBSGroupContentTableviewCell::bbs_addCustomCellWithGroupIdentifier(const std::string& identifier) {
     clearContent();
     layout_ = identifier == kBBSMultiImageStyle ? Layout::strip
+              : identifier == kBBSVoteThread      ? Layout::vote
               : identifier == kBBSGroupImageExist ? Layout::singlePhoto
                                                    : Layout::textOnly;
+    const bool strip = layout_ == Layout::strip || layout_ == Layout::vote;
     const auto& content = contentView();
     threadTitleLabel = contentCellLabel(UIFont::fontWithName("Helvetica-Bold", 17), UIColor_VXCommon::bbs_grey_600(), 2);
     contenLabel = contentCellLabel(UIFont::systemFontOfSize(12), UIColor_VXCommon::bbs_grey_500(),
-                                   layout_ == Layout::strip ? 1 : 2);
+                                   strip ? 1 : 2);
     content->addSubview(threadTitleLabel);
     content->addSubview(contenLabel);
 
@@ -72,7 +75,7 @@ void BBSGroupContentTableviewCell::bbs_addCustomCellWithGroupIdentifier(const st
         groupBottom->addSubview(v);
     content->addSubview(groupBottom);
 
-    if (layout_ != Layout::strip) {
+    if (!strip) {
         groupImage = make<UIView>(CGRectZero);
         groupImage->setClipsToBounds(layout_ == Layout::singlePhoto);
         content->addSubview(groupImage);
@@ -89,7 +92,7 @@ void BBSGroupContentTableviewCell::bbs_addCustomCellWithGroupIdentifier(const st
         customCellImageView->addSubview(imageNumberLabel);
         groupImage->addSubview(customCellImageView);
     }
-    if (layout_ == Layout::strip) {
+    if (strip) {
         multiImageview = make<ShowImageView>(CGRectZero);
         content->addSubview(multiImageview);
     }
@@ -136,6 +139,19 @@ Ref<NSAttributedString> BBSGroupContentTableviewCell::setAttributingStringWithSt
 
 void BBSGroupContentTableviewCell::fillPhotos(const Ref<BBSGroupTopicsModel>& thread) {
     if (!thread) return;
+    if (layout_ == Layout::vote) {
+        std::vector<std::string> urls, prompts;
+        std::vector<int64_t> votes;
+        // The strip is a row of four: an option that is not there is an empty tile.
+        for (size_t i = 0; i < 4; ++i) {
+            const auto option = i < thread->voteOptions.size() ? thread->voteOptions[i] : nullptr;
+            urls.push_back(option ? option->optionImg.value_or("") : "");
+            prompts.push_back(option ? option->optionContent.value_or("") : "");
+            votes.push_back(option ? option->optionVotes : 0);
+        }
+        multiImageview->addImageWithViewImageArray(urls, prompts, votes, 2, thread->isVoted, 0);
+        return;
+    }
     if (layout_ == Layout::strip) {
         std::vector<std::string> urls;
         for (size_t i = 0; i < 4 && i < thread->photos.size(); ++i)
@@ -153,6 +169,14 @@ void BBSGroupContentTableviewCell::fillPhotos(const Ref<BBSGroupTopicsModel>& th
     }
 }
 
+std::string BBSGroupContentTableviewCell::identifierForThread(const Ref<BBSGroupTopicsModel>& thread) {
+    if (thread && thread->isVote()) return kBBSVoteThread;
+    const size_t photos = thread ? thread->photos.size() : 0;
+    if (photos >= 4) return kBBSMultiImageStyle;
+    if (photos >= 1) return kBBSGroupImageExist;
+    return kBBSGroupInfoStyle;
+}
+
 std::string BBSGroupContentTableviewCell::countText(int64_t count) {
     if (count <= 0) return "0";
     return count >= 100 ? "99+" : std::to_string(count);
@@ -163,10 +187,30 @@ double BBSGroupContentTableviewCell::threadRowHeight(size_t photoCount) {
                            : 100;
 }
 
+double BBSGroupContentTableviewCell::threadRowHeight(const BBSGroupTopicsModel& thread) {
+    return threadRowHeight(thread.isVote() ? 4 : thread.photos.size());
+}
+
 double BBSGroupContentTableviewCell::mainContentCellHeight(const NSIndexPath& path,
                                                            const std::vector<Ref<BBSGroupTopicsModel>>& topics) {
     if (path.row < 0 || static_cast<size_t>(path.row) >= topics.size() || !topics[path.row]) return 0;
-    return threadRowHeight(topics[path.row]->photos.size());
+    return threadRowHeight(*topics[path.row]);
+}
+
+double BBSGroupContentTableviewCell::communityTopicCellHeight(const Ref<BBSCommunityThreadModel>& thread) {
+    return thread ? threadRowHeight(thread->threadPhotos.size()) : 0;
+}
+
+double BBSGroupContentTableviewCell::cellHeightOfTableView(const Ref<UITableView>&, const NSIndexPath& path,
+                                                           const std::vector<Ref<BBSCommunityThreadModel>>& dataArray,
+                                                           const std::vector<Ref<BBSCommunityThreadModel>>& secondDataArray,
+                                                           uint64_t cellType) {
+    if (cellType != 4 || path.section < 0 || path.section > 1) return 0;
+    if (path.row == 0) return 40;
+    const auto& list = path.section == 0 ? dataArray : secondDataArray;
+    if (list.empty()) return 120;
+    const long index = path.row - 1;
+    return index < static_cast<long>(list.size()) ? communityTopicCellHeight(list[static_cast<size_t>(index)]) : 0;
 }
 
 double BBSGroupContentTableviewCell::cellHeightOfTableView(const Ref<UITableView>&, const NSIndexPath& path,
@@ -216,7 +260,7 @@ void BBSGroupContentTableviewCell::layoutSubviews() {
 void BBSGroupContentTableviewCell::layoutThreadRow() {
     const CGSize size = contentView()->bounds().size;
     const double W = size.width, H = size.height;
-    const bool strip = layout_ == Layout::strip;
+    const bool strip = layout_ == Layout::strip || layout_ == Layout::vote;
     const double column = layout_ == Layout::singlePhoto ? 95 : 15;
     const double textRight = strip ? W - kRowSideMargin : W - column;
     if (groupImage) groupImage->setFrame({W - column, 0, column, H});

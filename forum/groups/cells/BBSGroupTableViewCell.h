@@ -3,6 +3,7 @@
 // the "已加入" mark, 70 points high.
 
 #include "forum/groups/model/BBSGroup.h"
+#include "platform/uikit/NSIndexPath.h"
 #include "platform/uikit/UIImageView.h"
 #include "platform/uikit/UILabel.h"
 #include "platform/uikit/UITableViewCell.h"

@@ -19,6 +19,8 @@
 #include "ui/widgets/UIImage+utils.h"
 
 namespace {
+// Tags of the page's own views, apart from the tab buttons' tags (their item numbers 0, 1, 2).
+constexpr long kEdgeTag = 7001, kHeaderLineTag = 7002;
 struct TabItem {
     const char* title;
     const char* normal;
@@ -70,7 +72,7 @@ void BBSGroupTabsViewController::viewDidLoad() {
         std::static_pointer_cast<SVScrollToolbarDelegate>(me)));
     view()->addSubview(pagerScrollView);
     auto edge = make<UIView>(CGRectZero);  // over the pager's left edge
-    edge->tag = 1;
+    edge->tag = kEdgeTag;
     edge->setBackgroundColor(UIColor::clearColor());
     view()->addSubview(edge);
 
@@ -93,7 +95,7 @@ void BBSGroupTabsViewController::viewDidLoad() {
     scrollToolbar->setSelectedButtonBackgroundImage(UIImage_utils::imageWithColor(UIColor_VXCommon::bbs_orange(), CGSize{1, 2}));
     scrollToolbar->isSelectedButtonBackgroundImageResizable = true;
     auto line = make<UIView>(CGRectZero);
-    line->tag = 2;
+    line->tag = kHeaderLineTag;
     line->setBackgroundColor(UIColor_VXCommon::bbs_grey_200());
 
     headerView = make<UIView>(CGRectZero);
@@ -123,7 +125,7 @@ void BBSGroupTabsViewController::viewDidLayoutSubviews() {
     }
     for (long i = 0; i < kPageCount; ++i)
         if (pages_[i]) pages_[i]->view()->setFrame({pager.size.width * static_cast<double>(i), 0, pager.size.width, pager.size.height});
-    if (auto edge = view()->viewWithTag(1)) edge->setFrame({0, top, 20, pager.size.height});
+    if (auto edge = view()->viewWithTag(kEdgeTag)) edge->setFrame({0, top, 20, pager.size.height});
     groupInfoView->setFrame({0, 0, size.width, kHeaderHeight});
     if (scrollToolbar->frame().size.width != size.width) {
         scrollToolbar->setFrame({0, kHeaderHeight, size.width, kToolbarHeight});
@@ -132,7 +134,7 @@ void BBSGroupTabsViewController::viewDidLayoutSubviews() {
         scrollToolbar->setItemsWithTitles(titles);
         scrollToolbar->setSelectedTag(currentPage_);
     }
-    if (auto line = headerView->viewWithTag(2)) line->setFrame({0, kContainerHeight - 0.5, size.width, 0.5});
+    if (auto line = headerView->viewWithTag(kHeaderLineTag)) line->setFrame({0, kContainerHeight - 0.5, size.width, 0.5});
     updateHeaderViewPosition();
 }
 

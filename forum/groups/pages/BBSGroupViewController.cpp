@@ -189,11 +189,7 @@ long BBSGroupViewController::tableView_numberOfRowsInSection(const Ref<UITableVi
 
 std::optional<std::string> BBSGroupViewController::threadIdentifierWithIndexPath(const NSIndexPath& path) const {
     if (topicArray.empty()) return std::nullopt;
-    auto thread = at(topicArray, path.row);
-    const size_t photos = thread ? thread->photos.size() : 0;
-    if (photos >= 4) return std::string(kBBSMultiImageStyle);
-    if (photos >= 1) return std::string(kBBSGroupImageExist);
-    return std::string(kBBSGroupInfoStyle);
+    return BBSGroupContentTableviewCell::identifierForThread(at(topicArray, path.row));
 }
 
 Ref<NSAttributedString> BBSGroupViewController::setAttributingStringWithString(const std::string& text, bool isGood,
@@ -520,13 +516,40 @@ void BBSGroupViewController::publishThread() {
                 if (message && !message->empty()) HUDView::showMessage(*message, me->view());
                 return;
             }
-            auto composer = make<BBSPostTopicViewController>();
-            composer->delegate = std::static_pointer_cast<BBSPostTopicViewControllerDelegate>(me);
-            composer->groupID = idText(me->groupInfoModel ? me->groupInfoModel->ID : me->groupID);
-            if (auto navigation = me->navigationController()) navigation->pushViewController(composer, true);
+            auto sheet = UIAlertController::alertControllerWithTitle(std::nullopt, std::nullopt,
+                                                                     UIAlertControllerStyleActionSheet);
+            for (const bool vote : {false, true})
+                sheet->addAction(UIAlertAction::actionWithTitle(vote ? "发起投票" : "发布帖子", UIAlertActionStyleDefault,
+                                                                [weak, vote](const Ref<UIAlertAction>&) {
+                                                                    if (auto page = weak.lock()) page->openComposer(vote);
+                                                                }));
+            sheet->addAction(UIAlertAction::actionWithTitle("取消", UIAlertActionStyleCancel, nullptr));
+            me->presentViewController(sheet, true, nullptr);
         },
         self<BBSGroupViewController>());
     VXLogStat::event("BBS_UmengClickNewThread", std::string("悬浮"), std::nullopt);
+}
+
+void BBSGroupViewController::openComposer(bool vote) {
+    const std::string group = idText(groupInfoModel ? groupInfoModel->ID : groupID);
+    auto me = self<BBSGroupViewController>();
+    Ref<UIViewController> composer;
+    if (vote) {
+        auto form = make<BBSVoteThreadViewController>();
+        form->delegate = std::static_pointer_cast<BBSVoteThreadViewControllerDelegate>(me);
+        form->groupID = group;
+        composer = form;
+    } else {
+        auto form = make<BBSPostTopicViewController>();
+        form->delegate = std::static_pointer_cast<BBSPostTopicViewControllerDelegate>(me);
+        form->groupID = group;
+        composer = form;
+    }
+    if (auto navigation = navigationController()) navigation->pushViewController(composer, true);
+}
+
+void BBSGroupViewController::voteThreadViewController_isSucesess(const Ref<BBSVoteThreadViewController>&, bool success) {
+    if (success) doReloadData();
 }
 
 void BBSGroupViewController::postTopicViewController_isSucesess(const Ref<BBSPostTopicViewController>&, bool success) {

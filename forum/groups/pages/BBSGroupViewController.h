@@ -13,6 +13,7 @@
 #include "forum/groups/pages/BBSGroupForbidUserViewController.h"
 #include "forum/groups/pages/BBSGroupTabViewController.h"
 #include "forum/post/BBSPostTopicViewController.h"
+#include "forum/post/vote/BBSVoteThreadViewController.h"
 #include "forum/thread/BBSArticleDetailsViewController.h"
 #include "forum/ui/BBSDraggableButton.h"
 #include "forum/ui/BBSTableViewController.h"
@@ -24,7 +25,8 @@ class BBSGroupViewController : public BBSTableViewController,
                                public BBSGroupTabViewController,
                                public BBSArticleDetailsViewControllerDelegate,
                                public BBSForbidUserDelegate,
-                               public BBSPostTopicViewControllerDelegate {
+                               public BBSPostTopicViewControllerDelegate,
+                               public BBSVoteThreadViewControllerDelegate {
 public:
     BBSGroupViewController(int64_t groupID, uint64_t contentType)
         : BBSTableViewController(UITableViewStyleGrouped), groupID(groupID), threadsContentType(contentType) {
@@ -103,6 +105,9 @@ public:
     void forbidUserController_userID_groupID_isSuccess(const Ref<BBSGroupForbidUserViewController>&, int64_t userID,
                                                        int64_t groupID, bool isSuccess) override;
     void postTopicViewController_isSucesess(const Ref<BBSPostTopicViewController>&, bool success) override;
+    void voteThreadViewController_isSucesess(const Ref<BBSVoteThreadViewController>&, bool success) override;
+    // The floating post button's choice, once signed in: a thread or a vote.
+    void openComposer(bool vote);
 
     long numberOfSectionsInTableView(const Ref<UITableView>&) override { return threadsContentType == 1 ? 3 : 1; }
     long tableView_numberOfRowsInSection(const Ref<UITableView>&, long section) override;

@@ -99,10 +99,7 @@ void BBSHotPostsTableViewController::loadData() {
 std::string BBSHotPostsTableViewController::threadIdentifierWithIndexPath(const NSIndexPath& path) const {
     const auto thread = path.row >= 0 && path.row < static_cast<long>(hotThreadArray.size()) ? hotThreadArray[path.row]
                                                                                              : nullptr;
-    const size_t photos = thread ? thread->photos.size() : 0;
-    if (photos >= 4) return kBBSMultiImageStyle;
-    if (photos >= 1) return kBBSGroupImageExist;
-    return kBBSGroupInfoStyle;
+    return BBSGroupContentTableviewCell::identifierForThread(thread);
 }
 
 void BBSHotPostsTableViewController::fillDataWithCell(const Ref<BBSGroupContentTableviewCell>& cell,
