@@ -11,6 +11,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include "sandbox/api/LiveRoutes.h"
+
 namespace {
 using nlohmann::json;
 
