@@ -256,6 +256,7 @@ const std::vector<PassedOn>& passedOn() {
          .fromData = "each result page names its map pins in its pinImages() (the ic_lbs_*_n rows)"},
         {.file = "chat/ChatViewController.cpp", .argument = "image", .takers = {"chat/ChatViewController.cpp:barButton"}},
         {.file = "contacts/group/rows/IMDefaultCell.cpp", .argument = "look.image", .table = "kArrows"},
+        {.file = "me/credit/MyCreditCell.cpp", .argument = "rating.icon", .table = "kRatings"},
         {.file = "contacts/group/files/IMFileCell.cpp", .argument = "kFileIcons[kind.second]", .table = "kFileIcons"},
         {.file = "contacts/notice/MessageTableViewController.cpp", .argument = "setIcon(type)", .table = "kNoticeIcons"},
         {.file = "contacts/contact/ContactListViewController.cpp", .argument = "fixed.image", .table = "kServiceRows"},
