@@ -104,7 +104,7 @@ void VXMyVideoClassViewController::viewDidLoad() {
     CGFloat w = UIScreen::mainScreen()->bounds().size.width, h = view()->bounds().size.height;
     headerView = make<VXPlayHistoryHeaderView>(CGRectMake(0, kNavBarHeight, w, kTabHeaderHeight));
     view()->addSubview(headerView);
-    scrollView = make<UIScrollView>(CGRectMake(0, CGRectGetMaxY(headerView->frame()), w, h - kNavBarHeight - kTabHeaderHeight));
+    scrollView = make<VXPlayHistoryScrollView>(CGRectMake(0, CGRectGetMaxY(headerView->frame()), w, h - kNavBarHeight - kTabHeaderHeight));
     scrollView->setBackgroundColor(UIColor::clearColor());
     scrollView->setDelegate(std::static_pointer_cast<UIScrollViewDelegate>(me));
     scrollView->pagingEnabled = true;

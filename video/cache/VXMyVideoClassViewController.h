@@ -38,6 +38,13 @@ private:
     long selectedIndex_ = -1;
 };
 
+// The tabs' paging scroll view; a class of its own so that the page's tab strip is told apart
+// from the scroll views inside the tabs.
+class VXPlayHistoryScrollView : public UIScrollView {
+public:
+    using UIScrollView::UIScrollView;
+};
+
 class VXMyVideoClassViewController : public BaseViewController,
                                      public UIScrollViewDelegate,
                                      public VXPlayHistoryHeaderViewDelegate,
@@ -57,7 +64,7 @@ public:
     void setIsEdit(bool edit);
 
     Ref<VXPlayHistoryHeaderView> headerView;
-    Ref<UIScrollView> scrollView;
+    Ref<VXPlayHistoryScrollView> scrollView;
     Ref<VXVideoClassListViewController> classListViewController;
     Ref<VXPlayHistoryViewController> historyViewController;
     Ref<VXCacheVideoViewController> cacheViewController;

@@ -225,6 +225,11 @@ TEST_F(MyVideosTest, TheBoughtCoursesPageOfItsOwnListsThemGrouped) {
 TEST_F(MyVideosTest, ASignedOutStudentStartsOnTheStudyRecordWithTheSignInBanner) {
     UserDefaultTool::shareInstance()->fillInfoToken("tok-anon", "", true, Json::object());
     open(false);
+    // The tabs page only through the header: paged, no bounce, no dragging, one direction.
+    const auto& pages = host->scrollView;
+    EXPECT_TRUE(pages->pagingEnabled && !pages->bounces && !pages->scrollEnabled && pages->directionalLockEnabled &&
+                !pages->canCancelContentTouches);
+    EXPECT_EQ(pages->contentOffset().x, pages->bounds().size.width);
     EXPECT_EQ(host->headerView->selectedIndex(), 1);
     EXPECT_TRUE(history()->headerLoginView);
     EXPECT_TRUE(findViewByText("登录后可以多个设备同步学习记录哦"));
