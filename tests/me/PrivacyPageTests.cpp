@@ -62,11 +62,13 @@ TEST_F(PrivacyPageTest, AConfirmedChangeIsStoredAndShownOnTheNextOpening) {
     EXPECT_TRUE(page->isVisible);
     EXPECT_TRUE(storedVisible());
 
-    // Reopened: the stored value, no request.
+    // Reopened, once the toast has gone (a late reply shows it late): the stored value, no request.
     tapBack();
     settle();
-    ASSERT_TRUE(shown<MySettingViewController>());
-    ASSERT_TRUE(tapText("个人隐私设置"));
+    advance(3);
+    auto settings = shown<MySettingViewController>();
+    ASSERT_TRUE(settings);
+    ASSERT_TRUE(tap(findViewByText("个人隐私设置", settings->view())));
     settle();
     auto again = shown<PrivacyViewController>();
     ASSERT_TRUE(again);
