@@ -1,7 +1,6 @@
 #include "live/LiveCourseListPage.h"
 
-#include <set>
-
+#include "app/Base/Model/AppendUnlisted.h"
 #include "network/core/Response.h"
 #include "platform/foundation/Dispatch.h"
 #include "ui/base/hud/CustomProgressHUD.h"
@@ -74,13 +73,13 @@ void LiveCourseListPage::handleDataToUpdateView() {
     const long more = jsonLong(resultDic, "has_more");
     next_cursor = jsonLong(resultDic, "next_cursor", 1);
     takeReplyFields(resultDic);
-    std::set<std::string> listed;
-    if (style_.skipsListedCourses)
-        for (const auto& course : dataArray)
-            if (course && course->number) listed.insert(*course->number);
-    for (const auto& course : ClassCourseListModel::initWithNSArrayDic(jsonArray(resultDic, style_.listKey)))
-        if (course && (!style_.skipsListedCourses || !course->number || listed.insert(*course->number).second))
-            dataArray.push_back(course);
+    auto page = ClassCourseListModel::initWithNSArrayDic(jsonArray(resultDic, style_.listKey));
+    if (style_.skipsListedCourses) {
+        appendUnlisted(dataArray, page);
+    } else {
+        for (const auto& course : page)
+            if (course) dataArray.push_back(course);
+    }
     tableView->setCanEnableLoadMore(more != 0);
     auto weak = weakSelf<LiveCourseListPage>();
     dispatch_async(dispatch_get_main_queue(), [weak] {

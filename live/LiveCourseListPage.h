@@ -64,7 +64,7 @@ protected:
         bool refreshes = true;            // pull-down reloads the first page
         bool hasPopButton = true;
         bool keepsRowsOnFailure = false;
-        bool skipsListedCourses = false;  // for a request that carries no cursor
+        bool skipsListedCourses = false;  // a request without a cursor, or a list asked for again
         bool loadingAboveView = false;    // the loading indicator above the page's view, not in it
     };
     explicit LiveCourseListPage(ListStyle style) : style_(style) {}

@@ -2,6 +2,7 @@
 
 #include <cstdlib>
 
+#include "app/Base/Model/AppendUnlisted.h"
 #include "network/api/APIClient+Map.h"
 #include "network/core/Response.h"
 #include "platform/foundation/Dispatch.h"
@@ -12,7 +13,6 @@
 #include "ui/base/hud/NoRecordView.h"
 #include "ui/base/refresh/UIRefreshTableView.h"
 #include "ui/base/refresh/UIScrollView+VXRefresh.h"
-#include "video/lists/AppendUnlisted.h"
 
 namespace {
 constexpr const char* kCell = "VideoCourseCell";

@@ -1,6 +1,7 @@
 #include "video/lists/QVLHotVideoCourseListBViewController.h"
 
 #include "network/api/APIClient+Search.h"
+#include "network/core/Response.h"
 #include "platform/uikit/UIButton.h"
 #include "ui/base/refresh/UIRefreshTableView.h"
 #include "ui/widgets/LineSegmentControl.h"
@@ -10,7 +11,7 @@ void QVLHotVideoCourseListBViewController::viewDidLoad() {
     VideoCourseRowsViewController::viewDidLoad();
     // The first page is asked for before the views are made.
     requestServer();
-    buildTable(UITableViewStylePlain, true);
+    buildTableView();
     tableView->accessibilityIdentifier = "video.hot-list";
     std::vector<Ref<UIButton>> buttons;
     for (auto [title, tag] : {std::pair{"免费", kFreeTag}, std::pair{"畅销", kBestSellingTag}}) {
@@ -28,8 +29,10 @@ void QVLHotVideoCourseListBViewController::viewDidLoad() {
     tableView->setTableHeaderView(segmentControl);
 }
 
-APIOperation QVLHotVideoCourseListBViewController::sendRequest(NetToolSuccess success, VXCNFailureHandler failure) {
-    return APIClient::networkRequestVideoRankDataWithType(Json(hotType), std::move(success), std::move(failure));
+APIOperation QVLHotVideoCourseListBViewController::sendListRequest(Reply reply, Failure failure) {
+    return APIClient::networkRequestVideoRankDataWithType(
+        Json(hotType), [reply](const Ref<Response>& r, const Json&, const Ref<VXCNRequestParams>&) { reply(r); },
+        [failure](const Ref<NSError>&, const Ref<VXCNRequestParams>&) { failure(); });
 }
 
 void QVLHotVideoCourseListBViewController::commentTypeChange(const Ref<UIButton>& sender) {

@@ -15,10 +15,10 @@ public:
     Ref<LineSegmentControl> segmentControl;
     unsigned long hotType = 1;  // 1 "免费", 2 "畅销"
 
+    QVLHotVideoCourseListBViewController() : VideoCourseRowsViewController(UITableViewStylePlain, "hot_video_list", true) {}
     void viewDidLoad() override;
     void commentTypeChange(const Ref<UIButton>& sender);
 
 protected:
-    APIOperation sendRequest(NetToolSuccess success, VXCNFailureHandler failure) override;
-    const char* listKey() const override { return "hot_video_list"; }
+    APIOperation sendListRequest(Reply reply, Failure failure) override;
 };

@@ -5,24 +5,26 @@
 #include "app/Base/UserDefaultTool.h"
 #include "app/Base/Model/CityModel.h"
 #include "network/api/APIClient+Search.h"
+#include "network/core/Response.h"
 #include "ui/base/refresh/UIRefreshTableView.h"
 
 void VideoCourseTypeViewController::viewDidLoad() {
     VideoCourseRowsViewController::viewDidLoad();
     next_cursor = 1;
     requestServer();
-    buildTable(UITableViewStyleGrouped, false);
+    buildTableView();
     tableView->accessibilityIdentifier = "video.category-list";
 }
 
-APIOperation VideoCourseTypeViewController::sendRequest(NetToolSuccess success, VXCNFailureHandler failure) {
+APIOperation VideoCourseTypeViewController::sendListRequest(Reply reply, Failure failure) {
     auto store = UserDefaultTool::shareInstance();
     auto city = store->getCity();
     const auto [lat, lng] = store->getLocate();
     Json filter = {{"course_type", kVideoCourseType}};
     if (type && type->ID) filter["subjectId"] = static_cast<long long>(std::llround(*type->ID));
     // Both coordinates are left out by the request when both are 0.
-    return APIClient::networkSearchCourse3WithQ(Json(""), filter, Json(next_cursor),
-                                                Json(std::to_string(city ? city->city_id : 0)), Json(lng), Json(lat), Json(),
-                                                std::move(success), std::move(failure));
+    return APIClient::networkSearchCourse3WithQ(
+        Json(""), filter, Json(next_cursor), Json(std::to_string(city ? city->city_id : 0)), Json(lng), Json(lat), Json(),
+        [reply](const Ref<Response>& r, const Json&, const Ref<VXCNRequestParams>&) { reply(r); },
+        [failure](const Ref<NSError>&, const Ref<VXCNRequestParams>&) { failure(); });
 }
