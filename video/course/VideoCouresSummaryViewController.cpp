@@ -12,6 +12,7 @@
 #include "ui/widgets/UIColor+VXCommon.h"
 #include "video/course/VideoCourseModels.h"
 #include "video/course/views/VideoCourseSummaryRows.h"
+#include "video/course/views/VideoCourseTitleCell.h"
 
 namespace {
 constexpr const char* kTitleCell = "VideoCourseTitleCell";
@@ -21,7 +22,6 @@ constexpr const char* kEvaluateCell = "VideoCourseEvaluateCellIdentifer";
 constexpr const char* kRecommendCell = "RecommendVideoCourseCellIdentifer";
 constexpr const char* kAdCell = "AdTableViewCellIdentiferCellIdentifer";
 constexpr CGFloat kRecommendHeight = 160, kAdHeight = 60;
-constexpr long kTitleTag = 1, kPriceTag = 2, kLineTag = 3;
 
 CGFloat summaryScreenWidth() { return UIScreen::mainScreen()->bounds().size.width; }
 double summaryPriceOf(const Ref<VideoCourseModel>& course) {
@@ -147,43 +147,24 @@ std::optional<CGFloat> VideoCouresSummaryViewController::tableView_heightForRowA
 }
 
 Ref<UITableViewCell> VideoCouresSummaryViewController::titleCell(const Ref<UITableView>& table) {
-    auto cell = table->dequeueReusableCellWithIdentifier(kTitleCell);
-    CGFloat w = summaryScreenWidth();
-    if (!cell) {
-        cell = make<UITableViewCell>(UITableViewCellStyleDefault, std::string(kTitleCell));
-        cell->selectionStyle = UITableViewCellSelectionStyleNone;
-        cell->contentView()->setBackgroundColor(UIColor::whiteColor());
-        auto title = make<UILabel>(CGRectMake(15, 25, w - 90, 18));
-        title->setFont(UIFont::systemFontOfSize(18));
-        title->textColor = UIColor_VXCommon::vx_grey_800();
-        title->setNumberOfLines(2);
-        title->tag = kTitleTag;
-        cell->contentView()->addSubview(title);
-        auto price = make<UILabel>(CGRectMake(w - 90, 25, 75, 18));
-        price->setFont(UIFont::systemFontOfSize(15));
-        price->textAlignment = NSTextAlignmentRight;
-        price->tag = kPriceTag;
-        cell->contentView()->addSubview(price);
-        auto line = make<UIView>(CGRectMake(0, 54.5, w, 0.5));
-        line->setBackgroundColor(UIColor_VXCommon::vx_grey_200());
-        line->tag = kLineTag;
-        cell->contentView()->addSubview(line);
-    }
-    auto title = cast<UILabel>(cell->contentView()->viewWithTag(kTitleTag));
-    auto price = cast<UILabel>(cell->contentView()->viewWithTag(kPriceTag));
-    auto line = cell->contentView()->viewWithTag(kLineTag);
-    auto layout = titleLayout();
-    price->setHidden(!layout.priceShown);
-    title->setFrame(CGRectMake(15, 25, layout.titleWidth, layout.wraps ? 45 : 18));
-    price->setFrame(CGRectMake(w - 90, layout.wraps ? 50 : 25, 75, 18));
-    line->setFrame(CGRectMake(0, layout.wraps ? 79 : 54.5, w, 0.5));
-    title->setText(videoCourseModel_->name.value_or(""));
+    auto cell = std::dynamic_pointer_cast<VideoCourseTitleCell>(table->dequeueReusableCellWithIdentifier(kTitleCell));
+    if (!cell) cell = make<VideoCourseTitleCell>(UITableViewCellStyleDefault, std::string(kTitleCell));
+    const CGFloat w = summaryScreenWidth();
+    const auto layout = titleLayout();
+    cell->priceLabel->setHidden(!layout.priceShown);
+    // A two-line title: the price and the line move down; otherwise they stay where the row has them.
+    CGRect price = VideoCourseTitleCell::priceFrame(w), line = VideoCourseTitleCell::lineFrame(w);
+    if (layout.wraps) price.origin.y = 50, line.origin.y = 79;
+    cell->titleLabel->setFrame(CGRectMake(15, 25, layout.titleWidth, layout.wraps ? 45 : 18));
+    cell->priceLabel->setFrame(price);
+    cell->lineView->setFrame(line);
+    cell->titleLabel->setText(videoCourseModel_->name.value_or(""));
     if (summaryPriceOf(videoCourseModel_) > 0) {
-        price->textColor = UIColor_VXCommon::vx_orange();
-        price->setText("￥" + videoCourseModel_->price.value_or(""));
+        cell->priceLabel->textColor = UIColor_VXCommon::vx_orange();
+        cell->priceLabel->setText("￥" + videoCourseModel_->price.value_or(""));
     } else {
-        price->textColor = UIColor_VXCommon::vx_green();
-        price->setText("免费");
+        cell->priceLabel->textColor = UIColor_VXCommon::vx_green();
+        cell->priceLabel->setText("免费");
     }
     return cell;
 }

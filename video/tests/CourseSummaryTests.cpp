@@ -15,6 +15,7 @@
 #include "video/course/VideoCourseViewController.h"
 #include "video/course/VideoLessonListViewController.h"
 #include "video/course/views/VideoCourseSummaryRows.h"
+#include "video/course/views/VideoCourseTitleCell.h"
 #include "video/tests/CoursePageFixture.h"
 #include "video/player/PKMoviePlayerController.h"
 
@@ -77,6 +78,22 @@ TEST_F(CourseSummaryTest, AJoinedFreeCourseHidesItsPrice) {
     EXPECT_TRUE(page->summaryVC->courseIsOwned());
     EXPECT_FALSE(findViewByText("免费"));
     EXPECT_TRUE(findViewByText("五年级数学 分数专题"));
+}
+
+TEST_F(CourseSummaryTest, TheTitleRowIsTheTitleCellUnderItsBand) {
+    openSummary("701");
+    const CGFloat w = UIScreen::mainScreen()->bounds().size.width;
+    auto rows = findViewsOfClass<VideoCourseTitleCell>(page->summaryVC->view());
+    ASSERT_EQ(rows.size(), 1u);
+    auto row = rows[0];
+    EXPECT_EQ(row->titleLabel->text(), "初中物理 力学入门");
+    EXPECT_EQ(row->priceLabel->text(), "￥99");
+    EXPECT_FALSE(row->priceLabel->isHidden());
+    // A one-line title: the row's own places of the price and the line.
+    EXPECT_TRUE(CGRectEqualToRect(row->titleLabel->frame(), CGRectMake(15, 25, w - 90, 18)));
+    EXPECT_TRUE(CGRectEqualToRect(row->priceLabel->frame(), CGRectMake(w - 75, 28, 65, 15)));
+    EXPECT_TRUE(CGRectEqualToRect(row->lineView->frame(), CGRectMake(15, 54, w - 15, 0.5)));
+    EXPECT_EQ(row->frame().size.height, 55);
 }
 
 TEST(CourseSummaryRules, TagLinesTitleWrapAndSexIcons) {
