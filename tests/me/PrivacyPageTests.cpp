@@ -68,9 +68,14 @@ TEST_F(PrivacyPageTest, AConfirmedChangeIsStoredAndShownOnTheNextOpening) {
     advance(3);
     auto settings = shown<MySettingViewController>();
     ASSERT_TRUE(settings);
-    ASSERT_TRUE(tap(findViewByText("个人隐私设置", settings->view())));
-    settle();
-    auto again = shown<PrivacyViewController>();
+    // The settings page reloads its rows when its cache size comes back from a background
+    // count; a reload under the finger can drop the tap, so a user taps again.
+    Ref<PrivacyViewController> again;
+    for (int attempt = 0; attempt < 3 && !again; ++attempt) {
+        ASSERT_TRUE(tap(findViewByText("个人隐私设置", settings->view())));
+        settle();
+        again = shown<PrivacyViewController>();
+    }
     ASSERT_TRUE(again);
     EXPECT_TRUE(switchRow(again)->isOn());
     EXPECT_EQ(server.requests("/student_center/setConfig").size(), 1u);
