@@ -123,8 +123,13 @@ TEST_F(LiveHallTest, OneDayListRequestIsInFlightAtATimeAndAFailureFreesTheGate) 
     hall->viewControllers[2]->requestServer();
     ASSERT_TRUE(listed(hall->viewControllers[2], 0));
     server.clearFaults();
+    // The second day still holds its first page, so its request is the next page's: the wait is
+    // for the appended page, which only the request can bring.
+    const size_t afterFailure = hallRequests().size();
     hall->viewControllers[1]->requestServer();
-    ASSERT_TRUE(listed(hall->viewControllers[1], LiveRoutes::kHallPage));
+    ASSERT_TRUE(listed(hall->viewControllers[1], LiveRoutes::kHallCoursesPerDay));
+    EXPECT_EQ(hallRequests().size(), afterFailure + 1);
+    EXPECT_EQ(hallRequests().back().field("next_cursor"), "2");
     settle();
     EXPECT_EQ(hall->viewControllers[2]->nextCursor, 1);
 }
