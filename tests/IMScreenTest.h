@@ -15,6 +15,7 @@
 #include "im/core/Storage/IMDatabase.h"
 #include "network/core/SignatureTool.h"
 #include "network/testing/SandboxEnvironment.h"
+#include "platform/foundation/Dispatch.h"
 #include "platform/foundation/Settings.h"
 #include "platform/sdk/objectstore/ObjectStore.h"
 #include "platform/uikit/testing/UIKitTest.h"
@@ -78,6 +79,20 @@ protected:
         auto manager = VXIMManager::shareInstance();
         manager->loginWithOauthToken("im-student", kStudent, "小明", "", 2);
         return runUntil([&] { return manager->imService->imEngine() && manager->imService->imEngine()->isEngineActive(); });
+    }
+    // Until the IM service's work and what it set off have landed: its queues first, then the
+    // background reads its news started, then the main queue they post back to (in that order,
+    // each step's posts are already on the next when it counts nought).
+    bool settleIM(double realTimeout = 10) {
+        auto service = VXIMManager::shareInstance()->imService;
+        auto quiet = [service] {
+            for (auto q : {service->readOperationQueue(), service->writeOperationQueue(), service->sendMessageOperationQueue(),
+                           service->receiveMessageOperationQueue(), service->syncContactsOperationQueue()})
+                if (q->operationCount() != 0) return false;
+            return dispatch_get_global_queue(DISPATCH_QUEUE_PRIORITY_DEFAULT, 0)->pendingBlockCount() == 0 &&
+                   dispatch_get_main_queue()->pendingBlockCount() == 0;
+        };
+        return runUntil(quiet, realTimeout);
     }
     // The service tells the clients to pull; a pull already under way may miss the news, and a
     // loaded machine may take a while, so it is told again while the test waits.

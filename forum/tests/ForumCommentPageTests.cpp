@@ -59,7 +59,7 @@ protected:
         auto page = make<BBSArticleDetailsViewController>();
         page->threadId = id;
         page->delegate = std::static_pointer_cast<BBSArticleDetailsViewControllerDelegate>(list);
-        pushLoaded(page, [&] { return page->threadModelData && !page->currentRequestOperation; });
+        pushThread(page);
         return page;
     }
     std::string lastField(const std::string& path, const std::string& field) {

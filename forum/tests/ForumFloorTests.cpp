@@ -33,7 +33,7 @@ protected:
     Ref<BBSArticleDetailsViewController> openFloors(int64_t id) {
         auto page = make<BBSArticleDetailsViewController>();
         page->threadId = id;
-        return pushLoaded(page, [&] { return !page->currentRequestOperation; });
+        return pushThread(page);
     }
 };
 
@@ -359,9 +359,15 @@ TEST_F(FloorSandboxTest, TheThreadPageShowsFeaturedAndAllFloorsUnderTheirHeaders
     EXPECT_EQ(page->toolbar->commentBtn->titleForState(UIControlStateNormal), "4");
     EXPECT_EQ(page->currentCoursor, page->allPostsModelDataArray.back()->postId);
     EXPECT_EQ(page->collectionArray, (std::vector<std::string>{"收藏", "举报"}));
-    EXPECT_TRUE(findViewByText("精彩评论"));
-    EXPECT_TRUE(findViewByText("全部评论"));
+    // The measured body fills the first screen: the floors' headers are scrolled to.
+    auto headerShown = [&](long section, const char* title) {
+        page->tableView->scrollRectToVisible(page->tableView->rectForHeaderInSection(section), false);
+        layout();
+        return findViewByText(title) != nullptr;
+    };
+    EXPECT_TRUE(headerShown(1, "全部评论"));
     EXPECT_FALSE(findViewByText("暂无评论，快来抢沙发"));
+    EXPECT_TRUE(headerShown(0, "精彩评论"));
     // The teacher's featured floor: badge, mark, its replies and the more row; the row is as high
     // as the rule says.
     auto cell = std::dynamic_pointer_cast<BBSWonderfulCommentsTableViewCell>(page->tableView->cellForRowAtIndexPath({0, 0}));

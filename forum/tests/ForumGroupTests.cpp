@@ -421,7 +421,7 @@ TEST_F(ForumGroupSandboxTest, TheFloorMenuMutesTheAuthorInTheThreadsGroup) {
     signIn(kModeratorToken);
     auto page = make<BBSArticleDetailsViewController>();
     page->threadId = 5001;
-    pushLoaded(page, [&] { return !page->allPostsModelDataArray.empty(); });
+    pushThread(page);
     settle();
     ASSERT_TRUE(page->isAdmin) << "the sandbox names the group's moderator";
     auto floor = page->allPostsModelDataArray[0];

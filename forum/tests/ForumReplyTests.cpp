@@ -44,7 +44,7 @@ protected:
     Ref<BBSArticleDetailsViewController> openWithBox(int64_t id) {
         auto page = make<BBSArticleDetailsViewController>();
         page->threadId = id;
-        pushLoaded(page, [&] { return !page->currentRequestOperation; });
+        pushThread(page);
         tap(page->toolbar->commentBtn);
         runUntilIdle();
         layout();
@@ -193,7 +193,7 @@ TEST_F(FloorActionsTest, APraiseChangesTheFloorOnlyWhenTheServerTakesIt) {
     ASSERT_TRUE(UIWebView::engineAvailable()) << "the web engine needs an X display (./run test starts Xvfb)";
     auto page = make<BBSArticleDetailsViewController>();
     page->threadId = 5003;
-    pushLoaded(page, [&] { return !page->currentRequestOperation; });
+    pushThread(page);
     page->tableView->scrollToRowAtIndexPath({1, 1}, UITableViewScrollPositionMiddle, false);
     layout();
     auto cell = std::dynamic_pointer_cast<BBSWonderfulCommentsTableViewCell>(page->tableView->cellForRowAtIndexPath({1, 1}));
@@ -236,7 +236,7 @@ TEST_F(FloorActionsTest, APraiseChangesTheFloorOnlyWhenTheServerTakesIt) {
     runUntilIdle();
     auto muted = make<BBSArticleDetailsViewController>();
     muted->threadId = 5001;
-    pushLoaded(muted, [&] { return !muted->currentRequestOperation; });
+    pushThread(muted);
     server.clearFaults();
     server.routeJSON("POST", "/forum/praiseThread", R"({"code":610009,"message":"您已被禁言"})");
     muted->tableView->scrollToRowAtIndexPath({0, 1}, UITableViewScrollPositionMiddle, false);
@@ -263,7 +263,7 @@ TEST_F(FloorActionsTest, DeletingOnesOwnFloorUpdatesTheCountAndTheCursorAndAnoth
     ASSERT_TRUE(runUntil([&] { return !added; }));
     auto page = make<BBSArticleDetailsViewController>();
     page->threadId = 5002;
-    pushLoaded(page, [&] { return !page->currentRequestOperation; });
+    pushThread(page);
     ASSERT_EQ(page->allPostsModelDataArray.size(), 2u);
     const int64_t first = page->allPostsModelDataArray[0]->postId;
     auto cell = std::dynamic_pointer_cast<BBSWonderfulCommentsTableViewCell>(page->tableView->cellForRowAtIndexPath({1, 1}));
@@ -282,7 +282,7 @@ TEST_F(FloorActionsTest, DeletingOnesOwnFloorUpdatesTheCountAndTheCursorAndAnoth
     runUntilIdle();
     auto other = make<BBSArticleDetailsViewController>();
     other->threadId = 5003;
-    pushLoaded(other, [&] { return !other->currentRequestOperation; });
+    pushThread(other);
     bool answered = false;
     BBSThreadAPI::requestDeletePostWithPostId(
         other->allPostsModelDataArray[0]->postId,

@@ -7,6 +7,8 @@
 
 #include "forum/core/BBSFramework.h"
 #include "forum/tests/ForumTestHost.h"
+#include "forum/thread/BBSArticleContentView.h"
+#include "forum/thread/BBSArticleDetailsViewController.h"
 #include "network/core/SignatureTool.h"
 #include "network/testing/SandboxEnvironment.h"
 #include "platform/uikit/UINavigationController.h"
@@ -36,6 +38,24 @@ protected:
         showWindow(navigation);
         navigation->pushViewController(page, false);
         runUntil(loaded);
+        layout();
+        return page;
+    }
+    // The thread page once its floors have come and, for a thread that is there, its body's page
+    // has loaded and been measured: the body's height moves every row below it, so a tap before
+    // then can land where a row was (a loaded machine loads the page late).
+    Ref<BBSArticleDetailsViewController> pushThread(const Ref<BBSArticleDetailsViewController>& page) {
+        navigation = make<UINavigationController>(make<UIViewController>());
+        showWindow(navigation);
+        navigation->pushViewController(page, false);
+        runUntil([&] {
+            if (page->currentRequestOperation) return false;
+            if (!page->threadModelData) return true;
+            auto body = page->firstView;
+            return body && body->contentWebView && !body->contentWebView->isLoading() &&
+                   body->contentWebView->scrollView()->contentSize().height > 0;
+        }, 30);
+        runUntilIdle();
         layout();
         return page;
     }

@@ -34,6 +34,7 @@ public:
         cv.wait(lock, [&] { return done; });
     }
     bool isCurrent() const override { return NSThread::isMainThread(); }
+    size_t pendingBlockCount() const override { return NSRunLoop::mainRunLoop()->pendingTaskCount(); }
 };
 
 // Worker threads pulling from one FIFO: one thread for a serial queue, several for a
@@ -89,6 +90,10 @@ public:
             if (id == std::this_thread::get_id()) return true;
         return false;
     }
+    size_t pendingBlockCount() const override {
+        std::lock_guard lock(state_->mutex);
+        return state_->blocks.size() + state_->running;
+    }
 
 private:
     struct State {
@@ -97,6 +102,7 @@ private:
         std::deque<dispatch_block_t> blocks;
         std::vector<std::thread::id> threadIds;
         int idle = 0;
+        size_t running = 0;
         bool stopping = false;
     };
 
@@ -109,10 +115,12 @@ private:
             if (state.blocks.empty()) return;  // stopping, and everything queued has run
             auto block = std::move(state.blocks.front());
             state.blocks.pop_front();
+            ++state.running;
             lock.unlock();
             block();
             block = nullptr;
             lock.lock();
+            --state.running;
         }
     }
 

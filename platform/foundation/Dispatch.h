@@ -34,6 +34,8 @@ public:
     // Runs the block and waits for it; on the queue's own thread it runs inline.
     virtual void sync(dispatch_block_t block) = 0;
     virtual bool isCurrent() const = 0;
+    // Blocks queued or running: a test waits on it for background work to have landed.
+    virtual size_t pendingBlockCount() const = 0;
     const std::string& label() const { return label_; }
 
 protected:

@@ -193,9 +193,9 @@ TEST_F(ContactPagesTest, TheContactListFoldsItsTeachersAndOpensTheirChats) {
     auto contacts = messages->contactList();
     ASSERT_TRUE(contacts);
     ASSERT_TRUE(runUntil([&] { return contacts->myTeacherList.size() == 1; }));
-    // A second read of the store may still be on its way; the fold is tapped on the settled list.
-    advance(0.5);
-    runUntilIdle();
+    // The login's contact sync tells its news more than once, and each news reads the store
+    // again and reloads the list: a reload under a finger takes the tap, so the list settles first.
+    ASSERT_TRUE(settleIM());
     EXPECT_EQ(contacts->tableView->numberOfRowsInSection(2), 0);
     layout();
     ASSERT_TRUE(tapText("我的老师"));
@@ -208,9 +208,8 @@ TEST_F(ContactPagesTest, TheContactListFoldsItsTeachersAndOpensTheirChats) {
     EXPECT_EQ(chat->vxChatInfo->getToId(), kTeacher);
     nav->popViewControllerAnimated(false);
     // The list reloads as it shows again; the fold is tapped on the settled list.
-    advance(0.5);
-    ASSERT_TRUE(runUntil([&] { return contacts->myTeacherList.size() == 1; }));
-    runUntilIdle();
+    ASSERT_TRUE(settleIM());
+    EXPECT_EQ(contacts->myTeacherList.size(), 1u);
     layout();
     ASSERT_TRUE(tapText("我的老师"));
     EXPECT_FALSE(contacts->isMoreTeacher);

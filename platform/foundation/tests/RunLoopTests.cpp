@@ -172,6 +172,28 @@ TEST_F(RunLoopTest, SerialQueueRunsInOrderOffTheMainThreadAndPostsBack) {
     for (int i = 0; i < 50; ++i) EXPECT_EQ(order[i], i);
 }
 
+// A queue counts the blocks waiting and the one running; a block counts until it has returned,
+// so a count of nought means its posts back to the main queue are already there.
+TEST_F(RunLoopTest, AQueueCountsItsBlocksUntilTheyHaveReturned) {
+    for (auto queue : {dispatch_queue_create("counted", DISPATCH_QUEUE_SERIAL), dispatch_get_global_queue(0, 0)}) {
+        std::atomic<bool> go{false}, started{false};
+        bool posted = false;
+        dispatch_async(queue, [&] {
+            started = true;
+            while (!go) std::this_thread::yield();
+            dispatch_async(dispatch_get_main_queue(), [&] { posted = true; });
+        });
+        ASSERT_TRUE(runUntil([&] { return started.load(); }));
+        EXPECT_EQ(queue->pendingBlockCount(), 1u);
+        go = true;
+        ASSERT_TRUE(runUntil([&] { return queue->pendingBlockCount() == 0; }));
+        EXPECT_GE(dispatch_get_main_queue()->pendingBlockCount() + (posted ? 1 : 0), 1u);
+        runUntilIdle();
+        EXPECT_TRUE(posted);
+        EXPECT_EQ(dispatch_get_main_queue()->pendingBlockCount(), 0u);
+    }
+}
+
 // A queue whose last reference goes inside one of its own blocks ends cleanly: the blocks
 // queued behind still run, and the worker thread finishes without touching the freed queue.
 TEST_F(RunLoopTest, AQueueReleasedByItsOwnBlockFinishesItsWork) {
