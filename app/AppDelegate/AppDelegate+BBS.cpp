@@ -10,6 +10,7 @@
 #include "app/TabBar/RQCustomTabBar.h"
 #include "forum/core/BBSFramework.h"
 #include "forum/core/BBSViewController.h"
+#include "forum/ui/screen/UIViewController+BBS.h"
 #include "foundation/common/VXAction.h"
 #include "foundation/statistics/VXLogStat.h"
 #include "im/core/Models/IMMessage.h"

@@ -1,5 +1,6 @@
 #include "forum/core/BBSURLScheme.h"
 
+#include "forum/ui/screen/UIViewController+BBS.h"
 #include <cstdint>
 #include <cstdlib>
 #include <limits>
@@ -48,19 +49,6 @@ Ref<UIViewController> topOf(const Ref<UIViewController>& screen) {
     return screen;
 }
 
-void bbsSetupDismissBarButtonItem(const Ref<UIViewController>& screen) {
-    auto base = std::dynamic_pointer_cast<BaseViewController>(screen);
-    if (base) base->view();  // its own bar, which holds its items, comes with its view in a stack
-    if (base ? !base->getLeftBarButtonItems().empty() : screen->navigationItem()->leftBarButtonItem() != nullptr) return;
-    auto item = make<UIBarButtonItem>();
-    item->image = UIImage::imageNamed(BBSViewKit::kBackImage);
-    Weak<UIViewController> weak = screen;
-    item->action = UITargetAction::block(screen, [weak](NSObject*) {
-        if (auto me = weak.lock()) me->dismissViewControllerAnimated(true);
-    });
-    if (base) base->addLeftBarButtonItem(item);
-    else screen->navigationItem()->setLeftBarButtonItem(item);
-}
 }  // namespace
 
 Ref<BBSURLScheme> BBSURLScheme::shareInstance() { return Singletons::shared<BBSURLScheme>(); }
@@ -216,7 +204,7 @@ void BBSURLScheme::gotoTargetViewControllerFrom(const Ref<NSObject>& target, con
     auto presenter = std::dynamic_pointer_cast<UIViewController>(base);
     if (!presenter) return;
     auto own = make<BaseNavigationController>(pushVC);
-    bbsSetupDismissBarButtonItem(pushVC);
+    UIViewController_BBS::bbsSetupDismissBarButtonItem(pushVC);
     presenter->presentViewController(own, animated);
 }
 

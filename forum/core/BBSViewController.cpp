@@ -20,17 +20,8 @@
 #include "ui/base/hud/HUDView.h"
 
 namespace {
-bool& logStatEnabled() {
-    static bool enabled = false;
-    return enabled;
-}
 const char* const kPageTitles[] = {"话题小组", "热门帖子"};
 }  // namespace
-
-namespace UIViewController_BBS {
-void bbs_setLogStatEnabled(bool enabled) { logStatEnabled() = enabled; }
-bool bbs_logStatEnabled() { return logStatEnabled(); }
-}  // namespace UIViewController_BBS
 
 void BBSViewController::didInit() {
     BaseViewController::didInit();

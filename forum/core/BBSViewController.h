@@ -4,6 +4,7 @@
 // hidden at 0). Pushed outside the tab bar it hides the bottom bar and shows the forum's back
 // button. MyBBSViewController is the app's forum home: it returns to a fresh home at logout.
 
+#include "forum/ui/screen/UIViewController+BBS.h"
 #include <map>
 
 #include "platform/uikit/UIButton.h"
@@ -14,6 +15,8 @@ class BBSViewController : public BaseViewController,
                           public VXPageViewControllerDataSource,
                           public VXPageViewControllerDelegate {
 public:
+    // The forum's page log reports this screen while it is on.
+    bool shouldReportPageStat() const override { return !UIViewController_BBS::bbs_logStatEnabled(); }
     static constexpr long kMostShownCount = 99;
 
     bool showInTabBarController() const { return showInTabBarController_; }
@@ -67,10 +70,3 @@ private:
     Ref<BBSViewController> freshHome() const override;
     Ref<NSObject> observer_;
 };
-
-// +[UIViewController(BBS) bbs_setLogStatEnabled:]: whether forum screens report their page
-// views to the host's log delegate.
-namespace UIViewController_BBS {
-void bbs_setLogStatEnabled(bool enabled);
-bool bbs_logStatEnabled();
-}  // namespace UIViewController_BBS

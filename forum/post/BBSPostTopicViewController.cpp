@@ -1,5 +1,6 @@
 #include "forum/post/BBSPostTopicViewController.h"
 
+#include "forum/ui/screen/UIViewController+BBS.h"
 #include <random>
 
 #include "forum/core/BBSDiskOperateUtil.h"
@@ -58,7 +59,7 @@ void BBSPostTopicViewController::viewDidLoad() {
 
 void BBSPostTopicViewController::setUpView() {
     auto me = self<BBSPostTopicViewController>();
-    navigationItem()->setLeftBarButtonItem(BBSViewKit::bbsCustomBackBarButtonItem(me, &BBSPostTopicViewController::backButton));
+    navigationItem()->setLeftBarButtonItem(UIViewController_BBS::bbsCustomBackBarButtonItem(me, &BBSPostTopicViewController::backButton));
     view()->setBackgroundColor(UIColor::whiteColor());
     setTitle("发布帖子");
     sendItem = make<UIBarButtonItem>("发布", UIBarButtonItemStyleDone, me, &BBSPostTopicViewController::sendTopic);

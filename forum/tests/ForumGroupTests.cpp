@@ -432,6 +432,17 @@ TEST_F(ForumGroupSandboxTest, TheFloorMenuMutesTheAuthorInTheThreadsGroup) {
     advance(1);
     auto form = std::dynamic_pointer_cast<BBSGroupForbidUserViewController>(navigation->topViewController());
     ASSERT_TRUE(form);
+    // The form's bar takes it back to the thread, unsent.
+    form->forbaidPageBackFrontPage(nullptr);
+    advance(1);
+    runUntilIdle();
+    EXPECT_EQ(navigation->topViewController(), page);
+    EXPECT_TRUE(api->forum().bans().empty());
+    page->cellmanageButtonClickbutton_allpostData_indexPath(button, floor, {0, 1});
+    ASSERT_TRUE(UIMenuController::sharedMenuController()->userTapItem("禁言"));
+    advance(1);
+    form = std::dynamic_pointer_cast<BBSGroupForbidUserViewController>(navigation->topViewController());
+    ASSERT_TRUE(form);
     layout();
     ASSERT_TRUE(tapText("10天"));
     ASSERT_TRUE(tapText("其它"));

@@ -58,7 +58,8 @@ public:
 
     NSIndexPath deleteIndexPath{0, 0};
     int64_t threadId = 0;
-    std::optional<std::string> vx_sku;
+    std::optional<std::string> vx_sku;  // the group id the group page hands on, reported with page starts
+    std::optional<std::string> sku() const override { return vx_sku; }
     Weak<BBSArticleDetailsViewControllerDelegate> delegate;
     Ref<UILabel> leftLabel, leftTwoLabel;
     Ref<UIView> leftView, leftTwoView;

@@ -1,5 +1,6 @@
 #include "forum/thread/BBSCommentViewController.h"
 
+#include "forum/ui/screen/UIViewController+BBS.h"
 #include <cstdio>
 
 #include "forum/core/BBSFramework.h"
@@ -33,7 +34,7 @@ void BBSCommentViewController::viewDidLoad() {
     tableView->setContentInset(inset);
     tableView->setScrollIndicatorInsets(inset);
     if (!navigationItem()->leftBarButtonItem())
-        navigationItem()->setLeftBarButtonItem(BBSViewKit::bbsCustomBackBarButtonItem(me, &BBSCommentViewController::popBack));
+        navigationItem()->setLeftBarButtonItem(UIViewController_BBS::bbsCustomBackBarButtonItem(me, &BBSCommentViewController::popBack));
 
     Weak<BBSCommentViewController> weak = me;
     setScrollUpToLoadMoreEnabled(true);

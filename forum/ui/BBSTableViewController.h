@@ -6,6 +6,7 @@
 // "next_cursor"); cursor 1 replaces the rows, later pages append; an empty list that failed or
 // came back empty shows the error view, whose tap loads again.
 
+#include "forum/ui/screen/UIViewController+BBS.h"
 #include <string>
 
 #include "forum/core/BBSNetwork.h"
@@ -14,6 +15,8 @@
 
 class BBSTableViewController : public BaseViewController, public UITableViewDataSource, public UITableViewDelegate {
 public:
+    // The forum's page log reports this screen while it is on.
+    bool shouldReportPageStat() const override { return !UIViewController_BBS::bbs_logStatEnabled(); }
     explicit BBSTableViewController(UITableViewStyle style = UITableViewStylePlain) : style_(style) {}
     ~BBSTableViewController() override;
 

@@ -17,10 +17,6 @@ inline Ref<BBS_CustomProgressHUD> showProgress(const Ref<UIView>& view) {
 }
 inline void hideProgress(const Ref<UIView>& view) { CustomProgressHUD::hideViewForView<BBS_CustomProgressHUD>(view); }
 
+// The forum's back arrow, of the main resources.
 inline constexpr const char* kBackImage = "ic_arrow_back_orange_n.png";
-// The forum's back item: the orange arrow of the main resources.
-template <class T, class A>
-Ref<UIBarButtonItem> bbsCustomBackBarButtonItem(const Ref<T>& target, A action) {
-    return make<UIBarButtonItem>(UIImage::imageNamed(kBackImage), UIBarButtonItemStylePlain, target, action);
-}
 }  // namespace BBSViewKit

@@ -26,6 +26,57 @@ std::string NSStringFromTypeName(const char* mangled) {
 std::string NSObject::className() const { return NSStringFromTypeName(typeid(*this).name()); }
 
 namespace {
+// The direct bases of a class, from its type information (the Itanium C++ ABI's layout).
+std::vector<const std::type_info*> basesOf(const std::type_info* type) {
+    if (auto single = dynamic_cast<const abi::__si_class_type_info*>(type)) return {single->__base_type};
+    std::vector<const std::type_info*> out;
+    if (auto multiple = dynamic_cast<const abi::__vmi_class_type_info*>(type))
+        for (unsigned i = 0; i < multiple->__base_count; ++i) out.push_back(multiple->__base_info[i].__base_type);
+    return out;
+}
+bool isObjectClass(const std::type_info* type) {
+    if (*type == typeid(NSObject)) return true;
+    for (auto base : basesOf(type))
+        if (isObjectClass(base)) return true;
+    return false;
+}
+}  // namespace
+
+std::vector<std::string> NSObject::classNameChain() const {
+    std::vector<std::string> chain;
+    const std::type_info* type = &typeid(*this);
+    while (type) {
+        chain.push_back(NSStringFromTypeName(type->name()));
+        if (*type == typeid(NSObject)) break;
+        const std::type_info* superclass = nullptr;
+        for (auto base : basesOf(type))
+            if (isObjectClass(base)) {
+                superclass = base;
+                break;
+            }
+        type = superclass;
+    }
+    return chain;
+}
+
+void NSObject::setAssociatedObject(const void* key, Ref<void> value) {
+    if (!associated_) associated_ = std::make_unique<std::vector<std::pair<const void*, Ref<void>>>>();
+    for (auto& [k, v] : *associated_)
+        if (k == key) {
+            v = std::move(value);
+            return;
+        }
+    if (value) associated_->emplace_back(key, std::move(value));
+}
+
+Ref<void> NSObject::associatedObject(const void* key) const {
+    if (associated_)
+        for (auto& [k, v] : *associated_)
+            if (k == key) return v;
+    return nullptr;
+}
+
+namespace {
 struct Registry {
     std::recursive_mutex mutex;
     std::vector<std::pair<std::string, Ref<void>>> items;  // creation order

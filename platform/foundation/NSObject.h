@@ -27,6 +27,14 @@ public:
 
     // The dynamic class name without namespaces, as NSStringFromClass gives it.
     std::string className() const;
+    // The dynamic class and its superclasses, nearest first, ending at NSObject: a class's
+    // superclass is its first base that is an NSObject (the other bases are its protocols).
+    std::vector<std::string> classNameChain() const;
+
+    // objc_setAssociatedObject / objc_getAssociatedObject: state a category keeps per object,
+    // under the address of a key of its own; released with the object. Main thread only.
+    void setAssociatedObject(const void* key, Ref<void> value);
+    Ref<void> associatedObject(const void* key) const;
 
     // A strong or weak reference to this object as its own type. Only valid once the
     // object is owned by a Ref (that is, from didInit() on, never in a constructor).
@@ -41,6 +49,9 @@ public:
     // Cancels the target's pending delayed performs: all, or those of one selector.
     static void cancelPreviousPerformRequestsWithTarget(const NSObject* target);
     static void cancelPreviousPerformRequestsWithTarget(const NSObject* target, const std::string& selector);
+
+private:
+    std::unique_ptr<std::vector<std::pair<const void*, Ref<void>>>> associated_;
 };
 
 // Demangled name of a type, namespaces removed.

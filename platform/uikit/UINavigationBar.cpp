@@ -251,9 +251,11 @@ void UINavigationBar::placeItemViews() {
     // items in its bottom 44 points.
     CGFloat rowHeight = std::min(size.height, kHeight);
     CGFloat rowTop = size.height - rowHeight;
+    // A custom view is placed by its alignment rectangle: `x` and `width` are the rectangle's.
     auto place = [&](const Ref<UIView>& v, CGFloat x, CGFloat width, bool fullHeight) {
         CGFloat h = fullHeight ? rowHeight : v->frame().size.height;
-        CGRect f = CGRectMake(x, rowTop + std::round((rowHeight - h) / 2), width, h);
+        const UIEdgeInsets a = fullHeight ? UIEdgeInsets{} : v->alignmentRectInsets();
+        CGRect f = CGRectMake(x - a.left, rowTop + std::round((rowHeight - h) / 2), width + a.left + a.right, h);
         if (v->frame() != f) v->setFrame(f);
     };
     auto widthOf = [&](const Ref<UIBarButtonItem>& item) -> CGFloat {
@@ -261,7 +263,10 @@ void UINavigationBar::placeItemViews() {
         if (isSpace(*item, UIBarButtonSystemItemFlexibleSpace)) return 0;
         auto v = viewForBarButtonItem(item);
         if (!v) return 0;
-        if (item->customView) return v->frame().size.width;
+        if (item->customView) {
+            const UIEdgeInsets a = v->alignmentRectInsets();
+            return v->frame().size.width - a.left - a.right;
+        }
         CGFloat fit = std::ceil(v->sizeThatFits({0, 0}).width);
         return std::max(item->width, fit);
     };

@@ -188,6 +188,9 @@ public:
     // UIViewNoIntrinsicMetric (−1) for a dimension the view has no size of its own in.
     static constexpr CGFloat UIViewNoIntrinsicMetric = -1;
     virtual CGSize intrinsicContentSize();
+    // The part of the frame that lines up with other views (the rest is a visual overhang): a
+    // navigation bar places a custom item's alignment rectangle, not its frame, at its margin.
+    virtual UIEdgeInsets alignmentRectInsets() const { return {}; }
     void invalidateIntrinsicContentSize();
     // Hugging and compression resistance per axis (UILayoutConstraintAxis: 0 horizontal,
     // 1 vertical), kept by the constraint engine (NSLayoutConstraint.cpp).

@@ -153,6 +153,28 @@ void UIViewController::addViewDidAppearInterposer(std::function<void(UIViewContr
     viewDidAppearInterposers().push_back(std::move(interposer));
 }
 
+namespace {
+UIViewController::BaseAppearanceHandler& baseWillAppear() {
+    static UIViewController::BaseAppearanceHandler handler;
+    return handler;
+}
+UIViewController::BaseAppearanceHandler& baseWillDisappear() {
+    static UIViewController::BaseAppearanceHandler handler;
+    return handler;
+}
+}  // namespace
+
+void UIViewController::setBaseViewWillAppearHandler(BaseAppearanceHandler handler) { baseWillAppear() = std::move(handler); }
+void UIViewController::setBaseViewWillDisappearHandler(BaseAppearanceHandler handler) {
+    baseWillDisappear() = std::move(handler);
+}
+void UIViewController::viewWillAppear(bool animated) {
+    if (auto& handler = baseWillAppear()) handler(*this, animated);
+}
+void UIViewController::viewWillDisappear(bool animated) {
+    if (auto& handler = baseWillDisappear()) handler(*this, animated);
+}
+
 void UIViewController::callViewDidAppear(bool animated) {
     if (appearance_ == Appeared) return;
     if (appearance_ != Appearing) callViewWillAppear(animated);

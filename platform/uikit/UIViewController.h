@@ -91,9 +91,10 @@ public:
     // Default: a plain view of the screen's bounds, flexible width and height.
     virtual void loadView();
     virtual void viewDidLoad() {}
-    virtual void viewWillAppear(bool animated) { (void)animated; }
+    // The base handling runs the exchanged-in handler, if any (setBaseViewWillAppearHandler).
+    virtual void viewWillAppear(bool animated);
     virtual void viewDidAppear(bool animated) { (void)animated; }
-    virtual void viewWillDisappear(bool animated) { (void)animated; }
+    virtual void viewWillDisappear(bool animated);
     virtual void viewDidDisappear(bool animated) { (void)animated; }
     virtual void viewWillLayoutSubviews() {}
     virtual void viewDidLayoutSubviews() {}
@@ -206,6 +207,13 @@ public:
     // Runs, in the order added, before every viewDidAppear that callViewDidAppear delivers:
     // the stand-in for exchanging the method's implementation on every controller class.
     static void addViewDidAppearInterposer(std::function<void(UIViewController& controller, bool animated)> interposer);
+    // The run-time exchange of the base viewWillAppear: / viewWillDisappear: with a library's
+    // own (a page log): while a handler is set, every call that reaches the base handling runs
+    // it, so a screen's override that passes the call on is seen and one that does not is not.
+    // An empty handler gives the base its own handling back.
+    using BaseAppearanceHandler = std::function<void(UIViewController& controller, bool animated)>;
+    static void setBaseViewWillAppearHandler(BaseAppearanceHandler handler);
+    static void setBaseViewWillDisappearHandler(BaseAppearanceHandler handler);
     void callViewWillDisappear(bool animated);
     void callViewDidDisappear(bool animated);
     void setMovingToParent(bool v) { movingToParent_ = v; }

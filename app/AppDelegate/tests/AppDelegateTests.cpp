@@ -53,6 +53,7 @@
 #include "wallet/VXCouponAnimationView.h"
 #include "forum/core/BBSFramework.h"
 #include "forum/core/BBSViewController.h"
+#include "forum/ui/screen/UIViewController+BBS.h"
 #include "forum/thread/BBSArticleDetailsViewController.h"
 #include "im/core/Models/IMMessage.h"
 #include "im/core/Models/IMMessageBody.h"

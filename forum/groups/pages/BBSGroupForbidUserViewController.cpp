@@ -25,6 +25,7 @@ void BBSGroupForbidUserViewController::viewDidLoad() {
     Json reasons = Json::array({Json{{"itemName", "禁言理由："}, {"forbidContent", kReasons[0]}}});
     for (size_t i = 1; i < std::size(kReasons); ++i) reasons.push_back(kReasons[i]);
     customDataDic = Json{{"sectionOne", Json::array({"禁言账号：", "禁言时间："})}, {"sectionTwo", reasons}};
+    UIViewController_BBS::bbsSetupCustomBackBarButtonItem(self<BBSGroupForbidUserViewController>());
     setTitle("选择禁言原因");
     tableView->showsVerticalScrollIndicator = false;
     tableView->setBackgroundColor(UIColor_VXCommon::bbs_grey_100());
@@ -41,6 +42,11 @@ void BBSGroupForbidUserViewController::viewDidLoad() {
     footerView->addSubview(forbidButton);
     tableView->setTableFooterView(footerView);
 }
+
+void BBSGroupForbidUserViewController::bbsBackTofrontPage(const Ref<UIButton>&) {
+    if (auto navigation = navigationController()) navigation->popViewControllerAnimated(true);
+}
+void BBSGroupForbidUserViewController::forbaidPageBackFrontPage(const Ref<UIButton>& button) { bbsBackTofrontPage(button); }
 
 void BBSGroupForbidUserViewController::viewWillLayoutSubviews() {
     BBSTableViewController::viewWillLayoutSubviews();

@@ -6,6 +6,7 @@
 #include <optional>
 #include <string>
 
+#include "forum/groups/pages/BBSGroupCustomNavBarDeleagate.h"
 #include "forum/ui/BBSTableViewController.h"
 #include "platform/uikit/UIButton.h"
 
@@ -18,7 +19,7 @@ public:
                                                                int64_t, bool) {}
 };
 
-class BBSGroupForbidUserViewController : public BBSTableViewController {
+class BBSGroupForbidUserViewController : public BBSTableViewController, public BBSGroupCustomNavBarDeleagate {
 public:
     BBSGroupForbidUserViewController() : BBSTableViewController(UITableViewStyleGrouped) { hidesBottomBarWhenPushed = true; }
 
@@ -39,6 +40,9 @@ public:
     void chooseTime(const Ref<UIButton>& button);
     void forbidUserAccount(const Ref<UIButton>& button);
     void updateForbidButtonStatus();
+    // Both close the form (pop it, animated).
+    void bbsBackTofrontPage(const Ref<UIButton>& button) override;
+    void forbaidPageBackFrontPage(const Ref<UIButton>& button) override;
 
     long numberOfSectionsInTableView(const Ref<UITableView>&) override { return 2; }
     long tableView_numberOfRowsInSection(const Ref<UITableView>&, long section) override { return section == 0 ? 2 : 5; }

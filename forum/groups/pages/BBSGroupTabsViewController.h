@@ -4,6 +4,7 @@
 // header rises with the shown list by at most its own height, so the tabs stay under the bar.
 // The ranking tab is no page: it opens the group's ranking address through the host.
 
+#include "forum/ui/screen/UIViewController+BBS.h"
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -28,6 +29,8 @@ class BBSGroupTabsViewController : public BaseViewController,
                                    public SVScrollToolbarDelegate,
                                    public BBSPostTopicViewControllerDelegate {
 public:
+    // The forum's page log reports this screen while it is on.
+    bool shouldReportPageStat() const override { return !UIViewController_BBS::bbs_logStatEnabled(); }
     static constexpr double kHeaderHeight = BBSGroupInfoView::kGroupHeight, kToolbarHeight = 44;
     static constexpr double kContainerHeight = kHeaderHeight + kToolbarHeight;
 

@@ -56,6 +56,9 @@ public:
     Ref<BBSDraggableButton> bbsDraggableButton;
     Ref<VXAction> vxAction;
     std::string vx_sku;
+    std::optional<std::string> sku() const override {
+        return vx_sku.empty() ? std::nullopt : std::optional<std::string>(vx_sku);
+    }
 
     void customNavigationBar() override {}  // a page inside the group page: its bar serves
     void viewDidLoad() override;

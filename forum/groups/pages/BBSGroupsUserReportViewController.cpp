@@ -1,5 +1,6 @@
 #include "forum/groups/pages/BBSGroupsUserReportViewController.h"
 
+#include "forum/ui/screen/UIViewController+BBS.h"
 #include <limits>
 
 #include "forum/groups/BBSGroupsAPI.h"
@@ -16,7 +17,7 @@ void BBSGroupsUserReportViewController::viewDidLoad() {
     auto me = self<BBSGroupsUserReportViewController>();
     if (!navigationItem()->leftBarButtonItem())
         navigationItem()->setLeftBarButtonItem(
-            BBSViewKit::bbsCustomBackBarButtonItem(me, &BBSGroupsUserReportViewController::backFrontPage));
+            UIViewController_BBS::bbsCustomBackBarButtonItem(me, &BBSGroupsUserReportViewController::backFrontPage));
     setTitle("举报");
     tableView->showsVerticalScrollIndicator = false;
     tableView->showsHorizontalScrollIndicator = false;

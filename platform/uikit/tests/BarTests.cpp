@@ -180,6 +180,36 @@ TEST_F(NavigationBarTest, TitleIsCentredThenClampedBetweenTheItemGroups) {
     }
 }
 
+namespace {
+class OverhangingView : public UIView {
+public:
+    OverhangingView(CGRect frame, UIEdgeInsets insets) : UIView(frame), insets_(insets) {}
+    UIEdgeInsets alignmentRectInsets() const override { return insets_; }
+
+private:
+    UIEdgeInsets insets_;
+};
+}  // namespace
+
+// A custom item's alignment rectangle sits at the margin: its overhang reaches past it, and
+// the title keeps clear of the rectangle, not the frame.
+TEST_F(NavigationBarTest, CustomItemsAreAlignedByTheirAlignmentRectangles) {
+    auto top = screen("");
+    auto nav = stack({top});
+    const CGFloat width = UIScreen::mainScreen()->bounds().size.width;
+    const CGFloat margin = UINavigationBar::sideMarginForWidth(width);
+    auto left = make<OverhangingView>(CGRectMake(0, 0, 42, 30), UIEdgeInsets{0, 11, 0, 0});
+    auto right = make<OverhangingView>(CGRectMake(0, 0, 42, 30), UIEdgeInsets{0, 0, 0, 11});
+    top->navigationItem()->setLeftBarButtonItem(make<UIBarButtonItem>(std::static_pointer_cast<UIView>(left)));
+    top->navigationItem()->setRightBarButtonItem(make<UIBarButtonItem>(std::static_pointer_cast<UIView>(right)));
+    layout();
+    EXPECT_EQ(left->frame().origin.x, margin - 11);
+    EXPECT_EQ(left->frame().size.width, 42);
+    EXPECT_EQ(CGRectGetMaxX(right->frame()), width - margin + 11);
+    EXPECT_EQ(right->frame().size.width, 42);
+    (void)nav;
+}
+
 TEST_F(NavigationBarTest, LabelTitleViewTakesItsTextWidthOtherViewsKeepTheirFrame) {
     useScreen("375x667@2");
     useFixedAdvanceText();

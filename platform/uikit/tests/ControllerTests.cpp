@@ -258,3 +258,40 @@ TEST_F(ControllerTest, SwipeBackPopsThroughTheEdgeGesture) {
 }
 
 }  // namespace
+
+namespace {
+
+class PassingOn : public UIViewController {
+public:
+    void viewWillAppear(bool animated) override { UIViewController::viewWillAppear(animated); }
+};
+class KeepingToItself : public UIViewController {
+public:
+    void viewWillAppear(bool) override {}
+    void viewWillDisappear(bool) override {}
+};
+
+// An exchanged-in base handler sees the calls that reach the base, with their flag, and the
+// base's own handling comes back when it is taken out.
+TEST_F(ControllerTest, AnExchangedBaseAppearanceHandlerRunsWhereTheCallReachesTheBase) {
+    std::vector<std::string> seen;
+    UIViewController::setBaseViewWillAppearHandler(
+        [&](UIViewController& c, bool animated) { seen.push_back("appear " + c.className() + (animated ? " animated" : "")); });
+    UIViewController::setBaseViewWillDisappearHandler([&](UIViewController& c, bool) { seen.push_back("disappear " + c.className()); });
+    auto root = make<PassingOn>();
+    auto nav = make<UINavigationController>(root);
+    showWindow(nav);
+    nav->pushViewController(make<KeepingToItself>(), false);
+    runUntilIdle();
+    nav->popViewControllerAnimated(true);
+    advance(1);
+    runUntilIdle();
+    UIViewController::setBaseViewWillAppearHandler(nullptr);
+    UIViewController::setBaseViewWillDisappearHandler(nullptr);
+    nav->pushViewController(make<PassingOn>(), false);
+    runUntilIdle();
+    EXPECT_EQ(seen, (std::vector<std::string>{"appear UINavigationController", "appear PassingOn", "disappear PassingOn",
+                                              "appear PassingOn animated"}));
+}
+
+}  // namespace
