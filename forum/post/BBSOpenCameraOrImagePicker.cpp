@@ -24,8 +24,28 @@ void BBSOpenCameraOrImagePicker::openCamera() {
     screen->presentViewController(alert, true);
 }
 
-// The platform's picker hands over one picture a pick.
-void BBSOpenCameraOrImagePicker::openImagePicker() { present(UIImagePickerControllerSourceTypePhotoLibrary); }
+void BBSOpenCameraOrImagePicker::openImagePicker() {
+    auto screen = viewController.lock();
+    if (!screen) return;
+    auto picker = make<MultiplePhotoPickerController>();
+    picker->maximumNumberOfSelection = imageCount > 0 ? static_cast<unsigned long>(imageCount) : 0;
+    picker->delegate = std::static_pointer_cast<MultiplePhotoPickerControllerDelegate>(self<BBSOpenCameraOrImagePicker>());
+    screen->presentViewController(picker, true);
+}
+
+void BBSOpenCameraOrImagePicker::multiplePhotoPickerController_didFinishPickingImages(
+    const Ref<MultiplePhotoPickerController>& picker, const std::vector<Ref<UIImage>>& images) {
+    picker->dismissViewControllerAnimated(true);
+    std::vector<Ref<UIImage>> picked;
+    for (const auto& image : images)
+        if (image) picked.push_back(image);
+    if (picked.empty()) return;
+    if (auto listener = delegate.lock()) listener->openCameraOrImagePicker_imageArray(self<BBSOpenCameraOrImagePicker>(), picked);
+}
+
+void BBSOpenCameraOrImagePicker::multiplePhotoPickerControllerDidCancel(const Ref<MultiplePhotoPickerController>& picker) {
+    picker->dismissViewControllerAnimated(true);
+}
 
 void BBSOpenCameraOrImagePicker::showSourceSheet() {
     auto screen = viewController.lock();

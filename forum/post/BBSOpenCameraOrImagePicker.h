@@ -1,10 +1,11 @@
 #pragma once
 // Opens the camera or the photo picker from a screen and hands what was picked to its delegate:
-// one image from the camera, the pictures picked in order from the library. A missing camera
+// one image from the camera, up to `imageCount` pictures picked in order from the library. A missing camera
 // gives the alert "设备不可用". The forum's forms take their photos through it.
 
 #include <vector>
 
+#include "platform/sdk/photopicker/MultiplePhotoPickerController.h"
 #include "platform/uikit/UIImagePickerController.h"
 #include "platform/uikit/UIViewController.h"
 
@@ -16,7 +17,9 @@ public:
     virtual void openCameraOrImagePicker_imageArray(const Ref<BBSOpenCameraOrImagePicker>&, const std::vector<Ref<UIImage>>&) {}
 };
 
-class BBSOpenCameraOrImagePicker : public NSObject, public UIImagePickerControllerDelegate {
+class BBSOpenCameraOrImagePicker : public NSObject,
+                                   public UIImagePickerControllerDelegate,
+                                   public MultiplePhotoPickerControllerDelegate {
 public:
     explicit BBSOpenCameraOrImagePicker(const Ref<UIViewController>& controller) : viewController(controller) {}
     Weak<BBSOpenCameraOrImagePickerDelegate> delegate;
@@ -31,6 +34,9 @@ public:
     void imagePickerController_didFinishPickingMediaWithInfo(const Ref<UIImagePickerController>& picker,
                                                              const UIImagePickerMediaInfo& info) override;
     void imagePickerControllerDidCancel(const Ref<UIImagePickerController>& picker) override;
+    void multiplePhotoPickerController_didFinishPickingImages(const Ref<MultiplePhotoPickerController>& picker,
+                                                              const std::vector<Ref<UIImage>>& images) override;
+    void multiplePhotoPickerControllerDidCancel(const Ref<MultiplePhotoPickerController>& picker) override;
 
 private:
     void present(UIImagePickerControllerSourceType source);

@@ -16,6 +16,7 @@
 #include "platform/foundation/Settings.h"
 #include "platform/net/HTTPClient.h"
 #include "platform/uikit/TextUTF16.h"
+#include "platform/sdk/photopicker/MultiplePhotoPickerController.h"
 #include "platform/uikit/UIImagePickerController.h"
 #include "platform/uikit/UIScreen.h"
 #include "sandbox/api/ForumRoutes.h"
@@ -54,8 +55,9 @@ protected:
     void pickPhoto(uint32_t colour) {
         ASSERT_TRUE(pressAlertButton("选取照片"));
         advance(1);
-        auto picker = UIImagePickerController::presentedPicker();
+        auto picker = MultiplePhotoPickerController::presentedPicker();
         ASSERT_TRUE(picker);
+        EXPECT_EQ(picker->maximumNumberOfSelection, 1u) << "one photo a row";
         const std::string file = home() + "/pick-" + std::to_string(colour) + ".jpg";
         ASSERT_TRUE(NSDataWriteToFile(UIImageJPEGRepresentation(UIImage::imageWithSize({400, 300}, 1, colour), 0.9), file, true));
         ASSERT_TRUE(picker->pickFile(file));
@@ -337,10 +339,17 @@ TEST_F(ForumFormsTest, TheMainThreadComposerCutsItsTitleAndSendsNothing) {
     composer->getRightBarButtonItems().back()->press();
     runUntilIdle();
     advance(1);
-    ASSERT_TRUE(UIImagePickerController::presentedPicker());
-    EXPECT_EQ(composer->open->imageCount, 3);
-    UIImagePickerController::presentedPicker()->cancel();
+    auto picker = MultiplePhotoPickerController::presentedPicker();
+    ASSERT_TRUE(picker);
+    EXPECT_EQ(picker->maximumNumberOfSelection, 3u);
+    for (uint32_t colour : {0xFF2080FFu, 0xFF20FF80u}) {
+        const std::string file = home() + "/several-" + std::to_string(colour) + ".jpg";
+        ASSERT_TRUE(NSDataWriteToFile(UIImageJPEGRepresentation(UIImage::imageWithSize({40, 30}, 1, colour), 0.9), file, true));
+        ASSERT_TRUE(picker->pickFile(file));
+    }
+    picker->finish();
     advance(1);
+    EXPECT_FALSE(MultiplePhotoPickerController::presentedPicker());
     EXPECT_TRUE(server.requests("/forum/addThread").empty());
 
     Settings::shared()->set("device.hasCamera", false);

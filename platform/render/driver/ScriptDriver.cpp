@@ -26,6 +26,7 @@
 #include "platform/render/ViewRenderer.h"
 #include "platform/render/ViewContent.h"
 #include "platform/sdk/alipay/AlipaySDK.h"
+#include "platform/sdk/photopicker/MultiplePhotoPickerController.h"
 #include "platform/sdk/share/ShareSDK.h"
 #include "platform/sdk/telephony/CTCallCenter.h"
 #include "platform/sdk/unionpay/UPPayPlugin.h"
@@ -539,14 +540,22 @@ bool ScriptDriver::runLine(const std::string& raw, long number) {
         return true;
     }
     if (command == "pick") {
+        // The multiple-photo picker takes one photo a line and `pick done` to finish.
+        auto several = MultiplePhotoPickerController::presentedPicker();
+        if (several && arg == "done") {
+            several->finish();
+            settle();
+            pass(UIViewController::kTransitionDuration);
+            return true;
+        }
         if (!unquote(arg, &text)) return fail(number, line, "expected pick \"file.jpg\"");
         auto picker = UIImagePickerController::presentedPicker();
-        if (!picker) return fail(number, line, "no image picker is shown");
+        if (!picker && !several) return fail(number, line, "no image picker is shown");
         // A bare name is a photo of the library's albums when one has it.
         std::string path = text, why;
         std::string inLibrary = PhotoLibraryFiles::folder() + "/" + PhotoLibraryFiles::kSavedPhotosAlbum + "/" + text;
         if (!text.empty() && text[0] != '/' && std::filesystem::is_regular_file(inLibrary)) path = inLibrary;
-        if (!picker->pickFile(path, &why)) return fail(number, line, why);
+        if (several ? !several->pickFile(path, &why) : !picker->pickFile(path, &why)) return fail(number, line, why);
         settle();
         pass(UIViewController::kTransitionDuration);
         return true;
