@@ -1,4 +1,5 @@
 #include "forum/core/BBSViewController.h"
+#include "forum/ui/screen/BBSRightBarButton.h"
 #include "forum/personal/BBSCommunityViewController.h"
 
 #include "forum/personal/BBSMessagesViewController.h"
@@ -31,7 +32,7 @@ void BBSViewController::didInit() {
 BBSViewController::~BBSViewController() { NSNotificationCenter::defaultCenter()->removeObserver(this); }
 
 Ref<UIButton> BBSViewController::barButton(const char* imageName, void (BBSViewController::*action)()) {
-    auto button = UIButton::buttonWithType(UIButtonTypeCustom);
+    auto button = make<BBSRightBarButton>();
     button->setFrame({0, 0, 42, 30});
     button->setTintColor(BBSFramework::sharedInstance()->navigationBarTintColor());
     button->setImage(UIImage_BBSFramework::imageNamedInBBSFrameworkBundle(imageName), UIControlStateNormal);

@@ -1,5 +1,6 @@
 #include "forum/personal/BBSUserInfoCompletingView.h"
 
+#include "forum/ui/screen/BBSImageButton.h"
 #include <cstdlib>
 #include <vector>
 
@@ -69,7 +70,7 @@ void BBSUserInfoCompletingView::didInit() {
     avatarView->setClipsToBounds(true);
     avatarView->contentMode = UIViewContentModeScaleAspectFill;
     cardView->addSubview(avatarView);
-    avatarButton = UIButton::buttonWithType(UIButtonTypeCustom);
+    avatarButton = make<BBSImageButton>();
     avatarButton->setFrame(avatarView->frame());
     avatarButton->accessibilityIdentifier = "forum.completing.avatar";
     avatarButton->addTarget(me, &BBSUserInfoCompletingView::chooseAvatar, UIControlEventTouchUpInside);

@@ -1,5 +1,6 @@
 #include "forum/thread/BBSArticleDetailsViewController.h"
 
+#include "forum/ui/screen/BBSRightBarButton.h"
 #include <cstdio>
 
 #include "forum/core/BBSFramework.h"
@@ -33,7 +34,7 @@ void BBSArticleDetailsViewController::viewDidLoad() {
     setTitle("帖子");
     hidesBottomBarWhenPushed = true;
     // The more menu's button, the forum's image bar item.
-    auto moreButton = UIButton::buttonWithType(UIButtonTypeCustom);
+    auto moreButton = make<BBSRightBarButton>();
     moreButton->setFrame({0, 0, 30, 44});
     moreButton->setImage(UIImage::imageNamed("ic_more_orange_n.png"), UIControlStateNormal);
     moreButton->accessibilityIdentifier = "thread.more";

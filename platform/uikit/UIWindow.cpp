@@ -89,6 +89,14 @@ Ref<UIViewController> UIWindow::topPresentedController() const {
     return c;
 }
 
+std::vector<Ref<UIViewController>> UIWindow::presentedChain() const {
+    std::vector<Ref<UIViewController>> chain;
+    for (auto c = rootViewController_; c && std::find(chain.begin(), chain.end(), c) == chain.end();
+         c = c->presentedViewController())
+        chain.push_back(c);
+    return chain;
+}
+
 namespace {
 bool isTerminal(UIGestureRecognizerState s) {
     return s == UIGestureRecognizerStateEnded || s == UIGestureRecognizerStateFailed ||

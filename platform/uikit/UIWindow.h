@@ -51,6 +51,8 @@ public:
 
     // The controller at the top: the root's deepest presented controller.
     Ref<UIViewController> topPresentedController() const;
+    // The root and each screen presented above it, the root first.
+    std::vector<Ref<UIViewController>> presentedChain() const;
 
     void didInit() override;
 

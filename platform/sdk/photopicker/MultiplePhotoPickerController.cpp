@@ -64,13 +64,8 @@ void MultiplePhotoPickerController::cancel() {
 Ref<MultiplePhotoPickerController> MultiplePhotoPickerController::presentedPicker() {
     auto app = UIApplication::sharedApplication();
     auto window = app ? app->keyWindow() : nullptr;
-    Ref<UIViewController> controller = window ? window->rootViewController() : nullptr;
     Ref<MultiplePhotoPickerController> found;
-    std::vector<UIViewController*> seen;
-    while (controller && std::find(seen.begin(), seen.end(), controller.get()) == seen.end()) {
-        seen.push_back(controller.get());
+    for (auto& controller : window ? window->presentedChain() : std::vector<Ref<UIViewController>>{})
         if (auto picker = cast<MultiplePhotoPickerController>(controller)) found = picker;
-        controller = controller->presentedViewController();
-    }
     return found;
 }
