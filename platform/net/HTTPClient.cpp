@@ -544,9 +544,13 @@ void HTTPClient::loop() {
             }
             fs::remove(t->writePath, ec);
         }
-        auto task = t->task;
-        deliverOn(t->queue(), task, std::move(response));
-        --active_;  // after the answer is queued, so no active transfers means every answer is on its queue
+        // The answer's queue holds the task from here: the transfer lets go of it first, so no
+        // active transfers means every answer is on its queue and the client holds no handler.
+        const auto queue = t->queue();
+        auto task = std::move(t->task);
+        deliverOn(queue, task, std::move(response));
+        task.reset();
+        --active_;
     };
 
     while (true) {
@@ -570,8 +574,10 @@ void HTTPClient::loop() {
             if (t->task->isCancelled()) {
                 HTTPResponse response;
                 response.error = urlError(NSURLErrorCancelled, "已取消");
-                auto task = t->task;
-                deliverOn(t->queue(), task, std::move(response));
+                const auto queue = t->queue();
+                auto task = std::move(t->task);
+                deliverOn(queue, task, std::move(response));
+                task.reset();
                 --active_;
                 continue;
             }
