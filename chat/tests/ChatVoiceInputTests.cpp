@@ -145,11 +145,13 @@ TEST_F(ChatVoiceInputTest, AtSixtySecondsTheClipIsSentOnceAndTheFaceCountsDownBe
     down(buttonCentre());
     hold(50.2, 0.2);
     auto face = bar->recordView();
-    EXPECT_EQ(face->countdownLable->text(), "10");
+    // The recorder's time moves on its audio thread before the check it posts reaches the main
+    // loop; the clock stands still meanwhile, so the wait cannot run past the second asked.
+    EXPECT_TRUE(runUntil([&] { return face->countdownLable->text() == "10"; }, 5)) << face->countdownLable->text();
     EXPECT_TRUE(face->countdownLable->superview());
     EXPECT_FALSE(face->recordAnimationView->superview());
     hold(10.2, 0.2);  // the recorder stops itself at its limit
-    EXPECT_FALSE(face->superview());
+    EXPECT_TRUE(runUntil([&] { return !face->superview(); }, 5));
     waitEncoded();
     ASSERT_EQ(sent->messages.size(), 1u);
     EXPECT_EQ(std::dynamic_pointer_cast<IMAudioMessageBody>(sent->messages[0]->messageBody)->length, 60);
