@@ -540,7 +540,8 @@ bool ScriptDriver::runLine(const std::string& raw, long number) {
         return true;
     }
     if (command == "pick") {
-        // The multiple-photo picker takes one photo a line and `pick done` to finish.
+        // The multiple-photo picker takes several names on a line (`pick "a.jpg" "b.jpg"`) and
+        // finishes when it holds as many as it allows or on `pick done`.
         auto several = MultiplePhotoPickerController::presentedPicker();
         if (several && arg == "done") {
             several->finish();
@@ -548,14 +549,25 @@ bool ScriptDriver::runLine(const std::string& raw, long number) {
             pass(UIViewController::kTransitionDuration);
             return true;
         }
-        if (!unquote(arg, &text)) return fail(number, line, "expected pick \"file.jpg\"");
+        std::vector<std::string> names;
+        for (size_t at = 0; at < arg.size();) {
+            size_t close = arg.find('"', at + 1);
+            if (arg[at] != '"' || close == std::string::npos || !unquote(arg.substr(at, close - at + 1), &text))
+                return fail(number, line, "expected pick \"file.jpg\"");
+            names.push_back(text);
+            at = arg.find_first_not_of(' ', close + 1);
+            if (at == std::string::npos) break;
+        }
         auto picker = UIImagePickerController::presentedPicker();
         if (!picker && !several) return fail(number, line, "no image picker is shown");
-        // A bare name is a photo of the library's albums when one has it.
-        std::string path = text, why;
-        std::string inLibrary = PhotoLibraryFiles::folder() + "/" + PhotoLibraryFiles::kSavedPhotosAlbum + "/" + text;
-        if (!text.empty() && text[0] != '/' && std::filesystem::is_regular_file(inLibrary)) path = inLibrary;
-        if (several ? !several->pickFile(path, &why) : !picker->pickFile(path, &why)) return fail(number, line, why);
+        if (names.empty() || (!several && names.size() > 1)) return fail(number, line, "expected pick \"file.jpg\"");
+        for (const auto& name : names) {
+            // A bare name is a photo of the library's albums when one has it.
+            std::string path = name, why;
+            std::string inLibrary = PhotoLibraryFiles::folder() + "/" + PhotoLibraryFiles::kSavedPhotosAlbum + "/" + name;
+            if (!name.empty() && name[0] != '/' && std::filesystem::is_regular_file(inLibrary)) path = inLibrary;
+            if (several ? !several->pickFile(path, &why) : !picker->pickFile(path, &why)) return fail(number, line, why);
+        }
         settle();
         pass(UIViewController::kTransitionDuration);
         return true;

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <fstream>
 
 #include "platform/uikit/UIScrollView.h"
 
@@ -11,6 +12,7 @@
 #include "platform/permissions/PermissionProvider.h"
 #include "platform/render/driver/ScriptDriver.h"
 #include "platform/sdk/alipay/AlipaySDK.h"
+#include "platform/sdk/photopicker/MultiplePhotoPickerController.h"
 #include "platform/sdk/share/ShareSDK.h"
 #include "platform/sdk/telephony/CTCallCenter.h"
 #include "platform/sdk/unionpay/UPPayPlugin.h"
@@ -264,6 +266,40 @@ TEST_F(ScriptDriverTest, DismissClosesTheFrontMostPresentedScreenOnly) {
     ASSERT_TRUE(driver->run("dismiss\ndismiss\n")) << driver->error();  // the second finds nothing to close
     EXPECT_FALSE(first->presentedViewController());
     EXPECT_EQ(nav->viewControllers().size(), 1u);
+}
+
+// The multiple-photo picker takes several names on a line, in order, and `pick done` ends it.
+TEST_F(ScriptDriverTest, PickFillsTheMultiplePhotoPickerInOrder) {
+    class Listener : public MultiplePhotoPickerControllerDelegate {
+    public:
+        std::vector<size_t> finished;
+        void multiplePhotoPickerController_didFinishPickingImages(const Ref<MultiplePhotoPickerController>& picker,
+                                                                  const std::vector<Ref<UIImage>>& images) override {
+            finished.push_back(images.size());
+            MultiplePhotoPickerControllerDelegate::multiplePhotoPickerController_didFinishPickingImages(picker, images);
+        }
+    };
+    auto listener = std::make_shared<Listener>();
+    for (const char* name : {"a.jpg", "b.jpg", "c.jpg"}) {
+        const Bytes jpeg = UIImageJPEGRepresentation(UIImage::imageWithSize({20, 20}, 1, 0xFF2080FF), 0.9);
+        std::ofstream(home() + "/" + name, std::ios::binary).write(reinterpret_cast<const char*>(jpeg.data()), std::streamsize(jpeg.size()));
+    }
+    auto present = [&](unsigned long most) {
+        auto picker = make<MultiplePhotoPickerController>();
+        picker->maximumNumberOfSelection = most;
+        picker->delegate = listener;
+        first->presentViewController(picker, false, nullptr);
+        runUntilIdle();
+        return picker;
+    };
+    auto picker = present(2);
+    ASSERT_TRUE(driver->run("pick \"" + home() + "/a.jpg\" \"" + home() + "/b.jpg\"\n")) << driver->error();
+    EXPECT_EQ(listener->finished, (std::vector<size_t>{2})) << "full: it finishes";
+    EXPECT_FALSE(first->presentedViewController());
+    picker = present(3);
+    ASSERT_TRUE(driver->run("pick \"" + home() + "/c.jpg\"\npick done\n")) << driver->error();
+    EXPECT_EQ(listener->finished, (std::vector<size_t>{2, 1}));
+    EXPECT_FALSE(driver->run("pick \"" + home() + "/c.jpg\"\n")) << "no picker is shown";
 }
 
 TEST_F(ScriptDriverTest, ErrorsNameTheLineAndWhatWasMissing) {
