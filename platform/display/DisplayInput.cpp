@@ -84,7 +84,11 @@ void DisplayInput::beginScrolling(CGPoint point, double time) {
         sendTouch(touchWindow_, touch_, UITouchPhaseCancelled, point);
         touch_ = nullptr;
         scrolling_ = scroll;
-        scrollOrigin_ = point;
+        // The content follows the finger from where it crossed the slop, however far the first
+        // move the window reported went (a busy client gets the moves merged).
+        const double distance = std::hypot(point.x - pressedAt_.x, point.y - pressedAt_.y);
+        const double share = distance > 0 ? kDragSlop / distance : 0;
+        scrollOrigin_ = {pressedAt_.x + (point.x - pressedAt_.x) * share, pressedAt_.y + (point.y - pressedAt_.y) * share};
         lastPoint_ = previousPoint_ = point;
         lastTime_ = previousTime_ = time;
         scroll->touchDown();

@@ -99,11 +99,18 @@ TEST_F(MyCreditTest, TheLinkOpensAllWithCountsAndEachTabKeepsItsRating) {
 TEST_F(MyCreditTest, AReplyForATabLeftBehindIsDropped) {
     auto page = openCredit();
     ASSERT_TRUE(page);
-    // 中评 and then 差评 before the first answer is in. The loading cover takes the touches
-    // meanwhile, so the second switch is told in code.
+    // 中评 and then 差评 before the first answer is in: the server holds the medium reply until
+    // the tab has changed. The loading cover takes the touches meanwhile, so the second switch
+    // is told in code.
+    SandboxFault held;
+    held.holdBody = true;
+    held.times = 1;
+    server.setFault("POST", "/comment/studentComment", held);
     tapTab(page, 2);
+    ASSERT_TRUE(runUntil([&] { return server.requests("/comment/studentComment").size() == 2u; }));
     page->segment->setCurrentSelectIndex(3);
     page->segmentIndexAction(3);
+    server.clearFaults();
     settle();
     EXPECT_EQ(server.requests("/comment/studentComment").size(), 3u);
     EXPECT_TRUE(page->creditModels[2].empty()) << "the medium reply arrived after the tab changed";

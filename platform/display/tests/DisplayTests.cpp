@@ -122,21 +122,25 @@ TEST_F(DisplayInputTest, APressAndReleaseIsATapAndAMovingFingerDragsTheScrollVie
     // Up by 100 points in steps, resting before the lift: the content follows the finger from
     // where the scroll view took it, the button does not fire, nothing is thrown. The events'
     // own times count, not when they are handled: a busy client takes them in one burst.
+    // The content moves as far as the finger less the slop, also when the first move the window
+    // reports is far past it.
     struct Case {
         const char* name;
         double stepSeconds, restSeconds;
         bool thrown;
+        CGFloat firstMove;
     };
     const Case cases[] = {
-        {"rests before the lift", 0.03, 0.3, false},
-        {"flicks", 0.01, 0, true},
+        {"rests before the lift", 0.03, 0.3, false, 170},
+        {"flicks", 0.01, 0, true, 170},
+        {"moves merged at first", 0.03, 0.3, false, 130},
     };
     double time = 2;
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         scroll->setContentOffset({0, 0});
         input.pointerPressed({100, 180}, time);
-        for (CGFloat y = 170; y >= 80; y -= 10) input.pointerMoved({100, y}, time += c.stepSeconds);
+        for (CGFloat y = c.firstMove; y >= 80; y -= 10) input.pointerMoved({100, y}, time += c.stepSeconds);
         input.pointerReleased({100, 80}, time += c.restSeconds);
         time += 5;
         advance(2);
@@ -145,7 +149,7 @@ TEST_F(DisplayInputTest, APressAndReleaseIsATapAndAMovingFingerDragsTheScrollVie
         if (c.thrown)
             EXPECT_GT(scroll->contentOffset().y, 120);
         else
-            EXPECT_DOUBLE_EQ(90, scroll->contentOffset().y);
+            EXPECT_DOUBLE_EQ(100 - DisplayInput::kDragSlop, scroll->contentOffset().y);
     }
 }
 
