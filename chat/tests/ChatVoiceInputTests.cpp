@@ -79,10 +79,13 @@ protected:
         }
         held_ += seconds;
     }
+    // The encoder's flag is set on its queue just before it posts its last report to the main
+    // loop: a clip that is sent is waited for by its message (sentOne).
     void waitEncoded() {
         runUntil([&] { return bar->recorder()->isLameFinish(); }, 5);
         runUntilIdle();
     }
+    bool sentOne() { return runUntil([&] { return !sent->messages.empty(); }, 5) && sent->messages.size() == 1; }
     bool toastShows(const std::string& text) const { return findViewByText(text) != nullptr; }
 
     Ref<VXChatInputBarViewController> bar;
@@ -128,7 +131,7 @@ TEST_F(ChatVoiceInputTest, PressSequencesSendOnlyClipsOfTwoWholeSecondsReleasedO
         if (!c.sentLength) {
             EXPECT_TRUE(sent->messages.empty());
         } else {
-            ASSERT_EQ(sent->messages.size(), 1u);
+            ASSERT_TRUE(sentOne()) << sent->messages.size();
             auto body = std::dynamic_pointer_cast<IMAudioMessageBody>(sent->messages[0]->messageBody);
             ASSERT_TRUE(body);
             EXPECT_EQ(sent->messages[0]->msg_t, IMMessageTypeVoice);
@@ -153,7 +156,7 @@ TEST_F(ChatVoiceInputTest, AtSixtySecondsTheClipIsSentOnceAndTheFaceCountsDownBe
     hold(10.2, 0.2);  // the recorder stops itself at its limit
     EXPECT_TRUE(runUntil([&] { return !face->superview(); }, 5));
     waitEncoded();
-    ASSERT_EQ(sent->messages.size(), 1u);
+    ASSERT_TRUE(sentOne()) << sent->messages.size();
     EXPECT_EQ(std::dynamic_pointer_cast<IMAudioMessageBody>(sent->messages[0]->messageBody)->length, 60);
     up(buttonCentre());  // the finger lifts later: the same clip is not sent again
     waitEncoded();
@@ -181,7 +184,7 @@ TEST_F(ChatVoiceInputTest, GoingToTheBackgroundTakesTheRecordingViewAway) {
     hold(1.5);
     up(buttonCentre());
     waitEncoded();
-    EXPECT_EQ(sent->messages.size(), 1u);  // the recorder went on until the release
+    EXPECT_TRUE(sentOne()) << "the recorder went on until the release";
 }
 
 TEST_F(ChatVoiceInputTest, AClipIsMovedIntoTheVoiceFolderOnceAndNeverOverAnother) {
