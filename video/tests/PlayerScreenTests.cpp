@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
+
 #include <filesystem>
 
 #include "foundation/statistics/VXLogPersistence.h"
@@ -317,7 +319,10 @@ TEST_F(PlayerScreenTest, TheFullScreenLayersButtonsReachTheScreen) {
     tapAt({200, 100});
     play(0.4);
     EXPECT_EQ(player->bgView->alpha(), 0);
-    for (int i = 0; i < 40 && movie().isADVideoPlaying(); ++i) play(0.1);
+    // Its end comes from its decoder's thread: the clock moves on in steps until it has, for as
+    // long as a loaded machine takes.
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+    while (movie().isADVideoPlaying() && std::chrono::steady_clock::now() < deadline) play(0.1);
     ASSERT_FALSE(movie().isADVideoPlaying());
     play(5.5);  // the controls the advertisement's end showed hide again
     EXPECT_EQ(player->bgView->alpha(), 0);
