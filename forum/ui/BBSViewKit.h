@@ -1,8 +1,7 @@
 #pragma once
-// The forum's loading indicator and its bar items, as every forum screen uses them.
+// The forum's loading indicator and its back arrow, as every forum screen uses them (the bar
+// items are in forum/ui/screen/UIViewController+BBS.h).
 
-#include "platform/uikit/UIBarButtonItem.h"
-#include "platform/uikit/UIImage.h"
 #include "ui/base/hud/CustomProgressHUD.h"
 
 // The forum's loading indicator: the client's own, counted apart from other screens' HUDs.

@@ -1,5 +1,8 @@
 #include "forum/ui/screen/UIViewController+BBS.h"
 
+#include <typeindex>
+#include <unordered_map>
+
 #include "forum/core/BBSFramework.h"
 #include "platform/uikit/UIButton.h"
 #include "platform/uikit/UIImage.h"
@@ -73,9 +76,18 @@ void bbs_setLogStatEnabled(bool enabled) {
 }
 
 std::optional<std::string> pageName(const UIViewController& screen) {
+    // Asked at every appearance of every screen: the answer is kept per class.
+    static std::unordered_map<std::type_index, std::optional<std::string>> byClass;
+    const std::type_index type(typeid(screen));
+    if (auto known = byClass.find(type); known != byClass.end()) return known->second;
+    std::optional<std::string> found;
     for (const auto& name : screen.classNameChain())
-        if (name.rfind("BBS", 0) == 0) return name;
-    return std::nullopt;
+        if (name.rfind("BBS", 0) == 0) {
+            found = name;
+            break;
+        }
+    byClass.emplace(type, found);
+    return found;
 }
 
 std::optional<std::string> vx_sku(const UIViewController& screen) {
