@@ -42,9 +42,28 @@ elseif(QUORVEL_SANITIZE)
   target_link_options(quorvel_options INTERFACE -fsanitize=address,undefined)
 endif()
 
+include(CheckLinkerFlag)
+
+# Each test executable links most of the libraries, so what it carries is paid some eighty times
+# over in the build tree: functions and data nothing calls are left out of every executable, and
+# the libraries are thin archives that name their objects instead of holding a second copy.
+target_compile_options(quorvel_options INTERFACE -ffunction-sections -fdata-sections)
+target_link_options(quorvel_options INTERFACE -Wl,--gc-sections)
+foreach(lang C CXX)
+  set(CMAKE_${lang}_ARCHIVE_CREATE "<CMAKE_AR> qcT <TARGET> <LINK_FLAGS> <OBJECTS>")
+  set(CMAKE_${lang}_ARCHIVE_APPEND "<CMAKE_AR> qT <TARGET> <LINK_FLAGS> <OBJECTS>")
+endforeach()
+# The debug information of the objects stays in their own .dwo files, beside them, rather than
+# being copied into every executable that links them; what the executables keep (line tables,
+# addresses) is compressed. Debuggers and the sanitizers' symbolizer read both.
+check_linker_flag(CXX "-Wl,--compress-debug-sections=zlib" QUORVEL_HAS_COMPRESSED_DEBUG)
+target_compile_options(quorvel_options INTERFACE $<$<CONFIG:Debug>:-gsplit-dwarf>)
+if(QUORVEL_HAS_COMPRESSED_DEBUG)
+  target_link_options(quorvel_options INTERFACE $<$<CONFIG:Debug>:-Wl,--compress-debug-sections=zlib>)
+endif()
+
 # lld links the large sanitized executables several times faster than the default linker and in
 # less memory; where it is missing the default linker is used.
-include(CheckLinkerFlag)
 check_linker_flag(CXX "-fuse-ld=lld" QUORVEL_HAS_LLD)
 if(QUORVEL_HAS_LLD)
   target_link_options(quorvel_options INTERFACE -fuse-ld=lld)
