@@ -254,11 +254,13 @@ void UserDefaultTool::setIsUsedHelpHomePage(bool v) { defaults()->setBool(v, "is
 bool UserDefaultTool::isUsedHelpHomePage() const { return defaults()->boolForKey("isUsedHelpHomePage1"); }
 
 Json UserDefaultTool::appInfo() const {
-    auto path = NSBundle::mainBundle()->pathForResource("AppInfo", "plist");
-    if (!path) return Json::object();
-    if (!appInfo_ || appInfo_->first != *path) {
-        auto plist = NSPropertyListSerialization::propertyListWithContentsOfFile(*path);
-        appInfo_.emplace(*path, plist && plist->is_object() ? *plist : Json::object());
+    // The bundle's files do not change while it runs: the list is read once per bundle, not
+    // looked for again at every request that asks for the channel.
+    auto bundle = NSBundle::mainBundle();
+    if (!appInfo_ || appInfo_->first != bundle->bundlePath()) {
+        auto path = bundle->pathForResource("AppInfo", "plist");
+        auto plist = path ? NSPropertyListSerialization::propertyListWithContentsOfFile(*path) : std::nullopt;
+        appInfo_.emplace(bundle->bundlePath(), plist && plist->is_object() ? *plist : Json::object());
     }
     return appInfo_->second;
 }

@@ -119,7 +119,7 @@ private:
     std::pair<double, double> coordinate(const std::string& key) const;
     void storeCity(const std::string& key, const Ref<CityModel>& city);
     Ref<CityModel> city(const std::string& key) const;
-    mutable std::optional<std::pair<std::string, Json>> appInfo_;  // path, contents
+    mutable std::optional<std::pair<std::string, Json>> appInfo_;  // bundle path, contents
     void storeLogin(const std::optional<std::string>& token, const std::optional<std::string>& imToken,
                     bool isAnonymous, long accountType, const Json& userInfo);
 };

@@ -1,7 +1,9 @@
 // Signed API requests per second: the client's whole path (common fields, signature, form
 // encoding, POST, JSON parse into a Response) against the in-process sandbox API, next to the
 // same signed form posted to the same route by libcurl in a plain loop on one kept-alive
-// connection (the floor) and by one curl process sending every request. Ratio: client / floor.
+// connection (the floor), by that loop on a transfer thread of its own, and by one curl process
+// sending every request. The libcurl peers ask for a compressed reply, as the client does, so the
+// sandbox does the same work for each. Ratio: client / floor.
 #include <stdlib.h>
 #include <time.h>
 
@@ -77,9 +79,11 @@ int main(int argc, char** argv) {
     for (auto it = signedForm.begin(); it != signedForm.end(); ++it)
         fields.emplace_back(it.key(), jsonAsText(it.value()).value_or(""));
     const std::string body = bench::formBody(fields);
-    auto floor = bench::libcurlLoop(url, body, count);
+    const std::string clientEncoding = "gzip";  // what the client's requests ask for
+    auto floor = bench::libcurlLoop(url, body, count, clientEncoding);
+    auto threaded = bench::libcurlOnTransferThread(url, body, count, clientEncoding);
     auto process = bench::curlProcess(url, body, count, home);
-    failures += floor.failures + process.failures;
+    failures += floor.failures + threaded.failures + process.failures;
     auto signatureErrors = 0;
     for (const auto& r : server.requests("/teacher/list"))
         if (r.field("signature") != SandboxAPI::expectedSignature(r, SignatureTool::applicationSigningKey()))
@@ -87,11 +91,16 @@ int main(int argc, char** argv) {
 
     std::printf("requests: %d  failures: %d  bad signatures: %d\n"
                 "client (sign+encode+POST+parse): %.1f req/s, main thread %.0f us of processor time each\nlibcurl loop, one connection: %.1f req/s\n"
-                "one curl process, all requests: %.1f req/s\nclient / libcurl: %.2f\n",
-                count, failures, signatureErrors, ours, mainThreadUs, floor.perSecond, process.perSecond, ours / floor.perSecond);
+                "libcurl loop on a transfer thread: %.1f req/s\none curl process, all requests: %.1f req/s\n"
+                "client / libcurl: %.2f\nclient / libcurl on a transfer thread: %.2f\n",
+                count, failures, signatureErrors, ours, mainThreadUs, floor.perSecond, threaded.perSecond,
+                process.perSecond, ours / floor.perSecond, ours / threaded.perSecond);
     bench::row("API request (sign, POST, parse)", bench::figure(ours, "req/s"),
                "libcurl loop " + bench::figure(floor.perSecond, "req/s"), bench::ratio(ours / floor.perSecond),
                ">= 0.8x libcurl");
+    bench::row("API request vs a transfer thread", bench::figure(ours, "req/s"),
+               "libcurl on its thread " + bench::figure(threaded.perSecond, "req/s"),
+               bench::ratio(ours / threaded.perSecond), "-");
     bench::row("API request vs one curl process", bench::figure(ours, "req/s"),
                "curl " + bench::figure(process.perSecond, "req/s"), bench::ratio(ours / process.perSecond), "-");
     server.stop();

@@ -3,7 +3,10 @@
 #include <curl/curl.h>
 
 #include <chrono>
+#include <condition_variable>
 #include <fstream>
+#include <mutex>
+#include <thread>
 
 #include "bench/common/CommandLine.h"
 
@@ -19,26 +22,77 @@ size_t keep(char* data, size_t size, size_t n, void* out) {
 
 }  // namespace
 
-RequestRun libcurlLoop(const std::string& url, const std::string& body, int count) {
-    RequestRun run;
-    CURL* curl = curl_easy_init();
-    if (!curl) return {-1, count};
+// One easy handle set up for the POST, its connection kept between requests.
+struct PostHandle {
+    CURL* curl = nullptr;
     std::string reply;
-    curl_easy_setopt(curl, CURLOPT_URL, url.c_str());
-    curl_easy_setopt(curl, CURLOPT_POSTFIELDS, body.c_str());
-    curl_easy_setopt(curl, CURLOPT_POSTFIELDSIZE, long(body.size()));
-    curl_easy_setopt(curl, CURLOPT_WRITEFUNCTION, keep);
-    curl_easy_setopt(curl, CURLOPT_WRITEDATA, &reply);
-    auto start = Clock::now();
-    for (int i = 0; i < count; ++i) {
+
+    PostHandle(const std::string& url, const std::string& body, const std::string& acceptEncoding)
+        : curl(curl_easy_init()) {
+        if (!curl) return;
+        curl_easy_setopt(curl, CURLOPT_URL, url.c_str());
+        curl_easy_setopt(curl, CURLOPT_POSTFIELDS, body.c_str());
+        curl_easy_setopt(curl, CURLOPT_POSTFIELDSIZE, long(body.size()));
+        curl_easy_setopt(curl, CURLOPT_WRITEFUNCTION, keep);
+        curl_easy_setopt(curl, CURLOPT_WRITEDATA, &reply);
+        if (!acceptEncoding.empty()) curl_easy_setopt(curl, CURLOPT_ACCEPT_ENCODING, acceptEncoding.c_str());
+    }
+    ~PostHandle() {
+        if (curl) curl_easy_cleanup(curl);
+    }
+    // Whether the request got a 2xx reply.
+    bool perform() {
         reply.clear();
         long status = 0;
-        if (curl_easy_perform(curl) != CURLE_OK ||
-            curl_easy_getinfo(curl, CURLINFO_RESPONSE_CODE, &status) != CURLE_OK || status / 100 != 2)
-            ++run.failures;
+        return curl_easy_perform(curl) == CURLE_OK &&
+               curl_easy_getinfo(curl, CURLINFO_RESPONSE_CODE, &status) == CURLE_OK && status / 100 == 2;
+    }
+};
+
+RequestRun libcurlLoop(const std::string& url, const std::string& body, int count, const std::string& acceptEncoding) {
+    RequestRun run;
+    PostHandle handle(url, body, acceptEncoding);
+    if (!handle.curl) return {-1, count};
+    auto start = Clock::now();
+    for (int i = 0; i < count; ++i) run.failures += handle.perform() ? 0 : 1;
+    run.perSecond = count / std::chrono::duration<double>(Clock::now() - start).count();
+    return run;
+}
+
+RequestRun libcurlOnTransferThread(const std::string& url, const std::string& body, int count,
+                                   const std::string& acceptEncoding) {
+    RequestRun run;
+    std::mutex mutex;
+    std::condition_variable changed;
+    int asked = 0, answered = 0;
+    bool stop = false;
+    std::thread transfer([&] {
+        PostHandle handle(url, body, acceptEncoding);
+        std::unique_lock lock(mutex);
+        while (true) {
+            changed.wait(lock, [&] { return stop || asked > answered; });
+            if (stop) return;
+            lock.unlock();
+            bool ok = handle.curl && handle.perform();
+            lock.lock();
+            run.failures += ok ? 0 : 1;
+            ++answered;
+            changed.notify_all();
+        }
+    });
+    auto start = Clock::now();
+    {
+        std::unique_lock lock(mutex);
+        for (int i = 0; i < count; ++i) {
+            ++asked;
+            changed.notify_all();
+            changed.wait(lock, [&] { return answered == asked; });
+        }
+        stop = true;
+        changed.notify_all();
     }
     run.perSecond = count / std::chrono::duration<double>(Clock::now() - start).count();
-    curl_easy_cleanup(curl);
+    transfer.join();
     return run;
 }
 

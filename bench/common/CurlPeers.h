@@ -1,6 +1,8 @@
 #pragma once
 // The peers the HTTP benchmarks compare our client with, doing the same requests:
 //  - the floor: libcurl itself in a plain loop, one easy handle whose connection stays open;
+//  - the same loop on a transfer thread of its own, each request handed to it and each answer
+//    handed back: the floor of any client that keeps the network off its caller's thread;
 //  - one curl process sending every request from a config file (it reuses its connection).
 #include <string>
 #include <utility>
@@ -13,8 +15,13 @@ struct RequestRun {
     int failures = 0;      // requests without a 2xx reply
 };
 
-// `count` POSTs of the url-encoded `body` to `url`, each reply read whole into memory.
-RequestRun libcurlLoop(const std::string& url, const std::string& body, int count);
+// `count` POSTs of the url-encoded `body` to `url`, each reply read whole into memory. A non-empty
+// `acceptEncoding` asks for a compressed reply and decodes it, as a client asking for one does.
+RequestRun libcurlLoop(const std::string& url, const std::string& body, int count,
+                       const std::string& acceptEncoding = "");
+// The same loop on a thread of its own: the caller hands each request over and waits for it.
+RequestRun libcurlOnTransferThread(const std::string& url, const std::string& body, int count,
+                                   const std::string& acceptEncoding = "");
 // The same requests from one curl process; its start-up is counted. `dir` holds the config file.
 // A negative perSecond: curl could not be started.
 RequestRun curlProcess(const std::string& url, const std::string& body, int count, const std::string& dir);

@@ -1,6 +1,8 @@
-// Form POST round trips per second on one loopback route of the sandbox: our client next to
-// libcurl in a plain loop on one kept-alive connection (the floor) and one curl process sending
-// every request. Ratio: client / floor.
+// Form POST round trips per second on one loopback route of the sandbox: our client, its answers
+// on the main queue as the app takes them, next to libcurl in a plain loop on one kept-alive
+// connection (the floor), the same loop on a transfer thread of its own (the floor of a client
+// that keeps the network off the caller's thread, as ours does) and one curl process sending every
+// request. Ratio: client / floor.
 
 #include <stdlib.h>
 
@@ -13,6 +15,7 @@
 
 #include "bench/common/CurlPeers.h"
 #include "bench/common/Report.h"
+#include "platform/foundation/NSRunLoop.h"
 #include "platform/net/HTTPClient.h"
 #include "sandbox/SandboxServer.h"
 
@@ -24,8 +27,7 @@ int main(int argc, char** argv) {
     server.routeJSON("POST", "/bench", R"({"code":1})");
     std::string url = server.baseURL() + "/bench";
 
-    auto queue = dispatch_queue_create("bench");
-    auto done = dispatch_semaphore_create(0);
+    auto loop = NSRunLoop::mainRunLoop();
     auto start = std::chrono::steady_clock::now();
     int failures = 0;
     for (int i = 0; i < count; ++i) {
@@ -33,12 +35,12 @@ int main(int argc, char** argv) {
         request.method = "POST";
         request.url = url;
         request.form = {{"name", "值 " + std::to_string(i)}, {"token", "a+b&c"}};
-        request.completionQueue = queue;
+        bool done = false;
         HTTPClient::sharedClient()->start(request, [&](const HTTPResponse& r) {
             if (r.error || r.statusCode != 200) ++failures;
-            dispatch_semaphore_signal(done);
+            done = true;
         });
-        dispatch_semaphore_wait(done, DISPATCH_TIME_FOREVER);
+        while (!done) loop->runOnce(0.001);
     }
     double ours = count / std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
 
@@ -48,14 +50,20 @@ int main(int argc, char** argv) {
     if (!mkdtemp(dir)) return 1;
     const std::string body = bench::formBody({{"name", "值 0"}, {"token", "a+b&c"}});
     auto floor = bench::libcurlLoop(url, body, count);
+    auto threaded = bench::libcurlOnTransferThread(url, body, count);
     auto process = bench::curlProcess(url, body, count, dir);
     std::filesystem::remove_all(dir);
-    failures += floor.failures + process.failures;
+    failures += floor.failures + threaded.failures + process.failures;
     std::printf("requests: %d  failures: %d\nclient: %.1f req/s\nlibcurl loop, one connection: %.1f req/s\n"
-                "one curl process, all requests: %.1f req/s\nclient / libcurl: %.2f\n",
-                count, failures, ours, floor.perSecond, process.perSecond, ours / floor.perSecond);
+                "libcurl loop on a transfer thread: %.1f req/s\none curl process, all requests: %.1f req/s\n"
+                "client / libcurl: %.2f\nclient / libcurl on a transfer thread: %.2f\n",
+                count, failures, ours, floor.perSecond, threaded.perSecond, process.perSecond, ours / floor.perSecond,
+                ours / threaded.perSecond);
     bench::row("HTTP form POST", bench::figure(ours, "req/s"), "libcurl loop " + bench::figure(floor.perSecond, "req/s"),
                bench::ratio(ours / floor.perSecond), ">= 0.9x libcurl");
+    bench::row("HTTP form POST vs a transfer thread", bench::figure(ours, "req/s"),
+               "libcurl on its thread " + bench::figure(threaded.perSecond, "req/s"),
+               bench::ratio(ours / threaded.perSecond), "-");
     server.stop();
     return failures ? 1 : 0;
 }

@@ -7,6 +7,18 @@
 #include <openssl/hmac.h>
 
 namespace {
+// The provider's implementation of a digest, looked up once per process: handed the built-in
+// descriptors, every digest would look it up again, which costs more than hashing a request's form.
+const EVP_MD* md5Digest() {
+    static const EVP_MD* md = EVP_MD_fetch(nullptr, "MD5", nullptr);
+    return md ? md : EVP_md5();
+}
+
+const EVP_MD* sha1Digest() {
+    static const EVP_MD* md = EVP_MD_fetch(nullptr, "SHA1", nullptr);
+    return md ? md : EVP_sha1();
+}
+
 std::string digestHex(const EVP_MD* md, const void* data, size_t size) {
     unsigned char digest[EVP_MAX_MD_SIZE];
     unsigned int length = 0;
@@ -54,10 +66,10 @@ std::string hexLowercase(const Bytes& data) {
     return out;
 }
 
-std::string md5Hex(std::string_view text) { return digestHex(EVP_md5(), text.data(), text.size()); }
-std::string md5Hex(const Bytes& data) { return digestHex(EVP_md5(), data.data(), data.size()); }
-std::string sha1Hex(std::string_view text) { return digestHex(EVP_sha1(), text.data(), text.size()); }
-std::string sha1Hex(const Bytes& data) { return digestHex(EVP_sha1(), data.data(), data.size()); }
+std::string md5Hex(std::string_view text) { return digestHex(md5Digest(), text.data(), text.size()); }
+std::string md5Hex(const Bytes& data) { return digestHex(md5Digest(), data.data(), data.size()); }
+std::string sha1Hex(std::string_view text) { return digestHex(sha1Digest(), text.data(), text.size()); }
+std::string sha1Hex(const Bytes& data) { return digestHex(sha1Digest(), data.data(), data.size()); }
 
 Bytes hmacSHA256(const Bytes& key, const Bytes& data) {
     unsigned char mac[EVP_MAX_MD_SIZE];

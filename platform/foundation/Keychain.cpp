@@ -1,7 +1,10 @@
 #include "platform/foundation/Keychain.h"
 #include "platform/foundation/JsonReader.h"
 
+#include <pthread.h>
+#include <sys/inotify.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <filesystem>
@@ -61,33 +64,112 @@ std::optional<Stamp> stampOf(const std::string& path) {
     return Stamp{st.st_dev, st.st_ino, int64_t(st.st_mtim.tv_sec) * 1000000000 + st.st_mtim.tv_nsec, st.st_size};
 }
 
+// Tells of every change in the keychain's folders: an inotify watch on each folder that holds a
+// file read here reports each write, rename and removal of a ".json" in it as the change happens,
+// so the file parsed before is known to be unchanged for the cost of one read of the watch
+// instead of a stat of every file. A folder that cannot be watched (missing, or no watches left)
+// has its files checked by their stamps each time. Guarded by keychainMutex.
+class FolderWatch {
+public:
+    // Takes in what happened since the last call: once per keychain call.
+    void refresh() {
+        if (fd_ >= 0 && forkedSinceWatch) {
+            // A forked child shares the parent's watch: what one reads the other would miss.
+            close(fd_);
+            fd_ = -1;
+            watches_.clear();
+            ++generation_;
+        }
+        if (fd_ < 0) {
+            if (unavailable_) return;  // no watch to be had here: stamps decide
+            static std::once_flag atFork;
+            std::call_once(atFork, [] { pthread_atfork(nullptr, nullptr, [] { forkedSinceWatch = true; }); });
+            forkedSinceWatch = false;
+            fd_ = inotify_init1(IN_NONBLOCK | IN_CLOEXEC);
+            unavailable_ = fd_ < 0;
+            if (fd_ < 0) return;
+        }
+        alignas(inotify_event) char buffer[4096];
+        while (true) {
+            ssize_t n = read(fd_, buffer, sizeof buffer);
+            if (n <= 0) break;
+            for (ssize_t at = 0; at < n;) {
+                const auto* event = reinterpret_cast<const inotify_event*>(buffer + at);
+                at += static_cast<ssize_t>(sizeof(inotify_event) + event->len);
+                std::string_view name = event->len ? std::string_view(event->name) : std::string_view();
+                if (event->mask & IN_IGNORED) std::erase_if(watches_, [&](const auto& w) { return w.second == event->wd; });
+                if (event->mask & (IN_IGNORED | IN_Q_OVERFLOW | IN_DELETE_SELF | IN_MOVE_SELF) || name.ends_with(".json"))
+                    ++generation_;
+            }
+        }
+    }
+
+    // The count of changes seen when `folder` is watched (a file in it read at this count is
+    // unchanged while the count stays), or none when its files must be checked by their stamps.
+    std::optional<uint64_t> generation(const std::string& folder) {
+        if (fd_ < 0) return std::nullopt;
+        if (!watches_.count(folder)) {
+            int wd = inotify_add_watch(fd_, folder.c_str(),
+                                       IN_CLOSE_WRITE | IN_MODIFY | IN_ATTRIB | IN_CREATE | IN_DELETE | IN_MOVED_FROM |
+                                           IN_MOVED_TO | IN_DELETE_SELF | IN_MOVE_SELF | IN_ONLYDIR);
+            if (wd < 0) return std::nullopt;
+            watches_[folder] = wd;
+        }
+        return generation_;
+    }
+
+private:
+    static inline bool forkedSinceWatch = false;  // set in a forked child, which runs alone
+    int fd_ = -1;
+    bool unavailable_ = false;
+    std::map<std::string, int> watches_;  // folder -> watch
+    uint64_t generation_ = 0;
+};
+
+FolderWatch folderWatch;
+
+std::string folderOf(const std::string& path) {
+    auto slash = path.rfind('/');
+    return slash == std::string::npos ? "." : path.substr(0, slash);
+}
+
 // Every call must see another process's write, yet reading and parsing the files on each call
-// costs a request several file reads: a file is parsed again only when its stamp changed.
-// Guarded by keychainMutex.
-std::map<std::string, std::pair<Stamp, ItemFile>> parsedFiles;
-std::map<std::string, std::pair<Stamp, std::vector<std::string>>> listedFolders;
+// costs a request several file reads: a file is parsed again only when it changed, as the
+// folder's watch or else the file's stamp tells. Guarded by keychainMutex.
+struct ParsedFile {
+    std::optional<Stamp> stamp;  // none: the file is missing and reads as empty
+    ItemFile file;
+    std::optional<uint64_t> checkedAt;  // the watch's count when the stamp was last checked
+};
+std::map<std::string, ParsedFile> parsedFiles;
+struct ListedFolder {
+    Stamp stamp;
+    std::vector<std::string> files;
+    std::optional<uint64_t> checkedAt;
+};
+std::map<std::string, ListedFolder> listedFolders;
 
 // The parsed file for reading, without a copy of its items: valid until the next call here.
 // A missing file reads as empty; a damaged one is read again each time, so it is reported
 // until it is mended.
 OSStatus readCached(const std::string& path, const ItemFile** file) {
-    static ItemFile uncached;
-    auto stamp = stampOf(path);
-    if (!stamp) {
-        parsedFiles.erase(path);
-        *file = &uncached;
-        return load(path, uncached);  // missing reads as empty; another failure is load's to report
-    }
+    auto generation = folderWatch.generation(folderOf(path));
     auto it = parsedFiles.find(path);
-    if (it == parsedFiles.end() || !(it->second.first == *stamp)) {
-        ItemFile parsed;
-        if (OSStatus status = load(path, parsed); status != errSecSuccess) {
+    if (it != parsedFiles.end() && generation && it->second.checkedAt == generation) {
+        *file = &it->second.file;
+        return errSecSuccess;
+    }
+    auto stamp = stampOf(path);
+    if (it == parsedFiles.end() || it->second.stamp != stamp) {
+        ParsedFile parsed{stamp, {}, std::nullopt};
+        if (OSStatus status = load(path, parsed.file); status != errSecSuccess) {
             parsedFiles.erase(path);
             return status;
         }
-        it = parsedFiles.insert_or_assign(path, std::make_pair(*stamp, std::move(parsed))).first;
+        it = parsedFiles.insert_or_assign(path, std::move(parsed)).first;
     }
-    *file = &it->second.second;
+    it->second.checkedAt = generation;
+    *file = &it->second.file;
     return errSecSuccess;
 }
 
@@ -114,34 +196,50 @@ OSStatus save(const ItemFile& file) {
     return NSWriteFileAtomically(text.data(), text.size(), file.path, 0600) ? errSecSuccess : errSecIO;
 }
 
-bool isAppGroup(const std::string& group) { return group.empty() || group == Keychain::defaultAccessGroup(); }
+// What one keychain call works with, worked out once at its start: a query compares the app's
+// group with every item it looks at. Guarded by keychainMutex.
+struct CallPlaces {
+    std::string appGroup, appFile, sharedFolder;
+};
+CallPlaces places;
+
+void beginCall() {
+    folderWatch.refresh();
+    places = {Keychain::defaultAccessGroup(), Keychain::appKeychainPath(), Keychain::sharedKeychainFolder()};
+}
+
+bool isAppGroup(const std::string& group) { return group.empty() || group == places.appGroup; }
 
 std::string fileForGroup(const std::string& group) {
-    if (isAppGroup(group)) return Keychain::appKeychainPath();
-    return Keychain::sharedKeychainFolder() + "/" + NSFileNameFromText(group) + ".json";
+    if (isAppGroup(group)) return places.appFile;
+    return places.sharedFolder + "/" + NSFileNameFromText(group) + ".json";
 }
 
 // The files a query may touch, in search order.
 std::vector<std::string> filesFor(const KeychainQuery& query) {
     if (query.accessGroup) return {fileForGroup(*query.accessGroup)};
-    std::vector<std::string> files = {Keychain::appKeychainPath()};
-    std::string folder = Keychain::sharedKeychainFolder();
-    auto stamp = stampOf(folder);
-    if (!stamp) {
-        listedFolders.erase(folder);
-        return files;
-    }
+    std::vector<std::string> files = {places.appFile};
+    const std::string& folder = places.sharedFolder;
+    auto generation = folderWatch.generation(folder);
     auto cached = listedFolders.find(folder);
-    if (cached == listedFolders.end() || !(cached->second.first == *stamp)) {
-        std::error_code ec;
-        std::vector<std::string> shared;
-        for (fs::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
-            if (it->path().extension() == ".json") shared.push_back(it->path().string());
+    if (cached == listedFolders.end() || !generation || cached->second.checkedAt != generation) {
+        auto stamp = stampOf(folder);
+        if (!stamp) {
+            listedFolders.erase(folder);
+            return files;
         }
-        std::sort(shared.begin(), shared.end());
-        cached = listedFolders.insert_or_assign(folder, std::make_pair(*stamp, std::move(shared))).first;
+        if (cached == listedFolders.end() || !(cached->second.stamp == *stamp)) {
+            std::error_code ec;
+            std::vector<std::string> shared;
+            for (fs::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
+                if (it->path().extension() == ".json") shared.push_back(it->path().string());
+            }
+            std::sort(shared.begin(), shared.end());
+            cached = listedFolders.insert_or_assign(folder, ListedFolder{*stamp, std::move(shared), std::nullopt}).first;
+        }
+        cached->second.checkedAt = generation;
     }
-    files.insert(files.end(), cached->second.second.begin(), cached->second.second.end());
+    files.insert(files.end(), cached->second.files.begin(), cached->second.files.end());
     return files;
 }
 
@@ -177,8 +275,9 @@ std::string Keychain::sharedKeychainFolder() {
 
 OSStatus Keychain::addItem(const KeychainItem& item) {
     std::lock_guard lock(keychainMutex);
+    beginCall();
     KeychainItem stored = item;
-    if (stored.accessGroup.empty()) stored.accessGroup = defaultAccessGroup();
+    if (stored.accessGroup.empty()) stored.accessGroup = places.appGroup;
     ItemFile file;
     if (OSStatus status = loadCached(fileForGroup(stored.accessGroup), file); status != errSecSuccess) return status;
     KeychainQuery same{stored.service, stored.account, stored.accessGroup};
@@ -190,6 +289,7 @@ OSStatus Keychain::addItem(const KeychainItem& item) {
 
 OSStatus Keychain::copyMatching(const KeychainQuery& query, KeychainItem* result) const {
     std::lock_guard lock(keychainMutex);
+    beginCall();
     OSStatus failure = errSecItemNotFound;
     for (const auto& path : filesFor(query)) {
         const ItemFile* file = nullptr;
@@ -208,6 +308,7 @@ OSStatus Keychain::copyMatching(const KeychainQuery& query, KeychainItem* result
 
 OSStatus Keychain::updateItem(const KeychainQuery& query, const Bytes& data) {
     std::lock_guard lock(keychainMutex);
+    beginCall();
     OSStatus failure = errSecItemNotFound;
     for (const auto& path : filesFor(query)) {
         ItemFile file;
@@ -228,6 +329,7 @@ OSStatus Keychain::updateItem(const KeychainQuery& query, const Bytes& data) {
 
 OSStatus Keychain::deleteItem(const KeychainQuery& query) {
     std::lock_guard lock(keychainMutex);
+    beginCall();
     OSStatus failure = errSecItemNotFound;
     bool deleted = false;
     for (const auto& path : filesFor(query)) {

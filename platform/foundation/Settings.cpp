@@ -1,6 +1,7 @@
 #include "platform/foundation/Settings.h"
 
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <set>
@@ -15,9 +16,13 @@ std::string Settings::resourcesPath() {
     return std::string(QUORVEL_SOURCE_DIR) + "/resources";
 }
 
+namespace {
+char environmentChar(char c) { return (c == '.' || c == '-' || c == ' ') ? '_' : c; }
+}  // namespace
+
 std::string Settings::environmentName(const std::string& key) {
     std::string name = "QUORVEL_";
-    for (char c : key) name += (c == '.' || c == '-' || c == ' ') ? '_' : c;
+    for (char c : key) name += environmentChar(c);
     return name;
 }
 
@@ -52,21 +57,34 @@ void Settings::didInit() {
     std::string path = resourcesPath() + "/settings.json";
     std::string error;
     Json parsed = readFile(path, &error);
-    if (parsed.is_object()) file_ = std::move(parsed);
-    else if (std::filesystem::exists(path)) NSLog("settings: {} {}; no setting was loaded from it", path, error);
+    if (parsed.is_object()) {
+        for (auto it = parsed.begin(); it != parsed.end(); ++it) file_.emplace(it.key(), std::move(it.value()));
+    } else if (std::filesystem::exists(path)) NSLog("settings: {} {}; no setting was loaded from it", path, error);
 }
 
 Json Settings::value(const std::string& key) const {
     {
         std::lock_guard<std::mutex> guard(lock_);
-        if (overrides_.contains(key)) return overrides_[key];
+        if (auto it = overrides_.find(key); it != overrides_.end()) return it->second;
     }
-    if (const char* env = std::getenv(environmentName(key).c_str())) {
+    // The variable's name is spelled on the stack: settings are read some thirty times a request.
+    char name[160];
+    const char* env = nullptr;
+    if (key.size() + 9 <= sizeof name) {
+        std::memcpy(name, "QUORVEL_", 8);
+        for (size_t i = 0; i < key.size(); ++i) name[8 + i] = environmentChar(key[i]);
+        name[8 + key.size()] = '\0';
+        env = std::getenv(name);
+    } else {
+        env = std::getenv(environmentName(key).c_str());
+    }
+    if (env) {
         Json parsed = Json::parse(env, nullptr, false);
         if (!parsed.is_discarded() && !parsed.is_string()) return parsed;
         return Json(std::string(env));
     }
-    return jsonValue(file_, key);
+    auto it = file_.find(key);
+    return it == file_.end() ? Json() : it->second;
 }
 
 bool Settings::has(const std::string& key) const { return !value(key).is_null(); }
@@ -87,5 +105,5 @@ bool Settings::boolean(const std::string& key, bool fallback) const {
 void Settings::set(const std::string& key, const Json& value) {
     std::lock_guard<std::mutex> guard(lock_);
     if (value.is_null()) overrides_.erase(key);
-    else overrides_[key] = value;
+    else overrides_.insert_or_assign(key, value);
 }

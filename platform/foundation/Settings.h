@@ -6,6 +6,7 @@
 #include <mutex>
 #include <optional>
 #include <string>
+#include <unordered_map>
 
 #include "platform/foundation/Json.h"
 #include "platform/foundation/NSObject.h"
@@ -38,6 +39,7 @@ public:
 private:
     // Settings are read from worker threads (the statistics queue) while tests change them.
     mutable std::mutex lock_;
-    Json file_ = Json::object();
-    Json overrides_ = Json::object();
+    // Looked up by key, not searched in the file's order: a request reads some thirty settings.
+    std::unordered_map<std::string, Json> file_;
+    std::unordered_map<std::string, Json> overrides_;
 };

@@ -115,6 +115,34 @@ TEST_F(KeychainTest, WritesByAnotherProcessAreSeenOnTheNextRead) {
     EXPECT_EQ(read({"family.service", "VXUUID", std::nullopt}), "UUID");
 }
 
+// What was read before is kept only while nothing changed: a removed file, and a folder taken
+// away and made again with other files in it, are seen on the next read.
+TEST_F(KeychainTest, RemovedFilesAndARemadeSharedFolderAreSeenOnTheNextRead) {
+    auto kc = Keychain::shared();
+    ASSERT_EQ(kc->addItem({"svc", "token", "", Keychain::bytes("mine")}), errSecSuccess);
+    const std::string folder = Keychain::sharedKeychainFolder();
+    auto writeShared = [&](const std::string& file, const std::string& base64) {
+        std::ofstream(folder + "/" + file)
+            << R"({"items":[{"service":"family.service","account":"VXUUID","accessGroup":"SEED.family",)"
+            << R"("data":{"$data":")" << base64 << R"("}}]})";
+    };
+    fs::create_directories(folder);
+    writeShared("SEED.family.json", "VVVJRA==");  // "UUID"
+    EXPECT_EQ(read({"family.service", "VXUUID", std::nullopt}), "UUID");
+    EXPECT_EQ(read({"svc", "token", std::nullopt}), "mine");
+
+    fs::remove(home() + "/Library/Keychain.json");
+    EXPECT_FALSE(read({"svc", "token", std::nullopt}));
+
+    fs::remove_all(folder);
+    EXPECT_FALSE(read({"family.service", "VXUUID", std::nullopt}));
+    fs::create_directories(folder);
+    writeShared("OTHER.family.json", "T1RIRVI=");  // "OTHER"
+    EXPECT_EQ(read({"family.service", "VXUUID", std::nullopt}), "OTHER");
+    writeShared("OTHER.family.json", "VEhJUkQ=");  // "THIRD", in place
+    EXPECT_EQ(read({"family.service", "VXUUID", std::nullopt}), "THIRD");
+}
+
 TEST_F(KeychainTest, ADamagedFileIsReportedAndNeverOverwritten) {
     std::string path = home() + "/Library/Keychain.json";
     std::ofstream(path) << "{\"items\": [ {\"service\": ";
