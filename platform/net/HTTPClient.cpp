@@ -71,8 +71,46 @@ bool isBodylessMethod(const std::string& method) { return method == "GET" || met
 
 }  // namespace
 
+// Ended transfers' handles, set back to their defaults, for the next requests: a new handle costs
+// its allocations and its first transfer's buffers again. The connections themselves stay in the
+// multi handle's cache either way.
+struct HTTPClient::EasyPool {
+    static constexpr size_t kKept = 8;
+    std::mutex mutex;
+    std::vector<CURL*> idle;
+
+    ~EasyPool() {
+        for (CURL* easy : idle) curl_easy_cleanup(easy);
+    }
+    CURL* take() {
+        {
+            std::lock_guard lock(mutex);
+            if (!idle.empty()) {
+                CURL* easy = idle.back();
+                idle.pop_back();
+                return easy;
+            }
+        }
+        return curl_easy_init();
+    }
+    // The handle must be out of the multi handle. It forgets every option (and with them the
+    // transfer's header list, form and body, which may be freed after this).
+    void give(CURL* easy) {
+        curl_easy_reset(easy);
+        {
+            std::lock_guard lock(mutex);
+            if (idle.size() < kKept) {
+                idle.push_back(easy);
+                return;
+            }
+        }
+        curl_easy_cleanup(easy);
+    }
+};
+
 struct HTTPClient::Transfer {
     Ref<HTTPTask> task;
+    std::shared_ptr<EasyPool> pool;
     CURL* easy = nullptr;
     curl_slist* headerList = nullptr;
     curl_mime* mime = nullptr;
@@ -93,7 +131,7 @@ struct HTTPClient::Transfer {
 
     ~Transfer() {
         if (file) fclose(file);
-        if (easy) curl_easy_cleanup(easy);
+        if (easy) pool->give(easy);
         if (headerList) curl_slist_free_all(headerList);
         if (mime) curl_mime_free(mime);
     }
@@ -239,6 +277,7 @@ HTTPClient::HTTPClient() {
     std::call_once(curlInitOnce, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
     defaults_ = {{"User-Agent", defaultUserAgent()}, {"Accept-Language", defaultAcceptLanguage()}};
     multi_ = curl_multi_init();
+    easyPool_ = std::make_shared<EasyPool>();
     thread_ = std::thread([this] { loop(); });
 }
 
@@ -329,7 +368,8 @@ void HTTPClient::launch(const Ref<HTTPTask>& task) {
     auto t = std::make_shared<Transfer>();
     t->task = task;
     t->started = std::chrono::steady_clock::now();
-    t->easy = curl_easy_init();
+    t->pool = easyPool_;
+    t->easy = t->pool->take();
     CURL* e = t->easy;
 
     std::string method = r.method.empty() ? "GET" : r.method;

@@ -74,6 +74,7 @@ public:
     size_t activeCount() const;
 
     struct Transfer;
+    struct EasyPool;
 private:
     friend class HTTPTask;
     friend class HTTPOperationQueue;
@@ -92,6 +93,7 @@ private:
     std::atomic<size_t> active_{0};
     std::atomic<bool> stopping_{false};
     void* multi_ = nullptr;
+    std::shared_ptr<EasyPool> easyPool_;  // held by the transfers too: the last one lets it go
     std::thread thread_;
 };
 

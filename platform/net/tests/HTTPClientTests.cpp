@@ -61,6 +61,49 @@ TEST_F(NetTest, FormPostArrivesFieldByFieldAndQueryStaysInTheAddress) {
     EXPECT_FALSE(seen[0].header("User-Agent").empty());
 }
 
+// Requests one after another go each as it was asked, whatever the one before set: a body, a
+// method, a header, a compressed reply, a bodiless HEAD.
+TEST_F(NetTest, EachRequestGoesAsAskedWhateverTheOneBeforeSet) {
+    sandbox.routeJSON("*", "/seq", R"({"code":1})");
+    struct Step {
+        const char* method;
+        std::optional<std::string> body;
+        HTTPFields headers;
+        bool bodyBack;
+    };
+    const Step steps[] = {
+        {"PUT", std::string("raw-1"), {{"X-Only-Here", "1"}, {"Accept-Encoding", "gzip"}}, true},
+        {"GET", std::nullopt, {}, true},
+        {"HEAD", std::nullopt, {}, false},
+        {"GET", std::nullopt, {}, true},
+        {"DELETE", std::nullopt, {{"X-Other", "2"}}, true},
+        {"POST", std::string("raw-2"), {}, true},
+        {"GET", std::nullopt, {}, true},
+    };
+    for (const auto& step : steps) {
+        HTTPRequest request;
+        request.method = step.method;
+        request.url = url("/seq");
+        request.body = step.body;
+        request.headers = step.headers;
+        auto response = send(request);
+        ASSERT_TRUE(response) << step.method;
+        EXPECT_FALSE(response->error) << step.method;
+        EXPECT_EQ(response->text().empty(), !step.bodyBack) << step.method;
+    }
+    auto seen = sandbox.requests("/seq");
+    ASSERT_EQ(seen.size(), std::size(steps));
+    for (size_t i = 0; i < seen.size(); ++i) {
+        const auto& step = steps[i];
+        EXPECT_EQ(seen[i].method, step.method) << i;
+        EXPECT_EQ(seen[i].body, step.body.value_or("")) << i;
+        EXPECT_EQ(seen[i].header("X-Only-Here"), i == 0 ? "1" : "") << i;
+        EXPECT_EQ(seen[i].header("X-Other"), i == 4 ? "2" : "") << i;
+        EXPECT_EQ(seen[i].header("Accept-Encoding"), i == 0 ? "gzip" : "") << i;
+        EXPECT_FALSE(seen[i].header("User-Agent").empty()) << i;
+    }
+}
+
 TEST_F(NetTest, RequestHeadersReplaceDefaultsAndGzipIsDecoded) {
     sandbox.route("GET", "/h", [](const SandboxRequest&) {
         // "{}" gzip-compressed.
