@@ -152,6 +152,29 @@ function(quorvel_library name)
   quorvel_unity(${name} "${Q_NO_UNITY}")
 endfunction()
 
+# quorvel_module(name ENTRY symbol SOURCES ... [DEPS ...])
+# A shared module the program opens on first use (platform/foundation/SharedModule.h), for code
+# that links a heavy library stack. It exports its entry function alone, so its copies of inline
+# library code never replace the libraries' own, and links no library of ours: the program's
+# symbols are not visible to it, and a reference to one fails its link, not its first use.
+function(quorvel_module name)
+  cmake_parse_arguments(Q "" "ENTRY" "SOURCES;DEPS" ${ARGN})
+  add_library(${name} MODULE ${Q_SOURCES})
+  target_link_libraries(${name} PRIVATE quorvel_options ${Q_DEPS})
+  set(map ${CMAKE_CURRENT_BINARY_DIR}/${name}.map)
+  file(CONFIGURE OUTPUT ${map} CONTENT "{\n  global: ${Q_ENTRY};\n  local: *;\n};\n")
+  target_link_options(${name} PRIVATE -Wl,--version-script=${map} -Wl,-z,defs)
+  set_target_properties(${name} PROPERTIES PREFIX "" LINK_DEPENDS ${map})
+endfunction()
+
+# quorvel_opens_module(target source module): `source` of `target` opens `module`, whose built
+# file it finds as QUORVEL_MODULE_PATH; the module is built before the target. Only that source
+# carries the path, so the tree's location stays out of every other compile command.
+function(quorvel_opens_module target source module)
+  set_property(SOURCE ${source} APPEND PROPERTY COMPILE_DEFINITIONS "QUORVEL_MODULE_PATH=\"$<TARGET_FILE:${module}>\"")
+  add_dependencies(${target} ${module})
+endfunction()
+
 # quorvel_tests(name LABEL label SOURCES ... [DEPS ...] [NO_UNITY] [ONE_PROCESS])
 # One GoogleTest executable for a folder; every suite becomes a CTest test with the label
 # (cmake/TestSuites.cmake, read when CTest starts), or with ONE_PROCESS all its suites one test.
