@@ -156,14 +156,18 @@ endfunction()
 # A shared module the program opens on first use (platform/foundation/SharedModule.h), for code
 # that links a heavy library stack. It exports its entry function alone, so its copies of inline
 # library code never replace the libraries' own, and links no library of ours: the program's
-# symbols are not visible to it, and a reference to one fails its link, not its first use.
+# symbols are not visible to it, and a reference to one fails its link, not its first use (in
+# unsanitized trees: a sanitized module takes the sanitizers' runtime from the program).
 function(quorvel_module name)
   cmake_parse_arguments(Q "" "ENTRY" "SOURCES;DEPS" ${ARGN})
   add_library(${name} MODULE ${Q_SOURCES})
   target_link_libraries(${name} PRIVATE quorvel_options ${Q_DEPS})
   set(map ${CMAKE_CURRENT_BINARY_DIR}/${name}.map)
   file(CONFIGURE OUTPUT ${map} CONTENT "{\n  global: ${Q_ENTRY};\n  local: *;\n};\n")
-  target_link_options(${name} PRIVATE -Wl,--version-script=${map} -Wl,-z,defs)
+  target_link_options(${name} PRIVATE -Wl,--version-script=${map})
+  if(NOT QUORVEL_SANITIZE)
+    target_link_options(${name} PRIVATE -Wl,-z,defs)
+  endif()
   set_target_properties(${name} PROPERTIES PREFIX "" LINK_DEPENDS ${map})
 endfunction()
 

@@ -17,13 +17,17 @@
 namespace NSURLRequest_utils {
 
 void setVXHttpUser_Agent() {
-    std::string system = UIWebView::defaultUserAgent();
-    // Without an engine the configured agent stands in, so pages still see the product's suffix.
-    if (system.empty()) system = Settings::shared()->string("web.userAgent");
-    Json version = NSBundle::mainBundle()->objectForInfoDictionaryKey("CFBundleShortVersionString");
-    std::string agent =
-        fmt::format("{} Quorvel-student-{}", system, version.is_string() ? version.get<std::string>() : std::string());
-    NSUserDefaults::standardUserDefaults()->registerDefaults(Json{{"UserAgent", agent}});
+    // Only pages send it: it is registered when the engine starts, before the first page loads,
+    // so the launch does not open the engine to ask for its agent.
+    UIWebView::whenEngineStarts([] {
+        std::string system = UIWebView::defaultUserAgent();
+        // Without an engine the configured agent stands in, so pages still see the product's suffix.
+        if (system.empty()) system = Settings::shared()->string("web.userAgent");
+        Json version = NSBundle::mainBundle()->objectForInfoDictionaryKey("CFBundleShortVersionString");
+        std::string agent =
+            fmt::format("{} Quorvel-student-{}", system, version.is_string() ? version.get<std::string>() : std::string());
+        NSUserDefaults::standardUserDefaults()->registerDefaults(Json{{"UserAgent", agent}});
+    });
 }
 
 void setVXHttpCookie() {

@@ -5,7 +5,8 @@
 
 namespace NSURLRequest_utils {
 // The default "UserAgent" (registration domain): the engine's agent, a blank,
-// "Quorvel-student-<short version>".
+// "Quorvel-student-<short version>"; registered when the engine starts (with the first web view,
+// before it loads), or at once when it has.
 void setVXHttpUser_Agent();
 // AUTH_TOKEN, lat, lng, CITY_ID, CITY_NAME, device_no and jailbroken for the product's cookie
 // domain, path "/", expiring an hour after the call, from the values stored now. With no token

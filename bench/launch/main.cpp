@@ -1,6 +1,7 @@
 // Launch time: a fresh process that launches the application delegate until the root
 // tab bar is laid out in the key window, next to a bare process of this same binary (the same
-// libraries loaded, nothing run). Prints both times and their ratio.
+// libraries loaded, nothing run). Prints both times and their ratio. Then the first web page
+// after a launch: the web engine is opened with the first web view, so that page pays for it.
 // Usage: bench_launch [count]   (the child modes are internal)
 #include <spawn.h>
 #include <sys/wait.h>
@@ -11,6 +12,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
+#include <fstream>
 #include <string>
 #include <vector>
 
@@ -23,6 +25,7 @@
 #include "platform/foundation/NSUserDefaults.h"
 #include "platform/foundation/Settings.h"
 #include "platform/uikit/UIWindow.h"
+#include "platform/webkit/UIWebView.h"
 #include "sandbox/api/SandboxAPI.h"
 #include "sandbox/api/SandboxHosts.h"
 
@@ -31,9 +34,21 @@ extern char** environ;
 namespace {
 constexpr const char* kLaunch = "--child-launch";
 constexpr const char* kBare = "--child-bare";
+constexpr const char* kFirstPage = "--child-first-page";
+constexpr const char* kFirstPagePath = "/bench/first-page";
+// Where a first-page child leaves its figure, in its home.
+constexpr const char* kFirstPageFigure = "first-page-ms";
+
+class FirstPageDelegate : public UIWebViewDelegate {
+public:
+    bool ended = false;
+    bool failed = false;
+    void webViewDidFinishLoad(const Ref<UIWebView>&) override { ended = true; }
+    void webView_didFailLoadWithError(const Ref<UIWebView>&, const Ref<NSError>&) override { ended = failed = true; }
+};
 
 // The launch as quorvel does it, for a user who has seen this version's intro pages.
-int launchChild(const std::string& baseUrl, const std::string& webSocketUrl) {
+int launchChild(const std::string& baseUrl, const std::string& webSocketUrl, bool firstPage) {
     SandboxHosts::pointSettingsAt(baseUrl, webSocketUrl);
     ClientEnvironment environment;
     environment.testMode = 3;
@@ -54,6 +69,21 @@ int launchChild(const std::string& baseUrl, const std::string& webSocketUrl) {
     window->layoutIfNeeded();
     bool laidOut = delegate->customTabBar && delegate->customTabBar->customTabBar &&
                    delegate->customTabBar->customTabBar->window() == window;
+    if (laidOut && firstPage) {
+        // From the web view's making to its page's end: the engine's opening and start included.
+        auto start = std::chrono::steady_clock::now();
+        auto pageDelegate = std::make_shared<FirstPageDelegate>();
+        auto web = make<UIWebView>(window->bounds());
+        web->delegate = pageDelegate;
+        window->addSubview(web);
+        web->loadRequest(NSURLRequest::requestWithURL(NSURL::URLWithString(baseUrl + kFirstPagePath)));
+        auto deadline = start + std::chrono::seconds(60);
+        while (!pageDelegate->ended && std::chrono::steady_clock::now() < deadline)
+            NSRunLoop::mainRunLoop()->runOnce(0.01);
+        double ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+        if (!pageDelegate->ended || pageDelegate->failed) std::_Exit(6);
+        std::ofstream(std::string(std::getenv("QUORVEL_HOME")) + "/" + kFirstPageFigure) << ms;
+    }
     std::fflush(nullptr);
     std::_Exit(laidOut ? 0 : 5);
 }
@@ -87,13 +117,23 @@ double timeChildren(const char* mode, const std::string& baseUrl, const std::str
 
 int main(int argc, char** argv) {
     if (argc > 1 && std::strcmp(argv[1], kBare) == 0) std::_Exit(0);
-    if (argc > 3 && std::strcmp(argv[1], kLaunch) == 0) return launchChild(argv[2], argv[3]);
+    if (argc > 3 && std::strcmp(argv[1], kLaunch) == 0) return launchChild(argv[2], argv[3], false);
+    if (argc > 3 && std::strcmp(argv[1], kFirstPage) == 0) return launchChild(argv[2], argv[3], true);
 
     int count = argc > 1 ? std::atoi(argv[1]) : 10;
     if (count <= 0) count = 10;
     SandboxServer server;
     SandboxAPI api(server, Settings::shared()->string("network.signatureKey"));
     server.loadRoutes(Settings::resourcesPath() + "/../sandbox/data/demo-routes.json");
+    // A page of the size of the client's article pages: a title, paragraphs and a picture's box.
+    std::string article = "<html><head><meta charset=\"utf-8\"><title>课程介绍</title></head><body>";
+    for (int i = 0; i < 12; ++i)
+        article += "<h3>第" + std::to_string(i + 1) + "节</h3><p>老师带着学生从例题出发，一步一步讲清解题的思路和方法。</p>"
+                   "<div style=\"width:100%;height:80px;background:#eee\"></div>";
+    article += "</body></html>";
+    server.route("GET", kFirstPagePath, [article](const SandboxRequest&) {
+        return SandboxReply{200, "text/html; charset=utf-8", article, {}};
+    });
     if (!server.start() || !server.startWebSocket()) {
         std::fprintf(stderr, "cannot start the sandbox\n");
         return 1;
@@ -105,12 +145,26 @@ int main(int argc, char** argv) {
     std::string http = server.baseURL(), ws = server.webSocketURL();
     double launch = timeChildren(kLaunch, http, ws, count, homes, &failures);
     double bare = timeChildren(kBare, http, ws, count, homes, &failures);
+    // Each first-page child leaves its own figure; their mean.
+    int pageFailures = 0;
+    timeChildren(kFirstPage, http, ws, count, homes, &pageFailures);
+    double firstPage = 0;
+    int pages = 0;
+    for (int i = 0; i < count; ++i) {
+        std::ifstream figure(homes + "/child-first-page-" + std::to_string(i) + "/" + kFirstPageFigure);
+        double ms = 0;
+        if (figure >> ms) firstPage += ms, ++pages;
+    }
+    firstPage = pages ? firstPage / pages : -1;
+    failures += pageFailures;
     std::error_code ignored;
     std::filesystem::remove_all(homes, ignored);
     server.stop();
-    std::printf("processes: %d each  failures: %d\nlaunch to the tab bar: %.1f ms\nbare process: %.1f ms\nratio: %.2f\n",
-                count, failures, launch * 1000, bare * 1000, launch / bare);
+    std::printf("processes: %d each  failures: %d\nlaunch to the tab bar: %.1f ms\nbare process: %.1f ms\nratio: %.2f\n"
+                "first web page after launch: %.1f ms\n",
+                count, failures, launch * 1000, bare * 1000, launch / bare, firstPage);
     bench::row("Launch to the tab bar", bench::figure(launch * 1000, "ms"), "bare process " + bench::figure(bare * 1000, "ms"),
                bench::ratio(launch / bare), "<= 1.5x bare, bare <= 60 ms");
+    bench::row("First web page after launch", bench::figure(firstPage, "ms"), "-", "-", "-");
     return failures == 0 ? 0 : 1;
 }

@@ -9,7 +9,7 @@
 #include <string>
 
 namespace SharedModule {
-// The value of `entry` (a function of no arguments returning a pointer) of the module at `path`,
+// The value of `entry` (an `extern "C" void* entry()`: the table, behind `void*`) of the module at `path`,
 // which is opened the first time and kept for the process; nullptr, with why in `failure`, when
 // the file cannot be opened or has no such entry. Opening the same path again returns the same
 // module. Thread-safe.

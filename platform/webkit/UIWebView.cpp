@@ -1,12 +1,14 @@
 #include "platform/webkit/UIWebView.h"
 
-#include <gtk/gtk.h>
+#include <cairo.h>
 
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <memory>
 #include <set>
+#include <tuple>
+#include <utility>
 
 #include "platform/foundation/NSLog.h"
 #include "platform/foundation/NSRunLoop.h"
@@ -27,40 +29,31 @@ constexpr double kEngineAnswerSeconds = 10;
 // How far a finger may move and still tap, in points.
 constexpr double kTapSlop = 10;
 
-UIWebViewNavigationType navigationType(WebKitNavigationType type) {
+UIWebViewNavigationType navigationType(web_engine::Navigation type) {
     switch (type) {
-        case WEBKIT_NAVIGATION_TYPE_LINK_CLICKED: return UIWebViewNavigationTypeLinkClicked;
-        case WEBKIT_NAVIGATION_TYPE_FORM_SUBMITTED: return UIWebViewNavigationTypeFormSubmitted;
-        case WEBKIT_NAVIGATION_TYPE_BACK_FORWARD: return UIWebViewNavigationTypeBackForward;
-        case WEBKIT_NAVIGATION_TYPE_RELOAD: return UIWebViewNavigationTypeReload;
-        case WEBKIT_NAVIGATION_TYPE_FORM_RESUBMITTED: return UIWebViewNavigationTypeFormResubmitted;
-        default: return UIWebViewNavigationTypeOther;
+        case web_engine::Navigation::linkClicked: return UIWebViewNavigationTypeLinkClicked;
+        case web_engine::Navigation::formSubmitted: return UIWebViewNavigationTypeFormSubmitted;
+        case web_engine::Navigation::backForward: return UIWebViewNavigationTypeBackForward;
+        case web_engine::Navigation::reload: return UIWebViewNavigationTypeReload;
+        case web_engine::Navigation::formResubmitted: return UIWebViewNavigationTypeFormResubmitted;
+        case web_engine::Navigation::other: break;
     }
+    return UIWebViewNavigationTypeOther;
 }
 
 // The platform's URL-loading codes for the engine's errors.
-long urlErrorCode(const GError* error) {
-    if (error->domain == WEBKIT_NETWORK_ERROR) {
-        switch (error->code) {
-            case WEBKIT_NETWORK_ERROR_CANCELLED: return NSURLErrorCancelled;
-            case WEBKIT_NETWORK_ERROR_FILE_DOES_NOT_EXIST: return NSURLErrorFileDoesNotExist;
-            case WEBKIT_NETWORK_ERROR_UNKNOWN_PROTOCOL: return NSURLErrorUnsupportedURL;
-            default: return NSURLErrorCannotConnectToHost;
-        }
+long urlErrorCode(web_engine::LoadError error) {
+    using web_engine::LoadError;
+    switch (error) {
+        case LoadError::cancelled: return NSURLErrorCancelled;
+        case LoadError::fileDoesNotExist: return NSURLErrorFileDoesNotExist;
+        case LoadError::unsupportedURL: return NSURLErrorUnsupportedURL;
+        case LoadError::cannotConnectToHost: return NSURLErrorCannotConnectToHost;
+        case LoadError::timedOut: return NSURLErrorTimedOut;
+        case LoadError::cannotFindHost: return NSURLErrorCannotFindHost;
+        case LoadError::secureConnectionFailed: return NSURLErrorSecureConnectionFailed;
+        case LoadError::unknown: break;
     }
-    // A load the engine gave up for a newer decision counts as cancelled, as a replaced load does.
-    if (error->domain == WEBKIT_POLICY_ERROR && error->code == WEBKIT_POLICY_ERROR_FRAME_LOAD_INTERRUPTED_BY_POLICY_CHANGE)
-        return NSURLErrorCancelled;
-    if (error->domain == G_IO_ERROR) {
-        switch (error->code) {
-            case G_IO_ERROR_CANCELLED: return NSURLErrorCancelled;
-            case G_IO_ERROR_TIMED_OUT: return NSURLErrorTimedOut;
-            case G_IO_ERROR_HOST_NOT_FOUND: return NSURLErrorCannotFindHost;
-            default: return NSURLErrorCannotConnectToHost;
-        }
-    }
-    if (error->domain == G_RESOLVER_ERROR) return NSURLErrorCannotFindHost;
-    if (error->domain == G_TLS_ERROR) return NSURLErrorSecureConnectionFailed;
     return NSURLErrorUnknown;
 }
 
@@ -74,66 +67,19 @@ bool engineLoads(const std::string& scheme) {
 
 // The script's result as text, waiting on the engine with a bound. A page held by a dialog of
 // its own answers nothing until a person answers the dialog: `held` ends the wait then.
-std::string evaluate(WebKitWebView* view, const std::string& script, const std::function<bool()>& held = nullptr) {
+std::string evaluate(web_engine::Page& page, const std::string& script, const std::function<bool()>& held = nullptr) {
     struct Answer {
         bool done = false;
         std::string text;
     };
     auto answer = std::make_shared<Answer>();
-    webkit_web_view_evaluate_javascript(
-        view, script.c_str(), static_cast<gssize>(script.size()), nullptr, nullptr, nullptr,
-        [](GObject* source, GAsyncResult* result, gpointer data) {
-            std::unique_ptr<std::shared_ptr<Answer>> holder(static_cast<std::shared_ptr<Answer>*>(data));
-            GError* error = nullptr;
-            JSCValue* value = webkit_web_view_evaluate_javascript_finish(WEBKIT_WEB_VIEW(source), result, &error);
-            if (value) {
-                if (!jsc_value_is_undefined(value) && !jsc_value_is_null(value)) {
-                    char* text = jsc_value_to_string(value);
-                    (*holder)->text = text ? text : "";
-                    g_free(text);
-                }
-                g_object_unref(value);
-            }
-            if (error) g_error_free(error);
-            (*holder)->done = true;
-        },
-        new std::shared_ptr<Answer>(answer));
+    page.evaluate(script, [answer](std::string text) {
+        answer->text = std::move(text);
+        answer->done = true;
+    });
     if (!WebEngine::shared().waitFor([&] { return answer->done || (held && held()); }, kEngineAnswerSeconds))
         NSLog("web view: no script result within {} s", kEngineAnswerSeconds);
     return answer->text;
-}
-
-// A script whose answer nobody waits for (the page's scroll position).
-void runScript(WebKitWebView* view, const std::string& script) {
-    webkit_web_view_evaluate_javascript(view, script.c_str(), static_cast<gssize>(script.size()), nullptr, nullptr,
-                                        nullptr, nullptr, nullptr);
-}
-
-// A pointer event on the engine's widget at a point of its window (the screen's pixels), as
-// the toolkit would deliver a mouse's. Button 1 stands for the finger.
-void sendPointer(WebKitWebView* view, GdkEventType type, double x, double y) {
-    GtkWidget* widget = GTK_WIDGET(view);
-    GdkWindow* window = gtk_widget_get_window(widget);
-    if (!window || !gtk_widget_get_mapped(widget)) return;
-    GdkEvent* event = gdk_event_new(type);
-    auto time = static_cast<guint32>(g_get_monotonic_time() / 1000);
-    if (type == GDK_MOTION_NOTIFY) {
-        event->motion.window = GDK_WINDOW(g_object_ref(window));
-        event->motion.time = time;
-        event->motion.x = event->motion.x_root = x;
-        event->motion.y = event->motion.y_root = y;
-        event->motion.state = 0;  // the finger comes down after it
-    } else {
-        event->button.window = GDK_WINDOW(g_object_ref(window));
-        event->button.time = time;
-        event->button.x = event->button.x_root = x;
-        event->button.y = event->button.y_root = y;
-        event->button.button = 1;
-        event->button.state = type == GDK_BUTTON_RELEASE ? GDK_BUTTON1_MASK : 0;
-    }
-    gdk_event_set_device(event, gdk_seat_get_pointer(gdk_display_get_default_seat(gdk_window_get_display(window))));
-    gtk_widget_event(widget, event);
-    gdk_event_free(event);
 }
 
 // The web view's scroll view: its offset is the page's scroll position, so whatever moves it
@@ -178,12 +124,46 @@ std::string schemeOf(const std::string& url) {
     auto colon = url.find(':');
     return colon == std::string::npos ? "" : url.substr(0, colon);
 }
+
+// A load error as the platform reports it, naming the address that failed.
+Ref<NSError> loadError(long code, const std::string& text, const std::string& failingURL) {
+    auto error = NSError::errorWithDomain(NSURLErrorDomain, code, text);
+    if (!failingURL.empty()) {
+        error->userInfo[NSURLErrorFailingURLErrorKey] = failingURL;
+        error->userInfo[NSURLErrorFailingURLStringErrorKey] = failingURL;
+    }
+    return error;
+}
+
+// A frame's document load, reported from its resource's end (it outlives nothing: the tasks it
+// posts hold the web view weakly).
+class FrameLoadWatch : public web_engine::ResourceWatch {
+public:
+    explicit FrameLoadWatch(Weak<UIWebView> owner) : owner_(std::move(owner)) {}
+    void failed(web_engine::LoadError error, const std::string& message, const std::string& uri) override {
+        failed_ = true;
+        long code = urlErrorCode(error);
+        postTo(owner_, [code, message, uri](const Ref<UIWebView>& web) {
+            if (auto d = web->delegate.lock()) d->webView_didFailLoadWithError(web, loadError(code, message, uri));
+        });
+    }
+    // Comes after a failure too; only a load that did not fail finishes.
+    void finished() override {
+        if (failed_) return;
+        postTo(owner_, [](const Ref<UIWebView>& web) {
+            if (auto d = web->delegate.lock()) d->webViewDidFinishLoad(web);
+        });
+    }
+
+private:
+    Weak<UIWebView> owner_;
+    bool failed_ = false;
+};
 }  // namespace
 
-struct UIWebView::Impl {
+struct UIWebView::Impl : web_engine::PageEvents {
     Weak<UIWebView> owner;
-    GtkWidget* window = nullptr;
-    WebKitWebView* view = nullptr;
+    std::unique_ptr<web_engine::Page> page;
     // The document the view shows (its URL once the load committed).
     std::string committedURL;
     Ref<NSURLRequest> lastRequest;
@@ -198,7 +178,7 @@ struct UIWebView::Impl {
     bool snapshotting = false;
     // The load reported as started and not yet finished or failed.
     bool loadReported = false;
-    bool loadFailed = false;
+    bool failedLoad = false;
     // Navigations let through and not yet started: one that starts as a resource other than
     // the main document is a frame's load.
     std::multiset<std::string> letThrough;
@@ -206,16 +186,16 @@ struct UIWebView::Impl {
     // A page's dialog shown as an alert; pressed, it answers the page. The engine holds the
     // page until then.
     struct ScriptDialog : UIAlertViewDelegate {
-        WebKitScriptDialog* dialog = nullptr;
+        std::shared_ptr<web_engine::DialogAnswer> answer;
+        web_engine::DialogKind kind = web_engine::DialogKind::alert;
         Ref<UIAlertView> alert;
         Impl* impl = nullptr;
         void alertView_clickedButtonAtIndex(const Ref<UIAlertView>& pressed, long index) override {
             bool ok = index != pressed->cancelButtonIndex;
-            switch (webkit_script_dialog_get_dialog_type(dialog)) {
-                case WEBKIT_SCRIPT_DIALOG_CONFIRM: webkit_script_dialog_confirm_set_confirmed(dialog, ok); break;
-                case WEBKIT_SCRIPT_DIALOG_PROMPT:
-                    if (auto field = pressed->textFieldAtIndex(0); ok && field)
-                        webkit_script_dialog_prompt_set_text(dialog, field->text().c_str());
+            switch (kind) {
+                case web_engine::DialogKind::confirm: answer->confirm(ok); break;
+                case web_engine::DialogKind::prompt:
+                    if (auto field = pressed->textFieldAtIndex(0); ok && field) answer->setText(field->text());
                     break;
                 default: break;
             }
@@ -230,86 +210,62 @@ struct UIWebView::Impl {
         if (found == dialogs.end()) return;
         auto keep = *found;
         dialogs.erase(found);
-        webkit_script_dialog_close(keep->dialog);
-        webkit_script_dialog_unref(keep->dialog);
-        keep->dialog = nullptr;
+        keep->answer->close();
+        keep->answer.reset();
     }
 
-    static gboolean onScriptDialog(WebKitWebView* view, WebKitScriptDialog* dialog, gpointer data) {
-        auto* self = static_cast<Impl*>(data);
-        auto type = webkit_script_dialog_get_dialog_type(dialog);
+    void dialog(web_engine::DialogKind kind, const std::string& message, const std::string& defaultText,
+                const std::string& pageURI, std::shared_ptr<web_engine::DialogAnswer> answer) override {
         // The phone asks nothing when a page is left: it may go.
-        if (type == WEBKIT_SCRIPT_DIALOG_BEFORE_UNLOAD_CONFIRM) {
-            webkit_script_dialog_confirm_set_confirmed(dialog, TRUE);
-            return TRUE;
+        if (kind == web_engine::DialogKind::beforeUnloadConfirm) {
+            answer->confirm(true);
+            answer->close();
+            return;
         }
         auto shown = std::make_shared<ScriptDialog>();
-        shown->dialog = webkit_script_dialog_ref(dialog);
-        shown->impl = self;
-        const char* uri = webkit_web_view_get_uri(view);
-        std::string message = webkit_script_dialog_get_message(dialog);
-        bool alertOnly = type == WEBKIT_SCRIPT_DIALOG_ALERT;
-        shown->alert = make<UIAlertView>(dialogTitle(uri ? uri : ""), message, nullptr,
+        shown->answer = std::move(answer);
+        shown->kind = kind;
+        shown->impl = this;
+        bool alertOnly = kind == web_engine::DialogKind::alert;
+        shown->alert = make<UIAlertView>(dialogTitle(pageURI), message, nullptr,
                                          alertOnly ? std::nullopt : std::optional<std::string>(kDialogCancelTitle),
                                          std::vector<std::string>{kDialogOKTitle});
         shown->alert->delegate = shown;
-        if (type == WEBKIT_SCRIPT_DIALOG_PROMPT) {
+        if (kind == web_engine::DialogKind::prompt) {
             shown->alert->setAlertViewStyle(UIAlertViewStylePlainTextInput);
-            if (auto field = shown->alert->textFieldAtIndex(0))
-                if (const char* text = webkit_script_dialog_prompt_get_default_text(dialog)) field->setText(text);
+            if (auto field = shown->alert->textFieldAtIndex(0)) field->setText(defaultText);
         }
-        self->dialogs.push_back(shown);
+        dialogs.push_back(shown);
         // Shown from the main run loop, as every engine signal reaches the interface.
         Weak<ScriptDialog> weak = shown;
-        self->post([weak](const Ref<UIWebView>&) {
-            if (auto d = weak.lock(); d && d->dialog) d->alert->show();
+        post([weak](const Ref<UIWebView>&) {
+            if (auto d = weak.lock(); d && d->answer) d->alert->show();
         });
-        return TRUE;
     }
 
-    // A frame's document load, reported from its resource's signals (it outlives nothing: the
-    // tasks it posts hold the web view weakly).
-    struct FrameLoad {
-        Weak<UIWebView> owner;
-        bool failed = false;
-    };
-
-    ~Impl() {
+    ~Impl() override {
         // A page that goes takes its dialogs with it, unanswered.
         for (auto& d : std::vector<std::shared_ptr<ScriptDialog>>(dialogs)) {
             d->alert->delegate.reset();
             d->alert->dismissWithClickedButtonIndex(d->alert->cancelButtonIndex, false);
             closeDialog(d.get());
         }
-        if (view) g_signal_handlers_disconnect_by_data(view, this);
-        if (window) gtk_widget_destroy(window);
+        page.reset();
     }
 
     void post(std::function<void(const Ref<UIWebView>&)> task) { postTo(owner, std::move(task)); }
 
     // The page drew (an animation step, a caret, a late image): the run loop hears of it, as of
     // any other change of the screen, so a display shows the page's new picture.
-    static gboolean onDamage(GtkWidget*, GdkEvent*, gpointer data) {
-        auto* impl = static_cast<Impl*>(data);
-        if (impl->damagePosted || impl->snapshotting) return FALSE;
-        impl->damagePosted = true;
-        impl->post([](const Ref<UIWebView>& web) { web->impl_->damagePosted = false; });
-        return FALSE;
+    void damaged() override {
+        if (damagePosted || snapshotting) return;
+        damagePosted = true;
+        post([](const Ref<UIWebView>& web) { web->impl_->damagePosted = false; });
     }
 
     void applyUserAgent() {
         auto agent = NSUserDefaults::standardUserDefaults()->stringForKey("UserAgent");
-        if (agent && !agent->empty()) webkit_settings_set_user_agent(webkit_web_view_get_settings(view), agent->c_str());
-    }
-
-    // A load error as the platform reports it, naming the address that failed.
-    static Ref<NSError> loadError(long code, const std::string& text, const std::string& failingURL) {
-        auto error = NSError::errorWithDomain(NSURLErrorDomain, code, text);
-        if (!failingURL.empty()) {
-            error->userInfo[NSURLErrorFailingURLErrorKey] = failingURL;
-            error->userInfo[NSURLErrorFailingURLStringErrorKey] = failingURL;
-        }
-        return error;
+        if (agent && !agent->empty()) page->setUserAgent(*agent);
     }
 
     void failWithoutEngine() {
@@ -322,125 +278,80 @@ struct UIWebView::Impl {
         });
     }
 
-    static gboolean onDecidePolicy(WebKitWebView*, WebKitPolicyDecision* decision, WebKitPolicyDecisionType type, gpointer data) {
-        if (type == WEBKIT_POLICY_DECISION_TYPE_RESPONSE) return FALSE;
-        auto* self = static_cast<Impl*>(data);
-        auto* action = webkit_navigation_policy_decision_get_navigation_action(WEBKIT_NAVIGATION_POLICY_DECISION(decision));
-        std::string url = webkit_uri_request_get_uri(webkit_navigation_action_get_request(action));
-        auto kind = navigationType(webkit_navigation_action_get_navigation_type(action));
-        bool newWindow = type == WEBKIT_POLICY_DECISION_TYPE_NEW_WINDOW_ACTION;
+    void decide(const web_engine::NavigationAsk& ask, std::shared_ptr<web_engine::PolicyAnswer> answer) override {
         // The engine names no frame here: the main document is the page shown, or the
         // navigation's own URL while nothing is shown yet.
-        std::string mainDocument = self->committedURL.empty() ? url : self->committedURL;
-        g_object_ref(decision);
-        auto answer = std::shared_ptr<WebKitPolicyDecision>(decision, [](WebKitPolicyDecision* d) { g_object_unref(d); });
-        NSRunLoop::mainRunLoop()->perform([weak = self->owner, answer, url, kind, mainDocument, newWindow] {
+        std::string mainDocument = committedURL.empty() ? ask.url : committedURL;
+        NSRunLoop::mainRunLoop()->perform([weak = owner, answer, ask, mainDocument] {
             auto web = weak.lock();
-            if (!web) return webkit_policy_decision_ignore(answer.get());
-            auto request = NSURLRequest::requestWithURL(NSURL::URLWithString(url));
+            if (!web) return answer->ignore();
+            auto request = NSURLRequest::requestWithURL(NSURL::URLWithString(ask.url));
             request->mainDocumentURL = NSURL::URLWithString(mainDocument);
             bool load = true;
-            if (auto d = web->delegate.lock()) load = d->webView_shouldStartLoadWithRequest_navigationType(web, request, kind);
-            if (!load) return webkit_policy_decision_ignore(answer.get());
-            if (!engineLoads(schemeOf(url))) {
-                UIApplication::sharedApplication()->openURL(url);
-                return webkit_policy_decision_ignore(answer.get());
+            if (auto d = web->delegate.lock())
+                load = d->webView_shouldStartLoadWithRequest_navigationType(web, request, navigationType(ask.type));
+            if (!load) return answer->ignore();
+            if (!engineLoads(schemeOf(ask.url))) {
+                UIApplication::sharedApplication()->openURL(ask.url);
+                return answer->ignore();
             }
             // A page asking for a new window gets the link in its own view.
-            if (newWindow) {
-                webkit_policy_decision_ignore(answer.get());
-                if (web->impl_->view) webkit_web_view_load_uri(web->impl_->view, url.c_str());
+            if (ask.newWindow) {
+                answer->ignore();
+                if (web->impl_->page) web->impl_->page->loadURI(ask.url);
                 return;
             }
-            web->impl_->letThrough.insert(url);
-            webkit_policy_decision_use(answer.get());
+            web->impl_->letThrough.insert(ask.url);
+            answer->use();
         });
-        return TRUE;
     }
 
-    static void onResourceLoadStarted(WebKitWebView* view, WebKitWebResource* resource, WebKitURIRequest* request, gpointer data) {
-        auto* self = static_cast<Impl*>(data);
-        auto found = self->letThrough.find(webkit_uri_request_get_uri(request));
-        if (found == self->letThrough.end()) return;  // a picture, a script: no navigation
-        self->letThrough.erase(found);
-        if (resource == webkit_web_view_get_main_resource(view)) return;  // the page's own load
-        auto* load = new FrameLoad{self->owner};
-        self->post([](const Ref<UIWebView>& web) {
+    std::shared_ptr<web_engine::ResourceWatch> resourceStarted(const std::string& uri, bool mainResource) override {
+        auto found = letThrough.find(uri);
+        if (found == letThrough.end()) return nullptr;  // a picture, a script: no navigation
+        letThrough.erase(found);
+        if (mainResource) return nullptr;  // the page's own load
+        post([](const Ref<UIWebView>& web) {
             if (auto d = web->delegate.lock()) d->webViewDidStartLoad(web);
         });
-        g_signal_connect(resource, "failed", G_CALLBACK(onFrameFailed), load);
-        g_signal_connect_data(resource, "finished", G_CALLBACK(onFrameFinished), load,
-                              [](gpointer data, GClosure*) { delete static_cast<FrameLoad*>(data); }, GConnectFlags(0));
+        return std::make_shared<FrameLoadWatch>(owner);
     }
 
-    static void onFrameFailed(WebKitWebResource* resource, GError* error, gpointer data) {
-        auto& load = *static_cast<FrameLoad*>(data);
-        load.failed = true;
-        long code = urlErrorCode(error);
-        std::string text = error->message;
-        const char* uri = webkit_web_resource_get_uri(resource);
-        std::string failing = uri ? uri : "";
-        postTo(load.owner, [code, text, failing](const Ref<UIWebView>& web) {
-            if (auto d = web->delegate.lock()) d->webView_didFailLoadWithError(web, loadError(code, text, failing));
+    void loadStarted() override {
+        post([](const Ref<UIWebView>& web) {
+            web->impl_->loadReported = true;
+            web->impl_->failedLoad = false;
+            if (auto d = web->delegate.lock()) d->webViewDidStartLoad(web);
         });
     }
 
-    // Comes after a failure too; only a load that did not fail finishes.
-    static void onFrameFinished(WebKitWebResource* resource, gpointer data) {
-        auto& load = *static_cast<FrameLoad*>(data);
-        bool failed = load.failed;
-        Weak<UIWebView> owner = load.owner;
-        g_signal_handlers_disconnect_by_data(resource, data);  // frees the load
-        if (failed) return;
-        postTo(owner, [](const Ref<UIWebView>& web) {
+    void loadCommitted(const std::string& uri) override {
+        if (!uri.empty()) committedURL = uri;
+        // What the old page let through and never started (a jump within it) is forgotten.
+        letThrough.clear();
+    }
+
+    void loadFinished() override {
+        post([](const Ref<UIWebView>& web) {
+            auto& impl = *web->impl_;
+            if (!impl.loadReported || impl.failedLoad) return;
+            impl.loadReported = false;
+            web->updateContentSize();
             if (auto d = web->delegate.lock()) d->webViewDidFinishLoad(web);
         });
     }
 
-    static void onLoadChanged(WebKitWebView* view, WebKitLoadEvent event, gpointer data) {
-        auto* self = static_cast<Impl*>(data);
-        switch (event) {
-            case WEBKIT_LOAD_STARTED:
-                self->post([](const Ref<UIWebView>& web) {
-                    web->impl_->loadReported = true;
-                    web->impl_->loadFailed = false;
-                    if (auto d = web->delegate.lock()) d->webViewDidStartLoad(web);
-                });
-                break;
-            case WEBKIT_LOAD_COMMITTED:
-                if (const char* uri = webkit_web_view_get_uri(view)) self->committedURL = uri;
-                // What the old page let through and never started (a jump within it) is forgotten.
-                self->letThrough.clear();
-                break;
-            case WEBKIT_LOAD_FINISHED:
-                self->post([](const Ref<UIWebView>& web) {
-                    auto& impl = *web->impl_;
-                    if (!impl.loadReported || impl.loadFailed) return;
-                    impl.loadReported = false;
-                    web->updateContentSize();
-                    if (auto d = web->delegate.lock()) d->webViewDidFinishLoad(web);
-                });
-                break;
-            default: break;
-        }
-    }
-
-    static gboolean onLoadFailed(WebKitWebView*, WebKitLoadEvent, gchar* uri, GError* error, gpointer data) {
-        auto* self = static_cast<Impl*>(data);
+    void loadFailed(web_engine::LoadError error, const std::string& message, const std::string& uri) override {
         long code = urlErrorCode(error);
-        std::string text = std::string(error->message) + (uri ? std::string(" (") + uri + ")" : "");
-        std::string failing = uri ? uri : "";
-        self->post([code, text, failing](const Ref<UIWebView>& web) {
+        std::string text = message + (uri.empty() ? "" : " (" + uri + ")");
+        post([code, text, uri](const Ref<UIWebView>& web) {
             auto& impl = *web->impl_;
             if (!impl.loadReported) return;
             impl.loadReported = false;
-            impl.loadFailed = true;
-            if (auto d = web->delegate.lock()) d->webView_didFailLoadWithError(web, loadError(code, text, failing));
+            impl.failedLoad = true;
+            if (auto d = web->delegate.lock()) d->webView_didFailLoadWithError(web, loadError(code, text, uri));
         });
-        return TRUE;  // no engine error page: the delegate shows its own
     }
-
-    static GtkWidget* onCreate(WebKitWebView*, WebKitNavigationAction*, gpointer) { return nullptr; }
 };
 
 UIWebView::UIWebView() : UIView() {}
@@ -455,41 +366,24 @@ void UIWebView::didInit() {
     Weak<UIWebView> weak = self<UIWebView>();
     pageScroller->scrollPage = [weak](CGPoint offset) {
         auto web = weak.lock();
-        if (!web || !web->impl_->view) return;
-        runScript(web->impl_->view, "window.scrollTo(" + std::to_string(offset.x) + "," + std::to_string(offset.y) + ")");
+        if (!web || !web->impl_->page) return;
+        web->impl_->page->run("window.scrollTo(" + std::to_string(offset.x) + "," + std::to_string(offset.y) + ")");
     };
     scrollView_ = pageScroller;
     scrollView_->autoresizingMask = UIViewAutoresizingFlexibleWidth | UIViewAutoresizingFlexibleHeight;
     addSubview(scrollView_);
     if (!WebEngine::shared().start()) return;
-    impl_->view = WEBKIT_WEB_VIEW(webkit_web_view_new_with_context(WebEngine::shared().context()));
-    auto* settings = webkit_web_view_get_settings(impl_->view);
-    webkit_settings_set_allow_file_access_from_file_urls(settings, TRUE);
-    webkit_settings_set_javascript_can_open_windows_automatically(settings, FALSE);
-    // Bundle pages and replies that name no charset are the client's own UTF-8 text.
-    webkit_settings_set_default_charset(settings, "utf-8");
-    impl_->window = gtk_offscreen_window_new();
-    gtk_container_add(GTK_CONTAINER(impl_->window), GTK_WIDGET(impl_->view));
-    g_signal_connect(impl_->view, "decide-policy", G_CALLBACK(Impl::onDecidePolicy), impl_.get());
-    g_signal_connect(impl_->view, "load-changed", G_CALLBACK(Impl::onLoadChanged), impl_.get());
-    g_signal_connect(impl_->view, "load-failed", G_CALLBACK(Impl::onLoadFailed), impl_.get());
-    g_signal_connect(impl_->view, "create", G_CALLBACK(Impl::onCreate), impl_.get());
-    g_signal_connect(impl_->view, "resource-load-started", G_CALLBACK(Impl::onResourceLoadStarted), impl_.get());
-    g_signal_connect(impl_->view, "script-dialog", G_CALLBACK(Impl::onScriptDialog), impl_.get());
-    g_signal_connect(impl_->window, "damage-event", G_CALLBACK(Impl::onDamage), impl_.get());
-    sizeEngine();
-    gtk_widget_show_all(impl_->window);
+    auto [width, height, zoom] = engineSize();
+    impl_->page = WebEngine::shared().engine()->newPage(impl_.get(), width, height, zoom);
 }
 
 bool UIWebView::engineAvailable() { return WebEngine::shared().start(); }
 
+void UIWebView::whenEngineStarts(std::function<void()> task) { WebEngine::shared().whenStarted(std::move(task)); }
+
 std::string UIWebView::defaultUserAgent() {
     if (!engineAvailable()) return "";
-    WebKitSettings* settings = webkit_settings_new();
-    const char* agent = webkit_settings_get_user_agent(settings);
-    std::string text = agent ? agent : "";
-    g_object_unref(settings);
-    return text;
+    return WebEngine::shared().engine()->defaultUserAgent();
 }
 
 void UIWebView::setFrame(CGRect frame) {
@@ -504,14 +398,17 @@ void UIWebView::setBounds(CGRect bounds) {
 
 // The engine draws in the screen's pixels: its window is the view's size times the screen's
 // scale, zoomed by the scale, so the page still lays out in the view's points.
-void UIWebView::sizeEngine() {
-    if (!impl_ || !impl_->view) return;
+std::tuple<int, int, double> UIWebView::engineSize() const {
     double scale = std::max(1.0, UIScreen::mainScreen()->scale());
-    if (webkit_web_view_get_zoom_level(impl_->view) != scale) webkit_web_view_set_zoom_level(impl_->view, scale);
     int width = std::max(1, static_cast<int>(bounds().size.width * scale));
     int height = std::max(1, static_cast<int>(bounds().size.height * scale));
-    gtk_widget_set_size_request(GTK_WIDGET(impl_->view), width, height);
-    gtk_window_resize(GTK_WINDOW(impl_->window), width, height);
+    return {width, height, scale};
+}
+
+void UIWebView::sizeEngine() {
+    if (!impl_ || !impl_->page) return;
+    auto [width, height, zoom] = engineSize();
+    impl_->page->resize(width, height, zoom);
 }
 
 void UIWebView::updateContentSize() {
@@ -532,7 +429,7 @@ void UIWebView::updateContentSize() {
 
 void UIWebView::loadRequest(const Ref<NSURLRequest>& request) {
     impl_->lastRequest = request;
-    if (!impl_->view) return impl_->failWithoutEngine();
+    if (!impl_->page) return impl_->failWithoutEngine();
     std::string url = request && request->URL ? request->URL->absoluteString() : "";
     if (url.empty()) {
         NSLog("web view: a request without URL loads nothing");
@@ -540,35 +437,32 @@ void UIWebView::loadRequest(const Ref<NSURLRequest>& request) {
     }
     WebEngine::shared().pushCookies();
     impl_->applyUserAgent();
-    WebKitURIRequest* uriRequest = webkit_uri_request_new(url.c_str());
-    if (SoupMessageHeaders* headers = webkit_uri_request_get_http_headers(uriRequest))
-        for (const auto& [name, value] : request->allHTTPHeaderFields)
-            soup_message_headers_replace(headers, name.c_str(), value.c_str());
-    webkit_web_view_load_request(impl_->view, uriRequest);
-    g_object_unref(uriRequest);
+    std::vector<std::pair<std::string, std::string>> headers(request->allHTTPHeaderFields.begin(),
+                                                             request->allHTTPHeaderFields.end());
+    impl_->page->loadRequest(url, headers);
 }
 
 void UIWebView::setJavaScriptEnabled(bool enabled) {
     javaScriptEnabled_ = enabled;
-    if (impl_->view) webkit_settings_set_enable_javascript_markup(webkit_web_view_get_settings(impl_->view), enabled);
+    if (impl_->page) impl_->page->setJavaScriptEnabled(enabled);
 }
 
 void UIWebView::loadHTMLString(const std::string& string, const Ref<NSURL>& baseURL) {
     impl_->lastRequest = NSURLRequest::requestWithURL(baseURL);
-    if (!impl_->view) return impl_->failWithoutEngine();
+    if (!impl_->page) return impl_->failWithoutEngine();
     WebEngine::shared().pushCookies();
     impl_->applyUserAgent();
-    webkit_web_view_load_html(impl_->view, string.c_str(), baseURL ? baseURL->absoluteString().c_str() : nullptr);
+    impl_->page->loadHTML(string, baseURL ? baseURL->absoluteString() : "");
 }
 
 std::string UIWebView::stringByEvaluatingJavaScriptFromString(const std::string& script) {
     Impl* impl = impl_.get();
-    return impl->view ? evaluate(impl->view, script, [impl] { return impl->held(); }) : "";
+    return impl->page ? evaluate(*impl->page, script, [impl] { return impl->held(); }) : "";
 }
 
 // A touch goes to the page in the engine's pixels: the view's points times the zoom.
 void UIWebView::touchesBegan(const UITouchSet& touches, const Ref<UIEvent>&) {
-    if (touches.empty() || !impl_->view || impl_->touching) return;
+    if (touches.empty() || !impl_->page || impl_->touching) return;
     impl_->touching = true;
     impl_->dragging = false;
     impl_->touchStart = touches.front()->locationInView(self<UIView>());
@@ -589,13 +483,10 @@ void UIWebView::touchesEnded(const UITouchSet& touches, const Ref<UIEvent>&) {
     if (touches.empty() || !impl_->touching) return;
     impl_->touching = false;
     scrollView_->touchUp({0, 0});
-    if (impl_->dragging || !impl_->view) return;
+    if (impl_->dragging || !impl_->page) return;
     CGPoint at = touches.front()->locationInView(self<UIView>());
-    double zoom = webkit_web_view_get_zoom_level(impl_->view);
-    double x = at.x * zoom, y = at.y * zoom;
-    sendPointer(impl_->view, GDK_MOTION_NOTIFY, x, y);
-    sendPointer(impl_->view, GDK_BUTTON_PRESS, x, y);
-    sendPointer(impl_->view, GDK_BUTTON_RELEASE, x, y);
+    double zoom = impl_->page->zoom();
+    impl_->page->click(at.x * zoom, at.y * zoom);
 }
 
 void UIWebView::touchesCancelled(const UITouchSet&, const Ref<UIEvent>&) {
@@ -604,23 +495,23 @@ void UIWebView::touchesCancelled(const UITouchSet&, const Ref<UIEvent>&) {
     scrollView_->touchUp({0, 0});
 }
 
-bool UIWebView::canGoBack() const { return impl_->view && webkit_web_view_can_go_back(impl_->view); }
+bool UIWebView::canGoBack() const { return impl_->page && impl_->page->canGoBack(); }
 
 void UIWebView::goBack() {
-    if (impl_->view) webkit_web_view_go_back(impl_->view);
+    if (impl_->page) impl_->page->goBack();
 }
 
 void UIWebView::reload() {
-    if (!impl_->view) return;
+    if (!impl_->page) return;
     WebEngine::shared().pushCookies();
-    webkit_web_view_reload(impl_->view);
+    impl_->page->reload();
 }
 
 void UIWebView::stopLoading() {
-    if (impl_->view) webkit_web_view_stop_loading(impl_->view);
+    if (impl_->page) impl_->page->stopLoading();
 }
 
-bool UIWebView::isLoading() const { return impl_->view && webkit_web_view_is_loading(impl_->view); }
+bool UIWebView::isLoading() const { return impl_->page && impl_->page->isLoading(); }
 
 Ref<NSURLRequest> UIWebView::request() const {
     std::string shown = pageURL();
@@ -629,19 +520,16 @@ Ref<NSURLRequest> UIWebView::request() const {
     return NSURLRequest::requestWithURL(NSURL::URLWithString(shown));
 }
 
-std::string UIWebView::pageURL() const {
-    const char* uri = impl_->view ? webkit_web_view_get_uri(impl_->view) : nullptr;
-    return uri ? uri : "";
-}
+std::string UIWebView::pageURL() const { return impl_->page ? impl_->page->uri() : ""; }
 
 // Read from the document: the engine's own title property may come in after the load's end.
 std::string UIWebView::pageTitle() const {
     Impl* impl = impl_.get();
-    return impl->view ? evaluate(impl->view, "document.title", [impl] { return impl->held(); }) : "";
+    return impl->page ? evaluate(*impl->page, "document.title", [impl] { return impl->held(); }) : "";
 }
 
 Ref<UIImage> UIWebView::pageSnapshot() {
-    if (!impl_->view) return nullptr;
+    if (!impl_->page) return nullptr;
     impl_->snapshotting = true;
     struct Done {
         Impl* impl;
@@ -649,35 +537,31 @@ Ref<UIImage> UIWebView::pageSnapshot() {
     } done{impl_.get()};
     sizeEngine();
     // A new size takes effect on the toolkit's next turns; the picture waits for it (bounded).
-    GtkWidget* widget = GTK_WIDGET(impl_->view);
-    int wantWidth = 0, wantHeight = 0;
-    gtk_widget_get_size_request(widget, &wantWidth, &wantHeight);
-    WebEngine::shared().waitFor([&] {
-        return gtk_widget_get_allocated_width(widget) == wantWidth && gtk_widget_get_allocated_height(widget) == wantHeight;
-    }, kEngineAnswerSeconds);
+    auto& page = *impl_->page;
+    WebEngine::shared().waitFor([&] { return page.sized(); }, kEngineAnswerSeconds);
     struct Answer {
         bool done = false;
         cairo_surface_t* surface = nullptr;
     };
     auto answer = std::make_shared<Answer>();
-    webkit_web_view_get_snapshot(
-        impl_->view, WEBKIT_SNAPSHOT_REGION_VISIBLE, WEBKIT_SNAPSHOT_OPTIONS_NONE, nullptr,
-        [](GObject* source, GAsyncResult* result, gpointer data) {
-            std::unique_ptr<std::shared_ptr<Answer>> holder(static_cast<std::shared_ptr<Answer>*>(data));
-            GError* error = nullptr;
-            (*holder)->surface = webkit_web_view_get_snapshot_finish(WEBKIT_WEB_VIEW(source), result, &error);
-            if (error) {
-                NSLog("web view: no snapshot: {}", error->message);
-                g_error_free(error);
-            }
-            (*holder)->done = true;
-        },
-        new std::shared_ptr<Answer>(answer));
+    page.snapshot([answer](cairo_surface_t* surface, const std::string& failure) {
+        if (!failure.empty()) NSLog("web view: no snapshot: {}", failure);
+        // A picture that comes after the wait gave up is let go.
+        if (answer->done) {
+            if (surface) cairo_surface_destroy(surface);
+            return;
+        }
+        answer->surface = surface;
+        answer->done = true;
+    });
     WebEngine::shared().waitFor([&] { return answer->done; }, kEngineAnswerSeconds);
-    if (!answer->surface) return nullptr;
-    auto bitmap = uikit_detail::bitmapFromSurface(answer->surface);
-    int pixelWidth = cairo_image_surface_get_width(answer->surface);
-    cairo_surface_destroy(answer->surface);
+    // From here a late picture is let go by its answer.
+    cairo_surface_t* surface = std::exchange(answer->surface, nullptr);
+    answer->done = true;
+    if (!surface) return nullptr;
+    auto bitmap = uikit_detail::bitmapFromSurface(surface);
+    int pixelWidth = cairo_image_surface_get_width(surface);
+    cairo_surface_destroy(surface);
     if (!bitmap || bounds().size.width <= 0) return nullptr;
     return make<UIImage>(bitmap, pixelWidth / bounds().size.width);
 }

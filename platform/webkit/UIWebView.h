@@ -6,8 +6,10 @@
 // position. A page's alert, confirm and prompt show as the platform's alert and answer the page
 // when pressed. Engine types stay in the .cpp, so including this costs no toolkit headers.
 
+#include <functional>
 #include <memory>
 #include <string>
+#include <tuple>
 
 #include "platform/foundation/NSError.h"
 #include "platform/foundation/NSURL.h"
@@ -90,6 +92,11 @@ public:
     // The agent the engine sends when no "UserAgent" default is set, read from the engine's
     // settings (no page is loaded for it); "" when the engine does not run here.
     static std::string defaultUserAgent();
+    // Runs `task` once the engine has been started or found unable to run here: at once when
+    // that is so already, else when the first web view starts it (before that view loads
+    // anything). The engine's libraries are opened with the first web view, so what a launch
+    // wants of the engine waits for it rather than opening it early.
+    static void whenEngineStarts(std::function<void()> task);
 
     struct Impl;
     void setFrame(CGRect frame) override;
@@ -100,6 +107,8 @@ public:
     void touchesCancelled(const UITouchSet& touches, const Ref<UIEvent>& event) override;
 
 private:
+    // The engine's window in pixels and its zoom for the view's bounds.
+    std::tuple<int, int, double> engineSize() const;
     void sizeEngine();
     void updateContentSize();
     Ref<UIScrollView> scrollView_;

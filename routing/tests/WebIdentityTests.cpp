@@ -102,6 +102,8 @@ TEST_F(WebIdentityTest, SignOutAndChangeOfUserLeaveNoStaleToken) {
 
 TEST_F(WebIdentityTest, TheAgentIsTheEnginesWithTheProductSuffix) {
     NSURLRequest_utils::setVXHttpUser_Agent();
+    // The first web view starts the engine; the agent is there before it loads anything.
+    auto web = make<UIWebView>(CGRectMake(0, 0, 320, 240));
     Json version = NSBundle::mainBundle()->objectForInfoDictionaryKey("CFBundleShortVersionString");
     ASSERT_TRUE(version.is_string());
     // Without an engine (no display) the configured agent stands in.

@@ -62,6 +62,8 @@ TEST_F(BlackListTest, ABlackListedTeacherIsListedOpensTheChatAndGoesWhenLifted) 
     auto chat = pushedTop<ChatViewController>();
     ASSERT_TRUE(chat && chat->vxChatInfo);
     EXPECT_EQ(chat->vxChatInfo->getToId(), kTeacher);
+    // The chat reads its peer (and the relation the switch shows) from the store in the background.
+    ASSERT_TRUE(settleIM());
     auto again = contactPageOfTopChat();
     ASSERT_TRUE(again);
     EXPECT_TRUE(again->switchBtn->isOn());

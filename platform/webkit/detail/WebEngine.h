@@ -1,13 +1,15 @@
 #pragma once
-// The browser engine behind every web view of the process: toolkit start on the X display,
-// one ephemeral web context, its GLib main context turned by the main run loop, and the
-// cookie jar kept in step with the shared cookie store. Only the web view's .cpp includes it.
-
-#include <webkit2/webkit2.h>
+// The browser engine behind every web view of the process, as the platform sees it: its module
+// opened and started on first use, the toolkit's main context turned by the main run loop, and
+// the engine's cookie jar kept in step with the shared cookie store. Only the web view's side
+// includes it.
 
 #include <functional>
 #include <map>
 #include <string>
+#include <vector>
+
+#include "platform/webkit/engine/WebEngineModule.h"
 
 namespace webkit_detail {
 
@@ -15,11 +17,14 @@ class WebEngine {
 public:
     static WebEngine& shared();
 
-    // Starts the engine once; false (with failure()) when it cannot run here.
+    // Opens and starts the engine once; false (with failure()) when it cannot run here.
     bool start();
+    // Runs `task` after the start (at once if it was tried already).
+    void whenStarted(std::function<void()> task);
     bool available() const { return available_; }
     const std::string& failure() const { return failure_; }
-    WebKitWebContext* context() const { return context_; }
+    // The started engine (none before a successful start).
+    web_engine::Engine* engine() const { return available_ ? engine_ : nullptr; }
 
     // Dispatches what is ready in the engine's main context, waiting at most `maxWait` real
     // seconds; whether anything ran.
@@ -33,13 +38,12 @@ public:
 
 private:
     void pullCookies();
-    static void onCookiesChanged(WebKitCookieManager*, gpointer self);
 
     bool started_ = false;
+    std::vector<std::function<void()>> whenStarted_;
     bool available_ = false;
     std::string failure_;
-    WebKitWebContext* context_ = nullptr;
-    WebKitCookieManager* cookies_ = nullptr;
+    web_engine::Engine* engine_ = nullptr;
     // What the jar holds as far as this side knows: key (name, domain, path) -> signature.
     std::map<std::string, std::string> mirror_;
     // One read of the jar at a time; a change meanwhile, or a push, reads it again.

@@ -2,22 +2,14 @@
 // answer. The order matters only in a fresh process, so the check runs in a child of its own.
 #include <JavaScriptCore/JavaScript.h>
 #include <gtest/gtest.h>
-#include <signal.h>
-#include <spawn.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
-#include <chrono>
 #include <cstdlib>
 #include <string>
-#include <thread>
-#include <vector>
 
 #include "platform/foundation/NSURL.h"
+#include "platform/testing/ChildProcess.h"
 #include "platform/uikit/testing/UIKitTest.h"
 #include "platform/webkit/UIWebView.h"
-
-extern char** environ;
 
 namespace {
 constexpr const char* kScriptFirstChild = "QUORVEL_SCRIPT_FIRST_CHILD";
@@ -39,31 +31,9 @@ TEST_F(ScriptEngineFirstChild, Run) {
 }
 
 TEST(ScriptEngineFirst, PagesAnswerWhenTheProgramUsedTheScriptEngineBeforeItsFirstWebView) {
-    char exe[4096];
-    ssize_t n = readlink("/proc/self/exe", exe, sizeof exe - 1);
-    ASSERT_GT(n, 0);
-    exe[n] = 0;
-    std::vector<std::string> env{std::string(kScriptFirstChild) + "=1"};
-    for (char** e = environ; *e; ++e) env.emplace_back(*e);
-    std::vector<char*> envp;
-    for (auto& e : env) envp.push_back(e.data());
-    envp.push_back(nullptr);
-    std::string filter = "--gtest_filter=ScriptEngineFirstChild.Run";
-    char* argv[] = {exe, filter.data(), nullptr};
-    pid_t pid = 0;
-    ASSERT_EQ(posix_spawn(&pid, exe, nullptr, nullptr, argv, envp.data()), 0);
     // A generous bound: a child whose pages never answer waits out its own script time-outs.
-    int status = 0;
-    auto until = std::chrono::steady_clock::now() + std::chrono::seconds(120);
-    while (waitpid(pid, &status, WNOHANG) != pid) {
-        if (std::chrono::steady_clock::now() > until) {
-            kill(pid, SIGKILL);
-            waitpid(pid, &status, 0);
-            FAIL() << "the child did not end";
-        }
-        std::this_thread::sleep_for(std::chrono::milliseconds(20));
-    }
-    ASSERT_TRUE(WIFEXITED(status));
-    EXPECT_EQ(WEXITSTATUS(status), 0) << "the child's page did not load or answer";
+    std::string why;
+    EXPECT_EQ(ChildProcess::runTests("ScriptEngineFirstChild.Run", {std::string(kScriptFirstChild) + "=1"}, 120, &why), 0)
+        << "the child's page did not load or answer " << why;
 }
 }  // namespace
