@@ -1,7 +1,8 @@
 #pragma once
-// Reading bar codes and QR codes (zxing), through the table of the codecs module (see
-// AVFunctions.h). zxing is C++ of templates and classes, so the module wraps the one call the
-// program makes in a plain function of plain types, and no zxing header reaches the program.
+// Reading bar codes and QR codes (zxing), through the table of the codes module: a process maps
+// zxing only once it first looks for a code, and nothing else of the media stack with it. zxing
+// is C++ of templates and classes, so the module wraps the one call the program makes in a plain
+// function of plain types, and no zxing header reaches the program.
 
 #include <cstdint>
 #include <string>
@@ -18,6 +19,10 @@ struct CodeFunctions {
     // row; false when there is none.
     bool (*read)(const uint8_t* luminance, int width, int height, unsigned formats, Found* found);
 
-    // The table; nullptr when the codecs module cannot be opened here (logged once).
+    // The table, the codes module opened on the first call; nullptr when it cannot be opened
+    // here (logged once), and no code is found.
     static const CodeFunctions* opened();
 };
+
+#define QUORVEL_CODES_ENTRY quorvel_codes_module
+#define QUORVEL_CODES_ENTRY_NAME "quorvel_codes_module"

@@ -9,9 +9,6 @@
 #include "platform/foundation/SharedModule.h"
 #include "platform/media/sound/SoundFunctions.h"
 
-#define QUORVEL_SOUND_STRINGIFY(x) QUORVEL_SOUND_STRINGIFY_TEXT(x)
-#define QUORVEL_SOUND_STRINGIFY_TEXT(x) #x
-
 namespace AudioDevice {
 namespace {
 
@@ -21,7 +18,7 @@ const SoundFunctions* sdl() {
     static const SoundFunctions* const started = []() -> const SoundFunctions* {
         std::string why;
         auto* opened = static_cast<const SoundFunctions*>(
-            SharedModule::entry(QUORVEL_MODULE_PATH, QUORVEL_SOUND_STRINGIFY(QUORVEL_SOUND_ENTRY), &why));
+            SharedModule::entry(QUORVEL_MODULE_PATH, QUORVEL_SOUND_ENTRY_NAME, &why));
         if (!opened) {
             NSLog("audio: no sound output ({}); playing to the null sink", why);
             return nullptr;

@@ -17,3 +17,4 @@ struct SoundFunctions {
 };
 
 #define QUORVEL_SOUND_ENTRY quorvel_sound_module
+#define QUORVEL_SOUND_ENTRY_NAME "quorvel_sound_module"
