@@ -11,7 +11,6 @@
 #include "live-engine/media/Rtp.h"
 #include "platform/media/codecs/AVFunctions.h"
 
-
 const std::vector<AudioCodecInfo>& AudioCodecTable() {
     static const std::vector<AudioCodecInfo> table = {
         {kRtpPayloadSpeexNarrow, "speex", 8000, 160, 1, 11000, kDecoderSpeexNarrow},
