@@ -9,13 +9,7 @@
 #include <speex/speex.h>
 
 #include "live-engine/media/Rtp.h"
-
-extern "C" {
-#include <libavcodec/avcodec.h>
-#include <libavutil/channel_layout.h>
-#include <libavutil/frame.h>
-#include <libavutil/mem.h>
-}
+#include "platform/media/codecs/AVFunctions.h"
 
 const std::vector<AudioCodecInfo>& AudioCodecTable() {
     static const std::vector<AudioCodecInfo> table = {
@@ -158,35 +152,37 @@ public:
 
     explicit AacEncoder(const AudioCodecInfo& info) : info_(info), rate_(std::min(info.clockRate, 48000)) {}
     ~AacEncoder() override {
-        avcodec_free_context(&ctx_);
-        av_frame_free(&frame_);
-        av_packet_free(&packet_);
+        if (!av_) return;
+        av_->avcodec_free_context(&ctx_);
+        av_->av_frame_free(&frame_);
+        av_->av_packet_free(&packet_);
     }
     bool open() {
         if (info_.channels != 2) return false;  // the encoder is configured for stereo only
-        const AVCodec* codec = avcodec_find_encoder_by_name("aac");
-        if (!codec || !(ctx_ = avcodec_alloc_context3(codec))) return false;
+        if (!av_) return false;
+        const AVCodec* codec = av_->avcodec_find_encoder_by_name("aac");
+        if (!codec || !(ctx_ = av_->avcodec_alloc_context3(codec))) return false;
         ctx_->sample_fmt = AV_SAMPLE_FMT_FLTP;
         ctx_->sample_rate = rate_;
-        av_channel_layout_default(&ctx_->ch_layout, 2);
+        av_->av_channel_layout_default(&ctx_->ch_layout, 2);
         ctx_->bit_rate = info_.bitrate;
         ctx_->profile = FF_PROFILE_AAC_LOW;
-        if (avcodec_open2(ctx_, codec, nullptr) < 0 || ctx_->frame_size <= 0) return false;
-        frame_ = av_frame_alloc();
-        packet_ = av_packet_alloc();
+        if (av_->avcodec_open2(ctx_, codec, nullptr) < 0 || ctx_->frame_size <= 0) return false;
+        frame_ = av_->av_frame_alloc();
+        packet_ = av_->av_packet_alloc();
         if (!frame_ || !packet_) return false;
         frame_->format = AV_SAMPLE_FMT_FLTP;
         frame_->sample_rate = rate_;
         frame_->nb_samples = ctx_->frame_size;
-        if (av_channel_layout_copy(&frame_->ch_layout, &ctx_->ch_layout) < 0) return false;
-        return av_frame_get_buffer(frame_, 0) >= 0;
+        if (av_->av_channel_layout_copy(&frame_->ch_layout, &ctx_->ch_layout) < 0) return false;
+        return av_->av_frame_get_buffer(frame_, 0) >= 0;
     }
     Result encode(uint32_t, const int16_t* samples, size_t count) override {
         Result r;
         input_.insert(input_.end(), samples, samples + count);
         const size_t frameSamples = size_t(ctx_->frame_size) * 2;
         while (input_.size() >= frameSamples) {
-            if (av_frame_make_writable(frame_) < 0) return r;
+            if (av_->av_frame_make_writable(frame_) < 0) return r;
             auto* left = reinterpret_cast<float*>(frame_->data[0]);
             auto* right = reinterpret_cast<float*>(frame_->data[1]);
             for (int i = 0; i < ctx_->frame_size; ++i) {
@@ -194,11 +190,11 @@ public:
                 right[i] = float(input_[size_t(2 * i + 1)]) / 32768.f;
             }
             input_.erase(input_.begin(), input_.begin() + std::ptrdiff_t(frameSamples));  // the surplus waits
-            if (avcodec_send_frame(ctx_, frame_) < 0) return r;
-            while (avcodec_receive_packet(ctx_, packet_) == 0) {
+            if (av_->avcodec_send_frame(ctx_, frame_) < 0) return r;
+            while (av_->avcodec_receive_packet(ctx_, packet_) == 0) {
                 if (packet_->size > 0 && size_t(packet_->size) <= kMaxFrameBytes)
                     ready_.emplace_back(packet_->data, packet_->data + packet_->size);
-                av_packet_unref(packet_);
+                av_->av_packet_unref(packet_);
             }
         }
         if (ready_.empty()) return r;
@@ -220,6 +216,7 @@ public:
 private:
     AudioCodecInfo info_;
     int rate_;
+    const AVFunctions* av_ = AVFunctions::opened();  // nullptr: no codecs here, no encoder
     AVCodecContext* ctx_ = nullptr;
     AVFrame* frame_ = nullptr;
     AVPacket* packet_ = nullptr;
@@ -231,9 +228,10 @@ private:
 class AacDecoder : public AudioDecoder {
 public:
     bool open(const uint8_t* asc, size_t length) {
-        const AVCodec* codec = avcodec_find_decoder(AV_CODEC_ID_AAC);
+        if (!av_) return false;
+        const AVCodec* codec = av_->avcodec_find_decoder(AV_CODEC_ID_AAC);
         if (!codec) return false;
-        ctx_ = avcodec_alloc_context3(codec);
+        ctx_ = av_->avcodec_alloc_context3(codec);
         if (!ctx_) return false;
         // Default: AAC-LC, 48000 Hz, stereo, the configuration the pipeline assumes when a
         // stream sends none.
@@ -242,36 +240,37 @@ public:
             asc = kDefault;
             length = 2;
         }
-        ctx_->extradata = static_cast<uint8_t*>(av_mallocz(length + AV_INPUT_BUFFER_PADDING_SIZE));
+        ctx_->extradata = static_cast<uint8_t*>(av_->av_mallocz(length + AV_INPUT_BUFFER_PADDING_SIZE));
         if (!ctx_->extradata) return false;
         memcpy(ctx_->extradata, asc, length);
         ctx_->extradata_size = int(length);
-        if (avcodec_open2(ctx_, codec, nullptr) < 0) return false;
-        frame_ = av_frame_alloc();
-        packet_ = av_packet_alloc();
+        if (av_->avcodec_open2(ctx_, codec, nullptr) < 0) return false;
+        frame_ = av_->av_frame_alloc();
+        packet_ = av_->av_packet_alloc();
         rate_ = ctx_->sample_rate > 0 ? ctx_->sample_rate : 48000;
         channels_ = ctx_->ch_layout.nb_channels > 0 ? ctx_->ch_layout.nb_channels : 2;
         return frame_ && packet_;
     }
     ~AacDecoder() override {
-        avcodec_free_context(&ctx_);
-        av_frame_free(&frame_);
-        av_packet_free(&packet_);
+        if (!av_) return;
+        av_->avcodec_free_context(&ctx_);
+        av_->av_frame_free(&frame_);
+        av_->av_packet_free(&packet_);
     }
     int decode(const uint8_t* data, size_t length, std::vector<int16_t>* out) override {
         if (!data || length == 0 || length > 65536) return -1;
-        if (av_new_packet(packet_, int(length)) < 0) return -1;
+        if (av_->av_new_packet(packet_, int(length)) < 0) return -1;
         memcpy(packet_->data, data, length);
-        int rc = avcodec_send_packet(ctx_, packet_);
-        av_packet_unref(packet_);
+        int rc = av_->avcodec_send_packet(ctx_, packet_);
+        av_->av_packet_unref(packet_);
         if (rc < 0) {
-            avcodec_flush_buffers(ctx_);
+            av_->avcodec_flush_buffers(ctx_);
             return -1;
         }
         int produced = 0;
-        while (avcodec_receive_frame(ctx_, frame_) == 0) {
+        while (av_->avcodec_receive_frame(ctx_, frame_) == 0) {
             produced += convert(out);
-            av_frame_unref(frame_);
+            av_->av_frame_unref(frame_);
         }
         return produced;
     }
@@ -306,6 +305,7 @@ private:
             }
         return n;
     }
+    const AVFunctions* av_ = AVFunctions::opened();  // nullptr: no codecs here, no decoder
     AVCodecContext* ctx_ = nullptr;
     AVFrame* frame_ = nullptr;
     AVPacket* packet_ = nullptr;

@@ -2,12 +2,10 @@
 
 #include <cstring>
 
-extern "C" {
-#include <libavcodec/avcodec.h>
-#include <libavutil/frame.h>
-}
+#include "platform/media/codecs/AVFunctions.h"
 
 struct H264Decoder::State {
+    const AVFunctions& av;
     const AVCodec* codec = nullptr;
     AVCodecContext* context = nullptr;
     AVFrame* frame = nullptr;
@@ -19,27 +17,29 @@ H264Decoder::~H264Decoder() { Release(); }
 
 int H264Decoder::InitDecode() {
     Release();
-    auto s = std::make_unique<State>();
-    s->codec = avcodec_find_decoder(AV_CODEC_ID_H264);
+    const AVFunctions* av = AVFunctions::opened();
+    if (!av) return kUninitialized;
+    auto s = std::make_unique<State>(State{*av});
+    s->codec = av->avcodec_find_decoder(AV_CODEC_ID_H264);
     if (!s->codec) return kUninitialized;
-    s->context = avcodec_alloc_context3(s->codec);
+    s->context = av->avcodec_alloc_context3(s->codec);
     if (!s->context) return kUninitialized;
     s->context->thread_count = 1;
-    if (avcodec_open2(s->context, s->codec, nullptr) < 0) {
-        avcodec_free_context(&s->context);
+    if (av->avcodec_open2(s->context, s->codec, nullptr) < 0) {
+        av->avcodec_free_context(&s->context);
         return kUninitialized;
     }
-    s->frame = av_frame_alloc();
-    s->packet = av_packet_alloc();
+    s->frame = av->av_frame_alloc();
+    s->packet = av->av_packet_alloc();
     state_ = std::move(s);
     return kOk;
 }
 
 int H264Decoder::Release() {
     if (!state_) return kOk;
-    avcodec_free_context(&state_->context);
-    av_frame_free(&state_->frame);
-    av_packet_free(&state_->packet);
+    state_->av.avcodec_free_context(&state_->context);
+    state_->av.av_frame_free(&state_->frame);
+    state_->av.av_packet_free(&state_->packet);
     state_.reset();
     return kOk;
 }
@@ -50,12 +50,12 @@ int H264Decoder::Decode(const uint8_t* data, size_t length, uint32_t timestamp) 
     if (!state_) return kUninitialized;
     if (!data || length == 0 || length > INT32_MAX) return kOk;
     AVPacket* pkt = state_->packet;
-    if (av_new_packet(pkt, int(length)) < 0) return kOk;
+    if (state_->av.av_new_packet(pkt, int(length)) < 0) return kOk;
     memcpy(pkt->data, data, length);
-    int rc = avcodec_send_packet(state_->context, pkt);
-    av_packet_unref(pkt);
+    int rc = state_->av.avcodec_send_packet(state_->context, pkt);
+    state_->av.av_packet_unref(pkt);
     if (rc < 0) return kOk;
-    while (avcodec_receive_frame(state_->context, state_->frame) == 0) {
+    while (state_->av.avcodec_receive_frame(state_->context, state_->frame) == 0) {
         AVFrame* f = state_->frame;
         if (f->format == AV_PIX_FMT_YUV420P || f->format == AV_PIX_FMT_YUVJ420P) {
             output_.width = f->width;
@@ -70,7 +70,7 @@ int H264Decoder::Decode(const uint8_t* data, size_t length, uint32_t timestamp) 
             output_.timestamp = timestamp;
             if (callback_) callback_(output_);
         }
-        av_frame_unref(f);
+        state_->av.av_frame_unref(f);
     }
     return kOk;
 }

@@ -5,17 +5,12 @@
 #include <cstring>
 #include <deque>
 
-extern "C" {
-#include <libavutil/channel_layout.h>
-#include <libavutil/opt.h>
-#include <libswresample/swresample.h>
-}
-
 #include "live-engine/media/AudioCodecs.h"
 #include "live-engine/media/AudioVideoSync.h"
 #include "live-engine/media/JitterBuffer.h"
 #include "live-engine/media/Rtp.h"
 #include "live-engine/media/Transport.h"
+#include "platform/media/codecs/AVFunctions.h"
 
 namespace {
 int64_t voiceNowMs() {
@@ -25,17 +20,21 @@ int64_t voiceNowMs() {
 // Converts decoded audio to the playout format.
 class Resampler {
 public:
-    ~Resampler() { swr_free(&swr_); }
+    ~Resampler() {
+        if (swr_) av_->swr_free(&swr_);
+    }
     bool convert(const std::vector<int16_t>& in, int rate, int channels, std::deque<int16_t>& out) {
         if (channels < 1 || channels > 2 || rate <= 0) return false;
+        if (!av_ && !(av_ = AVFunctions::opened())) return false;
         if (!swr_ || rate != rate_ || channels != channels_) {
-            swr_free(&swr_);
+            av_->swr_free(&swr_);
             AVChannelLayout inLayout, outLayout;
-            av_channel_layout_default(&inLayout, channels);
-            av_channel_layout_default(&outLayout, kPlayoutChannels);
-            if (swr_alloc_set_opts2(&swr_, &outLayout, AV_SAMPLE_FMT_S16, kPlayoutRate, &inLayout, AV_SAMPLE_FMT_S16, rate, 0,
-                                    nullptr) < 0 || swr_init(swr_) < 0) {
-                swr_free(&swr_);
+            av_->av_channel_layout_default(&inLayout, channels);
+            av_->av_channel_layout_default(&outLayout, kPlayoutChannels);
+            if (av_->swr_alloc_set_opts2(&swr_, &outLayout, AV_SAMPLE_FMT_S16, kPlayoutRate, &inLayout, AV_SAMPLE_FMT_S16, rate, 0,
+                                         nullptr) < 0 ||
+                av_->swr_init(swr_) < 0) {
+                av_->swr_free(&swr_);
                 return false;
             }
             rate_ = rate;
@@ -46,13 +45,14 @@ public:
         std::vector<int16_t> buf(size_t(outMax) * kPlayoutChannels);
         const uint8_t* src = reinterpret_cast<const uint8_t*>(in.data());
         uint8_t* dst = reinterpret_cast<uint8_t*>(buf.data());
-        int n = swr_convert(swr_, &dst, outMax, &src, inSamples);
+        int n = av_->swr_convert(swr_, &dst, outMax, &src, inSamples);
         if (n <= 0) return n == 0;
         out.insert(out.end(), buf.begin(), buf.begin() + long(n) * kPlayoutChannels);
         return true;
     }
 
 private:
+    const AVFunctions* av_ = nullptr;  // found at the first conversion: a channel may never play
     SwrContext* swr_ = nullptr;
     int rate_ = 0, channels_ = 0;
 };

@@ -1,7 +1,5 @@
 #include "media/AudioLib/VXAudioBufferRecorder.h"
 
-#include <lame/lame.h>
-
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
@@ -13,6 +11,7 @@
 #include "foundation/permissions/JLMicrophonePermission.h"
 #include "platform/foundation/NSLog.h"
 #include "platform/media/AVAudioSession.h"
+#include "platform/media/codecs/LameFunctions.h"
 
 namespace {
 // A refusal made earlier in the system settings.
@@ -30,14 +29,16 @@ struct VXAudioBufferRecorder::Encoder {
     bool open(const std::string& path) {
         file = std::fopen(path.c_str(), "wb");
         if (!file) return false;
-        lame = lame_init();
-        lame_set_in_samplerate(lame, sampleRate);
-        lame_set_num_channels(lame, 1);
-        lame_set_mode(lame, JOINT_STEREO);  // with one input channel LAME writes mono
-        lame_set_brate(lame, 128);
-        lame_set_quality(lame, quality);
-        if (lame_init_params(lame) < 0) {
-            lame_close(lame);
+        mp3 = LameFunctions::opened();
+        lame = mp3 ? mp3->lame_init() : nullptr;
+        if (!lame) return true;
+        mp3->lame_set_in_samplerate(lame, sampleRate);
+        mp3->lame_set_num_channels(lame, 1);
+        mp3->lame_set_mode(lame, JOINT_STEREO);  // with one input channel LAME writes mono
+        mp3->lame_set_brate(lame, 128);
+        mp3->lame_set_quality(lame, quality);
+        if (mp3->lame_init_params(lame) < 0) {
+            mp3->lame_close(lame);
             lame = nullptr;
         }
         return true;
@@ -46,7 +47,7 @@ struct VXAudioBufferRecorder::Encoder {
     bool encode(const std::vector<int16_t>& samples) {
         if (!file || !lame) return true;
         std::vector<unsigned char> out(size_t(1.25 * double(samples.size())) + 7200);
-        int n = lame_encode_buffer(lame, samples.data(), nullptr, int(samples.size()), out.data(), int(out.size()));
+        int n = mp3->lame_encode_buffer(lame, samples.data(), nullptr, int(samples.size()), out.data(), int(out.size()));
         if (n <= 0) return true;  // a negative count writes nothing
         return std::fwrite(out.data(), 1, size_t(n), file) == size_t(n);
     }
@@ -54,14 +55,14 @@ struct VXAudioBufferRecorder::Encoder {
         if (file) {
             if (flush && lame) {
                 unsigned char out[7200];
-                int n = lame_encode_flush(lame, out, int(sizeof out));
+                int n = mp3->lame_encode_flush(lame, out, int(sizeof out));
                 if (n > 0) std::fwrite(out, 1, size_t(n), file);
             }
             std::fclose(file);
             file = nullptr;
         }
         if (lame) {
-            lame_close(lame);
+            mp3->lame_close(lame);
             lame = nullptr;
         }
     }
@@ -70,6 +71,7 @@ struct VXAudioBufferRecorder::Encoder {
     int quality;
     std::shared_ptr<std::atomic<bool>> finished;
     FILE* file = nullptr;
+    const LameFunctions* mp3 = nullptr;  // set with `lame`
     lame_t lame = nullptr;
     bool failed = false;
 };

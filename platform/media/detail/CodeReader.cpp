@@ -1,34 +1,32 @@
 #include "platform/media/detail/CodeReader.h"
 
-#define ZX_USE_UTF8 1
-#include <ZXing/ReadBarcode.h>
-
 #include <algorithm>
 #include <cmath>
 
 #include "platform/foundation/NSString.h"
 #include "platform/media/AVMetadataMachineReadableCodeObject.h"
+#include "platform/media/codecs/CodeFunctions.h"
 #include "platform/uikit/UIImage.h"
 
 namespace {
 struct Format {
     const char* type;
-    ZXing::BarcodeFormat format;
+    CodeFunctions::Format format;
 };
 constexpr Format kFormats[] = {
-    {AVMetadataObjectTypeQRCode, ZXing::BarcodeFormat::QRCode},
-    {AVMetadataObjectTypeEAN13Code, ZXing::BarcodeFormat::EAN13},
-    {AVMetadataObjectTypeEAN8Code, ZXing::BarcodeFormat::EAN8},
-    {AVMetadataObjectTypeCode128Code, ZXing::BarcodeFormat::Code128},
+    {AVMetadataObjectTypeQRCode, CodeFunctions::QRCode},
+    {AVMetadataObjectTypeEAN13Code, CodeFunctions::EAN13},
+    {AVMetadataObjectTypeEAN8Code, CodeFunctions::EAN8},
+    {AVMetadataObjectTypeCode128Code, CodeFunctions::Code128},
 };
 }  // namespace
 
 namespace CodeReader {
 std::vector<Code> read(const UIImageBitmap& bitmap, CGRect region, const std::vector<std::string>& types) {
-    ZXing::BarcodeFormats formats;
+    unsigned formats = 0;
     for (const auto& f : kFormats)
         if (std::find(types.begin(), types.end(), f.type) != types.end()) formats |= f.format;
-    if (formats.empty() || bitmap.width <= 0 || bitmap.height <= 0 ||
+    if (formats == 0 || bitmap.width <= 0 || bitmap.height <= 0 ||
         bitmap.pixels.size() < size_t(bitmap.width) * size_t(bitmap.height))
         return {};
     auto clampTo = [](double v, int limit) { return std::clamp(int(std::lround(v * limit)), 0, limit); };
@@ -47,23 +45,18 @@ std::vector<Code> read(const UIImageBitmap& bitmap, CGRect region, const std::ve
             int lum = (299 * r + 587 * g + 114 * b) / 1000 + (255 - a);  // over white
             luminance[size_t(y - y0) * size_t(x1 - x0) + size_t(x - x0)] = uint8_t(std::min(lum, 255));
         }
-    ZXing::ImageView view(luminance.data(), x1 - x0, y1 - y0, ZXing::ImageFormat::Lum);
-    ZXing::DecodeHints hints;
-    hints.setFormats(formats);
-    hints.setTryHarder(true);
-    hints.setTryRotate(true);
-    ZXing::Result result = ZXing::ReadBarcode(view, hints);
-    if (!result.isValid()) return {};
+    // Without the codecs module no code is found (it logs why).
+    const CodeFunctions* reader = CodeFunctions::opened();
+    CodeFunctions::Found found;
+    if (!reader || !reader->read(luminance.data(), x1 - x0, y1 - y0, formats, &found)) return {};
     Code code;
     for (const auto& f : kFormats)
-        if (f.format == result.format()) code.type = f.type;
-    std::string text = result.text();
-    if (NSString_isValidUTF8(text)) code.text = text;
-    auto pos = result.position();
+        if (f.format == found.format) code.type = f.type;
+    if (NSString_isValidUTF8(found.text)) code.text = found.text;
     double minX = 1e9, minY = 1e9, maxX = -1e9, maxY = -1e9;
-    for (const auto& p : {pos.topLeft(), pos.topRight(), pos.bottomRight(), pos.bottomLeft()}) {
-        minX = std::min(minX, double(p.x)), maxX = std::max(maxX, double(p.x));
-        minY = std::min(minY, double(p.y)), maxY = std::max(maxY, double(p.y));
+    for (const auto& p : found.corners) {
+        minX = std::min(minX, p[0]), maxX = std::max(maxX, p[0]);
+        minY = std::min(minY, p[1]), maxY = std::max(maxY, p[1]);
     }
     code.bounds = {{(x0 + minX) / bitmap.width, (y0 + minY) / bitmap.height},
                    {(maxX - minX) / bitmap.width, (maxY - minY) / bitmap.height}};

@@ -1,17 +1,11 @@
 #include "platform/media/detail/VideoDecoder.h"
 
-extern "C" {
-#include <libavcodec/avcodec.h>
-#include <libavformat/avformat.h>
-#include <libavutil/imgutils.h>
-#include <libswscale/swscale.h>
-}
-
 #include <chrono>
 #include <mutex>
 #include <optional>
 #include <set>
 
+#include "platform/media/codecs/AVFunctions.h"
 #include "platform/uikit/UIImage.h"
 
 namespace {
@@ -23,11 +17,13 @@ constexpr int kMaxSide = 8192;
 }  // namespace
 
 struct VideoDecoder::State {
+    explicit State(const AVFunctions& functions) : av(functions) {}
+    const AVFunctions& av;
     AVFormatContext* format = nullptr;
     AVCodecContext* codec = nullptr;
     SwsContext* scale = nullptr;
-    AVFrame* frame = av_frame_alloc();
-    AVPacket* packet = av_packet_alloc();
+    AVFrame* frame = av.av_frame_alloc();
+    AVPacket* packet = av.av_packet_alloc();
     int stream = -1;
     double timeBase = 0;
     Info info;
@@ -41,18 +37,18 @@ struct VideoDecoder::State {
 
     ~State() {
         inputs.clear();  // closing the format ends them; nothing counts them after this
-        sws_freeContext(scale);
-        av_frame_free(&frame);
-        av_packet_free(&packet);
-        avcodec_free_context(&codec);
-        if (format) avformat_close_input(&format);
+        av.sws_freeContext(scale);
+        av.av_frame_free(&frame);
+        av.av_packet_free(&packet);
+        av.avcodec_free_context(&codec);
+        if (format) av.avformat_close_input(&format);
     }
 
     std::shared_ptr<const UIImageBitmap> convert() {
         int w = frame->width, h = frame->height;
         if (w <= 0 || h <= 0 || w > kMaxSide || h > kMaxSide) return nullptr;
-        scale = sws_getCachedContext(scale, w, h, AVPixelFormat(frame->format), w, h, AV_PIX_FMT_BGRA, SWS_BILINEAR,
-                                     nullptr, nullptr, nullptr);
+        scale = av.sws_getCachedContext(scale, w, h, AVPixelFormat(frame->format), w, h, AV_PIX_FMT_BGRA, SWS_BILINEAR,
+                                        nullptr, nullptr, nullptr);
         if (!scale) return nullptr;
         auto bitmap = std::make_shared<UIImageBitmap>();
         bitmap->width = w;
@@ -60,14 +56,14 @@ struct VideoDecoder::State {
         bitmap->pixels.resize(size_t(w) * size_t(h));
         uint8_t* planes[1] = {reinterpret_cast<uint8_t*>(bitmap->pixels.data())};
         int strides[1] = {w * 4};
-        sws_scale(scale, frame->data, frame->linesize, 0, h, planes, strides);
+        av.sws_scale(scale, frame->data, frame->linesize, 0, h, planes, strides);
         return bitmap;
     }
 
     // The next frame in presentation order; false at the end of what can be read.
     bool decodeNext() {
         while (!ended) {
-            int got = avcodec_receive_frame(codec, frame);
+            int got = av.avcodec_receive_frame(codec, frame);
             if (got == 0) {
                 int64_t pts = frame->best_effort_timestamp != AV_NOPTS_VALUE ? frame->best_effort_timestamp : frame->pts;
                 double t = pts == AV_NOPTS_VALUE ? decodedUpTo : double(pts) * timeBase;
@@ -76,7 +72,7 @@ struct VideoDecoder::State {
                 pending = convert();
                 pendingTime = t;
                 decodedUpTo = std::max(decodedUpTo, t);
-                av_frame_unref(frame);
+                av.av_frame_unref(frame);
                 if (pending) return true;
                 continue;
             }
@@ -84,14 +80,14 @@ struct VideoDecoder::State {
                 ended = true;
                 break;
             }
-            int read = timedRead([this] { return av_read_frame(format, packet); });
+            int read = timedRead([this] { return av.av_read_frame(format, packet); });
             if (read < 0) {
-                avcodec_send_packet(codec, nullptr);  // the decoder gives up what it still holds
+                av.avcodec_send_packet(codec, nullptr);  // the decoder gives up what it still holds
                 flushed = true;
                 continue;
             }
-            if (packet->stream_index == stream) avcodec_send_packet(codec, packet);
-            av_packet_unref(packet);
+            if (packet->stream_index == stream) av.avcodec_send_packet(codec, packet);
+            av.av_packet_unref(packet);
         }
         return false;
     }
@@ -150,8 +146,8 @@ struct VideoDecoder::State {
     void seek(double seconds) {
         int64_t target = int64_t(seconds / timeBase);
         if (format->streams[stream]->start_time != AV_NOPTS_VALUE) target += format->streams[stream]->start_time;
-        timedRead([&] { return av_seek_frame(format, stream, target, AVSEEK_FLAG_BACKWARD); });
-        avcodec_flush_buffers(codec);
+        timedRead([&] { return av.av_seek_frame(format, stream, target, AVSEEK_FLAG_BACKWARD); });
+        av.avcodec_flush_buffers(codec);
         ended = flushed = false;
         current = pending = nullptr;
         currentTime = pendingTime = -1;
@@ -164,18 +160,20 @@ VideoDecoder::~VideoDecoder() = default;
 std::unique_ptr<VideoDecoder> VideoDecoder::open(const std::string& url, std::string* error,
                                                  std::shared_ptr<const std::atomic<bool>> cancelled,
                                                  std::shared_ptr<std::atomic<int64_t>> transferred) {
-    static std::once_flag once;
-    std::call_once(once, [] {
-        avformat_network_init();
-        av_log_set_level(AV_LOG_FATAL);  // failures come back as values
-    });
     auto fail = [&](const std::string& why) -> std::unique_ptr<VideoDecoder> {
         if (error) *error = why;
         return nullptr;
     };
-    auto state = std::make_unique<State>();
+    const AVFunctions* av = AVFunctions::opened();
+    if (!av) return fail("The media cannot be played here.");
+    static std::once_flag once;
+    std::call_once(once, [av] {
+        av->avformat_network_init();
+        av->av_log_set_level(AV_LOG_FATAL);  // failures come back as values
+    });
+    auto state = std::make_unique<State>(*av);
     state->cancelled = std::move(cancelled);
-    state->format = avformat_alloc_context();
+    state->format = av->avformat_alloc_context();
     if (!state->format) return fail("No memory for the media.");
     state->format->interrupt_callback = {State::interrupted, state.get()};
     if (transferred) {
@@ -187,24 +185,24 @@ std::unique_ptr<VideoDecoder> VideoDecoder::open(const std::string& url, std::st
         state->format->io_close2 = State::closeInput;
     }
     AVDictionary* options = nullptr;
-    av_dict_set(&options, "rw_timeout", "10000000", 0);  // microseconds: a silent server does not hang the player
+    av->av_dict_set(&options, "rw_timeout", "10000000", 0);  // microseconds: a silent server does not hang the player
     // Only the protocols a played address needs (files, HTTP(S) and what HLS builds on): the
     // address comes from a server or a page, and FFmpeg's other protocols (concat:, subfile:,
     // pipes, …) would read what the address names rather than a video.
-    av_dict_set(&options, "protocol_whitelist", "file,http,https,tcp,tls,crypto", 0);
-    int opened = avformat_open_input(&state->format, url.c_str(), nullptr, &options);
-    av_dict_free(&options);
+    av->av_dict_set(&options, "protocol_whitelist", "file,http,https,tcp,tls,crypto", 0);
+    int opened = av->avformat_open_input(&state->format, url.c_str(), nullptr, &options);
+    av->av_dict_free(&options);
     if (opened < 0) return fail("The media could not be opened.");
     state->countTransferred();
-    if (avformat_find_stream_info(state->format, nullptr) < 0) return fail("The media's streams cannot be read.");
+    if (av->avformat_find_stream_info(state->format, nullptr) < 0) return fail("The media's streams cannot be read.");
     state->countTransferred();
     const AVCodec* codec = nullptr;
-    state->stream = av_find_best_stream(state->format, AVMEDIA_TYPE_VIDEO, -1, -1, &codec, 0);
+    state->stream = av->av_find_best_stream(state->format, AVMEDIA_TYPE_VIDEO, -1, -1, &codec, 0);
     if (state->stream < 0 || !codec) return fail("The media holds no video.");
     AVStream* s = state->format->streams[state->stream];
-    state->codec = avcodec_alloc_context3(codec);
-    if (!state->codec || avcodec_parameters_to_context(state->codec, s->codecpar) < 0 ||
-        avcodec_open2(state->codec, codec, nullptr) < 0)
+    state->codec = av->avcodec_alloc_context3(codec);
+    if (!state->codec || av->avcodec_parameters_to_context(state->codec, s->codecpar) < 0 ||
+        av->avcodec_open2(state->codec, codec, nullptr) < 0)
         return fail("The video cannot be decoded.");
     state->timeBase = av_q2d(s->time_base);
     if (state->timeBase <= 0) return fail("The video has no time base.");

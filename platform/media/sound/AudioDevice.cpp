@@ -1,24 +1,34 @@
 #include "platform/media/sound/AudioDevice.h"
 
-#include <SDL.h>
-
 #include <algorithm>
 #include <atomic>
-#include <mutex>
+#include <string>
 
 #include "platform/foundation/NSLog.h"
 #include "platform/foundation/Settings.h"
+#include "platform/foundation/SharedModule.h"
+#include "platform/media/sound/SoundFunctions.h"
 
 namespace AudioDevice {
 namespace {
 
-bool audioStarted() {
-    static std::once_flag once;
-    static bool started = false;
-    std::call_once(once, [] {
-        started = SDL_InitSubSystem(SDL_INIT_AUDIO) == 0;
-        if (!started) NSLog("audio: no sound output ({}); playing to the null sink", SDL_GetError());
-    });
+// SDL's functions, the sound module opened and SDL's audio started on the first call; nullptr
+// when either fails here (logged once), and what plays goes to the null sink.
+const SoundFunctions* sdl() {
+    static const SoundFunctions* const started = []() -> const SoundFunctions* {
+        std::string why;
+        auto* opened = static_cast<const SoundFunctions*>(
+            SharedModule::entry(QUORVEL_MODULE_PATH, QUORVEL_SOUND_ENTRY_NAME, &why));
+        if (!opened) {
+            NSLog("audio: no sound output ({}); playing to the null sink", why);
+            return nullptr;
+        }
+        if (opened->SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
+            NSLog("audio: no sound output ({}); playing to the null sink", opened->SDL_GetError());
+            return nullptr;
+        }
+        return opened;
+    }();
     return started;
 }
 
@@ -27,7 +37,7 @@ public:
     DeviceStream(std::shared_ptr<const std::vector<int16_t>> samples, int channels, size_t from, float volume)
         : samples_(std::move(samples)), channels_(static_cast<size_t>(channels)), next_(from * channels_), volume_(volume) {}
     ~DeviceStream() override {
-        if (device_) SDL_CloseAudioDevice(device_);
+        if (device_) sdl()->SDL_CloseAudioDevice(device_);
     }
     bool open(int rate) {
         SDL_AudioSpec want{}, have{};
@@ -37,12 +47,12 @@ public:
         want.samples = 2048;
         want.callback = &DeviceStream::fill;
         want.userdata = this;
-        device_ = SDL_OpenAudioDevice(nullptr, 0, &want, &have, 0);
+        device_ = sdl()->SDL_OpenAudioDevice(nullptr, 0, &want, &have, 0);
         if (!device_) {
-            NSLog("audio: the sound output cannot be opened ({}); playing to the null sink", SDL_GetError());
+            NSLog("audio: the sound output cannot be opened ({}); playing to the null sink", sdl()->SDL_GetError());
             return false;
         }
-        SDL_PauseAudioDevice(device_, 0);
+        sdl()->SDL_PauseAudioDevice(device_, 0);
         return true;
     }
 
@@ -72,7 +82,7 @@ class QueuedOutput : public Output {
 public:
     QueuedOutput(int rate, int channels) : bytesPerSecond_(double(rate) * channels * sizeof(int16_t)) {}
     ~QueuedOutput() override {
-        if (device_) SDL_CloseAudioDevice(device_);
+        if (device_) sdl()->SDL_CloseAudioDevice(device_);
     }
     bool open(int rate, int channels) {
         SDL_AudioSpec want{}, have{};
@@ -81,18 +91,18 @@ public:
         want.channels = static_cast<Uint8>(channels);
         want.samples = 1024;
         // No callback: the device plays what is queued, in order.
-        device_ = SDL_OpenAudioDevice(nullptr, 0, &want, &have, 0);
+        device_ = sdl()->SDL_OpenAudioDevice(nullptr, 0, &want, &have, 0);
         if (!device_) {
-            NSLog("audio: the sound output cannot be opened ({}); playing to the null sink", SDL_GetError());
+            NSLog("audio: the sound output cannot be opened ({}); playing to the null sink", sdl()->SDL_GetError());
             return false;
         }
-        SDL_PauseAudioDevice(device_, 0);
+        sdl()->SDL_PauseAudioDevice(device_, 0);
         return true;
     }
     void write(const int16_t* samples, size_t count) override {
-        if (count) SDL_QueueAudio(device_, samples, static_cast<Uint32>(count * sizeof(int16_t)));
+        if (count) sdl()->SDL_QueueAudio(device_, samples, static_cast<Uint32>(count * sizeof(int16_t)));
     }
-    double queuedSeconds() const override { return SDL_GetQueuedAudioSize(device_) / bytesPerSecond_; }
+    double queuedSeconds() const override { return sdl()->SDL_GetQueuedAudioSize(device_) / bytesPerSecond_; }
 
 private:
     double bytesPerSecond_;
@@ -105,7 +115,7 @@ bool wanted() { return Settings::shared()->boolean("media.audioDevice", false); 
 
 std::unique_ptr<Output> open(int rate, int channels) {
     if (rate <= 0 || channels <= 0 || channels > 8) return nullptr;
-    if (!wanted() || !audioStarted()) return nullptr;
+    if (!wanted() || !sdl()) return nullptr;
     auto output = std::make_unique<QueuedOutput>(rate, channels);
     if (!output->open(rate, channels)) return nullptr;
     return output;
@@ -114,7 +124,7 @@ std::unique_ptr<Output> open(int rate, int channels) {
 std::unique_ptr<Stream> play(std::shared_ptr<const std::vector<int16_t>> samples, int rate, int channels, size_t fromFrame,
                              float volume) {
     if (!samples || rate <= 0 || channels <= 0 || channels > 8) return nullptr;
-    if (!wanted() || !audioStarted()) return nullptr;
+    if (!wanted() || !sdl()) return nullptr;
     auto stream = std::make_unique<DeviceStream>(std::move(samples), channels, fromFrame, volume);
     if (!stream->open(rate)) return nullptr;
     return stream;

@@ -9,7 +9,7 @@
 #include <string>
 
 #include "platform/foundation/NSURL.h"
-#include "platform/testing/ChildProcess.h"
+#include "platform/testing/ChildTest.h"
 #include "platform/webkit/testing/WebViewTest.h"
 
 namespace {
@@ -36,6 +36,8 @@ TEST_F(EngineModuleChild, FirstWebView) {
 
 TEST_F(EngineModuleChild, MissingModule) {
     if (!std::getenv(kEngineModuleChild)) GTEST_SKIP() << "runs only as a child of EngineModule";
+    // Before the engine's first start in this fresh process: the module is looked for there.
+    setenv("QUORVEL_WEB_ENGINE_MODULE", "/nonexistent/quorvel-web-engine.so", 1);
     EXPECT_FALSE(UIWebView::engineAvailable());
     EXPECT_EQ(UIWebView::defaultUserAgent(), "");
     auto delegate = std::make_shared<RecordingWebDelegate>();
@@ -52,17 +54,7 @@ TEST_F(EngineModuleChild, MissingModule) {
 }
 
 TEST(EngineModule, TheEngineIsMappedWithTheFirstWebViewAndAMissingOneFailsItsLoadsWithTheReason) {
-    struct Case {
-        const char* child;
-        std::vector<std::string> variables;
-    } cases[] = {
-        {"EngineModuleChild.FirstWebView", {}},
-        {"EngineModuleChild.MissingModule", {"QUORVEL_WEB_ENGINE_MODULE=/nonexistent/quorvel-web-engine.so"}},
-    };
-    for (auto& c : cases) {
-        c.variables.push_back(std::string(kEngineModuleChild) + "=1");
-        std::string why;
-        EXPECT_EQ(ChildProcess::runTests(c.child, c.variables, 120, &why), 0) << c.child << " " << why;
-    }
+    for (const char* child : {"EngineModuleChild.FirstWebView", "EngineModuleChild.MissingModule"})
+        EXPECT_EQ(runTestInChild(child, kEngineModuleChild, 120), 0) << child;
 }
 }  // namespace

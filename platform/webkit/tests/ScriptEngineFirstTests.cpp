@@ -7,7 +7,7 @@
 #include <string>
 
 #include "platform/foundation/NSURL.h"
-#include "platform/testing/ChildProcess.h"
+#include "platform/testing/ChildTest.h"
 #include "platform/uikit/testing/UIKitTest.h"
 #include "platform/webkit/UIWebView.h"
 
@@ -32,8 +32,7 @@ TEST_F(ScriptEngineFirstChild, Run) {
 
 TEST(ScriptEngineFirst, PagesAnswerWhenTheProgramUsedTheScriptEngineBeforeItsFirstWebView) {
     // A generous bound: a child whose pages never answer waits out its own script time-outs.
-    std::string why;
-    EXPECT_EQ(ChildProcess::runTests("ScriptEngineFirstChild.Run", {std::string(kScriptFirstChild) + "=1"}, 120, &why), 0)
-        << "the child's page did not load or answer " << why;
+    EXPECT_EQ(runTestInChild("ScriptEngineFirstChild.Run", kScriptFirstChild, 120), 0)
+        << "the child's page did not load or answer";
 }
 }  // namespace
