@@ -114,7 +114,7 @@ struct HTTPClient::Transfer {
     CURL* easy = nullptr;
     curl_slist* headerList = nullptr;
     curl_mime* mime = nullptr;
-    std::string postBody;
+    std::string postBody;  // an encoded form's (a raw body stays in the task's request)
     HTTPResponse response;
     std::chrono::steady_clock::time_point started;
     // Download state.
@@ -453,8 +453,11 @@ void HTTPClient::launch(const Ref<HTTPTask>& task) {
         curl_easy_setopt(e, CURLOPT_MIMEPOST, t->mime);
         if (method != "POST") curl_easy_setopt(e, CURLOPT_CUSTOMREQUEST, method.c_str());
     } else if (r.body || !isBodylessMethod(method)) {
+        // A raw body is sent from the task's own request, which the transfer holds until its
+        // handle has left the multi handle: it is not copied for the transfer thread.
+        const std::string* body = &t->postBody;
         if (r.body) {
-            t->postBody = *r.body;
+            body = &*r.body;
             if (!r.contentType.empty() && !hasContentType)
                 t->headerList = curl_slist_append(t->headerList, ("Content-Type: " + r.contentType).c_str());
         } else {
@@ -463,8 +466,8 @@ void HTTPClient::launch(const Ref<HTTPTask>& task) {
                 t->headerList = curl_slist_append(t->headerList,
                                                   "Content-Type: application/x-www-form-urlencoded; charset=utf-8");
         }
-        curl_easy_setopt(e, CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(t->postBody.size()));
-        curl_easy_setopt(e, CURLOPT_POSTFIELDS, t->postBody.c_str());
+        curl_easy_setopt(e, CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(body->size()));
+        curl_easy_setopt(e, CURLOPT_POSTFIELDS, body->c_str());
         if (method != "POST") curl_easy_setopt(e, CURLOPT_CUSTOMREQUEST, method.c_str());
     } else if (method == "HEAD") {
         curl_easy_setopt(e, CURLOPT_NOBODY, 1L);
