@@ -4,6 +4,12 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+// The leak check of these trees (this compiler's sanitizer runtime) crashes at exit, now and
+// then, scanning a thread-local block it recorded for a library opened after the start (the web
+// engine's, the codecs'). It records none: a block is then found, as any heap memory, through
+// what refers to it.
+extern "C" const char* __asan_default_options() { return "intercept_tls_get_addr=0"; }
+
 int main(int argc, char** argv) {
     testing::InitGoogleMock(&argc, argv);
     const int failed = RUN_ALL_TESTS();
