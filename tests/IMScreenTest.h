@@ -95,9 +95,12 @@ protected:
         return runUntil(quiet, realTimeout);
     }
     // The service tells the clients to pull; a pull already under way may miss the news, and a
-    // loaded machine may take a while, so it is told again while the test waits.
+    // loaded machine may take a while, so it is told again while the test waits. The client takes
+    // the news at most once in five seconds of its clock, which stands still here: the clock is
+    // moved past that before each retelling.
     bool deliver(const std::function<bool()>& arrived) {
         for (int i = 0; i < 8; ++i) {
+            if (i > 0) advance(6);
             imServer.webSocketBroadcast(R"({"message_type":"message_new"})");
             if (runUntil(arrived, 5)) return true;
         }
