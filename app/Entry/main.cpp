@@ -27,6 +27,7 @@
 #include "platform/render/driver/ScriptDriver.h"
 #include "app/TabBar/MainTabBarViewController.h"
 #include "network/core/AppConfig.h"
+#include "platform/uikit/TextMeasurer.h"
 #include "platform/uikit/UINavigationController.h"
 #include "routing/BaseWebViewController.h"
 #include "routing/VXSURLScheme.h"
@@ -200,6 +201,8 @@ int main(int argc, char** argv) {
         std::cerr << kUsage;
         return error == "help" ? 0 : 2;
     }
+    // The fonts' configuration loads while the rest of the start runs.
+    TextMeasurer::loadFontConfigurationInBackground();
     // The home must be chosen before anything asks for a path under it.
     if (!options.home.empty()) {
         std::error_code error;

@@ -24,6 +24,7 @@
 #include "platform/foundation/NSRunLoop.h"
 #include "platform/foundation/NSUserDefaults.h"
 #include "platform/foundation/Settings.h"
+#include "platform/uikit/TextMeasurer.h"
 #include "platform/uikit/UIWindow.h"
 #include "platform/webkit/UIWebView.h"
 #include "sandbox/api/SandboxAPI.h"
@@ -49,6 +50,7 @@ public:
 
 // The launch as quorvel does it, for a user who has seen this version's intro pages.
 int launchChild(const std::string& baseUrl, const std::string& webSocketUrl, bool firstPage) {
+    TextMeasurer::loadFontConfigurationInBackground();
     SandboxHosts::pointSettingsAt(baseUrl, webSocketUrl);
     ClientEnvironment environment;
     environment.testMode = 3;

@@ -1,9 +1,9 @@
 // A teacher search reply of 20 teachers with their courses and tags, from the reply's text to
-// the teacher models (parse + field-table building), and from the text to the laid-out result
-// list: each teacher's card header and its course rows filled and laid out at the screen's width
-// with the real text measurer, the cards' icon strips built: microseconds per reply. The layout
-// run's reply carries no picture addresses, so it measures parsing and layout, not downloads.
-// No peer figure.
+// the teacher models (the client's JSON reader, then field-table building), and from the text to
+// the laid-out result list: each teacher's card header and its course rows filled and laid out at
+// the screen's width with the real text measurer, the cards' icon strips built: microseconds per
+// reply. The layout run's reply carries no picture addresses, so it measures parsing and layout,
+// not downloads. No peer figure.
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -12,6 +12,7 @@
 
 #include "bench/common/Report.h"
 #include "platform/foundation/Json.h"
+#include "platform/foundation/JsonReader.h"
 #include "platform/foundation/NSPathUtilities.h"
 #include "platform/foundation/NSRunLoop.h"
 #include "platform/foundation/PlatformClock.h"
@@ -48,7 +49,7 @@ std::string sampleReply(bool pictures) {
 }
 
 std::vector<Ref<SearchTeacherModel>> parse(const std::string& text) {
-    Json reply = Json::parse(text);
+    Json reply = jsonParse(text);
     return SearchTeacherModel::initWithNSArrayDic(reply["result"]["teacher_list"]);
 }
 

@@ -91,7 +91,17 @@ std::optional<NSDate> NSUserDefaults::dateForKey(const std::string& key) const {
 
 void NSUserDefaults::setObject(const Json& value, const std::string& key) {
     std::lock_guard lock(store_->mutex);
-    if (value.is_null() || value.is_discarded()) store_->values.erase(key);
+    bool removing = value.is_null() || value.is_discarded();
+    auto it = store_->values.find(key);
+    // A call that changes nothing leaves the file alone: it already holds that value (the launch
+    // clears a dozen keys that are mostly absent, and each write waits for the disk).
+    if (store_->lastWriteOK) {
+        if (removing && it == store_->values.end()) return;
+        if (!removing && it != store_->values.end() && !value.is_structured() && it->type() == value.type() &&
+            *it == value)
+            return;
+    }
+    if (removing) store_->values.erase(key);
     else store_->values[key] = value;
     store_->persist();
 }

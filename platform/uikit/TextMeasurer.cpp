@@ -1,5 +1,6 @@
 #include "platform/uikit/TextMeasurer.h"
 
+#include <fontconfig/fontconfig.h>
 #include <pango/pangocairo.h>
 #include <unicode/brkiter.h>
 #include <unicode/unistr.h>
@@ -8,6 +9,7 @@
 #include <cstring>
 #include <list>
 #include <mutex>
+#include <thread>
 #include <unordered_map>
 
 #include "platform/foundation/Settings.h"
@@ -367,7 +369,35 @@ namespace {
 using uikit_detail::describeFont;
 }  // namespace
 
+namespace {
+struct FontConfigurationLoad {
+    std::mutex mutex;
+    bool started = false;
+    std::thread thread;
+};
+// Never destroyed: a load still running at exit must not meet a joinable thread's destructor.
+FontConfigurationLoad& fontConfigurationLoad() {
+    static auto* load = new FontConfigurationLoad;
+    return *load;
+}
+// A pango font map made during a load would load the configuration a second time on its own.
+void waitForFontConfiguration() {
+    auto& load = fontConfigurationLoad();
+    std::lock_guard lock(load.mutex);
+    if (load.thread.joinable()) load.thread.join();
+}
+}  // namespace
+
+void TextMeasurer::loadFontConfigurationInBackground() {
+    auto& load = fontConfigurationLoad();
+    std::lock_guard lock(load.mutex);
+    if (load.started) return;
+    load.started = true;
+    load.thread = std::thread([] { FcInit(); });
+}
+
 PangoTextMeasurer::PangoTextMeasurer() : state_(std::make_unique<State>()) {
+    waitForFontConfiguration();
     state_->family = Settings::shared()->string("uikit.fontFamily", "Noto Sans CJK SC");
     state_->surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, 1, 1);
     state_->cr = cairo_create(state_->surface);

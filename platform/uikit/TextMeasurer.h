@@ -52,6 +52,9 @@ public:
     static void setCurrent(const Ref<TextMeasurer>& measurer);
     // Back to the pango measurer.
     static void useDefault();
+    // Starts loading the system's font configuration on a thread of its own, so that a launch
+    // does its other work meanwhile; the first pango measurer waits for it. Once per process.
+    static void loadFontConfigurationInBackground();
 
     // Width of one line of text, no wrapping.
     virtual CGFloat widthOfText(const std::string& text, const UIFont& font) = 0;

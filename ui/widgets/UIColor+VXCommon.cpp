@@ -2,10 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstdio>
 #include <cstring>
 
-#include "foundation/common/UIColor+Util.h"
 
 namespace UIColor_VXCommon {
 namespace {
@@ -40,9 +38,9 @@ const Entry& entry(const char* name) {
 Ref<UIColor> color(const char* name) {
     const Entry& e = entry(name);
     if (e.alpha != 1.0) return UIColor::colorWithRed(0, 0, 0, e.alpha);
-    char hex[8];
-    std::snprintf(hex, sizeof hex, "%06x", e.rgb);
-    return UIColor_Util::colorWithHexString(hex);
+    // Each channel as the hex reader gives it: the byte over 255, at single precision.
+    auto channel = [&](int shift) { return static_cast<float>((e.rgb >> shift) & 0xff) / 255.0f; };
+    return UIColor::colorWithRed(channel(16), channel(8), channel(0), 1.0);
 }
 
 }  // namespace

@@ -14,7 +14,8 @@ const Json* lookup(const Json& object, const std::string& keyPath) {
     for (;;) {
         if (!current->is_object()) return nullptr;
         size_t dot = keyPath.find('.', start);
-        std::string key = keyPath.substr(start, dot == std::string::npos ? std::string::npos : dot - start);
+        std::string_view key =
+            std::string_view(keyPath).substr(start, dot == std::string::npos ? std::string::npos : dot - start);
         auto it = current->find(key);
         if (it == current->end()) return nullptr;
         current = &*it;
@@ -91,15 +92,20 @@ bool build(const std::vector<Field>& fields, void* model, const Json& json, std:
         if (why) *why = "Invalid JSON data: the input is no dictionary";
         return false;
     }
+    // Each field's value, looked up once for both passes.
+    std::vector<const Json*> values(fields.size());
     std::string missing;
-    for (const auto& f : fields)
-        if (!f.optional && !lookup(json, f.keyPath)) missing += (missing.empty() ? "" : ", ") + f.keyPath;
+    for (size_t i = 0; i < fields.size(); ++i) {
+        values[i] = lookup(json, fields[i].keyPath);
+        if (!fields[i].optional && !values[i]) missing += (missing.empty() ? "" : ", ") + fields[i].keyPath;
+    }
     if (!missing.empty()) {
         if (why) *why = "Invalid JSON data. Required JSON keys are missing from the input: " + missing;
         return false;
     }
-    for (const auto& f : fields) {
-        const Json* value = lookup(json, f.keyPath);
+    for (size_t i = 0; i < fields.size(); ++i) {
+        const auto& f = fields[i];
+        const Json* value = values[i];
         if (!value || value->is_null()) {
             if (f.optional) continue;
             if (why) *why = "Value of required model key " + f.keyPath + " is null";

@@ -1,4 +1,7 @@
+#include <sys/stat.h>
+
 #include <filesystem>
+#include <functional>
 #include <fstream>
 #include <thread>
 #include <vector>
@@ -59,6 +62,39 @@ TEST_F(DefaultsTest, ValuesSurviveANewInstanceThatReadsTheFile) {
     Json file = fileOf("com.example.suite.json");
     EXPECT_EQ(file["blob"], (Json{{"$data", "AAEC/w=="}}));
     EXPECT_FALSE(file.contains("temporary"));
+}
+
+// Every write replaces the file (a new inode); a call that changes nothing does not.
+TEST_F(DefaultsTest, OnlyACallThatChangesAValueRewritesTheFile) {
+    auto d = make<NSUserDefaults>("writes");
+    d->setInteger(1, "count");
+    d->setString("a", "name");
+    d->setObject(Json{{"k", 1}}, "dict");
+    const std::string path = preferences() + "/writes.json";
+    struct Case {
+        const char* what;
+        std::function<void()> call;
+        bool rewrites;
+    } cases[] = {
+        {"removing an absent key", [&] { d->removeObjectForKey("absent"); }, false},
+        {"the same integer", [&] { d->setInteger(1, "count"); }, false},
+        {"the same text", [&] { d->setString("a", "name"); }, false},
+        {"another integer", [&] { d->setInteger(2, "count"); }, true},
+        {"an equal number of another type", [&] { d->setDouble(2.0, "count"); }, true},
+        {"true where 2.0 was", [&] { d->setBool(true, "count"); }, true},
+        {"an equal dictionary", [&] { d->setObject(Json{{"k", 1}}, "dict"); }, true},  // not compared
+        {"removing a present key", [&] { d->removeObjectForKey("name"); }, true},
+    };
+    for (const auto& c : cases) {
+        struct stat before {}, after {};
+        ASSERT_EQ(::stat(path.c_str(), &before), 0);
+        c.call();
+        ASSERT_EQ(::stat(path.c_str(), &after), 0);
+        EXPECT_EQ(before.st_ino != after.st_ino, c.rewrites) << c.what;
+    }
+    Json file = fileOf("writes.json");
+    EXPECT_EQ(file["count"], true);
+    EXPECT_FALSE(file.contains("name"));
 }
 
 TEST_F(DefaultsTest, StandardSuiteIsNamedByTheBundleIdentifierAndResetsWithSingletons) {

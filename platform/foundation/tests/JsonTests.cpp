@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/foundation/Json.h"
+#include "platform/foundation/JsonReader.h"
 
 namespace {
 std::string pretty(const Json& v) { return NSJSONSerialization::dataWithJSONObject(v, NSJSONWritingPrettyPrinted).value_or("<none>"); }
@@ -89,6 +90,56 @@ TEST(JsonReader, RefusesTooDeepNestingAndRoundTrips) {
     auto repeated = NSJSONSerialization::JSONObjectWithData(std::string(R"({"a":1,"b":{"c":2},"a":[3]})"));
     ASSERT_TRUE(repeated);
     EXPECT_EQ(compact(*repeated), R"({"a":[3],"b":{"c":2}})");
+}
+
+TEST(JsonReader, NumbersKeepTheirTypesAndTextIsCheckedUtf8) {
+    using T = Json::value_t;
+    struct Case {
+        std::string text;
+        bool ok;
+        T type = T::null;
+        std::string compact = "";
+    } cases[] = {
+        {"0", true, T::number_unsigned, "0"},
+        {"-0", true, T::number_integer, "0"},
+        {"18446744073709551615", true, T::number_unsigned, "18446744073709551615"},
+        {"18446744073709551616", true, T::number_float, "1.8446744073709552e+19"},  // past 64 bits
+        {"-9223372036854775809", true, T::number_float, "-9.223372036854776e+18"},
+        {"-2.5E-3", true, T::number_float, "-0.0025"},
+        {"1e-400", true, T::number_float, "0.0"},
+        {"1e400", false},  // past a double's range
+        {"01", false},
+        {"1.", false},
+        {"-", false},
+        {"\"\\ud83d\\ude00\\u00e9\\u0000\"", true, T::string, "\"😀é\\u0000\""},
+        {"\"\\udc00\"", false},     // a low surrogate alone
+        {"\"\\ud800\\u0041\"", false},
+        {"\"\xc0\xaf\"", false},        // an overlong form
+        {"\"\xed\xa0\x80\"", false},    // a surrogate written in UTF-8
+        {"\"\xf4\x90\x80\x80\"", false},  // past U+10FFFF
+        {"\"a\tb\"", false},            // a control character unescaped
+        {"\xef\xbb\xbf[1]", true, T::array, "[1]"},  // a byte order mark
+        {"\xef\xbb[1]", false},
+        {std::string(511, '[') + "{}" + std::string(511, ']'), true, T::array},
+        {std::string(512, '[') + "{}" + std::string(512, ']'), false},  // one level past the limit
+    };
+    for (const auto& c : cases) {
+        std::string error;
+        Json v = jsonParse(c.text, &error);
+        ASSERT_EQ(!v.is_discarded(), c.ok) << c.text;
+        EXPECT_EQ(error.empty(), c.ok) << c.text;
+        if (!c.ok) continue;
+        EXPECT_EQ(v.type(), c.type) << c.text;
+        if (!c.compact.empty()) EXPECT_EQ(v.dump(), c.compact) << c.text;
+    }
+    // Many members, some repeated past the point where the reader indexes them.
+    std::string text = "{";
+    for (int i = 0; i < 100; ++i) text += (i ? ",\"k" : "\"k") + std::to_string(i % 40) + "\":" + std::to_string(i);
+    Json many = jsonParse(text + "}");
+    ASSERT_EQ(many.size(), 40u);
+    EXPECT_EQ(many.begin().key(), "k0");
+    EXPECT_EQ(many["k0"], 80);
+    EXPECT_EQ(many["k39"], 79);
 }
 
 TEST(JsonNulls, RemovedAtAnyDepthButNotFromArrays) {
