@@ -3,6 +3,7 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
+#include <string>
 #include <vector>
 
 #include <fmt/core.h>
@@ -16,6 +17,9 @@
 namespace {
 // A refusal made earlier in the system settings.
 constexpr long kPermissionRefusedInSettings = 44;
+// The reason a clip reports when its encoder cannot be made (the codecs' module is missing, or
+// LAME refuses the format).
+constexpr const char* kNoEncoder = "无法创建MP3编码器";
 }  // namespace
 
 // One clip's file and encoder. A fresh LAME context per clip keeps every file an independent
@@ -28,28 +32,39 @@ struct VXAudioBufferRecorder::Encoder {
 
     bool open(const std::string& path) {
         file = std::fopen(path.c_str(), "wb");
-        if (!file) return false;
+        if (!file) {
+            problem = std::strerror(errno);
+            return false;
+        }
         mp3 = LameFunctions::opened();
         lame = mp3 ? mp3->lame_init() : nullptr;
-        if (!lame) return true;
-        mp3->lame_set_in_samplerate(lame, sampleRate);
-        mp3->lame_set_num_channels(lame, 1);
-        mp3->lame_set_mode(lame, JOINT_STEREO);  // with one input channel LAME writes mono
-        mp3->lame_set_brate(lame, 128);
-        mp3->lame_set_quality(lame, quality);
-        if (mp3->lame_init_params(lame) < 0) {
-            mp3->lame_close(lame);
-            lame = nullptr;
+        if (lame) {
+            mp3->lame_set_in_samplerate(lame, sampleRate);
+            mp3->lame_set_num_channels(lame, 1);
+            mp3->lame_set_mode(lame, JOINT_STEREO);  // with one input channel LAME writes mono
+            mp3->lame_set_brate(lame, 128);
+            mp3->lame_set_quality(lame, quality);
+            if (mp3->lame_init_params(lame) < 0) {
+                mp3->lame_close(lame);
+                lame = nullptr;
+            }
         }
+        if (!lame) problem = kNoEncoder;
         return true;
     }
-    // False when the bytes could not all be written.
-    bool encode(const std::vector<int16_t>& samples) {
-        if (!file || !lame) return true;
+    // False, with the reason, when the samples did not reach the file: it could not be opened,
+    // no encoder could be made for it, or the bytes could not all be written.
+    bool encode(const std::vector<int16_t>& samples, std::string* why) {
+        if (!problem.empty()) {
+            *why = problem;
+            return false;
+        }
         std::vector<unsigned char> out(size_t(1.25 * double(samples.size())) + 7200);
         int n = mp3->lame_encode_buffer(lame, samples.data(), nullptr, int(samples.size()), out.data(), int(out.size()));
         if (n <= 0) return true;  // a negative count writes nothing
-        return std::fwrite(out.data(), 1, size_t(n), file) == size_t(n);
+        if (std::fwrite(out.data(), 1, size_t(n), file) == size_t(n)) return true;
+        *why = std::strerror(errno);
+        return false;
     }
     void close(bool flush) {
         if (file) {
@@ -73,6 +88,7 @@ struct VXAudioBufferRecorder::Encoder {
     FILE* file = nullptr;
     const LameFunctions* mp3 = nullptr;  // set with `lame`
     lame_t lame = nullptr;
+    std::string problem;  // why no sample can be encoded, from the opening
     bool failed = false;
 };
 
@@ -176,10 +192,10 @@ void VXAudioBufferRecorder::processAudioBuffer(AudioQueueBufferRef buffer) {
     std::vector<int16_t> samples(data, data + buffer->mAudioDataByteSize / aqc_.mDataFormat.mBytesPerFrame);
     auto enc = encoder_;
     dispatch_async(lameQueue_, [weak, enc, samples = std::move(samples)] {
-        if (weak.expired() || !enc->file || enc->failed) return;
-        if (enc->encode(samples)) return;
+        if (weak.expired() || enc->failed) return;
+        std::string reason;
+        if (enc->encode(samples, &reason)) return;
         enc->failed = true;
-        std::string reason = std::strerror(errno);
         dispatch_async(dispatch_get_main_queue(), [weak, reason] {
             if (auto self = weak.lock()) self->encodingFailed(reason);
         });

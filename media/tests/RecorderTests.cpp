@@ -1,9 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <cerrno>
+#include <cstring>
 #include <filesystem>
 #include <regex>
 
 #include "media/AudioLib/VXAudioBufferRecorder.h"
+#include "media/AudioLib/VXRecordAudio.h"
 #include "media/tests/MediaTestSupport.h"
 #include "platform/media/AVAudioSession.h"
 #include "platform/permissions/PermissionProvider.h"
@@ -177,6 +180,20 @@ TEST_F(RecorderTest, FailedStartReportsAndReleasesQueueSessionAndFile) {
     EXPECT_FALSE(AVAudioSession::sharedInstance()->isActive());
     ASSERT_TRUE(runUntil([&] { return r->isLameFinish(); }));
     EXPECT_FALSE(std::filesystem::exists(r->recordedTmpFile));
+}
+
+// A clip that cannot reach its file reports the encoding failure, then still closes as usual.
+TEST_F(RecorderTest, AClipWhoseFileCannotBeOpenedReportsTheEncodingFailure) {
+    std::filesystem::create_directories(VXRecordAudio::newClipPath("mp3"));  // the clip's path taken by a folder
+    auto r = makeRecorder(8000, 60);
+    ASSERT_TRUE(start(r));
+    pump(r, 1);
+    EXPECT_FALSE(r->isRecording());
+    ASSERT_TRUE(waitEncoded());
+    ASSERT_EQ(reports.size(), 2u);
+    EXPECT_EQ(reports[0], (Report{std::string("转码失败 原因：") + std::strerror(EISDIR), 0, false, false}));
+    EXPECT_TRUE(reports[1].ok && reports[1].encoded);
+    EXPECT_FALSE(AVAudioSession::sharedInstance()->isActive());
 }
 
 TEST_F(RecorderTest, RefusedMicrophoneStartsNothingAndReportsNothing) {
