@@ -17,7 +17,7 @@ namespace {
 // library's reader on the client's replies.
 class Reader {
 public:
-    Reader(std::string_view text) : p_(text.data()), end_(text.data() + text.size()) {}
+    explicit Reader(std::string_view text) : p_(text.data()), end_(text.data() + text.size()) {}
 
     bool read(Json& root) {
         if (end_ - p_ >= 1 && static_cast<unsigned char>(*p_) == 0xEF) {
@@ -332,7 +332,7 @@ private:
     static double cDouble(const char* begin, const char* end) {
         static locale_t c = newlocale(LC_ALL_MASK, "C", nullptr);
         std::string token(begin, end);
-        return strtod_l(token.c_str(), nullptr, c);
+        return c ? strtod_l(token.c_str(), nullptr, c) : std::strtod(token.c_str(), nullptr);
     }
 
     const char* p_;
