@@ -1,8 +1,12 @@
 #pragma once
 // Tests that run the client against the local sandbox point it there the way a tester does: the
-// custom environment, with both base addresses at the sandbox.
+// custom environment, with both base addresses at the sandbox. The IM service's test host is
+// outside the machine: unless a test brings an IM sandbox of its own (and points the IM there
+// after this), it is a loopback port nothing listens on, so its calls are refused at once instead
+// of each waiting five seconds for a name lookup that never answers, and no test reaches out.
 
 #include "platform/foundation/NSUserDefaults.h"
+#include "platform/foundation/Settings.h"
 #include "sandbox/SandboxServer.h"
 
 // `server` must be started: its address is read here.
@@ -11,4 +15,6 @@ inline void useSandboxEnvironment(const SandboxServer& server) {
     defaults->setInteger(3, "TestSegment");
     defaults->setString(server.baseURL(), "baseUrl");
     defaults->setString(server.baseURL(), "securityBaseUrl");
+    Settings::shared()->set("im.apiBaseURL.test", "http://127.0.0.1:9");
+    Settings::shared()->set("im.socketURL.test", "ws://127.0.0.1:9/ws");
 }

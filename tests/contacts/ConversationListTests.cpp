@@ -70,6 +70,10 @@ TEST_F(ConversationListTest, RowsShowEachPartnerAndTapsOpenWhatTheTypeNames) {
     ASSERT_TRUE(filled);
     nav->popViewControllerAnimated(false);
     runUntilIdle();
+    // The notices read there reach the list through the IM service; its rows are tapped where
+    // they stand once that has landed.
+    ASSERT_TRUE(settleIM());
+    layout();
 
     ASSERT_TRUE(tapText("王老师"));
     auto chat = pushedTop<ChatViewController>();

@@ -114,7 +114,10 @@ TEST_F(ProfileTest, TwoChangesBeforeTheFirstReplyLoseNothing) {
     slow.times = 1;
     server.setFault("POST", "/student_center/updateInfo", slow);
     editNickname("小红", false);
-    ASSERT_EQ(HTTPClient::sharedClient()->activeCount(), 1u);
+    // The first update has reached the sandbox, which holds its reply for a second. (Other
+    // requests, the statistics' periodic upload, may be on their way too.)
+    ASSERT_TRUE(runUntil([&] { return updates() == 1; }));
+    ASSERT_GE(HTTPClient::sharedClient()->activeCount(), 1u);
     editAddress("北京市海淀区\n中关村");  // a pasted line break stays
     ASSERT_TRUE(waitUpdates(2));
     settle();
