@@ -367,9 +367,7 @@ PangoFontDescription* uikit_detail::describeFont(const std::string& family, cons
 
 namespace {
 using uikit_detail::describeFont;
-}  // namespace
 
-namespace {
 struct FontConfigurationLoad {
     std::mutex mutex;
     bool started = false;
