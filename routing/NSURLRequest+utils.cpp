@@ -35,7 +35,9 @@ void setVXHttpCookie() {
     auto storage = NSHTTPCookieStorage::sharedHTTPCookieStorage();
     std::string domain = Settings::shared()->string("web.cookieDomain");
     NSDate expires = NSDate::dateWithTimeIntervalSinceNow(3600);
-    // The login token goes over HTTPS only and stays out of page scripts.
+    // Stored together, with one write of the cookie store. The login token goes over HTTPS only
+    // and stays out of page scripts.
+    std::vector<Ref<NSHTTPCookie>> cookies;
     auto put = [&](const std::string& name, const std::string& value, bool secret = false) {
         auto cookie = make<NSHTTPCookie>();
         cookie->name = name;
@@ -45,7 +47,7 @@ void setVXHttpCookie() {
         cookie->expiresDate = expires;
         cookie->isSecure = secret;
         cookie->isHTTPOnly = secret;
-        storage->setCookie(cookie);
+        cookies.push_back(cookie);
     };
     // A number as its shortest decimal text ("0", "39.9").
     auto decimal = [](double n) { return fmt::format("{}", n); };
@@ -60,6 +62,7 @@ void setVXHttpCookie() {
     if (city && city->name && !city->name->empty()) put("CITY_NAME", HTTPPercentEscape(*city->name));
     if (std::string device = UUIDHelper::getUUIDFromKeyChain(); !device.empty()) put("device_no", device);
     put("jailbroken", VXLogStat::isJailbroken() ? "1" : "0");
+    storage->setCookies(cookies);
 }
 
 void clearVXHttpCookie() { NSHTTPCookieStorage::sharedHTTPCookieStorage()->removeAllCookies(); }

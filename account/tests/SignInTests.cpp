@@ -15,6 +15,7 @@ class SignInTest : public AccountTest {
 protected:
     // The defaults file as written on disk.
     std::string defaultsText() {
+        NSUserDefaults::standardUserDefaults()->synchronize();
         std::ifstream in(NSUserDefaults::standardUserDefaults()->filePath());
         return std::string((std::istreambuf_iterator<char>(in)), {});
     }

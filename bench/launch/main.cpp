@@ -69,6 +69,8 @@ int launchChild(const std::string& baseUrl, const std::string& webSocketUrl, boo
     auto window = delegate ? delegate->window() : nullptr;
     if (!window) return 4;
     window->layoutIfNeeded();
+    // The launch's first turn of the main loop: the changes of the launch are written in it.
+    NSRunLoop::mainRunLoop()->runOnce(0);
     bool laidOut = delegate->customTabBar && delegate->customTabBar->customTabBar &&
                    delegate->customTabBar->customTabBar->window() == window;
     if (laidOut && firstPage) {

@@ -59,12 +59,14 @@ TEST_F(LocationServiceTest, TheSamePositionIsNotRewrittenAndAZeroPartRemovesTheK
     auto server = make<LocationServer>();
     server->startLocation();
     ASSERT_TRUE(runUntil([&] { return events.size() == 1; }));
+    runUntilIdle();
     auto file = NSUserDefaults::standardUserDefaults()->filePath();
     ASSERT_TRUE(std::filesystem::exists(file));
     std::filesystem::remove(file);
 
     server->startLocation();
     ASSERT_TRUE(runUntil([&] { return events.size() == 2; }));
+    runUntilIdle();
     EXPECT_FALSE(std::filesystem::exists(file)) << "an equal fix wrote the defaults again";
     EXPECT_EQ(storedLocate(), "39.904200,116.407400");
 

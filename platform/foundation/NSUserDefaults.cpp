@@ -1,14 +1,17 @@
 #include "platform/foundation/NSUserDefaults.h"
 #include "platform/foundation/JsonReader.h"
 
+#include <cstdlib>
 #include <map>
 #include <mutex>
+#include <vector>
 
 #include "platform/foundation/NSData.h"
 #include "platform/foundation/NSFileManager.h"
 #include "platform/foundation/NSLog.h"
 #include "platform/foundation/NSPathUtilities.h"
 #include "platform/foundation/NSPropertyListSerialization.h"
+#include "platform/foundation/NSRunLoop.h"
 #include "platform/foundation/Settings.h"
 
 struct NSUserDefaults::Store {
@@ -17,9 +20,22 @@ struct NSUserDefaults::Store {
     Json values = Json::object();
     Json registered = Json::object();
     bool lastWriteOK = true;
+    bool dirty = false;  // values the file does not hold yet
+
+    ~Store() {
+        std::lock_guard lock(mutex);
+        if (dirty) persist();
+    }
+
+    // The write a change posted to the main loop, or the one at exit.
+    void writePending() {
+        std::lock_guard lock(mutex);
+        if (dirty) persist();
+    }
 
     // Called with the mutex held.
     void persist() {
+        dirty = false;
         std::string text = values.dump(2);
         lastWriteOK = NSWriteFileAtomically(text.data(), text.size(), path);
         if (!lastWriteOK) NSLog("NSUserDefaults: cannot write {}", path);
@@ -58,6 +74,8 @@ NSUserDefaults::NSUserDefaults(const std::string& suiteName)
         else NSLog("NSUserDefaults: {} is no JSON object, starting empty", path);
     }
     stores[path] = store_;
+    static const bool atExit = std::atexit(persistLiveStores) == 0;
+    (void)atExit;
     for (auto it = stores.begin(); it != stores.end();) it = it->second.expired() ? stores.erase(it) : std::next(it);
 }
 
@@ -103,7 +121,24 @@ void NSUserDefaults::setObject(const Json& value, const std::string& key) {
     }
     if (removing) store_->values.erase(key);
     else store_->values[key] = value;
-    store_->persist();
+    // Written once at the end of this turn of the main loop, with every other change of the
+    // turn: a launch sets a dozen keys, and each write waits for the disk. Every change posts
+    // its write, so one dropped with a loop's reset leaves none unwritten; the first writes.
+    store_->dirty = true;
+    std::weak_ptr<Store> weak = store_;
+    NSRunLoop::mainRunLoop()->perform([weak] {
+        if (auto store = weak.lock()) store->writePending();
+    });
+}
+
+void NSUserDefaults::persistLiveStores() {
+    std::vector<std::shared_ptr<Store>> live;
+    {
+        std::lock_guard lock(registryMutex);
+        for (auto& [path, store] : defaultsStores())
+            if (auto s = std::static_pointer_cast<Store>(store.lock())) live.push_back(std::move(s));
+    }
+    for (auto& s : live) s->writePending();
 }
 
 void NSUserDefaults::setBool(bool value, const std::string& key) { setObject(value, key); }
@@ -133,6 +168,6 @@ Json NSUserDefaults::dictionaryRepresentation() const {
 
 bool NSUserDefaults::synchronize() {
     std::lock_guard lock(store_->mutex);
-    if (!store_->lastWriteOK) store_->persist();
+    if (store_->dirty || !store_->lastWriteOK) store_->persist();
     return store_->lastWriteOK;
 }

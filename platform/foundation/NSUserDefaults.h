@@ -1,8 +1,10 @@
 #pragma once
 // Key-value defaults: the standard suite (named by the setting "bundle.identifier") and named
 // suites. Each suite is one JSON file, Library/Preferences/<suite>.json, rewritten atomically
-// on every write; a new instance reads it. Instances of one suite that live at the same time
-// share one store. Safe to use from any thread.
+// at the end of the main loop's turn in which it changed, at synchronize(), when its last
+// instance goes and at exit: a crash loses at most the changes of its own turn. A new instance
+// reads it. Instances of one suite that live at the same time share one store. Safe to use
+// from any thread.
 //
 // Values are Json. Data and dates are kept in the tagged forms of NSPropertyListSerialization
 // ({"$data": Base64}, {"$date": seconds since 1970}).
@@ -46,7 +48,7 @@ public:
     void registerDefaults(const Json& defaults);
     // Registered defaults overlaid with the stored values.
     Json dictionaryRepresentation() const;
-    // Every write is already on disk; true when the last write succeeded.
+    // Writes the changes not yet written; true when the write succeeded.
     bool synchronize();
 
     const std::string& suiteName() const { return suiteName_; }
@@ -54,6 +56,8 @@ public:
 
 private:
     struct Store;
+    // At exit: writes what the live suites have not written yet (a change of the exit's own turn).
+    static void persistLiveStores();
     std::string suiteName_;
     std::shared_ptr<Store> store_;
 };

@@ -3,13 +3,13 @@
 #include <algorithm>
 #include <cctype>
 #include <filesystem>
-#include <fstream>
 
 #include <curl/curl.h>
 
 #include "platform/foundation/Json.h"
 #include "platform/foundation/JsonReader.h"
 #include "platform/foundation/NSData.h"
+#include "platform/foundation/NSLog.h"
 #include "platform/foundation/NSPathUtilities.h"
 
 namespace fs = std::filesystem;
@@ -67,16 +67,23 @@ std::string NSHTTPCookieStorage::storagePath() {
     return NSStringByAppendingPathComponent(NSStringByAppendingPathComponent(library.at(0), "Cookies"), "Cookies.json");
 }
 
-void NSHTTPCookieStorage::setCookie(const Ref<NSHTTPCookie>& cookie) {
-    if (!cookie || cookie->name.empty() || cookie->domain.empty()) return;
+void NSHTTPCookieStorage::setCookie(const Ref<NSHTTPCookie>& cookie) { setCookies({cookie}); }
+
+void NSHTTPCookieStorage::setCookies(const std::vector<Ref<NSHTTPCookie>>& cookies) {
     std::lock_guard lock(mutex_);
-    std::erase_if(cookies_, [&](const auto& c) { return sameCookie(*c, *cookie); });
-    if (!cookie->isExpired(NSDate::date())) {
-        auto copy = cookie->copy();
-        if (copy->path.empty()) copy->path = "/";
-        cookies_.push_back(copy);
+    NSDate now = NSDate::date();
+    bool changed = false;
+    for (const auto& cookie : cookies) {
+        if (!cookie || cookie->name.empty() || cookie->domain.empty()) continue;
+        std::erase_if(cookies_, [&](const auto& c) { return sameCookie(*c, *cookie); });
+        if (!cookie->isExpired(now)) {
+            auto copy = cookie->copy();
+            if (copy->path.empty()) copy->path = "/";
+            cookies_.push_back(copy);
+        }
+        changed = true;
     }
-    save();
+    if (changed) save();
 }
 
 void NSHTTPCookieStorage::deleteCookie(const Ref<NSHTTPCookie>& cookie) {
@@ -124,10 +131,11 @@ std::string NSHTTPCookieStorage::cookieHeaderForURL(const std::string& url) cons
 void NSHTTPCookieStorage::setCookiesFromHeaders(const std::vector<std::string>& fields, const std::string& url) {
     auto parts = HTTPParseURL(url);
     if (!parts) return;
-    for (const auto& field : fields) {
-        auto cookie = NSHTTPCookie::fromSetCookie(field, parts->host, parts->path, NSDate::date());
-        if (cookie) setCookie(cookie);
-    }
+    std::vector<Ref<NSHTTPCookie>> cookies;
+    for (const auto& field : fields)
+        if (auto cookie = NSHTTPCookie::fromSetCookie(field, parts->host, parts->path, NSDate::date()))
+            cookies.push_back(cookie);
+    if (!cookies.empty()) setCookies(cookies);
 }
 
 void NSHTTPCookieStorage::save() const {
@@ -139,17 +147,11 @@ void NSHTTPCookieStorage::save() const {
                         {"httpOnly", c->isHTTPOnly}});
     }
     std::error_code ec;
-    fs::path path = storagePath();
-    fs::create_directories(path.parent_path(), ec);
-    fs::path temp = path;
-    temp += ".tmp";
-    {
-        std::ofstream out(temp, std::ios::binary | std::ios::trunc);
-        if (!out) return;
-        out << list.dump();
-        if (!out.flush()) return;
-    }
-    fs::rename(temp, path, ec);
+    std::string path = storagePath();
+    fs::create_directories(fs::path(path).parent_path(), ec);
+    // The login token is among them: readable by this user only.
+    std::string text = list.dump();
+    if (!NSWriteFileAtomically(text.data(), text.size(), path, 0600)) NSLog("cookies: cannot write {}", path);
 }
 
 void NSHTTPCookieStorage::load() {

@@ -14,6 +14,8 @@ public:
 
     // Replaces a stored cookie of the same name, domain and path. An expired one only deletes.
     void setCookie(const Ref<NSHTTPCookie>& cookie);
+    // Several at once (as setCookie each), with one write of the store.
+    void setCookies(const std::vector<Ref<NSHTTPCookie>>& cookies);
     void deleteCookie(const Ref<NSHTTPCookie>& cookie);
     void removeAllCookies();
     std::vector<Ref<NSHTTPCookie>> cookies() const;

@@ -15,20 +15,22 @@
 #include "platform/uikit/UIWindow.h"
 
 namespace {
-bool& layoutPassScheduled() {
-    static bool scheduled = false;
-    return scheduled;
+// Alive while a layout pass is queued: the queued pass holds it, so a pass that a reset of the
+// loop dropped is not taken for one still to come.
+struct LayoutPassToken {};
+std::weak_ptr<LayoutPassToken>& pendingLayoutPass() {
+    static std::weak_ptr<LayoutPassToken> pending;
+    return pending;
 }
 
 // Lays out every shown window once the current work is done, as the platform does at the
 // end of a run-loop turn.
 void scheduleLayoutPass() {
-    auto loop = NSRunLoop::mainRunLoop();
-    // A reset loop dropped the pass that was pending.
-    if (layoutPassScheduled() && loop->pendingTaskCount() > 0) return;
-    layoutPassScheduled() = true;
-    loop->perform([] {
-        layoutPassScheduled() = false;
+    if (!pendingLayoutPass().expired()) return;
+    auto token = std::make_shared<LayoutPassToken>();
+    pendingLayoutPass() = token;
+    NSRunLoop::mainRunLoop()->perform([token]() mutable {
+        token.reset();  // what changes during the pass queues the next one
         if (!Singletons::exists<UIApplication>()) return;
         for (auto& w : UIApplication::sharedApplication()->windows()) w->layoutIfNeeded();
     });

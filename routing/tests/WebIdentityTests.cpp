@@ -114,6 +114,7 @@ TEST_F(WebIdentityTest, TheAgentIsTheEnginesWithTheProductSuffix) {
     EXPECT_EQ(defaults->stringForKey("UserAgent"), system + " Quorvel-student-" + version.get<std::string>());
     // A registered default: made anew at each start, never written to the defaults' file.
     defaults->setBool(true, "written");
+    defaults->synchronize();
     std::ifstream file(defaults->filePath());
     std::string stored((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
     EXPECT_NE(stored.find("written"), std::string::npos);

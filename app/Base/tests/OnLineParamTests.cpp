@@ -72,12 +72,16 @@ TEST_F(OnLineParamTest, ModelRoundTrip) {
 TEST_F(OnLineParamTest, AnEqualReplyIsNotWrittenAgain) {
     Json reply{{"show_app_grade", 1}};
     store()->setOnLineParam(reply);
+    runUntilIdle();
     auto defaults = NSUserDefaults::standardUserDefaults();
-    // The defaults file is written on every write: gone, it shows whether a write happened.
+    // The defaults file is written at the end of a turn that changed it: gone, it shows whether a
+    // write happened.
     std::filesystem::remove(defaults->filePath());
     store()->setOnLineParam(reply);
+    runUntilIdle();
     EXPECT_FALSE(std::filesystem::exists(defaults->filePath()));
     store()->setOnLineParam(Json{{"show_app_grade", 0}});
+    runUntilIdle();
     EXPECT_TRUE(std::filesystem::exists(defaults->filePath()));
 }
 
@@ -114,6 +118,7 @@ TEST_F(OnLineParamTest, ClearRemovesExactlyTheLoginStateKeys) {
 
 TEST_F(OnLineParamTest, RememberedPasswordIsOnlyInTheKeychain) {
     store()->saveHistoryAccounts(Json{{"account", "138"}, {"passwd", "secret-pw"}, {"countryValue", ""}});
+    NSUserDefaults::standardUserDefaults()->synchronize();
     std::ifstream in(NSUserDefaults::standardUserDefaults()->filePath());
     std::string all((std::istreambuf_iterator<char>(in)), {});
     EXPECT_EQ(all.find("secret-pw"), std::string::npos);

@@ -16,6 +16,7 @@ protected:
     Ref<UserDefaultTool> store() { return UserDefaultTool::shareInstance(); }
     Json stored(const std::string& key) { return NSUserDefaults::standardUserDefaults()->objectForKey(key); }
     bool defaultsFileContains(const std::string& text) {
+        NSUserDefaults::standardUserDefaults()->synchronize();
         std::ifstream in(NSUserDefaults::standardUserDefaults()->filePath());
         std::string all((std::istreambuf_iterator<char>(in)), {});
         return all.find(text) != std::string::npos;

@@ -1,5 +1,6 @@
 #include <sys/stat.h>
 
+#include <cstdlib>
 #include <filesystem>
 #include <functional>
 #include <fstream>
@@ -9,6 +10,7 @@
 #include "platform/foundation/NSData.h"
 #include "platform/foundation/NSPathUtilities.h"
 #include "platform/foundation/NSUserDefaults.h"
+#include "platform/testing/ChildTest.h"
 #include "platform/testing/PlatformTest.h"
 
 namespace {
@@ -64,13 +66,18 @@ TEST_F(DefaultsTest, ValuesSurviveANewInstanceThatReadsTheFile) {
     EXPECT_FALSE(file.contains("temporary"));
 }
 
-// Every write replaces the file (a new inode); a call that changes nothing does not.
-TEST_F(DefaultsTest, OnlyACallThatChangesAValueRewritesTheFile) {
+// A turn's changes are written once, when the main loop's turn ends (the file is replaced: a new
+// inode); a turn whose calls change nothing writes nothing.
+TEST_F(DefaultsTest, ATurnsChangesAreWrittenOnceAtItsEndAndOnlyIfSomethingChanged) {
     auto d = make<NSUserDefaults>("writes");
+    const std::string path = preferences() + "/writes.json";
     d->setInteger(1, "count");
     d->setString("a", "name");
     d->setObject(Json{{"k", 1}}, "dict");
-    const std::string path = preferences() + "/writes.json";
+    EXPECT_FALSE(fs::exists(path)) << "written before the turn ended";
+    runUntilIdle();
+    EXPECT_EQ(fileOf("writes.json"), (Json{{"count", 1}, {"name", "a"}, {"dict", {{"k", 1}}}}));
+
     struct Case {
         const char* what;
         std::function<void()> call;
@@ -86,10 +93,13 @@ TEST_F(DefaultsTest, OnlyACallThatChangesAValueRewritesTheFile) {
         {"removing a present key", [&] { d->removeObjectForKey("name"); }, true},
     };
     for (const auto& c : cases) {
-        struct stat before {}, after {};
+        struct stat before {}, during {}, after {};
         ASSERT_EQ(::stat(path.c_str(), &before), 0);
         c.call();
+        ASSERT_EQ(::stat(path.c_str(), &during), 0);
+        runUntilIdle();
         ASSERT_EQ(::stat(path.c_str(), &after), 0);
+        EXPECT_EQ(before.st_ino, during.st_ino) << c.what << ": written before the turn ended";
         EXPECT_EQ(before.st_ino != after.st_ino, c.rewrites) << c.what;
     }
     Json file = fileOf("writes.json");
@@ -97,8 +107,37 @@ TEST_F(DefaultsTest, OnlyACallThatChangesAValueRewritesTheFile) {
     EXPECT_FALSE(file.contains("name"));
 }
 
+// What has not been written yet is written by synchronize(), by the last instance's going, and at
+// exit (a child process that ends without turning its loop).
+TEST_F(DefaultsTest, SynchronizeTheLastInstanceAndExitWriteWhatIsPending) {
+    auto d = make<NSUserDefaults>("pending");
+    d->setString("now", "sync");
+    EXPECT_TRUE(d->synchronize());
+    EXPECT_EQ(fileOf("pending.json")["sync"], "now");
+    d->setString("gone", "last");
+    d.reset();
+    EXPECT_EQ(fileOf("pending.json")["last"], "gone");
+
+    setenv("QUORVEL_DEFAULTS_EXIT_HOME", home().c_str(), 1);
+    EXPECT_EQ(runTestInChild("DefaultsChild.ExitsWithAChangeOfItsLastTurn", "QUORVEL_DEFAULTS_EXIT_CHILD"), 0);
+    unsetenv("QUORVEL_DEFAULTS_EXIT_HOME");
+    EXPECT_EQ(fileOf("at-exit.json"), (Json{{"k", "written at exit"}}));
+}
+
+// The child of the test above: a change and then exit, with the instance still alive.
+TEST(DefaultsChild, ExitsWithAChangeOfItsLastTurn) {
+    const char* home = std::getenv("QUORVEL_DEFAULTS_EXIT_HOME");
+    if (!std::getenv("QUORVEL_DEFAULTS_EXIT_CHILD") || !home) GTEST_SKIP() << "runs only as a child of DefaultsTest";
+    PlatformHome::setPath(home);
+    // Never destroyed: only the exit's own write can save the change.
+    auto* d = new Ref<NSUserDefaults>(make<NSUserDefaults>("at-exit"));
+    (*d)->setString("written at exit", "k");
+    std::exit(0);
+}
+
 TEST_F(DefaultsTest, StandardSuiteIsNamedByTheBundleIdentifierAndResetsWithSingletons) {
     NSUserDefaults::standardUserDefaults()->setInteger(7, "SelectedTabBarIndex");
+    runUntilIdle();
     EXPECT_EQ(fileOf("com.quorvel.student.json")["SelectedTabBarIndex"], 7);
     Singletons::resetAll();
     EXPECT_EQ(NSUserDefaults::standardUserDefaults()->integerForKey("SelectedTabBarIndex"), 7);
@@ -117,6 +156,7 @@ TEST_F(DefaultsTest, RegisteredDefaultsFillAbsentKeysButAreNeverWritten) {
     d->removeObjectForKey("cacheResolution");
     EXPECT_EQ(d->stringForKey("cacheResolution"), "标清");
     EXPECT_EQ(d->dictionaryRepresentation()["operatorCanCache"], true);
+    runUntilIdle();
 
     Json file = fileOf("reg.json");
     EXPECT_TRUE(file.is_object());
@@ -145,7 +185,7 @@ TEST_F(DefaultsTest, SuiteNamesCannotLeaveThePreferencesFolder) {
 
 TEST_F(DefaultsTest, WritesLeaveNoTemporaryFilesAndADamagedFileStartsEmpty) {
     auto d = make<NSUserDefaults>("atomic");
-    for (int i = 0; i < 20; ++i) d->setInteger(i, "k" + std::to_string(i));
+    for (int i = 0; i < 20; ++i) d->setInteger(i, "k" + std::to_string(i)), runUntilIdle();
     std::vector<std::string> names;
     for (const auto& e : fs::directory_iterator(preferences())) names.push_back(e.path().filename().string());
     EXPECT_EQ(names, std::vector<std::string>{"atomic.json"});
@@ -155,6 +195,7 @@ TEST_F(DefaultsTest, WritesLeaveNoTemporaryFilesAndADamagedFileStartsEmpty) {
     auto damaged = make<NSUserDefaults>("damaged");
     EXPECT_TRUE(damaged->objectForKey("half").is_null());
     damaged->setInteger(1, "k");
+    runUntilIdle();
     EXPECT_EQ(fileOf("damaged.json"), (Json{{"k", 1}}));
 }
 

@@ -1,3 +1,4 @@
+#include <sys/stat.h>
 #include "platform/foundation/NSNotificationCenter.h"
 #include "platform/net/HTTPJSONResponseSerializer.h"
 #include "platform/net/ImageDownloader.h"
@@ -100,6 +101,10 @@ TEST_F(PlatformTest, CookieStoreParsesExpiresPersistsAndReplaces) {
     // A new cookie of the same name, domain and path replaces the old one.
     store->setCookiesFromHeaders({"keep=new; Max-Age=60; Domain=example.com; Path=/"}, "http://example.com/");
     EXPECT_EQ(store->cookieHeaderForURL("http://example.com/"), "keep=new");
+    // The store's file is this user's only: a login token is among the cookies.
+    struct stat file {};
+    ASSERT_EQ(::stat(NSHTTPCookieStorage::storagePath().c_str(), &file), 0);
+    EXPECT_EQ(file.st_mode & 0777, 0600u);
     // Reloaded from disk: only the persistent cookie survives; the session one ends with the process.
     Singletons::resetAll();
     EXPECT_EQ(NSHTTPCookieStorage::sharedHTTPCookieStorage()->cookieHeaderForURL("http://www.example.com/app/x"), "keep=new");

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "platform/foundation/NSRunLoop.h"
 #include "platform/uikit/UIButton.h"
 #include "platform/uikit/UITapGestureRecognizer.h"
 #include "platform/uikit/testing/UIKitTest.h"
@@ -51,6 +52,33 @@ TEST_F(ViewTest, AutoresizingSharesTheChangeAmongFlexibleParts) {
     root->autoresizesSubviews = false;
     root->setBounds(CGRectMake(0, 0, 200, 100));
     EXPECT_EQ(mid->frame().size.width, 150);
+}
+
+// A shown window is laid out at the end of the turn that asked for it, also when a reset of
+// the loop dropped the pass queued before and other work is queued now.
+class CountingView : public UIView {
+public:
+    using UIView::UIView;
+    int passes = 0;
+    void layoutSubviews() override {
+        UIView::layoutSubviews();
+        ++passes;
+    }
+};
+
+TEST_F(ViewTest, AViewIsLaidOutAtTheTurnsEndAfterALoopResetDroppedAPass) {
+    auto root = make<UIViewController>();
+    auto window = showWindow(root);
+    auto view = make<CountingView>(CGRect{0, 0, 50, 50});
+    root->view()->addSubview(view);
+    window->layoutIfNeeded();
+    int before = view->passes;
+    view->setNeedsLayout();  // queues a pass
+    NSRunLoop::mainRunLoop()->reset();
+    NSRunLoop::mainRunLoop()->perform([] {});
+    view->setNeedsLayout();
+    runUntilIdle();
+    EXPECT_EQ(view->passes, before + 1);
 }
 
 TEST_F(ViewTest, ViewWithTagSearchesSelfThenDepthFirst) {
