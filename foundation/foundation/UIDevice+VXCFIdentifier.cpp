@@ -9,6 +9,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <map>
+#include <mutex>
 #include <set>
 
 #include "foundation/foundation/NSString+VXCFMD5.h"
@@ -36,6 +37,15 @@ KeychainQuery uuidQuery(const std::optional<std::string>& group) {
 }  // namespace
 
 std::optional<std::string> vxcf_bundleSeedID() {
+    // The seed is the app's own and does not change while it runs, but every request asks for it
+    // (twice): the probe is made once per keychain and app group, and again after a failure.
+    static std::mutex mutex;
+    static std::string knownFor, knownSeed;
+    const std::string keychainKey = Keychain::appKeychainPath() + '\n' + Keychain::defaultAccessGroup();
+    {
+        std::lock_guard lock(mutex);
+        if (!knownSeed.empty() && knownFor == keychainKey) return knownSeed;
+    }
     const KeychainQuery probe{"", "bundleSeedID", std::nullopt};
     auto keychain = Keychain::shared();
     KeychainItem found;
@@ -44,8 +54,10 @@ std::optional<std::string> vxcf_bundleSeedID() {
         status = keychain->addItem(KeychainItem{"", "bundleSeedID", "", {}});
         if (status == errSecSuccess) status = keychain->copyMatching(probe, &found);
     }
-    if (status != errSecSuccess) return std::nullopt;
-    std::string seed = found.accessGroup.substr(0, found.accessGroup.find('.'));
+    std::string seed = status == errSecSuccess ? found.accessGroup.substr(0, found.accessGroup.find('.')) : "";
+    std::lock_guard lock(mutex);
+    knownFor = keychainKey;
+    knownSeed = seed;
     if (seed.empty()) return std::nullopt;
     return seed;
 }

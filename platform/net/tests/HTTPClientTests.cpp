@@ -33,6 +33,8 @@ TEST(HTTPFormEncoding, EscapesAllButUnreservedCharacters) {
         {"😀", "%F0%9F%98%80"},
         {"AZaz09-._~", "AZaz09-._~"},
         {"/?#", "%2F%3F%23"},
+        {"\xff\xe4\xb8", "%FF%E4%B8"},  // not UTF-8: each byte escaped
+        {std::string("a\0b", 3), "a%00b"},
     };
     for (const auto& c : cases) EXPECT_EQ(HTTPFormURLEncode({{"f", c.value}}), "f=" + c.encoded) << c.value;
     EXPECT_EQ(HTTPFormURLEncode({{"b", "2"}, {"a", "1"}}), "b=2&a=1");  // order kept
