@@ -19,11 +19,31 @@ const EVP_MD* sha1Digest() {
     return md ? md : EVP_sha1();
 }
 
+std::string hexOf(const unsigned char* data, size_t size) {
+    static const char* hex = "0123456789abcdef";
+    std::string out;
+    out.reserve(size * 2);
+    for (size_t i = 0; i < size; ++i) {
+        out += hex[data[i] >> 4];
+        out += hex[data[i] & 15];
+    }
+    return out;
+}
+
+struct DigestFree {
+    void operator()(EVP_MD_CTX* ctx) const { EVP_MD_CTX_free(ctx); }
+};
+
 std::string digestHex(const EVP_MD* md, const void* data, size_t size) {
+    // One context per thread, set up again for each digest: a request signs its form, and making
+    // and freeing a context cost more than hashing the form.
+    thread_local std::unique_ptr<EVP_MD_CTX, DigestFree> ctx(EVP_MD_CTX_new());
     unsigned char digest[EVP_MAX_MD_SIZE];
     unsigned int length = 0;
-    if (EVP_Digest(data, size, digest, &length, md, nullptr) != 1) return "";
-    return hexLowercase(Bytes(digest, digest + length));
+    if (!ctx || EVP_DigestInit_ex(ctx.get(), md, nullptr) != 1 || EVP_DigestUpdate(ctx.get(), data, size) != 1 ||
+        EVP_DigestFinal_ex(ctx.get(), digest, &length) != 1)
+        return "";
+    return hexOf(digest, length);
 }
 
 struct CipherFree {
@@ -55,16 +75,7 @@ int base64Value(char c) {
 }
 }  // namespace
 
-std::string hexLowercase(const Bytes& data) {
-    static const char* hex = "0123456789abcdef";
-    std::string out;
-    out.reserve(data.size() * 2);
-    for (uint8_t b : data) {
-        out += hex[b >> 4];
-        out += hex[b & 15];
-    }
-    return out;
-}
+std::string hexLowercase(const Bytes& data) { return hexOf(data.data(), data.size()); }
 
 std::string md5Hex(std::string_view text) { return digestHex(md5Digest(), text.data(), text.size()); }
 std::string md5Hex(const Bytes& data) { return digestHex(md5Digest(), data.data(), data.size()); }
