@@ -31,7 +31,7 @@ bool isNewline(char32_t c) { return (c >= 0x0A && c <= 0x0D) || c == 0x85 || c =
 
 NSCharacterSet NSCharacterSet::characterSetWithCharactersInString(std::string_view characters) {
     auto set = codePoints(characters);
-    return NSCharacterSet([set](char32_t c) { return set.count(c) > 0; });
+    return NSCharacterSet([set](char32_t c) { return set.count(c) > 0; }, true);
 }
 
 // Sub-delimiters plus the component's own delimiters, as RFC 3986 allows them in each part.
@@ -56,15 +56,22 @@ NSCharacterSet NSCharacterSet::whitespaceAndNewlineCharacterSet() {
 
 NSCharacterSet NSCharacterSet::invertedSet() const {
     auto member = member_;
-    return NSCharacterSet([member](char32_t c) { return !member(c); });
+    return NSCharacterSet([member](char32_t c) { return !member(c); }, tabulated_);
 }
 
 void NSCharacterSet::addCharactersInString(std::string_view characters) {
     auto added = codePoints(characters);
     member_ = [member = member_, added](char32_t c) { return added.count(c) > 0 || member(c); };
+    tabulateAscii();
 }
 
 void NSCharacterSet::removeCharactersInString(std::string_view characters) {
     auto removed = codePoints(characters);
     member_ = [member = member_, removed](char32_t c) { return removed.count(c) == 0 && member(c); };
+    tabulateAscii();
+}
+
+void NSCharacterSet::tabulateAscii() {
+    for (char32_t c = 0; c < ascii_.size(); ++c) ascii_[c] = member_(c);
+    tabulated_ = true;
 }

@@ -2,6 +2,7 @@
 // A set of Unicode characters, used to choose what percent-encoding keeps and what trimming
 // removes. A value type: the operations return or change a copy.
 
+#include <array>
 #include <functional>
 #include <string_view>
 
@@ -26,9 +27,16 @@ public:
     void addCharactersInString(std::string_view characters);
     void removeCharactersInString(std::string_view characters);
 
-    bool characterIsMember(char32_t c) const { return member_(c); }
+    bool characterIsMember(char32_t c) const { return tabulated_ && c < ascii_.size() ? ascii_[c] : member_(c); }
 
 private:
-    explicit NSCharacterSet(std::function<bool(char32_t)> member) : member_(std::move(member)) {}
+    explicit NSCharacterSet(std::function<bool(char32_t)> member, bool tabulate = false) : member_(std::move(member)) {
+        if (tabulate) tabulateAscii();
+    }
+    // A set made of listed characters (a URL's allowed ones) answers ASCII from a table: an
+    // escape asks it of every byte of a form.
+    void tabulateAscii();
     std::function<bool(char32_t)> member_;
+    std::array<bool, 128> ascii_{};
+    bool tabulated_ = false;
 };

@@ -153,24 +153,40 @@ std::string NSString_stringByTrimmingCharactersInSet(std::string_view text, cons
     return std::string(text.substr(keepStart, keepEnd - keepStart));
 }
 
+void NSString_appendPercentEncoding(std::string& out, std::string_view text, const NSCharacterSet& allowed) {
+    static const char* hex = "0123456789ABCDEF";
+    auto escape = [&](uint8_t byte) {
+        const char escaped[3] = {'%', hex[byte >> 4], hex[byte & 15]};
+        out.append(escaped, 3);
+    };
+    size_t i = 0;
+    while (i < text.size()) {
+        auto byte = static_cast<uint8_t>(text[i]);
+        if (byte < 0x80) {  // ASCII, most of a form: no decoding needed
+            if (allowed.characterIsMember(byte)) out += char(byte);
+            else escape(byte);
+            ++i;
+            continue;
+        }
+        size_t end = i;
+        while (end < text.size() && static_cast<uint8_t>(text[end]) >= 0x80) ++end;
+        std::string_view run = text.substr(i, end - i);
+        forEachCodePoint(run, [&](const Step& step) {
+            if (step.valid && allowed.characterIsMember(char32_t(step.c)))
+                out.append(run.substr(step.byteStart, step.byteEnd - step.byteStart));
+            else
+                for (size_t b = step.byteStart; b < step.byteEnd; ++b) escape(static_cast<uint8_t>(run[b]));
+            return true;
+        });
+        i = end;
+    }
+}
+
 std::string NSString_stringByAddingPercentEncodingWithAllowedCharacters(std::string_view text,
                                                                          const NSCharacterSet& allowed) {
-    static const char* hex = "0123456789ABCDEF";
     std::string out;
     out.reserve(text.size());
-    forEachCodePoint(text, [&](const Step& step) {
-        if (step.valid && allowed.characterIsMember(char32_t(step.c))) {
-            out.append(text.substr(step.byteStart, step.byteEnd - step.byteStart));
-            return true;
-        }
-        for (size_t b = step.byteStart; b < step.byteEnd; ++b) {
-            auto byte = static_cast<uint8_t>(text[b]);
-            out += '%';
-            out += hex[byte >> 4];
-            out += hex[byte & 15];
-        }
-        return true;
-    });
+    NSString_appendPercentEncoding(out, text, allowed);
     return out;
 }
 

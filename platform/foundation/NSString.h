@@ -33,6 +33,8 @@ std::string NSString_stringByTrimmingCharactersInSet(std::string_view text, cons
 // upper-case hex). Bytes that are not UTF-8 are escaped one by one.
 std::string NSString_stringByAddingPercentEncodingWithAllowedCharacters(std::string_view text,
                                                                          const NSCharacterSet& allowed);
+// The same escapes, appended to `out` (a form escapes its fields into one string).
+void NSString_appendPercentEncoding(std::string& out, std::string_view text, const NSCharacterSet& allowed);
 // Undoes every escape; nothing when a "%" is not followed by two hex digits or the bytes are not
 // UTF-8. "+" stays "+".
 std::optional<std::string> NSString_stringByRemovingPercentEncoding(std::string_view text);

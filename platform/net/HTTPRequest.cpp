@@ -3,33 +3,19 @@
 #include <algorithm>
 #include <cctype>
 
-namespace {
-// The unreserved characters are all ASCII, so every other byte (UTF-8 or not) is escaped on its
-// own: one pass over the bytes, appending to the caller's text (a form is escaped into one string).
-bool isUnreserved(unsigned char c) {
-    return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '-' || c == '.' ||
-           c == '_' || c == '~';
-}
+#include "platform/foundation/NSCharacterSet.h"
+#include "platform/foundation/NSString.h"
 
-void appendPercentEscaped(std::string& out, std::string_view text) {
-    static constexpr char hex[] = "0123456789ABCDEF";
-    for (char ch : text) {
-        auto c = static_cast<unsigned char>(ch);
-        if (isUnreserved(c)) {
-            out += ch;
-        } else {
-            const char escaped[3] = {'%', hex[c >> 4], hex[c & 15]};
-            out.append(escaped, 3);
-        }
-    }
+namespace {
+const NSCharacterSet& unreservedCharacters() {
+    static const NSCharacterSet unreserved = NSCharacterSet::characterSetWithCharactersInString(
+        "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789-._~");
+    return unreserved;
 }
 }  // namespace
 
 std::string HTTPPercentEscape(const std::string& text) {
-    std::string out;
-    out.reserve(text.size());
-    appendPercentEscaped(out, text);
-    return out;
+    return NSString_stringByAddingPercentEncodingWithAllowedCharacters(text, unreservedCharacters());
 }
 
 std::string HTTPFormURLEncode(const HTTPFields& fields) {
@@ -39,9 +25,9 @@ std::string HTTPFormURLEncode(const HTTPFields& fields) {
     out.reserve(size + size / 2);  // room for some escapes: one allocation for a plain form
     for (const auto& [name, value] : fields) {
         if (!out.empty()) out += '&';
-        appendPercentEscaped(out, name);
+        NSString_appendPercentEncoding(out, name, unreservedCharacters());
         out += '=';
-        appendPercentEscaped(out, value);
+        NSString_appendPercentEncoding(out, value, unreservedCharacters());
     }
     return out;
 }

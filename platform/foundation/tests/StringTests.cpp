@@ -77,6 +77,9 @@ TEST(NSStringPercent, EncodesOutsideTheAllowedSet) {
         {"a=1&b+c", queryWithoutDelimiters, "a%3D1%26b%2Bc"},
         {"/p a;t", NSCharacterSet::URLPathAllowedCharacterSet(), "/p%20a%3Bt"},
         {"x\xFFy", unreserved, "x%FFy"},  // a stray byte is escaped, not lost
+        // Allowed characters beyond ASCII stay, between a stray byte and ASCII that is not allowed.
+        {"中\xFF文a b", NSCharacterSet::characterSetWithCharactersInString("中a"), "中%FF%E6%96%87a%20%62"},
+        {"a b", unreserved.invertedSet(), "%61 %62"},
     };
     for (const auto& c : cases)
         EXPECT_EQ(NSString_stringByAddingPercentEncodingWithAllowedCharacters(c.text, c.allowed), c.expected) << c.text;
