@@ -22,6 +22,7 @@
 #include "foundation/statistics/VXLogReportManager.h"
 #include "platform/foundation/NSData.h"
 #include "platform/foundation/NSRunLoop.h"
+#include "platform/foundation/NSUserDefaults.h"
 #include "platform/foundation/Settings.h"
 #include "platform/display/DisplayWindow.h"
 #include "platform/render/driver/ScriptDriver.h"
@@ -293,6 +294,8 @@ int main(int argc, char** argv) {
     if (watch) watch->invalidate();
     // Statistics records are stored on their own queue: let the last ones land before exit.
     dispatch_sync(VXLogReportManager::reportQueue(), [] {});
+    // The last turn's changes to the defaults, which the stopped loop did not write.
+    NSUserDefaults::synchronizeAll();
     // The process ends as an app's does, without running static destructors: work on the
     // background queues (a home page still building its models, say) may be running and would
     // otherwise meet objects destroyed under it.

@@ -74,7 +74,7 @@ NSUserDefaults::NSUserDefaults(const std::string& suiteName)
         else NSLog("NSUserDefaults: {} is no JSON object, starting empty", path);
     }
     stores[path] = store_;
-    static const bool atExit = std::atexit(persistLiveStores) == 0;
+    static const bool atExit = std::atexit(synchronizeAll) == 0;
     (void)atExit;
     for (auto it = stores.begin(); it != stores.end();) it = it->second.expired() ? stores.erase(it) : std::next(it);
 }
@@ -131,7 +131,7 @@ void NSUserDefaults::setObject(const Json& value, const std::string& key) {
     });
 }
 
-void NSUserDefaults::persistLiveStores() {
+void NSUserDefaults::synchronizeAll() {
     std::vector<std::shared_ptr<Store>> live;
     {
         std::lock_guard lock(registryMutex);

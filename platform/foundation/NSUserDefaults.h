@@ -54,10 +54,12 @@ public:
     const std::string& suiteName() const { return suiteName_; }
     std::string filePath() const;
 
+    // Writes what every live suite has not written yet. Runs at exit; a process that ends with
+    // _Exit calls it itself.
+    static void synchronizeAll();
+
 private:
     struct Store;
-    // At exit: writes what the live suites have not written yet (a change of the exit's own turn).
-    static void persistLiveStores();
     std::string suiteName_;
     std::shared_ptr<Store> store_;
 };
