@@ -1,6 +1,7 @@
 // A teacher's teaching times against the sandbox: the grid's tags and keys, the underlines the
 // reply sets, the message, the failure texts; the week summary and the week grid.
 #include "app/Base/Model/TeacherModel.h"
+#include "app/Base/NSDate+CategoryExt.h"
 #include "findteacher/FindTeacherScreens.h"
 #include "findteacher/Schedule/ScheduleView.h"
 #include "findteacher/Schedule/ScheduleViewCell.h"
@@ -10,6 +11,7 @@
 #include "findteacher/TeachingTime/TeacherButtonView.h"
 #include "findteacher/TeachingTime/TeachingTimeViewController.h"
 #include "findteacher/tests/FindTeacherTestSupport.h"
+#include "platform/foundation/PlatformClock.h"
 #include "platform/uikit/UINavigationController.h"
 #include "platform/uikit/UIScreen.h"
 #include "ui/base/ScreenKeys.h"
@@ -158,7 +160,48 @@ TEST_F(TeachingTimeTest, WithoutATeacherNothingIsSentAndNoIndicatorIsLeftSpinnin
 
 // --- the one-week summary and the week grid
 
-class TeacherScheduleTest : public FindTeacherTest {};
+// What a host of the grid hears: selections with the day part and the week, deselections, "下周".
+class GridHost : public ScheduleViewDelegate, public NSObject {
+public:
+    void scheduleView_didSelected_weekInfo(const Ref<ScheduleView>&, const Json& part, const Json& week) override {
+        events.push_back("select " + std::to_string(jsonLong(part, "index")) + " " + jsonString(week, "start_day"));
+    }
+    void scheduleView_didDeselected_weekInfo(const Ref<ScheduleView>&, const Json& part, const Json&) override {
+        events.push_back("deselect " + std::to_string(jsonLong(part, "index")));
+    }
+    void scheduleViewDidSelectNextButton(const Ref<ScheduleView>&) override { events.push_back("next"); }
+    std::vector<std::string> events;
+};
+
+// The sandbox's calendar starts at the clock's week; here the clock stands in the week of
+// 2026-12-14, so the grid's dates are fixed ones.
+class TeacherScheduleTest : public FindTeacherTest {
+protected:
+    void SetUp() override {
+        FindTeacherTest::SetUp();
+        setClock("2026-12-16 10:00:00");
+    }
+    // Moves the harness's manual clock to a time of the device's zone (Beijing).
+    static void setClock(const std::string& local) {
+        auto at = NSDate_CategoryExt::dateFromStr(local, "yyyy-MM-dd HH:mm:ss");
+        ASSERT_TRUE(at) << local;
+        PlatformClock::setManualNow(at->timeIntervalSince1970());
+    }
+    // Teacher 80001's grid on `root`, telling `host`, laid out once its first week has come; none
+    // when it does not come.
+    Ref<ScheduleView> showGrid(const Ref<UIViewController>& root, const Ref<GridHost>& host) {
+        auto grid = make<ScheduleView>(CGRectMake(0, 0, 375, 240), 80001);
+        grid->delegate = std::static_pointer_cast<ScheduleViewDelegate>(host);
+        root->view()->addSubview(grid);
+        if (!runUntil([&] { return grid->nextCursor() == 1; })) return nullptr;
+        layout();
+        grid->collectionView->layoutIfNeeded();
+        return grid;
+    }
+    static bool tapItem(const Ref<ScheduleView>& grid, long i) {
+        return grid->collectionView->userTapItemAtIndexPath(NSIndexPath::indexPathForItem(i, 0));
+    }
+};
 
 TEST_F(TeacherScheduleTest, TheSummaryMarksTheSlotsOfEachDaysBits) {
     auto cell = make<TeacherScheduleCell>(CGRectMake(0, 0, 375, 260));
@@ -240,39 +283,21 @@ TEST_F(TeacherScheduleTest, TheWeekGridPagesByTheRepliesCursors) {
     EXPECT_EQ(server.requests(path).front().field("week"), "0");
 }
 
-// What a host of the grid hears: selections with the day part and the week, deselections, "下周".
-class GridHost : public ScheduleViewDelegate, public NSObject {
-public:
-    void scheduleView_didSelected_weekInfo(const Ref<ScheduleView>&, const Json& part, const Json& week) override {
-        events.push_back("select " + std::to_string(jsonLong(part, "index")) + " " + jsonString(week, "start_day"));
-    }
-    void scheduleView_didDeselected_weekInfo(const Ref<ScheduleView>&, const Json& part, const Json&) override {
-        events.push_back("deselect " + std::to_string(jsonLong(part, "index")));
-    }
-    void scheduleViewDidSelectNextButton(const Ref<ScheduleView>&) override { events.push_back("next"); }
-    std::vector<std::string> events;
-};
-
 TEST_F(TeacherScheduleTest, ADayPartWithLessonsListsThemUnderTheGridAndTheHostHearsOfEachSelection) {
     const char* path = "/teacher/weekWork";
     auto root = make<UIViewController>();
     showWindow(root);
-    auto grid = make<ScheduleView>(CGRectMake(0, 0, 375, 240), 80001);
     auto host = make<GridHost>();
-    grid->delegate = std::static_pointer_cast<ScheduleViewDelegate>(host);
-    root->view()->addSubview(grid);
-    ASSERT_TRUE(runUntil([&] { return grid->nextCursor() == 1; }));
-    layout();
-    grid->collectionView->layoutIfNeeded();
-    auto tapItem = [&](long i) { return grid->collectionView->userTapItemAtIndexPath(NSIndexPath::indexPathForItem(i, 0)); };
+    auto grid = showGrid(root, host);
+    ASSERT_TRUE(grid);
     const CGFloat legendTop = grid->footerView->frame().origin.y;
 
     // An unbookable day part (Monday afternoon) takes no tap.
-    EXPECT_FALSE(tapItem(1));
+    EXPECT_FALSE(tapItem(grid, 1));
     EXPECT_TRUE(host->events.empty());
 
     // Monday morning holds two lessons: the dated first line, one line each, and the view grows.
-    tapItem(0);
+    tapItem(grid, 0);
     ASSERT_TRUE(grid->detailView && grid->detailView->superview() == grid->footerView);
     EXPECT_EQ(grid->detailTitleLabel->text(), "2026年12月14日 星期一 上午");
     EXPECT_EQ(grid->detailLessonsLabel->text(), "08:30~10:00初二数学同步提高\n10:30~11:30几何专项");
@@ -283,10 +308,10 @@ TEST_F(TeacherScheduleTest, ADayPartWithLessonsListsThemUnderTheGridAndTheHostHe
     EXPECT_DOUBLE_EQ(grid->frame().size.height, 324);
 
     // Saturday afternoon's one lesson; then a bookable day part without lessons closes the list.
-    tapItem(16);
+    tapItem(grid, 16);
     EXPECT_EQ(grid->detailTitleLabel->text(), "2026年12月19日 星期六 下午");
     EXPECT_DOUBLE_EQ(grid->frame().size.height, 240 + 15 + 16 + 3 + 20 + 10);
-    tapItem(17);
+    tapItem(grid, 17);
     EXPECT_FALSE(grid->detailView->superview());
     EXPECT_DOUBLE_EQ(grid->legendView->frame().origin.y, 0);
     EXPECT_DOUBLE_EQ(grid->frame().size.height, 240);
@@ -297,7 +322,7 @@ TEST_F(TeacherScheduleTest, ADayPartWithLessonsListsThemUnderTheGridAndTheHostHe
     // an open list, and "下周" is told right after the next week is asked for.
     host->events.clear();
     grid->setMutableSelected(true);
-    tapItem(0);
+    tapItem(grid, 0);
     EXPECT_EQ(host->events, (std::vector<std::string>{"select 0 2026-12-14"}));
     EXPECT_TRUE(grid->detailView->superview());
     server.clearRequests();
@@ -307,6 +332,51 @@ TEST_F(TeacherScheduleTest, ADayPartWithLessonsListsThemUnderTheGridAndTheHostHe
     ASSERT_TRUE(runUntil([&] { return grid->nextCursor() == 2; }));
     EXPECT_FALSE(grid->detailView->superview());
     EXPECT_DOUBLE_EQ(grid->frame().size.height, 240);
+}
+
+// Week 0 runs from the Monday of the clock's day in Beijing time, on a Sunday, just past a
+// Monday's midnight (still Sunday in UTC) and across the turn of a year or a month; the week's
+// lessons keep their weekdays.
+TEST_F(TeacherScheduleTest, TheFirstWeekIsTheClocksWeekFromItsMonday) {
+    struct Case {
+        const char* now;
+        const char* monday;
+        const char* title;
+        const char* mondayLessons;
+        const char* saturdayLessons;
+        const char* nextTitle;
+    };
+    const Case cases[] = {
+        {"2026-12-31 10:00:00", "2026-12-28", "12月28日-1月3日", "2026年12月28日 星期一 上午", "2027年01月02日 星期六 下午",
+         "1月4日-1月10日"},
+        {"2027-01-03 23:30:00", "2026-12-28", "12月28日-1月3日", "2026年12月28日 星期一 上午", "2027年01月02日 星期六 下午",
+         "1月4日-1月10日"},
+        {"2027-01-04 00:30:00", "2027-01-04", "1月4日-1月10日", "2027年01月04日 星期一 上午", "2027年01月09日 星期六 下午",
+         "1月11日-1月17日"},
+        {"2026-03-01 12:00:00", "2026-02-23", "2月23日-3月1日", "2026年02月23日 星期一 上午", "2026年02月28日 星期六 下午",
+         "3月2日-3月8日"},
+    };
+    auto root = make<UIViewController>();
+    showWindow(root);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.now);
+        setClock(c.now);
+        auto host = make<GridHost>();
+        auto grid = showGrid(root, host);
+        ASSERT_TRUE(grid);
+        EXPECT_EQ(grid->titleLabel->text(), c.title);
+        tapItem(grid, 0);
+        ASSERT_TRUE(grid->detailTitleLabel);
+        EXPECT_EQ(grid->detailTitleLabel->text(), c.mondayLessons);
+        tapItem(grid, 16);
+        EXPECT_EQ(grid->detailTitleLabel->text(), c.saturdayLessons);
+        const std::string monday = c.monday;
+        EXPECT_EQ(host->events, (std::vector<std::string>{"select 0 " + monday, "deselect 0", "select 16 " + monday}));
+        tap(grid->nextWeekBtn);
+        ASSERT_TRUE(runUntil([&] { return grid->nextCursor() == 2; }));
+        EXPECT_EQ(grid->titleLabel->text(), c.nextTitle);
+        grid->removeFromSuperview();
+    }
 }
 
 }  // namespace

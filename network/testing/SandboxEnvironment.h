@@ -1,9 +1,10 @@
 #pragma once
 // Tests that run the client against the local sandbox point it there the way a tester does: the
-// custom environment, with both base addresses at the sandbox. The IM service's test host is
-// outside the machine: unless a test brings an IM sandbox of its own (and points the IM there
-// after this), it is a loopback port nothing listens on, so its calls are refused at once instead
-// of each waiting five seconds for a name lookup that never answers, and no test reaches out.
+// custom environment, with both base addresses at the sandbox. The IM service's test host and the
+// statistics upload (a day's log goes out once the clock is on another day) are outside the
+// machine: unless a test brings a sandbox of its own for them (and points them there after this),
+// they are a loopback port nothing listens on, so their calls are refused at once instead of each
+// waiting five seconds for a name lookup that never answers, and no test reaches out.
 
 #include "platform/foundation/NSUserDefaults.h"
 #include "platform/foundation/Settings.h"
@@ -17,4 +18,5 @@ inline void useSandboxEnvironment(const SandboxServer& server) {
     defaults->setString(server.baseURL(), "securityBaseUrl");
     Settings::shared()->set("im.apiBaseURL.test", "http://127.0.0.1:9");
     Settings::shared()->set("im.socketURL.test", "ws://127.0.0.1:9/ws");
+    Settings::shared()->set("network.logUploadUrl", "http://127.0.0.1:9/logwebrequest/upload");
 }

@@ -1,6 +1,7 @@
 #include "sandbox/api/FindTeacherRoutes.h"
 
 #include <algorithm>
+#include <cmath>
 #include <ctime>
 #include <map>
 #include <memory>
@@ -12,6 +13,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "platform/foundation/PlatformClock.h"
 #include "sandbox/SandboxPictures.h"
 #include "sandbox/SandboxServer.h"
 
@@ -20,19 +22,39 @@ using nlohmann::json;
 
 constexpr int kPageSize = 10;
 
-// The Monday of a week cursor's week (0 = the week of 2026-12-14).
-std::string weekStartDay(int week) {
+// Today on the platform clock as a day number from 1970-01-01 (a Thursday); the marketplace's
+// calendar is Beijing time, whatever the host's zone.
+long long today() {
+    constexpr double kOffset = 8 * 3600, kDay = 86400;
+    return static_cast<long long>(std::floor((PlatformClock::now() + kOffset) / kDay));
+}
+
+// The Monday of a week cursor's week: 0 = the clock's week, as the real server's calendar starts.
+long long weekStart(int week) {
+    const long long day = today();
+    return day - ((day + 3) % 7 + 7) % 7 + 7LL * week;
+}
+
+std::tm calendarDay(long long day) {
+    const auto t = static_cast<std::time_t>(day * 86400);
     std::tm tm{};
-    tm.tm_year = 2026 - 1900;
-    tm.tm_mon = 11;
-    tm.tm_mday = 14 + 7 * week;
-    const std::time_t t = timegm(&tm);
-    std::tm out{};
-    gmtime_r(&t, &out);
+    gmtime_r(&t, &tm);
+    return tm;
+}
+
+std::string dayText(long long day) {
+    const std::tm tm = calendarDay(day);
     char buffer[16];
-    std::strftime(buffer, sizeof buffer, "%Y-%m-%d", &out);
+    std::strftime(buffer, sizeof buffer, "%Y-%m-%d", &tm);
     return buffer;
 }
+
+// "12月28日": month and day without leading zeros.
+std::string monthDayText(long long day) {
+    const std::tm tm = calendarDay(day);
+    return std::to_string(tm.tm_mon + 1) + "月" + std::to_string(tm.tm_mday) + "日";
+}
+
 constexpr int kPollMilliseconds = 3000;
 
 struct Applicant {
@@ -173,7 +195,7 @@ void installFindTeacherRoutes(SandboxServer& server) {
         std::lock_guard lock(state->mutex);
         std::string number = "5201" + std::to_string(1000 + state->orders.size());
         std::ostringstream when;
-        when << "12月17日 09:" << (10 + state->orders.size() % 50);
+        when << monthDayText(today()) << " 09:" << (10 + state->orders.size() % 50);
         order.created = when.str();
         state->byNumber[number] = state->orders.size();
         state->orders.push_back(std::move(order));
@@ -265,21 +287,21 @@ void installFindTeacherRoutes(SandboxServer& server) {
             const bool open = part == 1 ? day >= 5 : (part == 0) == ((day + week) % 2 == 0);
             slots.push_back({{"flags", open}, {"index", i}, {"reserve_info", json::array()}});
         }
+        const long long monday = weekStart(week);
         // This week the teacher already teaches two lessons on Monday morning and one on Saturday afternoon.
         if (week == 0) {
-            auto lesson = [](const char* start, const char* end, const char* name) {
-                return json{{"start_time", start}, {"end_time", end}, {"course_name", name}};
+            auto lesson = [monday](int day, const char* start, const char* end, const char* name) {
+                const std::string date = dayText(monday + day) + " ";
+                return json{{"start_time", date + start}, {"end_time", date + end}, {"course_name", name}};
             };
-            slots[0]["reserve_info"] = {lesson("2026-12-14 08:30:00", "2026-12-14 10:00:00", "初二数学同步提高"),
-                                        lesson("2026-12-14 10:30:00", "2026-12-14 11:30:00", "几何专项")};
+            slots[0]["reserve_info"] = {lesson(0, "08:30:00", "10:00:00", "初二数学同步提高"),
+                                        lesson(0, "10:30:00", "11:30:00", "几何专项")};
             // A list of one, said as such: compilers differ on what a braced single json means.
-            slots[16]["reserve_info"] = json::array({lesson("2026-12-19 14:00:00", "2026-12-19 16:00:00", "期末冲刺")});
+            slots[16]["reserve_info"] = json::array({lesson(5, "14:00:00", "16:00:00", "期末冲刺")});
         }
-        static const char* const titles[] = {"12月14日-12月20日", "12月21日-12月27日", "12月28日-1月3日",
-                                             "1月4日-1月10日",   "1月11日-1月17日",   "1月18日-1月24日",
-                                             "1月25日-1月31日",  "2月1日-2月7日"};
+        const std::string title = monthDayText(monday) + "-" + monthDayText(monday + 6);
         return findTeacherReply(1, {{"usabletime", slots},
-                         {"week_info", {{"title", titles[week]}, {"start_day", weekStartDay(week)}}},
+                         {"week_info", {{"title", title}, {"start_day", dayText(monday)}}},
                          {"next_cursor", week + 1},
                          {"previous_cursor", week == 0 ? -1 : week - 1},
                          {"has_more", week < 7}});
