@@ -44,6 +44,7 @@ int main(int argc, char** argv) {
     if (!mkdtemp(home)) return 1;
     setenv("QUORVEL_HOME", home, 1);
 
+    bench::keepFreedServerMemory();
     SandboxServer server;
     if (!server.start()) return 1;
     SandboxAPI api(server, SignatureTool::applicationSigningKey());

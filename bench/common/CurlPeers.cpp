@@ -1,6 +1,7 @@
 #include "bench/common/CurlPeers.h"
 
 #include <curl/curl.h>
+#include <malloc.h>
 
 #include <chrono>
 #include <condition_variable>
@@ -114,6 +115,8 @@ RequestRun curlProcess(const std::string& url, const std::string& body, int coun
     run.failures = rc == 0 ? 0 : count;  // curl reports only whether any transfer failed
     return run;
 }
+
+void keepFreedServerMemory() { mallopt(M_TRIM_THRESHOLD, 64 * 1024 * 1024); }
 
 std::string formBody(const std::vector<std::pair<std::string, std::string>>& fields) {
     std::string body;

@@ -26,6 +26,14 @@ RequestRun libcurlOnTransferThread(const std::string& url, const std::string& bo
 // A negative perSecond: curl could not be started.
 RequestRun curlProcess(const std::string& url, const std::string& body, int count, const std::string& dir);
 
+// Puts the in-process sandbox on the same footing for every phase of a benchmark. Its reply
+// compressor takes and frees some 270 KB per reply; with the allocator's default trim threshold
+// the freed top of the server thread's heap goes back to the kernel after every reply and is
+// faulted in again by the next one (about 90 us a reply), until something raises the threshold,
+// so whichever phase ran first paid it. Called before the server starts. The client's own threads
+// do not trim on this path, so the setting changes the server's cost only.
+void keepFreedServerMemory();
+
 // "a=1&b=x%20y" from key, value pairs, escaped as a form body.
 std::string formBody(const std::vector<std::pair<std::string, std::string>>& fields);
 

@@ -22,6 +22,7 @@
 
 int main(int argc, char** argv) {
     int count = argc > 1 ? std::atoi(argv[1]) : 200;
+    bench::keepFreedServerMemory();
     SandboxServer server;
     if (!server.start()) return 1;
     server.routeJSON("POST", "/bench", R"({"code":1})");

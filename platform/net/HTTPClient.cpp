@@ -1,5 +1,7 @@
 #include "platform/net/HTTPClient.h"
 
+#include <poll.h>
+#include <sys/eventfd.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -277,6 +279,10 @@ HTTPClient::HTTPClient() {
     std::call_once(curlInitOnce, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
     defaults_ = {{"User-Agent", defaultUserAgent()}, {"Accept-Language", defaultAcceptLanguage()}};
     multi_ = curl_multi_init();
+    // Requests and cancels wake the transfer thread through a counter of its own, which its
+    // poll watches beside the transfers: cheaper on both sides than the multi handle's own
+    // wake-up, a message through a socket pair.
+    wakeFd_ = ::eventfd(0, EFD_NONBLOCK | EFD_CLOEXEC);
     easyPool_ = std::make_shared<EasyPool>();
     thread_ = std::thread([this] { loop(); });
 }
@@ -286,6 +292,7 @@ HTTPClient::~HTTPClient() {
     wake();
     if (thread_.joinable()) thread_.join();
     curl_multi_cleanup(static_cast<CURLM*>(multi_));
+    if (wakeFd_ >= 0) ::close(wakeFd_);
     // A handler often holds the object that holds its task: letting the handlers go ends
     // such a cycle, as an answered task does.
     for (auto& task : abandoned_) task->abandon();
@@ -528,7 +535,13 @@ void HTTPClient::cancelTask(Ref<HTTPTask> task) {
 }
 
 void HTTPClient::wake() {
-    if (multi_) curl_multi_wakeup(static_cast<CURLM*>(multi_));
+    if (wakeFd_ < 0) {
+        if (multi_) curl_multi_wakeup(static_cast<CURLM*>(multi_));
+        return;
+    }
+    const uint64_t one = 1;
+    // A full counter (never, in practice) still wakes the poll: it is readable.
+    [[maybe_unused]] auto written = ::write(wakeFd_, &one, sizeof one);
 }
 
 void HTTPClient::loop() {
@@ -647,7 +660,16 @@ void HTTPClient::loop() {
             running.erase(it);
             finish(t, msg->data.result, false);
         }
-        curl_multi_poll(multi, nullptr, 0, 1000, nullptr);
+        if (wakeFd_ < 0) {
+            curl_multi_poll(multi, nullptr, 0, 1000, nullptr);
+            continue;
+        }
+        curl_waitfd woken{wakeFd_, CURL_WAIT_POLLIN, 0};
+        curl_multi_poll(multi, &woken, 1, 1000, nullptr);
+        if (woken.revents & CURL_WAIT_POLLIN) {
+            uint64_t count = 0;
+            [[maybe_unused]] auto read = ::read(wakeFd_, &count, sizeof count);
+        }
     }
 }
 

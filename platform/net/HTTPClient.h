@@ -93,6 +93,7 @@ private:
     std::atomic<size_t> active_{0};
     std::atomic<bool> stopping_{false};
     void* multi_ = nullptr;
+    int wakeFd_ = -1;  // an eventfd; -1 when none could be made (the multi handle's wake-up then)
     std::shared_ptr<EasyPool> easyPool_;  // held by the transfers too: the last one lets it go
     std::thread thread_;
 };

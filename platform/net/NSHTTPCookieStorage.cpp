@@ -1,6 +1,7 @@
 #include "platform/net/NSHTTPCookieStorage.h"
 
 #include <algorithm>
+#include <array>
 #include <cctype>
 #include <filesystem>
 
@@ -27,7 +28,9 @@ bool sameCookie(const NSHTTPCookie& a, const NSHTTPCookie& b) {
 
 }  // namespace
 
-std::optional<HTTPURLParts> HTTPParseURL(const std::string& url) {
+namespace {
+
+std::optional<HTTPURLParts> parseURL(const std::string& url) {
     CURLU* u = curl_url();
     if (curl_url_set(u, CURLUPART_URL, url.c_str(), CURLU_NON_SUPPORT_SCHEME) != CURLUE_OK) {
         curl_url_cleanup(u);
@@ -53,6 +56,25 @@ std::optional<HTTPURLParts> HTTPParseURL(const std::string& url) {
         parts.host = parts.host.substr(1, parts.host.size() - 2);
     parts.port = port.empty() ? 0 : std::atol(port.c_str());
     if (parts.path.empty()) parts.path = "/";
+    return parts;
+}
+
+}  // namespace
+
+std::optional<HTTPURLParts> HTTPParseURL(const std::string& url) {
+    // Every request's cookies ask for its URL's parts, and a client speaks to a few endpoints
+    // again and again: the thread keeps its last few answers.
+    struct Parsed {
+        std::string url;
+        std::optional<HTTPURLParts> parts;
+    };
+    thread_local std::array<Parsed, 8> recent;
+    thread_local size_t next = 0;
+    for (const auto& r : recent)
+        if (!r.url.empty() && r.url == url) return r.parts;
+    auto parts = parseURL(url);
+    recent[next] = {url, parts};
+    next = (next + 1) % recent.size();
     return parts;
 }
 
