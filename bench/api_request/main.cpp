@@ -7,6 +7,7 @@
 #include <stdlib.h>
 #include <time.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <filesystem>
@@ -18,6 +19,8 @@
 #include "bench/common/Report.h"
 #include "network/core/NetTool.h"
 #include "network/core/SignatureTool.h"
+#include "platform/foundation/Crypto.h"
+#include "platform/foundation/JsonReader.h"
 #include "platform/foundation/NSRunLoop.h"
 #include "platform/foundation/NSUserDefaults.h"
 #include "platform/net/HTTPRequest.h"
@@ -83,8 +86,35 @@ int main(int argc, char** argv) {
     const std::string clientEncoding = "gzip";  // what the client's requests ask for
     auto floor = bench::libcurlLoop(url, body, count, clientEncoding);
     auto threaded = bench::libcurlOnTransferThread(url, body, count, clientEncoding);
+    // The floor of a client that must do what ours must, with nothing else: on the caller's
+    // thread the signature's digest over the sorted fields and the form's encoding before each
+    // request, the reply's JSON parse after it and the request log's line (written at once, as
+    // the client's is at the end of a turn that ends with the request); the transfer on a thread
+    // of its own.
+    const std::string logPath = std::string(home) + "/floor-request-log";
+    FILE* log = std::fopen(logPath.c_str(), "ab");
+    std::vector<std::pair<std::string, std::string>> sorted = fields;
+    std::sort(sorted.begin(), sorted.end());
+    int unparsed = 0;
+    bench::RequestWork required;
+    required.body = [&] {
+        std::string canonical;
+        for (const auto& [k, v] : sorted) canonical += k + "=" + v + "&";
+        // Its value is the one the fixed body already carries: the peer pays for the digest only.
+        md5Hex(canonical + SignatureTool::applicationSigningKey());
+        std::string made = bench::formBody(fields);
+        if (log) {
+            std::string line = url + " " + made + "\n";
+            std::fwrite(line.data(), 1, line.size(), log);
+            std::fflush(log);
+        }
+        return made;
+    };
+    required.reply = [&](const std::string& reply) { unparsed += jsonParse(reply).is_object() ? 0 : 1; };
+    auto requiredWork = bench::libcurlOnTransferThread(url, body, count, clientEncoding, required);
+    if (log) std::fclose(log);
     auto process = bench::curlProcess(url, body, count, home);
-    failures += floor.failures + threaded.failures + process.failures;
+    failures += floor.failures + threaded.failures + requiredWork.failures + unparsed + process.failures;
     auto signatureErrors = 0;
     for (const auto& r : server.requests("/teacher/list"))
         if (r.field("signature") != SandboxAPI::expectedSignature(r, SignatureTool::applicationSigningKey()))
@@ -92,16 +122,22 @@ int main(int argc, char** argv) {
 
     std::printf("requests: %d  failures: %d  bad signatures: %d\n"
                 "client (sign+encode+POST+parse): %.1f req/s, main thread %.0f us of processor time each\nlibcurl loop, one connection: %.1f req/s\n"
-                "libcurl loop on a transfer thread: %.1f req/s\none curl process, all requests: %.1f req/s\n"
-                "client / libcurl: %.2f\nclient / libcurl on a transfer thread: %.2f\n",
+                "libcurl loop on a transfer thread: %.1f req/s\n"
+                "the required work (sign, encode, parse, log) with libcurl on a transfer thread: %.1f req/s\n"
+                "one curl process, all requests: %.1f req/s\n"
+                "client / libcurl: %.2f\nclient / libcurl on a transfer thread: %.2f\nclient / the required work: %.2f\n",
                 count, failures, signatureErrors, ours, mainThreadUs, floor.perSecond, threaded.perSecond,
-                process.perSecond, ours / floor.perSecond, ours / threaded.perSecond);
+                requiredWork.perSecond, process.perSecond, ours / floor.perSecond, ours / threaded.perSecond,
+                ours / requiredWork.perSecond);
     bench::row("API request (sign, POST, parse)", bench::figure(ours, "req/s"),
                "libcurl loop " + bench::figure(floor.perSecond, "req/s"), bench::ratio(ours / floor.perSecond),
                ">= 0.8x libcurl");
     bench::row("API request vs a transfer thread", bench::figure(ours, "req/s"),
                "libcurl on its thread " + bench::figure(threaded.perSecond, "req/s"),
                bench::ratio(ours / threaded.perSecond), "-");
+    bench::row("API request vs the required work on a transfer thread", bench::figure(ours, "req/s"),
+               "sign, encode, parse, log on a transfer thread " + bench::figure(requiredWork.perSecond, "req/s"),
+               bench::ratio(ours / requiredWork.perSecond), "-");
     bench::row("API request vs one curl process", bench::figure(ours, "req/s"),
                "curl " + bench::figure(process.perSecond, "req/s"), bench::ratio(ours / process.perSecond), "-");
     server.stop();

@@ -61,20 +61,26 @@ RequestRun libcurlLoop(const std::string& url, const std::string& body, int coun
 }
 
 RequestRun libcurlOnTransferThread(const std::string& url, const std::string& body, int count,
-                                   const std::string& acceptEncoding) {
+                                   const std::string& acceptEncoding, const RequestWork& work) {
     RequestRun run;
+    PostHandle handle(url, body, acceptEncoding);
+    if (!handle.curl) return {-1, count};
     std::mutex mutex;
     std::condition_variable changed;
     int asked = 0, answered = 0;
     bool stop = false;
+    std::string nextBody;  // the request's own body, when the caller makes one
     std::thread transfer([&] {
-        PostHandle handle(url, body, acceptEncoding);
         std::unique_lock lock(mutex);
         while (true) {
             changed.wait(lock, [&] { return stop || asked > answered; });
             if (stop) return;
+            if (work.body) {
+                curl_easy_setopt(handle.curl, CURLOPT_POSTFIELDS, nextBody.c_str());
+                curl_easy_setopt(handle.curl, CURLOPT_POSTFIELDSIZE, long(nextBody.size()));
+            }
             lock.unlock();
-            bool ok = handle.curl && handle.perform();
+            bool ok = handle.perform();
             lock.lock();
             run.failures += ok ? 0 : 1;
             ++answered;
@@ -82,13 +88,19 @@ RequestRun libcurlOnTransferThread(const std::string& url, const std::string& bo
         }
     });
     auto start = Clock::now();
-    {
+    for (int i = 0; i < count; ++i) {
+        std::string made = work.body ? work.body() : std::string();
         std::unique_lock lock(mutex);
-        for (int i = 0; i < count; ++i) {
-            ++asked;
-            changed.notify_all();
-            changed.wait(lock, [&] { return answered == asked; });
-        }
+        nextBody = std::move(made);
+        ++asked;
+        changed.notify_all();
+        changed.wait(lock, [&] { return answered == asked; });
+        lock.unlock();
+        // The transfer thread leaves the reply alone until it is asked again.
+        if (work.reply) work.reply(handle.reply);
+    }
+    {
+        std::lock_guard lock(mutex);
         stop = true;
         changed.notify_all();
     }

@@ -4,6 +4,7 @@
 //  - the same loop on a transfer thread of its own, each request handed to it and each answer
 //    handed back: the floor of any client that keeps the network off its caller's thread;
 //  - one curl process sending every request from a config file (it reuses its connection).
+#include <functional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -19,9 +20,16 @@ struct RequestRun {
 // `acceptEncoding` asks for a compressed reply and decodes it, as a client asking for one does.
 RequestRun libcurlLoop(const std::string& url, const std::string& body, int count,
                        const std::string& acceptEncoding = "");
+// What a peer does on the caller's thread around each request: `body` makes the request's body
+// (none: the fixed one), `reply` takes its answer.
+struct RequestWork {
+    std::function<std::string()> body;
+    std::function<void(const std::string&)> reply;
+};
+
 // The same loop on a thread of its own: the caller hands each request over and waits for it.
 RequestRun libcurlOnTransferThread(const std::string& url, const std::string& body, int count,
-                                   const std::string& acceptEncoding = "");
+                                   const std::string& acceptEncoding = "", const RequestWork& work = {});
 // The same requests from one curl process; its start-up is counted. `dir` holds the config file.
 // A negative perSecond: curl could not be started.
 RequestRun curlProcess(const std::string& url, const std::string& body, int count, const std::string& dir);

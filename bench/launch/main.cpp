@@ -4,6 +4,7 @@
 // after a launch: the web engine is opened with the first web view, so that page pays for it.
 // Usage: bench_launch [count]   (the child modes are internal)
 #include <spawn.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -92,10 +93,11 @@ int launchChild(const std::string& baseUrl, const std::string& webSocketUrl, boo
     std::_Exit(laidOut ? 0 : 5);
 }
 
-// Seconds per run of `count` child processes in the given mode, each with a fresh home.
+// Seconds per run of `count` child processes in the given mode, each with a fresh home; their
+// processor time (all threads, user and system) per run in `cpu`, steadier on a shared host.
 double timeChildren(const char* mode, const std::string& baseUrl, const std::string& webSocketUrl, int count,
-                    const std::string& homes, int* failures) {
-    double total = 0;
+                    const std::string& homes, int* failures, double* cpu = nullptr) {
+    double total = 0, processor = 0;
     for (int i = 0; i < count; ++i) {
         std::string home = homes + "/" + std::string(mode).substr(2) + "-" + std::to_string(i);
         std::filesystem::create_directories(home);
@@ -111,10 +113,14 @@ double timeChildren(const char* mode, const std::string& baseUrl, const std::str
             continue;
         }
         int status = 0;
-        waitpid(pid, &status, 0);
+        rusage usage{};
+        wait4(pid, &status, 0, &usage);
         total += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+        processor += double(usage.ru_utime.tv_sec + usage.ru_stime.tv_sec) +
+                     double(usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e6;
         if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) ++*failures;
     }
+    if (cpu) *cpu = processor / count;
     return total / count;
 }
 }  // namespace
@@ -147,8 +153,9 @@ int main(int argc, char** argv) {
 
     int failures = 0;
     std::string http = server.baseURL(), ws = server.webSocketURL();
-    double launch = timeChildren(kLaunch, http, ws, count, homes, &failures);
-    double bare = timeChildren(kBare, http, ws, count, homes, &failures);
+    double launchCpu = 0, bareCpu = 0;
+    double launch = timeChildren(kLaunch, http, ws, count, homes, &failures, &launchCpu);
+    double bare = timeChildren(kBare, http, ws, count, homes, &failures, &bareCpu);
     // Each first-page child leaves its own figure; their mean.
     int pageFailures = 0;
     timeChildren(kFirstPage, http, ws, count, homes, &pageFailures);
@@ -165,8 +172,10 @@ int main(int argc, char** argv) {
     std::filesystem::remove_all(homes, ignored);
     server.stop();
     std::printf("processes: %d each  failures: %d\nlaunch to the tab bar: %.1f ms\nbare process: %.1f ms\nratio: %.2f\n"
+                "processor time, all threads: launch %.1f ms, bare process %.1f ms\n"
                 "first web page after launch: %.1f ms\n",
-                count, failures, launch * 1000, bare * 1000, launch / bare, firstPage);
+                count, failures, launch * 1000, bare * 1000, launch / bare, launchCpu * 1000, bareCpu * 1000,
+                firstPage);
     bench::row("Launch to the tab bar", bench::figure(launch * 1000, "ms"), "bare process " + bench::figure(bare * 1000, "ms"),
                bench::ratio(launch / bare), "<= 1.5x bare, bare <= 60 ms");
     bench::row("First web page after launch", bench::figure(firstPage, "ms"), "-", "-", "-");
