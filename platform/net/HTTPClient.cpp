@@ -1,6 +1,5 @@
 #include "platform/net/HTTPClient.h"
 
-#include <poll.h>
 #include <sys/eventfd.h>
 #include <unistd.h>
 

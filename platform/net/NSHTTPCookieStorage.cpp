@@ -26,10 +26,6 @@ bool sameCookie(const NSHTTPCookie& a, const NSHTTPCookie& b) {
     return a.name == b.name && a.path == b.path && storageLower(a.domain) == storageLower(b.domain);
 }
 
-}  // namespace
-
-namespace {
-
 std::optional<HTTPURLParts> parseURL(const std::string& url) {
     CURLU* u = curl_url();
     if (curl_url_set(u, CURLUPART_URL, url.c_str(), CURLU_NON_SUPPORT_SCHEME) != CURLUE_OK) {
