@@ -63,6 +63,17 @@ Ref<IMMessage> ownMessage(const std::string& id, long receiver, long chat = 0, l
     m->ownerRole = 2;
     return m;
 }
+// A text the owner is about to send.
+Ref<IMMessage> textTo(long receiver, const std::string& content) {
+    auto m = make<IMMessage>();
+    m->sender = 1;
+    m->senderRole = 2;
+    m->receiver = receiver;
+    auto body = make<IMTxtMessageBody>();
+    body->content = content;
+    m->messageBody = body;
+    return m;
+}
 }  // namespace
 
 class IMReceiveTest : public IMTest {
@@ -423,13 +434,7 @@ TEST_F(IMReceiveTest, TheExclusionListIsBounded) {
 TEST_F(IMReceiveTest, ASendTheStoreRefusesLeavesNoConversationAndFails) {
     auto db = storage()->dbHelper;
     db->execute("CREATE TRIGGER refuse BEFORE INSERT ON IMMESSAGE BEGIN SELECT RAISE(ABORT, 'refused'); END");
-    auto m = make<IMMessage>();
-    m->sender = 1;
-    m->senderRole = 2;
-    m->receiver = 7;
-    auto body = make<IMTxtMessageBody>();
-    body->content = "kept back";
-    m->messageBody = body;
+    auto m = textTo(7, "kept back");
     service()->sendMessage(m);
     settle();
     EXPECT_EQ(std::get<long>(db->scalar("SELECT COUNT(*) FROM CONVERSATION")), 0);
@@ -451,4 +456,45 @@ TEST_F(IMReceiveTest, ABatchIsFiledUnderTheUserItWasQueuedFor) {
     EXPECT_EQ(rows[0].integer(1), 2);
     EXPECT_TRUE(storage()->conversationDao->loadWithOwnerId(1, 2, 7, 0, 0));
     EXPECT_FALSE(storage()->conversationDao->loadWithOwnerId(5, 2, 7, 0, 0));
+}
+
+// The first message to a new partner in an empty store, and the partner's answer, both reach
+// the server before the chat's first page comes back: the page shows the answer, and the
+// confirmed send leaves the conversation on the answer.
+TEST_F(IMReceiveTest, AnAnswerThatCameWithTheFirstPageIsShownAndStaysTheLastMessage) {
+    auto sent = textTo(7, "hello");
+    service()->sendMessage(sent);
+    settle();
+    const std::string sendingId = sent->msgId;
+    ASSERT_LT(std::strtod(sendingId.c_str(), nullptr), 1.0);  // the only row: a bound below one
+
+    // The chat's first load, as the chat screen asks for it.
+    auto load = service()->operation<LoadMoreMessagesOperation>();
+    load->chatToUser = make<User>(7, 0);
+    load->doOperationOnBackground();
+    ASSERT_TRUE(load->needGetMsg);
+    // The server's newest page: its copy of the sent message, then the answer.
+    auto page = service()->operation<HandleGetMsgOperation>();
+    page->model = PollingResultModel::fromJson({{"users", {user(7, 0)}}, {"msgs", {msg(1001, 1, 2, 7, 0), msg(1002, 7, 0, 1, 2)}}});
+    page->minMsgId = load->minMsgId.value_or("");
+    page->userId = 7;
+    page->isFirstGetMsg = true;
+    service()->receiveMessageOperationQueue()->addOperation(page);
+    settle();
+    ASSERT_FALSE(rec->loaded.empty());
+    std::vector<std::string> shown;
+    for (const auto& m : rec->loaded.back()) shown.push_back(m->msgId);
+    EXPECT_NE(std::find(shown.begin(), shown.end(), "00000001002"), shown.end());
+
+    auto confirmed = service()->operation<HandlePostMessageSuccOperation>();
+    confirmed->setMessage(sent);
+    confirmed->model = make<SendMsgModel>();
+    confirmed->model->msgId = "00000001001";
+    service()->sendMessageOperationQueue()->addOperation(confirmed);
+    settle();
+    auto c = storage()->conversationDao->loadWithOwnerId(1, 2, 7, 0, 0);
+    ASSERT_TRUE(c);
+    EXPECT_EQ(c->lastMessageId, "00000001002");
+    EXPECT_EQ(c->unReadNum, 1);
+    EXPECT_EQ(storage()->messageDao->loadChatMessagesInConversation(c->rowid).size(), 2u);
 }

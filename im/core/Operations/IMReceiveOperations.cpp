@@ -315,8 +315,12 @@ void HandleGetMsgOperation::doOperationOnBackground() {
                                                              group ? 1 : 0);
     if (!conversation) return;
     conversation->setImService(service);
-    std::string bound = minMsgId.empty() ? boundAbove(storage->messageDao->queryMaxMsgIdInConversation(conversation->rowid))
-                                         : minMsgId;
+    // The server was asked for the page before the bound's whole number, or for its newest page
+    // when that is nought. A bound below one (a first message of this device, not sent yet, in a
+    // store that held none) asked for the newest page, which may carry messages that came after
+    // the bound was taken: the page shown is then the newest here as well.
+    std::string bound = asInt(minMsgId) <= 0 ? boundAbove(storage->messageDao->queryMaxMsgIdInConversation(conversation->rowid))
+                                             : minMsgId;
     if (model) {
         conversation->firstMsgId = model->info ? model->info->firstMsgId : std::string();
         storage->conversationDao->update(conversation);

@@ -1,5 +1,6 @@
 // Sending, retrying, confirming a send, and the start-up repairs of the store.
 #include <cstdio>
+#include <cstdlib>
 
 #include "im/core/Engine/BaseResponse.h"
 #include "im/core/Operations/IMOperations.h"
@@ -111,6 +112,7 @@ void HandlePostMessageSuccOperation::doOperationOnBackground() {
             g->endMessageId = model->msgId;
             storage->groupDao->insertOrUpdate(g);
         }
+    const std::string sendingId = m.msgId;
     m.msgId = model->msgId;
     m.createAt = model->createAt;
     if (!model->body.empty()) {
@@ -121,13 +123,15 @@ void HandlePostMessageSuccOperation::doOperationOnBackground() {
         m.msg_t = IMMessageTypeCard;
         m.messageBody = card;
     }
-    auto c = storage->conversationDao->loadWithOwnerId(m.sender, m.senderRole, m.receiver, m.receiverRole, m.chat_t);
     storage->dbHelper->transaction([&] {
         // A poll may have brought the server's copy of this message first.
         if (auto copy = storage->messageDao->loadOtherWithMessageId(m.msgId, m.rowid, m.ownerId, m.ownerRole))
             storage->messageDao->deleteMessage(copy);
         storage->messageDao->update(work_);
-        if (c) {
+        // Read here, not before: a message received while the send was answered has moved the
+        // conversation on (its last message, its unread count), and that stays.
+        auto c = storage->conversationDao->loadWithOwnerId(m.sender, m.senderRole, m.receiver, m.receiverRole, m.chat_t);
+        if (c && (c->lastMessageId == sendingId || std::strtod(c->lastMessageId.c_str(), nullptr) < std::strtod(m.msgId.c_str(), nullptr))) {
             c->lastMessageId = m.msgId;
             storage->conversationDao->update(c);
         }
