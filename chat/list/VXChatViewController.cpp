@@ -1,5 +1,6 @@
 #include "chat/list/VXChatViewController.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "chat/audio/VXChatAudioPlayerHelper.h"
@@ -341,9 +342,20 @@ void VXChatViewController::didLoadMessages_conversation_hasMore(const std::vecto
         hasPreparedMessages_ = false;
     }
     if (!messageList.empty()) {
-        const long added = addNewMessages(messages, true);
-        if (isLoadMore) tableView->scrollToRowAtIndexPath(NSIndexPath::indexPathForRow(added, 0), UITableViewScrollPositionTop, false);
-        else scrollViewToBottom(false, false);
+        // A message sent or received while the first page was on its way is shown already, and
+        // the page read from the store holds it too: it stays where it is, shown once.
+        std::vector<Ref<IMMessage>> older;
+        for (const auto& m : messages) {
+            bool shown = m->rowid > 0 && std::any_of(messageList.begin(), messageList.end(), [&](const Row& row) {
+                             return row.message && row.message->rowid == m->rowid;
+                         });
+            if (!shown) older.push_back(m);
+        }
+        if (!older.empty()) {
+            const long added = addNewMessages(older, true);
+            if (isLoadMore) tableView->scrollToRowAtIndexPath(NSIndexPath::indexPathForRow(added, 0), UITableViewScrollPositionTop, false);
+            else scrollViewToBottom(false, false);
+        }
     } else {
         addNewMessages(messages, false);
         scrollViewToBottom(false, false);

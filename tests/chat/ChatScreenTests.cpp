@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <memory>
 
@@ -21,6 +22,7 @@
 #include "network/testing/SandboxEnvironment.h"
 #include "platform/foundation/NSData.h"
 #include "platform/foundation/Settings.h"
+#include "platform/net/HTTPClient.h"
 #include "platform/uikit/NSLayoutManager.h"
 #include "platform/uikit/UIImage.h"
 #include "platform/uikit/testing/TextTyping.h"
@@ -366,3 +368,30 @@ TEST_F(ChatScreenTest, AWebAddressInAReceivedTextOpensItsPage) {
 }
 
 }  // namespace
+
+// The chat's first page comes back slowly, after the student's first message went out: the
+// message is shown once, where it was.
+TEST_F(ChatScreenTest, AMessageSentBeforeASlowFirstPageIsShownOnce) {
+    SandboxFault held;  // answered, its body held back until the faults change
+    held.holdBody = true;
+    imServer.setFault("*", "/dovant/getMsg", held);
+    auto chat = consultFromTeacherPage();
+    ASSERT_TRUE(chat);
+    ASSERT_TRUE(runUntil([&] { return !imServer.requests("/dovant/getMsg").empty(); }));
+    auto input = chat->vxChatVC->inputController->inputTextView;
+    tap(input);
+    TextTyping::type(*input, "王老师您好\n");
+    ASSERT_TRUE(runUntil([&] { return sentTo(880001).size() == 1; }));
+    ASSERT_TRUE(settleIM());
+    auto& list = chat->vxChatVC->messageList;
+    const auto rowsBefore = list.size();
+    imServer.clearFaults();
+    // The page comes, then is stored and handed to the chat.
+    ASSERT_TRUE(runUntil([] { return HTTPClient::sharedClient()->activeCount() == 0; }));
+    ASSERT_TRUE(settleIM());
+    long shown = std::count_if(list.begin(), list.end(), [](const auto& row) {
+        return row.message && IMMessage_ViewModel::content(row.message).value_or("") == "王老师您好";
+    });
+    EXPECT_EQ(shown, 1);
+    EXPECT_EQ(list.size(), rowsBefore);
+}
