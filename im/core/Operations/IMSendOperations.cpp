@@ -131,7 +131,8 @@ void HandlePostMessageSuccOperation::doOperationOnBackground() {
         // Read here, not before: a message received while the send was answered has moved the
         // conversation on (its last message, its unread count), and that stays.
         auto c = storage->conversationDao->loadWithOwnerId(m.sender, m.senderRole, m.receiver, m.receiverRole, m.chat_t);
-        if (c && (c->lastMessageId == sendingId || std::strtod(c->lastMessageId.c_str(), nullptr) < std::strtod(m.msgId.c_str(), nullptr))) {
+        const bool older = c && std::strtod(c->lastMessageId.c_str(), nullptr) < std::strtod(m.msgId.c_str(), nullptr);
+        if (c && (c->lastMessageId == sendingId || older)) {
             c->lastMessageId = m.msgId;
             storage->conversationDao->update(c);
         }
