@@ -6,6 +6,7 @@
 #include <unicode/unistr.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstring>
 #include <list>
 #include <mutex>
@@ -432,15 +433,30 @@ FontMetrics PangoTextMeasurer::metricsOfFont(const UIFont& font) {
     if (auto it = state_->metrics.find(key); it != state_->metrics.end()) return it->second;
     PangoFontDescription* d = describeFont(state_->family, font);
     PangoContext* context = pango_layout_get_context(state_->layout);
-    PangoFontMetrics* m = pango_context_get_metrics(context, d, nullptr);
     FontMetrics out;
-    out.ascender = static_cast<CGFloat>(pango_font_metrics_get_ascent(m)) / PANGO_SCALE;
-    out.descender = -static_cast<CGFloat>(pango_font_metrics_get_descent(m)) / PANGO_SCALE;
+    // The ascent and descent pango reports for a font are its first font's, as cairo gives them
+    // (rounded when metrics are hinted). Asking pango for its metrics also lays out a sample text
+    // for the average character widths, which are not used here and cost more than the font itself.
+    PangoFont* first = pango_context_load_font(context, d);
+    cairo_scaled_font_t* scaled =
+        first && PANGO_IS_CAIRO_FONT(first) ? pango_cairo_font_get_scaled_font(PANGO_CAIRO_FONT(first)) : nullptr;
+    if (scaled) {
+        cairo_font_extents_t extents;
+        cairo_scaled_font_extents(scaled, &extents);
+        // In pango's units, as pango gives them.
+        out.ascender = std::round(extents.ascent * PANGO_SCALE) / PANGO_SCALE;
+        out.descender = -std::round(extents.descent * PANGO_SCALE) / PANGO_SCALE;
+    } else {
+        PangoFontMetrics* m = pango_context_get_metrics(context, d, nullptr);
+        out.ascender = static_cast<CGFloat>(pango_font_metrics_get_ascent(m)) / PANGO_SCALE;
+        out.descender = -static_cast<CGFloat>(pango_font_metrics_get_descent(m)) / PANGO_SCALE;
+        pango_font_metrics_unref(m);
+    }
+    if (first) g_object_unref(first);
     out.lineHeight = out.ascender - out.descender;
     out.leading = 0;
     out.capHeight = out.ascender * 0.7;
     out.xHeight = out.ascender * 0.5;
-    pango_font_metrics_unref(m);
     pango_font_description_free(d);
     state_->metrics.emplace(key, out);
     return out;

@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <pango/pangocairo.h>
 
 #include "platform/uikit/NSAttributedString.h"
 #include "platform/uikit/NSLayoutManager.h"
@@ -6,6 +7,8 @@
 #include "platform/uikit/TextMeasurer.h"
 #include "platform/uikit/UIFont.h"
 #include "platform/uikit/UILabel.h"
+#include "platform/uikit/detail/CairoText.h"
+#include "platform/foundation/Settings.h"
 #include "platform/uikit/testing/UIKitTest.h"
 
 namespace {
@@ -106,6 +109,32 @@ TEST_F(TextTest, PangoMeasuresCJKWiderThanLatinAndWrapsToo) {
     EXPECT_TRUE(cut.truncated);
     EXPECT_NE(cut.lines[0].text.find(TextMeasurer::kEllipsis), std::string::npos);
     EXPECT_LE(cut.lines[0].width, cjk + 0.01);
+}
+
+// A font's ascent and descent are taken from the font itself: they are the figures pango's own
+// metrics report for the same description, at whole and fractional sizes, in every weight and style.
+TEST_F(TextTest, FontMetricsArePangosForTheFont) {
+    auto surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, 1, 1);
+    auto cr = cairo_create(surface);
+    PangoLayout* layout = pango_cairo_create_layout(cr);
+    const std::string family = Settings::shared()->string("uikit.fontFamily", "Noto Sans CJK SC");
+    auto measurer = make<PangoTextMeasurer>();
+    for (CGFloat size : {8.0, 9.5, 11.0, 12.0, 13.0, 14.5, 15.0, 17.0, 20.0, 24.0, 33.3}) {
+        for (auto font : {UIFont::systemFontOfSize(size), UIFont::boldSystemFontOfSize(size),
+                          UIFont::italicSystemFontOfSize(size)}) {
+            PangoFontDescription* d = uikit_detail::describeFont(family, *font);
+            PangoFontMetrics* want = pango_context_get_metrics(pango_layout_get_context(layout), d, nullptr);
+            FontMetrics got = measurer->metricsOfFont(*font);
+            EXPECT_DOUBLE_EQ(got.ascender, double(pango_font_metrics_get_ascent(want)) / PANGO_SCALE) << size;
+            EXPECT_DOUBLE_EQ(got.descender, -double(pango_font_metrics_get_descent(want)) / PANGO_SCALE) << size;
+            EXPECT_DOUBLE_EQ(got.lineHeight, got.ascender - got.descender);
+            pango_font_metrics_unref(want);
+            pango_font_description_free(d);
+        }
+    }
+    g_object_unref(layout);
+    cairo_destroy(cr);
+    cairo_surface_destroy(surface);
 }
 
 // Layouts are kept between calls: each input that decides one is part of what it is kept by,
