@@ -35,13 +35,22 @@ void NSLayoutManager::layout(CGSize container, long maxLines, const Ref<UIFont>&
 
     auto fontOf = [&](const NSAttributes& a) -> const UIFont& { return a.text.font ? *a.text.font : *fallback; };
     std::vector<Item> items;
+    items.reserve(s.size());
+    // The attributes, font and metrics of the run the current character is in: looked up once a run.
+    NSAttributes a;
+    NSRange run{0, 0};
+    const UIFont* runFont = nullptr;
+    FontMetrics m;
     for (unsigned long i = 0; i < s.size();) {
         unsigned long len = (s[i] >= 0xD800 && s[i] <= 0xDBFF && i + 1 < s.size()) ? 2 : 1;
         std::u16string unit = s.substr(i, len);
         char32_t cp = len == 2 ? 0x10000 + ((s[i] - 0xD800) << 10) + (s[i + 1] - 0xDC00) : s[i];
-        NSAttributes a = text_->attributesAtIndex(i);
-        const UIFont& font = fontOf(a);
-        FontMetrics m = measurer->metricsOfFont(font);
+        if (!runFont || i < run.location || i >= run.location + run.length) {
+            a = text_->attributesAtIndex(i, &run);
+            runFont = &fontOf(a);
+            m = measurer->metricsOfFont(*runFont);
+        }
+        const UIFont& font = *runFont;
         Item item{i, len, cp, 0, m.ascender, -m.descender};
         if (a.attachment) {
             CGSize size = a.attachment->attachmentSize();
@@ -78,7 +87,12 @@ void NSLayoutManager::layout(CGSize container, long maxLines, const Ref<UIFont>&
         CGFloat ellipsisWidth = 0;
         size_t ellipsisItem = 0;  // the item whose attributes the "…" takes
     };
-    const std::vector<bool> breaks = uikit_detail::lineBreakOpportunities(s);
+    // Where lines may break, worked out only when a line is too long for its room.
+    std::vector<bool> breaks;
+    auto breakBefore = [&](size_t item) {
+        if (breaks.empty()) breaks = uikit_detail::lineBreakOpportunities(s);
+        return bool(breaks[items[item].index]);
+    };
     std::vector<Range> ranges;
     size_t begin = 0;
     size_t paragraph = 0;  // the first item of the current paragraph
@@ -88,16 +102,17 @@ void NSLayoutManager::layout(CGSize container, long maxLines, const Ref<UIFont>&
         const CGFloat room = maxWidth - indent;
         CGFloat width = 0;
         size_t end = begin;
-        size_t lastBreak = begin;  // a break is allowed before this item
         while (end < items.size()) {
             const Item& it = items[end];
             if (it.cp == '\n') {
                 ++end;
                 break;
             }
-            if (end > begin && breaks[it.index]) lastBreak = end;
             bool fits = maxWidth <= 0 || width + it.width <= room + 1e-9 || it.cp == ' ' || end == begin;
             if (!fits) {
+                // The line ends at the last break allowed after its first item, this one's included.
+                size_t lastBreak = end;
+                while (lastBreak > begin && !breakBefore(lastBreak)) --lastBreak;
                 if (lastBreak > begin) end = lastBreak;
                 break;
             }
