@@ -316,13 +316,18 @@ OSStatus Keychain::updateItem(const KeychainQuery& query, const Bytes& data) {
             failure = status;
             continue;
         }
-        bool changed = false;
+        bool found = false, changed = false;
         for (auto& item : file.items) {
             if (!matches(item, query)) continue;
+            found = true;
+            if (item.data == data) continue;
             item.data = data;
             changed = true;
         }
+        // The file already holds what was asked: each launch stores the same login again, and a
+        // rewrite waits for the disk.
         if (changed) return save(file);
+        if (found) return errSecSuccess;
     }
     return failure;
 }

@@ -61,6 +61,26 @@ TEST_F(KeychainTest, ItemsSurviveReopenInAFileOfMode0600) {
     ::umask(saved);
 }
 
+// An update to the value an item already holds succeeds and leaves its file as it is; a change
+// still rewrites it.
+TEST_F(KeychainTest, AnUpdateToTheSameValueLeavesTheFileAlone) {
+    auto kc = Keychain::shared();
+    const KeychainQuery token{"com.quorvel.student", "auth_token", std::nullopt};
+    ASSERT_EQ(kc->addItem({token.service, token.account, "", Keychain::bytes("t-1")}), errSecSuccess);
+    const std::string path = home() + "/Library/Keychain.json";
+    auto inode = [&] {
+        struct stat st {};
+        return ::stat(path.c_str(), &st) == 0 ? st.st_ino : 0;
+    };
+    const auto written = inode();
+    ASSERT_NE(written, 0u);
+    EXPECT_EQ(kc->updateItem(token, Keychain::bytes("t-1")), errSecSuccess);
+    EXPECT_EQ(inode(), written);  // a rewrite would have renamed a new file over it
+    EXPECT_EQ(kc->updateItem(token, Keychain::bytes("t-2")), errSecSuccess);
+    EXPECT_NE(inode(), written);
+    EXPECT_EQ(read(token), "t-2");
+}
+
 TEST_F(KeychainTest, ItemsGetTheAppGroupAndTheSharedGroupLivesInTheSharedFolder) {
     Settings::shared()->set("keychain.bundleSeedID", "SEED42");
     auto kc = Keychain::shared();
