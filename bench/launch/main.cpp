@@ -1,13 +1,17 @@
 // Launch time: a fresh process that launches the application delegate until the root
 // tab bar is laid out in the key window, next to a bare process of this same binary (the same
-// libraries loaded, nothing run). Prints both times and their ratio. Then the first web page
-// after a launch: the web engine is opened with the first web view, so that page pays for it.
+// libraries loaded, nothing run). Each child tells the parent through a pipe when it is there,
+// so its time runs from its spawn to that moment and leaves out its exit (reported apart).
+// Prints both times and their ratio. Then the first web page after a launch: the web engine is
+// opened with the first web view, so that page pays for it.
 // Usage: bench_launch [count]   (the child modes are internal)
 #include <spawn.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
+#include <fcntl.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -38,6 +42,12 @@ constexpr const char* kLaunch = "--child-launch";
 constexpr const char* kBare = "--child-bare";
 constexpr const char* kFirstPage = "--child-first-page";
 constexpr const char* kFirstPagePath = "/bench/first-page";
+// The descriptor a child tells its arrival on: one byte.
+constexpr int kArrivedFd = 3;
+void tellArrived() {
+    char byte = 1;
+    (void)!write(kArrivedFd, &byte, 1);
+}
 // Where a first-page child leaves its figure, in its home.
 constexpr const char* kFirstPageFigure = "first-page-ms";
 
@@ -89,15 +99,18 @@ int launchChild(const std::string& baseUrl, const std::string& webSocketUrl, boo
         if (!pageDelegate->ended || pageDelegate->failed) std::_Exit(6);
         std::ofstream(std::string(std::getenv("QUORVEL_HOME")) + "/" + kFirstPageFigure) << ms;
     }
+    if (!firstPage) tellArrived();
     std::fflush(nullptr);
     std::_Exit(laidOut ? 0 : 5);
 }
 
-// Seconds per run of `count` child processes in the given mode, each with a fresh home; their
-// processor time (all threads, user and system) per run in `cpu`, steadier on a shared host.
+// Seconds per run of `count` child processes in the given mode, each with a fresh home, from the
+// spawn to the child's word that it has arrived (to its exit for a child that sends none); the
+// time from that word to the exit in `exit`, and the processor time (all threads, user and
+// system, the exit's included) in `cpu`, steadier on a shared host.
 double timeChildren(const char* mode, const std::string& baseUrl, const std::string& webSocketUrl, int count,
-                    const std::string& homes, int* failures, double* cpu = nullptr) {
-    double total = 0, processor = 0;
+                    const std::string& homes, int* failures, double* cpu = nullptr, double* exit = nullptr) {
+    double total = 0, processor = 0, exiting = 0;
     for (int i = 0; i < count; ++i) {
         std::string home = homes + "/" + std::string(mode).substr(2) + "-" + std::to_string(i);
         std::filesystem::create_directories(home);
@@ -106,27 +119,53 @@ double timeChildren(const char* mode, const std::string& baseUrl, const std::str
         std::vector<char*> argv;
         for (auto& a : args) argv.push_back(a.data());
         argv.push_back(nullptr);
-        auto start = std::chrono::steady_clock::now();
-        pid_t pid = 0;
-        if (posix_spawn(&pid, "/proc/self/exe", nullptr, nullptr, argv.data(), environ) != 0) {
+        int arrived[2];
+        if (pipe2(arrived, O_CLOEXEC) != 0) {
             ++*failures;
             continue;
         }
+        posix_spawn_file_actions_t actions;
+        posix_spawn_file_actions_init(&actions);
+        posix_spawn_file_actions_adddup2(&actions, arrived[1], kArrivedFd);
+        auto start = std::chrono::steady_clock::now();
+        pid_t pid = 0;
+        const bool spawned = posix_spawn(&pid, "/proc/self/exe", &actions, nullptr, argv.data(), environ) == 0;
+        posix_spawn_file_actions_destroy(&actions);
+        close(arrived[1]);
+        if (!spawned) {
+            close(arrived[0]);
+            ++*failures;
+            continue;
+        }
+        // A child that exits without a word ends the read at its exit.
+        char byte = 0;
+        while (read(arrived[0], &byte, 1) < 0 && errno == EINTR) {
+        }
+        auto there = std::chrono::steady_clock::now();
+        close(arrived[0]);
         int status = 0;
         rusage usage{};
         wait4(pid, &status, 0, &usage);
-        total += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+        auto ended = std::chrono::steady_clock::now();
+        total += std::chrono::duration<double>(there - start).count();
+        exiting += std::chrono::duration<double>(ended - there).count();
         processor += double(usage.ru_utime.tv_sec + usage.ru_stime.tv_sec) +
                      double(usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e6;
         if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) ++*failures;
     }
     if (cpu) *cpu = processor / count;
+    if (exit) *exit = exiting / count;
     return total / count;
 }
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (argc > 1 && std::strcmp(argv[1], kBare) == 0) std::_Exit(0);
+    // What a child starts (the web engine's processes) must not hold the word's pipe open.
+    if (argc > 1 && std::strncmp(argv[1], "--child-", 8) == 0) fcntl(kArrivedFd, F_SETFD, FD_CLOEXEC);
+    if (argc > 1 && std::strcmp(argv[1], kBare) == 0) {
+        tellArrived();
+        std::_Exit(0);
+    }
     if (argc > 3 && std::strcmp(argv[1], kLaunch) == 0) return launchChild(argv[2], argv[3], false);
     if (argc > 3 && std::strcmp(argv[1], kFirstPage) == 0) return launchChild(argv[2], argv[3], true);
 
@@ -153,9 +192,9 @@ int main(int argc, char** argv) {
 
     int failures = 0;
     std::string http = server.baseURL(), ws = server.webSocketURL();
-    double launchCpu = 0, bareCpu = 0;
-    double launch = timeChildren(kLaunch, http, ws, count, homes, &failures, &launchCpu);
-    double bare = timeChildren(kBare, http, ws, count, homes, &failures, &bareCpu);
+    double launchCpu = 0, bareCpu = 0, launchExit = 0, bareExit = 0;
+    double launch = timeChildren(kLaunch, http, ws, count, homes, &failures, &launchCpu, &launchExit);
+    double bare = timeChildren(kBare, http, ws, count, homes, &failures, &bareCpu, &bareExit);
     // Each first-page child leaves its own figure; their mean.
     int pageFailures = 0;
     timeChildren(kFirstPage, http, ws, count, homes, &pageFailures);
@@ -173,9 +212,10 @@ int main(int argc, char** argv) {
     server.stop();
     std::printf("processes: %d each  failures: %d\nlaunch to the tab bar: %.1f ms\nbare process: %.1f ms\nratio: %.2f\n"
                 "processor time, all threads: launch %.1f ms, bare process %.1f ms\n"
+                "exit after it: launch %.1f ms, bare process %.1f ms\n"
                 "first web page after launch: %.1f ms\n",
                 count, failures, launch * 1000, bare * 1000, launch / bare, launchCpu * 1000, bareCpu * 1000,
-                firstPage);
+                launchExit * 1000, bareExit * 1000, firstPage);
     bench::row("Launch to the tab bar", bench::figure(launch * 1000, "ms"), "bare process " + bench::figure(bare * 1000, "ms"),
                bench::ratio(launch / bare), "<= 1.5x bare, bare <= 60 ms");
     bench::row("First web page after launch", bench::figure(firstPage, "ms"), "-", "-", "-");

@@ -4,6 +4,7 @@
 // the screen's width with the real text measurer, the cards' icon strips built: microseconds per
 // reply. The layout run's reply carries no picture addresses, so it measures parsing and layout,
 // not downloads. No peer figure.
+// Usage: bench_search [layout rounds]
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -100,7 +101,7 @@ double microsecondsPerLaidOutReply(const std::string& text, int rounds, ListView
 
 }  // namespace
 
-int main() {
+int main(int argc, char** argv) {
     const std::string text = sampleReply(true);
     const int rounds = 2000;
     microsecondsPerReply(text, 50);
@@ -115,7 +116,7 @@ int main() {
     PlatformClock::useManual(1772416800.0);
     NSThread::markMainThread();
     const std::string plain = sampleReply(false);
-    const int layoutRounds = 100;
+    const int layoutRounds = argc > 1 && std::atoi(argv[1]) > 0 ? std::atoi(argv[1]) : 100;
     ListViews views;
     long laidOut = 0;
     microsecondsPerLaidOutReply(plain, 5, views, laidOut);
