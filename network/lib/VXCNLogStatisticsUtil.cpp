@@ -2,7 +2,9 @@
 
 #include <fmt/format.h>
 
+#include <fcntl.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <cmath>
 #include <filesystem>
@@ -99,13 +101,18 @@ VXCNLogStatisticsUtil::~VXCNLogStatisticsUtil() {
 bool VXCNLogStatisticsUtil::openLocked(const std::string& path) {
     if (file_ && openPath_ == path) return true;
     closeLocked();
-    auto fm = NSFileManager::defaultManager();
-    if (!fm->fileExistsAtPath(path)) {
-        if (!fm->createFileAtPath(path, Bytes())) NSLog("request log {} cannot be created", path);
-        date = NSDate::date();
+    // The append handle makes a missing file itself, with the mode a created file gets: an empty
+    // file written atomically first waited for the disk for the same result.
+    const bool made = !NSFileManager::defaultManager()->fileExistsAtPath(path);
+    if (made) date = NSDate::date();
+    int fd = ::open(path.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC, 0644);
+    if (fd >= 0 && made) (void)::fchmod(fd, 0644);
+    file_ = fd >= 0 ? ::fdopen(fd, "ab") : nullptr;
+    if (!file_) {
+        if (fd >= 0) ::close(fd);
+        if (made) NSLog("request log {} cannot be created", path);
+        return false;
     }
-    file_ = std::fopen(path.c_str(), "ab");
-    if (!file_) return false;
     openPath_ = path;
     struct stat st {};
     fileBytes_ = ::fstat(fileno(file_), &st) == 0 ? static_cast<int64_t>(st.st_size) : 0;

@@ -1,5 +1,6 @@
 #include <signal.h>
 #include <spawn.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -201,8 +202,13 @@ TEST_F(RequestLogTest, AFileLeftFromAnEarlierRunOrDayIsRotatedAtTheFirstWrite) {
     EXPECT_EQ(lines(readFile(finished[0].string())).size(), 2u);
     EXPECT_FALSE(fs::exists(util->currentWritePath()));
 
+    const mode_t umaskBefore = ::umask(0);  // a file made without an explicit mode would come out 0666
     util->writeLogWithModel(VXCNLogStatisticsModel::logStatisticsWithUrl("u2", 1, nullptr));
+    ::umask(umaskBefore);
     EXPECT_TRUE(fs::exists(util->currentWritePath()));  // begun today: stays
+    struct stat made {};
+    ASSERT_EQ(::stat(util->currentWritePath().c_str(), &made), 0);
+    EXPECT_EQ(made.st_mode & 0777, 0644u);
     PlatformClock::setManualNow(PlatformClock::now() + 24 * 3600);
     util->writeLogWithModel(VXCNLogStatisticsModel::logStatisticsWithUrl("u3", 1, nullptr));
     EXPECT_FALSE(fs::exists(util->currentWritePath()));
