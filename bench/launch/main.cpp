@@ -124,6 +124,12 @@ double timeChildren(const char* mode, const std::string& baseUrl, const std::str
             ++*failures;
             continue;
         }
+        // A write end that already is the child's descriptor would keep its close-on-exec.
+        if (arrived[1] == kArrivedFd) {
+            int moved = fcntl(arrived[1], F_DUPFD_CLOEXEC, kArrivedFd + 1);
+            close(arrived[1]);
+            arrived[1] = moved;
+        }
         posix_spawn_file_actions_t actions;
         posix_spawn_file_actions_init(&actions);
         posix_spawn_file_actions_adddup2(&actions, arrived[1], kArrivedFd);
@@ -139,7 +145,8 @@ double timeChildren(const char* mode, const std::string& baseUrl, const std::str
         }
         // A child that exits without a word ends the read at its exit.
         char byte = 0;
-        while (read(arrived[0], &byte, 1) < 0 && errno == EINTR) {
+        ssize_t got = 0;
+        while ((got = read(arrived[0], &byte, 1)) < 0 && errno == EINTR) {
         }
         auto there = std::chrono::steady_clock::now();
         close(arrived[0]);
@@ -151,7 +158,8 @@ double timeChildren(const char* mode, const std::string& baseUrl, const std::str
         exiting += std::chrono::duration<double>(ended - there).count();
         processor += double(usage.ru_utime.tv_sec + usage.ru_stime.tv_sec) +
                      double(usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e6;
-        if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) ++*failures;
+        const bool tells = std::strcmp(mode, kFirstPage) != 0;
+        if (!WIFEXITED(status) || WEXITSTATUS(status) != 0 || (tells && got != 1)) ++*failures;
     }
     if (cpu) *cpu = processor / count;
     if (exit) *exit = exiting / count;
