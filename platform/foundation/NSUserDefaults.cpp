@@ -49,6 +49,22 @@ std::map<std::string, std::weak_ptr<void>>& defaultsStores() {
     return *stores;
 }
 
+// Whether setting `value` over `stored` leaves the file as it is: the same scalar of the same
+// type. A whole number read back from the file is unsigned when it is not negative, and written
+// as the same text as the signed one a setter passes, so the two are compared by sign and size.
+bool sameStoredScalar(const Json& stored, const Json& value) {
+    if (stored.is_structured() || value.is_structured()) return false;
+    if (stored.is_number_integer() && value.is_number_integer()) {
+        auto signAndSize = [](const Json& n) -> std::pair<bool, uint64_t> {
+            if (n.is_number_unsigned()) return {false, n.get<uint64_t>()};
+            const int64_t v = n.get<int64_t>();
+            return {v < 0, v < 0 ? uint64_t(0) - static_cast<uint64_t>(v) : static_cast<uint64_t>(v)};
+        };
+        return signAndSize(stored) == signAndSize(value);
+    }
+    return stored.type() == value.type() && stored == value;
+}
+
 std::string standardSuiteName() {
     std::string name = Settings::shared()->string("bundle.identifier");
     return name.empty() ? std::string("standard") : name;
@@ -115,9 +131,7 @@ void NSUserDefaults::setObject(const Json& value, const std::string& key) {
     // clears a dozen keys that are mostly absent, and each write waits for the disk).
     if (store_->lastWriteOK) {
         if (removing && it == store_->values.end()) return;
-        if (!removing && it != store_->values.end() && !value.is_structured() && it->type() == value.type() &&
-            *it == value)
-            return;
+        if (!removing && it != store_->values.end() && sameStoredScalar(*it, value)) return;
     }
     if (removing) store_->values.erase(key);
     else store_->values[key] = value;

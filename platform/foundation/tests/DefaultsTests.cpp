@@ -3,6 +3,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <functional>
+#include <limits>
 #include <fstream>
 #include <thread>
 #include <vector>
@@ -23,6 +24,18 @@ protected:
     Json fileOf(const std::string& name) const {
         auto text = NSStringWithContentsOfFile(preferences() + "/" + name);
         return text ? Json::parse(*text, nullptr, false) : Json();
+    }
+    // Whether `call` has the file replaced (a new inode) when the main loop's turn ends; a write
+    // before the turn's end fails the test.
+    bool rewritesAtTheTurnsEnd(const std::string& path, const std::function<void()>& call, const char* what) {
+        struct stat before {}, during {}, after {};
+        EXPECT_EQ(::stat(path.c_str(), &before), 0) << what;
+        call();
+        EXPECT_EQ(::stat(path.c_str(), &during), 0) << what;
+        runUntilIdle();
+        EXPECT_EQ(::stat(path.c_str(), &after), 0) << what;
+        EXPECT_EQ(before.st_ino, during.st_ino) << what << ": written before the turn ended";
+        return before.st_ino != after.st_ino;
     }
 };
 
@@ -92,19 +105,36 @@ TEST_F(DefaultsTest, ATurnsChangesAreWrittenOnceAtItsEndAndOnlyIfSomethingChange
         {"an equal dictionary", [&] { d->setObject(Json{{"k", 1}}, "dict"); }, true},  // not compared
         {"removing a present key", [&] { d->removeObjectForKey("name"); }, true},
     };
-    for (const auto& c : cases) {
-        struct stat before {}, during {}, after {};
-        ASSERT_EQ(::stat(path.c_str(), &before), 0);
-        c.call();
-        ASSERT_EQ(::stat(path.c_str(), &during), 0);
-        runUntilIdle();
-        ASSERT_EQ(::stat(path.c_str(), &after), 0);
-        EXPECT_EQ(before.st_ino, during.st_ino) << c.what << ": written before the turn ended";
-        EXPECT_EQ(before.st_ino != after.st_ino, c.rewrites) << c.what;
-    }
+    for (const auto& c : cases) EXPECT_EQ(rewritesAtTheTurnsEnd(path, c.call, c.what), c.rewrites) << c.what;
     Json file = fileOf("writes.json");
     EXPECT_EQ(file["count"], true);
     EXPECT_FALSE(file.contains("name"));
+}
+
+// Whole numbers read back from the file (unsigned when not negative) are the values a later
+// launch sets again: the same value writes nothing, and a negative one is never taken for the
+// large unsigned one of the same bits.
+TEST_F(DefaultsTest, NumbersReadBackFromTheFileAreComparedByValue) {
+    const std::string path = preferences() + "/numbers.json";
+    {
+        auto first = make<NSUserDefaults>("numbers");
+        first->setInteger(3, "count");
+        first->setInteger(0, "index");
+        first->setObject(Json(std::numeric_limits<uint64_t>::max()), "huge");
+    }
+    auto d = make<NSUserDefaults>("numbers");
+    struct Case {
+        const char* what;
+        std::function<void()> call;
+        bool rewrites;
+    } cases[] = {
+        {"the same positive integer", [&] { d->setInteger(3, "count"); }, false},
+        {"the same zero", [&] { d->setInteger(0, "index"); }, false},
+        {"-1 where the largest unsigned was", [&] { d->setInteger(-1, "huge"); }, true},
+        {"another integer", [&] { d->setInteger(4, "count"); }, true},
+    };
+    for (const auto& c : cases) EXPECT_EQ(rewritesAtTheTurnsEnd(path, c.call, c.what), c.rewrites) << c.what;
+    EXPECT_EQ(fileOf("numbers.json"), (Json{{"count", 4}, {"index", 0}, {"huge", -1}}));
 }
 
 // What has not been written yet is written by synchronize(), by the last instance's going, and at
