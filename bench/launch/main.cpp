@@ -2,8 +2,12 @@
 // tab bar is laid out in the key window, next to a bare process of this same binary (the same
 // libraries loaded, nothing run). Each child tells the parent through a pipe when it is there,
 // so its time runs from its spawn to that moment and leaves out its exit (reported apart).
-// Prints both times and their ratio. Then the first web page after a launch: the web engine is
-// opened with the first web view, so that page pays for it.
+// The launch is timed twice: in a fresh home (the first launch after installing) and in a home
+// a launch has been through (every later one). Beside each, a floor: a process of this binary
+// that does only what a launch cannot go without, the text system's first use for the fonts
+// and texts the launch measures and as many writes that wait for the disk as that launch made.
+// Then the first web page after a launch: the web engine is opened with the first web view, so
+// that page pays for it.
 // Usage: bench_launch [count]   (the child modes are internal)
 #include <spawn.h>
 #include <sys/resource.h>
@@ -11,7 +15,9 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
+#include <cmath>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -26,10 +32,12 @@
 #include "app/Entry/ClientEnvironment.h"
 #include "app/TabBar/RQCustomTabBar.h"
 #include "platform/foundation/NSBundle.h"
+#include "platform/foundation/NSData.h"
 #include "platform/foundation/NSRunLoop.h"
 #include "platform/foundation/NSUserDefaults.h"
 #include "platform/foundation/Settings.h"
 #include "platform/uikit/TextMeasurer.h"
+#include "platform/uikit/UIFont.h"
 #include "platform/uikit/UIWindow.h"
 #include "platform/webkit/UIWebView.h"
 #include "sandbox/api/SandboxAPI.h"
@@ -41,11 +49,12 @@ namespace {
 constexpr const char* kLaunch = "--child-launch";
 constexpr const char* kBare = "--child-bare";
 constexpr const char* kFirstPage = "--child-first-page";
+constexpr const char* kFloor = "--child-floor";
 constexpr const char* kFirstPagePath = "/bench/first-page";
-// The descriptor a child tells its arrival on: one byte.
+// The descriptor a child tells its arrival on: one byte, the number of its atomic writes so far.
 constexpr int kArrivedFd = 3;
 void tellArrived() {
-    char byte = 1;
+    auto byte = static_cast<unsigned char>(std::min<size_t>(NSAtomicWriteCount(), 255));
     (void)!write(kArrivedFd, &byte, 1);
 }
 // Where a first-page child leaves its figure, in its home.
@@ -104,66 +113,103 @@ int launchChild(const std::string& baseUrl, const std::string& webSocketUrl, boo
     std::_Exit(laidOut ? 0 : 5);
 }
 
-// Seconds per run of `count` child processes in the given mode, each with a fresh home, from the
-// spawn to the child's word that it has arrived (to its exit for a child that sends none); the
-// time from that word to the exit in `exit`, and the processor time (all threads, user and
-// system, the exit's included) in `cpu`, steadier on a shared host.
-double timeChildren(const char* mode, const std::string& baseUrl, const std::string& webSocketUrl, int count,
-                    const std::string& homes, int* failures, double* cpu = nullptr, double* exit = nullptr) {
-    double total = 0, processor = 0, exiting = 0;
-    for (int i = 0; i < count; ++i) {
-        std::string home = homes + "/" + std::string(mode).substr(2) + "-" + std::to_string(i);
-        std::filesystem::create_directories(home);
-        setenv("QUORVEL_HOME", home.c_str(), 1);
-        std::vector<std::string> args = {"bench_launch", mode, baseUrl, webSocketUrl};
-        std::vector<char*> argv;
-        for (auto& a : args) argv.push_back(a.data());
-        argv.push_back(nullptr);
-        int arrived[2];
-        if (pipe2(arrived, O_CLOEXEC) != 0) {
-            ++*failures;
-            continue;
-        }
-        // A write end that already is the child's descriptor would keep its close-on-exec.
-        if (arrived[1] == kArrivedFd) {
-            int moved = fcntl(arrived[1], F_DUPFD_CLOEXEC, kArrivedFd + 1);
-            close(arrived[1]);
-            arrived[1] = moved;
-        }
-        posix_spawn_file_actions_t actions;
-        posix_spawn_file_actions_init(&actions);
-        posix_spawn_file_actions_adddup2(&actions, arrived[1], kArrivedFd);
-        auto start = std::chrono::steady_clock::now();
-        pid_t pid = 0;
-        const bool spawned = posix_spawn(&pid, "/proc/self/exe", &actions, nullptr, argv.data(), environ) == 0;
-        posix_spawn_file_actions_destroy(&actions);
+// The floor of a launch that made `writes` atomic writes: those writes (of a store's size, over
+// three files, as the defaults, the cookies and the keychain make them) while the font
+// configuration loads, then the fonts and texts the launch measures: the metrics of its four
+// fonts, the tab bar's four titles and the home's message label.
+int floorChild(int writes) {
+    TextMeasurer::loadFontConfigurationInBackground();
+    const std::string home = std::getenv("QUORVEL_HOME");
+    const std::string store(2048, ' ');
+    for (int i = 0; i < writes; ++i)
+        if (!NSWriteFileAtomically(store.data(), store.size(), home + "/store-" + std::to_string(i % 3))) return 7;
+    auto measurer = TextMeasurer::current();
+    for (CGFloat size : {10.0, 11.0, 14.0, 9.0}) (void)measurer->metricsOfFont(*UIFont::systemFontOfSize(size));
+    for (const char* title : {"首页", "科目", "发现", "我的"}) (void)measurer->widthOfText(title, *UIFont::systemFontOfSize(11));
+    (void)measurer->widthOfText("消息", *UIFont::systemFontOfSize(9));
+    tellArrived();
+    std::fflush(nullptr);
+    std::_Exit(0);
+}
+
+// One child in the given mode and home: from its spawn to its word that it has arrived (to its
+// exit for a child that sends none), from that word to its exit, and its processor time (all
+// threads, user and system, the exit's included), steadier on a shared host.
+// (`writes`: the atomic writes the child made before its word.)
+struct ChildRun {
+    bool ok = false;
+    double arrival = 0, exit = 0, cpu = 0, writes = 0;
+};
+ChildRun runChild(const char* mode, const std::string& baseUrl, const std::string& webSocketUrl,
+                  const std::string& home, int floorWrites = 0) {
+    ChildRun run;
+    std::filesystem::create_directories(home);
+    setenv("QUORVEL_HOME", home.c_str(), 1);
+    std::vector<std::string> args = {"bench_launch", mode, baseUrl, webSocketUrl, std::to_string(floorWrites)};
+    std::vector<char*> argv;
+    for (auto& a : args) argv.push_back(a.data());
+    argv.push_back(nullptr);
+    int arrived[2];
+    if (pipe2(arrived, O_CLOEXEC) != 0) return run;
+    // A write end that already is the child's descriptor would keep its close-on-exec.
+    if (arrived[1] == kArrivedFd) {
+        int moved = fcntl(arrived[1], F_DUPFD_CLOEXEC, kArrivedFd + 1);
         close(arrived[1]);
-        if (!spawned) {
-            close(arrived[0]);
+        arrived[1] = moved;
+    }
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_adddup2(&actions, arrived[1], kArrivedFd);
+    auto start = std::chrono::steady_clock::now();
+    pid_t pid = 0;
+    const bool spawned = posix_spawn(&pid, "/proc/self/exe", &actions, nullptr, argv.data(), environ) == 0;
+    posix_spawn_file_actions_destroy(&actions);
+    close(arrived[1]);
+    if (!spawned) {
+        close(arrived[0]);
+        return run;
+    }
+    // A child that exits without a word ends the read at its exit.
+    unsigned char byte = 0;
+    ssize_t got = 0;
+    while ((got = read(arrived[0], &byte, 1)) < 0 && errno == EINTR) {
+    }
+    auto there = std::chrono::steady_clock::now();
+    close(arrived[0]);
+    int status = 0;
+    rusage usage{};
+    wait4(pid, &status, 0, &usage);
+    auto ended = std::chrono::steady_clock::now();
+    run.arrival = std::chrono::duration<double>(there - start).count();
+    run.exit = std::chrono::duration<double>(ended - there).count();
+    run.cpu = double(usage.ru_utime.tv_sec + usage.ru_stime.tv_sec) +
+              double(usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e6;
+    const bool tells = std::strcmp(mode, kFirstPage) != 0;
+    run.ok = WIFEXITED(status) && WEXITSTATUS(status) == 0 && (!tells || got == 1);
+    run.writes = byte;
+    return run;
+}
+
+// The means over `count` children in the given mode, each in a fresh home, or, with
+// `returning`, in a home an earlier, untimed launch has been through (the keychain, the
+// defaults and the cookies are there already). A floor child makes `floorWrites` writes.
+ChildRun timeChildren(const char* mode, const std::string& baseUrl, const std::string& webSocketUrl, int count,
+                      const std::string& homes, int* failures, bool returning = false, int floorWrites = 0) {
+    ChildRun mean;
+    for (int i = 0; i < count; ++i) {
+        std::string home = homes + "/" + std::string(mode).substr(2) + (returning ? "-again-" : "-") + std::to_string(i);
+        if (returning && !runChild(kLaunch, baseUrl, webSocketUrl, home).ok) {
             ++*failures;
             continue;
         }
-        // A child that exits without a word ends the read at its exit.
-        char byte = 0;
-        ssize_t got = 0;
-        while ((got = read(arrived[0], &byte, 1)) < 0 && errno == EINTR) {
-        }
-        auto there = std::chrono::steady_clock::now();
-        close(arrived[0]);
-        int status = 0;
-        rusage usage{};
-        wait4(pid, &status, 0, &usage);
-        auto ended = std::chrono::steady_clock::now();
-        total += std::chrono::duration<double>(there - start).count();
-        exiting += std::chrono::duration<double>(ended - there).count();
-        processor += double(usage.ru_utime.tv_sec + usage.ru_stime.tv_sec) +
-                     double(usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e6;
-        const bool tells = std::strcmp(mode, kFirstPage) != 0;
-        if (!WIFEXITED(status) || WEXITSTATUS(status) != 0 || (tells && got != 1)) ++*failures;
+        ChildRun run = runChild(mode, baseUrl, webSocketUrl, home, floorWrites);
+        if (!run.ok) ++*failures;
+        mean.arrival += run.arrival / count;
+        mean.exit += run.exit / count;
+        mean.cpu += run.cpu / count;
+        mean.writes += run.writes / count;
     }
-    if (cpu) *cpu = processor / count;
-    if (exit) *exit = exiting / count;
-    return total / count;
+    return mean;
 }
 }  // namespace
 
@@ -174,6 +220,7 @@ int main(int argc, char** argv) {
         tellArrived();
         std::_Exit(0);
     }
+    if (argc > 4 && std::strcmp(argv[1], kFloor) == 0) return floorChild(std::atoi(argv[4]));
     if (argc > 3 && std::strcmp(argv[1], kLaunch) == 0) return launchChild(argv[2], argv[3], false);
     if (argc > 3 && std::strcmp(argv[1], kFirstPage) == 0) return launchChild(argv[2], argv[3], true);
 
@@ -200,9 +247,13 @@ int main(int argc, char** argv) {
 
     int failures = 0;
     std::string http = server.baseURL(), ws = server.webSocketURL();
-    double launchCpu = 0, bareCpu = 0, launchExit = 0, bareExit = 0;
-    double launch = timeChildren(kLaunch, http, ws, count, homes, &failures, &launchCpu, &launchExit);
-    double bare = timeChildren(kBare, http, ws, count, homes, &failures, &bareCpu, &bareExit);
+    ChildRun first = timeChildren(kLaunch, http, ws, count, homes, &failures);
+    ChildRun again = timeChildren(kLaunch, http, ws, count, homes, &failures, true);
+    ChildRun bare = timeChildren(kBare, http, ws, count, homes, &failures);
+    const int firstWrites = static_cast<int>(std::lround(first.writes));
+    const int againWrites = static_cast<int>(std::lround(again.writes));
+    ChildRun firstFloor = timeChildren(kFloor, http, ws, count, homes, &failures, false, firstWrites);
+    ChildRun againFloor = timeChildren(kFloor, http, ws, count, homes, &failures, false, againWrites);
     // Each first-page child leaves its own figure; their mean.
     int pageFailures = 0;
     timeChildren(kFirstPage, http, ws, count, homes, &pageFailures);
@@ -218,14 +269,29 @@ int main(int argc, char** argv) {
     std::error_code ignored;
     std::filesystem::remove_all(homes, ignored);
     server.stop();
-    std::printf("processes: %d each  failures: %d\nlaunch to the tab bar: %.1f ms\nbare process: %.1f ms\nratio: %.2f\n"
-                "processor time, all threads: launch %.1f ms, bare process %.1f ms\n"
-                "exit after it: launch %.1f ms, bare process %.1f ms\n"
+    auto ms = [](double seconds) { return seconds * 1000; };
+    std::printf("processes: %d each  failures: %d\n"
+                "first launch (a fresh home) to the tab bar: %.1f ms, %d atomic writes; its floor %.1f ms\n"
+                "later launch (the same home again): %.1f ms, %d atomic writes; its floor %.1f ms\n"
+                "bare process: %.1f ms\n"
+                "ratio to the bare process: first %.2f, later %.2f; to the floor: first %.2f, later %.2f\n"
+                "floors to the bare process: first %.2f, later %.2f\n"
+                "processor time, all threads: first launch %.1f ms, bare process %.1f ms\n"
+                "exit after it: first launch %.1f ms, bare process %.1f ms\n"
                 "first web page after launch: %.1f ms\n",
-                count, failures, launch * 1000, bare * 1000, launch / bare, launchCpu * 1000, bareCpu * 1000,
-                launchExit * 1000, bareExit * 1000, firstPage);
-    bench::row("Launch to the tab bar", bench::figure(launch * 1000, "ms"), "bare process " + bench::figure(bare * 1000, "ms"),
-               bench::ratio(launch / bare), "<= 1.5x bare, bare <= 60 ms");
+                count, failures, ms(first.arrival), firstWrites, ms(firstFloor.arrival), ms(again.arrival), againWrites,
+                ms(againFloor.arrival), ms(bare.arrival), first.arrival / bare.arrival, again.arrival / bare.arrival,
+                first.arrival / firstFloor.arrival, again.arrival / againFloor.arrival, firstFloor.arrival / bare.arrival,
+                againFloor.arrival / bare.arrival, ms(first.cpu), ms(bare.cpu), ms(first.exit), ms(bare.exit), firstPage);
+    auto peer = [&](const ChildRun& floor, int writes) {
+        return "bare process " + bench::figure(ms(bare.arrival), "ms") + "; floor (fonts, " + std::to_string(writes) +
+               " disk writes) " + bench::figure(ms(floor.arrival), "ms") + " = " + bench::ratio(floor.arrival / bare.arrival);
+    };
+    const char* goal = "<= 1.5x bare, bare <= 60 ms";
+    bench::row("First launch to the tab bar", bench::figure(ms(first.arrival), "ms"), peer(firstFloor, firstWrites),
+               bench::ratio(first.arrival / bare.arrival), goal);
+    bench::row("Later launch to the tab bar", bench::figure(ms(again.arrival), "ms"), peer(againFloor, againWrites),
+               bench::ratio(again.arrival / bare.arrival), goal);
     bench::row("First web page after launch", bench::figure(firstPage, "ms"), "-", "-", "-");
     return failures == 0 ? 0 : 1;
 }

@@ -10,6 +10,7 @@
 
 namespace {
 std::atomic<unsigned> tempCounter{0};
+std::atomic<size_t> atomicWrites{0};
 
 bool writeAll(int fd, const void* data, size_t size) {
     auto* p = static_cast<const char*>(data);
@@ -71,10 +72,15 @@ bool NSWriteFileAtomically(const void* data, size_t size, const std::string& pat
     // The umask may have narrowed the mode; give the file exactly what was asked.
     bool ok = ::fchmod(fd, mode) == 0 && writeAll(fd, data, size) && ::fsync(fd) == 0;
     ok = (::close(fd) == 0) && ok;
-    if (ok && std::rename(temp.c_str(), path.c_str()) == 0) return true;
+    if (ok && std::rename(temp.c_str(), path.c_str()) == 0) {
+        atomicWrites.fetch_add(1, std::memory_order_relaxed);
+        return true;
+    }
     ::unlink(temp.c_str());
     return false;
 }
+
+size_t NSAtomicWriteCount() { return atomicWrites.load(std::memory_order_relaxed); }
 
 bool NSDataWriteToFile(const Bytes& data, const std::string& path, bool atomically) {
     return atomically ? NSWriteFileAtomically(data.data(), data.size(), path)

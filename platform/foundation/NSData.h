@@ -24,3 +24,7 @@ std::optional<std::string> NSStringWithContentsOfFile(const std::string& path);
 // The one write-then-rename of the platform: the new file gets `mode` from its creation on
 // (0600 for secrets, so they are never readable by others, not even for a moment).
 [[nodiscard]] bool NSWriteFileAtomically(const void* data, size_t size, const std::string& path, mode_t mode = 0644);
+
+// How many atomic writes this process has made, each of which waited for the disk: what a
+// measurement of the launch compares itself with.
+size_t NSAtomicWriteCount();

@@ -125,8 +125,10 @@ TEST_F(FileTest, SymbolicLinksDanglingLinksVolumeAndFirstBytes) {
 
 TEST_F(FileTest, AtomicWritesReplaceWholeFilesAndLeaveNoTemporaries) {
     std::string target = path("data.bin");
+    const size_t writes = NSAtomicWriteCount();
     ASSERT_TRUE(NSDataWriteToFile(Bytes(1000, 'a'), target, true));
     ASSERT_TRUE(NSStringWriteToFile("短", target, true));
+    EXPECT_EQ(NSAtomicWriteCount(), writes + 2);
     EXPECT_EQ(NSStringWithContentsOfFile(target), "短");  // replaced, not overwritten in place
     EXPECT_EQ(listing(path("")), std::vector<std::string>{"data.bin"});
 
@@ -134,6 +136,7 @@ TEST_F(FileTest, AtomicWritesReplaceWholeFilesAndLeaveNoTemporaries) {
     EXPECT_EQ(NSDataWithContentsOfFile(target), (Bytes{'i', 'n', ' ', 'p', 'l', 'a', 'c', 'e'}));
 
     EXPECT_FALSE(NSDataWriteToFile(Bytes{1}, path("missing/folder/file"), true));
+    EXPECT_EQ(NSAtomicWriteCount(), writes + 2);  // neither the in-place write nor the failed one
     EXPECT_FALSE(NSDataWithContentsOfFile(path("missing/folder/file")));
     EXPECT_FALSE(NSStringWithContentsOfFile(path("")));
 
