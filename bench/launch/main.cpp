@@ -285,7 +285,8 @@ int main(int argc, char** argv) {
                 againFloor.arrival / bare.arrival, ms(first.cpu), ms(bare.cpu), ms(first.exit), ms(bare.exit), firstPage);
     auto peer = [&](const ChildRun& floor, int writes) {
         return "bare process " + bench::figure(ms(bare.arrival), "ms") + "; floor (fonts, " + std::to_string(writes) +
-               " disk writes) " + bench::figure(ms(floor.arrival), "ms") + " = " + bench::ratio(floor.arrival / bare.arrival);
+               (writes == 1 ? " disk write) " : " disk writes) ") + bench::figure(ms(floor.arrival), "ms") + " = " +
+               bench::ratio(floor.arrival / bare.arrival);
     };
     const char* goal = "<= 1.5x bare, bare <= 60 ms";
     bench::row("First launch to the tab bar", bench::figure(ms(first.arrival), "ms"), peer(firstFloor, firstWrites),
