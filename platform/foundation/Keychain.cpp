@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <filesystem>
 #include <map>
+#include <unordered_map>
 #include <mutex>
 
 #include "platform/foundation/Json.h"
@@ -118,6 +119,12 @@ public:
         return generation_;
     }
 
+    // The count of changes seen, or none when nothing is watched.
+    std::optional<uint64_t> current() const {
+        if (fd_ < 0) return std::nullopt;
+        return generation_;
+    }
+
 private:
     static inline bool forkedSinceWatch = false;  // set in a forked child, which runs alone
     int fd_ = -1;
@@ -148,6 +155,17 @@ struct ListedFolder {
     std::optional<uint64_t> checkedAt;
 };
 std::map<std::string, ListedFolder> listedFolders;
+
+// The answers of earlier reads, each standing while no keychain file it was read from can have
+// changed: every folder it looked in was watched, and the watch has seen no change since. A
+// request reads the device id and the login secret twice each. Guarded by keychainMutex.
+struct Answer {
+    uint64_t generation = 0, placesVersion = 0;
+    OSStatus status = errSecItemNotFound;
+    KeychainItem item;
+};
+std::unordered_map<std::string, Answer> answers;
+constexpr size_t kMaxAnswers = 256;  // a client asks for a few dozen items
 
 // The parsed file for reading, without a copy of its items: valid until the next call here.
 // A missing file reads as empty; a damaged one is read again each time, so it is reported
@@ -193,19 +211,40 @@ OSStatus save(const ItemFile& file) {
     std::error_code ec;
     fs::create_directories(fs::path(file.path).parent_path(), ec);
     parsedFiles.erase(file.path);
+    answers.clear();
     return NSWriteFileAtomically(text.data(), text.size(), file.path, 0600) ? errSecSuccess : errSecIO;
 }
 
-// What one keychain call works with, worked out once at its start: a query compares the app's
-// group with every item it looks at. Guarded by keychainMutex.
+// What one keychain call works with: a query compares the app's group with every item it looks
+// at. Worked out again when a setting or the home folder changed. Guarded by keychainMutex.
 struct CallPlaces {
     std::string appGroup, appFile, sharedFolder;
 };
 CallPlaces places;
+uint64_t placesVersion = 0;  // grows whenever the places differ from the last ones
+uint64_t placesSettings = 0;
+std::string placesHome;
 
 void beginCall() {
     folderWatch.refresh();
-    places = {Keychain::defaultAccessGroup(), Keychain::appKeychainPath(), Keychain::sharedKeychainFolder()};
+    const uint64_t settings = Settings::changes();
+    std::string home = NSHomeDirectory();
+    if (placesVersion != 0 && settings == placesSettings && home == placesHome) return;
+    CallPlaces now{Keychain::defaultAccessGroup(), Keychain::appKeychainPath(), Keychain::sharedKeychainFolder()};
+    if (placesVersion == 0 || now.appGroup != places.appGroup || now.appFile != places.appFile ||
+        now.sharedFolder != places.sharedFolder)
+        ++placesVersion;
+    places = std::move(now);
+    placesSettings = settings;
+    placesHome = std::move(home);
+}
+
+std::string answerKey(const KeychainQuery& query) {
+    // Lengths first, so that no two queries share a key whatever their texts hold.
+    std::string key = std::to_string(query.service.size()) + ':' + query.service +
+                      std::to_string(query.account.size()) + ':' + query.account;
+    if (query.accessGroup) key += '@' + *query.accessGroup;
+    return key;
 }
 
 bool isAppGroup(const std::string& group) { return group.empty() || group == places.appGroup; }
@@ -253,8 +292,18 @@ bool matches(const KeychainItem& item, const KeychainQuery& query) {
 Ref<Keychain> Keychain::shared() { return Singletons::shared<Keychain>(); }
 
 std::string Keychain::defaultAccessGroup() {
-    return Settings::shared()->string("keychain.bundleSeedID", "LOCALSEED") + "." +
-           Settings::shared()->string("bundle.identifier");
+    // Asked for around every keychain call: worked out again only when a setting changed.
+    static std::mutex mutex;
+    static std::optional<uint64_t> workedOutAt;
+    static std::string group;
+    const uint64_t changes = Settings::changes();
+    std::lock_guard lock(mutex);
+    if (workedOutAt != changes) {
+        auto settings = Settings::shared();
+        group = settings->string("keychain.bundleSeedID", "LOCALSEED") + "." + settings->string("bundle.identifier");
+        workedOutAt = changes;
+    }
+    return group;
 }
 
 std::string Keychain::appKeychainPath() { return NSHomeDirectory() + "/Library/Keychain.json"; }
@@ -290,8 +339,24 @@ OSStatus Keychain::addItem(const KeychainItem& item) {
 OSStatus Keychain::copyMatching(const KeychainQuery& query, KeychainItem* result) const {
     std::lock_guard lock(keychainMutex);
     beginCall();
+    const auto seen = folderWatch.current();
+    std::string key = answerKey(query);
+    if (auto it = answers.find(key); seen && it != answers.end() && it->second.generation == *seen &&
+                                     it->second.placesVersion == placesVersion) {
+        if (it->second.status == errSecSuccess && result) *result = it->second.item;
+        return it->second.status;
+    }
+    // Whether every folder this answer depends on is watched: only then may it be kept.
+    bool watched = seen && (query.accessGroup || folderWatch.generation(places.sharedFolder));
+    auto keep = [&](OSStatus status, const KeychainItem* item) {
+        if (!watched || (status != errSecSuccess && status != errSecItemNotFound)) return status;
+        if (answers.size() >= kMaxAnswers) answers.clear();
+        answers.insert_or_assign(std::move(key), Answer{*seen, placesVersion, status, item ? *item : KeychainItem{}});
+        return status;
+    };
     OSStatus failure = errSecItemNotFound;
     for (const auto& path : filesFor(query)) {
+        watched = watched && folderWatch.generation(folderOf(path));
         const ItemFile* file = nullptr;
         if (OSStatus status = readCached(path, &file); status != errSecSuccess) {
             failure = status;
@@ -300,10 +365,10 @@ OSStatus Keychain::copyMatching(const KeychainQuery& query, KeychainItem* result
         for (const auto& item : file->items) {
             if (!matches(item, query)) continue;
             if (result) *result = item;
-            return errSecSuccess;
+            return keep(errSecSuccess, &item);
         }
     }
-    return failure;
+    return keep(failure, nullptr);
 }
 
 OSStatus Keychain::updateItem(const KeychainQuery& query, const Bytes& data) {

@@ -53,6 +53,8 @@ Json Settings::readFile(const std::string& path, std::string* error) {
     return parsed;
 }
 
+uint64_t Settings::changes() { return changes_.load(std::memory_order_acquire); }
+
 void Settings::didInit() {
     std::string path = resourcesPath() + "/settings.json";
     std::string error;
@@ -60,6 +62,7 @@ void Settings::didInit() {
     if (parsed.is_object()) {
         for (auto it = parsed.begin(); it != parsed.end(); ++it) file_.emplace(it.key(), std::move(it.value()));
     } else if (std::filesystem::exists(path)) NSLog("settings: {} {}; no setting was loaded from it", path, error);
+    changes_.fetch_add(1, std::memory_order_acq_rel);
 }
 
 Json Settings::value(const std::string& key) const {
@@ -106,4 +109,5 @@ void Settings::set(const std::string& key, const Json& value) {
     std::lock_guard<std::mutex> guard(lock_);
     if (value.is_null()) overrides_.erase(key);
     else overrides_.insert_or_assign(key, value);
+    changes_.fetch_add(1, std::memory_order_acq_rel);
 }

@@ -3,6 +3,8 @@
 // variable named QUORVEL_<key> (dots become underscores). App ids, keys, signing constants and
 // the device facts (model name, system version, screen profile) live here, never in code.
 
+#include <atomic>
+#include <cstdint>
 #include <mutex>
 #include <optional>
 #include <string>
@@ -25,6 +27,10 @@ public:
 
     // Tests and tools change a setting in process; it wins over file and environment.
     void set(const std::string& key, const Json& value);
+    // Grows with every set() and every new shared instance, in the whole process: what is worked
+    // out from settings can be kept until it moves. The environment is the process's start-up
+    // configuration and does not move it.
+    static uint64_t changes();
 
     // The folder of the files the client ships (QUORVEL_RESOURCES, else the source tree's).
     static std::string resourcesPath();
@@ -42,4 +48,5 @@ private:
     // Looked up by key, not searched in the file's order: a request reads some thirty settings.
     std::unordered_map<std::string, Json> file_;
     std::unordered_map<std::string, Json> overrides_;
+    static inline std::atomic<uint64_t> changes_{0};
 };
