@@ -128,11 +128,11 @@ void VXCNLogStatisticsUtil::closeLocked() {
 void VXCNLogStatisticsUtil::flushLocked() {
     flushQueued_ = false;
     if (pending_.empty()) return;
-    // The file may have been removed or replaced under the open handle (a cache clean-up):
-    // the lines then go to a file at the path again.
-    struct stat atPath {}, open {};
-    if (file_ && (::stat(openPath_.c_str(), &atPath) != 0 || ::fstat(fileno(file_), &open) != 0 ||
-                  atPath.st_ino != open.st_ino || atPath.st_dev != open.st_dev)) {
+    // The file may have been removed or replaced under the open handle (a rotation of another
+    // instance, a cache clean-up): the lines then go to a file at the path again. Either leaves
+    // the open file without a name, which its handle tells without a look-up of the path.
+    struct stat open {};
+    if (file_ && (::fstat(fileno(file_), &open) != 0 || open.st_nlink == 0)) {
         std::string path = openPath_;
         closeLocked();
         openLocked(path);

@@ -215,6 +215,33 @@ TEST_F(RequestLogTest, AFileLeftFromAnEarlierRunOrDayIsRotatedAtTheFirstWrite) {
     EXPECT_EQ(std::distance(fs::directory_iterator(dir), {}), 2);
 }
 
+// A file removed or replaced between turns (another instance's rotation, a clean-up) gets no
+// more lines through the old handle: the next turn's lines are in the file at the path.
+TEST_F(RequestLogTest, LinesAfterTheFileWasRemovedOrReplacedGoToTheFileAtThePath) {
+    auto util = VXCNLogStatisticsUtil::sharedInstance();
+    const std::string path = util->currentWritePath();
+    auto writeTurn = [&](const std::string& url) {
+        util->writeLogWithModel(VXCNLogStatisticsModel::logStatisticsWithUrl(url, 1, nullptr));
+        runUntilIdle();
+    };
+    writeTurn("http://h.test/first");
+    ASSERT_NE(readFile(path).find("url:http://h.test/first"), std::string::npos);
+
+    fs::remove(path);
+    writeTurn("http://h.test/after-removal");
+    auto text = readFile(path);
+    EXPECT_EQ(text.find("url:http://h.test/first"), std::string::npos);
+    EXPECT_NE(text.find("url:http://h.test/after-removal"), std::string::npos);
+
+    std::ofstream(path + ".new") << "replacement\n";
+    fs::rename(path + ".new", path);
+    writeTurn("http://h.test/after-replacement");
+    auto replaced = lines(readFile(path));
+    ASSERT_EQ(replaced.size(), 2u);
+    EXPECT_EQ(replaced[0], "replacement");
+    EXPECT_NE(replaced[1].find("url:http://h.test/after-replacement"), std::string::npos);
+}
+
 // The lines of a turn reach the file when the turn ends, so a client killed right after loses
 // none: the child writes a line, ends its turn and kills itself.
 TEST_F(RequestLogTest, ALineOfAnEndedTurnSurvivesAKill) {
