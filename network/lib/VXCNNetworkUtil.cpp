@@ -106,7 +106,9 @@ Ref<VXCNNetRequestOperation> VXCNNetworkUtil::attempt(const std::shared_ptr<Call
         Ref<NSError> error = response.error;
         Json reply;
         if (!error && call->kind != Kind::Download) {
-            HTTPJSONResult parsed = HTTPJSONResponseSerializer().read(response);
+            // One reader for every reply: its accepted types are a set built once.
+            static const HTTPJSONResponseSerializer serializer;
+            HTTPJSONResult parsed = serializer.read(response);
             error = parsed.error;
             reply = parsed.object;
         } else if (!error && (response.statusCode < 200 || response.statusCode > 299)) {

@@ -10,6 +10,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <mutex>
+#include <string_view>
 
 #include <curl/curl.h>
 #include <fmt/format.h>
@@ -61,11 +62,10 @@ Ref<NSError> errorForCurl(CURLcode code) {
     }
 }
 
-std::string trimHeaderValue(std::string s) {
-    while (!s.empty() && (s.back() == '\r' || s.back() == '\n' || s.back() == ' ' || s.back() == '\t')) s.pop_back();
-    size_t i = 0;
-    while (i < s.size() && (s[i] == ' ' || s[i] == '\t')) ++i;
-    return s.substr(i);
+std::string_view trimHeaderValue(std::string_view s) {
+    while (!s.empty() && (s.back() == '\r' || s.back() == '\n' || s.back() == ' ' || s.back() == '\t')) s.remove_suffix(1);
+    while (!s.empty() && (s.front() == ' ' || s.front() == '\t')) s.remove_prefix(1);
+    return s;
 }
 
 bool isBodylessMethod(const std::string& method) { return method == "GET" || method == "HEAD" || method == "DELETE"; }
@@ -143,15 +143,15 @@ struct HTTPClient::Transfer {
 
     static size_t onHeader(char* data, size_t size, size_t count, void* user) {
         auto* t = static_cast<Transfer*>(user);
-        std::string line(data, size * count);
-        if (line.rfind("HTTP/", 0) == 0) {
+        const std::string_view line(data, size * count);
+        if (line.starts_with("HTTP/")) {
             t->response.headers.clear();  // a new reply (redirect or interim)
             return size * count;
         }
         auto colon = line.find(':');
-        if (colon == std::string::npos) return size * count;
-        std::string name = trimHeaderValue(line.substr(0, colon)), value = trimHeaderValue(line.substr(colon + 1));
-        t->response.headers.emplace_back(name, value);
+        if (colon == std::string_view::npos) return size * count;
+        auto& [name, value] = t->response.headers.emplace_back(trimHeaderValue(line.substr(0, colon)),
+                                                               trimHeaderValue(line.substr(colon + 1)));
         if (t->task->request_.handleCookies && HTTPHeaderNameEquals(name, "Set-Cookie")) {
             char* url = nullptr;
             curl_easy_getinfo(t->easy, CURLINFO_EFFECTIVE_URL, &url);
