@@ -3,6 +3,7 @@
 #include <curl/curl.h>
 #include <malloc.h>
 
+#include <algorithm>
 #include <chrono>
 #include <condition_variable>
 #include <fstream>
@@ -94,6 +95,11 @@ RequestRun libcurlOnTransferThread(const std::string& url, const std::string& bo
         nextBody = std::move(made);
         ++asked;
         changed.notify_all();
+        if (work.whileWaiting) {
+            lock.unlock();
+            work.whileWaiting();
+            lock.lock();
+        }
         changed.wait(lock, [&] { return answered == asked; });
         lock.unlock();
         // The transfer thread leaves the reply alone until it is asked again.
@@ -126,6 +132,13 @@ RequestRun curlProcess(const std::string& url, const std::string& body, int coun
     run.perSecond = rc < 0 ? -1 : count / std::chrono::duration<double>(Clock::now() - start).count();
     run.failures = rc == 0 ? 0 : count;  // curl reports only whether any transfer failed
     return run;
+}
+
+double median(std::vector<double> values) {
+    if (values.empty()) return 0;
+    std::sort(values.begin(), values.end());
+    size_t middle = values.size() / 2;
+    return values.size() % 2 ? values[middle] : (values[middle - 1] + values[middle]) / 2;
 }
 
 void keepFreedServerMemory() { mallopt(M_TRIM_THRESHOLD, 64 * 1024 * 1024); }

@@ -21,9 +21,11 @@ struct RequestRun {
 RequestRun libcurlLoop(const std::string& url, const std::string& body, int count,
                        const std::string& acceptEncoding = "");
 // What a peer does on the caller's thread around each request: `body` makes the request's body
-// (none: the fixed one), `reply` takes its answer.
+// (none: the fixed one), `whileWaiting` runs once the request is handed over, while it is on its
+// way (a client's work at the end of the turn that sent it), `reply` takes its answer.
 struct RequestWork {
     std::function<std::string()> body;
+    std::function<void()> whileWaiting;
     std::function<void(const std::string&)> reply;
 };
 
@@ -41,6 +43,11 @@ RequestRun curlProcess(const std::string& url, const std::string& body, int coun
 // so whichever phase ran first paid it. Called before the server starts. The client's own threads
 // do not trim on this path, so the setting changes the server's cost only.
 void keepFreedServerMemory();
+
+// The middle value (the mean of the two middle ones for an even count); 0 for none. Benchmarks run
+// their phases in interleaved rounds and report the medians, so a slow moment of the host weighs
+// on one round of every phase rather than on the whole of one.
+double median(std::vector<double> values);
 
 // "a=1&b=x%20y" from key, value pairs, escaped as a form body.
 std::string formBody(const std::vector<std::pair<std::string, std::string>>& fields);
