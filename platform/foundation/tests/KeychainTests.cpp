@@ -104,6 +104,26 @@ TEST_F(KeychainTest, ItemsGetTheAppGroupAndTheSharedGroupLivesInTheSharedFolder)
     EXPECT_FALSE(read({"", "bundleSeedID", std::nullopt}));
 }
 
+// What was read is kept only for the places it was read from: a setting changed in process that
+// moves the shared folder, or makes another group the app's own, is seen on the next read.
+TEST_F(KeychainTest, ASettingThatMovesTheFilesIsSeenOnTheNextRead) {
+    Settings::shared()->set("keychain.bundleSeedID", "SEED42");
+    auto kc = Keychain::shared();
+    ASSERT_EQ(kc->addItem({"svc", "token", "", Keychain::bytes("mine")}), errSecSuccess);
+    EXPECT_FALSE(read({"family.service", "VXUUID", std::nullopt}));
+    const std::string elsewhere = home() + "/ElsewhereKeychain";
+    fs::create_directories(elsewhere);
+    std::ofstream(elsewhere + "/SEED42.family.json")
+        << R"({"items":[{"service":"family.service","account":"VXUUID","accessGroup":"SEED42.family",)"
+           R"("data":{"$data":"VVVJRA=="}}]})";
+    Settings::shared()->set("keychain.sharedAccessGroupFolder", elsewhere);
+    EXPECT_EQ(read({"family.service", "VXUUID", std::nullopt}), "UUID");
+
+    EXPECT_EQ(read({"svc", "token", "SEED42.com.quorvel.student"}), "mine");
+    Settings::shared()->set("keychain.bundleSeedID", "OTHER");
+    EXPECT_FALSE(read({"svc", "token", "SEED42.com.quorvel.student"}));  // no longer the app's own group
+}
+
 // Another process writes the files behind this one's back: each read sees the files as they
 // are now, whether a file was replaced, edited in place or added to the shared folder.
 TEST_F(KeychainTest, WritesByAnotherProcessAreSeenOnTheNextRead) {
