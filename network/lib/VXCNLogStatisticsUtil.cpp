@@ -8,6 +8,7 @@
 
 #include <cmath>
 #include <filesystem>
+#include <string_view>
 
 #include "foundation/foundation/NSDate+VXCF.h"
 #include "foundation/foundation/UIDevice+VXCFIdentifier.h"
@@ -28,11 +29,8 @@ constexpr int64_t kDiscardBytes = 3145728;  // 3 MiB
 
 // Values are written as they stand except for tabs and line breaks, which would split the
 // record; secrets never reach a line (the URL carries no query).
-std::string oneLine(const std::string& value) {
-    std::string out = value;
-    for (char& c : out)
-        if (c == '\t' || c == '\n' || c == '\r') c = ' ';
-    return out;
+void appendOneLine(std::string& out, std::string_view value) {
+    for (char c : value) out += (c == '\t' || c == '\n' || c == '\r') ? ' ' : c;
 }
 }  // namespace
 
@@ -62,12 +60,33 @@ Ref<VXCNLogStatisticsModel> VXCNLogStatisticsModel::logStatisticsWithUrl(const s
 }
 
 std::string VXCNLogStatisticsModel::keyValueLogStr() const {
-    std::string appText = app && !app->empty() ? *app : "未知";
-    return fmt::format(
-        "from:{}\tapp:{}\tuser_id:{}\tuser_role:{}\ttime:{}\ttype:{}\tos:{}\tversion:{}\tdevice_id:{}\tnet:{}"
-        "\tdura:{}\turl:{}\tcode:{}\treason:{}\n",
-        oneLine(from), oneLine(appText), oneLine(userId.value_or("")), userRole, time, oneLine(type), oneLine(os),
-        oneLine(version), oneLine(deviceId), oneLine(net), duration, oneLine(url), code, oneLine(reason));
+    // Written a line a request: appended in place, field by field.
+    std::string line;
+    line.reserve(256 + url.size() + reason.size());
+    auto text = [&](const char* label, std::string_view value) {
+        line += label;
+        appendOneLine(line, value);
+    };
+    auto number = [&](const char* label, int64_t value) {
+        line += label;
+        line += fmt::format_int(value).c_str();
+    };
+    text("from:", from);
+    text("\tapp:", app && !app->empty() ? std::string_view(*app) : std::string_view("未知"));
+    text("\tuser_id:", userId ? std::string_view(*userId) : std::string_view());
+    number("\tuser_role:", userRole);
+    number("\ttime:", time);
+    text("\ttype:", type);
+    text("\tos:", os);
+    text("\tversion:", version);
+    text("\tdevice_id:", deviceId);
+    text("\tnet:", net);
+    number("\tdura:", duration);
+    text("\turl:", url);
+    number("\tcode:", code);
+    text("\treason:", reason);
+    line += '\n';
+    return line;
 }
 
 Ref<VXCNLogStatisticsUtil> VXCNLogStatisticsUtil::sharedInstance() { return Singletons::shared<VXCNLogStatisticsUtil>(); }

@@ -64,6 +64,14 @@ void VXCNRequestParams::appendPostParams(const Json& dictionary) {
     for (auto it = dictionary.begin(); it != dictionary.end(); ++it) appendPostParamValue(it.value(), it.key());
 }
 
+void VXCNRequestParams::appendPostParams(Json&& dictionary) {
+    if (!dictionary.is_object()) return;
+    for (auto it = dictionary.begin(); it != dictionary.end(); ++it) {
+        if (it.value().is_null()) post_.erase(it.key());
+        else post_[it.key()] = std::move(it.value());
+    }
+}
+
 void VXCNRequestParams::appendGetParams(const Json& dictionary) {
     if (!dictionary.is_object()) return;
     for (auto it = dictionary.begin(); it != dictionary.end(); ++it) appendGetParamValue(it.value(), it.key());

@@ -56,6 +56,8 @@ public:
     void appendPostParams(const std::vector<std::pair<std::string, VXCNParamValue>>& params);
     void appendGetParams(const std::vector<std::pair<std::string, VXCNParamValue>>& params);
     void appendPostParams(const Json& dictionary);
+    // The same, taking the values over (a request's common fields are made for it).
+    void appendPostParams(Json&& dictionary);
     void appendGetParams(const Json& dictionary);
     void appendFile(const std::string& path, const std::string& key);
     void appendFile(const std::string& path, const std::string& mimeType, const std::string& key);

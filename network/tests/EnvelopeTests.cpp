@@ -1,5 +1,7 @@
 #include <filesystem>
 
+#include <fmt/format.h>
+
 #include "network/core/AppConfig.h"
 #include "network/core/Response.h"
 #include "network/core/SignatureTool.h"
@@ -124,6 +126,8 @@ TEST(RequestSignature, TransformAndDigestRules) {
         {"http://api.example.test/auth/anonymous", "http://api.example.test", "auth", "anonymous"},
         {"https://api.example.test/user/login/extra", "http://api.example.test", "user", "login"},
         {"http://127.0.0.1:9/api/order/list", "http://127.0.0.1:9", "api", "order"},
+        {"http://api.example.test/", "http://api.example.test", "", ""},
+        {"api.example.test/only", "http://api.example.test", "only", ""},
     };
     for (const auto& r : rows) {
         SCOPED_TRACE(r.url);
@@ -140,6 +144,9 @@ TEST(RequestSignature, TransformAndDigestRules) {
               SignatureTool::createSignatureWithUrl(url, "", key, 1700000000.2));
     EXPECT_EQ(SignatureTool::createSignatureWithUrl(url, std::nullopt, key, 1700000000.2),
               md5Hex("authanonymous1700000000" + key));
+    // The time's text is the whole seconds as "{:.0f}" writes them: ties go to the even second.
+    for (double t : {1700000000.5, 1700000001.5, 1700000000.4999999, 0.5, 2.5, 0.0, 999999999999999.5, 1e15, -1.5})
+        EXPECT_EQ(SignatureTool::timestampText(t), fmt::format("{:.0f}", t)) << t;
 }
 
 }  // namespace
