@@ -55,6 +55,9 @@ Json Settings::readFile(const std::string& path, std::string* error) {
 
 uint64_t Settings::changes() { return changes_.load(std::memory_order_acquire); }
 
+// What was worked out from an ended instance's overrides no longer holds.
+Settings::~Settings() { changes_.fetch_add(1, std::memory_order_acq_rel); }
+
 void Settings::didInit() {
     std::string path = resourcesPath() + "/settings.json";
     std::string error;

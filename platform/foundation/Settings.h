@@ -27,9 +27,9 @@ public:
 
     // Tests and tools change a setting in process; it wins over file and environment.
     void set(const std::string& key, const Json& value);
-    // Grows with every set() and every new shared instance, in the whole process: what is worked
-    // out from settings can be kept until it moves. The environment is the process's start-up
-    // configuration and does not move it.
+    // Grows with every set() and every shared instance made or ended, in the whole process: what
+    // is worked out from settings can be kept until it moves. The environment is the process's
+    // start-up configuration and does not move it.
     static uint64_t changes();
 
     // The folder of the files the client ships (QUORVEL_RESOURCES, else the source tree's).
@@ -41,6 +41,7 @@ public:
     static Json readFile(const std::string& path, std::string* error = nullptr);
 
     void didInit() override;
+    ~Settings() override;
 
 private:
     // Settings are read from worker threads (the statistics queue) while tests change them.

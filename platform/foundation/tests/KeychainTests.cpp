@@ -122,6 +122,12 @@ TEST_F(KeychainTest, ASettingThatMovesTheFilesIsSeenOnTheNextRead) {
     EXPECT_EQ(read({"svc", "token", "SEED42.com.quorvel.student"}), "mine");
     Settings::shared()->set("keychain.bundleSeedID", "OTHER");
     EXPECT_FALSE(read({"svc", "token", "SEED42.com.quorvel.student"}));  // no longer the app's own group
+
+    // Settings made again (the next test's, a new process's) hold none of the old overrides.
+    Singletons::resetAll();
+    const std::string group = Keychain::defaultAccessGroup();
+    auto settings = Settings::shared();
+    EXPECT_EQ(group, settings->string("keychain.bundleSeedID") + "." + settings->string("bundle.identifier"));
 }
 
 // Another process writes the files behind this one's back: each read sees the files as they
