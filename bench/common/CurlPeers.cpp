@@ -3,7 +3,6 @@
 #include <curl/curl.h>
 #include <malloc.h>
 
-#include <algorithm>
 #include <chrono>
 #include <condition_variable>
 #include <fstream>
@@ -132,13 +131,6 @@ RequestRun curlProcess(const std::string& url, const std::string& body, int coun
     run.perSecond = rc < 0 ? -1 : count / std::chrono::duration<double>(Clock::now() - start).count();
     run.failures = rc == 0 ? 0 : count;  // curl reports only whether any transfer failed
     return run;
-}
-
-double median(std::vector<double> values) {
-    if (values.empty()) return 0;
-    std::sort(values.begin(), values.end());
-    size_t middle = values.size() / 2;
-    return values.size() % 2 ? values[middle] : (values[middle - 1] + values[middle]) / 2;
 }
 
 void keepFreedServerMemory() { mallopt(M_TRIM_THRESHOLD, 64 * 1024 * 1024); }

@@ -44,11 +44,6 @@ RequestRun curlProcess(const std::string& url, const std::string& body, int coun
 // do not trim on this path, so the setting changes the server's cost only.
 void keepFreedServerMemory();
 
-// The middle value (the mean of the two middle ones for an even count); 0 for none. Benchmarks run
-// their phases in interleaved rounds and report the medians, so a slow moment of the host weighs
-// on one round of every phase rather than on the whole of one.
-double median(std::vector<double> values);
-
 // "a=1&b=x%20y" from key, value pairs, escaped as a form body.
 std::string formBody(const std::vector<std::pair<std::string, std::string>>& fields);
 

@@ -2,8 +2,10 @@
 // One row of the summary table that ./run bench prints after every benchmark has run: what was
 // measured, our figure, the peer's figure, their ratio and the goal. Printed as one tab-separated
 // line behind a fixed tag so the runner can collect the rows from each benchmark's output.
+#include <algorithm>
 #include <cstdio>
 #include <string>
+#include <vector>
 
 namespace bench {
 
@@ -27,6 +29,16 @@ inline std::string ratio(double value) {
     char buf[32];
     std::snprintf(buf, sizeof buf, "%.2fx", value);
     return buf;
+}
+
+// The middle value (the mean of the two middle ones for an even count); 0 for none. Benchmarks run
+// their phases in interleaved rounds and report the medians, so a slow moment of the host weighs
+// on one round of every phase rather than on the whole of one.
+inline double median(std::vector<double> values) {
+    if (values.empty()) return 0;
+    std::sort(values.begin(), values.end());
+    size_t middle = values.size() / 2;
+    return values.size() % 2 ? values[middle] : (values[middle - 1] + values[middle]) / 2;
 }
 
 }  // namespace bench
