@@ -12,6 +12,8 @@
 #include <unordered_map>
 #include <mutex>
 
+#include <fmt/format.h>
+
 #include "platform/foundation/Json.h"
 #include "platform/foundation/NSData.h"
 #include "platform/foundation/NSFileManager.h"
@@ -239,12 +241,13 @@ void beginCall() {
     placesHome = std::move(home);
 }
 
-std::string answerKey(const KeychainQuery& query) {
-    // Lengths first, so that no two queries share a key whatever their texts hold.
-    std::string key = std::to_string(query.service.size()) + ':' + query.service +
-                      std::to_string(query.account.size()) + ':' + query.account;
-    if (query.accessGroup) key += '@' + *query.accessGroup;
-    return key;
+// Written into `key`, whose buffer a call reuses. Lengths first, so that no two queries share a
+// key whatever their texts hold.
+void answerKey(const KeychainQuery& query, std::string& key) {
+    key.clear();
+    key.append(fmt::format_int(query.service.size()).c_str()).append(1, ':').append(query.service);
+    key.append(fmt::format_int(query.account.size()).c_str()).append(1, ':').append(query.account);
+    if (query.accessGroup) key.append(1, '@').append(*query.accessGroup);
 }
 
 bool isAppGroup(const std::string& group) { return group.empty() || group == places.appGroup; }
@@ -340,7 +343,8 @@ OSStatus Keychain::copyMatching(const KeychainQuery& query, KeychainItem* result
     std::lock_guard lock(keychainMutex);
     beginCall();
     const auto seen = folderWatch.current();
-    std::string key = answerKey(query);
+    static std::string key;  // guarded by keychainMutex
+    answerKey(query, key);
     if (auto it = answers.find(key); seen && it != answers.end() && it->second.generation == *seen &&
                                      it->second.placesVersion == placesVersion) {
         if (it->second.status == errSecSuccess && result) *result = it->second.item;
@@ -351,7 +355,7 @@ OSStatus Keychain::copyMatching(const KeychainQuery& query, KeychainItem* result
     auto keep = [&](OSStatus status, const KeychainItem* item) {
         if (!watched || (status != errSecSuccess && status != errSecItemNotFound)) return status;
         if (answers.size() >= kMaxAnswers) answers.clear();
-        answers.insert_or_assign(std::move(key), Answer{*seen, placesVersion, status, item ? *item : KeychainItem{}});
+        answers.insert_or_assign(key, Answer{*seen, placesVersion, status, item ? *item : KeychainItem{}});
         return status;
     };
     OSStatus failure = errSecItemNotFound;

@@ -77,39 +77,51 @@ Ref<void> NSObject::associatedObject(const void* key) const {
 }
 
 namespace {
+struct Entry {
+    const char* spelled;  // the key as its first asker passed it
+    std::string key;
+    Ref<void> object;
+};
 struct Registry {
     std::recursive_mutex mutex;
-    std::vector<std::pair<std::string, Ref<void>>> items;  // creation order
+    std::vector<Entry> items;  // creation order
 };
 Registry& registry() {
     static Registry* r = new Registry;  // never destroyed: singletons may outlive static teardown
     return *r;
+}
+
+// Asked for dozens of times a request: the name's address finds the entry, whose text is then
+// compared once (an unloaded module's address may be reused); a name spelled elsewhere (a type's
+// name in another loaded module) is compared with each.
+Entry* find(Registry& r, const char* key) {
+    for (auto& e : r.items)
+        if (e.spelled == key && e.key == key) return &e;
+    for (auto& e : r.items)
+        if (e.key == key) return &e;
+    return nullptr;
 }
 }  // namespace
 
 Ref<void> Singletons::get(const char* key, const std::function<Ref<void>()>& factory) {
     auto& r = registry();
     std::lock_guard lock(r.mutex);
-    for (auto& [k, v] : r.items)
-        if (k == key) return v;
+    if (Entry* e = find(r, key)) return e->object;
     // The factory may itself ask for other singletons; the recursive lock allows that.
     Ref<void> object = factory();
-    for (auto& [k, v] : r.items)
-        if (k == key) return v;
-    r.items.emplace_back(key, object);
+    if (Entry* e = find(r, key)) return e->object;
+    r.items.push_back(Entry{key, key, object});
     return object;
 }
 
 bool Singletons::has(const char* key) {
     auto& r = registry();
     std::lock_guard lock(r.mutex);
-    for (auto& [k, v] : r.items)
-        if (k == key) return true;
-    return false;
+    return find(r, key) != nullptr;
 }
 
 void Singletons::resetAll() {
-    std::vector<std::pair<std::string, Ref<void>>> items;
+    std::vector<Entry> items;
     {
         auto& r = registry();
         std::lock_guard lock(r.mutex);

@@ -162,10 +162,18 @@ void NSString_appendPercentEncoding(std::string& out, std::string_view text, con
     size_t i = 0;
     while (i < text.size()) {
         auto byte = static_cast<uint8_t>(text[i]);
-        if (byte < 0x80) {  // ASCII, most of a form: no decoding needed
-            if (allowed.characterIsMember(byte)) out += char(byte);
-            else escape(byte);
-            ++i;
+        if (byte < 0x80) {  // ASCII, most of a form: no decoding needed, allowed runs copied whole
+            size_t end = i;
+            while (end < text.size() && static_cast<uint8_t>(text[end]) < 0x80 &&
+                   allowed.characterIsMember(static_cast<uint8_t>(text[end])))
+                ++end;
+            if (end > i) {
+                out.append(text.substr(i, end - i));
+                i = end;
+            } else {
+                escape(byte);
+                ++i;
+            }
             continue;
         }
         size_t end = i;

@@ -68,10 +68,12 @@ void Settings::didInit() {
     changes_.fetch_add(1, std::memory_order_acq_rel);
 }
 
-Json Settings::value(const std::string& key) const {
+// Hands the setting's value to `use` where it stands: the typed readers copy only what they return.
+template <class F> auto Settings::withValue(const std::string& key, F&& use) const {
     {
         std::lock_guard<std::mutex> guard(lock_);
-        if (auto it = overrides_.find(key); it != overrides_.end()) return it->second;
+        if (!overrides_.empty())
+            if (auto it = overrides_.find(key); it != overrides_.end()) return use(it->second);
     }
     // The variable's name is spelled on the stack: settings are read some thirty times a request.
     char name[160];
@@ -86,26 +88,34 @@ Json Settings::value(const std::string& key) const {
     }
     if (env) {
         Json parsed = Json::parse(env, nullptr, false);
-        if (!parsed.is_discarded() && !parsed.is_string()) return parsed;
-        return Json(std::string(env));
+        if (!parsed.is_discarded() && !parsed.is_string()) return use(parsed);
+        return use(Json(std::string(env)));
     }
+    // The file's values are loaded once, when the instance is made.
+    static const Json none;
     auto it = file_.find(key);
-    return it == file_.end() ? Json() : it->second;
+    return use(it == file_.end() ? none : it->second);
 }
 
-bool Settings::has(const std::string& key) const { return !value(key).is_null(); }
+Json Settings::value(const std::string& key) const {
+    return withValue(key, [](const Json& v) { return v; });
+}
+
+bool Settings::has(const std::string& key) const {
+    return withValue(key, [](const Json& v) { return !v.is_null(); });
+}
 
 std::string Settings::string(const std::string& key, const std::string& fallback) const {
-    return jsonAsText(value(key)).value_or(fallback);
+    return withValue(key, [&](const Json& v) { return jsonAsText(v).value_or(fallback); });
 }
 long Settings::integer(const std::string& key, long fallback) const {
-    return jsonAsLong(value(key)).value_or(fallback);
+    return withValue(key, [&](const Json& v) { return jsonAsLong(v).value_or(fallback); });
 }
 double Settings::number(const std::string& key, double fallback) const {
-    return jsonAsDouble(value(key)).value_or(fallback);
+    return withValue(key, [&](const Json& v) { return jsonAsDouble(v).value_or(fallback); });
 }
 bool Settings::boolean(const std::string& key, bool fallback) const {
-    return jsonAsBool(value(key)).value_or(fallback);
+    return withValue(key, [&](const Json& v) { return jsonAsBool(v).value_or(fallback); });
 }
 
 void Settings::set(const std::string& key, const Json& value) {

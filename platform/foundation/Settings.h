@@ -44,6 +44,7 @@ public:
     ~Settings() override;
 
 private:
+    template <class F> auto withValue(const std::string& key, F&& use) const;
     // Settings are read from worker threads (the statistics queue) while tests change them.
     mutable std::mutex lock_;
     // Looked up by key, not searched in the file's order: a request reads some thirty settings.

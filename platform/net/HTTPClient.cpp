@@ -410,22 +410,35 @@ void HTTPClient::launch(const Ref<HTTPTask>& task) {
     curl_easy_setopt(e, CURLOPT_XFERINFODATA, t.get());
     curl_easy_setopt(e, CURLOPT_NOPROGRESS, 0L);
 
-    // Header fields: the defaults, replaced by the request's own of the same name.
-    HTTPFields fields = defaultHeaders();
-    for (const auto& field : r.headers) {
-        std::erase_if(fields, [&](const auto& f) { return HTTPHeaderNameEquals(f.first, field.first); });
-        fields.push_back(field);
-    }
+    // Header fields: the defaults, replaced by the request's own of the same name. curl copies
+    // each line, so one buffer makes them all.
     bool hasCookie = false, hasContentType = false;
-    for (const auto& [name, value] : fields) {
+    std::string line;
+    auto addField = [&](const std::string& name, const std::string& value) {
         if (HTTPHeaderNameEquals(name, "Accept-Encoding")) {
             // curl asks for it and decodes the reply, as the platform does.
             curl_easy_setopt(e, CURLOPT_ACCEPT_ENCODING, value.c_str());
-            continue;
+            return;
         }
         hasCookie |= HTTPHeaderNameEquals(name, "Cookie");
         hasContentType |= HTTPHeaderNameEquals(name, "Content-Type");
-        t->headerList = curl_slist_append(t->headerList, (name + ": " + value).c_str());
+        line.assign(name).append(": ").append(value);
+        t->headerList = curl_slist_append(t->headerList, line.c_str());
+    };
+    {
+        std::lock_guard lock(mutex_);
+        for (const auto& field : defaults_) {
+            const bool replaced = std::any_of(r.headers.begin(), r.headers.end(),
+                                              [&](const auto& f) { return HTTPHeaderNameEquals(f.first, field.first); });
+            if (!replaced) addField(field.first, field.second);
+        }
+    }
+    for (size_t i = 0; i < r.headers.size(); ++i) {
+        // Of a name given twice, the last stands.
+        const auto& field = r.headers[i];
+        const bool later = std::any_of(r.headers.begin() + long(i) + 1, r.headers.end(),
+                                       [&](const auto& f) { return HTTPHeaderNameEquals(f.first, field.first); });
+        if (!later) addField(field.first, field.second);
     }
     if (r.handleCookies && !hasCookie) {
         std::string cookie = NSHTTPCookieStorage::sharedHTTPCookieStorage()->cookieHeaderForURL(url);
@@ -608,9 +621,10 @@ void HTTPClient::loop() {
         --active_;
     };
 
+    // Swapped with the client's lists at each turn, so both keep their buffers.
+    std::vector<std::shared_ptr<Transfer>> incoming;
+    std::vector<Ref<HTTPTask>> cancels;
     while (true) {
-        std::deque<std::shared_ptr<Transfer>> incoming;
-        std::vector<Ref<HTTPTask>> cancels;
         {
             std::lock_guard lock(mutex_);
             incoming.swap(incoming_);
@@ -647,6 +661,8 @@ void HTTPClient::loop() {
             running.erase(it);
             finish(t, CURLE_ABORTED_BY_CALLBACK, true);
         }
+        incoming.clear();
+        cancels.clear();
         int stillRunning = 0;
         curl_multi_perform(multi, &stillRunning);
         int queued = 0;

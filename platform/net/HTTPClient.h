@@ -85,7 +85,7 @@ private:
 
     mutable std::mutex mutex_;
     HTTPFields defaults_;
-    std::deque<std::shared_ptr<Transfer>> incoming_;
+    std::vector<std::shared_ptr<Transfer>> incoming_;
     // Held, not named by address: a task freed before the loop reads its cancel could otherwise
     // stand for a new request made in its place.
     std::vector<Ref<HTTPTask>> cancels_;
