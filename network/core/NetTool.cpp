@@ -61,11 +61,13 @@ std::shared_ptr<NetToolHost> NetTool::host() { return state()->host.lock(); }
 
 // --- common fields -------------------------------------------------------------------------
 
-Json NetTool::setCommonPostParams(const Json& form, const std::string& url, bool sign) {
+namespace {
+// The common fields with the login secret the caller read: a request reads it once, for the
+// entry's check and its fields alike.
+Json commonPostParams(const Json& form, const std::string& url, bool sign, const std::optional<std::string>& token) {
     Json params = form.is_object() ? form : Json::object();
     auto store = UserDefaultTool::shareInstance();
     double now = NSDate::date().timeIntervalSince1970();
-    auto token = store->getAuth_token();
 
     params["timestamp"] = SignatureTool::timestampText(now);
     if (sign)
@@ -88,6 +90,30 @@ Json NetTool::setCommonPostParams(const Json& form, const std::string& url, bool
     params["a_lat"] = lat;
     params["a_lng"] = lng;
     return params;
+}
+
+Ref<VXCNNetRequestOperation> sendRequest(long method, bool sign, const std::string& url, unsigned long retryCount,
+                                         const Json& formdata, const Json& urlData, VXCNRetryHandler retry,
+                                         NetToolSuccess success, VXCNFailureHandler failure,
+                                         const std::optional<std::string>& token) {
+    auto params = make<VXCNRequestParams>(url, method);
+    params->maxRetryCount = retryCount;
+    if (method == VXCNHttpMethodPOST) params->appendPostParams(commonPostParams(formdata, url, sign, token));
+    if (urlData.is_object()) params->appendGetParams(urlData);
+    VXCNRetryHandler retryWrapper = [retry](const Ref<NSError>& e, const Ref<VXCNRequestParams>& p,
+                                            const Ref<VXCNNetRequestOperation>& op) {
+        if (retry) retry(e, p, op);
+    };
+    VXCNFailureHandler failureWrapper = [failure](const Ref<NSError>& e, const Ref<VXCNRequestParams>& p) {
+        if (failure) failure(e, p);
+    };
+    return VXCNNetworkUtil::sharedInstance()->doNetworkRequest(params, NetTool::replyWrapper(std::move(success)),
+                                                               failureWrapper, retryWrapper);
+}
+}  // namespace
+
+Json NetTool::setCommonPostParams(const Json& form, const std::string& url, bool sign) {
+    return commonPostParams(form, url, sign, UserDefaultTool::shareInstance()->getAuth_token());
 }
 
 Json NetTool::getAnonymousAuthForm() {
@@ -121,19 +147,10 @@ Ref<VXCNNetRequestOperation> NetTool::httpRequestMethod(long method, bool sign, 
                                                         unsigned long retryCount, const Json& formdata,
                                                         const Json& urlData, VXCNRetryHandler retry,
                                                         NetToolSuccess success, VXCNFailureHandler failure) {
-    auto params = make<VXCNRequestParams>(url, method);
-    params->maxRetryCount = retryCount;
-    if (method == VXCNHttpMethodPOST) params->appendPostParams(setCommonPostParams(formdata, url, sign));
-    if (urlData.is_object()) params->appendGetParams(urlData);
-    VXCNRetryHandler retryWrapper = [retry](const Ref<NSError>& e, const Ref<VXCNRequestParams>& p,
-                                            const Ref<VXCNNetRequestOperation>& op) {
-        if (retry) retry(e, p, op);
-    };
-    VXCNFailureHandler failureWrapper = [failure](const Ref<NSError>& e, const Ref<VXCNRequestParams>& p) {
-        if (failure) failure(e, p);
-    };
-    return VXCNNetworkUtil::sharedInstance()->doNetworkRequest(params, replyWrapper(std::move(success)),
-                                                               failureWrapper, retryWrapper);
+    std::optional<std::string> token;
+    if (method == VXCNHttpMethodPOST) token = UserDefaultTool::shareInstance()->getAuth_token();
+    return sendRequest(method, sign, url, retryCount, formdata, urlData, std::move(retry), std::move(success),
+                       std::move(failure), token);
 }
 
 Ref<VXCNNetRequestOperation> NetTool::outsideGetRequest(const std::string& url, unsigned long retryCount,
@@ -153,9 +170,9 @@ Ref<VXCNNetRequestOperation> NetTool::vxHttpRequestMethod(long method, bool sign
                                                           unsigned long retryCount, const Json& formdata,
                                                           const Json& urlData, VXCNRetryHandler retry,
                                                           NetToolSuccess success, VXCNFailureHandler failure) {
-    auto store = UserDefaultTool::shareInstance();
-    if (store->getAuth_token())
-        return httpRequestMethod(method, sign, url, retryCount, formdata, urlData, retry, std::move(success), failure);
+    if (auto token = UserDefaultTool::shareInstance()->getAuth_token())
+        return sendRequest(method, sign, url, retryCount, formdata, urlData, std::move(retry), std::move(success),
+                           std::move(failure), token);
 
     std::string tokenUrl = UIApplication_AppConfig::appConfig()->baseUrl().value_or("") + "/auth/anonymous";
     NetToolSuccess onToken = [=](const Ref<Response>& reply, const Json&, const Ref<VXCNRequestParams>&) {

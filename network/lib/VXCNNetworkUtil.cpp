@@ -88,6 +88,7 @@ Ref<VXCNNetRequestOperation> VXCNNetworkUtil::attempt(const std::shared_ptr<Call
         request.method = (call->kind == Kind::Upload || p.httpMethod() == 1) ? "POST" : "GET";
         request.url = p.urlWithGetParams();
         const Json& post = p.urlPostParams();
+        request.form.reserve(post.size());
         for (auto it = post.begin(); it != post.end(); ++it)
             request.form.emplace_back(it.key(), VXCNParamText(it.value()));
         if (call->kind == Kind::Upload)

@@ -66,6 +66,13 @@ void VXCNRequestParams::appendPostParams(const Json& dictionary) {
 
 void VXCNRequestParams::appendPostParams(Json&& dictionary) {
     if (!dictionary.is_object()) return;
+    if (post_.empty()) {
+        // A new request's fields: taken whole, in their order, less the null ones (an insert one
+        // by one searches the fields for each).
+        for (auto it = dictionary.begin(); it != dictionary.end();) it = it.value().is_null() ? dictionary.erase(it) : std::next(it);
+        post_ = std::move(dictionary);
+        return;
+    }
     for (auto it = dictionary.begin(); it != dictionary.end(); ++it) {
         if (it.value().is_null()) post_.erase(it.key());
         else post_[it.key()] = std::move(it.value());

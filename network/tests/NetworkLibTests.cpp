@@ -71,6 +71,19 @@ TEST(RequestParams, MethodGzipQueryAndFieldMaps) {
     EXPECT_EQ(make<VXCNRequestParams>("http://h.test/a")->urlWithGetParams(), "http://h.test/a");
 }
 
+TEST(RequestParams, AFormAppendedWholeKeepsItsOrderAndDropsNullFields) {
+    // Into a new request (taken whole) and into one that has fields (merged one by one).
+    auto fresh = make<VXCNRequestParams>("http://h.test/a", 1);
+    fresh->appendPostParams(Json{{"z", 1}, {"gone", nullptr}, {"a", "x"}, {"m", 2.5}});
+    EXPECT_EQ(fresh->urlPostParams().dump(), R"({"z":1,"a":"x","m":2.5})");
+
+    auto merged = make<VXCNRequestParams>("http://h.test/a", 1);
+    merged->appendPostParamValue("old", "a");
+    merged->appendPostParamValue("kept", "k");
+    merged->appendPostParams(Json{{"z", 1}, {"a", nullptr}, {"k", "new"}});
+    EXPECT_EQ(merged->urlPostParams().dump(), R"({"k":"new","z":1})");
+}
+
 class ExecutorTest : public PlatformTest {
 protected:
     void SetUp() override {
