@@ -66,6 +66,7 @@ namespace {
 // entry's check and its fields alike.
 Json commonPostParams(const Json& form, const std::string& url, bool sign, const std::optional<std::string>& token) {
     Json params = form.is_object() ? form : Json::object();
+    jsonReserveMembers(params, 14);  // the common fields below
     auto store = UserDefaultTool::shareInstance();
     double now = NSDate::date().timeIntervalSince1970();
 

@@ -6,6 +6,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cmath>
 #include <filesystem>
 #include <string_view>
@@ -30,7 +31,13 @@ constexpr int64_t kDiscardBytes = 3145728;  // 3 MiB
 // Values are written as they stand except for tabs and line breaks, which would split the
 // record; secrets never reach a line (the URL carries no query).
 void appendOneLine(std::string& out, std::string_view value) {
-    for (char c : value) out += (c == '\t' || c == '\n' || c == '\r') ? ' ' : c;
+    while (!value.empty()) {
+        const size_t cut = std::min(value.find_first_of("\t\n\r"), value.size());
+        out.append(value.substr(0, cut));
+        if (cut == value.size()) break;
+        out += ' ';
+        value.remove_prefix(cut + 1);
+    }
 }
 }  // namespace
 

@@ -25,6 +25,7 @@ std::string networkText(NetworkReachabilityStatus status) {
 
 Json headerObject(const HTTPResponse& response) {
     Json headers = Json::object();
+    jsonReserveMembers(headers, response.headers.size());
     for (auto& [name, value] : response.headers) headers[name] = value;
     return headers;
 }

@@ -202,6 +202,11 @@ TEST_F(RequestLogTest, LineFormatWithAndWithoutError) {
     auto failed = VXCNLogStatisticsModel::logStatisticsWithUrl(
         "u", 1, NSError::errorWithDomain("NSURLErrorDomain", -1001, "请求超时。\n"));
     EXPECT_NE(failed->keyValueLogStr().find("\tcode:-1001\treason:请求超时。 \n"), std::string::npos);
+    // Every separator inside a value becomes a space, runs and ends included: the record stays one line.
+    auto split = VXCNLogStatisticsModel::logStatisticsWithUrl(
+        "\tu\tv", 1, NSError::errorWithDomain("NSURLErrorDomain", -1, "x\t\ty\r\nz\r"));
+    EXPECT_NE(split->keyValueLogStr().find("\turl: u v\tcode:-1\treason:x  y  z \n"), std::string::npos)
+        << split->keyValueLogStr();
 }
 
 TEST_F(RequestLogTest, AFileLeftFromAnEarlierRunOrDayIsRotatedAtTheFirstWrite) {

@@ -271,3 +271,10 @@ Json jsonRemovingNulls(const Json& value) {
     jsonRemoveNulls(out);
     return out;
 }
+
+void jsonReserveMembers(Json& object, size_t count) {
+    if (object.is_null()) object = Json::object();
+    if (!object.is_object()) return;
+    auto& members = static_cast<Json::object_t::Container&>(object.get_ref<Json::object_t&>());
+    members.reserve(members.size() + count);
+}

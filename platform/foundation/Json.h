@@ -68,3 +68,8 @@ public:
 // The value with every object member whose value is null removed, at any depth (inside arrays
 // too); nulls that are array elements stay.
 Json jsonRemovingNulls(const Json& value);
+
+// Room in an object (a null becomes an empty one) for `count` more members. An ordered object
+// keeps its members in a list whose keys cannot be moved: each time it grows it copies every
+// member, values and all, so one that is filled member by member reserves first.
+void jsonReserveMembers(Json& object, size_t count);

@@ -359,7 +359,9 @@ Json jsonParse(const std::vector<uint8_t>& data, std::string* error) {
 }
 
 void jsonRemoveNulls(Json& value) {
-    std::vector<Json*> pending{&value};
+    std::vector<Json*> pending;
+    pending.reserve(32);  // a reply's objects, most of the time without growing
+    pending.push_back(&value);
     while (!pending.empty()) {
         Json* v = pending.back();
         pending.pop_back();

@@ -148,4 +148,21 @@ TEST(JsonNulls, RemovedAtAnyDepthButNotFromArrays) {
     ASSERT_TRUE(v);
     EXPECT_EQ(compact(jsonRemovingNulls(*v)), R"({"b":{"d":1},"e":[{"g":2},null],"h":""})");
 }
+
+TEST(JsonObject, RoomReservedKeepsTheMembersAndTheirPlaces) {
+    Json object = {{"z", 1}, {"a", {{"deep", "x"}}}};
+    jsonReserveMembers(object, 20);
+    const Json* deep = &object["a"]["deep"];
+    for (int i = 0; i < 20; ++i) object["k" + std::to_string(i)] = i;
+    EXPECT_EQ(deep, &object["a"]["deep"]);  // nothing was moved by the members added
+    EXPECT_EQ(object.begin().key(), "z");
+    EXPECT_EQ(object.size(), 22u);
+
+    Json none;
+    jsonReserveMembers(none, 3);
+    EXPECT_TRUE(none.is_object() && none.empty());
+    Json list = Json::array({1});
+    jsonReserveMembers(list, 3);  // not an object: left as it is
+    EXPECT_EQ(list, Json::array({1}));
+}
 }  // namespace
