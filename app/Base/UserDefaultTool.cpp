@@ -23,7 +23,8 @@ bool isSecretKey(const std::string& key) {
 constexpr const char* kHistoryPasswordKey = "historyAccounts.passwd";
 
 KeychainQuery secretQuery(const std::string& key) {
-    return KeychainQuery{Settings::shared()->string("bundle.identifier") + ".login", key, std::nullopt};
+    static const SettingText bundle("bundle.identifier");
+    return KeychainQuery{bundle.get() + ".login", key, std::nullopt};
 }
 
 }  // namespace

@@ -32,7 +32,8 @@ std::optional<std::string> accessGroup() {
 
 // In the shared group when it is known, else in the app's own item: one id per install either way.
 KeychainQuery uuidQuery(const std::optional<std::string>& group) {
-    return KeychainQuery{Settings::shared()->string("keychain.uuidService"), kAccount, group};
+    static const SettingText service("keychain.uuidService");
+    return KeychainQuery{service.get(), kAccount, group};
 }
 }  // namespace
 
@@ -140,7 +141,8 @@ std::string vxcf_uniqueDeviceIdentifier() {
 }
 
 std::optional<std::string> analyticsUDIDText() {
-    std::string oid = Settings::shared()->string("analytics.openUDID");
+    static const SettingText openUDID("analytics.openUDID");
+    std::string oid = openUDID.get();
     if (oid.empty()) return std::nullopt;
     return NSJSONSerialization::dataWithJSONObject(Json{{"oid", oid}}, NSJSONWritingPrettyPrinted);
 }

@@ -38,7 +38,8 @@ public:
 Ref<NetToolState> state() { return Singletons::shared<NetToolState>(); }
 
 std::optional<std::string> advertisingIdentifier() {
-    std::string idfa = Settings::shared()->string("device.advertisingIdentifier");
+    static const SettingText advertising("device.advertisingIdentifier");
+    std::string idfa = advertising.get();
     if (idfa.empty()) return std::nullopt;
     return idfa;
 }
@@ -77,8 +78,9 @@ Json commonPostParams(const Json& form, const std::string& url, bool sign, const
     setOrRemove(params, "auth_token", token);
     Json version = NSBundle::mainBundle()->objectForInfoDictionaryKey("CFBundleShortVersionString");
     setOrRemove(params, "version", version.is_string() ? nonEmpty(version.get<std::string>()) : std::nullopt);
-    setOrRemove(params, "os", nonEmpty(Settings::shared()->string("device.systemVersion")));
-    setOrRemove(params, "platform", nonEmpty(Settings::shared()->string("device.model")));
+    static const SettingText systemVersion("device.systemVersion"), model("device.model");
+    setOrRemove(params, "os", nonEmpty(systemVersion.get()));
+    setOrRemove(params, "platform", nonEmpty(model.get()));
     setOrRemove(params, "channel", jsonOptString(store->appInfo(), "channel"));
     setOrRemove(params, "uuid", nonEmpty(UUIDHelper::getUUIDFromKeyChain()));
     if (auto udid = UUIDHelper::getAnalyticsUDID()) params["umengudid"] = *udid;

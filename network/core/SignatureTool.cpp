@@ -8,7 +8,10 @@
 #include "platform/foundation/Crypto.h"
 #include "platform/foundation/Settings.h"
 
-std::string SignatureTool::applicationSigningKey() { return Settings::shared()->string("network.signatureKey"); }
+std::string SignatureTool::applicationSigningKey() {
+    static const SettingText key("network.signatureKey");
+    return key.get();
+}
 
 std::string SignatureTool::timestampText(double timestamp) {
     // Every request formats its time twice (a field and the signature): a whole number of

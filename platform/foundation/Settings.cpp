@@ -124,3 +124,14 @@ void Settings::set(const std::string& key, const Json& value) {
     else overrides_.insert_or_assign(key, value);
     changes_.fetch_add(1, std::memory_order_acq_rel);
 }
+
+std::string SettingText::get() const {
+    const uint64_t changes = Settings::changes();
+    std::lock_guard<std::mutex> guard(mutex_);
+    if (readAt_ != changes) {
+        // The count is taken before the read: a change made during it is read again next time.
+        value_ = Settings::shared()->string(key_, fallback_);
+        readAt_ = changes;
+    }
+    return value_;
+}

@@ -52,3 +52,19 @@ private:
     std::unordered_map<std::string, Json> overrides_;
     static inline std::atomic<uint64_t> changes_{0};
 };
+
+// A setting's text for code that reads it around every request: looked up again only when the
+// settings changed (`Settings::changes()`). The environment, the process's start-up
+// configuration, is read at the first look-up. Meant as a function's static.
+class SettingText {
+public:
+    explicit SettingText(std::string key, std::string fallback = "")
+        : key_(std::move(key)), fallback_(std::move(fallback)) {}
+    std::string get() const;
+
+private:
+    const std::string key_, fallback_;
+    mutable std::mutex mutex_;
+    mutable std::optional<uint64_t> readAt_;
+    mutable std::string value_;
+};

@@ -48,3 +48,24 @@ TEST_F(SettingsFileTest, TheShippedFileReadsWholeAndHoldsNoSecretOfTheShareServi
 }
 
 }  // namespace
+
+namespace {
+class SettingTextTest : public PlatformTest {};
+
+TEST_F(SettingTextTest, AKeptTextFollowsEveryChangeOfTheSettings) {
+    static const SettingText text("test.keptText", "fallback");
+    EXPECT_EQ(text.get(), "fallback");
+    Settings::shared()->set("test.keptText", "first");
+    EXPECT_EQ(text.get(), "first");  // a change in process is seen at once
+    Settings::shared()->set("test.keptText", 7);
+    EXPECT_EQ(text.get(), "7");
+    // Settings made again (the overrides gone) are read again as well.
+    Singletons::resetAll();
+    EXPECT_EQ(text.get(), "fallback");
+    // The environment is read at the look-up after a change.
+    setenv("QUORVEL_test_keptText", "from the environment", 1);
+    Settings::shared()->set("test.other", 1);
+    EXPECT_EQ(text.get(), "from the environment");
+    unsetenv("QUORVEL_test_keptText");
+}
+}  // namespace
