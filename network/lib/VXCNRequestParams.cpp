@@ -69,7 +69,8 @@ void VXCNRequestParams::appendPostParams(Json&& dictionary) {
     if (post_.empty()) {
         // A new request's fields: taken whole, in their order, less the null ones (an insert one
         // by one searches the fields for each).
-        for (auto it = dictionary.begin(); it != dictionary.end();) it = it.value().is_null() ? dictionary.erase(it) : std::next(it);
+        for (auto it = dictionary.begin(); it != dictionary.end();)
+            it = it.value().is_null() ? dictionary.erase(it) : std::next(it);
         post_ = std::move(dictionary);
         return;
     }

@@ -126,12 +126,19 @@ void Settings::set(const std::string& key, const Json& value) {
 }
 
 std::string SettingText::get() const {
+    // The count is taken before the read: a change made during it is read again next time.
     const uint64_t changes = Settings::changes();
+    {
+        std::lock_guard<std::mutex> guard(mutex_);
+        if (readAt_ == changes) return value_;
+    }
+    // Read without the lock held: the shared settings may be made here, and a singleton made
+    // on another thread may be waiting for this text.
+    std::string fresh = Settings::shared()->string(key_, fallback_);
     std::lock_guard<std::mutex> guard(mutex_);
-    if (readAt_ != changes) {
-        // The count is taken before the read: a change made during it is read again next time.
-        value_ = Settings::shared()->string(key_, fallback_);
+    if (!readAt_ || *readAt_ < changes) {
+        value_ = fresh;
         readAt_ = changes;
     }
-    return value_;
+    return fresh;
 }
