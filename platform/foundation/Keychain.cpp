@@ -295,18 +295,9 @@ bool matches(const KeychainItem& item, const KeychainQuery& query) {
 Ref<Keychain> Keychain::shared() { return Singletons::shared<Keychain>(); }
 
 std::string Keychain::defaultAccessGroup() {
-    // Asked for around every keychain call: worked out again only when a setting changed.
-    static std::mutex mutex;
-    static std::optional<uint64_t> workedOutAt;
-    static std::string group;
-    const uint64_t changes = Settings::changes();
-    std::lock_guard lock(mutex);
-    if (workedOutAt != changes) {
-        auto settings = Settings::shared();
-        group = settings->string("keychain.bundleSeedID", "LOCALSEED") + "." + settings->string("bundle.identifier");
-        workedOutAt = changes;
-    }
-    return group;
+    // Asked for around every keychain call: its settings are kept until a setting changes.
+    static const SettingText seed("keychain.bundleSeedID", "LOCALSEED"), bundle("bundle.identifier");
+    return seed.get() + "." + bundle.get();
 }
 
 std::string Keychain::appKeychainPath() { return NSHomeDirectory() + "/Library/Keychain.json"; }

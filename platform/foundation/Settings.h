@@ -55,7 +55,7 @@ private:
 
 // A setting's text for code that reads it around every request: looked up again only when the
 // settings changed (`Settings::changes()`). The environment, the process's start-up
-// configuration, is read at the first look-up. Meant as a function's static.
+// configuration, is read at those look-ups only. Meant as a function's static.
 class SettingText {
 public:
     explicit SettingText(std::string key, std::string fallback = "")
