@@ -314,12 +314,19 @@ TEST_F(DockedPageTest, LiveCoursesFromTheOpenerAskSubjectsAtOnceAndNeverNearby) 
     EXPECT_EQ(page->filterCourseTypeView()->scrollView()->selectedIndex(), 2u);
 
     // After reset the course type is unset: the next search asks no option list before its reply.
+    // The reply is held back, so a list asked once it has come cannot be counted as asked before.
     page->reset();
     const size_t subjects = server.requests("/search/courseSubjects").size();
+    SandboxFault held;
+    held.holdBody = true;
+    server.setFault("POST", "/search/course3", held);
     page->searchForKeyword("英语");
     ASSERT_TRUE(waitForRequests("/search/course3", 2));
+    runUntilIdle();
     EXPECT_EQ(last("/search/course3").field("course_type"), "");
     EXPECT_EQ(server.requests("/search/courseSubjects").size(), subjects);
+    server.clearFaults();
+    EXPECT_TRUE(replied(page, 10));
 }
 
 TEST_F(DockedPageTest, APinOpensItsBubbleOrItsGroupsListAndAMapTapLogsWithoutRank) {
