@@ -41,6 +41,17 @@ elseif(QUORVEL_SANITIZE)
     -fsanitize=address,undefined -fno-sanitize-recover=undefined -fno-omit-frame-pointer)
   target_link_options(quorvel_options INTERFACE -fsanitize=address,undefined)
 endif()
+# The unsanitized trees (the client as it ships, the demo, the benchmarks) allocate through
+# mimalloc: a request or a laid-out list makes hundreds of small allocations, a fifth of their
+# instructions in glibc's allocator. It is the first library an executable names, so every
+# library's malloc and operator new resolve to it; the sanitizers bring allocators of their own.
+option(QUORVEL_MIMALLOC "Link the unsanitized executables with mimalloc" ON)
+if(QUORVEL_MIMALLOC AND NOT QUORVEL_SANITIZE)
+  find_library(QUORVEL_MIMALLOC_LIBRARY NAMES mimalloc REQUIRED)
+  # One group: link options are de-duplicated one by one, which would drop the second --as-needed.
+  target_link_options(quorvel_options INTERFACE
+    "SHELL:-Wl,--no-as-needed ${QUORVEL_MIMALLOC_LIBRARY} -Wl,--as-needed")
+endif()
 
 include(CheckLinkerFlag)
 

@@ -41,7 +41,8 @@ RequestRun curlProcess(const std::string& url, const std::string& body, int coun
 // the freed top of the server thread's heap goes back to the kernel after every reply and is
 // faulted in again by the next one (about 90 us a reply), until something raises the threshold,
 // so whichever phase ran first paid it. Called before the server starts. The client's own threads
-// do not trim on this path, so the setting changes the server's cost only.
+// do not trim on this path, so the setting changes the server's cost only. It is glibc's setting:
+// a tree linked with mimalloc (the default, cmake/Quorvel.cmake) never allocates from that heap.
 void keepFreedServerMemory();
 
 // "a=1&b=x%20y" from key, value pairs, escaped as a form body.
