@@ -3,8 +3,8 @@
 #include "platform/foundation/Json.h"
 #include "app/Base/Model/SubjectModel.h"
 #include "ui/base/ScreenKeys.h"
-#include "search/SearchTipViewController.h"
-#include "search/SearchViewController.h"
+#include "search/entry/SearchTipViewController.h"
+#include "search/results/SearchViewController.h"
 
 void registerSearchScreens() {
     // The openers push the entry themselves, onto their own stack, without animation.

@@ -18,9 +18,9 @@
 #include "platform/foundation/NSRunLoop.h"
 #include "platform/foundation/PlatformClock.h"
 #include "platform/uikit/UIScreen.h"
-#include "search/SearchResultModels.h"
-#include "search/SearchTeacherBContentCell.h"
-#include "search/SearchTeacherHeadView.h"
+#include "search/results/SearchResultModels.h"
+#include "search/cards/SearchTeacherBContentCell.h"
+#include "search/cards/SearchTeacherHeadView.h"
 
 namespace {
 

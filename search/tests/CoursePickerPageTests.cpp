@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 
-#include "search/SearchCourseBFilter.h"
-#include "search/SearchCourseNearViewController.h"
-#include "search/SearchCourseSubjectsViewController.h"
-#include "search/SearchHighFilterContentViewController.h"
+#include "search/filterbar/SearchCourseBFilter.h"
+#include "search/pickers/SearchCourseNearViewController.h"
+#include "search/pickers/SearchCourseSubjectsViewController.h"
+#include "search/panels/SearchHighFilterContentViewController.h"
 #include "search/tests/SearchTestSupport.h"
 
 namespace {

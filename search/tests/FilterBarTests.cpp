@@ -3,8 +3,8 @@
 #include "platform/uikit/UIScrollView.h"
 #include "platform/uikit/UIViewController.h"
 #include "platform/uikit/testing/UIKitTest.h"
-#include "search/FilterButton.h"
-#include "search/SearchFilterViewController.h"
+#include "search/filterbar/FilterButton.h"
+#include "search/filterbar/SearchFilterViewController.h"
 #include "ui/base/UIScrollView+Extension.h"
 #include "ui/base/refresh/UIScrollView+VXRefresh.h"
 

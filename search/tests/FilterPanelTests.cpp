@@ -4,13 +4,13 @@
 
 #include "platform/uikit/UINavigationController.h"
 #include "platform/uikit/testing/UIKitTest.h"
-#include "search/HighFilterButton.h"
-#include "search/SearchCourseFilter.h"
-#include "search/SearchFilterPopupController.h"
-#include "search/SearchFilterSelectDateCell.h"
-#include "search/SearchHighFilterContentViewController.h"
-#include "search/SearchTeacherFilter.h"
-#include "search/StartClassTimeTableViewCell.h"
+#include "search/filterbar/HighFilterButton.h"
+#include "search/filterbar/SearchCourseFilter.h"
+#include "search/filterbar/SearchFilterPopupController.h"
+#include "search/panels/SearchFilterSelectDateCell.h"
+#include "search/panels/SearchHighFilterContentViewController.h"
+#include "search/filterbar/SearchTeacherFilter.h"
+#include "search/panels/StartClassTimeTableViewCell.h"
 #include "search/tests/SearchTestSupport.h"
 
 namespace {

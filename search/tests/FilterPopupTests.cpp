@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/uikit/testing/UIKitTest.h"
-#include "search/SearchFilterPopupController.h"
+#include "search/filterbar/SearchFilterPopupController.h"
 
 namespace {
 

@@ -3,9 +3,9 @@
 #include "app/Base/Model/SubjectModel.h"
 #include "platform/foundation/Json.h"
 #include "platform/testing/PlatformTest.h"
-#include "search/SearchCourseBFilter.h"
-#include "search/SearchCourseFilter.h"
-#include "search/SearchOrgnizationFilter.h"
+#include "search/filterbar/SearchCourseBFilter.h"
+#include "search/filterbar/SearchCourseFilter.h"
+#include "search/filterbar/SearchOrgnizationFilter.h"
 #include "search/tests/SearchTestJson.h"
 
 namespace {

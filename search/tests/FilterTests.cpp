@@ -3,7 +3,7 @@
 #include "app/Base/Model/SubjectModel.h"
 #include "platform/foundation/Json.h"
 #include "platform/testing/PlatformTest.h"
-#include "search/SearchTeacherFilter.h"
+#include "search/filterbar/SearchTeacherFilter.h"
 #include "search/tests/SearchTestJson.h"
 
 namespace {

@@ -10,11 +10,11 @@
 #include "platform/uikit/UIViewController.h"
 #include "platform/uikit/testing/UIKitTest.h"
 #include "sandbox/SandboxServer.h"
-#include "search/HistoryTableViewCell.h"
-#include "search/HotSearchKeyTableViewCell.h"
-#include "search/SearchHistoryManager.h"
-#include "search/SearchHistoryViewController.h"
-#include "search/SearchListOrganizationView.h"
+#include "search/entry/HistoryTableViewCell.h"
+#include "search/entry/HotSearchKeyTableViewCell.h"
+#include "search/entry/SearchHistoryManager.h"
+#include "search/entry/SearchHistoryViewController.h"
+#include "search/entry/SearchListOrganizationView.h"
 
 namespace {
 

@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "platform/foundation/Json.h"
-#include "search/SearchFilterOptionModel.h"
-#include "search/SearchResultModels.h"
+#include "search/filterbar/SearchFilterOptionModel.h"
+#include "search/results/SearchResultModels.h"
 
 namespace {
 

@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "platform/uikit/UINavigationController.h"
-#include "search/SearchOrganizationViewController.h"
-#include "search/SearchTeacherViewController.h"
+#include "search/results/SearchOrganizationViewController.h"
+#include "search/results/SearchTeacherViewController.h"
 #include "search/tests/SearchTestSupport.h"
 #include "ui/base/hud/LoadFailedView.h"
 #include "ui/base/hud/NoRecordView.h"

@@ -3,7 +3,7 @@
 #include "platform/foundation/Json.h"
 #include "platform/foundation/NSUserDefaults.h"
 #include "platform/testing/PlatformTest.h"
-#include "search/SearchHistoryManager.h"
+#include "search/entry/SearchHistoryManager.h"
 
 namespace {
 

@@ -4,10 +4,10 @@
 #include "network/core/Response.h"
 #include "network/tests/NetworkSandboxTest.h"
 #include "platform/foundation/Json.h"
-#include "search/SearchFilterOptionModel.h"
-#include "search/SearchOrgnizationFilter.h"
-#include "search/SearchResultModels.h"
-#include "search/SearchTeacherFilter.h"
+#include "search/filterbar/SearchFilterOptionModel.h"
+#include "search/filterbar/SearchOrgnizationFilter.h"
+#include "search/results/SearchResultModels.h"
+#include "search/filterbar/SearchTeacherFilter.h"
 
 namespace {
 

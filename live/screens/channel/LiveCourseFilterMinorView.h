@@ -8,9 +8,9 @@
 
 #include "platform/uikit/UIView.h"
 #include "platform/uikit/UIViewController.h"
-#include "search/LiveCourseFilter.h"
-#include "search/SearchFilterOptionModel.h"
-#include "search/SearchFilterPopupController.h"
+#include "search/filterbar/LiveCourseFilter.h"
+#include "search/filterbar/SearchFilterOptionModel.h"
+#include "search/filterbar/SearchFilterPopupController.h"
 
 class FilterButton;
 class VXMulSelectControl;

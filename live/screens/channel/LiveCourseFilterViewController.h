@@ -11,8 +11,8 @@
 #include "network/api/APIClient.h"
 #include "platform/uikit/UIScrollView.h"
 #include "platform/uikit/UIViewController.h"
-#include "search/LiveCourseFilter.h"
-#include "search/SearchFilterOptionModel.h"
+#include "search/filterbar/LiveCourseFilter.h"
+#include "search/filterbar/SearchFilterOptionModel.h"
 
 class LiveCourseFilterMinorView;
 class Response;

@@ -7,7 +7,7 @@
 #include "platform/uikit/UIApplication.h"
 #include "platform/uikit/UIBarButtonItem.h"
 #include "platform/uikit/UIImage.h"
-#include "search/SearchTipViewController.h"
+#include "search/entry/SearchTipViewController.h"
 #include "ui/widgets/VXSegmentStyle3ScrollView.h"
 
 namespace {

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "app/Base/Model/MintorCategroyModel.h"
-#include "search/LiveCourseFilter.h"
+#include "search/filterbar/LiveCourseFilter.h"
 #include "ui/base/PageBaseViewController.h"
 
 class LiveCourseFilterViewController;

@@ -14,7 +14,7 @@
 #include "platform/uikit/UINavigationController.h"
 #include "platform/uikit/UIScreen.h"
 #include "routing/VXSURLScheme.h"
-#include "search/SearchTipViewController.h"
+#include "search/entry/SearchTipViewController.h"
 #include "ui/base/ScreenKeys.h"
 #include "ui/widgets/UIColor+VXCommon.h"
 
