@@ -1,11 +1,11 @@
 #include "course/CourseScreens.h"
 
-#include "course/ClassCategoryViewController.h"
-#include "course/ClassCourseViewController.h"
-#include "course/CourseDetailCommentViewController.h"
-#include "course/CourseDetailsViewController.h"
-#include "course/LocalCourseViewController.h"
-#include "course/ReserveClassCourseViewController.h"
+#include "course/picker/ClassCategoryViewController.h"
+#include "course/classes/ClassCourseViewController.h"
+#include "course/detail/CourseDetailCommentViewController.h"
+#include "course/detail/CourseDetailsViewController.h"
+#include "course/lists/LocalCourseViewController.h"
+#include "course/classes/ReserveClassCourseViewController.h"
 #include "platform/foundation/Json.h"
 #include "ui/base/ScreenKeys.h"
 

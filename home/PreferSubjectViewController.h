@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "course/ClassCategoryViewController.h"
+#include "course/picker/ClassCategoryViewController.h"
 #include "home/Model/PreferSubjectSectionModel.h"
 #include "home/View/PreferSelectedSubjectTableViewCell.h"
 #include "home/View/PreferSubjectTableViewCell.h"

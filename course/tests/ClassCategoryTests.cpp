@@ -4,9 +4,9 @@
 #include <string>
 #include <vector>
 
-#include "course/ClassCategoryTableViewCell.h"
-#include "course/ClassCategoryView.h"
-#include "course/ClassCategoryViewController.h"
+#include "course/picker/ClassCategoryTableViewCell.h"
+#include "course/picker/ClassCategoryView.h"
+#include "course/picker/ClassCategoryViewController.h"
 #include "foundation/statistics/VXLogReportManager.h"
 #include "network/testing/SandboxUIKitTest.h"
 #include "platform/foundation/Dispatch.h"

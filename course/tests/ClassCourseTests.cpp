@@ -6,14 +6,14 @@
 #include <string>
 #include <tuple>
 
-#include "course/ClassCourseGeneralFilterView.h"
-#include "course/ClassCourseTableViewCell.h"
-#include "course/ClassCourseViewController.h"
-#include "course/HistoryClassTableViewCell.h"
-#include "course/HistoryClassView.h"
-#include "course/ReserveClassCourseViewController.h"
-#include "course/UsableClassTableViewCell.h"
-#include "course/UsableClassView.h"
+#include "course/classes/ClassCourseGeneralFilterView.h"
+#include "course/classes/ClassCourseTableViewCell.h"
+#include "course/classes/ClassCourseViewController.h"
+#include "course/classes/HistoryClassTableViewCell.h"
+#include "course/classes/HistoryClassView.h"
+#include "course/classes/ReserveClassCourseViewController.h"
+#include "course/classes/UsableClassTableViewCell.h"
+#include "course/classes/UsableClassView.h"
 #include "course/tests/CourseDetailFixture.h"
 #include "platform/foundation/NSString.h"
 #include "platform/net/HTTPClient.h"

@@ -3,9 +3,9 @@
 // for a chosen teacher; the first-teacher page asks nothing for a course without teachers; the
 // early page embeds the teacher list once.
 
-#include "course/CourseDetailCViewController.h"
-#include "course/CourseDetailCommentTeacherViewController.h"
-#include "course/CourseDetailCommentViewController.h"
+#include "course/detail/CourseDetailCViewController.h"
+#include "course/detail/CourseDetailCommentTeacherViewController.h"
+#include "course/detail/CourseDetailCommentViewController.h"
 #include "course/CourseScreens.h"
 #include "course/tests/CourseDetailFixture.h"
 #include "evaluation/List/TeacherCommentListViewController.h"

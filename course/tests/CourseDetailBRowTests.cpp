@@ -2,7 +2,7 @@
 // lets a tap through to the row.
 #include <gtest/gtest.h>
 
-#include "course/CourseDetailBTableViewCell.h"
+#include "course/detail/cells/CourseDetailBTableViewCell.h"
 #include "platform/uikit/UIFont.h"
 #include "platform/uikit/UIScreen.h"
 #include "platform/uikit/testing/UIKitTest.h"

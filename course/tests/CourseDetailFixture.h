@@ -8,9 +8,9 @@
 #include <vector>
 
 #include "app/Base/UserDefaultTool.h"
-#include "course/CourseDetailViewModel.h"
-#include "course/CourseDetailsBottomControl.h"
-#include "course/CourseDetailsViewController.h"
+#include "course/detail/CourseDetailViewModel.h"
+#include "course/detail/CourseDetailsBottomControl.h"
+#include "course/detail/CourseDetailsViewController.h"
 #include "foundation/statistics/VXLogReportManager.h"
 #include "network/testing/SandboxUIKitTest.h"
 #include "platform/foundation/Dispatch.h"

@@ -6,10 +6,10 @@
 #include <string>
 #include <vector>
 
-#include "course/CourseTypeTableViewCell.h"
-#include "course/LocalCourseTableViewCell.h"
-#include "course/LocalCourseTypeViewController.h"
-#include "course/LocalCourseViewController.h"
+#include "course/lists/CourseTypeTableViewCell.h"
+#include "course/lists/LocalCourseTableViewCell.h"
+#include "course/lists/LocalCourseTypeViewController.h"
+#include "course/lists/LocalCourseViewController.h"
 #include "course/tests/CourseDetailFixture.h"
 #include "live/LocalCourseContentView.h"
 #include "platform/foundation/Settings.h"

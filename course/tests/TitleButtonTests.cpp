@@ -2,7 +2,7 @@
 // and the arrows the selection brings back.
 #include <gtest/gtest.h>
 
-#include "course/titleButton.h"
+#include "course/detail/titleButton.h"
 #include "platform/uikit/UIFont.h"
 #include "platform/uikit/testing/UIKitTest.h"
 

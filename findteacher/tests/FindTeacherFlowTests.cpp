@@ -6,7 +6,7 @@
 #include <map>
 
 #include "app/Base/UserDefaultTool.h"
-#include "course/ClassCategoryViewController.h"
+#include "course/picker/ClassCategoryViewController.h"
 #include "findteacher/ApplicantTeacherViewController.h"
 #include "findteacher/FindTeacherListViewController.h"
 #include "findteacher/FindTeacherScreens.h"
