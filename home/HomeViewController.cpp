@@ -13,7 +13,7 @@
 #include "home/View/HomeMetrics.h"
 #include "home/View/PreferCourseCell.h"
 #include "live/VXLiveCourseFloatView.h"
-#include "location/LocationServer.h"
+#include "location/service/LocationServer.h"
 #include "network/api/APIClient+Account.h"
 #include "network/api/APIClient+Statistics.h"
 #include "network/lib/VXCNNetRequestOperation.h"

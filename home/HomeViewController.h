@@ -25,7 +25,7 @@
 #include "home/View/HomeSecTabsViewCell.h"
 #include "home/View/HomeVideoClassCell.h"
 #include "home/View/WonderfulActivityCell.h"
-#include "location/CityPickerParent.h"
+#include "location/pickers/CityPickerParent.h"
 #include "platform/uikit/UIAlertView.h"
 #include "ui/base/BaseTableViewController.h"
 #include "home/HomeNotifications.h"

@@ -9,7 +9,7 @@
 #include "foundation/statistics/VXLogReportManager.h"
 #include "home/HomeViewController.h"
 #include "home/Model/HomeCache.h"
-#include "location/LocationServer.h"
+#include "location/service/LocationServer.h"
 #include "home/View/HomeCategoryCell.h"
 #include "network/lib/VXCNNetRequestOperation.h"
 #include "platform/foundation/NSBundle.h"

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "location/LocationAddressFormat.h"
+#include "location/service/LocationAddressFormat.h"
 #include "platform/foundation/Json.h"
 
 namespace {

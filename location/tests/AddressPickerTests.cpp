@@ -2,10 +2,10 @@
 
 #include <cmath>
 
-#include "location/LocationListController.h"
+#include "location/pickers/LocationListController.h"
 #include "location/LocationScreens.h"
-#include "location/LocationServer.h"
-#include "location/SelectLocationCoordinateViewController.h"
+#include "location/service/LocationServer.h"
+#include "location/pickers/SelectLocationCoordinateViewController.h"
 #include "location/tests/LocationTestSupport.h"
 #include "platform/uikit/UIAlertView.h"
 #include "platform/uikit/UIKeyboard.h"

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "location/LocationListController.h"
+#include "location/pickers/LocationListController.h"
 #include "location/tests/LocationTestSupport.h"
 #include "platform/uikit/UINavigationController.h"
 

@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 
 #include "app/Base/UserDefaultTool.h"
-#include "location/CityTableViewCell.h"
-#include "location/HotCityTableViewCell.h"
-#include "location/SelectCityViewController.h"
+#include "location/pickers/CityTableViewCell.h"
+#include "location/pickers/HotCityTableViewCell.h"
+#include "location/pickers/SelectCityViewController.h"
 #include "location/tests/LocationTestSupport.h"
 #include "platform/foundation/Json.h"
 #include "platform/render/ViewRenderer.h"

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "location/VXMapViewController.h"
+#include "location/maps/VXMapViewController.h"
 #include "location/tests/LocationTestSupport.h"
 #include "platform/sdk/maps/MapItem.h"
 #include "platform/uikit/UIActionSheet.h"

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "location/LbsFilters.h"
+#include "location/nearby/filters/LbsFilters.h"
 #include "platform/foundation/Json.h"
 #include "platform/testing/PlatformTest.h"
 

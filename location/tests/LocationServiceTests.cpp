@@ -5,9 +5,9 @@
 #include <vector>
 
 #include "app/Base/UserDefaultTool.h"
-#include "location/BaiduLocationHelper.h"
-#include "location/BaiduMapTool.h"
-#include "location/LocationServer.h"
+#include "location/service/BaiduLocationHelper.h"
+#include "location/service/BaiduMapTool.h"
+#include "location/service/LocationServer.h"
 #include "location/tests/LocationTestSupport.h"
 #include "platform/foundation/Json.h"
 #include "platform/foundation/NSNotificationCenter.h"

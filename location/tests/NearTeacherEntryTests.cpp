@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "app/Base/UserDefaultTool.h"
-#include "location/NearTeacherTableViewCell.h"
-#include "location/NearTeacherViewController.h"
+#include "location/nearby/NearTeacherTableViewCell.h"
+#include "location/nearby/NearTeacherViewController.h"
 #include "location/tests/LocationTestSupport.h"
 #include "platform/foundation/Json.h"
 #include "platform/uikit/UINavigationController.h"

@@ -1,10 +1,10 @@
 #include <gtest/gtest.h>
 
-#include "location/FilterSTableViewCell.h"
-#include "location/FilterTTableViewCell.h"
-#include "location/LBSScreenClass.h"
-#include "location/TeacherTeachMethodViewController.h"
-#include "location/LbsViewController.h"
+#include "location/nearby/filters/FilterSTableViewCell.h"
+#include "location/nearby/filters/FilterTTableViewCell.h"
+#include "location/service/LBSScreenClass.h"
+#include "location/nearby/filters/TeacherTeachMethodViewController.h"
+#include "location/nearby/LbsViewController.h"
 #include "location/LocationScreens.h"
 #include "location/tests/LocationTestSupport.h"
 #include "platform/foundation/Json.h"

@@ -3,11 +3,11 @@
 #include <chrono>
 #include <thread>
 
-#include "location/LbsMapViewController.h"
-#include "location/TeacherAnnotation.h"
-#include "location/TeacherAnnotationView.h"
-#include "location/TeacherGroupAnnotation.h"
-#include "location/TeacherGroupAnnotationView.h"
+#include "location/nearby/LbsMapViewController.h"
+#include "location/maps/TeacherAnnotation.h"
+#include "location/maps/TeacherAnnotationView.h"
+#include "location/maps/TeacherGroupAnnotation.h"
+#include "location/maps/TeacherGroupAnnotationView.h"
 #include "location/tests/LocationTestSupport.h"
 #include "platform/foundation/Json.h"
 #include "platform/uikit/UINavigationController.h"

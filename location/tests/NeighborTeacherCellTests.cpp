@@ -3,8 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "app/Base/Model/TeacherModel.h"
-#include "location/LbsNeighborTeacherCell.h"
-#include "location/LbsTeacherModel.h"
+#include "location/nearby/LbsNeighborTeacherCell.h"
+#include "location/nearby/LbsTeacherModel.h"
 #include "platform/uikit/NSAttributedString.h"
 #include "platform/uikit/UIViewController.h"
 #include "platform/uikit/testing/UIKitTest.h"

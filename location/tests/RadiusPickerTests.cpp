@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "location/LbsSelectAddressViewController.h"
+#include "location/pickers/LbsSelectAddressViewController.h"
 #include "location/tests/LocationTestSupport.h"
 #include "platform/uikit/UINavigationController.h"
 

@@ -2,9 +2,9 @@
 // while the map lives, and the paging bar.
 #include <gtest/gtest.h>
 
-#include "location/SearchAnnotationView.h"
-#include "location/SearchMapToolBar.h"
-#include "location/SearchMapView.h"
+#include "location/maps/SearchAnnotationView.h"
+#include "location/maps/SearchMapToolBar.h"
+#include "location/maps/SearchMapView.h"
 #include "location/tests/LocationTestSupport.h"
 #include "platform/foundation/NSUserDefaults.h"
 #include "platform/uikit/UIViewController.h"

@@ -1,10 +1,10 @@
 #include <gtest/gtest.h>
 
-#include "location/LbsTeacherInfoView.h"
-#include "location/LbsViewController.h"
+#include "location/nearby/LbsTeacherInfoView.h"
+#include "location/nearby/LbsViewController.h"
 #include "location/LocationScreens.h"
-#include "location/TeacherAnnotation.h"
-#include "location/TeacherGroupAnnotation.h"
+#include "location/maps/TeacherAnnotation.h"
+#include "location/maps/TeacherGroupAnnotation.h"
 #include "location/tests/LocationTestSupport.h"
 #include "ui/widgets/AsynImageView.h"
 #include "platform/foundation/Json.h"

@@ -1,6 +1,6 @@
 #include "search/entry/SearchTipViewController.h"
 
-#include "location/LocationServer.h"
+#include "location/service/LocationServer.h"
 #include "platform/foundation/NSNotificationCenter.h"
 #include "platform/uikit/UIColor.h"
 #include "platform/uikit/UIKeyboard.h"

@@ -2,7 +2,7 @@
 // A filter row showing the filter's name, its chosen text (or the default text) and an arrow; its
 // owner handles the tap.
 
-#include "location/FilterOptionCell.h"
+#include "location/nearby/filters/FilterOptionCell.h"
 #include "search/filters/FilterItem.h"
 
 class SearchFilterDetailDisclosureCell : public FilterOptionCell {

@@ -5,7 +5,7 @@
 #include <functional>
 #include <vector>
 
-#include "location/FilterOptionCell.h"
+#include "location/nearby/filters/FilterOptionCell.h"
 #include "search/filters/FilterItem.h"
 
 class SingleButton;

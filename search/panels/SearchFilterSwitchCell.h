@@ -2,7 +2,7 @@
 // A filter row with an on/off switch (the map mode): a tap on the row or on the switch flips it
 // and stores the state in the item as a switch value.
 
-#include "location/FilterOptionCell.h"
+#include "location/nearby/filters/FilterOptionCell.h"
 #include "platform/uikit/UIControl.h"
 #include "platform/uikit/UISwitch.h"
 #include "search/filters/FilterItem.h"

@@ -4,7 +4,7 @@
 
 #include <functional>
 
-#include "location/FilterOptionCell.h"
+#include "location/nearby/filters/FilterOptionCell.h"
 #include "platform/uikit/UIControl.h"
 #include "search/filterbar/SearchFilterOptionModel.h"
 

@@ -1,7 +1,7 @@
 // The bubbles and group lists of the result map.
 #include <algorithm>
 
-#include "location/SearchAnnotation.h"
+#include "location/maps/SearchAnnotation.h"
 #include "platform/uikit/CGContext.h"
 #include "platform/uikit/UIGraphics.h"
 #include "platform/uikit/UIScreen.h"

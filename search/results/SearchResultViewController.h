@@ -11,8 +11,8 @@
 #include <optional>
 #include <string>
 
-#include "location/SearchMapToolBar.h"
-#include "location/SearchMapView.h"
+#include "location/maps/SearchMapToolBar.h"
+#include "location/maps/SearchMapView.h"
 #include "network/api/APIClient.h"
 #include "platform/uikit/CustomViewActionSheet.h"
 #include "platform/uikit/UITableView.h"

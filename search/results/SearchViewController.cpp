@@ -1,7 +1,7 @@
 #include "search/results/SearchViewController.h"
 
 #include "app/Base/UserDefaultTool.h"
-#include "location/LocationServer.h"
+#include "location/service/LocationServer.h"
 #include "platform/foundation/NSCharacterSet.h"
 #include "platform/foundation/NSNotificationCenter.h"
 #include "platform/foundation/NSString.h"

@@ -7,7 +7,7 @@
 
 #include "app/AppDelegate/AppScreens.h"
 #include "evaluation/Write/NewCommentViewController.h"
-#include "location/VXMapViewController.h"
+#include "location/maps/VXMapViewController.h"
 #include "platform/uikit/UITabBarController.h"
 #include "routing/VXSURLScheme.h"
 #include "schedule/cards/SysScheduleContentView.h"

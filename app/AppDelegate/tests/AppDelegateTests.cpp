@@ -18,7 +18,7 @@
 #include "network/testing/SandboxEnvironment.h"
 #include "platform/foundation/Dispatch.h"
 #include "app/Base/UUIDHelper.h"
-#include "location/LocationServer.h"
+#include "location/service/LocationServer.h"
 #include "network/lib/VXCNOptimizeManager.h"
 #include "platform/sdk/accel/AccelerationSDK.h"
 #include "platform/sdk/objectstore/ObjectStore.h"

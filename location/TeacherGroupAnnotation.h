@@ -1,9 +1,0 @@
-#pragma once
-// The map pin of a cluster of teachers.
-#include "location/LbsTeacherGroupModel.h"
-#include "platform/sdk/maps/MapAnnotation.h"
-
-class TeacherGroupAnnotation : public PointAnnotation {
-public:
-    Ref<LbsTeacherGroupModel> model;
-};
