@@ -1,6 +1,6 @@
 #include "contacts/ContactViewController.h"
 
-#include "account/NonLoginView.h"
+#include "account/signin/NonLoginView.h"
 #include "app/Base/AppNotifications.h"
 #include "app/Base/UserDefaultTool.h"
 #include "contacts/UpdateView.h"

@@ -1,6 +1,6 @@
 #include "findteacher/TeacherQRViewController.h"
 
-#include "account/ShareTool.h"
+#include "account/share/ShareTool.h"
 #include "findteacher/View/FindTeacherText.h"
 #include "media/QRCode/UIImage+MDQRCode.h"
 #include "platform/foundation/Dispatch.h"

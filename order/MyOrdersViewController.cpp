@@ -1,6 +1,6 @@
 #include "order/MyOrdersViewController.h"
 
-#include "account/NonLoginView.h"
+#include "account/signin/NonLoginView.h"
 #include "app/Base/UserDefaultTool.h"
 #include "order/OrderColors.h"
 #include "order/OrderListViewController.h"

@@ -4,7 +4,7 @@
 
 #include <cmath>
 
-#include "account/ShareTool.h"
+#include "account/share/ShareTool.h"
 #include "media/PictureBrowser/VXPicture.h"
 #include "network/api/APIClient+Course.h"
 #include "network/api/APIClient+Teacher.h"

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "account/ShareTool.h"
+#include "account/share/ShareTool.h"
 #include "app/Tools/VXCallHelper.h"
 #include "foundation/statistics/VXLogStat.h"
 #include "network/api/APIClient+Map.h"

@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "account/AccountScreens.h"
-#include "account/NewLoginViewController.h"
+#include "account/signin/NewLoginViewController.h"
 #include "app/Base/UserDefaultTool.h"
 #include "foundation/statistics/VXLogReportManager.h"
 #include "network/core/NetTool.h"

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "account/LXActivity.h"
+#include "account/share/LXActivity.h"
 #include "platform/foundation/Settings.h"
 #include "platform/render/ViewRenderer.h"
 #include "platform/uikit/UIScreen.h"

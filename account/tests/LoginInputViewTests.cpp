@@ -2,7 +2,7 @@
 
 #include "platform/uikit/TextUTF16.h"
 
-#include "account/LoginInputView.h"
+#include "account/signin/LoginInputView.h"
 #include "platform/uikit/testing/UIKitTest.h"
 
 namespace {

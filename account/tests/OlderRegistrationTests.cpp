@@ -1,4 +1,4 @@
-#include "account/RegisterViewController.h"
+#include "account/signup/RegisterViewController.h"
 #include "account/tests/AccountTest.h"
 #include "platform/uikit/UINavigationController.h"
 

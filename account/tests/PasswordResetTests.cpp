@@ -1,4 +1,4 @@
-#include "account/ForgetCodeViewController.h"
+#include "account/signin/ForgetCodeViewController.h"
 #include "account/tests/AccountTest.h"
 #include "platform/uikit/UINavigationController.h"
 

@@ -1,4 +1,4 @@
-#include "account/NewInputPhoneNumberViewController.h"
+#include "account/signin/NewInputPhoneNumberViewController.h"
 #include "account/tests/AccountTest.h"
 #include "platform/sdk/share/ShareSDK.h"
 

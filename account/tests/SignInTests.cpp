@@ -1,8 +1,8 @@
 #include <fstream>
 #include <iterator>
 
-#include "account/AccountSession.h"
-#include "account/ImageCodePopView.h"
+#include "account/signin/AccountSession.h"
+#include "account/codes/ImageCodePopView.h"
 #include "account/tests/AccountTest.h"
 #include "platform/foundation/NSNotificationCenter.h"
 #include "platform/sdk/analytics/AnalyticsSDK.h"

@@ -2,7 +2,7 @@
 // the forum home and the page-view log; and the forum's unread count from IM commands.
 #include <fmt/format.h>
 
-#include "account/ShareTool.h"
+#include "account/share/ShareTool.h"
 #include "app/AppDelegate/AppDelegate.h"
 #include "app/AppDelegate/MessagesDeliverManager.h"
 #include "app/Base/UserDefaultTool.h"

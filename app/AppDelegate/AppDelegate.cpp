@@ -2,7 +2,7 @@
 
 #include <fmt/format.h>
 
-#include "account/ShareTool.h"
+#include "account/share/ShareTool.h"
 #include "app/AppDelegate/AppScreens.h"
 #include "app/LaunchAd/HomeAdView.h"
 #include "app/Base/Model/OnLineParam.h"

@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "account/NewLoginViewController.h"
+#include "account/signin/NewLoginViewController.h"
 #include "app/Base/Model/OnLineParam.h"
 #include "app/Base/UserDefaultTool.h"
 #include "course/detail/CourseDetailAViewController.h"

@@ -6,7 +6,7 @@
 #include <memory>
 #include <string>
 
-#include "account/NewLoginViewController.h"
+#include "account/signin/NewLoginViewController.h"
 #include "app/Base/UserDefaultTool.h"
 #include "course/detail/CourseDetailAViewController.h"
 #include "course/detail/CourseDetailBViewController.h"

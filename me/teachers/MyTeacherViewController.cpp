@@ -2,7 +2,7 @@
 
 #include <numbers>
 
-#include "account/NonLoginView.h"
+#include "account/signin/NonLoginView.h"
 #include "app/Base/AppNotifications.h"
 #include "app/Base/UserDefaultTool.h"
 #include "app/Tools/CacheManagerTool.h"

@@ -5,7 +5,7 @@
 #include <memory>
 #include <string>
 
-#include "account/NonLoginView.h"
+#include "account/signin/NonLoginView.h"
 #include "order/MyOrdersViewController.h"
 #include "order/OrderDetailsWebViewController.h"
 #include "order/OrderListViewController.h"

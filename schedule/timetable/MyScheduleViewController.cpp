@@ -1,6 +1,6 @@
 #include "schedule/timetable/MyScheduleViewController.h"
 
-#include "account/NonLoginView.h"
+#include "account/signin/NonLoginView.h"
 #include "app/Base/AppNotifications.h"
 #include "app/Base/UserDefaultTool.h"
 #include "app/Tools/CacheManagerTool.h"

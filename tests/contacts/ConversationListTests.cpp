@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "account/NonLoginView.h"
+#include "account/signin/NonLoginView.h"
 #include "app/Base/AppNotifications.h"
 #include "chat/ChatViewController.h"
 #include "chat/draft/VXChatDraft.h"

@@ -5,8 +5,8 @@
 
 #include <string>
 
-#include "account/LoginInputView.h"
-#include "account/NewLoginViewController.h"
+#include "account/signin/LoginInputView.h"
+#include "account/signin/NewLoginViewController.h"
 #include "platform/uikit/UITableView.h"
 #include "sandbox/api/AccountRoutes.h"
 #include "tests/AppScenarioTest.h"

@@ -5,7 +5,7 @@
 
 #include <string>
 
-#include "account/ResendCountdown.h"
+#include "account/codes/ResendCountdown.h"
 #include "platform/foundation/Json.h"
 #include "ui/base/ScrollableBaseViewController.h"
 #include "wallet/AccountModel.h"

@@ -1,6 +1,6 @@
 #include "wallet/password/SetPasswordViewController.h"
 
-#include "account/ResendCountdown.h"
+#include "account/codes/ResendCountdown.h"
 #include "app/Base/UserDefaultTool.h"
 #include "network/api/APIClient+Account.h"
 #include "network/api/APIClient+Pay.h"

@@ -1,6 +1,6 @@
 #include "wallet/password/ValidatePhoneNumViewController.h"
 
-#include "account/ResendCountdown.h"
+#include "account/codes/ResendCountdown.h"
 #include "network/api/APIClient+Account.h"
 #include "platform/uikit/TextUTF16.h"
 #include "platform/uikit/UINavigationController.h"

@@ -7,7 +7,7 @@
 #include <optional>
 #include <string>
 
-#include "account/ResendCountdown.h"
+#include "account/codes/ResendCountdown.h"
 #include "platform/foundation/Json.h"
 #include "platform/foundation/NSNotificationCenter.h"
 #include "platform/uikit/UIScrollView.h"

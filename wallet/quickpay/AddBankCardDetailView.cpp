@@ -1,6 +1,6 @@
 #include "wallet/quickpay/AddBankCardDetailView.h"
 
-#include "account/ResendCountdown.h"
+#include "account/codes/ResendCountdown.h"
 #include "network/api/APIClient+Contacts.h"
 #include "platform/foundation/NSString.h"
 #include "platform/uikit/TextUTF16.h"

@@ -1,6 +1,6 @@
 #include "wallet/recharge/RechargeWayViewController.h"
 
-#include "account/ResendCountdown.h"
+#include "account/codes/ResendCountdown.h"
 #include "network/api/APIClient+Contacts.h"
 #include "platform/foundation/NSNotificationCenter.h"
 #include "platform/uikit/NSAttributedString.h"

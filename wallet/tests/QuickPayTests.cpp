@@ -4,7 +4,7 @@
 // input rules of the number and the form; the countdown on the manual clock; the notice pop-up.
 #include <gtest/gtest.h>
 
-#include "account/ResendCountdown.h"
+#include "account/codes/ResendCountdown.h"
 #include "platform/uikit/UIScreen.h"
 #include "routing/VXSURLScheme.h"
 #include "wallet/MyAccountViewController.h"

@@ -4,7 +4,7 @@
 // login-password mode's rules and the SMS countdown on the manual clock.
 #include <gtest/gtest.h>
 
-#include "account/ResendCountdown.h"
+#include "account/codes/ResendCountdown.h"
 #include "platform/uikit/TextUTF16.h"
 #include "platform/render/ViewRenderer.h"
 #include "platform/render/driver/ScriptDriver.h"
