@@ -1,8 +1,8 @@
 #include "order/OrderScreens.h"
 
-#include "order/BuyOne2OneLessonViewController.h"
-#include "order/CancelOrderPopView.h"
-#include "order/MyOrdersViewController.h"
+#include "order/buy/BuyOne2OneLessonViewController.h"
+#include "order/detail/CancelOrderPopView.h"
+#include "order/lists/MyOrdersViewController.h"
 #include "platform/foundation/Json.h"
 #include "ui/base/ScreenKeys.h"
 #include "routing/bridge/WebPageServices.h"

@@ -7,7 +7,7 @@
 #include "network/api/APIClient+Map.h"
 #include "network/api/APIClient+Teacher.h"
 #include "network/core/Response.h"
-#include "order/OrderDetailsWebViewController.h"
+#include "order/detail/OrderDetailsWebViewController.h"
 #include "platform/foundation/Dispatch.h"
 #include "platform/foundation/Json.h"
 #include "platform/net/image/UIButton+WebCache.h"

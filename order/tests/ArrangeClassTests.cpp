@@ -2,8 +2,8 @@
 // sandbox, and the way back to the order's detail web page.
 #include <gtest/gtest.h>
 
-#include "order/ArrangeClassViewController.h"
-#include "order/OrderDetailsWebViewController.h"
+#include "order/detail/ArrangeClassViewController.h"
+#include "order/detail/OrderDetailsWebViewController.h"
 #include "order/tests/OrderSandboxTest.h"
 #include "platform/foundation/NSNotificationCenter.h"
 #include "platform/net/HTTPClient.h"

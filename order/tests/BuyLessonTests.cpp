@@ -3,9 +3,9 @@
 #include <gtest/gtest.h>
 
 #include "app/Base/UserDefaultTool.h"
-#include "order/BuyOne2OneLessonViewController.h"
-#include "order/ReserveLessonOne2OneViewController.h"
-#include "order/ReserveLessonViewController.h"
+#include "order/buy/BuyOne2OneLessonViewController.h"
+#include "order/buy/ReserveLessonOne2OneViewController.h"
+#include "order/buy/ReserveLessonViewController.h"
 #include "platform/foundation/Json.h"
 #include "platform/foundation/NSURL.h"
 #include "platform/uikit/UINavigationController.h"

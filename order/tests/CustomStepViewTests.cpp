@@ -2,7 +2,7 @@
 // digits can be typed, and every change by the user is told once.
 #include <gtest/gtest.h>
 
-#include "order/CustomStepView.h"
+#include "order/buy/CustomStepView.h"
 #include "platform/uikit/testing/UIKitTest.h"
 
 namespace {

@@ -5,10 +5,10 @@
 #include <array>
 
 #include "network/api/APIClient+Course.h"
-#include "order/OrderDetailsHeadView.h"
-#include "order/OrderDetailsViewController.h"
-#include "order/OrderTableViewCell.h"
-#include "order/OrderUserHistoryTableViewCell.h"
+#include "order/detail/OrderDetailsHeadView.h"
+#include "order/detail/OrderDetailsViewController.h"
+#include "order/lists/OrderTableViewCell.h"
+#include "order/detail/OrderUserHistoryTableViewCell.h"
 #include "order/tests/OrderSandboxTest.h"
 #include "platform/foundation/Json.h"
 #include "platform/net/HTTPClient.h"

@@ -6,9 +6,9 @@
 #include <string>
 
 #include "account/signin/NonLoginView.h"
-#include "order/MyOrdersViewController.h"
-#include "order/OrderDetailsWebViewController.h"
-#include "order/OrderListViewController.h"
+#include "order/lists/MyOrdersViewController.h"
+#include "order/detail/OrderDetailsWebViewController.h"
+#include "order/lists/OrderListViewController.h"
 #include "pay/sdk/cashier/VXPOrderViewController.h"
 #include "platform/foundation/Json.h"
 #include "platform/foundation/NSNotificationCenter.h"

@@ -5,9 +5,9 @@
 #include <memory>
 
 #include "network/core/AppConfig.h"
-#include "order/CancelOrderPopView.h"
-#include "order/MyOrdersViewController.h"
-#include "order/OrderDetailsWebViewController.h"
+#include "order/detail/CancelOrderPopView.h"
+#include "order/lists/MyOrdersViewController.h"
+#include "order/detail/OrderDetailsWebViewController.h"
 #include "platform/foundation/Json.h"
 #include "order/tests/OrderSandboxTest.h"
 #include "ui/base/popups/SuccessAndErrorPopView.h"

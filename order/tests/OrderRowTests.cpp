@@ -2,7 +2,7 @@
 // course type.
 #include <gtest/gtest.h>
 
-#include "order/NewOrderTableViewCell.h"
+#include "order/lists/NewOrderTableViewCell.h"
 #include "platform/foundation/Json.h"
 #include "platform/uikit/testing/UIKitTest.h"
 

@@ -2,7 +2,7 @@
 // below the host's bars, and the web pages a row and its button open.
 #include <gtest/gtest.h>
 
-#include "order/ReserveLessonVideoViewController.h"
+#include "order/buy/ReserveLessonVideoViewController.h"
 #include "platform/foundation/Json.h"
 #include "platform/uikit/UINavigationController.h"
 #include "platform/uikit/testing/UIKitTest.h"

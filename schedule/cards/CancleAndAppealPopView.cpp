@@ -3,7 +3,7 @@
 #include "network/api/APIClient+Course.h"
 #include "network/core/NetTool.h"
 #include "network/core/Response.h"
-#include "order/CancleAndAppealTableViewCell.h"
+#include "order/detail/CancleAndAppealTableViewCell.h"
 #include "platform/foundation/Dispatch.h"
 #include "platform/foundation/NSNotificationCenter.h"
 #include "platform/uikit/UIFont.h"

@@ -7,7 +7,7 @@
 #include "network/core/AppConfig.h"
 #include "network/core/NetTool.h"
 #include "network/core/Response.h"
-#include "order/OrderDetailsWebViewController.h"
+#include "order/detail/OrderDetailsWebViewController.h"
 #include "platform/uikit/UIAlertView.h"
 #include "platform/uikit/UIImage.h"
 #include "platform/uikit/UINavigationController.h"

@@ -4,7 +4,7 @@
 
 #include "me/teachers/MyTeacherDetailViewController.h"
 #include "me/teachers/MyTeacherViewController.h"
-#include "order/OrderDetailsWebViewController.h"
+#include "order/detail/OrderDetailsWebViewController.h"
 #include "tests/me/MeScenarioTest.h"
 #include "ui/base/ScreenKeys.h"
 

@@ -7,7 +7,7 @@
 #include <gtest/gtest.h>
 
 #include "app/Base/Model/TeacherModel.h"
-#include "order/ReserveLessonViewController.h"
+#include "order/buy/ReserveLessonViewController.h"
 #include "platform/sdk/analytics/AnalyticsSDK.h"
 #include "platform/uikit/UIApplication.h"
 #include "platform/uikit/UINavigationController.h"

@@ -4,7 +4,7 @@
 
 #include "network/api/APIClient+Account.h"
 #include "network/core/Response.h"
-#include "order/OrderDetailsWebViewController.h"
+#include "order/detail/OrderDetailsWebViewController.h"
 #include "platform/uikit/UIAlertView.h"
 #include "platform/uikit/UIImage.h"
 #include "platform/uikit/UINavigationController.h"

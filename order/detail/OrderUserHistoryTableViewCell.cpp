@@ -1,4 +1,4 @@
-#include "order/OrderUserHistoryTableViewCell.h"
+#include "order/detail/OrderUserHistoryTableViewCell.h"
 
 #include <cstdio>
 
@@ -8,7 +8,6 @@
 
 namespace {
 
-constexpr CGFloat kRowHeight = 50;
 constexpr const char* kPattern = "yyyy-MM-dd HH:mm:ss";
 
 Ref<UILabel> label(CGRect frame, CGFloat size, long lines, NSTextAlignment alignment) {

@@ -4,7 +4,7 @@
 // with its bottom bar under the table.
 
 #include "app/Base/Model/TeacherModel.h"
-#include "order/BuyOne2OneLessonViewController.h"
+#include "order/buy/BuyOne2OneLessonViewController.h"
 
 class ReserveLessonOne2OneViewController : public BuyOne2OneLessonViewController {
 public:

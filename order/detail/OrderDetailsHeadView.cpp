@@ -1,4 +1,4 @@
-#include "order/OrderDetailsHeadView.h"
+#include "order/detail/OrderDetailsHeadView.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -34,11 +34,11 @@ Ref<UILabel> label(CGRect frame, CGFloat size, const Ref<UIColor>& colour, NSTex
 
 std::string text(const std::optional<std::string>& v) { return v.value_or(""); }
 
-enum class Look { white, orange, deepBlue };
+enum class ButtonLook { white, orange, deepBlue };
 
 struct ButtonSpec {
     const char* title;
-    Look look;
+    ButtonLook look;
     Ref<UIButton> OrderDetailsHeadView::*slot;
     CGFloat cornerRadius = 2;
 };
@@ -53,15 +53,15 @@ struct BoxSpec {
 const std::vector<BoxSpec>& boxSpecs() {
     using H = OrderDetailsHeadView;
     static const std::vector<BoxSpec> specs = {
-        {H::Box::toPay, "未支付", false, {{"取消订单", Look::white, &H::cancelBtn}, {"确认支付", Look::orange, &H::payBtn}}},
+        {H::Box::toPay, "未支付", false, {{"取消订单", ButtonLook::white, &H::cancelBtn}, {"确认支付", ButtonLook::orange, &H::payBtn}}},
         {H::Box::inProgress, "已支付", true,
-         {{"再次购买", Look::orange, &H::payAgainBtn}, {"取消订单", Look::white, &H::cancelBtn, 3},
-          {"发起约课", Look::deepBlue, &H::reserveLessonsBtn}}},
+         {{"再次购买", ButtonLook::orange, &H::payAgainBtn}, {"取消订单", ButtonLook::white, &H::cancelBtn, 3},
+          {"发起约课", ButtonLook::deepBlue, &H::reserveLessonsBtn}}},
         {H::Box::toEvaluate, "课程已结束", true,
-         {{"再次购买", Look::orange, &H::payAgainBtn}, {"我要申诉", Look::white, &H::applyRefundBtn},
-          {"发起约课", Look::deepBlue, &H::reserveLessonsBtn}}},
-        {H::Box::finished, "课程已结束", true, {{"我要申诉", Look::white, &H::applyRefundBtn}, {"评价课程", Look::orange, nullptr}}},
-        {H::Box::appealHandled, "已支付", true, {{"查看处理结果", Look::white, &H::dealBtn}}},
+         {{"再次购买", ButtonLook::orange, &H::payAgainBtn}, {"我要申诉", ButtonLook::white, &H::applyRefundBtn},
+          {"发起约课", ButtonLook::deepBlue, &H::reserveLessonsBtn}}},
+        {H::Box::finished, "课程已结束", true, {{"我要申诉", ButtonLook::white, &H::applyRefundBtn}, {"评价课程", ButtonLook::orange, nullptr}}},
+        {H::Box::appealHandled, "已支付", true, {{"查看处理结果", ButtonLook::white, &H::dealBtn}}},
     };
     return specs;
 }
@@ -71,7 +71,7 @@ Ref<UIButton> boxButton(const ButtonSpec& spec) {
     button->titleLabel()->setFont(UIFont::systemFontOfSize(14));
     button->setTitle(std::string(spec.title), UIControlStateNormal);
     switch (spec.look) {
-        case Look::white:
+        case ButtonLook::white:
             button->setBackgroundColor(UIColor::whiteColor());
             button->layer()->borderWidth = 0.5;
             button->layer()->borderColor = hairlineColour();
@@ -79,11 +79,11 @@ Ref<UIButton> boxButton(const ButtonSpec& spec) {
             button->setClipsToBounds(true);
             button->setTitleColor(UIColor::blackColor(), UIControlStateNormal);
             break;
-        case Look::orange:
+        case ButtonLook::orange:
             button->setBackgroundImage(orderStretchedImage("btn_orange_normal"), UIControlStateNormal);
             button->setTitleColor(UIColor::whiteColor(), UIControlStateNormal);
             break;
-        case Look::deepBlue:
+        case ButtonLook::deepBlue:
             button->setBackgroundImage(orderStretchedImage("btn_deepblue_normal"), UIControlStateNormal);
             button->setTitleColor(UIColor::whiteColor(), UIControlStateNormal);
             break;

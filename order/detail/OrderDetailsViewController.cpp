@@ -1,14 +1,14 @@
-#include "order/OrderDetailsViewController.h"
+#include "order/detail/OrderDetailsViewController.h"
 
 #include "network/api/APIClient+Course.h"
 #include "order/OrderColors.h"
-#include "order/OrderUserHistoryTableViewCell.h"
+#include "order/detail/OrderUserHistoryTableViewCell.h"
 #include "platform/foundation/Dispatch.h"
 #include "platform/uikit/UIApplication.h"
 #include "ui/base/refresh/UIScrollView+VXRefresh.h"
 
 namespace {
-constexpr CGFloat kHeadHeight = 240, kBarHeight = 64, kRowHeight = 50;
+constexpr CGFloat kHeadHeight = 240, kBarHeight = 64;
 }
 
 void OrderDetailsViewController::setOrderModel(const Ref<OrderModel>& order) {
@@ -125,5 +125,5 @@ Ref<UITableViewCell> OrderDetailsViewController::tableView_cellForRowAtIndexPath
 }
 
 std::optional<CGFloat> OrderDetailsViewController::tableView_heightForRowAtIndexPath(const Ref<UITableView>&, const NSIndexPath&) {
-    return kRowHeight;
+    return OrderUserHistoryTableViewCell::kRowHeight;
 }

@@ -1,4 +1,4 @@
-#include "order/ReserveLessonOne2OneViewController.h"
+#include "order/buy/ReserveLessonOne2OneViewController.h"
 
 #include "app/Base/Model/CourseModel.h"
 #include "order/OrderColors.h"

@@ -1,4 +1,4 @@
-#include "order/BuyOne2OneLessonViewController.h"
+#include "order/buy/BuyOne2OneLessonViewController.h"
 
 #include <algorithm>
 #include <cstdio>

@@ -6,8 +6,8 @@
 #include <vector>
 
 #include "network/api/APIClient.h"
-#include "order/NewOrderTableViewCell.h"
-#include "order/NonOrderView.h"
+#include "order/lists/NewOrderTableViewCell.h"
+#include "order/lists/NonOrderView.h"
 #include "order/OrderModel.h"
 #include "ui/base/BaseViewController.h"
 #include "ui/base/refresh/RefreshDelegate.h"

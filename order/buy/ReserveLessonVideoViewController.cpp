@@ -1,4 +1,4 @@
-#include "order/ReserveLessonVideoViewController.h"
+#include "order/buy/ReserveLessonVideoViewController.h"
 
 #include "order/OrderColors.h"
 #include "platform/uikit/UINavigationBar.h"

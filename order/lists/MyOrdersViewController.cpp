@@ -1,9 +1,9 @@
-#include "order/MyOrdersViewController.h"
+#include "order/lists/MyOrdersViewController.h"
 
 #include "account/signin/NonLoginView.h"
 #include "app/Base/UserDefaultTool.h"
 #include "order/OrderColors.h"
-#include "order/OrderListViewController.h"
+#include "order/lists/OrderListViewController.h"
 #include "order/OrderModel.h"
 #include "platform/foundation/Dispatch.h"
 #include "platform/foundation/Json.h"

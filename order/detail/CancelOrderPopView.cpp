@@ -1,7 +1,7 @@
-#include "order/CancelOrderPopView.h"
+#include "order/detail/CancelOrderPopView.h"
 
 #include "network/api/APIClient+Course.h"
-#include "order/CancleAndAppealTableViewCell.h"
+#include "order/detail/CancleAndAppealTableViewCell.h"
 #include "order/OrderColors.h"
 #include "platform/foundation/Json.h"
 #include "routing/BaseWebViewController.h"

@@ -9,6 +9,7 @@
 class OrderUserHistoryTableViewCell : public BaseTableViewCell {
 public:
     static constexpr const char* kIdentifier = "OrderUserHistoryTableViewCell";
+    static constexpr CGFloat kRowHeight = 50;
     using BaseTableViewCell::BaseTableViewCell;
 
     const Ref<LessonModel>& data() const { return data_; }

@@ -1,4 +1,4 @@
-#include "order/NewOrderTableViewCell.h"
+#include "order/lists/NewOrderTableViewCell.h"
 
 #include <cmath>
 #include <cstdio>

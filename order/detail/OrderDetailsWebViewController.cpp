@@ -1,4 +1,4 @@
-#include "order/OrderDetailsWebViewController.h"
+#include "order/detail/OrderDetailsWebViewController.h"
 
 #include "network/core/AppConfig.h"
 #include "order/OrderColors.h"

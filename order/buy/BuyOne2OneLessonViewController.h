@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "app/Base/Model/ComboesModel.h"
-#include "order/CustomStepView.h"
+#include "order/buy/CustomStepView.h"
 #include "platform/foundation/Json.h"
 #include "platform/uikit/UILabel.h"
 #include "platform/uikit/UITapGestureRecognizer.h"

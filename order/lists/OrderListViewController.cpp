@@ -1,10 +1,10 @@
-#include "order/OrderListViewController.h"
+#include "order/lists/OrderListViewController.h"
 
 #include "network/api/APIClient+Course.h"
 #include "network/core/AppConfig.h"
-#include "order/MyOrdersViewController.h"
+#include "order/lists/MyOrdersViewController.h"
 #include "order/OrderColors.h"
-#include "order/OrderDetailsWebViewController.h"
+#include "order/detail/OrderDetailsWebViewController.h"
 #include "wallet/VXPayTool.h"
 #include "platform/foundation/Dispatch.h"
 #include "platform/foundation/Json.h"

@@ -1,6 +1,6 @@
-#include "order/ReserveLessonViewController.h"
+#include "order/buy/ReserveLessonViewController.h"
 
-#include "order/ReserveLessonOne2OneViewController.h"
+#include "order/buy/ReserveLessonOne2OneViewController.h"
 #include "platform/foundation/Dispatch.h"
 #include "platform/uikit/UIImage.h"
 #include "ui/base/ScreenKeys.h"

@@ -1,4 +1,4 @@
-#include "order/NonOrderView.h"
+#include "order/lists/NonOrderView.h"
 
 #include "platform/uikit/UIImage.h"
 

@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "order/LessonModel.h"
-#include "order/OrderDetailsHeadView.h"
+#include "order/detail/OrderDetailsHeadView.h"
 #include "order/OrderModel.h"
 #include "platform/foundation/Json.h"
 #include "ui/base/BaseViewController.h"

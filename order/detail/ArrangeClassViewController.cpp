@@ -1,8 +1,8 @@
-#include "order/ArrangeClassViewController.h"
+#include "order/detail/ArrangeClassViewController.h"
 
 #include "network/api/APIClient+Map.h"
 #include "order/OrderColors.h"
-#include "order/OrderDetailsWebViewController.h"
+#include "order/detail/OrderDetailsWebViewController.h"
 #include "order/OrderText.h"
 #include "platform/foundation/Dispatch.h"
 #include "platform/foundation/NSBundle.h"
@@ -19,7 +19,7 @@
 
 namespace {
 
-constexpr CGFloat kTop = 64, kBlock = 150, kRowHeight = 40;
+constexpr CGFloat kTop = 64, kBlock = 150, kArrangeRowHeight = 40;
 
 Ref<UIColor> lightning() { return orderRGB(253, 140, 0); }
 Ref<UIColor> grey() { return orderRGB(102, 102, 102); }
@@ -68,17 +68,17 @@ void ArrangeClassViewController::viewDidLoad() {
     upper->addSubview(messageLabel);
 
     const CGFloat R = W - 80;
-    auto row = make<UIView>(CGRectMake(40, CGRectGetMaxY(upper->frame()) + 25, R, kRowHeight));
+    auto row = make<UIView>(CGRectMake(40, CGRectGetMaxY(upper->frame()) + 25, R, kArrangeRowHeight));
     row->setBackgroundColor(UIColor::clearColor());
     view()->addSubview(row);
     auto icon = make<UIImageView>(CGRectMake(0, 0, 40, 40));
     icon->setImage(UIImage::imageNamed("ic_lightning_class_big"));
     icon->contentMode = UIViewContentModeScaleAspectFit;
     row->addSubview(icon);
-    auto name = label(CGRectMake(45, 0, 80, kRowHeight), UIFont::boldSystemFontOfSize(17), lightning(), NSTextAlignmentCenter);
+    auto name = label(CGRectMake(45, 0, 80, kArrangeRowHeight), UIFont::boldSystemFontOfSize(17), lightning(), NSTextAlignmentCenter);
     name->setText("闪电约课");
     row->addSubview(name);
-    closeLabel = label(CGRectMake(R - 104, 0, 20, kRowHeight), UIFont::systemFontOfSize(12), UIColor::blackColor(), NSTextAlignmentCenter);
+    closeLabel = label(CGRectMake(R - 104, 0, 20, kArrangeRowHeight), UIFont::systemFontOfSize(12), UIColor::blackColor(), NSTextAlignmentCenter);
     closeLabel->setText("关");
     row->addSubview(closeLabel);
     customSwitch = make<UISwitch>(CGRectMake(R - 84, 3, 64, 35));
@@ -86,7 +86,7 @@ void ArrangeClassViewController::viewDidLoad() {
     customSwitch->setOn(isLightingClass, false);
     customSwitch->addTarget(self<ArrangeClassViewController>(), &ArrangeClassViewController::switchChanged, UIControlEventValueChanged);
     row->addSubview(customSwitch);
-    openLabel = label(CGRectMake(R - 20, 0, 20, kRowHeight), UIFont::systemFontOfSize(12), grey(), NSTextAlignmentCenter);
+    openLabel = label(CGRectMake(R - 20, 0, 20, kArrangeRowHeight), UIFont::systemFontOfSize(12), grey(), NSTextAlignmentCenter);
     openLabel->setText("开");
     row->addSubview(openLabel);
 

@@ -1,4 +1,4 @@
-#include "order/CancleAndAppealTableViewCell.h"
+#include "order/detail/CancleAndAppealTableViewCell.h"
 
 #include "order/OrderColors.h"
 #include "platform/uikit/UIImage.h"

@@ -1,4 +1,4 @@
-#include "order/CustomStepView.h"
+#include "order/buy/CustomStepView.h"
 
 #include <charconv>
 

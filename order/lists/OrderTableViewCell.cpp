@@ -1,4 +1,4 @@
-#include "order/OrderTableViewCell.h"
+#include "order/lists/OrderTableViewCell.h"
 
 #include <algorithm>
 #include <cstdio>
