@@ -2,8 +2,8 @@
 
 #include "app/Base/NSString+utils.h"
 #include "home/Model/ModelJson.h"
-#include "home/View/CategoriesLeftTableViewCell.h"
-#include "home/View/CategoriesRightTableViewCell.h"
+#include "home/View/categories/CategoriesLeftTableViewCell.h"
+#include "home/View/categories/CategoriesRightTableViewCell.h"
 #include "network/api/APIClient+Search.h"
 #include "platform/net/KeyValueCache.h"
 #include "platform/uikit/UIApplication.h"

@@ -13,7 +13,7 @@
 #include "platform/uikit/UINavigationController.h"
 #include "ui/base/ScreenKeys.h"
 #include "ui/base/hud/HUDView.h"
-#include "home/View/DiscoverTableViewCell.h"
+#include "home/View/discover/DiscoverTableViewCell.h"
 #include "ui/widgets/UIColor+VXCommon.h"
 
 namespace {

@@ -9,7 +9,7 @@
 
 #include "app/Base/Model/BannerModel.h"
 #include "home/Model/NewsModel.h"
-#include "home/View/BannerView.h"
+#include "home/View/home/BannerView.h"
 #include "platform/foundation/NSDate.h"
 #include "platform/uikit/UIViewController.h"
 #include "ui/base/refresh/RefreshDelegate.h"

@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
-#include "home/View/NewsChannelsCollectionViewCell.h"
-#include "home/View/NewsEditChannelsHeaderView.h"
+#include "home/View/discover/NewsChannelsCollectionViewCell.h"
+#include "home/View/discover/NewsEditChannelsHeaderView.h"
 #include "platform/uikit/NSAttributedString.h"
 #include "platform/uikit/NSParagraphStyle.h"
 #include "platform/uikit/UICollectionViewFlowLayout.h"

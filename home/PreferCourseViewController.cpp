@@ -5,8 +5,8 @@
 
 #include "app/Base/UserDefaultTool.h"
 #include "home/Model/ModelJson.h"
-#include "home/View/HomeMetrics.h"
-#include "home/View/PreferCourseCell.h"
+#include "home/View/home/HomeMetrics.h"
+#include "home/View/prefer/PreferCourseCell.h"
 #include "network/api/APIClient+Map.h"
 #include "network/api/APIClient+Statistics.h"
 #include "network/lib/VXCNNetRequestOperation.h"

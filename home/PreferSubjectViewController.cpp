@@ -6,7 +6,7 @@
 
 #include "foundation/kit/UIAlertView+VXCKBlock.h"
 #include "home/HomeViewController.h"
-#include "home/View/HomeMetrics.h"
+#include "home/View/home/HomeMetrics.h"
 #include "network/api/APIClient+Map.h"
 #include "platform/foundation/Json.h"
 #include "platform/sdk/analytics/AnalyticsSDK.h"

@@ -10,8 +10,8 @@
 
 #include "course/picker/ClassCategoryViewController.h"
 #include "home/Model/PreferSubjectSectionModel.h"
-#include "home/View/PreferSelectedSubjectTableViewCell.h"
-#include "home/View/PreferSubjectTableViewCell.h"
+#include "home/View/prefer/PreferSelectedSubjectTableViewCell.h"
+#include "home/View/prefer/PreferSubjectTableViewCell.h"
 #include "platform/uikit/UIButton.h"
 #include "ui/base/BaseTableViewController.h"
 

@@ -6,8 +6,8 @@
 #include <vector>
 
 #include "home/Model/PreferSubjectSectionModel.h"
-#include "home/View/PreferPageView.h"
-#include "home/View/SelectPreferTabView.h"
+#include "home/View/prefer/PreferPageView.h"
+#include "home/View/prefer/SelectPreferTabView.h"
 #include "platform/uikit/UIButton.h"
 #include "platform/uikit/UIScrollView.h"
 #include "ui/base/BaseViewController.h"

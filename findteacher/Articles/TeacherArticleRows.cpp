@@ -1,7 +1,7 @@
 #include "findteacher/Articles/TeacherArticleRows.h"
 
-#include "home/View/ImageNewsTableViewCell.h"
-#include "home/View/NewsTableViewCell.h"
+#include "home/View/discover/ImageNewsTableViewCell.h"
+#include "home/View/discover/NewsTableViewCell.h"
 #include "teacher/TeacherDetailHomeViewController.h"
 
 namespace {

@@ -1,7 +1,7 @@
 #include "findteacher/Articles/TeacherArticlesViewController.h"
 
-#include "home/View/ImageNewsTableViewCell.h"
-#include "home/View/NewsTableViewCell.h"
+#include "home/View/discover/ImageNewsTableViewCell.h"
+#include "home/View/discover/NewsTableViewCell.h"
 #include "network/api/APIClient+Teacher.h"
 #include "network/core/Response.h"
 #include "platform/uikit/UIFont.h"

@@ -4,8 +4,8 @@
 #include <gtest/gtest.h>
 
 #include "findteacher/Articles/TeacherArticleRows.h"
-#include "home/View/ImageNewsTableViewCell.h"
-#include "home/View/NewsTableViewCell.h"
+#include "home/View/discover/ImageNewsTableViewCell.h"
+#include "home/View/discover/NewsTableViewCell.h"
 #include "teacher/Model/TeacherDetailHomeModel.h"
 #include "teacher/TeacherDetailTabs.h"
 #include "teacher/tests/TeacherTest.h"

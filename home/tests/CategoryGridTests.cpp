@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "home/View/CategoryBtn.h"
-#include "home/View/CategoryCell.h"
+#include "home/View/categories/CategoryBtn.h"
+#include "home/View/categories/CategoryCell.h"
 #include "platform/uikit/testing/UIKitTest.h"
 
 namespace {

@@ -4,7 +4,7 @@
 
 #include "foundation/statistics/VXLogReportManager.h"
 #include "home/DiscoverViewController.h"
-#include "home/View/DiscoverTableViewCell.h"
+#include "home/View/discover/DiscoverTableViewCell.h"
 #include "platform/foundation/NSUserDefaults.h"
 #include "platform/foundation/Settings.h"
 #include "platform/sdk/analytics/AnalyticsSDK.h"

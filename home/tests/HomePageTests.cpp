@@ -10,7 +10,7 @@
 #include "home/HomeViewController.h"
 #include "home/Model/HomeCache.h"
 #include "location/service/LocationServer.h"
-#include "home/View/HomeCategoryCell.h"
+#include "home/View/home/HomeCategoryCell.h"
 #include "network/lib/VXCNNetRequestOperation.h"
 #include "platform/foundation/NSBundle.h"
 #include "platform/foundation/NSNotificationCenter.h"

@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "home/Model/HomeFocusListModel.h"
-#include "home/View/HomeTabsViewCell.h"
+#include "home/View/home/HomeTabsViewCell.h"
 #include "platform/uikit/UIColor.h"
 #include "platform/uikit/UIViewController.h"
 #include "platform/uikit/testing/UIKitTest.h"

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "app/Base/CoreDataManager.h"
-#include "home/View/InformationTableViewCell.h"
+#include "home/View/discover/InformationTableViewCell.h"
 #include "platform/sdk/objectstore/ObjectStore.h"
 #include "platform/uikit/testing/UIKitTest.h"
 #include "ui/widgets/UIColor+VXCommon.h"

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "home/View/PreferPageView.h"
-#include "home/View/SelectPreferTabView.h"
+#include "home/View/prefer/PreferPageView.h"
+#include "home/View/prefer/SelectPreferTabView.h"
 #include "platform/sdk/analytics/AnalyticsSDK.h"
 #include "platform/uikit/testing/UIKitTest.h"
 #include "ui/widgets/UIColor+VXCommon.h"

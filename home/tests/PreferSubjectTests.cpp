@@ -2,7 +2,7 @@
 
 #include "home/HomeViewController.h"
 #include "home/PreferSubjectViewController.h"
-#include "home/View/HomeMetrics.h"
+#include "home/View/home/HomeMetrics.h"
 #include "home/tests/HomeSandboxTest.h"
 #include "platform/uikit/UIAlertView.h"
 #include "platform/uikit/UITabBarController.h"

@@ -5,7 +5,7 @@
 #include "app/Base/UserDefaultTool.h"
 #include "foundation/statistics/VXLogReportManager.h"
 #include "home/CategoriesViewController.h"
-#include "home/View/CategoriesRightTableViewCell.h"
+#include "home/View/categories/CategoriesRightTableViewCell.h"
 #include "platform/foundation/NSUserDefaults.h"
 #include "platform/foundation/Settings.h"
 #include "platform/net/KeyValueCache.h"

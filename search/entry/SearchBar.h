@@ -7,7 +7,7 @@
 #include <string>
 
 #include "chat/VXChatButton.h"
-#include "home/View/HomeLocateView.h"
+#include "home/View/home/HomeLocateView.h"
 #include "platform/uikit/UIImageView.h"
 #include "platform/uikit/UITextField.h"
 #include "ui/base/popups/ShowDataListStyleView.h"

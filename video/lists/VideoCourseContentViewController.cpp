@@ -2,7 +2,7 @@
 
 #include "app/Base/UserDefaultTool.h"
 #include "app/Base/Model/CityModel.h"
-#include "home/View/HomeCellHeaderView.h"
+#include "home/View/home/HomeCellHeaderView.h"
 #include "network/api/APIClient+VideoCourse.h"
 #include "network/core/Response.h"
 #include "platform/net/image/UIImageView+WebCache.h"

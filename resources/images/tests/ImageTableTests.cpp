@@ -228,7 +228,7 @@ const std::vector<PassedOn>& passedOn() {
          .prefix = "pay-iOS.bundle/"},
         {.file = "app/TabBar/RQCustomTabBar.cpp", .argument = "look.iconNormal", .table = "kItems"},
         {.file = "app/TabBar/RQCustomTabBar.cpp", .argument = "look.iconSelected", .table = "kItems"},
-        {.file = "home/View/DiscoverTableViewCell.cpp",
+        {.file = "home/View/discover/DiscoverTableViewCell.cpp",
          .argument = "text(data_, \"icon\")",
          .takers = {"home/DiscoverViewController.cpp:row"}},
         {.file = "ui/base/popups/ShowDataListCell.cpp",
