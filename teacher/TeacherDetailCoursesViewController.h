@@ -11,7 +11,7 @@
 #include "platform/uikit/UITableView.h"
 #include "teacher/Model/TeacherDetailCourseListModel.h"
 #include "teacher/TeacherDetailTabViewController.h"
-#include "teacher/View/TeacherDetailCommentTableViewCell.h"
+#include "teacher/View/rows/TeacherDetailCommentTableViewCell.h"
 
 class TeacherBaseModel;
 class TeacherDetailHomeCommentModel;

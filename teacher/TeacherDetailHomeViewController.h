@@ -9,7 +9,7 @@
 
 #include "platform/uikit/UITableView.h"
 #include "teacher/TeacherDetailTabViewController.h"
-#include "teacher/View/TeacherDetailCommentTableViewCell.h"
+#include "teacher/View/rows/TeacherDetailCommentTableViewCell.h"
 #include "ui/base/UIResponder+Router.h"
 
 class TeacherDetailHomeModel;

@@ -1,6 +1,6 @@
 #include "teacher/TeacherDetailTabViewController.h"
 
-#include "teacher/View/TeacherDetailBHeadView.h"
+#include "teacher/View/head/TeacherDetailBHeadView.h"
 
 Ref<UIScrollView> TeacherDetailTabViewController::getScrollView() {
     if (!scrollView_) {

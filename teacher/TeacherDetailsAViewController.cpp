@@ -24,7 +24,7 @@
 #include "platform/uikit/UINavigationController.h"
 #include "teacher/Model/TeacherDetailHomeModel.h"
 #include "teacher/TeacherDetailTabs.h"
-#include "teacher/View/TeacherDetailsConsultationView.h"
+#include "teacher/View/head/TeacherDetailsConsultationView.h"
 #include "app/Base/UserDefaultTool.h"
 #include "foundation/statistics/VXLogStat.h"
 #include "im/core/Models/User.h"

@@ -9,7 +9,7 @@
 
 #include "media/PictureBrowser/VXPictueBrowser.h"
 #include "evaluation/View/TeacherDetailSelectCommentPopupView.h"
-#include "teacher/View/TeacherDetailBHeadView.h"
+#include "teacher/View/head/TeacherDetailBHeadView.h"
 #include "ui/base/BaseViewController.h"
 #include "teacher/TeacherNotifications.h"
 

@@ -10,7 +10,7 @@
 #include "platform/uikit/UINavigationController.h"
 #include "routing/BaseWebViewController.h"
 #include "routing/NSURLRequest+utils.h"
-#include "teacher/View/VX_Simple_BannerView.h"
+#include "teacher/View/rows/VX_Simple_BannerView.h"
 
 namespace {
 // The bars of the host page above and below the tab.

@@ -13,7 +13,7 @@
 #include "platform/uikit/UIButton.h"
 #include "platform/uikit/UITableView.h"
 #include "platform/uikit/UIViewController.h"
-#include "teacher/View/TeacherDetailCommentTableViewCell.h"
+#include "teacher/View/rows/TeacherDetailCommentTableViewCell.h"
 #include "ui/widgets/QVLBannerFocusView.h"
 
 class CourseDetailTecahersTableViewCell;

@@ -15,7 +15,7 @@
 #include "platform/uikit/UIView+LayoutObserving.h"
 #include "platform/webkit/WebScriptBridge.h"
 #include "routing/VXSURLScheme.h"
-#include "teacher/View/TeacherCourseTableViewCell.h"
+#include "teacher/View/courses/TeacherCourseTableViewCell.h"
 #include "teacher/View/TeacherDetailViewKit.h"
 #include "ui/base/hud/CustomProgressHUD.h"
 #include "ui/base/hud/LoadFailedView.h"

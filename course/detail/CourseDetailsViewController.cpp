@@ -27,7 +27,7 @@
 #include "platform/webkit/UIWebView.h"
 #include "routing/VXSURLScheme.h"
 #include "routing/bridge/WebPageServices.h"
-#include "teacher/View/TeacherDetailsConsultationView.h"
+#include "teacher/View/head/TeacherDetailsConsultationView.h"
 #include "ui/base/ScreenKeys.h"
 #include "ui/base/hud/CustomProgressHUD.h"
 #include "ui/base/hud/HUDView.h"

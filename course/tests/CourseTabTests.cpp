@@ -25,7 +25,7 @@
 #include "platform/sdk/analytics/AnalyticsSDK.h"
 #include "platform/uikit/UIAlertController.h"
 #include "platform/uikit/UIScreen.h"
-#include "teacher/View/TeacherCourseTableViewCell.h"
+#include "teacher/View/courses/TeacherCourseTableViewCell.h"
 #include "ui/base/AlertContentController.h"
 #include "ui/base/testing/RecordingScreenMaker.h"
 #include "ui/widgets/UIColor+VXCommon.h"

@@ -19,7 +19,7 @@
 #include "platform/uikit/UINavigationBar.h"
 #include "platform/uikit/UINavigationController.h"
 #include "platform/uikit/UIScreen.h"
-#include "teacher/View/FlowPhotoCollectionViewCell.h"
+#include "teacher/View/rows/FlowPhotoCollectionViewCell.h"
 #include "ui/base/hud/CustomProgressHUD.h"
 #include "ui/base/hud/LoadFailedView.h"
 #include "ui/base/refresh/UIRefreshCollectionView.h"

@@ -3,7 +3,7 @@
 // when there are none); it takes the height of its content.
 
 #include "findteacher/Teacher/CourseContentView.h"
-#include "teacher/View/SpecialtyTagView.h"
+#include "teacher/View/rows/SpecialtyTagView.h"
 #include "ui/base/BaseView.h"
 
 class TeacherBaseInfoView : public BaseView {

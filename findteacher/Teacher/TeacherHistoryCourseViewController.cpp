@@ -4,7 +4,7 @@
 #include "network/core/Response.h"
 #include "platform/uikit/UITableView.h"
 #include "routing/VXSURLScheme.h"
-#include "teacher/View/TeacherCourseTableViewCell.h"
+#include "teacher/View/courses/TeacherCourseTableViewCell.h"
 #include "ui/base/hud/CustomProgressHUD.h"
 #include "ui/base/hud/LoadFailedView.h"
 #include "ui/base/hud/NoRecordView.h"

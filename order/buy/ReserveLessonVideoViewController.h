@@ -6,7 +6,7 @@
 
 #include "app/Base/Model/TeacherModel.h"
 #include "platform/uikit/UITableView.h"
-#include "teacher/View/TeacherDetailsAllVideoCourseTableViewCell.h"
+#include "teacher/View/courses/TeacherDetailsAllVideoCourseTableViewCell.h"
 #include "ui/base/BaseViewController.h"
 
 class ReserveLessonVideoViewController : public BaseViewController,

@@ -8,12 +8,12 @@
 
 #include "platform/uikit/NSAttributedString.h"
 #include "platform/uikit/testing/UIKitTest.h"
-#include "teacher/View/TeacherDetailsClassCourseCell.h"
-#include "teacher/View/TeacherDetailsOne2OneCourseView.h"
-#include "teacher/View/TeacherDetailsOrganizationView.h"
-#include "teacher/View/TeacherDetailsUseableClassCourseView.h"
-#include "teacher/View/TeacherDetailsUseableVideoCourseView.h"
-#include "teacher/View/TeacherDetailsVideoCourseCell.h"
+#include "teacher/View/courses/TeacherDetailsClassCourseCell.h"
+#include "teacher/View/courses/TeacherDetailsOne2OneCourseView.h"
+#include "teacher/View/courses/TeacherDetailsOrganizationView.h"
+#include "teacher/View/courses/TeacherDetailsUseableClassCourseView.h"
+#include "teacher/View/courses/TeacherDetailsUseableVideoCourseView.h"
+#include "teacher/View/courses/TeacherDetailsVideoCourseCell.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 #include "platform/sdk/analytics/AnalyticsSDK.h"
 #include "platform/uikit/UIButton.h"
 #include "teacher/Model/TeacherDetailHomeModel.h"
-#include "teacher/View/TeacherDetailsConsultationView.h"
+#include "teacher/View/head/TeacherDetailsConsultationView.h"
 #include "teacher/tests/TeacherTest.h"
 #include "ui/base/testing/RecordingScreenMaker.h"
 #include "ui/base/ScreenKeys.h"

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "teacher/View/TeacherDetailAHeadView.h"
+#include "teacher/View/head/TeacherDetailAHeadView.h"
 #include "teacher/tests/TeacherTest.h"
 
 namespace {

@@ -7,7 +7,7 @@
 #include "platform/uikit/UIButton.h"
 #include "teacher/Model/TeacherDetailHomeModel.h"
 #include "teacher/TeacherDetailTabs.h"
-#include "teacher/View/TeacherDetailIdSpecialtyTableViewCell.h"
+#include "teacher/View/rows/TeacherDetailIdSpecialtyTableViewCell.h"
 #include "teacher/tests/TeacherTest.h"
 #include "ui/base/testing/RecordingScreenMaker.h"
 #include "ui/base/ScreenKeys.h"

@@ -5,7 +5,7 @@
 
 #include "platform/uikit/UINavigationController.h"
 #include "teacher/TeacherDetailsWebViewController.h"
-#include "teacher/View/VX_Simple_BannerView.h"
+#include "teacher/View/rows/VX_Simple_BannerView.h"
 #include "teacher/tests/TeacherTest.h"
 
 namespace {

@@ -12,7 +12,7 @@
 #include "app/Base/Model/VideoCourseModel.h"
 #include "network/api/APIClient.h"
 #include "platform/uikit/UITableView.h"
-#include "teacher/View/TeacherDetailsAllVideoCourseTableViewCell.h"
+#include "teacher/View/courses/TeacherDetailsAllVideoCourseTableViewCell.h"
 #include "ui/base/BaseViewController.h"
 #include "ui/base/refresh/RefreshDelegate.h"
 

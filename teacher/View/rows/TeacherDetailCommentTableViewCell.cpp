@@ -1,4 +1,4 @@
-#include "teacher/View/TeacherDetailCommentTableViewCell.h"
+#include "teacher/View/rows/TeacherDetailCommentTableViewCell.h"
 
 #include "app/Base/NSString+utils.h"
 #include "platform/uikit/UITapGestureRecognizer.h"

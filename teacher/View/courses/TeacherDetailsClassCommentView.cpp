@@ -1,4 +1,4 @@
-#include "teacher/View/TeacherDetailsClassCommentView.h"
+#include "teacher/View/courses/TeacherDetailsClassCommentView.h"
 
 #include "app/Base/NSString+utils.h"
 #include "platform/uikit/UIImage.h"

@@ -4,9 +4,9 @@
 
 #include "platform/uikit/UIImage.h"
 #include "platform/uikit/UIScreen.h"
-#include "teacher/View/FlowPhotoCollectionViewCell.h"
+#include "teacher/View/rows/FlowPhotoCollectionViewCell.h"
 #include "teacher/View/TeacherDetailViewKit.h"
-#include "teacher/View/VX_Simple_BannerView.h"
+#include "teacher/View/rows/VX_Simple_BannerView.h"
 
 using namespace TeacherDetailViewKit;
 

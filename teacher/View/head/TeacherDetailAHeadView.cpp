@@ -1,4 +1,4 @@
-#include "teacher/View/TeacherDetailAHeadView.h"
+#include "teacher/View/head/TeacherDetailAHeadView.h"
 
 #include <algorithm>
 #include <cmath>
@@ -10,7 +10,7 @@
 #include "platform/uikit/UIImage.h"
 #include "platform/uikit/UITapGestureRecognizer.h"
 #include "teacher/View/TeacherDetailViewKit.h"
-#include "teacher/View/TeacherIdentificationPopView.h"
+#include "teacher/View/head/TeacherIdentificationPopView.h"
 
 using TeacherDetailViewKit::isEmpty;
 using TeacherDetailViewKit::text;

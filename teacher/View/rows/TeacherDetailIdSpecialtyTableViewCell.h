@@ -6,7 +6,7 @@
 
 #include "platform/foundation/Json.h"
 #include "platform/uikit/UITableViewCell.h"
-#include "teacher/View/SpecialtyTagView.h"
+#include "teacher/View/rows/SpecialtyTagView.h"
 
 class TeacherDetailIdSpecialtyTableViewCell : public UITableViewCell {
 public:

@@ -1,4 +1,4 @@
-#include "teacher/View/TeacherDetailsAllVideoCourseTableViewCell.h"
+#include "teacher/View/courses/TeacherDetailsAllVideoCourseTableViewCell.h"
 
 #include <algorithm>
 

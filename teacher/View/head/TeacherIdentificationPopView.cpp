@@ -1,10 +1,10 @@
-#include "teacher/View/TeacherIdentificationPopView.h"
+#include "teacher/View/head/TeacherIdentificationPopView.h"
 
 #include "app/Base/NSString+utils.h"
 #include "foundation/common/UIColor+Util.h"
 #include "platform/uikit/UIImage.h"
 #include "teacher/View/TeacherDetailViewKit.h"
-#include "teacher/View/TeacherIdentificationCell.h"
+#include "teacher/View/head/TeacherIdentificationCell.h"
 #include "ui/widgets/AsynImageView.h"
 #include "ui/widgets/UIColor+VXCommon.h"
 #include "ui/widgets/UILabel+utils.h"

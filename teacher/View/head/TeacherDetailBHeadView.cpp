@@ -1,4 +1,4 @@
-#include "teacher/View/TeacherDetailBHeadView.h"
+#include "teacher/View/head/TeacherDetailBHeadView.h"
 
 #include <algorithm>
 #include <cmath>
@@ -20,7 +20,7 @@
 #include "platform/uikit/UIVisualEffectView.h"
 #include "platform/net/image/UIImageView+WebCache.h"
 #include "teacher/Model/TeacherDetailHomeModel.h"
-#include "teacher/View/TeacherAudioIntroFetcher.h"
+#include "teacher/View/head/TeacherAudioIntroFetcher.h"
 #include "ui/widgets/VXScreenFactor.h"
 #include "ui/widgets/AsynImageView.h"
 #include "ui/widgets/LineSegmentControl.h"

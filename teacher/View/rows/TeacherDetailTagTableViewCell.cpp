@@ -1,4 +1,4 @@
-#include "teacher/View/TeacherDetailTagTableViewCell.h"
+#include "teacher/View/rows/TeacherDetailTagTableViewCell.h"
 
 #include "foundation/common/UIColor+Util.h"
 #include "platform/uikit/UIImage.h"

@@ -1,4 +1,4 @@
-#include "teacher/View/CertificationView.h"
+#include "teacher/View/rows/CertificationView.h"
 
 #include "app/Base/NSString+utils.h"
 #include "platform/uikit/UIFont.h"

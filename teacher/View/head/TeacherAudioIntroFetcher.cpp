@@ -1,4 +1,4 @@
-#include "teacher/View/TeacherAudioIntroFetcher.h"
+#include "teacher/View/head/TeacherAudioIntroFetcher.h"
 
 #include "foundation/common/VXCacheManagerTool.h"
 #include "network/core/NetTool.h"

@@ -1,4 +1,4 @@
-#include "teacher/View/TeacherDetailsConsultationView.h"
+#include "teacher/View/head/TeacherDetailsConsultationView.h"
 
 #include "platform/sdk/alertview/CustomAlertView.h"
 #include "platform/uikit/UIButton.h"

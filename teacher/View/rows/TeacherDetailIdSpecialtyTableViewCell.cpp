@@ -1,4 +1,4 @@
-#include "teacher/View/TeacherDetailIdSpecialtyTableViewCell.h"
+#include "teacher/View/rows/TeacherDetailIdSpecialtyTableViewCell.h"
 
 #include "teacher/View/TeacherDetailViewKit.h"
 #include "ui/widgets/UIColor+VXCommon.h"

@@ -5,10 +5,10 @@
 #include "app/Base/NSString+utils.h"
 #include "platform/uikit/UIImage.h"
 #include "platform/uikit/UIImageView.h"
-#include "teacher/View/TeacherDetailEssentialInfoView.h"
-#include "teacher/View/TeacherDetailEssentialInfoViewCell.h"
+#include "teacher/View/rows/TeacherDetailEssentialInfoView.h"
+#include "teacher/View/rows/TeacherDetailEssentialInfoViewCell.h"
 #include "teacher/View/TeacherDetailViewKit.h"
-#include "teacher/View/TeacherExperienceTableViewCell.h"
+#include "teacher/View/rows/TeacherExperienceTableViewCell.h"
 #include "ui/widgets/UIColor+VXCommon.h"
 #include "ui/widgets/UILabel+utils.h"
 

@@ -1,8 +1,8 @@
-#include "teacher/View/TeacherDetailIdCertificationTableViewCell.h"
+#include "teacher/View/rows/TeacherDetailIdCertificationTableViewCell.h"
 
 #include "platform/uikit/UIImage.h"
-#include "teacher/View/CertificationView.h"
-#include "teacher/View/TeacherDetailIdSpecialtyTableViewCell.h"
+#include "teacher/View/rows/CertificationView.h"
+#include "teacher/View/rows/TeacherDetailIdSpecialtyTableViewCell.h"
 #include "teacher/View/TeacherDetailViewKit.h"
 #include "ui/widgets/UIColor+VXCommon.h"
 

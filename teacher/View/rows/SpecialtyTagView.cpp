@@ -1,4 +1,4 @@
-#include "teacher/View/SpecialtyTagView.h"
+#include "teacher/View/rows/SpecialtyTagView.h"
 
 #include <cmath>
 #include <numbers>

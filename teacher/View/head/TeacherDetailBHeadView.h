@@ -13,7 +13,7 @@
 #include "platform/uikit/UILabel.h"
 #include "platform/uikit/UIScrollView.h"
 #include "platform/media/AVAudioPlayer.h"
-#include "teacher/View/TeacherAudioIntroFetcher.h"
+#include "teacher/View/head/TeacherAudioIntroFetcher.h"
 #include "platform/uikit/UIView.h"
 
 class AsynImageView;
