@@ -188,7 +188,9 @@ TEST_F(RecorderTest, AClipWhoseFileCannotBeOpenedReportsTheEncodingFailure) {
     auto r = makeRecorder(8000, 60);
     ASSERT_TRUE(start(r));
     pump(r, 1);
-    EXPECT_FALSE(r->isRecording());
+    // The failure comes from the encoder's queue, whose first clip also opens the codecs: on a
+    // busy machine it can come after the microphone time pumped here.
+    EXPECT_TRUE(runUntil([&] { return !r->isRecording(); }));
     ASSERT_TRUE(waitEncoded());
     ASSERT_EQ(reports.size(), 2u);
     EXPECT_EQ(reports[0], (Report{std::string("转码失败 原因：") + std::strerror(EISDIR), 0, false, false}));
