@@ -2,9 +2,10 @@
 // encoding, POST, JSON parse into a Response) against the in-process sandbox API, next to the
 // same signed form posted to the same route by libcurl in a plain loop on one kept-alive
 // connection (the floor), by that loop on a transfer thread of its own, and by one curl process
-// sending every request. The libcurl peers ask for a compressed reply, as the client does, so the
-// sandbox does the same work for each. The phases run in interleaved rounds (arguments: requests
-// of each phase in a round, rounds) and the medians are reported. Ratio: client / floor.
+// sending every request. The peers send the client's header fields, and the libcurl peers ask for
+// a compressed reply as the client does, so the sandbox does the same work for each. The phases
+// run in interleaved rounds (arguments: requests of each phase in a round, rounds) and the medians
+// are reported. Ratio: client / floor.
 #include <stdlib.h>
 #include <time.h>
 
@@ -21,7 +22,6 @@
 #include "bench/common/Report.h"
 #include "network/core/NetTool.h"
 #include "network/core/SignatureTool.h"
-#include "platform/foundation/Crypto.h"
 #include "platform/foundation/JsonReader.h"
 #include "platform/foundation/NSRunLoop.h"
 #include "platform/foundation/NSUserDefaults.h"
@@ -100,43 +100,69 @@ int main(int argc, char** argv) {
     for (auto it = signedForm.begin(); it != signedForm.end(); ++it)
         fields.emplace_back(it.key(), jsonAsText(it.value()).value_or(""));
     const std::string body = bench::formBody(fields);
-    const std::string clientEncoding = "gzip";  // what the client's requests ask for
-    // The floor of a client that must do what ours must, with nothing else: on the caller's
-    // thread the signature's digest over the sorted fields and the form's encoding before each
-    // request, the request log's line written while the request is on its way (as the client's
-    // is at the end of the turn that sent it) and the reply's JSON parse after it; the transfer
-    // on a thread of its own.
+    // The client's request on the wire: its header fields and its ask for a compressed reply.
+    const bench::PostRequest post{url, body, "gzip", bench::clientFormHeaders()};
+    // The floor of a client that must do what ours must, with nothing else. On the caller's
+    // thread before each request: the form with its common fields (the caller's fields, the
+    // device's and the login's facts as read once here, and this moment's time), its signature,
+    // and the form's encoding. While the request is on its way (where the client's line goes, at
+    // the end of a turn): the request log's line of the client's fields. After it: the reply's
+    // parse and its envelope's fields. The transfer on a thread of its own.
     const std::string logPath = std::string(home) + "/floor-request-log";
     FILE* log = std::fopen(logPath.c_str(), "ab");
-    std::vector<std::pair<std::string, std::string>> sorted = fields;
-    std::sort(sorted.begin(), sorted.end());
+    auto fieldAt = [&](const char* name) {
+        return size_t(std::find_if(fields.begin(), fields.end(), [&](const auto& f) { return f.first == name; }) -
+                      fields.begin());
+    };
+    const size_t timestampAt = fieldAt("timestamp"), signatureAt = fieldAt("signature");
+    const std::string token = UserDefaultTool::shareInstance()->getAuth_token().value_or("");
+    const std::string signingKey = SignatureTool::applicationSigningKey();
+    auto fieldText = [&](const char* name) {
+        return fieldAt(name) < fields.size() ? fields[fieldAt(name)].second : std::string();
+    };
+    const std::string version = fieldText("version"), os = fieldText("os"), deviceId = fieldText("uuid");
     int unparsed = 0;
-    std::string pendingLine;
+    long lastCode = 0;
+    std::string lastMessage;
+    Json lastResult;
+    int64_t sentAt = 0;
     bench::RequestWork required;
     required.body = [&] {
-        std::string canonical;
-        for (const auto& [k, v] : sorted) canonical += k + "=" + v + "&";
-        // Its value is the one the fixed body already carries: the peer pays for the digest only.
-        md5Hex(canonical + SignatureTool::applicationSigningKey());
-        std::string made = bench::formBody(fields);
-        pendingLine = url + " " + made + "\n";
-        return made;
+        const double now = std::chrono::duration<double>(std::chrono::system_clock::now().time_since_epoch()).count();
+        sentAt = int64_t(now * 1000);
+        auto made = fields;
+        if (timestampAt < made.size()) made[timestampAt].second = SignatureTool::timestampText(now);
+        if (signatureAt < made.size())
+            made[signatureAt].second = SignatureTool::createSignatureWithUrl(url, token, signingKey, now);
+        return bench::formBody(made);
     };
     required.whileWaiting = [&] {
         if (!log) return;
-        std::fwrite(pendingLine.data(), 1, pendingLine.size(), log);
+        std::fprintf(log, "from:m\tapp:bench\tuser_id:\tuser_role:0\ttime:%lld\ttype:\tos:%s\tversion:%s\tdevice_id:%s"
+                          "\tnet:wifi\tdura:0\turl:%s\tcode:0\treason:\n",
+                     (long long)sentAt, os.c_str(), version.c_str(), deviceId.c_str(), url.c_str());
         std::fflush(log);
     };
-    required.reply = [&](const std::string& reply) { unparsed += jsonParse(reply).is_object() ? 0 : 1; };
+    required.reply = [&](const std::string& reply) {
+        Json envelope = jsonParse(reply);
+        if (!envelope.is_object()) {
+            ++unparsed;
+            return;
+        }
+        lastCode = jsonLong(envelope, "code");
+        lastMessage = jsonText(envelope, "message");
+        lastResult = std::move(envelope["result"]);
+        if (lastCode != 1) ++unparsed;
+    };
 
     // Interleaved rounds, medians reported: each ratio is taken within a round.
-    std::vector<double> ours, mainUs, floor, threaded, requiredWork, toFloor, toThreaded, toRequired;
+    std::vector<double> ours, mainUs, floor, threaded, requiredWork, toFloor, toThreaded, toRequired, requiredToFloor;
     for (int r = 0; r < rounds; ++r) {
         double us = 0;
         double client = clientRun(count, &us);
-        auto loopRun = bench::libcurlLoop(url, body, count, clientEncoding);
-        auto threadRun = bench::libcurlOnTransferThread(url, body, count, clientEncoding);
-        auto requiredRun = bench::libcurlOnTransferThread(url, body, count, clientEncoding, required);
+        auto loopRun = bench::libcurlLoop(post, count);
+        auto threadRun = bench::libcurlOnTransferThread(post, count);
+        auto requiredRun = bench::libcurlOnTransferThread(post, count, required);
         failures += loopRun.failures + threadRun.failures + requiredRun.failures;
         ours.push_back(client);
         mainUs.push_back(us);
@@ -146,9 +172,10 @@ int main(int argc, char** argv) {
         toFloor.push_back(client / loopRun.perSecond);
         toThreaded.push_back(client / threadRun.perSecond);
         toRequired.push_back(client / requiredRun.perSecond);
+        requiredToFloor.push_back(requiredRun.perSecond / loopRun.perSecond);
     }
     if (log) std::fclose(log);
-    auto process = bench::curlProcess(url, body, count, home);
+    auto process = bench::curlProcess(post, count, home);
     failures += unparsed + process.failures;
     auto signatureErrors = 0;
     for (const auto& r : server.requests("/teacher/list"))
@@ -161,12 +188,14 @@ int main(int argc, char** argv) {
                 "client (sign+encode+POST+parse): %.1f req/s (rounds %.1f to %.1f), main thread %.0f us of "
                 "processor time each\n"
                 "libcurl loop, one connection: %.1f req/s\nlibcurl loop on a transfer thread: %.1f req/s\n"
-                "the required work (sign, encode, parse, log) with libcurl on a transfer thread: %.1f req/s\n"
+                "the required work (fields, sign, encode, log, parse) with libcurl on a transfer thread: %.1f req/s\n"
                 "one curl process, all requests: %.1f req/s\n"
-                "client / libcurl: %.2f\nclient / libcurl on a transfer thread: %.2f\nclient / the required work: %.2f\n",
+                "client / libcurl: %.2f\nclient / libcurl on a transfer thread: %.2f\nclient / the required work: %.2f\n"
+                "the required work / libcurl: %.2f\n",
                 count, rounds, failures, signatureErrors, client, *std::min_element(ours.begin(), ours.end()),
                 *std::max_element(ours.begin(), ours.end()), median(mainUs), median(floor), median(threaded),
-                median(requiredWork), process.perSecond, median(toFloor), median(toThreaded), median(toRequired));
+                median(requiredWork), process.perSecond, median(toFloor), median(toThreaded), median(toRequired),
+                median(requiredToFloor));
     bench::row("API request (sign, POST, parse)", bench::figure(client, "req/s"),
                "libcurl loop " + bench::figure(median(floor), "req/s"), bench::ratio(median(toFloor)),
                ">= 0.8x libcurl");
@@ -174,7 +203,8 @@ int main(int argc, char** argv) {
                "libcurl on its thread " + bench::figure(median(threaded), "req/s"), bench::ratio(median(toThreaded)),
                "-");
     bench::row("API request vs the required work on a transfer thread", bench::figure(client, "req/s"),
-               "sign, encode, parse, log on a transfer thread " + bench::figure(median(requiredWork), "req/s"),
+               "the required work on a transfer thread " + bench::figure(median(requiredWork), "req/s") + " (" +
+                   bench::ratio(median(requiredToFloor)) + " of the loop)",
                bench::ratio(median(toRequired)), "-");
     bench::row("API request vs one curl process", bench::figure(client, "req/s"),
                "curl " + bench::figure(process.perSecond, "req/s"), bench::ratio(client / process.perSecond), "-");

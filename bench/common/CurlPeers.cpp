@@ -10,6 +10,7 @@
 #include <thread>
 
 #include "bench/common/CommandLine.h"
+#include "platform/net/HTTPClient.h"
 
 namespace bench {
 namespace {
@@ -23,24 +24,37 @@ size_t keep(char* data, size_t size, size_t n, void* out) {
 
 }  // namespace
 
+std::vector<std::string> clientFormHeaders() {
+    std::vector<std::string> lines;
+    for (const auto& [name, value] : HTTPClient::sharedClient()->defaultHeaders()) lines.push_back(name + ": " + value);
+    lines.push_back(std::string("Content-Type: ") + HTTPClient::kFormContentType);
+    return lines;
+}
+
 // One easy handle set up for the POST, its connection kept between requests.
 struct PostHandle {
     CURL* curl = nullptr;
+    curl_slist* headers = nullptr;
     std::string reply;
 
-    PostHandle(const std::string& url, const std::string& body, const std::string& acceptEncoding)
-        : curl(curl_easy_init()) {
+    explicit PostHandle(const PostRequest& request) : curl(curl_easy_init()) {
         if (!curl) return;
-        curl_easy_setopt(curl, CURLOPT_URL, url.c_str());
-        curl_easy_setopt(curl, CURLOPT_POSTFIELDS, body.c_str());
-        curl_easy_setopt(curl, CURLOPT_POSTFIELDSIZE, long(body.size()));
+        curl_easy_setopt(curl, CURLOPT_URL, request.url.c_str());
+        curl_easy_setopt(curl, CURLOPT_POSTFIELDS, request.body.c_str());
+        curl_easy_setopt(curl, CURLOPT_POSTFIELDSIZE, long(request.body.size()));
         curl_easy_setopt(curl, CURLOPT_WRITEFUNCTION, keep);
         curl_easy_setopt(curl, CURLOPT_WRITEDATA, &reply);
-        if (!acceptEncoding.empty()) curl_easy_setopt(curl, CURLOPT_ACCEPT_ENCODING, acceptEncoding.c_str());
+        if (!request.acceptEncoding.empty())
+            curl_easy_setopt(curl, CURLOPT_ACCEPT_ENCODING, request.acceptEncoding.c_str());
+        for (const auto& line : request.headers) headers = curl_slist_append(headers, line.c_str());
+        if (headers) curl_easy_setopt(curl, CURLOPT_HTTPHEADER, headers);
     }
     ~PostHandle() {
         if (curl) curl_easy_cleanup(curl);
+        curl_slist_free_all(headers);
     }
+    PostHandle(const PostHandle&) = delete;
+    PostHandle& operator=(const PostHandle&) = delete;
     // Whether the request got a 2xx reply.
     bool perform() {
         reply.clear();
@@ -50,9 +64,9 @@ struct PostHandle {
     }
 };
 
-RequestRun libcurlLoop(const std::string& url, const std::string& body, int count, const std::string& acceptEncoding) {
+RequestRun libcurlLoop(const PostRequest& request, int count) {
     RequestRun run;
-    PostHandle handle(url, body, acceptEncoding);
+    PostHandle handle(request);
     if (!handle.curl) return {-1, count};
     auto start = Clock::now();
     for (int i = 0; i < count; ++i) run.failures += handle.perform() ? 0 : 1;
@@ -60,10 +74,9 @@ RequestRun libcurlLoop(const std::string& url, const std::string& body, int coun
     return run;
 }
 
-RequestRun libcurlOnTransferThread(const std::string& url, const std::string& body, int count,
-                                   const std::string& acceptEncoding, const RequestWork& work) {
+RequestRun libcurlOnTransferThread(const PostRequest& request, int count, const RequestWork& work) {
     RequestRun run;
-    PostHandle handle(url, body, acceptEncoding);
+    PostHandle handle(request);
     if (!handle.curl) return {-1, count};
     std::mutex mutex;
     std::condition_variable changed;
@@ -114,15 +127,18 @@ RequestRun libcurlOnTransferThread(const std::string& url, const std::string& bo
     return run;
 }
 
-RequestRun curlProcess(const std::string& url, const std::string& body, int count, const std::string& dir) {
+RequestRun curlProcess(const PostRequest& request, int count, const std::string& dir) {
     const std::string config = dir + "/curl-requests.conf";
     {
-        // The body is url-encoded already, so it holds no quote or backslash to escape.
+        // The body is url-encoded already and the header lines are the client's own, so they hold
+        // no quote or backslash to escape.
         std::ofstream out(config);
         out << "silent\n";
         for (int i = 0; i < count; ++i) {
             if (i > 0) out << "next\n";
-            out << "url = \"" << url << "\"\ndata-binary = \"" << body << "\"\noutput = \"/dev/null\"\nfail\n";
+            out << "url = \"" << request.url << "\"\ndata-binary = \"" << request.body << "\"\n";
+            for (const auto& line : request.headers) out << "header = \"" << line << "\"\n";
+            out << "output = \"/dev/null\"\nfail\n";
         }
     }
     auto start = Clock::now();

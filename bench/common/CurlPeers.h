@@ -16,10 +16,19 @@ struct RequestRun {
     int failures = 0;      // requests without a 2xx reply
 };
 
-// `count` POSTs of the url-encoded `body` to `url`, each reply read whole into memory. A non-empty
+// The POST the peers send: the url-encoded `body` to `url`, with the header lines our client
+// sends beside curl's own, so the server reads the same request from each. A non-empty
 // `acceptEncoding` asks for a compressed reply and decodes it, as a client asking for one does.
-RequestRun libcurlLoop(const std::string& url, const std::string& body, int count,
-                       const std::string& acceptEncoding = "");
+struct PostRequest {
+    std::string url, body;
+    std::string acceptEncoding;
+    std::vector<std::string> headers;  // "Name: value"
+};
+// The lines our HTTP client adds to a form POST: its default fields and the form's type.
+std::vector<std::string> clientFormHeaders();
+
+// `count` of the request, each reply read whole into memory.
+RequestRun libcurlLoop(const PostRequest& request, int count);
 // What a peer does on the caller's thread around each request: `body` makes the request's body
 // (none: the fixed one), `whileWaiting` runs once the request is handed over, while it is on its
 // way (a client's work at the end of the turn that sent it), `reply` takes its answer.
@@ -30,11 +39,10 @@ struct RequestWork {
 };
 
 // The same loop on a thread of its own: the caller hands each request over and waits for it.
-RequestRun libcurlOnTransferThread(const std::string& url, const std::string& body, int count,
-                                   const std::string& acceptEncoding = "", const RequestWork& work = {});
+RequestRun libcurlOnTransferThread(const PostRequest& request, int count, const RequestWork& work = {});
 // The same requests from one curl process; its start-up is counted. `dir` holds the config file.
 // A negative perSecond: curl could not be started.
-RequestRun curlProcess(const std::string& url, const std::string& body, int count, const std::string& dir);
+RequestRun curlProcess(const PostRequest& request, int count, const std::string& dir);
 
 // Puts the in-process sandbox on the same footing for every phase of a benchmark. Its reply
 // compressor takes and frees some 270 KB per reply; with the allocator's default trim threshold

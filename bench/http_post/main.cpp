@@ -56,12 +56,14 @@ int main(int argc, char** argv) {
     // medians reported: each ratio is taken within a round.
     char dir[] = "/tmp/bench-http-post-XXXXXX";
     if (!mkdtemp(dir)) return 1;
-    const std::string body = bench::formBody({{"name", "值 0"}, {"token", "a+b&c"}});
+    // The client's request on the wire, its header fields with it.
+    const bench::PostRequest post{url, bench::formBody({{"name", "值 0"}, {"token", "a+b&c"}}), "",
+                                  bench::clientFormHeaders()};
     std::vector<double> ours, floor, threaded, toFloor, toThreaded;
     for (int r = 0; r < rounds; ++r) {
         double client = clientRun(count);
-        auto loopRun = bench::libcurlLoop(url, body, count);
-        auto threadRun = bench::libcurlOnTransferThread(url, body, count);
+        auto loopRun = bench::libcurlLoop(post, count);
+        auto threadRun = bench::libcurlOnTransferThread(post, count);
         failures += loopRun.failures + threadRun.failures;
         ours.push_back(client);
         floor.push_back(loopRun.perSecond);
@@ -69,7 +71,7 @@ int main(int argc, char** argv) {
         toFloor.push_back(client / loopRun.perSecond);
         toThreaded.push_back(client / threadRun.perSecond);
     }
-    auto process = bench::curlProcess(url, body, count, dir);
+    auto process = bench::curlProcess(post, count, dir);
     std::filesystem::remove_all(dir);
     failures += process.failures;
     using bench::median;

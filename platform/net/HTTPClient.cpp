@@ -406,9 +406,12 @@ void HTTPClient::launch(const Ref<HTTPTask>& task) {
     curl_easy_setopt(e, CURLOPT_HEADERDATA, t.get());
     curl_easy_setopt(e, CURLOPT_WRITEFUNCTION, &Transfer::onBody);
     curl_easy_setopt(e, CURLOPT_WRITEDATA, t.get());
-    curl_easy_setopt(e, CURLOPT_XFERINFOFUNCTION, &Transfer::onProgress);
-    curl_easy_setopt(e, CURLOPT_XFERINFODATA, t.get());
-    curl_easy_setopt(e, CURLOPT_NOPROGRESS, 0L);
+    // libcurl calls the progress function at every step of every transfer: only for a listener.
+    if (task->uploadProgress_ || task->downloadProgress_) {
+        curl_easy_setopt(e, CURLOPT_XFERINFOFUNCTION, &Transfer::onProgress);
+        curl_easy_setopt(e, CURLOPT_XFERINFODATA, t.get());
+        curl_easy_setopt(e, CURLOPT_NOPROGRESS, 0L);
+    }
 
     // Header fields: the defaults, replaced by the request's own of the same name. curl copies
     // each line, so one buffer makes them all.
@@ -482,8 +485,8 @@ void HTTPClient::launch(const Ref<HTTPTask>& task) {
         } else {
             t->postBody = HTTPFormURLEncode(r.form);
             if (!hasContentType)
-                t->headerList = curl_slist_append(t->headerList,
-                                                  "Content-Type: application/x-www-form-urlencoded; charset=utf-8");
+                t->headerList =
+                    curl_slist_append(t->headerList, (std::string("Content-Type: ") + kFormContentType).c_str());
         }
         curl_easy_setopt(e, CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(body->size()));
         curl_easy_setopt(e, CURLOPT_POSTFIELDS, body->c_str());

@@ -57,6 +57,8 @@ public:
                         HTTPTask::ProgressHandler uploadProgress = nullptr,
                         HTTPTask::ProgressHandler downloadProgress = nullptr);
 
+    // The type a form body goes with unless the request names its own.
+    static constexpr const char* kFormContentType = "application/x-www-form-urlencoded; charset=utf-8";
     // Fields every request carries unless it sets its own: "User-Agent", "Accept-Language".
     HTTPFields defaultHeaders() const;
     void setDefaultHeader(const std::string& name, const std::string& value);
