@@ -5,9 +5,9 @@
 #include "platform/foundation/NSNotificationCenter.h"
 #include "platform/uikit/UIFont.h"
 #include "platform/uikit/UIImage.h"
-#include "ui/widgets/UIButton+Badge.h"
-#include "ui/widgets/UIButton+UIButtonExt.h"
-#include "ui/widgets/UIColor+VXCommon.h"
+#include "ui/widgets/categories/UIButton+Badge.h"
+#include "ui/widgets/categories/UIButton+UIButtonExt.h"
+#include "ui/widgets/categories/UIColor+VXCommon.h"
 
 namespace {
 // The badge of each style: background, text, the badge's origin and the dot's.

@@ -7,7 +7,7 @@
 #include "contacts/list/ChatListViewController.h"
 #include "platform/foundation/NSNotificationCenter.h"
 #include "ui/base/SegmentSwitchBaseViewController.h"
-#include "ui/widgets/VXSegmentedControl.h"
+#include "ui/widgets/controls/VXSegmentedControl.h"
 
 class ContactViewController : public SegmentSwitchBaseViewController {
 public:

@@ -28,8 +28,8 @@
 #include "app/Base/Model/SubjectModel.h"
 #include "ui/base/ScreenKeys.h"
 #include "ui/base/hud/HUDView.h"
-#include "ui/widgets/UIColor+VXCommon.h"
-#include "ui/widgets/UITextField+utils.h"
+#include "ui/widgets/categories/UIColor+VXCommon.h"
+#include "ui/widgets/categories/UITextField+utils.h"
 
 using namespace UIColor_VXCommon;
 

@@ -14,9 +14,9 @@
 #include "teacher/Model/TeacherDetailHomeModel.h"
 #include "ui/base/hud/HUDView.h"
 #include "ui/widgets/AsynImageView.h"
-#include "ui/widgets/UIColor+VXCommon.h"
-#include "ui/widgets/UIImage+utils.h"
-#include "ui/widgets/UIView+Basic.h"
+#include "ui/widgets/categories/UIColor+VXCommon.h"
+#include "ui/widgets/categories/UIImage+utils.h"
+#include "ui/widgets/categories/UIView+Basic.h"
 
 using namespace UIColor_VXCommon;
 

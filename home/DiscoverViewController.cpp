@@ -14,7 +14,7 @@
 #include "ui/base/ScreenKeys.h"
 #include "ui/base/hud/HUDView.h"
 #include "home/View/discover/DiscoverTableViewCell.h"
-#include "ui/widgets/UIColor+VXCommon.h"
+#include "ui/widgets/categories/UIColor+VXCommon.h"
 
 namespace {
 constexpr const char* kContentClick = "DiscoveryContentClick";

@@ -30,8 +30,8 @@
 #include "ui/base/hud/HUDView.h"
 #include "ui/base/hud/LoadFailedView.h"
 #include "ui/base/refresh/UIScrollView+VXRefresh.h"
-#include "ui/widgets/FlowButton.h"
-#include "ui/widgets/UIColor+VXCommon.h"
+#include "ui/widgets/controls/FlowButton.h"
+#include "ui/widgets/categories/UIColor+VXCommon.h"
 
 namespace {
 constexpr const char* kBannerCell = "banner";

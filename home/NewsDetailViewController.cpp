@@ -13,9 +13,9 @@
 #include "platform/uikit/UITouch.h"
 #include "platform/uikit/UIWindow.h"
 #include "ui/base/hud/HUDView.h"
-#include "ui/widgets/UIColor+VXCommon.h"
-#include "ui/widgets/UILabel+utils.h"
-#include "ui/widgets/UIView+line.h"
+#include "ui/widgets/categories/UIColor+VXCommon.h"
+#include "ui/widgets/categories/UILabel+utils.h"
+#include "ui/widgets/categories/UIView+line.h"
 
 using namespace UIColor_VXCommon;
 

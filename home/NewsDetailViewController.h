@@ -12,7 +12,7 @@
 #include "platform/uikit/UIControl.h"
 #include "platform/uikit/UIToolbar.h"
 #include "routing/BaseWebViewController.h"
-#include "ui/widgets/UIPlaceHolderTextView.h"
+#include "ui/widgets/labels/UIPlaceHolderTextView.h"
 
 struct NSNotification;
 

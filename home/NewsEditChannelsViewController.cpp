@@ -9,8 +9,8 @@
 #include "platform/uikit/NSParagraphStyle.h"
 #include "platform/uikit/UICollectionViewFlowLayout.h"
 #include "platform/uikit/UIFont.h"
-#include "ui/widgets/UIColor+VXCommon.h"
-#include "ui/widgets/UIImage+utils.h"
+#include "ui/widgets/categories/UIColor+VXCommon.h"
+#include "ui/widgets/categories/UIImage+utils.h"
 
 using namespace UIColor_VXCommon;
 

@@ -11,7 +11,7 @@
 #include "platform/uikit/UIButton.h"
 #include "platform/uikit/UICollectionView.h"
 #include "ui/base/BaseViewController.h"
-#include "ui/widgets/VXCollectionViewReorderableLayout.h"
+#include "ui/widgets/scrolling/VXCollectionViewReorderableLayout.h"
 
 class NSAttributedString;
 class NewsEditChannelsHeaderView;

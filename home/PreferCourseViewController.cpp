@@ -25,8 +25,8 @@
 #include "ui/base/hud/LoadFailedView.h"
 #include "ui/base/refresh/UIScrollView+PullToRefresh.h"
 #include "ui/base/refresh/UIScrollView+VXRefresh.h"
-#include "ui/widgets/UIColor+VXCommon.h"
-#include "ui/widgets/UIView+Borders.h"
+#include "ui/widgets/categories/UIColor+VXCommon.h"
+#include "ui/widgets/categories/UIView+Borders.h"
 
 using namespace UIColor_VXCommon;
 

@@ -7,7 +7,7 @@
 #include "ui/base/hud/LoadFailedView.h"
 #include "ui/base/refresh/UIRefreshTableView.h"
 #include "ui/base/refresh/UIScrollView+VXRefresh.h"
-#include "ui/widgets/FlowButton.h"
+#include "ui/widgets/controls/FlowButton.h"
 
 LiveCourseListPage::~LiveCourseListPage() {
     if (auto op = requestListOperation.lock()) op->cancel();

@@ -22,7 +22,7 @@
 #include "routing/BaseWebViewController.h"
 #include "ui/base/ScreenKeys.h"
 #include "ui/base/hud/HUDView.h"
-#include "ui/widgets/UIColor+VXCommon.h"
+#include "ui/widgets/categories/UIColor+VXCommon.h"
 
 namespace {
 

@@ -12,8 +12,8 @@
 #include "platform/uikit/UIFont.h"
 #include "platform/uikit/UIImageView.h"
 #include "platform/uikit/UILabel.h"
-#include "ui/widgets/UIColor+VXCommon.h"
-#include "ui/widgets/UILabel+utils.h"
+#include "ui/widgets/categories/UIColor+VXCommon.h"
+#include "ui/widgets/categories/UILabel+utils.h"
 
 namespace {
 constexpr long kTestMode = 1;

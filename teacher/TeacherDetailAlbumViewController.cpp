@@ -14,7 +14,7 @@
 #include "ui/base/hud/LoadFailedView.h"
 #include "ui/base/refresh/UIRefreshCollectionView.h"
 #include "ui/widgets/AsynImageView.h"
-#include "ui/widgets/VXCollectionViewFlowLayout.h"
+#include "ui/widgets/scrolling/VXCollectionViewFlowLayout.h"
 
 using namespace TeacherDetailViewKit;
 

@@ -21,9 +21,9 @@
 #include "teacher/View/rows/TeacherDetailWebInfoTableViewCell.h"
 #include "ui/base/ScreenKeys.h"
 #include "ui/base/hud/LoadFailedView.h"
-#include "ui/widgets/UIButton+UIButtonExt.h"
-#include "ui/widgets/UIColor+VXCommon.h"
-#include "ui/widgets/UIImage+utils.h"
+#include "ui/widgets/categories/UIButton+UIButtonExt.h"
+#include "ui/widgets/categories/UIColor+VXCommon.h"
+#include "ui/widgets/categories/UIImage+utils.h"
 
 using namespace UIColor_VXCommon;
 using namespace TeacherDetailViewKit;

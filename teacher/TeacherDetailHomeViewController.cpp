@@ -36,9 +36,9 @@
 #include "teacher/View/head/TeacherIdentificationPopView.h"
 #include "ui/base/AlertContentController.h"
 #include "ui/base/ScreenKeys.h"
-#include "ui/widgets/UIButton+UIButtonExt.h"
-#include "ui/widgets/UIColor+VXCommon.h"
-#include "ui/widgets/UIImage+utils.h"
+#include "ui/widgets/categories/UIButton+UIButtonExt.h"
+#include "ui/widgets/categories/UIColor+VXCommon.h"
+#include "ui/widgets/categories/UIImage+utils.h"
 
 using namespace UIColor_VXCommon;
 using namespace TeacherDetailViewKit;

@@ -1,6 +1,6 @@
 #include "teacher/TeacherDetailsAViewController.h"
 
-#include "ui/widgets/FlowButton.h"
+#include "ui/widgets/controls/FlowButton.h"
 
 #include <cmath>
 
@@ -32,10 +32,10 @@
 #include "routing/bridge/WebPageServices.h"
 #include "ui/base/ScreenKeys.h"
 #include "ui/base/hud/HUDView.h"
-#include "ui/widgets/UIColor+VXCommon.h"
+#include "ui/widgets/categories/UIColor+VXCommon.h"
 #include "ui/base/hud/LoadFailedView.h"
-#include "ui/widgets/LineSegmentControl.h"
-#include "ui/widgets/UIImage+utils.h"
+#include "ui/widgets/controls/LineSegmentControl.h"
+#include "ui/widgets/categories/UIImage+utils.h"
 
 namespace {
 constexpr double kToolBarHeight = 44;

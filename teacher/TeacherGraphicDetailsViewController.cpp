@@ -9,7 +9,7 @@
 #include "platform/webkit/UIWebView.h"
 #include "teacher/View/TeacherDetailViewKit.h"
 #include "ui/widgets/AsynImageView.h"
-#include "ui/widgets/UIColor+VXCommon.h"
+#include "ui/widgets/categories/UIColor+VXCommon.h"
 
 using namespace UIColor_VXCommon;
 using namespace TeacherDetailViewKit;

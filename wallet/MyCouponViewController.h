@@ -6,7 +6,7 @@
 
 #include "platform/foundation/Json.h"
 #include "ui/base/SegmentSwitchBaseViewController.h"
-#include "ui/widgets/CustomSegmentControl.h"
+#include "ui/widgets/controls/CustomSegmentControl.h"
 
 class CouponListViewController;
 

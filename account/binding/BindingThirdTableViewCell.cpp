@@ -1,7 +1,7 @@
 #include "account/binding/BindingThirdTableViewCell.h"
 
 #include "platform/uikit/UIImage.h"
-#include "ui/widgets/UIImage+utils.h"
+#include "ui/widgets/categories/UIImage+utils.h"
 
 namespace {
 Ref<UIColor> rgb(unsigned v) {

@@ -1,7 +1,7 @@
 #include "account/codes/AccountAlert.h"
 
 #include "platform/uikit/UILabel.h"
-#include "ui/widgets/UIColor+VXCommon.h"
+#include "ui/widgets/categories/UIColor+VXCommon.h"
 
 Ref<CustomAlertView> showAccountAlert(const std::string& title, const std::string& message, const std::string& cancel,
                                        std::function<void()> onCancel, const std::string& go,

@@ -3,7 +3,7 @@
 #include "account/signup/CountryMobileViewController.h"
 #include "platform/foundation/NSNotificationCenter.h"
 #include "platform/uikit/UINavigationController.h"
-#include "ui/widgets/UIColor+VXCommon.h"
+#include "ui/widgets/categories/UIColor+VXCommon.h"
 
 using namespace UIColor_VXCommon;
 

@@ -3,7 +3,7 @@
 #include "platform/foundation/Dispatch.h"
 #include "account/codes/AccountAlert.h"
 #include "ui/base/hud/HUDView.h"
-#include "ui/widgets/UIColor+VXCommon.h"
+#include "ui/widgets/categories/UIColor+VXCommon.h"
 
 CaptchaStep::CaptchaStep(Rows rows) : rows_(std::move(rows)) {}
 

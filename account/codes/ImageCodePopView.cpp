@@ -7,7 +7,7 @@
 #include "platform/net/HTTPClient.h"
 #include "platform/uikit/UIApplication.h"
 #include "platform/uikit/UITapGestureRecognizer.h"
-#include "ui/widgets/UIColor+VXCommon.h"
+#include "ui/widgets/categories/UIColor+VXCommon.h"
 
 using namespace UIColor_VXCommon;
 

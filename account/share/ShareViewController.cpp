@@ -9,7 +9,7 @@
 #include "platform/uikit/UIImageView.h"
 #include "platform/uikit/UILabel.h"
 #include "platform/uikit/UIScreen.h"
-#include "ui/widgets/UIView+line.h"
+#include "ui/widgets/categories/UIView+line.h"
 
 namespace {
 struct Destination {

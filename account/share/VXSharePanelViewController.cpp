@@ -7,8 +7,8 @@
 #include "platform/uikit/CAAnimation.h"
 #include "platform/uikit/UICollectionViewFlowLayout.h"
 #include "platform/uikit/UIScreen.h"
-#include "ui/widgets/UIColor+VXCommon.h"
-#include "ui/widgets/UIImage+utils.h"
+#include "ui/widgets/categories/UIColor+VXCommon.h"
+#include "ui/widgets/categories/UIImage+utils.h"
 
 namespace {
 constexpr const char* kCellIdentifier = "VXShareItemCell";

@@ -3,8 +3,8 @@
 #include "ui/base/BaseNavigationController.h"
 #include "ui/base/BaseViewController.h"
 #include "ui/base/ScreenKeys.h"
-#include "ui/widgets/UIColor+VXCommon.h"
-#include "ui/widgets/UIImage+utils.h"
+#include "ui/widgets/categories/UIColor+VXCommon.h"
+#include "ui/widgets/categories/UIImage+utils.h"
 
 using namespace UIColor_VXCommon;
 

@@ -27,7 +27,7 @@
 #include "ui/base/BaseNavigationController.h"
 #include "ui/base/BaseViewController.h"
 #include "ui/base/ScreenKeys.h"
-#include "ui/widgets/UIColor+VXCommon.h"
+#include "ui/widgets/categories/UIColor+VXCommon.h"
 
 namespace {
 constexpr long kDiscoverTab = 2;

@@ -17,7 +17,7 @@
 #include "routing/NSURLRequest+utils.h"
 #include "ui/base/BaseViewController.h"
 #include "ui/base/ScreenKeys.h"
-#include "ui/widgets/VXCreditAndCouponAnimationView.h"
+#include "ui/widgets/indicators/VXCreditAndCouponAnimationView.h"
 #include "wallet/VXCouponAnimationView.h"
 
 void AppDelegate::handleLoginInEvent(const NSNotification&) {

@@ -46,7 +46,7 @@
 #include "routing/NSURLRequest+utils.h"
 #include "routing/VXSURLScheme.h"
 #include "ui/base/ScreenKeys.h"
-#include "ui/widgets/UIColor+VXCommon.h"
+#include "ui/widgets/categories/UIColor+VXCommon.h"
 #include "video/download/VXPDownloadManager.h"
 #include "video/VideoPlayHistoryManager.h"
 

@@ -11,8 +11,8 @@
 #include "platform/uikit/UIGraphics.h"
 #include "platform/uikit/UIImageView.h"
 #include "platform/uikit/UIScreen.h"
-#include "ui/widgets/UIColor+VXCommon.h"
-#include "ui/widgets/UIImage+utils.h"
+#include "ui/widgets/categories/UIColor+VXCommon.h"
+#include "ui/widgets/categories/UIImage+utils.h"
 
 using namespace UIColor_VXCommon;
 

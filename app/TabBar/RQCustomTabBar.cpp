@@ -7,8 +7,8 @@
 #include "platform/sdk/analytics/AnalyticsSDK.h"
 #include "platform/uikit/UIFont.h"
 #include "platform/uikit/UIImageView.h"
-#include "ui/widgets/UIButton+UIButtonExt.h"
-#include "ui/widgets/UIImage+utils.h"
+#include "ui/widgets/categories/UIButton+UIButtonExt.h"
+#include "ui/widgets/categories/UIImage+utils.h"
 
 namespace {
 struct ItemLook {

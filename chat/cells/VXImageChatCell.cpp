@@ -7,7 +7,7 @@
 #include "chat/model/VXChatRouterEvents.h"
 #include "foundation/kit/UIImageView+Aliyun.h"
 #include "platform/foundation/NSURL.h"
-#include "ui/widgets/UIColor+VXCommon.h"
+#include "ui/widgets/categories/UIColor+VXCommon.h"
 
 VXChatCellClass VXImageChatCell::cellClass() { return bubbleCellClass<VXImageChatCell>("VXImageChatCell"); }
 

@@ -4,8 +4,8 @@
 #include "chat/VXChatButton.h"
 #include "platform/foundation/NSNotificationCenter.h"
 #include "platform/uikit/testing/UIKitTest.h"
-#include "ui/widgets/UIButton+Badge.h"
-#include "ui/widgets/UIColor+VXCommon.h"
+#include "ui/widgets/categories/UIButton+Badge.h"
+#include "ui/widgets/categories/UIColor+VXCommon.h"
 
 namespace {
 

@@ -7,8 +7,8 @@
 #include "platform/uikit/UIFont.h"
 #include "platform/uikit/UINavigationController.h"
 #include "ui/base/hud/HUDView.h"
-#include "ui/widgets/UIColor+VXCommon.h"
-#include "ui/widgets/UITextField+utils.h"
+#include "ui/widgets/categories/UIColor+VXCommon.h"
+#include "ui/widgets/categories/UITextField+utils.h"
 
 using namespace UIColor_VXCommon;
 

@@ -3,8 +3,8 @@
 #include "platform/foundation/NSURL.h"
 #include "platform/uikit/UIFont.h"
 #include "platform/uikit/UIScreen.h"
-#include "ui/widgets/UIColor+VXCommon.h"
-#include "ui/widgets/UIView+line.h"
+#include "ui/widgets/categories/UIColor+VXCommon.h"
+#include "ui/widgets/categories/UIView+line.h"
 
 void ContanctorBlackListTableViewCell::didInit() {
     UITableViewCell::didInit();

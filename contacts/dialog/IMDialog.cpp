@@ -7,7 +7,7 @@
 #include "platform/uikit/UIFont.h"
 #include "platform/uikit/UILabel.h"
 #include "platform/uikit/UIScreen.h"
-#include "ui/widgets/UIColor+VXCommon.h"
+#include "ui/widgets/categories/UIColor+VXCommon.h"
 
 void IMDialog::showWithContent(const std::string& content, std::function<void()> selectBlock, std::function<void()> cancelBlock) {
     comfire = std::move(selectBlock);

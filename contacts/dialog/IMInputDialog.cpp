@@ -3,7 +3,7 @@
 #include <tuple>
 
 #include "platform/uikit/UIScreen.h"
-#include "ui/widgets/UIColor+VXCommon.h"
+#include "ui/widgets/categories/UIColor+VXCommon.h"
 
 void IMInputDialog::showWithDefaultContent(const std::string& content, std::function<void(const std::string&)> complete,
                                            std::function<void()> cancel) {

@@ -3,7 +3,7 @@
 #include "platform/uikit/UIApplication.h"
 #include "platform/uikit/UIFont.h"
 #include "platform/uikit/UIWindow.h"
-#include "ui/widgets/UIColor+VXCommon.h"
+#include "ui/widgets/categories/UIColor+VXCommon.h"
 
 void IMPopup::viewDidLoad() {
     UIViewController::viewDidLoad();

@@ -5,7 +5,7 @@
 
 #include "platform/uikit/UIFont.h"
 #include "platform/uikit/UIScreen.h"
-#include "ui/widgets/UIColor+VXCommon.h"
+#include "ui/widgets/categories/UIColor+VXCommon.h"
 
 void IMSingleSelectDialog::showWithTitle(const std::string& title, const std::vector<std::string>& options,
                                          std::function<void(long)> selectBlock, std::function<void()> cancelBlock) {

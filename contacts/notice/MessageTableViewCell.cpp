@@ -4,7 +4,7 @@
 
 #include "foundation/common/UIColor+Util.h"
 #include "platform/uikit/UIFont.h"
-#include "ui/widgets/UIView+Borders.h"
+#include "ui/widgets/categories/UIView+Borders.h"
 
 namespace {
 // The card's insides, as its edge constraints place them.

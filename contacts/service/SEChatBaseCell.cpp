@@ -1,6 +1,6 @@
 #include "contacts/service/SEChatBaseCell.h"
 
-#include "ui/widgets/UIColor+VXCommon.h"
+#include "ui/widgets/categories/UIColor+VXCommon.h"
 
 SEChatBaseCell::SEChatBaseCell(const Ref<SEMessageModel>& model, const std::string& reuseIdentifier)
     : UITableViewCell(UITableViewCellStyleDefault, reuseIdentifier), initialModel_(model) {}

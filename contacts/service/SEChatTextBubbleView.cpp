@@ -4,7 +4,7 @@
 
 #include "app/Base/NSString+utils.h"
 #include "platform/uikit/UIFont.h"
-#include "ui/widgets/UIColor+VXCommon.h"
+#include "ui/widgets/categories/UIColor+VXCommon.h"
 
 namespace {
 constexpr CGFloat kTextBubbleMaxWidth = 239;

@@ -12,7 +12,7 @@
 #include "platform/uikit/UIImageView.h"
 #include "platform/uikit/UIScreen.h"
 #include "teacher/View/TeacherDetailViewKit.h"
-#include "ui/widgets/LineLabel.h"
+#include "ui/widgets/labels/LineLabel.h"
 #include "ui/widgets/UIBiasView.h"
 
 namespace {

@@ -4,7 +4,7 @@
 #include "platform/foundation/NSString.h"
 #include "platform/sdk/alertview/CustomAlertView.h"
 #include "platform/uikit/UIFont.h"
-#include "ui/widgets/UIColor+VXCommon.h"
+#include "ui/widgets/categories/UIColor+VXCommon.h"
 
 using namespace UIColor_VXCommon;
 

@@ -22,7 +22,7 @@
 #include "platform/foundation/Json.h"
 #include "ui/base/ScreenKeys.h"
 #include "ui/base/AlertContentController.h"
-#include "ui/widgets/UIColor+VXCommon.h"
+#include "ui/widgets/categories/UIColor+VXCommon.h"
 
 using namespace UIColor_VXCommon;
 

@@ -14,7 +14,7 @@
 #include "platform/uikit/UITableView.h"
 #include "platform/uikit/UIViewController.h"
 #include "teacher/View/rows/TeacherDetailCommentTableViewCell.h"
-#include "ui/widgets/QVLBannerFocusView.h"
+#include "ui/widgets/scrolling/QVLBannerFocusView.h"
 
 class CourseDetailTecahersTableViewCell;
 class CustomAlertView;

@@ -19,7 +19,7 @@
 #include "teacher/View/TeacherDetailViewKit.h"
 #include "ui/base/hud/CustomProgressHUD.h"
 #include "ui/base/hud/LoadFailedView.h"
-#include "ui/widgets/UIColor+VXCommon.h"
+#include "ui/widgets/categories/UIColor+VXCommon.h"
 
 namespace {
 constexpr long kCancelledLoad = -999;

@@ -33,9 +33,9 @@
 #include "ui/base/hud/HUDView.h"
 #include "ui/base/hud/LoadFailedView.h"
 #include "ui/base/popups/ButtonPopControl.h"
-#include "ui/widgets/LineSegmentControl.h"
-#include "ui/widgets/UIColor+VXCommon.h"
-#include "ui/widgets/VXScrollContentView.h"
+#include "ui/widgets/controls/LineSegmentControl.h"
+#include "ui/widgets/categories/UIColor+VXCommon.h"
+#include "ui/widgets/scrolling/VXScrollContentView.h"
 
 namespace {
 

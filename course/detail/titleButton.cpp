@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "platform/uikit/NSString+Drawing.h"
-#include "ui/widgets/UIColor+VXCommon.h"
+#include "ui/widgets/categories/UIColor+VXCommon.h"
 
 titleButton::titleButton(CGRect frame) : UIButton(frame) {}
 

@@ -6,7 +6,7 @@
 #include "platform/uikit/UIApplication.h"
 #include "ui/base/hud/CustomProgressHUD.h"
 #include "ui/base/hud/HUDView.h"
-#include "ui/widgets/VXSegmentStyle3ScrollView.h"
+#include "ui/widgets/scrolling/VXSegmentStyle3ScrollView.h"
 
 namespace {
 // The categories of the live-course pages.

@@ -4,8 +4,8 @@
 #include "platform/uikit/UIImageView.h"
 #include "platform/uikit/UILabel.h"
 #include "platform/uikit/UIScreen.h"
-#include "ui/widgets/TableViewCellBadgeView.h"
-#include "ui/widgets/UIColor+VXCommon.h"
+#include "ui/widgets/indicators/TableViewCellBadgeView.h"
+#include "ui/widgets/categories/UIColor+VXCommon.h"
 
 namespace {
 constexpr double kBadgeWidth = 37, kBadgeHeight = 17, kBadgeRight = 10, kCheckRight = 20;

@@ -15,8 +15,8 @@
 #include "platform/uikit/UIScrollView.h"
 #include "ui/base/UIResponder+Router.h"
 #include "ui/base/hud/NoRecordView.h"
-#include "ui/widgets/UIColor+VXCommon.h"
-#include "ui/widgets/UITableView+Wave.h"
+#include "ui/widgets/categories/UIColor+VXCommon.h"
+#include "ui/widgets/categories/UITableView+Wave.h"
 
 using namespace UIColor_VXCommon;
 

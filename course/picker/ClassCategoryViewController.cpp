@@ -15,7 +15,7 @@
 #include "platform/uikit/UIFont.h"
 #include "ui/base/hud/LoadFailedView.h"
 #include "ui/base/hud/UIViewController+HUD.h"
-#include "ui/widgets/UIColor+VXCommon.h"
+#include "ui/widgets/categories/UIColor+VXCommon.h"
 
 namespace {
 constexpr double kSecondsPerDay = 86400;

@@ -35,8 +35,8 @@
 #include "ui/base/BaseViewController.h"
 #include "ui/base/hud/LoadFailedView.h"
 #include "ui/base/testing/RecordingScreenMaker.h"
-#include "ui/widgets/LineSegmentControl.h"
-#include "ui/widgets/UIPlaceHolderTextView.h"
+#include "ui/widgets/controls/LineSegmentControl.h"
+#include "ui/widgets/labels/UIPlaceHolderTextView.h"
 
 #include "course/tests/CourseDetailFixture.h"
 #include "ui/base/ScreenKeys.h"

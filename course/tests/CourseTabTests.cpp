@@ -28,8 +28,8 @@
 #include "teacher/View/courses/TeacherCourseTableViewCell.h"
 #include "ui/base/AlertContentController.h"
 #include "ui/base/testing/RecordingScreenMaker.h"
-#include "ui/widgets/UIColor+VXCommon.h"
-#include "ui/widgets/VXScrollContentView.h"
+#include "ui/widgets/categories/UIColor+VXCommon.h"
+#include "ui/widgets/scrolling/VXScrollContentView.h"
 #include "ui/base/ScreenKeys.h"
 
 namespace {

@@ -16,7 +16,7 @@
 #include "platform/net/HTTPClient.h"
 #include "ui/base/hud/LoadFailedView.h"
 #include "ui/base/refresh/UIRefreshTableView.h"
-#include "ui/widgets/VXSegmentStyle3ScrollView.h"
+#include "ui/widgets/scrolling/VXSegmentStyle3ScrollView.h"
 
 namespace {
 

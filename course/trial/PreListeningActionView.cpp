@@ -9,9 +9,9 @@
 #include "platform/uikit/UIScreen.h"
 #include "platform/uikit/UITapGestureRecognizer.h"
 #include "platform/uikit/UITextField.h"
-#include "ui/widgets/UIColor+VXCommon.h"
-#include "ui/widgets/UIImage+utils.h"
-#include "ui/widgets/UIPlaceHolderTextView.h"
+#include "ui/widgets/categories/UIColor+VXCommon.h"
+#include "ui/widgets/categories/UIImage+utils.h"
+#include "ui/widgets/labels/UIPlaceHolderTextView.h"
 
 namespace {
 Ref<UILabel> label(CGRect frame, double size, const Ref<UIColor>& colour, NSTextAlignment alignment) {

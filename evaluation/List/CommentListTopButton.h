@@ -4,7 +4,7 @@
 // height and hidden again below 40 points; a tap brings the list back to its top.
 
 #include "platform/uikit/UIScrollView.h"
-#include "ui/widgets/FlowButton.h"
+#include "ui/widgets/controls/FlowButton.h"
 
 class CommentListTopButton {
 public:

@@ -1,6 +1,6 @@
 #include "evaluation/List/PersonalValuationTableViewCell.h"
 
-#include "ui/widgets/UIColor+VXCommon.h"
+#include "ui/widgets/categories/UIColor+VXCommon.h"
 
 void PersonalValuationTableViewCell::setUpView() {
     setBackgroundColor(UIColor::whiteColor());

@@ -6,7 +6,7 @@
 #include "evaluation/List/BaseCommentListViewController.h"
 #include "evaluation/View/CommentScoreHeaderView.h"
 #include "evaluation/View/commentTypeBtn.h"
-#include "ui/widgets/LineSegmentControl.h"
+#include "ui/widgets/controls/LineSegmentControl.h"
 
 class TeacherCommentListChildViewController : public BaseCommentListViewController {
 public:

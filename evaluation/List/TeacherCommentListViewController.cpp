@@ -4,7 +4,7 @@
 #include "platform/uikit/UIButton.h"
 #include "platform/uikit/UIColor.h"
 #include "platform/uikit/UIImage.h"
-#include "ui/widgets/UIColor+VXCommon.h"
+#include "ui/widgets/categories/UIColor+VXCommon.h"
 
 void TeacherCommentListViewController::viewDidLoad() {
     BaseViewController::viewDidLoad();

@@ -8,8 +8,8 @@
 #include "ui/base/hud/CustomProgressHUD.h"
 #include "ui/base/hud/LoadFailedView.h"
 #include "ui/base/refresh/UIScrollView+VXRefresh.h"
-#include "ui/widgets/StarImageView.h"
-#include "ui/widgets/UIColor+VXCommon.h"
+#include "ui/widgets/indicators/StarImageView.h"
+#include "ui/widgets/categories/UIColor+VXCommon.h"
 
 using namespace UIColor_VXCommon;
 

@@ -7,7 +7,7 @@
 #include "platform/uikit/UILabel.h"
 #include "ui/base/popups/BlackCornerPopView.h"
 #include "ui/widgets/AsynImageView.h"
-#include "ui/widgets/UIPlaceHolderTextView.h"
+#include "ui/widgets/labels/UIPlaceHolderTextView.h"
 
 class MyGiveEvaluationViewController : public StudentCommentListViewController, public UITextViewDelegate {
 public:

@@ -3,7 +3,7 @@
 #include "app/Base/UserDefaultTool.h"
 #include "evaluation/Manage/MyGiveEvaluationViewController.h"
 #include "evaluation/Manage/ReceiveCommentListViewController.h"
-#include "ui/widgets/UIColor+VXCommon.h"
+#include "ui/widgets/categories/UIColor+VXCommon.h"
 
 Ref<VXSegmentedControl> StudentCommentManageViewController::segment() {
     if (!segment_) {

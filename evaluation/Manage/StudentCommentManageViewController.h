@@ -3,7 +3,7 @@
 // evaluations and the received ones; each list keeps its own data while the other shows.
 
 #include "ui/base/SegmentSwitchBaseViewController.h"
-#include "ui/widgets/VXSegmentedControl.h"
+#include "ui/widgets/controls/VXSegmentedControl.h"
 
 class StudentCommentManageViewController : public SegmentSwitchBaseViewController {
 public:

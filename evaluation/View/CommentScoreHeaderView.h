@@ -5,7 +5,7 @@
 
 #include "evaluation/View/StarRateIProgressView.h"
 #include "platform/foundation/JsonFwd.h"
-#include "ui/widgets/StarImageView.h"
+#include "ui/widgets/indicators/StarImageView.h"
 
 class CommentScoreHeaderView : public UIView {
 public:

@@ -4,7 +4,7 @@
 #include <string>
 
 #include "platform/uikit/UILabel.h"
-#include "ui/widgets/StarImageView.h"
+#include "ui/widgets/indicators/StarImageView.h"
 
 class CustomRateSliderView : public UIView {
 public:

@@ -4,7 +4,7 @@
 #include <string>
 
 #include "platform/uikit/UILabel.h"
-#include "ui/widgets/CustomProgressView.h"
+#include "ui/widgets/indicators/CustomProgressView.h"
 
 class StarRateIProgressView : public UIView {
 public:

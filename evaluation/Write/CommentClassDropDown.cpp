@@ -2,7 +2,7 @@
 
 #include "platform/uikit/NSString+Drawing.h"
 #include "platform/uikit/UIFont.h"
-#include "ui/widgets/UIColor+VXCommon.h"
+#include "ui/widgets/categories/UIColor+VXCommon.h"
 
 using namespace UIColor_VXCommon;
 

@@ -8,7 +8,7 @@
 #include <string>
 
 #include "ui/base/BaseTableViewCell.h"
-#include "ui/widgets/DropDown.h"
+#include "ui/widgets/controls/DropDown.h"
 
 class CommentDropDownCell : public BaseTableViewCell {
 public:

@@ -10,9 +10,9 @@
 #include "app/Base/Model/TeacherModel.h"
 #include "evaluation/Photo/CommentPhotoForm.h"
 #include "platform/uikit/UILabel.h"
-#include "ui/widgets/DropDown.h"
-#include "ui/widgets/RatingBar.h"
-#include "ui/widgets/UIPlaceHolderTextView.h"
+#include "ui/widgets/controls/DropDown.h"
+#include "ui/widgets/indicators/RatingBar.h"
+#include "ui/widgets/labels/UIPlaceHolderTextView.h"
 
 class HUDView;
 

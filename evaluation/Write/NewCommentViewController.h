@@ -13,8 +13,8 @@
 #include "evaluation/Write/CommentClassDropDown.h"
 #include "platform/uikit/UIButton.h"
 #include "platform/uikit/UILabel.h"
-#include "ui/widgets/RatingBar.h"
-#include "ui/widgets/UIPlaceHolderTextView.h"
+#include "ui/widgets/indicators/RatingBar.h"
+#include "ui/widgets/labels/UIPlaceHolderTextView.h"
 
 class NewCommentViewController : public CommentPhotoForm, public RatingBarDelegate {
 public:

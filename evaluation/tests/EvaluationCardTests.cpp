@@ -9,7 +9,7 @@
 #include "platform/uikit/UIFont.h"
 #include "platform/uikit/testing/UIKitTest.h"
 #include "ui/widgets/AsynImageView.h"
-#include "ui/widgets/StarImageView.h"
+#include "ui/widgets/indicators/StarImageView.h"
 
 namespace {
 

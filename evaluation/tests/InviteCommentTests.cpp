@@ -13,7 +13,7 @@
 #include "platform/foundation/NSData.h"
 #include "platform/uikit/UIImagePickerController.h"
 #include "ui/base/BaseNavigationController.h"
-#include "ui/widgets/UIColor+VXCommon.h"
+#include "ui/widgets/categories/UIColor+VXCommon.h"
 
 using namespace UIColor_VXCommon;
 

@@ -16,8 +16,8 @@
 #include "platform/uikit/UIWindow.h"
 #include "platform/webkit/UIWebView.h"
 #include "ui/base/hud/HUDView.h"
-#include "ui/widgets/DropDown.h"
-#include "ui/widgets/UITextField+utils.h"
+#include "ui/widgets/controls/DropDown.h"
+#include "ui/widgets/categories/UITextField+utils.h"
 
 namespace {
 

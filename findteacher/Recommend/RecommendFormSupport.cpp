@@ -7,7 +7,7 @@
 #include "platform/foundation/Json.h"
 #include "platform/uikit/UIKeyboard.h"
 #include "platform/webkit/UIWebView.h"
-#include "ui/widgets/DropDown.h"
+#include "ui/widgets/controls/DropDown.h"
 
 namespace RecommendFormSupport {
 

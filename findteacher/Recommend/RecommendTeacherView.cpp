@@ -10,7 +10,7 @@
 #include "platform/webkit/UIWebView.h"
 #include "ui/base/hud/HUDView.h"
 #include "ui/base/popups/SuccessAndErrorPopView.h"
-#include "ui/widgets/DropDown.h"
+#include "ui/widgets/controls/DropDown.h"
 #include "ui/widgets/VXScreenFactor.h"
 
 namespace {

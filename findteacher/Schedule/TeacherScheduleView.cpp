@@ -2,7 +2,7 @@
 
 #include "platform/uikit/UIFont.h"
 #include "platform/uikit/UIImage.h"
-#include "ui/widgets/UIView+line.h"
+#include "ui/widgets/categories/UIView+line.h"
 
 namespace {
 Ref<UIColor> hex(int value) {

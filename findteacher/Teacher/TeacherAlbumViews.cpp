@@ -24,7 +24,7 @@
 #include "ui/base/hud/LoadFailedView.h"
 #include "ui/base/refresh/UIRefreshCollectionView.h"
 #include "ui/widgets/AsynImageView.h"
-#include "ui/widgets/UIView+line.h"
+#include "ui/widgets/categories/UIView+line.h"
 
 namespace {
 

@@ -4,8 +4,8 @@
 #include "app/Base/NSString+utils.h"
 #include "platform/uikit/NSAttributedString.h"
 #include "platform/uikit/UIButton.h"
-#include "ui/widgets/UILabel+utils.h"
-#include "ui/widgets/UIView+line.h"
+#include "ui/widgets/categories/UILabel+utils.h"
+#include "ui/widgets/categories/UIView+line.h"
 
 using namespace NSString_utils;
 

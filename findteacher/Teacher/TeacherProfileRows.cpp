@@ -12,8 +12,8 @@
 #include "platform/foundation/NSString.h"
 #include "platform/uikit/NSAttributedString.h"
 #include "platform/uikit/UIScreen.h"
-#include "ui/widgets/UIColor+VXCommon.h"
-#include "ui/widgets/UILabel+utils.h"
+#include "ui/widgets/categories/UIColor+VXCommon.h"
+#include "ui/widgets/categories/UILabel+utils.h"
 
 using namespace UIColor_VXCommon;
 
@@ -303,7 +303,7 @@ void TeacherDemoCourseTableViewCell::layoutSubviews() {
 
 // --- HistoryClassesTableViewCell
 
-#include "ui/widgets/UILabel+utils.h"
+#include "ui/widgets/categories/UILabel+utils.h"
 
 void HistoryClassesTableViewCell::setUpView() {
     allView = make<UIView>();

@@ -8,7 +8,7 @@
 #include "platform/uikit/UILabel.h"
 #include "ui/base/hud/CustomProgressHUD.h"
 #include "ui/base/hud/HUDView.h"
-#include "ui/widgets/UIColor+VXCommon.h"
+#include "ui/widgets/categories/UIColor+VXCommon.h"
 #include "ui/widgets/VXScreenFactor.h"
 
 using namespace UIColor_VXCommon;

@@ -5,8 +5,8 @@
 #include "foundation/kit/UIView+Basic.h"
 #include "platform/foundation/Json.h"
 #include "platform/uikit/UILabel.h"
-#include "ui/widgets/UIColor+VXCommon.h"
-#include "ui/widgets/VXButtonControl.h"
+#include "ui/widgets/categories/UIColor+VXCommon.h"
+#include "ui/widgets/controls/VXButtonControl.h"
 
 CellColumnView::CellColumnView(CGRect frame, std::vector<double> proportion_, long column_)
     : UIView(frame), column(column_), proportion(std::move(proportion_)) {}

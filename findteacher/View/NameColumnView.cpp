@@ -4,7 +4,7 @@
 
 #include "foundation/kit/UIView+Basic.h"
 #include "platform/uikit/UILabel.h"
-#include "ui/widgets/UIColor+VXCommon.h"
+#include "ui/widgets/categories/UIColor+VXCommon.h"
 
 long columnWidth(CGFloat width, const std::vector<double>& proportion, long count, long index) {
     auto weight = [&](long i) { return i >= 0 && size_t(i) < proportion.size() ? proportion[size_t(i)] : 1.0; };

@@ -10,8 +10,8 @@
 #include "foundation/kit/UIView+Basic.h"
 #include "platform/sdk/alertview/CustomAlertView.h"
 #include "platform/uikit/UIScreen.h"
-#include "ui/widgets/UIColor+VXCommon.h"
-#include "ui/widgets/VXGridView.h"
+#include "ui/widgets/categories/UIColor+VXCommon.h"
+#include "ui/widgets/scrolling/VXGridView.h"
 
 using namespace UIColor_VXCommon;
 

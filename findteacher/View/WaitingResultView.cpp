@@ -4,7 +4,7 @@
 
 #include "app/Base/NSString+utils.h"
 #include "platform/uikit/CAAnimation.h"
-#include "ui/widgets/UIColor+VXCommon.h"
+#include "ui/widgets/categories/UIColor+VXCommon.h"
 #include "ui/widgets/VXScreenFactor.h"
 
 using namespace UIColor_VXCommon;

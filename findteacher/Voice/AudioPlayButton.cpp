@@ -3,7 +3,7 @@
 #include "platform/foundation/Json.h"
 #include "platform/uikit/NSString+Drawing.h"
 #include "platform/uikit/UIImageView.h"
-#include "ui/widgets/UIColor+VXCommon.h"
+#include "ui/widgets/categories/UIColor+VXCommon.h"
 
 AudioPlayButton::AudioPlayButton(CGRect frame) : UIButton(frame) {}
 

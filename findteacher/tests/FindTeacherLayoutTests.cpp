@@ -10,7 +10,7 @@
 #include "findteacher/Voice/AudioPlayButton.h"
 #include "findteacher/tests/FindTeacherTestSupport.h"
 #include "platform/uikit/UIScreen.h"
-#include "ui/widgets/UIColor+VXCommon.h"
+#include "ui/widgets/categories/UIColor+VXCommon.h"
 #include "platform/uikit/UIViewController.h"
 
 namespace {

@@ -13,7 +13,7 @@
 #include "ui/base/ScreenKeys.h"
 #include "ui/base/hud/HUDView.h"
 #include "ui/base/popups/SuccessAndErrorPopView.h"
-#include "ui/widgets/DropDown.h"
+#include "ui/widgets/controls/DropDown.h"
 
 namespace recommend_teacher_tests {
 

@@ -12,7 +12,7 @@
 #include "findteacher/tests/FindTeacherTestSupport.h"
 #include "platform/uikit/NSAttributedString.h"
 #include "platform/uikit/UIScreen.h"
-#include "ui/widgets/UIColor+VXCommon.h"
+#include "ui/widgets/categories/UIColor+VXCommon.h"
 
 using namespace NSString_utils;
 

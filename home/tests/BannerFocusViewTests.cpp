@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "ui/widgets/QVLBannerFocusView.h"
+#include "ui/widgets/scrolling/QVLBannerFocusView.h"
 #include "platform/uikit/testing/UIKitTest.h"
 
 namespace {

@@ -29,7 +29,7 @@
 #include "ui/base/BaseNavigationController.h"
 #include "ui/base/testing/RecordingScreenMaker.h"
 #include "ui/base/ScreenKeys.h"
-#include "ui/widgets/FlowButton.h"
+#include "ui/widgets/controls/FlowButton.h"
 
 namespace {
 // The home page on the sandbox with the demo's home data.

@@ -4,7 +4,7 @@
 #include "home/View/discover/InformationTableViewCell.h"
 #include "platform/sdk/objectstore/ObjectStore.h"
 #include "platform/uikit/testing/UIKitTest.h"
-#include "ui/widgets/UIColor+VXCommon.h"
+#include "ui/widgets/categories/UIColor+VXCommon.h"
 
 namespace {
 // Titles are measured with the fixed-advance measurer: 15-pt glyphs, 23 to a 345-pt line.

@@ -6,7 +6,7 @@
 #include "platform/uikit/NSAttributedString.h"
 #include "platform/uikit/UIKeyboard.h"
 #include "routing/tests/WebPageTest.h"
-#include "ui/widgets/UIColor+VXCommon.h"
+#include "ui/widgets/categories/UIColor+VXCommon.h"
 #include "ui/base/ScreenKeys.h"
 
 namespace {

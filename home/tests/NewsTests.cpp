@@ -18,8 +18,8 @@
 #include "platform/uikit/TextMeasurer.h"
 #include "platform/uikit/UIScreen.h"
 #include "ui/base/BaseNavigationController.h"
-#include "ui/widgets/VXCollectionViewReorderableLayout.h"
-#include "ui/widgets/UIColor+VXCommon.h"
+#include "ui/widgets/scrolling/VXCollectionViewReorderableLayout.h"
+#include "ui/widgets/categories/UIColor+VXCommon.h"
 
 namespace {
 // The headline lists on the sandbox's demo data: one page of five articles and two banners.

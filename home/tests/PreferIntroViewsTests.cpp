@@ -4,7 +4,7 @@
 #include "home/View/prefer/SelectPreferTabView.h"
 #include "platform/sdk/analytics/AnalyticsSDK.h"
 #include "platform/uikit/testing/UIKitTest.h"
-#include "ui/widgets/UIColor+VXCommon.h"
+#include "ui/widgets/categories/UIColor+VXCommon.h"
 
 namespace {
 class PreferIntroViewsTest : public UIKitTest {

@@ -7,7 +7,7 @@
 #include "location/maps/SearchAnnotationView.h"
 #include "location/maps/SearchMapToolBar.h"
 #include "platform/uikit/UIScreen.h"
-#include "ui/widgets/UIColor+VXCommon.h"
+#include "ui/widgets/categories/UIColor+VXCommon.h"
 
 // --- the pin view
 

@@ -20,8 +20,8 @@
 #include "platform/uikit/UITapGestureRecognizer.h"
 #include "platform/uikit/UIWindow.h"
 #include "ui/base/hud/HUDView.h"
-#include "ui/widgets/UIColor+VXCommon.h"
-#include "ui/widgets/UIImage+utils.h"
+#include "ui/widgets/categories/UIColor+VXCommon.h"
+#include "ui/widgets/categories/UIImage+utils.h"
 
 namespace {
 constexpr CGFloat kSearchBtnWidth = 147, kSearchInfoWidth = 225, kButtonMargin = 12;

@@ -8,8 +8,8 @@
 #include "platform/net/image/UIImageView+WebCache.h"
 #include "platform/uikit/NSAttributedString.h"
 #include "platform/uikit/UIScreen.h"
-#include "ui/widgets/UIImage+utils.h"
-#include "ui/widgets/UILabel+utils.h"
+#include "ui/widgets/categories/UIImage+utils.h"
+#include "ui/widgets/categories/UILabel+utils.h"
 
 namespace {
 Ref<UIColor> neighborRGB(int r, int g, int b) { return UIColor::colorWithRed(r / 255.0, g / 255.0, b / 255.0, 1); }

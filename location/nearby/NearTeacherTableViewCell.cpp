@@ -1,7 +1,7 @@
 #include "location/nearby/NearTeacherTableViewCell.h"
 
 #include "platform/uikit/NSString+Drawing.h"
-#include "ui/widgets/UIColor+VXCommon.h"
+#include "ui/widgets/categories/UIColor+VXCommon.h"
 
 using namespace UIColor_VXCommon;
 

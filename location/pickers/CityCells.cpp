@@ -6,7 +6,7 @@
 #include "location/pickers/HotCityTableViewCell.h"
 #include "location/service/LBSScreenClass.h"
 #include "platform/uikit/NSString+Drawing.h"
-#include "ui/widgets/UIImage+utils.h"
+#include "ui/widgets/categories/UIImage+utils.h"
 
 namespace {
 Ref<UIColor> textColour() { return UIColor::colorWithWhite(0.2, 1); }

@@ -22,8 +22,8 @@
 #include "ui/base/BaseNavigationController.h"
 #include "ui/base/ScreenKeys.h"
 #include "ui/base/hud/HUDView.h"
-#include "ui/widgets/UIColor+VXCommon.h"
-#include "ui/widgets/UIView+Borders.h"
+#include "ui/widgets/categories/UIColor+VXCommon.h"
+#include "ui/widgets/categories/UIView+Borders.h"
 
 using namespace UIColor_VXCommon;
 

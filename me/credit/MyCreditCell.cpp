@@ -8,7 +8,7 @@
 #include "platform/uikit/UIFont.h"
 #include "platform/uikit/UIImage.h"
 #include "platform/uikit/UIScreen.h"
-#include "ui/widgets/UILabel+utils.h"
+#include "ui/widgets/categories/UILabel+utils.h"
 
 namespace {
 constexpr CGFloat kMinHeight = 77, kTextMargin = 65, kTextTop = 30, kBottomBand = 25, kCardOverlap = 4;

@@ -9,7 +9,7 @@
 #include "me/credit/MyCreditModel.h"
 #include "ui/base/BaseViewController.h"
 #include "ui/base/refresh/UIRefreshTableView.h"
-#include "ui/widgets/CustomSegmentControl.h"
+#include "ui/widgets/controls/CustomSegmentControl.h"
 
 class MyCreditViewController : public BaseViewController,
                                public UITableViewDataSource,

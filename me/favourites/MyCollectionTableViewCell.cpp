@@ -5,7 +5,7 @@
 #include "platform/uikit/UIFont.h"
 #include "platform/uikit/UIImage.h"
 #include "platform/uikit/UIScreen.h"
-#include "ui/widgets/UILabel+utils.h"
+#include "ui/widgets/categories/UILabel+utils.h"
 
 namespace {
 Ref<UIColor> favouriteRgb(CGFloat r, CGFloat g, CGFloat b) { return UIColor::colorWithRed(r / 255, g / 255, b / 255, 1); }

@@ -8,7 +8,7 @@
 #include "platform/uikit/UITextField.h"
 #include "platform/webkit/UIWebView.h"
 #include "ui/base/ScrollableBaseViewController.h"
-#include "ui/widgets/UIPlaceHolderTextView.h"
+#include "ui/widgets/labels/UIPlaceHolderTextView.h"
 
 class FeedBackViewController : public ScrollableBaseViewController {
 public:

@@ -3,7 +3,7 @@
 #include "me/profile/ProfileStyle.h"
 #include "platform/foundation/NSKeyValueObserving.h"
 #include "platform/uikit/UIFont.h"
-#include "ui/widgets/UITextField+utils.h"
+#include "ui/widgets/categories/UITextField+utils.h"
 
 void EditProfileTextViewController::viewDidLoad() {
     BaseViewController::viewDidLoad();

@@ -29,7 +29,7 @@
 #include "platform/uikit/UITextField.h"
 #include "ui/base/hud/HUDView.h"
 #include "ui/widgets/AsynImageView.h"
-#include "ui/widgets/UIColor+VXCommon.h"
+#include "ui/widgets/categories/UIColor+VXCommon.h"
 
 namespace {
 

@@ -15,7 +15,7 @@
 #include "platform/uikit/UITableView.h"
 #include "ui/base/BaseViewController.h"
 #include "ui/base/popups/CustomDatePickerView.h"
-#include "ui/widgets/CustomPickerView.h"
+#include "ui/widgets/controls/CustomPickerView.h"
 
 class CustomAlertView;
 class HUDView;

@@ -26,7 +26,7 @@
 #include "ui/base/hud/CustomProgressHUD.h"
 #include "ui/base/hud/HUDView.h"
 #include "ui/basewidgets/MySettingTableViewCell.h"
-#include "ui/widgets/UIColor+VXCommon.h"
+#include "ui/widgets/categories/UIColor+VXCommon.h"
 #include "im/core/Service/VXIMManager.h"
 
 namespace {

@@ -10,7 +10,7 @@
 #include "platform/uikit/UILabel.h"
 #include "ui/base/BaseSwitchTableViewCell.h"
 #include "ui/base/hud/HUDView.h"
-#include "ui/widgets/UIColor+VXCommon.h"
+#include "ui/widgets/categories/UIColor+VXCommon.h"
 
 namespace {
 constexpr CGFloat kFooterHeight = 20;

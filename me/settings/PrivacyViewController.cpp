@@ -11,7 +11,7 @@
 #include "ui/base/ScreenKeys.h"
 #include "ui/base/hud/HUDView.h"
 #include "ui/basewidgets/MySettingTableViewCell.h"
-#include "ui/widgets/UIColor+VXCommon.h"
+#include "ui/widgets/categories/UIColor+VXCommon.h"
 
 namespace {
 constexpr CGFloat kHeaderHeight = 32;

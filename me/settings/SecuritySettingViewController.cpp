@@ -6,8 +6,8 @@
 #include "platform/uikit/UIImageView.h"
 #include "platform/uikit/UILabel.h"
 #include "platform/uikit/UINavigationController.h"
-#include "ui/widgets/UIImage+utils.h"
-#include "ui/widgets/UIView+line.h"
+#include "ui/widgets/categories/UIImage+utils.h"
+#include "ui/widgets/categories/UIView+line.h"
 #include "wallet/VXPayTool.h"
 
 namespace {

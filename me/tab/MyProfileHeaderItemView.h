@@ -4,7 +4,7 @@
 // its delegate which one was tapped.
 
 #include "ui/base/BaseView.h"
-#include "ui/widgets/TapBtn.h"
+#include "ui/widgets/controls/TapBtn.h"
 
 class MyProfileHeaderItemView;
 

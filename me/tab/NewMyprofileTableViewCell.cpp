@@ -5,8 +5,8 @@
 #include "app/Base/UserDefaultTool.h"
 #include "platform/uikit/UIFont.h"
 #include "platform/uikit/UIImage.h"
-#include "ui/widgets/UIColor+VXCommon.h"
-#include "ui/widgets/UILabel+utils.h"
+#include "ui/widgets/categories/UIColor+VXCommon.h"
+#include "ui/widgets/categories/UILabel+utils.h"
 
 using namespace UIColor_VXCommon;
 using namespace UILabel_utils;

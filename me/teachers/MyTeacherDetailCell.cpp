@@ -6,7 +6,7 @@
 #include "platform/uikit/TextUTF16.h"
 #include "platform/uikit/UIFont.h"
 #include "platform/uikit/UIScreen.h"
-#include "ui/widgets/UIImage+utils.h"
+#include "ui/widgets/categories/UIImage+utils.h"
 
 namespace {
 constexpr double kTopLineHeight = 30, kHoursHeight = 65, kBarHeight = 60, kRowInsets = 15, kCaptionHeight = 25;

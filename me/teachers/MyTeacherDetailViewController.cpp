@@ -22,8 +22,8 @@
 #include "ui/base/hud/LoadFailedView.h"
 #include "ui/base/hud/NoRecordView.h"
 #include "ui/base/refresh/UIScrollView+VXRefresh.h"
-#include "ui/widgets/UILabel+utils.h"
-#include "ui/widgets/UIView+line.h"
+#include "ui/widgets/categories/UILabel+utils.h"
+#include "ui/widgets/categories/UIView+line.h"
 #include "wallet/VXPayTool.h"
 
 namespace {

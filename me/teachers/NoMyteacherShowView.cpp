@@ -10,7 +10,7 @@
 #include "platform/uikit/UIFont.h"
 #include "platform/uikit/UIImage.h"
 #include "platform/webkit/UIWebView.h"
-#include "ui/widgets/UIImage+utils.h"
+#include "ui/widgets/categories/UIImage+utils.h"
 
 void NoMyteacherShowView::didInit() {
     UIView::didInit();

@@ -5,8 +5,8 @@
 // left unveiled.
 
 #include "me/teachers/TeacherPhotoCoverView.h"
-#include "ui/widgets/VXCoverFlowScrollView.h"
-#include "ui/widgets/VXCoverFlowView.h"
+#include "ui/widgets/scrolling/VXCoverFlowScrollView.h"
+#include "ui/widgets/scrolling/VXCoverFlowView.h"
 
 class SLCoverFlowView : public VXCoverFlowView {
 public:

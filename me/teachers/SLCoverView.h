@@ -8,7 +8,7 @@
 #include "platform/uikit/UIButton.h"
 #include "platform/uikit/UILabel.h"
 #include "ui/widgets/AsynImageView.h"
-#include "ui/widgets/VXCoverCell.h"
+#include "ui/widgets/scrolling/VXCoverCell.h"
 
 class SLCoverView;
 class UIViewController;

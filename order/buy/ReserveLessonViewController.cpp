@@ -5,7 +5,7 @@
 #include "platform/uikit/UIImage.h"
 #include "ui/base/ScreenKeys.h"
 #include "ui/base/hud/NoRecordView.h"
-#include "ui/widgets/LineSegmentControl.h"
+#include "ui/widgets/controls/LineSegmentControl.h"
 
 namespace {
 constexpr CGFloat kReserveNavigationBar = 64, kReserveSegmentBar = 48;

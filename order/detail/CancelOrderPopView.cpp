@@ -6,7 +6,7 @@
 #include "platform/foundation/Json.h"
 #include "routing/BaseWebViewController.h"
 #include "ui/base/popups/SuccessAndErrorPopView.h"
-#include "ui/widgets/UIImage+utils.h"
+#include "ui/widgets/categories/UIImage+utils.h"
 
 namespace {
 

@@ -9,7 +9,7 @@
 #include "platform/foundation/Settings.h"
 #include "platform/uikit/UIImage.h"
 #include "ui/widgets/AsynImageView.h"
-#include "ui/widgets/UILabel+utils.h"
+#include "ui/widgets/categories/UILabel+utils.h"
 
 namespace {
 

@@ -7,7 +7,7 @@
 
 #include "platform/foundation/JsonFwd.h"
 #include "ui/base/SegmentSwitchBaseViewController.h"
-#include "ui/widgets/CustomSegmentControl.h"
+#include "ui/widgets/controls/CustomSegmentControl.h"
 
 struct NSNotification;
 class OrderListViewController;

@@ -12,8 +12,8 @@
 #include "platform/uikit/testing/UIKitTest.h"
 #include "routing/BaseWebViewController.h"
 #include "ui/base/ScreenKeys.h"
-#include "ui/widgets/DropDown.h"
-#include "ui/widgets/LineSegmentControl.h"
+#include "ui/widgets/controls/DropDown.h"
+#include "ui/widgets/controls/LineSegmentControl.h"
 
 namespace {
 

@@ -17,9 +17,9 @@
 #include "platform/uikit/UITouch.h"
 #include "qa/QaColors.h"
 #include "ui/base/hud/HUDView.h"
-#include "ui/widgets/UIColor+VXCommon.h"
-#include "ui/widgets/UIImage+utils.h"
-#include "ui/widgets/UIPlaceHolderTextView.h"
+#include "ui/widgets/categories/UIColor+VXCommon.h"
+#include "ui/widgets/categories/UIImage+utils.h"
+#include "ui/widgets/labels/UIPlaceHolderTextView.h"
 #include "ui/widgets/VXScreenFactor.h"
 
 using namespace UIColor_VXCommon;

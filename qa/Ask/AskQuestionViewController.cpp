@@ -13,8 +13,8 @@
 #include "qa/QaUploadFile.h"
 #include "ui/base/BaseNavigationController.h"
 #include "ui/base/hud/HUDView.h"
-#include "ui/widgets/UIBarButtonItem+Badge.h"
-#include "ui/widgets/UIColor+VXCommon.h"
+#include "ui/widgets/categories/UIBarButtonItem+Badge.h"
+#include "ui/widgets/categories/UIColor+VXCommon.h"
 
 using namespace UIColor_VXCommon;
 

@@ -22,9 +22,9 @@
 #include "ui/base/hud/LoadFailedView.h"
 #include "ui/base/refresh/UIRefreshTableView.h"
 #include "ui/base/refresh/UIScrollView+VXRefresh.h"
-#include "ui/widgets/UIColor+VXCommon.h"
-#include "ui/widgets/UIImage+utils.h"
-#include "ui/widgets/UILabel+utils.h"
+#include "ui/widgets/categories/UIColor+VXCommon.h"
+#include "ui/widgets/categories/UIImage+utils.h"
+#include "ui/widgets/categories/UILabel+utils.h"
 
 using namespace UIColor_VXCommon;
 

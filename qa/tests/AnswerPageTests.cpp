@@ -15,7 +15,7 @@
 #include "routing/VXSURLScheme.h"
 #include "sandbox/api/QaRoutes.h"
 #include "ui/base/ScreenKeys.h"
-#include "ui/widgets/UIImage+utils.h"
+#include "ui/widgets/categories/UIImage+utils.h"
 
 namespace {
 

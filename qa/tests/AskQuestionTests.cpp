@@ -14,10 +14,10 @@
 #include "qa/List/MyQuestionViewController.h"
 #include "qa/tests/QaTestSupport.h"
 #include "ui/base/ScreenKeys.h"
-#include "ui/widgets/UIBarButtonItem+Badge.h"
-#include "ui/widgets/UIColor+VXCommon.h"
-#include "ui/widgets/UIImage+utils.h"
-#include "ui/widgets/UIPlaceHolderTextView.h"
+#include "ui/widgets/categories/UIBarButtonItem+Badge.h"
+#include "ui/widgets/categories/UIColor+VXCommon.h"
+#include "ui/widgets/categories/UIImage+utils.h"
+#include "ui/widgets/labels/UIPlaceHolderTextView.h"
 
 namespace {
 

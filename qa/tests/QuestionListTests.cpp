@@ -14,7 +14,7 @@
 #include "qa/tests/QaTestSupport.h"
 #include "ui/base/ScreenKeys.h"
 #include "ui/base/refresh/UIRefreshTableView.h"
-#include "ui/widgets/UIColor+VXCommon.h"
+#include "ui/widgets/categories/UIColor+VXCommon.h"
 
 namespace {
 

@@ -11,7 +11,7 @@
 #include "platform/uikit/testing/UIKitTest.h"
 #include "routing/VXSaveCallNumberHelper.h"
 #include "routing/WebDetailView.h"
-#include "ui/widgets/UIColor+VXCommon.h"
+#include "ui/widgets/categories/UIColor+VXCommon.h"
 
 namespace {
 

@@ -9,8 +9,8 @@
 #include "order/OrderModel.h"
 #include "platform/uikit/UITextField.h"
 #include "ui/base/ScrollableBaseViewController.h"
-#include "ui/widgets/CustomPickerView.h"
-#include "ui/widgets/UIPlaceHolderTextView.h"
+#include "ui/widgets/controls/CustomPickerView.h"
+#include "ui/widgets/labels/UIPlaceHolderTextView.h"
 
 class SuccessAndErrorPopView;
 

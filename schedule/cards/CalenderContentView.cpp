@@ -9,7 +9,7 @@
 #include "platform/uikit/UIImage.h"
 #include "platform/uikit/UIScreen.h"
 #include "schedule/models/LessonStatus.h"
-#include "ui/widgets/VXCoverFlowScrollView.h"
+#include "ui/widgets/scrolling/VXCoverFlowScrollView.h"
 
 Ref<CalenderContentView> CalenderContentView::showInView(const Ref<UIView>& view) {
     auto browser = make<CalenderContentView>();

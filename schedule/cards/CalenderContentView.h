@@ -7,7 +7,7 @@
 
 #include "platform/uikit/UIPageControl.h"
 #include "schedule/cards/LessonCardOverlay.h"
-#include "ui/widgets/VXCoverFlowView.h"
+#include "ui/widgets/scrolling/VXCoverFlowView.h"
 
 class CalenderContentView : public LessonCardOverlay, public VXCoverFlowViewDataSource {
 public:

@@ -13,7 +13,7 @@
 #include "schedule/cards/CancleClassTableViewCell.h"
 #include "schedule/models/LessonStatus.h"
 #include "ui/base/hud/HUDView.h"
-#include "ui/widgets/UIImage+utils.h"
+#include "ui/widgets/categories/UIImage+utils.h"
 
 namespace {
 

@@ -8,7 +8,7 @@
 
 #include "platform/uikit/UITableView.h"
 #include "ui/base/ScrollableBaseViewController.h"
-#include "ui/widgets/UIPlaceHolderTextView.h"
+#include "ui/widgets/labels/UIPlaceHolderTextView.h"
 
 class CancelClassViewController : public ScrollableBaseViewController, public UITableViewDataSource, public UITableViewDelegate {
 public:

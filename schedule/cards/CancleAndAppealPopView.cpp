@@ -12,7 +12,7 @@
 #include "schedule/models/LessonStatus.h"
 #include "ui/base/detail/WidgetKit.h"
 #include "ui/base/hud/HUDView.h"
-#include "ui/widgets/UIImage+utils.h"
+#include "ui/widgets/categories/UIImage+utils.h"
 
 namespace {
 

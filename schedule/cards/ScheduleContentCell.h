@@ -10,7 +10,7 @@
 #include "platform/uikit/UILabel.h"
 #include "schedule/models/MyScheduleModel.h"
 #include "ui/widgets/AsynImageView.h"
-#include "ui/widgets/VXCoverCell.h"
+#include "ui/widgets/scrolling/VXCoverCell.h"
 
 class ScheduleContentCell;
 

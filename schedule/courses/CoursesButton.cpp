@@ -1,8 +1,8 @@
 #include "schedule/courses/CoursesButton.h"
 
 #include "platform/uikit/UIFont.h"
-#include "ui/widgets/UIColor+VXCommon.h"
-#include "ui/widgets/UIImage+utils.h"
+#include "ui/widgets/categories/UIColor+VXCommon.h"
+#include "ui/widgets/categories/UIImage+utils.h"
 
 using namespace UIColor_VXCommon;
 

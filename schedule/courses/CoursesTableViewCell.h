@@ -7,7 +7,7 @@
 #include "schedule/courses/CoursesButton.h"
 #include "ui/base/BaseTableViewCell.h"
 #include "ui/widgets/AsynImageView.h"
-#include "ui/widgets/CustomProgressView.h"
+#include "ui/widgets/indicators/CustomProgressView.h"
 
 class CoursesTableViewCell;
 

@@ -8,7 +8,7 @@
 #include "schedule/courses/CoursesTableViewCell.h"
 #include "ui/base/BaseTableViewController.h"
 #include "ui/base/popups/BarAnimatonControl.h"
-#include "ui/widgets/VXDropDownListView.h"
+#include "ui/widgets/controls/VXDropDownListView.h"
 
 class CoursesViewController : public BaseTableViewController,
                               public VXDropDownChooseDelegate,

@@ -12,7 +12,7 @@
 #include "schedule/courses/CoursesViewController.h"
 #include "schedule/timetable/WeekCalendarlViewController.h"
 #include "ui/base/UIViewController+Navgation.h"
-#include "ui/widgets/UIColor+VXCommon.h"
+#include "ui/widgets/categories/UIColor+VXCommon.h"
 
 using namespace UIColor_VXCommon;
 

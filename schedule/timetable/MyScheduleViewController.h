@@ -6,7 +6,7 @@
 #include "platform/foundation/NSNotificationCenter.h"
 #include "ui/base/SegmentSwitchBaseViewController.h"
 #include "ui/base/refresh/RefreshAnimateView.h"
-#include "ui/widgets/VXSegmentedControl.h"
+#include "ui/widgets/controls/VXSegmentedControl.h"
 
 class MyScheduleViewController : public SegmentSwitchBaseViewController {
 public:

@@ -8,8 +8,8 @@
 #include "platform/uikit/UIImage.h"
 #include "search/cards/OrgnizationTableViewCell.h"
 #include "search/cards/SearchResultText.h"
-#include "ui/widgets/UIColor+VXCommon.h"
-#include "ui/widgets/UILabel+utils.h"
+#include "ui/widgets/categories/UIColor+VXCommon.h"
+#include "ui/widgets/categories/UILabel+utils.h"
 
 using namespace UIColor_VXCommon;
 

@@ -16,10 +16,10 @@
 #include "search/cards/SearchTeacherFootView.h"
 #include "search/cards/SearchTeacherHeadView.h"
 #include "search/cards/SearchTeacherTableViewCell.h"
-#include "ui/widgets/TagsLabel.h"
-#include "ui/widgets/UIColor+VXCommon.h"
-#include "ui/widgets/UIImage+utils.h"
-#include "ui/widgets/UILabel+utils.h"
+#include "ui/widgets/labels/TagsLabel.h"
+#include "ui/widgets/categories/UIColor+VXCommon.h"
+#include "ui/widgets/categories/UIImage+utils.h"
+#include "ui/widgets/categories/UILabel+utils.h"
 
 using namespace UIColor_VXCommon;
 

@@ -6,8 +6,8 @@
 
 #include "platform/uikit/UIFont.h"
 #include "search/cards/SearchScale.h"
-#include "ui/widgets/UIColor+VXCommon.h"
-#include "ui/widgets/UIImage+utils.h"
+#include "ui/widgets/categories/UIColor+VXCommon.h"
+#include "ui/widgets/categories/UIImage+utils.h"
 
 using namespace UIColor_VXCommon;
 using namespace UIImage_utils;

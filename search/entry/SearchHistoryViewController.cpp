@@ -14,8 +14,8 @@
 #include "search/entry/HistoryTableViewCell.h"
 #include "search/entry/SearchHistoryManager.h"
 #include "ui/base/UIScrollView+Extension.h"
-#include "ui/widgets/UIColor+VXCommon.h"
-#include "ui/widgets/UIImage+utils.h"
+#include "ui/widgets/categories/UIColor+VXCommon.h"
+#include "ui/widgets/categories/UIImage+utils.h"
 
 using namespace UIColor_VXCommon;
 using namespace UIImage_utils;

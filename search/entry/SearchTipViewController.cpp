@@ -8,7 +8,7 @@
 #include "routing/VXSURLScheme.h"
 #include "search/entry/SearchHistoryModel.h"
 #include "search/results/SearchViewController.h"
-#include "ui/widgets/UIColor+VXCommon.h"
+#include "ui/widgets/categories/UIColor+VXCommon.h"
 
 SearchTipViewController::~SearchTipViewController() { NSNotificationCenter::defaultCenter()->removeObserver(this); }
 

@@ -1,9 +1,9 @@
 #include "search/filterbar/SearchCourseFilterMainView.h"
 
 #include "platform/uikit/UIScreen.h"
-#include "ui/widgets/UIColor+VXCommon.h"
-#include "ui/widgets/UIImage+utils.h"
-#include "ui/widgets/UIView+Borders.h"
+#include "ui/widgets/categories/UIColor+VXCommon.h"
+#include "ui/widgets/categories/UIImage+utils.h"
+#include "ui/widgets/categories/UIView+Borders.h"
 
 using namespace UIColor_VXCommon;
 

@@ -6,7 +6,7 @@
 
 #include "platform/uikit/UIView.h"
 #include "search/filterbar/SearchCourseFilter.h"
-#include "ui/widgets/VXMulItemsScrollView.h"
+#include "ui/widgets/scrolling/VXMulItemsScrollView.h"
 
 class SearchCourseFilterMainView : public UIView {
 public:

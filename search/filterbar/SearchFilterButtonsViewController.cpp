@@ -8,9 +8,9 @@
 #include "search/panels/SearchNearFilterContentViewController.h"
 #include "search/panels/SearchOptionFilterContentViewController.h"
 #include "search/panels/SearchSubjectFilterContentViewController.h"
-#include "ui/widgets/UIColor+VXCommon.h"
-#include "ui/widgets/UIImage+utils.h"
-#include "ui/widgets/UIView+Borders.h"
+#include "ui/widgets/categories/UIColor+VXCommon.h"
+#include "ui/widgets/categories/UIImage+utils.h"
+#include "ui/widgets/categories/UIView+Borders.h"
 
 using namespace UIColor_VXCommon;
 

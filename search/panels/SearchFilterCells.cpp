@@ -5,8 +5,8 @@
 #include "search/panels/SearchFilterSwitchCell.h"
 #include "foundation/kit/UIView+Basic.h"
 #include "platform/uikit/UIFont.h"
-#include "ui/widgets/SingleButton.h"
-#include "ui/widgets/UIColor+VXCommon.h"
+#include "ui/widgets/controls/SingleButton.h"
+#include "ui/widgets/categories/UIColor+VXCommon.h"
 
 using namespace UIColor_VXCommon;
 

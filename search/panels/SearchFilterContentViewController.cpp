@@ -10,7 +10,7 @@
 #include "search/filterbar/SearchFilterPopupController.h"
 #include "search/panels/SearchFilterSwitchCell.h"
 #include "search/filterbar/SearchOrgnizationFilterViewController.h"
-#include "ui/widgets/UIColor+VXCommon.h"
+#include "ui/widgets/categories/UIColor+VXCommon.h"
 
 using namespace UIColor_VXCommon;
 

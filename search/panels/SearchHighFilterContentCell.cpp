@@ -7,7 +7,7 @@
 #include "platform/uikit/UIFont.h"
 #include "search/filterbar/HighFilterButton.h"
 #include "search/cards/SearchScale.h"
-#include "ui/widgets/UIColor+VXCommon.h"
+#include "ui/widgets/categories/UIColor+VXCommon.h"
 
 using namespace UIColor_VXCommon;
 

@@ -10,7 +10,7 @@
 #include "search/panels/SearchFilterSelectDateCell.h"
 #include "search/panels/SearchFilterSwitchCell.h"
 #include "search/cards/SearchScale.h"
-#include "ui/widgets/UIColor+VXCommon.h"
+#include "ui/widgets/categories/UIColor+VXCommon.h"
 
 using namespace UIColor_VXCommon;
 

@@ -10,7 +10,7 @@
 #include "search/pickers/NewClassCategoryRightTableViewCell.h"
 #include "search/cards/SearchScale.h"
 #include "ui/base/hud/NoRecordView.h"
-#include "ui/widgets/UIColor+VXCommon.h"
+#include "ui/widgets/categories/UIColor+VXCommon.h"
 
 using namespace UIColor_VXCommon;
 

@@ -2,7 +2,7 @@
 #include "search/pickers/nearClassCategoryView.h"
 
 #include "search/pickers/nearClassCategoryViewRightCell.h"
-#include "ui/widgets/UIColor+VXCommon.h"
+#include "ui/widgets/categories/UIColor+VXCommon.h"
 
 using namespace UIColor_VXCommon;
 

@@ -10,7 +10,7 @@
 #include "search/results/SearchMapResultViews.h"
 #include "search/results/SearchResultModels.h"
 #include "search/cards/SearchTeacherTableViewCell.h"
-#include "ui/widgets/UIColor+VXCommon.h"
+#include "ui/widgets/categories/UIColor+VXCommon.h"
 
 using namespace UIColor_VXCommon;
 

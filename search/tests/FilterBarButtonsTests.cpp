@@ -12,7 +12,7 @@
 #include "search/panels/SearchFilterContentViewController.h"
 #include "search/panels/SearchOptionFilterCheckmarkCell.h"
 #include "search/filterbar/SearchOrgnizationFilterViewController.h"
-#include "ui/widgets/SingleButton.h"
+#include "ui/widgets/controls/SingleButton.h"
 #include "search/filterbar/SearchTeacherFilterViewController.h"
 #include "search/tests/SearchTestSupport.h"
 

@@ -18,7 +18,7 @@
 #include "search/panels/SearchSubjectFilterContentViewController.h"
 #include "ui/base/BaseViewController.h"
 #include "search/tests/SearchTestSupport.h"
-#include "ui/widgets/SingleButton.h"
+#include "ui/widgets/controls/SingleButton.h"
 
 namespace {
 

@@ -9,8 +9,8 @@
 #include "search/cards/SearchTeacherBContentCell.h"
 #include "search/cards/SearchTeacherFootView.h"
 #include "search/cards/SearchTeacherHeadView.h"
-#include "ui/widgets/TagsLabel.h"
-#include "ui/widgets/UIColor+VXCommon.h"
+#include "ui/widgets/labels/TagsLabel.h"
+#include "ui/widgets/categories/UIColor+VXCommon.h"
 
 namespace {
 

@@ -2,8 +2,8 @@
 
 #include "platform/uikit/UIScreen.h"
 #include "ui/widgets/AsynImageView.h"
-#include "ui/widgets/UIColor+VXCommon.h"
-#include "ui/widgets/UIView+line.h"
+#include "ui/widgets/categories/UIColor+VXCommon.h"
+#include "ui/widgets/categories/UIView+line.h"
 
 namespace TeacherDetailViewKit {
 

@@ -10,7 +10,7 @@
 #include "sandbox/SandboxPictures.h"
 #include "teacher/Model/TeacherDetailHomeModel.h"
 #include "teacher/tests/TeacherTest.h"
-#include "ui/widgets/LineSegmentControl.h"
+#include "ui/widgets/controls/LineSegmentControl.h"
 
 namespace {
 

@@ -3,14 +3,14 @@
 
 #include "platform/foundation/NSNotificationCenter.h"
 #include "platform/uikit/UIApplication.h"
-#include "ui/widgets/FlowButton.h"
+#include "ui/widgets/controls/FlowButton.h"
 #include "platform/foundation/Json.h"
 #include "ui/base/ScreenKeys.h"
 #include "teacher/Model/TeacherDetailHomeModel.h"
 #include "teacher/TeacherDetailTabs.h"
 #include "teacher/tests/TeacherTest.h"
 #include "ui/base/hud/LoadFailedView.h"
-#include "ui/widgets/LineSegmentControl.h"
+#include "ui/widgets/controls/LineSegmentControl.h"
 
 namespace {
 

@@ -22,8 +22,8 @@
 #include "teacher/View/rows/SpecialtyTagView.h"
 #include "ui/base/hud/NoRecordView.h"
 #include "ui/widgets/AsynImageView.h"
-#include "ui/widgets/LineLabel.h"
-#include "ui/widgets/UIColor+VXCommon.h"
+#include "ui/widgets/labels/LineLabel.h"
+#include "ui/widgets/categories/UIColor+VXCommon.h"
 
 namespace {
 

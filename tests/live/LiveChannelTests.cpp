@@ -22,10 +22,10 @@
 #include "ui/base/hud/LoadFailedView.h"
 #include "ui/base/refresh/UIRefreshTableView.h"
 #include "ui/widgets/AsynImageView.h"
-#include "ui/widgets/LineSegmentControl.h"
-#include "ui/widgets/UIColor+VXCommon.h"
-#include "ui/widgets/VXMulSelectControl.h"
-#include "ui/widgets/VXSegmentStyle3ScrollView.h"
+#include "ui/widgets/controls/LineSegmentControl.h"
+#include "ui/widgets/categories/UIColor+VXCommon.h"
+#include "ui/widgets/controls/VXMulSelectControl.h"
+#include "ui/widgets/scrolling/VXSegmentStyle3ScrollView.h"
 
 namespace {
 

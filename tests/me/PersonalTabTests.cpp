@@ -12,7 +12,7 @@
 #include "platform/net/KeyValueCache.h"
 #include "platform/sdk/analytics/AnalyticsSDK.h"
 #include "tests/me/MeScenarioTest.h"
-#include "ui/widgets/UIColor+VXCommon.h"
+#include "ui/widgets/categories/UIColor+VXCommon.h"
 
 namespace {
 

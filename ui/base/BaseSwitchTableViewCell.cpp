@@ -1,7 +1,7 @@
 #include "ui/base/BaseSwitchTableViewCell.h"
 
 #include "platform/uikit/UIFont.h"
-#include "ui/widgets/UIColor+VXCommon.h"
+#include "ui/widgets/categories/UIColor+VXCommon.h"
 
 namespace {
 constexpr CGFloat kSwitchWidth = 50;

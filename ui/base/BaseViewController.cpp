@@ -10,7 +10,7 @@
 #include "platform/uikit/UINavigationItem.h"
 #include "ui/base/BaseNavigationController.h"
 #include "ui/base/ScreenKeys.h"
-#include "ui/widgets/UIColor+VXCommon.h"
+#include "ui/widgets/categories/UIColor+VXCommon.h"
 #include "ui/base/detail/BarTitleColor.h"
 
 BaseViewController::BaseViewController() : backButtonItemImage(UIImage::imageNamed("ic_arrow_back_orange_n")) {}

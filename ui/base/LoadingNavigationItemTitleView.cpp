@@ -3,7 +3,7 @@
 #include <cmath>
 
 #include "ui/base/detail/BarTitleColor.h"
-#include "ui/widgets/UILabel+utils.h"
+#include "ui/widgets/categories/UILabel+utils.h"
 
 namespace {
 constexpr CGFloat kSpinnerGap = 6;

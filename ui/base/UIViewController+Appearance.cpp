@@ -3,7 +3,7 @@
 #include "platform/uikit/UINavigationController.h"
 #include "platform/uikit/UINavigationItem.h"
 #include "ui/base/UINavigationBar+Appearance.h"
-#include "ui/widgets/UIColor+VXCommon.h"
+#include "ui/widgets/categories/UIColor+VXCommon.h"
 #include "ui/base/detail/BarTitleColor.h"
 
 namespace UIViewController_Appearance {

@@ -8,8 +8,8 @@
 #include "platform/uikit/UIDevice.h"
 #include "platform/uikit/UIFont.h"
 #include "platform/uikit/UIScreen.h"
-#include "ui/widgets/UIColor+VXCommon.h"
-#include "ui/widgets/VXScrollContentView.h"
+#include "ui/widgets/categories/UIColor+VXCommon.h"
+#include "ui/widgets/scrolling/VXScrollContentView.h"
 #include "app/Base/NSString+utils.h"
 
 namespace {

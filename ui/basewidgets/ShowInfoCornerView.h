@@ -7,7 +7,7 @@
 
 #include "platform/uikit/UILabel.h"
 #include "ui/base/BaseView.h"
-#include "ui/widgets/AwardImageView.h"
+#include "ui/widgets/indicators/AwardImageView.h"
 
 class ShowInfoCornerView : public BaseView {
 public:

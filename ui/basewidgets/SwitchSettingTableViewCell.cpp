@@ -2,8 +2,8 @@
 
 #include "platform/uikit/Constraints.h"
 #include "platform/uikit/UIFont.h"
-#include "ui/widgets/UIColor+VXCommon.h"
-#include "ui/widgets/UILabel+utils.h"
+#include "ui/widgets/categories/UIColor+VXCommon.h"
+#include "ui/widgets/categories/UILabel+utils.h"
 
 namespace {
 constexpr CGFloat kTitleX = 15, kTitleY = 13, kTitleHeight = 16, kSwitchRightInset = 13, kLineHeight = 0.5;

@@ -5,7 +5,7 @@
 #include "platform/net/ImageCache.h"
 #include "platform/net/image/UIImageView+WebCache.h"
 #include "platform/uikit/UIScreen.h"
-#include "ui/widgets/UIImage+utils.h"
+#include "ui/widgets/categories/UIImage+utils.h"
 
 namespace {
 Ref<UIImageView> pictureView(CGRect frame) {

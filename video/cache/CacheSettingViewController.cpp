@@ -8,7 +8,7 @@
 #include "platform/uikit/UITapGestureRecognizer.h"
 #include "ui/base/BaseSwitchTableViewCell.h"
 #include "ui/basewidgets/MySettingTableViewCell.h"
-#include "ui/widgets/UIColor+VXCommon.h"
+#include "ui/widgets/categories/UIColor+VXCommon.h"
 #include "video/download/VXPDownloadManager.h"
 
 namespace {

@@ -16,7 +16,7 @@
 #include "platform/uikit/UINavigationController.h"
 #include "ui/base/hud/HUDView.h"
 #include "ui/widgets/AsynImageView.h"
-#include "ui/widgets/UIColor+VXCommon.h"
+#include "ui/widgets/categories/UIColor+VXCommon.h"
 #include "platform/net/NetworkReachabilityManager.h"
 #include "video/VideoPlayHistoryManager.h"
 #include "video/cache/VXMyVideoCacheMoreViewController.h"

@@ -10,7 +10,7 @@
 #include "platform/uikit/CALayer.h"
 #include "platform/uikit/UIScreen.h"
 #include "ui/widgets/AsynImageView.h"
-#include "ui/widgets/UIColor+VXCommon.h"
+#include "ui/widgets/categories/UIColor+VXCommon.h"
 #include "video/cache/VXCacheBars.h"
 
 namespace {

@@ -18,8 +18,8 @@
 #include "ui/base/hud/HUDView.h"
 #include "ui/base/ScreenKeys.h"
 #include "ui/widgets/AsynImageView.h"
-#include "ui/widgets/UIColor+VXCommon.h"
-#include "ui/widgets/UIView+Basic.h"
+#include "ui/widgets/categories/UIColor+VXCommon.h"
+#include "ui/widgets/categories/UIView+Basic.h"
 #include "video/VideoPlayer/Views/VXProgressWidgets.h"
 
 namespace {

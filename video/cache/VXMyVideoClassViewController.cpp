@@ -6,7 +6,7 @@
 #include "platform/uikit/UIBarButtonItem.h"
 #include "platform/uikit/UINavigationController.h"
 #include "platform/uikit/UIScreen.h"
-#include "ui/widgets/UIColor+VXCommon.h"
+#include "ui/widgets/categories/UIColor+VXCommon.h"
 #include "video/channel/QVLVideoChannelViewController.h"
 #include "video/course/views/VXVideoStateViews.h"
 #include "video/myvideos/VXPlayHistoryViewController.h"

@@ -13,7 +13,7 @@
 #include "ui/base/hud/LoadFailedView.h"
 #include "ui/base/hud/NoRecordView.h"
 #include "ui/base/refresh/UIScrollView+VXRefresh.h"
-#include "ui/widgets/UIColor+VXCommon.h"
+#include "ui/widgets/categories/UIColor+VXCommon.h"
 #include "video/channel/QVLVideoCourceViewModel.h"
 #include "video/channel/cells/QVLVideoChannelCells.h"
 

@@ -10,7 +10,7 @@
 #include "platform/uikit/UITableView.h"
 #include "ui/base/BaseViewController.h"
 #include "ui/base/PageBaseViewController.h"
-#include "ui/widgets/LineSegmentControl.h"
+#include "ui/widgets/controls/LineSegmentControl.h"
 #include "video/channel/QVLBaseChannelViewModel.h"
 #include "video/channel/QVLChannelItems.h"
 

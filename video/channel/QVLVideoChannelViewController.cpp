@@ -22,7 +22,7 @@
 #include "ui/base/hud/UIViewController+ListPage.h"
 #include "ui/base/refresh/PullToRefreshView.h"
 #include "ui/base/refresh/UIScrollView+PullToRefresh.h"
-#include "ui/widgets/UIColor+VXCommon.h"
+#include "ui/widgets/categories/UIColor+VXCommon.h"
 #include "video/cache/VXMyVideoClassViewController.h"
 #include "video/channel/NSIndexPath+CommonChannel.h"
 #include "video/channel/cells/QVLMoreCategoryView.h"

@@ -9,7 +9,7 @@
 #include "routing/BaseWebViewController.h"
 #include "routing/VXSURLScheme.h"
 #include "ui/base/hud/HUDView.h"
-#include "ui/widgets/UIColor+VXCommon.h"
+#include "ui/widgets/categories/UIColor+VXCommon.h"
 #include "video/course/VideoCourseModels.h"
 #include "video/course/views/VideoCourseSummaryRows.h"
 #include "video/course/views/VideoCourseTitleCell.h"

@@ -12,7 +12,7 @@
 #include "platform/uikit/UIScreen.h"
 #include "platform/uikit/UITouch.h"
 #include "ui/base/popups/EditingTextPopView.h"
-#include "ui/widgets/UIColor+VXCommon.h"
+#include "ui/widgets/categories/UIColor+VXCommon.h"
 
 namespace {
 constexpr double kSlide = 0.5, kFocusDelay = 0.25;

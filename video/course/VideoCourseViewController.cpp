@@ -14,7 +14,7 @@
 #include "ui/base/hud/CustomProgressHUD.h"
 #include "ui/base/hud/HUDView.h"
 #include "ui/base/hud/LoadFailedView.h"
-#include "ui/widgets/UIColor+VXCommon.h"
+#include "ui/widgets/categories/UIColor+VXCommon.h"
 #include "platform/foundation/NSData.h"
 #include "platform/net/NSURLConnection.h"
 #include "ui/base/ScreenKeys.h"

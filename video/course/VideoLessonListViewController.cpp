@@ -2,7 +2,7 @@
 
 #include "platform/foundation/NSNotificationCenter.h"
 #include "platform/uikit/UIFont.h"
-#include "ui/widgets/UIColor+VXCommon.h"
+#include "ui/widgets/categories/UIColor+VXCommon.h"
 #include "video/VideoPlayer/ViewController/VXPlayerViewController.h"
 #include "video/VideoPlayer/Views/VideoPlayListView.h"
 #include "video/course/VideoCourseModels.h"

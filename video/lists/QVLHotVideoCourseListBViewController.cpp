@@ -4,8 +4,8 @@
 #include "network/core/Response.h"
 #include "platform/uikit/UIButton.h"
 #include "ui/base/refresh/UIRefreshTableView.h"
-#include "ui/widgets/LineSegmentControl.h"
-#include "ui/widgets/UIColor+VXCommon.h"
+#include "ui/widgets/controls/LineSegmentControl.h"
+#include "ui/widgets/categories/UIColor+VXCommon.h"
 
 void QVLHotVideoCourseListBViewController::viewDidLoad() {
     VideoCourseRowsViewController::viewDidLoad();

@@ -5,7 +5,7 @@
 #include "platform/uikit/UIApplication.h"
 #include "ui/base/hud/CustomProgressHUD.h"
 #include "ui/base/hud/HUDView.h"
-#include "ui/widgets/VXSegmentStyle3ScrollView.h"
+#include "ui/widgets/scrolling/VXSegmentStyle3ScrollView.h"
 #include "video/lists/QVLHotVideoCourseListBViewController.h"
 #include "video/lists/VideoCourseContentViewController.h"
 #include "video/lists/VideoCourseTypeViewController.h"

@@ -7,7 +7,7 @@
 #include "network/core/Response.h"
 #include "platform/net/image/UIImageView+WebCache.h"
 #include "platform/uikit/UIScreen.h"
-#include "ui/widgets/UIColor+VXCommon.h"
+#include "ui/widgets/categories/UIColor+VXCommon.h"
 #include "video/channel/coverflow/VideoCourseCoverView.h"
 #include "video/lists/VideoCourseTableViewCell.h"
 

@@ -3,7 +3,7 @@
 #include "platform/net/image/UIImageView+WebCache.h"
 #include "platform/uikit/UIFont.h"
 #include "platform/uikit/UIImageView.h"
-#include "ui/widgets/UIColor+VXCommon.h"
+#include "ui/widgets/categories/UIColor+VXCommon.h"
 
 const std::vector<Ref<UIButton>>& videoCourseInterestView::btns() {
     if (!btns_.empty()) return btns_;

@@ -18,7 +18,7 @@
 #include "ui/base/BaseViewController.h"
 #include "ui/base/ScreenKeys.h"
 #include "ui/base/hud/HUDView.h"
-#include "ui/widgets/UIColor+VXCommon.h"
+#include "ui/widgets/categories/UIColor+VXCommon.h"
 #include "video/cache/VXCacheNotifications.h"
 #include "video/course/VideoCourseViewController.h"
 #include "video/course/views/VXVideoStateViews.h"

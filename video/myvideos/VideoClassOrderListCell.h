@@ -7,7 +7,7 @@
 #include "platform/uikit/UILabel.h"
 #include "ui/base/BaseTableViewCell.h"
 #include "ui/widgets/AsynImageView.h"
-#include "ui/widgets/CustomProgressView.h"
+#include "ui/widgets/indicators/CustomProgressView.h"
 #include "video/myvideos/VXVideoClassListViewController.h"
 
 class VideoClassOrderListCell;

@@ -16,7 +16,7 @@
 #include "platform/render/ViewRenderer.h"
 #include "platform/sdk/alertview/CustomAlertView.h"
 #include "platform/uikit/UIDevice.h"
-#include "ui/widgets/HYCircleLoadingView.h"
+#include "ui/widgets/indicators/HYCircleLoadingView.h"
 #include "video/VideoPlayHistoryManager.h"
 #include "video/VideoPlayer/ViewController/VXPlayerViewController.h"
 #include "video/VideoPlayer/ViewController/VideoPlayerModel.h"

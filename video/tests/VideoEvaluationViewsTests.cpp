@@ -6,7 +6,7 @@
 
 #include "platform/uikit/UIScreen.h"
 #include "platform/uikit/testing/UIKitTest.h"
-#include "ui/widgets/StarImageView.h"
+#include "ui/widgets/indicators/StarImageView.h"
 #include "video/course/views/VideoAddEvaluationView.h"
 #include "video/course/views/VideoEvaluateStatusView.h"
 

@@ -1,7 +1,7 @@
 #include "wallet/bank/BankCardTableViewCell.h"
 
 #include "platform/uikit/UIScreen.h"
-#include "ui/widgets/UIView+line.h"
+#include "ui/widgets/categories/UIView+line.h"
 #include "wallet/common/WalletForm.h"
 
 using namespace WalletForm;

@@ -7,7 +7,7 @@
 #include "platform/uikit/NSParagraphStyle.h"
 #include "platform/uikit/TextUTF16.h"
 #include "platform/uikit/UINavigationController.h"
-#include "ui/widgets/UIColor+VXCommon.h"
+#include "ui/widgets/categories/UIColor+VXCommon.h"
 #include "wallet/bank/SelectBankCell.h"
 #include "wallet/common/WalletForm.h"
 #include "wallet/quickpay/PaySelectBankViewController.h"

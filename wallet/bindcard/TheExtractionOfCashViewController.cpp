@@ -17,8 +17,8 @@
 #include "platform/uikit/UIWindow.h"
 #include "ui/base/hud/CustomProgressHUD.h"
 #include "ui/base/hud/HUDView.h"
-#include "ui/widgets/UIImage+utils.h"
-#include "ui/widgets/UITextField+utils.h"
+#include "ui/widgets/categories/UIImage+utils.h"
+#include "ui/widgets/categories/UITextField+utils.h"
 #include "wallet/common/WalletForm.h"
 #include "wallet/withdraw/EncashmentViewController.h"
 

@@ -10,7 +10,7 @@
 #include "platform/uikit/UIImage.h"
 #include "platform/uikit/UIScreen.h"
 #include "ui/widgets/AsynImageView.h"
-#include "ui/widgets/UIImage+utils.h"
+#include "ui/widgets/categories/UIImage+utils.h"
 
 namespace WalletForm {
 

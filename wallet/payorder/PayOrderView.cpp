@@ -13,8 +13,8 @@
 #include "platform/uikit/UIKeyboard.h"
 #include "ui/base/hud/CustomProgressHUD.h"
 #include "ui/base/hud/HUDView.h"
-#include "ui/widgets/UIColor+VXCommon.h"
-#include "ui/widgets/UIImage+utils.h"
+#include "ui/widgets/categories/UIColor+VXCommon.h"
+#include "ui/widgets/categories/UIImage+utils.h"
 #include "wallet/common/WalletForm.h"
 #include "wallet/payorder/SelectPayWayCell.h"
 

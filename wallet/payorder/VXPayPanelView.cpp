@@ -1,6 +1,6 @@
 #include "wallet/payorder/VXPayPanelView.h"
 
-#include "ui/widgets/UIColor+VXCommon.h"
+#include "ui/widgets/categories/UIColor+VXCommon.h"
 
 using namespace UIColor_VXCommon;
 

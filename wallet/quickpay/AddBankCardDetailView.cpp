@@ -8,7 +8,7 @@
 #include "platform/uikit/UISwipeGestureRecognizer.h"
 #include "platform/uikit/UIWindow.h"
 #include "ui/base/hud/HUDView.h"
-#include "ui/widgets/UIImage+utils.h"
+#include "ui/widgets/categories/UIImage+utils.h"
 #include "wallet/bank/BankNoticePopView.h"
 #include "wallet/common/WalletForm.h"
 

@@ -13,7 +13,7 @@
 #include "ui/base/hud/CustomProgressHUD.h"
 #include "ui/base/hud/HUDView.h"
 #include "ui/base/hud/LoadFailedView.h"
-#include "ui/widgets/UIImage+utils.h"
+#include "ui/widgets/categories/UIImage+utils.h"
 #include "wallet/bank/BankNoticePopView.h"
 #include "wallet/common/WalletForm.h"
 #include "wallet/quickpay/PaySelectBankViewController.h"

@@ -6,7 +6,7 @@
 
 #include "platform/uikit/NSAttributedString.h"
 #include "routing/VXSURLScheme.h"
-#include "ui/widgets/UIColor+VXCommon.h"
+#include "ui/widgets/categories/UIColor+VXCommon.h"
 #include "wallet/CouponListViewController.h"
 #include "wallet/CouponTableViewCell.h"
 #include "wallet/MyCouponViewController.h"

@@ -8,7 +8,7 @@
 #include "platform/uikit/NSAttributedString.h"
 #include "platform/uikit/UIScreen.h"
 #include "routing/BaseWebViewController.h"
-#include "ui/widgets/UIColor+VXCommon.h"
+#include "ui/widgets/categories/UIColor+VXCommon.h"
 #include "wallet/NewPayResultViewController.h"
 #include "wallet/tests/WalletSandboxTest.h"
 

@@ -48,7 +48,7 @@
 #include "platform/net/NSHTTPCookieStorage.h"
 #include "ui/base/testing/RecordingScreenMaker.h"
 #include "sandbox/api/SandboxAPI.h"
-#include "ui/widgets/VXCreditAndCouponAnimationView.h"
+#include "ui/widgets/indicators/VXCreditAndCouponAnimationView.h"
 #include "ui/base/hud/HUDView.h"
 #include "wallet/VXCouponAnimationView.h"
 #include "forum/core/BBSFramework.h"

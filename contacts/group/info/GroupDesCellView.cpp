@@ -4,7 +4,7 @@
 #include "platform/uikit/UIFont.h"
 #include "platform/uikit/UIImageView.h"
 #include "platform/uikit/UILabel.h"
-#include "ui/widgets/UILabel+utils.h"
+#include "ui/widgets/categories/UILabel+utils.h"
 
 namespace {
 constexpr double kDesMargin = 10;

@@ -6,7 +6,7 @@
 #include "platform/uikit/UINavigationController.h"
 #include "ui/base/ScreenKeys.h"
 #include "ui/base/hud/NoRecordView.h"
-#include "ui/widgets/UIColor+VXCommon.h"
+#include "ui/widgets/categories/UIColor+VXCommon.h"
 
 void MyGroupViewController::viewDidLoad() {
     BaseViewController::viewDidLoad();

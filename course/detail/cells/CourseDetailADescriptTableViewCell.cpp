@@ -3,7 +3,7 @@
 #include "app/Base/NSString+utils.h"
 #include "platform/uikit/UIFont.h"
 #include "teacher/View/TeacherDetailViewKit.h"
-#include "ui/widgets/UIColor+VXCommon.h"
+#include "ui/widgets/categories/UIColor+VXCommon.h"
 
 using namespace UIColor_VXCommon;
 

@@ -6,7 +6,7 @@
 #include "app/Base/NSString+utils.h"
 #include "platform/uikit/UIFont.h"
 #include "platform/uikit/UIScreen.h"
-#include "ui/widgets/UIColor+VXCommon.h"
+#include "ui/widgets/categories/UIColor+VXCommon.h"
 
 namespace {
 constexpr double kInset = 10, kSignSize = 12, kPriceSize = 16;

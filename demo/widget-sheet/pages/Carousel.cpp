@@ -7,11 +7,11 @@
 #include "platform/uikit/UIFont.h"
 #include "platform/uikit/UILabel.h"
 #include "ui/widgets/AsynImageView.h"
-#include "ui/widgets/BannerCellView.h"
-#include "ui/widgets/UIColor+VXCommon.h"
-#include "ui/widgets/VXCoverFlowScrollView.h"
-#include "ui/widgets/VXCoverFlowView.h"
-#include "ui/widgets/YYCycleScrollView.h"
+#include "ui/widgets/scrolling/BannerCellView.h"
+#include "ui/widgets/categories/UIColor+VXCommon.h"
+#include "ui/widgets/scrolling/VXCoverFlowScrollView.h"
+#include "ui/widgets/scrolling/VXCoverFlowView.h"
+#include "ui/widgets/scrolling/YYCycleScrollView.h"
 
 namespace {
 

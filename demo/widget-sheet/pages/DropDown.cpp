@@ -3,9 +3,9 @@
 #include "demo/widget-sheet/SheetPage.h"
 #include "platform/uikit/UIFont.h"
 #include "platform/uikit/UILabel.h"
-#include "ui/widgets/DropDown.h"
-#include "ui/widgets/UIColor+VXCommon.h"
-#include "ui/widgets/VXDropDownListView.h"
+#include "ui/widgets/controls/DropDown.h"
+#include "ui/widgets/categories/UIColor+VXCommon.h"
+#include "ui/widgets/controls/VXDropDownListView.h"
 
 namespace {
 Ref<UIButton> formButton(const Ref<UIView>& canvas, CGRect frame, const std::string& title) {

@@ -7,11 +7,11 @@
 #include "platform/uikit/UIImageView.h"
 #include "platform/uikit/UILabel.h"
 #include "ui/widgets/UIBiasView.h"
-#include "ui/widgets/UIColor+VXCommon.h"
-#include "ui/widgets/UILabel+utils.h"
-#include "ui/widgets/UIImageView+LazyLoad.h"
+#include "ui/widgets/categories/UIColor+VXCommon.h"
+#include "ui/widgets/categories/UILabel+utils.h"
+#include "ui/widgets/categories/UIImageView+LazyLoad.h"
 #include "ui/widgets/VXBlurView.h"
-#include "ui/widgets/VXGridView.h"
+#include "ui/widgets/scrolling/VXGridView.h"
 
 using namespace UIColor_VXCommon;
 

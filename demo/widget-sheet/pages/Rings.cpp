@@ -6,12 +6,12 @@
 #include "demo/widget-sheet/SheetPage.h"
 #include "platform/uikit/UIFont.h"
 #include "platform/uikit/UILabel.h"
-#include "ui/widgets/CustomProgressView.h"
-#include "ui/widgets/HYCircleLoadingView.h"
-#include "ui/widgets/MDRadialProgressView.h"
-#include "ui/widgets/RatingBar.h"
-#include "ui/widgets/StarImageView.h"
-#include "ui/widgets/UIColor+VXCommon.h"
+#include "ui/widgets/indicators/CustomProgressView.h"
+#include "ui/widgets/indicators/HYCircleLoadingView.h"
+#include "ui/widgets/indicators/MDRadialProgressView.h"
+#include "ui/widgets/indicators/RatingBar.h"
+#include "ui/widgets/indicators/StarImageView.h"
+#include "ui/widgets/categories/UIColor+VXCommon.h"
 
 using namespace UIColor_VXCommon;
 

@@ -7,13 +7,13 @@
 #include "demo/widget-sheet/pages/SheetCaption.h"
 #include "platform/uikit/UIFont.h"
 #include "platform/uikit/UILabel.h"
-#include "ui/widgets/CustomSegmentControl.h"
-#include "ui/widgets/LineSegmentControl.h"
-#include "ui/widgets/UIColor+VXCommon.h"
-#include "ui/widgets/UIImage+utils.h"
-#include "ui/widgets/VXMulItemsScrollView.h"
-#include "ui/widgets/VXSegmentStyle3ScrollView.h"
-#include "ui/widgets/VXSegmentedControl.h"
+#include "ui/widgets/controls/CustomSegmentControl.h"
+#include "ui/widgets/controls/LineSegmentControl.h"
+#include "ui/widgets/categories/UIColor+VXCommon.h"
+#include "ui/widgets/categories/UIImage+utils.h"
+#include "ui/widgets/scrolling/VXMulItemsScrollView.h"
+#include "ui/widgets/scrolling/VXSegmentStyle3ScrollView.h"
+#include "ui/widgets/controls/VXSegmentedControl.h"
 
 using namespace UIColor_VXCommon;
 

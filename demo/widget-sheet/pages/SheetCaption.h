@@ -4,7 +4,7 @@
 
 #include "platform/uikit/UIFont.h"
 #include "platform/uikit/UILabel.h"
-#include "ui/widgets/UIColor+VXCommon.h"
+#include "ui/widgets/categories/UIColor+VXCommon.h"
 
 // Adds the caption at y; returns the y below it.
 inline CGFloat sheetCaption(const Ref<UIView>& canvas, CGFloat y, const std::string& text) {

@@ -8,14 +8,14 @@
 #include "demo/widget-sheet/pages/SheetCaption.h"
 #include "platform/uikit/UIFont.h"
 #include "platform/uikit/UILabel.h"
-#include "ui/widgets/DWTagList.h"
-#include "ui/widgets/STagView.h"
-#include "ui/widgets/SingleButton.h"
-#include "ui/widgets/UIColor+VXCommon.h"
-#include "ui/widgets/UIImage+utils.h"
-#include "ui/widgets/VXButtonControl.h"
-#include "ui/widgets/VXMulSelectControl.h"
-#include "ui/widgets/VXSingleSelectControl.h"
+#include "ui/widgets/labels/DWTagList.h"
+#include "ui/widgets/labels/STagView.h"
+#include "ui/widgets/controls/SingleButton.h"
+#include "ui/widgets/categories/UIColor+VXCommon.h"
+#include "ui/widgets/categories/UIImage+utils.h"
+#include "ui/widgets/controls/VXButtonControl.h"
+#include "ui/widgets/controls/VXMulSelectControl.h"
+#include "ui/widgets/controls/VXSingleSelectControl.h"
 
 using namespace UIColor_VXCommon;
 

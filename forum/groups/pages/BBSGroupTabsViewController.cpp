@@ -16,7 +16,7 @@
 #include "platform/uikit/UINavigationController.h"
 #include "platform/uikit/UITapGestureRecognizer.h"
 #include "ui/base/hud/HUDView.h"
-#include "ui/widgets/UIImage+utils.h"
+#include "ui/widgets/categories/UIImage+utils.h"
 
 namespace {
 // Tags of the page's own views, apart from the tab buttons' tags (their item numbers 0, 1, 2).

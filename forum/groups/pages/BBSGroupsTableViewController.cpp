@@ -14,7 +14,7 @@
 #include "platform/uikit/UITapGestureRecognizer.h"
 #include "ui/base/refresh/UIScrollView+PullToRefresh.h"
 #include "ui/widgets/AsynImageView.h"
-#include "ui/widgets/UIImage+utils.h"
+#include "ui/widgets/categories/UIImage+utils.h"
 
 namespace {
 constexpr const char* kGroupCell = "GroupCell";

@@ -9,7 +9,7 @@
 #include "platform/uikit/NSParagraphStyle.h"
 #include "platform/uikit/UIFont.h"
 #include "platform/uikit/UIScreen.h"
-#include "ui/widgets/UIColor+VXCommon.h"
+#include "ui/widgets/categories/UIColor+VXCommon.h"
 
 namespace NewsCellLook {
 

@@ -1,7 +1,7 @@
 #include "home/View/discover/NewsEditChannelsHeaderView.h"
 
 #include "platform/uikit/UIFont.h"
-#include "ui/widgets/UIColor+VXCommon.h"
+#include "ui/widgets/categories/UIColor+VXCommon.h"
 
 void NewsEditChannelsHeaderView::didInit() {
     UICollectionReusableView::didInit();

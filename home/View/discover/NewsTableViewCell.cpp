@@ -5,7 +5,7 @@
 #include "home/View/discover/NewsCellLook.h"
 #include "platform/foundation/NSURL.h"
 #include "platform/uikit/UIScreen.h"
-#include "ui/widgets/UIColor+VXCommon.h"
+#include "ui/widgets/categories/UIColor+VXCommon.h"
 
 using namespace NewsCellLook;
 

@@ -10,7 +10,7 @@
 #include "platform/uikit/UILabel.h"
 #include "platform/uikit/UIPageControl.h"
 #include "platform/uikit/UIScrollView.h"
-#include "ui/widgets/BannerCellView.h"
+#include "ui/widgets/scrolling/BannerCellView.h"
 
 class BannerView;
 

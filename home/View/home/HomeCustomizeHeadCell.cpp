@@ -5,8 +5,8 @@
 #include "platform/foundation/NSDateFormatter.h"
 #include "platform/uikit/UIFont.h"
 #include "platform/uikit/UIImage.h"
-#include "ui/widgets/UIColor+VXCommon.h"
-#include "ui/widgets/UIView+Borders.h"
+#include "ui/widgets/categories/UIColor+VXCommon.h"
+#include "ui/widgets/categories/UIView+Borders.h"
 
 using namespace UIColor_VXCommon;
 

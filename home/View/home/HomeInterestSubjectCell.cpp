@@ -3,8 +3,8 @@
 #include <random>
 
 #include "platform/foundation/Dispatch.h"
-#include "ui/widgets/UIColor+VXCommon.h"
-#include "ui/widgets/UIView+Borders.h"
+#include "ui/widgets/categories/UIColor+VXCommon.h"
+#include "ui/widgets/categories/UIView+Borders.h"
 
 using namespace UIColor_VXCommon;
 

@@ -3,8 +3,8 @@
 #include "app/Base/NSString+utils.h"
 #include "platform/uikit/UIFont.h"
 #include "platform/uikit/UIImage.h"
-#include "ui/widgets/UIButton+UIButtonExt.h"
-#include "ui/widgets/UIColor+VXCommon.h"
+#include "ui/widgets/categories/UIButton+UIButtonExt.h"
+#include "ui/widgets/categories/UIColor+VXCommon.h"
 
 namespace {
 constexpr double kImageSpacing = 6;

@@ -1,7 +1,7 @@
 #include "home/View/home/HomeSecTabsViewCell.h"
 
 #include "home/View/home/HomeMetrics.h"
-#include "ui/widgets/UIColor+VXCommon.h"
+#include "ui/widgets/categories/UIColor+VXCommon.h"
 
 using namespace UIColor_VXCommon;
 

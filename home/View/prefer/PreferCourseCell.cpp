@@ -8,7 +8,7 @@
 #include "platform/uikit/UIFont.h"
 #include "platform/uikit/UIImage.h"
 #include "platform/uikit/UIImageView.h"
-#include "ui/widgets/UIColor+VXCommon.h"
+#include "ui/widgets/categories/UIColor+VXCommon.h"
 #include "platform/net/image/UIImageView+WebCache.h"
 
 using namespace UIColor_VXCommon;

@@ -4,9 +4,9 @@
 
 #include "home/View/home/HomeMetrics.h"
 #include "platform/uikit/UIFont.h"
-#include "ui/widgets/UIColor+VXCommon.h"
-#include "ui/widgets/UIImage+utils.h"
-#include "ui/widgets/UIView+Basic.h"
+#include "ui/widgets/categories/UIColor+VXCommon.h"
+#include "ui/widgets/categories/UIImage+utils.h"
+#include "ui/widgets/categories/UIView+Basic.h"
 
 using namespace UIColor_VXCommon;
 

@@ -1,7 +1,7 @@
 #include "home/View/prefer/PreferSubjectTableViewCell.h"
 
 #include "platform/uikit/UIFont.h"
-#include "ui/widgets/UIColor+VXCommon.h"
+#include "ui/widgets/categories/UIColor+VXCommon.h"
 
 using namespace UIColor_VXCommon;
 

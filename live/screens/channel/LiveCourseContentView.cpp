@@ -9,7 +9,7 @@
 #include "platform/uikit/UIImage.h"
 #include "platform/uikit/UIScreen.h"
 #include "ui/widgets/AsynImageView.h"
-#include "ui/widgets/UIColor+VXCommon.h"
+#include "ui/widgets/categories/UIColor+VXCommon.h"
 #include "video/channel/cells/QVLVideoCourceImageView.h"
 
 using namespace UIColor_VXCommon;

@@ -8,8 +8,8 @@
 #include "platform/uikit/UIScreen.h"
 #include "ui/base/refresh/UIRefreshTableView.h"
 #include "ui/widgets/AsynImageView.h"
-#include "ui/widgets/LineSegmentControl.h"
-#include "ui/widgets/UIColor+VXCommon.h"
+#include "ui/widgets/controls/LineSegmentControl.h"
+#include "ui/widgets/categories/UIColor+VXCommon.h"
 
 using namespace UIColor_VXCommon;
 

@@ -8,9 +8,9 @@
 #include "search/filterbar/FilterButton.h"
 #include "search/panels/SearchOptionFilterContentViewController.h"
 #include "search/cards/SearchScale.h"
-#include "ui/widgets/UIColor+VXCommon.h"
-#include "ui/widgets/UIView+Borders.h"
-#include "ui/widgets/VXMulSelectControl.h"
+#include "ui/widgets/categories/UIColor+VXCommon.h"
+#include "ui/widgets/categories/UIView+Borders.h"
+#include "ui/widgets/controls/VXMulSelectControl.h"
 
 using namespace UIColor_VXCommon;
 

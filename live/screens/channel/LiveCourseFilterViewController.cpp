@@ -5,7 +5,7 @@
 #include "network/core/NetTool.h"
 #include "network/core/Response.h"
 #include "ui/base/hud/HUDView.h"
-#include "ui/widgets/VXSegmentStyle3ScrollView.h"
+#include "ui/widgets/scrolling/VXSegmentStyle3ScrollView.h"
 
 LiveCourseFilterViewController::~LiveCourseFilterViewController() {
     if (op) op->cancel();

@@ -8,7 +8,7 @@
 #include "platform/uikit/UIBarButtonItem.h"
 #include "platform/uikit/UIImage.h"
 #include "search/entry/SearchTipViewController.h"
-#include "ui/widgets/VXSegmentStyle3ScrollView.h"
+#include "ui/widgets/scrolling/VXSegmentStyle3ScrollView.h"
 
 namespace {
 

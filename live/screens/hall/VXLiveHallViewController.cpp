@@ -16,7 +16,7 @@
 #include "routing/VXSURLScheme.h"
 #include "search/entry/SearchTipViewController.h"
 #include "ui/base/ScreenKeys.h"
-#include "ui/widgets/UIColor+VXCommon.h"
+#include "ui/widgets/categories/UIColor+VXCommon.h"
 
 using namespace UIColor_VXCommon;
 

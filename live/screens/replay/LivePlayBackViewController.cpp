@@ -18,7 +18,7 @@
 #include "ui/base/hud/CustomProgressHUD.h"
 #include "ui/base/hud/HUDView.h"
 #include "ui/base/hud/LoadFailedView.h"
-#include "ui/widgets/UIColor+VXCommon.h"
+#include "ui/widgets/categories/UIColor+VXCommon.h"
 #include "video/course/VideoCourseModels.h"
 #include "video/player/PKMoviePlayerController.h"
 #include "video/VideoPlayer/ViewController/VideoPlayerModel.h"

@@ -20,7 +20,7 @@
 #include "ui/base/refresh/PullToRefreshView.h"
 #include "ui/base/refresh/UIScrollView+PullToRefresh.h"
 #include "ui/base/refresh/UIScrollView+QFPullRefresh.h"
-#include "ui/widgets/UIColor+VXCommon.h"
+#include "ui/widgets/categories/UIColor+VXCommon.h"
 #include "video/channel/cells/QVLVideoChannelCells.h"
 
 using namespace UIColor_VXCommon;

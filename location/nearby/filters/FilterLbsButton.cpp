@@ -1,7 +1,7 @@
 #include "location/nearby/filters/FilterLbsButton.h"
 
 #include "location/nearby/filters/LbsFilterStyle.h"
-#include "ui/widgets/UILabel+utils.h"
+#include "ui/widgets/categories/UILabel+utils.h"
 
 using LbsFilterStyle::blue;
 using LbsFilterStyle::grey;

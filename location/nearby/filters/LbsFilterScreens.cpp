@@ -19,7 +19,7 @@
 #include "platform/uikit/UINavigationController.h"
 #include "ui/base/hud/CustomProgressHUD.h"
 #include "ui/base/hud/LoadFailedView.h"
-#include "ui/widgets/UIView+Borders.h"
+#include "ui/widgets/categories/UIView+Borders.h"
 
 namespace {
 using LbsFilterStyle::hairline;

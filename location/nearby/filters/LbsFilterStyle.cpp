@@ -2,7 +2,7 @@
 
 #include "location/maps/LBSMapSupport.h"
 #include "platform/uikit/UILabel.h"
-#include "ui/widgets/UIImage+utils.h"
+#include "ui/widgets/categories/UIImage+utils.h"
 
 Ref<UIButton> LbsFilterStyle::confirmButton(CGRect frame) {
     auto sure = UIButton::buttonWithType(UIButtonTypeCustom);

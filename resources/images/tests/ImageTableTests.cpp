@@ -201,7 +201,7 @@ struct PassedOn {
 
 const std::vector<PassedOn>& passedOn() {
     static const std::vector<PassedOn> table = {
-        {.file = "ui/widgets/UIImageView+LazyLoad.cpp", .argument = "placeholderImage", .takers = {"setLazyLoadURL"}},
+        {.file = "ui/widgets/categories/UIImageView+LazyLoad.cpp", .argument = "placeholderImage", .takers = {"setLazyLoadURL"}},
         {.file = "ui/base/detail/GIFImageView.cpp",
          .argument = "name",
          .takers = {"gifImageNamed", "ui/base/hud/NewProgressHUD.cpp:setUpSubviewWithGIFImageName",
@@ -338,7 +338,7 @@ const std::vector<PassedOn>& passedOn() {
         {.file = "course/detail/CourseDetailsBottomControl.cpp",
          .argument = "look.image",
          .fromData = "each of the bar's button looks names its own image"},
-        {.file = "ui/widgets/StarImageView.cpp",
+        {.file = "ui/widgets/indicators/StarImageView.cpp",
          .argument = "*name",
          .fromData = "the three star names are properties callers may set (the defaults have rows)"},
         {.file = "app/Prefer/customizationView.cpp", .argument = "kIdentityIcons[i]", .table = "kIdentityIcons"},

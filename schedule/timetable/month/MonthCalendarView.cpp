@@ -7,8 +7,8 @@
 #include "platform/uikit/UILabel.h"
 #include "schedule/models/LessonStatus.h"
 #include "schedule/models/ScheduleDates.h"
-#include "ui/widgets/UIImage+utils.h"
-#include "ui/widgets/VXCoverFlowView.h"
+#include "ui/widgets/categories/UIImage+utils.h"
+#include "ui/widgets/scrolling/VXCoverFlowView.h"
 
 namespace {
 

@@ -2,7 +2,7 @@
 
 #include "schedule/models/LessonStatus.h"
 #include "schedule/models/MyScheduleModel.h"
-#include "ui/widgets/UIImage+utils.h"
+#include "ui/widgets/categories/UIImage+utils.h"
 
 namespace {
 constexpr CGFloat kMonthDot = 6, kMonthDotGap = 3, kMonthMarksHeight = 20;

@@ -17,9 +17,9 @@
 #include "teacher/View/courses/TeacherDetailsUseableClassCourseView.h"
 #include "teacher/View/courses/TeacherDetailsUseableVideoCourseView.h"
 #include "teacher/View/courses/TeacherDetailsVideoCourseCell.h"
-#include "ui/widgets/LineLabel.h"
+#include "ui/widgets/labels/LineLabel.h"
 #include "ui/widgets/UIBiasView.h"
-#include "ui/widgets/UIImage+utils.h"
+#include "ui/widgets/categories/UIImage+utils.h"
 
 using TeacherDetailViewKit::text;
 

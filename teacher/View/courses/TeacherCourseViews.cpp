@@ -12,9 +12,9 @@
 #include "teacher/View/courses/TeacherDetaiHistoryCourseTableViewCell.h"
 #include "teacher/View/courses/TeacherDetailCourseFooterView.h"
 #include "teacher/View/TeacherDetailViewKit.h"
-#include "ui/widgets/LineLabel.h"
-#include "ui/widgets/UIButton+UIButtonExt.h"
-#include "ui/widgets/UIColor+VXCommon.h"
+#include "ui/widgets/labels/LineLabel.h"
+#include "ui/widgets/categories/UIButton+UIButtonExt.h"
+#include "ui/widgets/categories/UIColor+VXCommon.h"
 
 using namespace UIColor_VXCommon;
 using namespace TeacherDetailViewKit;

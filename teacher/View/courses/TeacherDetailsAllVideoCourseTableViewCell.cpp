@@ -5,8 +5,8 @@
 #include "app/Base/NSString+utils.h"
 #include "platform/uikit/UIImage.h"
 #include "teacher/View/TeacherDetailViewKit.h"
-#include "ui/widgets/UIImage+utils.h"
-#include "ui/widgets/UILabel+utils.h"
+#include "ui/widgets/categories/UIImage+utils.h"
+#include "ui/widgets/categories/UILabel+utils.h"
 
 using namespace TeacherDetailViewKit;
 

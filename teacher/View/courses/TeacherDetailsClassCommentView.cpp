@@ -5,7 +5,7 @@
 #include "platform/uikit/UIImageView.h"
 #include "platform/uikit/UIScreen.h"
 #include "teacher/View/TeacherDetailViewKit.h"
-#include "ui/widgets/UILabel+utils.h"
+#include "ui/widgets/categories/UILabel+utils.h"
 
 using namespace TeacherDetailViewKit;
 

@@ -18,8 +18,8 @@
 #include "teacher/View/head/HeadPhotoView.h"
 #include "teacher/View/head/TeacherAudioIntroFetcher.h"
 #include "ui/base/BaseView.h"
-#include "ui/widgets/LineSegmentControl.h"
-#include "ui/widgets/TarnexParallaxHeadView.h"
+#include "ui/widgets/controls/LineSegmentControl.h"
+#include "ui/widgets/scrolling/TarnexParallaxHeadView.h"
 
 class TeacherDetailAHeadView;
 

@@ -23,8 +23,8 @@
 #include "teacher/View/head/TeacherAudioIntroFetcher.h"
 #include "ui/widgets/VXScreenFactor.h"
 #include "ui/widgets/AsynImageView.h"
-#include "ui/widgets/LineSegmentControl.h"
-#include "ui/widgets/UIColor+VXCommon.h"
+#include "ui/widgets/controls/LineSegmentControl.h"
+#include "ui/widgets/categories/UIColor+VXCommon.h"
 
 using namespace UIColor_VXCommon;
 

@@ -6,8 +6,8 @@
 #include "teacher/View/TeacherDetailViewKit.h"
 #include "teacher/View/head/TeacherIdentificationCell.h"
 #include "ui/widgets/AsynImageView.h"
-#include "ui/widgets/UIColor+VXCommon.h"
-#include "ui/widgets/UILabel+utils.h"
+#include "ui/widgets/categories/UIColor+VXCommon.h"
+#include "ui/widgets/categories/UILabel+utils.h"
 
 using namespace TeacherDetailViewKit;
 

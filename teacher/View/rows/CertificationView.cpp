@@ -3,7 +3,7 @@
 #include "app/Base/NSString+utils.h"
 #include "platform/uikit/UIFont.h"
 #include "platform/uikit/UIImage.h"
-#include "ui/widgets/UIColor+VXCommon.h"
+#include "ui/widgets/categories/UIColor+VXCommon.h"
 
 CertificationView::CertificationView(CGRect frame, const std::string& name) : UIControl(frame), name(name) {}
 

@@ -10,7 +10,7 @@
 #include "platform/foundation/NSNotificationCenter.h"
 #include "platform/uikit/UIButton.h"
 #include "platform/uikit/UIScrollView.h"
-#include "ui/widgets/STagView.h"
+#include "ui/widgets/labels/STagView.h"
 
 class SpecialtyTagView : public UIScrollView {
 public:

@@ -5,10 +5,10 @@
 #include "teacher/View/TeacherDetailViewKit.h"
 #include "ui/base/hud/NoRecordView.h"
 #include "ui/widgets/AsynImageView.h"
-#include "ui/widgets/StarImageView.h"
-#include "ui/widgets/UIColor+VXCommon.h"
-#include "ui/widgets/UILabel+utils.h"
-#include "ui/widgets/UIView+line.h"
+#include "ui/widgets/indicators/StarImageView.h"
+#include "ui/widgets/categories/UIColor+VXCommon.h"
+#include "ui/widgets/categories/UILabel+utils.h"
+#include "ui/widgets/categories/UIView+line.h"
 
 using namespace UIColor_VXCommon;
 using namespace TeacherDetailViewKit;

@@ -5,7 +5,7 @@
 #include <string>
 
 #include "app/Base/Model/TeacherModel.h"
-#include "ui/widgets/ComboLabel.h"
+#include "ui/widgets/labels/ComboLabel.h"
 
 class TeacherDetailEssentialInfoView;
 class TeacherDetailEssentialInfoViewCell;

@@ -4,7 +4,7 @@
 #include "teacher/View/rows/CertificationView.h"
 #include "teacher/View/rows/TeacherDetailIdSpecialtyTableViewCell.h"
 #include "teacher/View/TeacherDetailViewKit.h"
-#include "ui/widgets/UIColor+VXCommon.h"
+#include "ui/widgets/categories/UIColor+VXCommon.h"
 
 using namespace TeacherDetailViewKit;
 

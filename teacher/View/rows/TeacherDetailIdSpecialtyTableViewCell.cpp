@@ -1,7 +1,7 @@
 #include "teacher/View/rows/TeacherDetailIdSpecialtyTableViewCell.h"
 
 #include "teacher/View/TeacherDetailViewKit.h"
-#include "ui/widgets/UIColor+VXCommon.h"
+#include "ui/widgets/categories/UIColor+VXCommon.h"
 
 using namespace UIColor_VXCommon;
 using namespace TeacherDetailViewKit;

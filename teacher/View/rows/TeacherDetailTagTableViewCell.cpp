@@ -5,7 +5,7 @@
 #include "teacher/View/TeacherDetailViewKit.h"
 #include "ui/base/UIResponder+Router.h"
 #include "ui/widgets/AsynImageView.h"
-#include "ui/widgets/UILabel+utils.h"
+#include "ui/widgets/categories/UILabel+utils.h"
 
 using namespace TeacherDetailViewKit;
 

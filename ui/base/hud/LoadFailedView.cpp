@@ -4,7 +4,7 @@
 
 #include "platform/uikit/UIFont.h"
 #include "ui/base/detail/WidgetKit.h"
-#include "ui/widgets/UIColor+VXCommon.h"
+#include "ui/widgets/categories/UIColor+VXCommon.h"
 #include "ui/widgets/VXScreenFactor.h"
 
 namespace {

@@ -5,8 +5,8 @@
 
 #include "platform/uikit/UIFont.h"
 #include "ui/base/detail/WidgetKit.h"
-#include "ui/widgets/UIColor+VXCommon.h"
-#include "ui/widgets/UILabel+utils.h"
+#include "ui/widgets/categories/UIColor+VXCommon.h"
+#include "ui/widgets/categories/UILabel+utils.h"
 #include "ui/widgets/VXScreenFactor.h"
 
 NoRecordView::NoRecordView(CGRect frame, std::string tipImage, std::optional<std::string> message,

@@ -3,7 +3,7 @@
 #include "platform/uikit/Constraints.h"
 #include "platform/uikit/UIFont.h"
 #include "ui/base/detail/WidgetKit.h"
-#include "ui/widgets/UIColor+VXCommon.h"
+#include "ui/widgets/categories/UIColor+VXCommon.h"
 
 using namespace Constraints;
 

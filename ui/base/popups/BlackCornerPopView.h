@@ -6,7 +6,7 @@
 #include <string>
 
 #include "platform/uikit/CAAnimation.h"
-#include "ui/widgets/AwardImageView.h"
+#include "ui/widgets/indicators/AwardImageView.h"
 
 class BlackCornerPopView : public UIView {
 public:

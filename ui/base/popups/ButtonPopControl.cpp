@@ -4,8 +4,8 @@
 
 #include "platform/uikit/UIFont.h"
 #include "ui/base/detail/WidgetKit.h"
-#include "ui/widgets/UIColor+VXCommon.h"
-#include "ui/widgets/UIImage+utils.h"
+#include "ui/widgets/categories/UIColor+VXCommon.h"
+#include "ui/widgets/categories/UIImage+utils.h"
 
 namespace {
 constexpr const char* kHideSelector = "hideAnimation";

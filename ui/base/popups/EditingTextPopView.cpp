@@ -4,7 +4,7 @@
 #include "platform/uikit/UIBezierPath.h"
 #include "platform/uikit/UIScreen.h"
 #include "ui/base/detail/WidgetKit.h"
-#include "ui/widgets/UIColor+VXCommon.h"
+#include "ui/widgets/categories/UIColor+VXCommon.h"
 
 using namespace UIColor_VXCommon;
 

@@ -6,7 +6,7 @@
 
 #include "platform/uikit/UIButton.h"
 #include "platform/uikit/UITapGestureRecognizer.h"
-#include "ui/widgets/UIPlaceHolderTextView.h"
+#include "ui/widgets/labels/UIPlaceHolderTextView.h"
 
 class EditingTextPopView : public UIView {
 public:

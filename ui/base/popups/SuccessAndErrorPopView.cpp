@@ -2,8 +2,8 @@
 
 #include "platform/uikit/UIFont.h"
 #include "ui/base/detail/WidgetKit.h"
-#include "ui/widgets/UIColor+VXCommon.h"
-#include "ui/widgets/UILabel+utils.h"
+#include "ui/widgets/categories/UIColor+VXCommon.h"
+#include "ui/widgets/categories/UILabel+utils.h"
 
 namespace {
 constexpr CGSize kContentSize{270, 200};

@@ -2,7 +2,7 @@
 
 #include "platform/uikit/UIGraphics.h"
 #include "ui/base/detail/WidgetKit.h"
-#include "ui/widgets/UIColor+VXCommon.h"
+#include "ui/widgets/categories/UIColor+VXCommon.h"
 
 namespace {
 constexpr CGFloat kArrow = 8;

@@ -13,8 +13,8 @@
 #include "sandbox/SandboxPictureResizer.h"
 #include "sandbox/SandboxServer.h"
 #include "ui/widgets/AsynImageView.h"
-#include "ui/widgets/BannerCellView.h"
-#include "ui/widgets/UIColor+VXCommon.h"
+#include "ui/widgets/scrolling/BannerCellView.h"
+#include "ui/widgets/categories/UIColor+VXCommon.h"
 
 namespace {
 

@@ -7,10 +7,10 @@
 #include "platform/uikit/NSString+Drawing.h"
 #include "platform/uikit/UINavigationController.h"
 #include "platform/uikit/testing/UIKitTest.h"
-#include "ui/widgets/TableViewCellBadgeView.h"
-#include "ui/widgets/UIBarButtonItem+Badge.h"
-#include "ui/widgets/UIButton+Badge.h"
-#include "ui/widgets/UIColor+VXCommon.h"
+#include "ui/widgets/indicators/TableViewCellBadgeView.h"
+#include "ui/widgets/categories/UIBarButtonItem+Badge.h"
+#include "ui/widgets/categories/UIButton+Badge.h"
+#include "ui/widgets/categories/UIColor+VXCommon.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/uikit/testing/UIKitTest.h"
-#include "ui/widgets/AwardImageView.h"
+#include "ui/widgets/indicators/AwardImageView.h"
 
 namespace {
 

@@ -6,12 +6,12 @@
 #include "platform/uikit/UIScreen.h"
 #include "platform/uikit/UIViewAnimationRecorder.h"
 #include "platform/uikit/testing/UIKitTest.h"
-#include "ui/widgets/CenterImageAndTextBtn.h"
-#include "ui/widgets/FlowButton.h"
-#include "ui/widgets/ImageAddTextButton.h"
-#include "ui/widgets/ListCellButton.h"
-#include "ui/widgets/TapBtn.h"
-#include "ui/widgets/UIColor+VXCommon.h"
+#include "ui/widgets/controls/CenterImageAndTextBtn.h"
+#include "ui/widgets/controls/FlowButton.h"
+#include "ui/widgets/controls/ImageAddTextButton.h"
+#include "ui/widgets/controls/ListCellButton.h"
+#include "ui/widgets/controls/TapBtn.h"
+#include "ui/widgets/categories/UIColor+VXCommon.h"
 
 namespace {
 

@@ -4,10 +4,10 @@
 
 #include "platform/uikit/UIScreen.h"
 #include "sandbox/SandboxServer.h"
-#include "ui/widgets/SingleButton.h"
-#include "ui/widgets/VXButtonControl.h"
-#include "ui/widgets/VXMulSelectControl.h"
-#include "ui/widgets/VXSingleSelectControl.h"
+#include "ui/widgets/controls/SingleButton.h"
+#include "ui/widgets/controls/VXButtonControl.h"
+#include "ui/widgets/controls/VXMulSelectControl.h"
+#include "ui/widgets/controls/VXSingleSelectControl.h"
 #include "ui/widgets/tests/ControlsTestSupport.h"
 
 namespace {

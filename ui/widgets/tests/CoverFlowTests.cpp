@@ -6,8 +6,8 @@
 #include "platform/uikit/UIScreen.h"
 #include "platform/uikit/UIViewController.h"
 #include "platform/uikit/testing/UIKitTest.h"
-#include "ui/widgets/VXCoverFlowScrollView.h"
-#include "ui/widgets/VXCoverFlowView.h"
+#include "ui/widgets/scrolling/VXCoverFlowScrollView.h"
+#include "ui/widgets/scrolling/VXCoverFlowView.h"
 
 namespace {
 

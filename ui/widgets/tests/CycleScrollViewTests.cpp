@@ -3,7 +3,7 @@
 #include "platform/uikit/UIViewController.h"
 #include "platform/uikit/testing/ScrollDriving.h"
 #include "platform/uikit/testing/UIKitTest.h"
-#include "ui/widgets/YYCycleScrollView.h"
+#include "ui/widgets/scrolling/YYCycleScrollView.h"
 
 namespace {
 

@@ -10,11 +10,11 @@
 #include "platform/uikit/UIImage.h"
 #include "platform/uikit/UIScreen.h"
 #include "platform/uikit/testing/UIKitTest.h"
-#include "ui/widgets/AwardImageView.h"
-#include "ui/widgets/TarnexParallaxHeadView.h"
+#include "ui/widgets/indicators/AwardImageView.h"
+#include "ui/widgets/scrolling/TarnexParallaxHeadView.h"
 #include "ui/widgets/UIBiasView.h"
 #include "ui/widgets/VXBlurView.h"
-#include "ui/widgets/VXGridView.h"
+#include "ui/widgets/scrolling/VXGridView.h"
 
 namespace {
 

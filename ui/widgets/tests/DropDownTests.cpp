@@ -6,10 +6,10 @@
 #include "platform/uikit/UIToolbar.h"
 #include "platform/uikit/UIViewController.h"
 #include "platform/uikit/testing/UIKitTest.h"
-#include "ui/widgets/CustomPickerView.h"
-#include "ui/widgets/DropDown.h"
-#include "ui/widgets/UIColor+VXCommon.h"
-#include "ui/widgets/VXDropDownListView.h"
+#include "ui/widgets/controls/CustomPickerView.h"
+#include "ui/widgets/controls/DropDown.h"
+#include "ui/widgets/categories/UIColor+VXCommon.h"
+#include "ui/widgets/controls/VXDropDownListView.h"
 
 namespace {
 

@@ -7,11 +7,11 @@
 #include "platform/uikit/UIScrollView.h"
 #include "platform/uikit/UIViewController.h"
 #include "platform/uikit/testing/UIKitTest.h"
-#include "ui/widgets/UIButton+UIButtonExt.h"
+#include "ui/widgets/categories/UIButton+UIButtonExt.h"
 #include "ui/widgets/UITouchView.h"
-#include "ui/widgets/UIView+Borders.h"
-#include "ui/widgets/UIView+Extension.h"
-#include "ui/widgets/UIView+line.h"
+#include "ui/widgets/categories/UIView+Borders.h"
+#include "ui/widgets/categories/UIView+Extension.h"
+#include "ui/widgets/categories/UIView+line.h"
 
 namespace {
 class GeometryTest : public UIKitTest {

@@ -7,7 +7,7 @@
 #include "platform/uikit/UIFont.h"
 #include "platform/uikit/UIViewController.h"
 #include "platform/uikit/testing/UIKitTest.h"
-#include "ui/widgets/VXAttributedHighlightLabel.h"
+#include "ui/widgets/labels/VXAttributedHighlightLabel.h"
 
 namespace {
 

@@ -5,7 +5,7 @@
 
 #include "platform/uikit/UIGraphics.h"
 #include "platform/uikit/testing/UIKitTest.h"
-#include "ui/widgets/UIImage+utils.h"
+#include "ui/widgets/categories/UIImage+utils.h"
 
 namespace {
 using namespace UIImage_utils;

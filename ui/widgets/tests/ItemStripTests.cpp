@@ -5,9 +5,9 @@
 #include "platform/uikit/CAAnimation.h"
 #include "platform/uikit/UIPanGestureRecognizer.h"
 #include "platform/uikit/UITapGestureRecognizer.h"
-#include "ui/widgets/VXMulItemsScrollView.h"
-#include "ui/widgets/VXScrollContentView.h"
-#include "ui/widgets/VXSegmentStyle3ScrollView.h"
+#include "ui/widgets/scrolling/VXMulItemsScrollView.h"
+#include "ui/widgets/scrolling/VXScrollContentView.h"
+#include "ui/widgets/scrolling/VXSegmentStyle3ScrollView.h"
 #include "ui/widgets/tests/ControlsTestSupport.h"
 
 namespace {

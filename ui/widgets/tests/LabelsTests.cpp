@@ -8,14 +8,14 @@
 #include "platform/render/ViewRenderer.h"
 #include "platform/uikit/UIViewController.h"
 #include "platform/uikit/testing/UIKitTest.h"
-#include "ui/widgets/ComboLabel.h"
-#include "ui/widgets/DFLabelCloudView.h"
-#include "ui/widgets/DFMovingLabel.h"
-#include "ui/widgets/LineLabel.h"
-#include "ui/widgets/RQHalfBreakLabel.h"
-#include "ui/widgets/TagsLabel.h"
-#include "ui/widgets/UIColor+VXCommon.h"
-#include "ui/widgets/UIResponderLabel.h"
+#include "ui/widgets/labels/ComboLabel.h"
+#include "ui/widgets/labels/DFLabelCloudView.h"
+#include "ui/widgets/labels/DFMovingLabel.h"
+#include "ui/widgets/labels/LineLabel.h"
+#include "ui/widgets/labels/RQHalfBreakLabel.h"
+#include "ui/widgets/labels/TagsLabel.h"
+#include "ui/widgets/categories/UIColor+VXCommon.h"
+#include "ui/widgets/labels/UIResponderLabel.h"
 
 using namespace UIColor_VXCommon;
 

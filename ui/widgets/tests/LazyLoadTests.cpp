@@ -3,7 +3,7 @@
 #include "platform/net/ImageDownloader.h"
 #include "platform/uikit/testing/UIKitTest.h"
 #include "sandbox/SandboxServer.h"
-#include "ui/widgets/UIImageView+LazyLoad.h"
+#include "ui/widgets/categories/UIImageView+LazyLoad.h"
 
 namespace {
 using namespace UIImageView_LazyLoad;

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/uikit/testing/UIKitTest.h"
-#include "ui/widgets/UIColor+VXCommon.h"
+#include "ui/widgets/categories/UIColor+VXCommon.h"
 
 namespace {
 

@@ -7,7 +7,7 @@
 #include "platform/uikit/UIButton.h"
 #include "platform/uikit/UIViewController.h"
 #include "platform/uikit/testing/UIKitTest.h"
-#include "ui/widgets/PaopaoView.h"
+#include "ui/widgets/indicators/PaopaoView.h"
 
 namespace {
 

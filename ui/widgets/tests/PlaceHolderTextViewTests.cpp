@@ -8,7 +8,7 @@
 #include "platform/foundation/NSString.h"
 #include "platform/uikit/UIKeyboard.h"
 #include "platform/uikit/testing/UIKitTest.h"
-#include "ui/widgets/UIPlaceHolderTextView.h"
+#include "ui/widgets/labels/UIPlaceHolderTextView.h"
 
 namespace {
 

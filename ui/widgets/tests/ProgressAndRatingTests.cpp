@@ -15,11 +15,11 @@
 #include "platform/uikit/UIDevice.h"
 #include "platform/uikit/UIViewController.h"
 #include "platform/uikit/testing/UIKitTest.h"
-#include "ui/widgets/CustomProgressView.h"
-#include "ui/widgets/HYCircleLoadingView.h"
-#include "ui/widgets/MDRadialProgressView.h"
-#include "ui/widgets/RatingBar.h"
-#include "ui/widgets/StarImageView.h"
+#include "ui/widgets/indicators/CustomProgressView.h"
+#include "ui/widgets/indicators/HYCircleLoadingView.h"
+#include "ui/widgets/indicators/MDRadialProgressView.h"
+#include "ui/widgets/indicators/RatingBar.h"
+#include "ui/widgets/indicators/StarImageView.h"
 
 namespace {
 

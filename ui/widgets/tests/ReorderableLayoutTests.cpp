@@ -9,7 +9,7 @@
 #include "platform/uikit/UIViewController.h"
 #include "platform/uikit/testing/ScrollDriving.h"
 #include "platform/uikit/testing/UIKitTest.h"
-#include "ui/widgets/VXCollectionViewReorderableLayout.h"
+#include "ui/widgets/scrolling/VXCollectionViewReorderableLayout.h"
 
 namespace {
 

@@ -2,8 +2,8 @@
 
 #include "platform/uikit/UIViewController.h"
 #include "platform/uikit/testing/UIKitTest.h"
-#include "ui/widgets/UILabel+utils.h"
-#include "ui/widgets/VXCreditAndCouponAnimationView.h"
+#include "ui/widgets/categories/UILabel+utils.h"
+#include "ui/widgets/indicators/VXCreditAndCouponAnimationView.h"
 
 namespace {
 

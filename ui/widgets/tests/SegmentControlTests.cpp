@@ -4,11 +4,11 @@
 
 #include "platform/uikit/CAAnimation.h"
 #include "platform/uikit/NSAttributedString.h"
-#include "ui/widgets/CustomSegmentControl.h"
-#include "ui/widgets/LineSegmentControl.h"
-#include "ui/widgets/UIColor+VXCommon.h"
-#include "ui/widgets/UIImage+utils.h"
-#include "ui/widgets/VXSegmentedControl.h"
+#include "ui/widgets/controls/CustomSegmentControl.h"
+#include "ui/widgets/controls/LineSegmentControl.h"
+#include "ui/widgets/categories/UIColor+VXCommon.h"
+#include "ui/widgets/categories/UIImage+utils.h"
+#include "ui/widgets/controls/VXSegmentedControl.h"
 #include "ui/widgets/tests/ControlsTestSupport.h"
 
 namespace {

@@ -6,8 +6,8 @@
 #include "platform/uikit/UIAppearance.h"
 #include "platform/uikit/UIMenuController.h"
 #include "platform/uikit/UIPasteboard.h"
-#include "ui/widgets/DWTagList.h"
-#include "ui/widgets/STagView.h"
+#include "ui/widgets/labels/DWTagList.h"
+#include "ui/widgets/labels/STagView.h"
 #include "ui/widgets/tests/ControlsTestSupport.h"
 
 namespace {

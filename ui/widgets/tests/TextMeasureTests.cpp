@@ -6,8 +6,8 @@
 #include "platform/uikit/UIKeyboard.h"
 #include "platform/uikit/UIWindow.h"
 #include "platform/uikit/testing/UIKitTest.h"
-#include "ui/widgets/UILabel+utils.h"
-#include "ui/widgets/UITextField+utils.h"
+#include "ui/widgets/categories/UILabel+utils.h"
+#include "ui/widgets/categories/UITextField+utils.h"
 
 namespace {
 

@@ -6,9 +6,9 @@
 #include "platform/uikit/UICollectionViewCell.h"
 #include "platform/uikit/UITableViewCell.h"
 #include "platform/uikit/testing/UIKitTest.h"
-#include "ui/widgets/UITableView+Wave.h"
-#include "ui/widgets/VXCollectionViewFlowLayout.h"
-#include "ui/widgets/VXTableView.h"
+#include "ui/widgets/categories/UITableView+Wave.h"
+#include "ui/widgets/scrolling/VXCollectionViewFlowLayout.h"
+#include "ui/widgets/scrolling/VXTableView.h"
 
 namespace {
 class Rows : public NSObject, public UITableViewDataSource, public UICollectionViewDataSource {

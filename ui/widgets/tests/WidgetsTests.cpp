@@ -2,7 +2,7 @@
 
 #include "platform/uikit/UIFont.h"
 #include "platform/uikit/testing/UIKitTest.h"
-#include "ui/widgets/UIButton+UIButtonExt.h"
+#include "ui/widgets/categories/UIButton+UIButtonExt.h"
 
 namespace {
 class WidgetsTest : public UIKitTest {};

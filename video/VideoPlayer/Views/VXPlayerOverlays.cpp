@@ -2,7 +2,7 @@
 
 #include "platform/uikit/CALayer.h"
 #include "platform/uikit/UIScreen.h"
-#include "ui/widgets/UIColor+VXCommon.h"
+#include "ui/widgets/categories/UIColor+VXCommon.h"
 #include "video/VideoPlayer/ViewController/VideoPlayerModel.h"
 
 namespace {

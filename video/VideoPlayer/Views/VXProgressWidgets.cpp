@@ -3,7 +3,7 @@
 #include <fmt/format.h>
 
 #include "platform/uikit/CALayer.h"
-#include "ui/widgets/UIColor+VXCommon.h"
+#include "ui/widgets/categories/UIColor+VXCommon.h"
 
 namespace {
 constexpr CGFloat kTrackInset = 4;  // the track sits this far below the bar's top

@@ -14,7 +14,7 @@
 #include "platform/uikit/UILabel.h"
 #include "platform/uikit/UITableViewCell.h"
 #include "ui/widgets/AsynImageView.h"
-#include "ui/widgets/QVLBannerFocusView.h"
+#include "ui/widgets/scrolling/QVLBannerFocusView.h"
 #include "video/channel/QVLBaseChannelViewModel.h"
 #include "video/channel/QVLVideoCourceViewModel.h"
 #include "video/channel/cells/QVLVideoCourceImageView.h"

@@ -4,7 +4,7 @@
 #include "platform/uikit/CAAnimation.h"
 #include "platform/uikit/CALayer.h"
 #include "platform/uikit/UIFont.h"
-#include "ui/widgets/UIColor+VXCommon.h"
+#include "ui/widgets/categories/UIColor+VXCommon.h"
 
 namespace {
 const char* const kLivingFrames[] = {"ic_living_1.png",  "ic_living_2.png",  "ic_living_3.png", "ic_living_4.png",

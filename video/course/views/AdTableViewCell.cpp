@@ -4,8 +4,8 @@
 #include "platform/net/image/UIImageView+WebCache.h"
 #include "platform/uikit/UIImageView.h"
 #include "platform/uikit/UIScreen.h"
-#include "ui/widgets/UIColor+VXCommon.h"
-#include "ui/widgets/YYCycleScrollView.h"
+#include "ui/widgets/categories/UIColor+VXCommon.h"
+#include "ui/widgets/scrolling/YYCycleScrollView.h"
 #include "video/course/VideoCourseModels.h"
 
 void AdTableViewCell::getAdImageimageUrl(const std::string& url, std::function<void(const Ref<UIImage>&)> completed) {

@@ -2,7 +2,7 @@
 
 #include "platform/foundation/Dispatch.h"
 #include "platform/net/image/UIImageView+WebCache.h"
-#include "ui/widgets/UIColor+VXCommon.h"
+#include "ui/widgets/categories/UIColor+VXCommon.h"
 #include "video/course/VideoCourseModels.h"
 #include "video/course/views/VideoCourseRowLabel.h"
 

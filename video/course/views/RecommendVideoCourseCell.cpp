@@ -3,7 +3,7 @@
 #include <cmath>
 
 #include "platform/uikit/UIScreen.h"
-#include "ui/widgets/UIColor+VXCommon.h"
+#include "ui/widgets/categories/UIColor+VXCommon.h"
 #include "video/course/VideoCourseModels.h"
 #include "video/course/views/RecommendCourseViewCell.h"
 #include "video/course/views/VideoCourseRowLabel.h"

@@ -1,7 +1,7 @@
 #include "video/course/views/VXVideoStateViews.h"
 
 #include "platform/uikit/CALayer.h"
-#include "ui/widgets/UIColor+VXCommon.h"
+#include "ui/widgets/categories/UIColor+VXCommon.h"
 
 namespace {
 constexpr CGFloat kStateButtonWidth = 120, kStateButtonHeight = 36;

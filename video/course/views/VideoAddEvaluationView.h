@@ -8,8 +8,8 @@
 
 #include "platform/uikit/UIButton.h"
 #include "platform/uikit/UIScrollView.h"
-#include "ui/widgets/RatingBar.h"
-#include "ui/widgets/UIPlaceHolderTextView.h"
+#include "ui/widgets/indicators/RatingBar.h"
+#include "ui/widgets/labels/UIPlaceHolderTextView.h"
 
 class VideoAddEvaluationView;
 

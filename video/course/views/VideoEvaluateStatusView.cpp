@@ -6,8 +6,8 @@
 #include "platform/uikit/UIFont.h"
 #include "platform/uikit/UIImage.h"
 #include "platform/uikit/UIScreen.h"
-#include "ui/widgets/StarImageView.h"
-#include "ui/widgets/UIColor+VXCommon.h"
+#include "ui/widgets/indicators/StarImageView.h"
+#include "ui/widgets/categories/UIColor+VXCommon.h"
 #include "video/course/views/VideoCourseRowLabel.h"
 
 using namespace UIColor_VXCommon;

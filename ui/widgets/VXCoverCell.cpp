@@ -1,7 +1,0 @@
-#include "ui/widgets/VXCoverCell.h"
-
-void VXCoverCell::didInit() {
-    UIView::didInit();
-    setBackgroundColor(UIColor::clearColor());
-    setClipsToBounds(false);
-}
