@@ -8,7 +8,7 @@
 #include "findteacher/Cell/LookingForTeacherCell.h"
 #include "findteacher/Recommend/RecommendFormSupport.h"
 #include "findteacher/View/FindTeacherGuide.h"
-#include "foundation/kit/UIActionSheet+VXCKBlocks.h"
+#include "foundation/kit/categories/UIActionSheet+VXCKBlocks.h"
 #include "network/api/APIClient+Account.h"
 #include "network/api/APIClient+Map.h"
 #include "network/api/APIClient.h"

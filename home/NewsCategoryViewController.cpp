@@ -6,7 +6,7 @@
 #include "app/Base/NSString+utils.h"
 #include "app/Tools/TutorialView.h"
 #include "foundation/common/VXAction.h"
-#include "foundation/kit/UIView+Basic.h"
+#include "foundation/kit/categories/UIView+Basic.h"
 #include "home/Model/ModelJson.h"
 #include "home/View/home/HomeMetrics.h"
 #include "home/View/discover/ImageNewsTableViewCell.h"

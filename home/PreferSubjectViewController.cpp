@@ -4,7 +4,7 @@
 #include <cinttypes>
 #include <cstdio>
 
-#include "foundation/kit/UIAlertView+VXCKBlock.h"
+#include "foundation/kit/categories/UIAlertView+VXCKBlock.h"
 #include "home/HomeViewController.h"
 #include "home/View/home/HomeMetrics.h"
 #include "network/api/APIClient+Map.h"

@@ -1,7 +1,7 @@
 #include "routing/VXSaveCallNumberHelper.h"
 
 #include "app/Base/UserDefaultTool.h"
-#include "foundation/kit/UIAlertView+VXCKBlock.h"
+#include "foundation/kit/categories/UIAlertView+VXCKBlock.h"
 #include "network/core/AppConfig.h"
 #include "platform/foundation/Dispatch.h"
 #include "platform/foundation/NSUserDefaults.h"

@@ -1,6 +1,6 @@
 #include "app/Tools/VXCallHelper.h"
 
-#include "foundation/kit/UIAlertView+VXCKBlock.h"
+#include "foundation/kit/categories/UIAlertView+VXCKBlock.h"
 #include "platform/net/HTTPRequest.h"
 #include "platform/uikit/UIAlertView.h"
 #include "platform/uikit/UIApplication.h"

@@ -6,7 +6,7 @@
 #include "chat/model/IMMessage+ViewModel.h"
 #include "chat/model/VXChatRouterEvents.h"
 #include "foundation/common/UIColor+Util.h"
-#include "foundation/kit/UIImageView+Aliyun.h"
+#include "foundation/kit/categories/UIImageView+Aliyun.h"
 #include "platform/foundation/NSURL.h"
 #include "platform/uikit/NSAttributedString.h"
 #include "platform/uikit/NSParagraphStyle.h"

@@ -4,7 +4,7 @@
 
 #include "chat/input/emoji/VXFacialView.h"
 #include "chat/model/IMMessage+ViewModel.h"
-#include "foundation/kit/UIImageView+Aliyun.h"
+#include "foundation/kit/categories/UIImageView+Aliyun.h"
 #include "platform/foundation/NSURL.h"
 
 VXChatCellClass VXEmojiChatCell::cellClass() { return bubbleCellClass<VXEmojiChatCell>("VXEmojiChatCell"); }

@@ -5,7 +5,7 @@
 #include "chat/images/LocalImageCache.h"
 #include "chat/model/IMMessage+ViewModel.h"
 #include "chat/model/VXChatRouterEvents.h"
-#include "foundation/kit/UIImageView+Aliyun.h"
+#include "foundation/kit/categories/UIImageView+Aliyun.h"
 #include "platform/foundation/NSURL.h"
 #include "ui/widgets/categories/UIColor+VXCommon.h"
 

@@ -4,7 +4,7 @@
 
 #include "contacts/group/table/CustomTableViewController.h"
 #include "foundation/common/UIColor+Util.h"
-#include "foundation/kit/UIImageView+Aliyun.h"
+#include "foundation/kit/categories/UIImageView+Aliyun.h"
 #include "im/core/Models/GroupDetail.h"
 #include "im/core/Service/IMEnvironment.h"
 #include "platform/foundation/NSURL.h"

@@ -5,7 +5,7 @@
 #include "findteacher/View/FindTeacherText.h"
 #include "findteacher/Voice/AudioPlayButton.h"
 #include "findteacher/Voice/VoiceNotePlayback.h"
-#include "foundation/kit/UIView+Basic.h"
+#include "foundation/kit/categories/UIView+Basic.h"
 #include "platform/foundation/NSURL.h"
 #include "platform/uikit/NSAttributedString.h"
 #include "platform/uikit/NSString+Drawing.h"

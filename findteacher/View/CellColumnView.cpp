@@ -2,7 +2,7 @@
 
 #include "findteacher/Model/FindTeacherBaseInfoModel.h"
 #include "findteacher/View/NameColumnView.h"
-#include "foundation/kit/UIView+Basic.h"
+#include "foundation/kit/categories/UIView+Basic.h"
 #include "platform/foundation/Json.h"
 #include "platform/uikit/UILabel.h"
 #include "ui/widgets/categories/UIColor+VXCommon.h"

@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "foundation/kit/UIView+Basic.h"
+#include "foundation/kit/categories/UIView+Basic.h"
 #include "platform/uikit/UILabel.h"
 #include "ui/widgets/categories/UIColor+VXCommon.h"
 

@@ -7,7 +7,7 @@
 #include "findteacher/Model/FindTeacherBaseInfoModel.h"
 #include "findteacher/View/CellColumnView.h"
 #include "findteacher/View/NameColumnView.h"
-#include "foundation/kit/UIView+Basic.h"
+#include "foundation/kit/categories/UIView+Basic.h"
 #include "platform/sdk/alertview/CustomAlertView.h"
 #include "platform/uikit/UIScreen.h"
 #include "ui/widgets/categories/UIColor+VXCommon.h"

@@ -1,6 +1,6 @@
 #include "forum/ui/UIColor+BBS.h"
 
-#include "foundation/kit/UIColor+VXCKUtil.h"
+#include "foundation/kit/categories/UIColor+VXCKUtil.h"
 
 #define BBS_COLOR(name, hex) \
     Ref<UIColor> name() { return UIColor_VXCKUtil::vxck_colorWithHexString(hex); }

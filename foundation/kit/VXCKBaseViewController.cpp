@@ -2,7 +2,7 @@
 
 #include <cstdio>
 
-#include "foundation/kit/UIViewController+VXCKNaviItem.h"
+#include "foundation/kit/categories/UIViewController+VXCKNaviItem.h"
 #include "foundation/kit/VXCKUIApperance.h"
 #include "platform/foundation/NSLog.h"
 #include "platform/uikit/UINavigationController.h"

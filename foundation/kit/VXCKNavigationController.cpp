@@ -1,6 +1,6 @@
 #include "foundation/kit/VXCKNavigationController.h"
 
-#include "foundation/kit/UIImage+VXCKUitls.h"
+#include "foundation/kit/categories/UIImage+VXCKUitls.h"
 #include "foundation/kit/VXCKBaseViewController.h"
 #include "foundation/kit/VXCKUIApperance.h"
 #include "platform/uikit/UIScreen.h"

@@ -1,7 +1,7 @@
 #include "foundation/kit/VXCKUIApperance.h"
 
-#include "foundation/kit/UIColor+VXCKUtil.h"
-#include "foundation/kit/UIImage+vxck.h"
+#include "foundation/kit/categories/UIColor+VXCKUtil.h"
+#include "foundation/kit/categories/UIImage+vxck.h"
 #include "platform/uikit/UIFont.h"
 
 namespace {

@@ -2,7 +2,7 @@
 
 #include "foundation/common/UIColor+HSV.h"
 #include "foundation/common/UIColor+Util.h"
-#include "foundation/kit/UIColor+VXCKUtil.h"
+#include "foundation/kit/categories/UIColor+VXCKUtil.h"
 
 namespace {
 

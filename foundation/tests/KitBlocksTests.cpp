@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "foundation/common/UIAlertView+Block.h"
-#include "foundation/kit/UIActionSheet+VXCKBlocks.h"
-#include "foundation/kit/UIAlertView+VXCKBlock.h"
+#include "foundation/kit/categories/UIActionSheet+VXCKBlocks.h"
+#include "foundation/kit/categories/UIAlertView+VXCKBlock.h"
 #include "platform/uikit/UITextField.h"
 #include "platform/uikit/testing/UIKitTest.h"
 

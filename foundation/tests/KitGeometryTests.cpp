@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 
-#include "foundation/kit/UIScrollView+Extension.h"
-#include "foundation/kit/UIView+Basic.h"
-#include "foundation/kit/UIView+VXCKBorders.h"
-#include "foundation/kit/UIView+VXCKline.h"
+#include "foundation/kit/categories/UIScrollView+Extension.h"
+#include "foundation/kit/categories/UIView+Basic.h"
+#include "foundation/kit/categories/UIView+VXCKBorders.h"
+#include "foundation/kit/categories/UIView+VXCKline.h"
 #include "platform/uikit/UILabel.h"
 #include "platform/uikit/testing/UIKitTest.h"
 

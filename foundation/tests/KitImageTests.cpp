@@ -1,10 +1,10 @@
 #include <gtest/gtest.h>
 
 #include "foundation/common/detail/ImageServiceURL.h"
-#include "foundation/kit/UIButton+VXCKEdgeInsets.h"
-#include "foundation/kit/UIImage+VXCKUitls.h"
-#include "foundation/kit/UIImage+vxck.h"
-#include "foundation/kit/UIView+VXCKKey.h"
+#include "foundation/kit/categories/UIButton+VXCKEdgeInsets.h"
+#include "foundation/kit/categories/UIImage+VXCKUitls.h"
+#include "foundation/kit/categories/UIImage+vxck.h"
+#include "foundation/kit/categories/UIView+VXCKKey.h"
 #include "platform/net/image/UIImageView+WebCache.h"
 #include "platform/uikit/UIImageView.h"
 #include "platform/uikit/testing/UIKitTest.h"

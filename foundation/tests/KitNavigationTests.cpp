@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "foundation/kit/UIView+VXCKKey.h"
-#include "foundation/kit/UIViewController+VXCKNaviItem.h"
+#include "foundation/kit/categories/UIView+VXCKKey.h"
+#include "foundation/kit/categories/UIViewController+VXCKNaviItem.h"
 #include "foundation/kit/VXCKBaseViewController.h"
 #include "foundation/kit/VXCKNavigationController.h"
 #include "foundation/kit/VXCKUIApperance.h"

@@ -3,7 +3,7 @@
 #include <cmath>
 
 #include "app/Base/NSString+utils.h"
-#include "foundation/kit/UIView+Basic.h"
+#include "foundation/kit/categories/UIView+Basic.h"
 #include "platform/foundation/Dispatch.h"
 #include "platform/net/image/UIImageView+WebCache.h"
 #include "platform/uikit/NSAttributedString.h"

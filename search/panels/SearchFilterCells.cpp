@@ -3,7 +3,7 @@
 #include "search/panels/SearchFilterDetailDisclosureCell.h"
 #include "search/panels/SearchFilterMulptleCheckboxCell.h"
 #include "search/panels/SearchFilterSwitchCell.h"
-#include "foundation/kit/UIView+Basic.h"
+#include "foundation/kit/categories/UIView+Basic.h"
 #include "platform/uikit/UIFont.h"
 #include "ui/widgets/controls/SingleButton.h"
 #include "ui/widgets/categories/UIColor+VXCommon.h"

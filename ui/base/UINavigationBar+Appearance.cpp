@@ -1,6 +1,6 @@
 #include "ui/base/UINavigationBar+Appearance.h"
 
-#include "foundation/kit/UIImage+VXCKUitls.h"
+#include "foundation/kit/categories/UIImage+VXCKUitls.h"
 
 namespace UINavigationBar_Appearance {
 

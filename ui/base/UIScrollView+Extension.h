@@ -1,7 +1,7 @@
 #pragma once
 // Single components of a scroll view's content inset, content offset, content size and
 // indicator insets; each setter keeps the other components.
-#include "foundation/kit/UIScrollView+Extension.h"
+#include "foundation/kit/categories/UIScrollView+Extension.h"
 
 namespace UIScrollView_Extension {
 CGFloat contentInsetTop(const Ref<UIScrollView>& s);

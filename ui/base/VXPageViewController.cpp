@@ -2,8 +2,8 @@
 
 #include <cmath>
 
-#include "foundation/kit/UIView+Basic.h"
-#include "foundation/kit/UIView+VXCKline.h"
+#include "foundation/kit/categories/UIView+Basic.h"
+#include "foundation/kit/categories/UIView+VXCKline.h"
 #include "platform/uikit/CAGradientLayer.h"
 #include "platform/uikit/UIDevice.h"
 #include "platform/uikit/UIFont.h"

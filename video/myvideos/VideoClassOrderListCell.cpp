@@ -1,6 +1,6 @@
 #include "video/myvideos/VideoClassOrderListCell.h"
 
-#include "foundation/kit/UIColor+VXCKUtil.h"
+#include "foundation/kit/categories/UIColor+VXCKUtil.h"
 #include "platform/foundation/NSURL.h"
 #include "platform/uikit/NSString+Drawing.h"
 #include "platform/uikit/UIFont.h"

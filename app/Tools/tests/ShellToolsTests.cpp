@@ -3,7 +3,7 @@
 #include "app/Tools/Brisca.h"
 #include "app/Tools/CacheManagerTool.h"
 #include "app/Tools/VXCallHelper.h"
-#include "foundation/kit/UIAlertView+VXCKBlock.h"
+#include "foundation/kit/categories/UIAlertView+VXCKBlock.h"
 #include "network/core/AppConfig.h"
 #include "platform/foundation/NSFileManager.h"
 #include "platform/foundation/NSPathUtilities.h"

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "foundation/kit/UIView+Basic.h"
+#include "foundation/kit/categories/UIView+Basic.h"
 #include "home/View/discover/NewsCellLook.h"
 #include "platform/foundation/NSURL.h"
 #include "platform/uikit/UIScreen.h"

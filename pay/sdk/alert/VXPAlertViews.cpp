@@ -1,7 +1,7 @@
 #include <algorithm>
 
-#include "foundation/kit/UIColor+VXCKUtil.h"
-#include "foundation/kit/UIView+VXCKBorders.h"
+#include "foundation/kit/categories/UIColor+VXCKUtil.h"
+#include "foundation/kit/categories/UIView+VXCKBorders.h"
 #include "pay/sdk/alert/VXPAlertViewController.h"
 #include "pay/sdk/alert/VXPAlertViewStack.h"
 #include "pay/sdk/ui/UIImage+vxp.h"

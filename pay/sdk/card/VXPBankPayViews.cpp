@@ -1,6 +1,6 @@
 #include <algorithm>
 
-#include "foundation/kit/UIView+VXCKBorders.h"
+#include "foundation/kit/categories/UIView+VXCKBorders.h"
 #include "pay/sdk/account/VXPAccountManager.h"
 #include "pay/sdk/alert/VXPAlertViewController.h"
 #include "pay/sdk/card/VXPBankPayView.h"

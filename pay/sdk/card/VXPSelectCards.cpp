@@ -1,6 +1,6 @@
 #include <cstdlib>
 
-#include "foundation/kit/UIView+VXCKBorders.h"
+#include "foundation/kit/categories/UIView+VXCKBorders.h"
 #include "pay/sdk/alert/VXPAlertViewController.h"
 #include "pay/sdk/card/VXPSelectCardCell.h"
 #include "pay/sdk/card/VXPSelectCardViewController.h"

@@ -1,7 +1,7 @@
 #include "pay/sdk/cashier/VXPOrderCells.h"
 
-#include "foundation/kit/UIColor+VXCKUtil.h"
-#include "foundation/kit/UIView+VXCKBorders.h"
+#include "foundation/kit/categories/UIColor+VXCKUtil.h"
+#include "foundation/kit/categories/UIView+VXCKBorders.h"
 #include "pay/sdk/ui/UIImage+vxp.h"
 #include "pay/sdk/ui/UIView+vxpObject.h"
 #include "pay/sdk/ui/VXPUIApperance.h"

@@ -3,7 +3,7 @@
 #include <cstdio>
 #include <cstdlib>
 
-#include "foundation/kit/UIColor+VXCKUtil.h"
+#include "foundation/kit/categories/UIColor+VXCKUtil.h"
 #include "pay/sdk/account/VXPAccountManager.h"
 #include "pay/sdk/cashier/VXPOrderCells.h"
 #include "pay/sdk/cashier/VXPOrderTableViewHelper.h"

@@ -1,7 +1,7 @@
 #include "pay/sdk/cashier/VXPOrderViewController.h"
 
 #include "foundation/foundation/log/VXCFLog.h"
-#include "foundation/kit/UIAlertView+VXCKBlock.h"
+#include "foundation/kit/categories/UIAlertView+VXCKBlock.h"
 #include "pay/sdk/account/VXPAccountManager.h"
 #include "pay/sdk/alert/VXPAlertViewController.h"
 #include "pay/sdk/cashier/VXPPayWrapper.h"

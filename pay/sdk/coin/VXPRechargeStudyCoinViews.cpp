@@ -1,6 +1,6 @@
 #include "pay/sdk/coin/VXPRechargeStudyCoinViews.h"
 
-#include "foundation/kit/UIColor+VXCKUtil.h"
+#include "foundation/kit/categories/UIColor+VXCKUtil.h"
 #include "pay/sdk/ui/UIImage+vxp.h"
 #include "pay/sdk/ui/VXPUIApperance.h"
 #include "pay/sdk/utils/NSString+vxpUtils.h"

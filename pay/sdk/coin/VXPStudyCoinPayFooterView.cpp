@@ -1,6 +1,6 @@
 #include "pay/sdk/coin/VXPStudyCoinPayFooterView.h"
 
-#include "foundation/kit/UIColor+VXCKUtil.h"
+#include "foundation/kit/categories/UIColor+VXCKUtil.h"
 #include "pay/sdk/cashier/VXPServiceCallView.h"
 #include "pay/sdk/cashier/VXPSystemInvokeManager.h"
 #include "pay/sdk/ui/UIImage+vxp.h"

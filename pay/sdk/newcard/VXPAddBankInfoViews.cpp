@@ -1,6 +1,6 @@
 #include "pay/sdk/newcard/VXPAddBankInfoViews.h"
 
-#include "foundation/kit/UIImage+VXCKUitls.h"
+#include "foundation/kit/categories/UIImage+VXCKUitls.h"
 #include "pay/sdk/cashier/VXPServiceCallView.h"
 #include "pay/sdk/ui/UIImage+vxp.h"
 #include "pay/sdk/ui/VXPUIApperance.h"

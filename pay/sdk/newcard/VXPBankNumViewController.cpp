@@ -1,6 +1,6 @@
 #include "pay/sdk/newcard/VXPBankNumViewController.h"
 
-#include "foundation/kit/UIImage+VXCKUitls.h"
+#include "foundation/kit/categories/UIImage+VXCKUitls.h"
 #include "pay/sdk/cashier/VXPServiceCallView.h"
 #include "pay/sdk/cashier/VXPSystemInvokeManager.h"
 #include "pay/sdk/flow/VXPViewControllerManager.h"

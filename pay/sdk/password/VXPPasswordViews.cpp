@@ -1,4 +1,4 @@
-#include "foundation/kit/UIView+VXCKBorders.h"
+#include "foundation/kit/categories/UIView+VXCKBorders.h"
 #include "pay/sdk/password/VXPPasswordView.h"
 #include "pay/sdk/password/VXPPayPswInputView.h"
 #include "pay/sdk/ui/VXPUIApperance.h"

@@ -1,4 +1,4 @@
-#include "foundation/kit/UIColor+VXCKUtil.h"
+#include "foundation/kit/categories/UIColor+VXCKUtil.h"
 #include "pay/sdk/table/VXPTableViewButtonFooterView.h"
 #include "pay/sdk/table/VXPTableViewTitleHeaderFooterView.h"
 #include "pay/sdk/table/VXPTwoButtonTableViewFooterView.h"

@@ -1,6 +1,6 @@
 #include "pay/sdk/ui/UIImage+vxp.h"
 
-#include "foundation/kit/UIImage+VXCKUitls.h"
+#include "foundation/kit/categories/UIImage+VXCKUitls.h"
 
 namespace UIImage_vxp {
 

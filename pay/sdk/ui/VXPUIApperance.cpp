@@ -1,6 +1,6 @@
 #include "pay/sdk/ui/VXPUIApperance.h"
 
-#include "foundation/kit/UIColor+VXCKUtil.h"
+#include "foundation/kit/categories/UIColor+VXCKUtil.h"
 #include "pay/sdk/ui/UIImage+vxp.h"
 
 Ref<VXPUIApperance> VXPUIApperance::shareInstance() { return Singletons::shared<VXPUIApperance>(); }

@@ -218,7 +218,7 @@ const std::vector<PassedOn>& passedOn() {
          .argument = "prefix + std::to_string(i)",
          .takers = {"imagesForAnimating"},
          .suffixes = {"1", "2", "3", "4", "5", "6", "7"}},
-        {.file = "foundation/kit/UIImage+vxck.cpp",
+        {.file = "foundation/kit/categories/UIImage+vxck.cpp",
          .argument = "std::string(kKitBundleName) + \"/\" + name",
          .takers = {"vxck_imageNamed"},
          .prefix = "VEXO-Kit-iOS.bundle/"},

@@ -1,6 +1,6 @@
 #include "ui/base/popups/EditingTextPopView.h"
 
-#include "foundation/kit/UIView+VXCKBorders.h"
+#include "foundation/kit/categories/UIView+VXCKBorders.h"
 #include "platform/uikit/UIBezierPath.h"
 #include "platform/uikit/UIScreen.h"
 #include "ui/base/detail/WidgetKit.h"

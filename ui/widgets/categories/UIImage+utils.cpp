@@ -3,7 +3,7 @@
 #include <cmath>
 #include <functional>
 
-#include "foundation/kit/UIImage+VXCKUitls.h"
+#include "foundation/kit/categories/UIImage+VXCKUitls.h"
 #include "platform/render/ViewRenderer.h"
 #include "platform/uikit/CGContext.h"
 #include "platform/uikit/UIGraphics.h"

@@ -2,7 +2,7 @@
 // The client's short frame accessors, screen positions, orientation accessors, view-tree
 // searches and view capture. The maker's kit offers the very same operations under its own
 // prefix; these are those operations under the client's names, so both read one arithmetic.
-#include "foundation/kit/UIView+Basic.h"
+#include "foundation/kit/categories/UIView+Basic.h"
 
 namespace UIView_Basic {
 inline CGFloat current_x(const Ref<UIView>& v) { return vxck_current_x(v); }

@@ -2,7 +2,7 @@
 // Border lines: new subviews pinned by constraints, so they follow the view when it resizes.
 // Offsets are inward distances from the view's edges. The maker's kit adds its borders the
 // same way; these forward to that one mechanism.
-#include "foundation/kit/UIView+VXCKBorders.h"
+#include "foundation/kit/categories/UIView+VXCKBorders.h"
 
 namespace UIView_Borders {
 inline void addTopBorderWithHeight(const Ref<UIView>& v, CGFloat height, const Ref<UIColor>& color, CGFloat leftOffset,

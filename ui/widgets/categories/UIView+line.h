@@ -1,7 +1,7 @@
 #pragma once
 // Separator line views, returned unattached; the grey is #e5e5e5 and a grey line of a given
 // width is half a point high. The maker's kit makes the same lines; one maker serves both.
-#include "foundation/kit/UIView+VXCKline.h"
+#include "foundation/kit/categories/UIView+VXCKline.h"
 
 namespace UIView_line {
 inline Ref<UIView> lineWithColor(const Ref<UIColor>& color, CGRect frame) {

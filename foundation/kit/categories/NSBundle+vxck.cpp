@@ -1,4 +1,4 @@
-#include "foundation/kit/NSBundle+vxck.h"
+#include "foundation/kit/categories/NSBundle+vxck.h"
 
 namespace NSBundle_vxck {
 Ref<NSBundle> vxck_MainBundle() {

@@ -1,4 +1,4 @@
-#include "foundation/kit/UIView+Basic.h"
+#include "foundation/kit/categories/UIView+Basic.h"
 
 #include "platform/render/ViewRenderer.h"
 #include "platform/uikit/UIApplication.h"

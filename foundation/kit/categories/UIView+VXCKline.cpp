@@ -1,4 +1,4 @@
-#include "foundation/kit/UIView+VXCKline.h"
+#include "foundation/kit/categories/UIView+VXCKline.h"
 
 namespace UIView_VXCKline {
 namespace {

@@ -1,4 +1,4 @@
-#include "foundation/kit/UIImage+vxck.h"
+#include "foundation/kit/categories/UIImage+vxck.h"
 
 namespace UIImage_vxck {
 Ref<UIImage> vxck_imageNamed(const std::string& name) {

@@ -1,4 +1,4 @@
-#include "foundation/kit/UIScrollView+Extension.h"
+#include "foundation/kit/categories/UIScrollView+Extension.h"
 
 namespace UIScrollView_Extension {
 namespace {

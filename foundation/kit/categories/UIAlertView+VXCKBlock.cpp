@@ -1,4 +1,4 @@
-#include "foundation/kit/UIAlertView+VXCKBlock.h"
+#include "foundation/kit/categories/UIAlertView+VXCKBlock.h"
 
 #include "foundation/common/detail/AssociatedValues.h"
 

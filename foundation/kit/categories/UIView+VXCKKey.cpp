@@ -1,4 +1,4 @@
-#include "foundation/kit/UIView+VXCKKey.h"
+#include "foundation/kit/categories/UIView+VXCKKey.h"
 
 #include "foundation/common/detail/AssociatedValues.h"
 

@@ -1,4 +1,4 @@
-#include "foundation/kit/UIActionSheet+VXCKBlocks.h"
+#include "foundation/kit/categories/UIActionSheet+VXCKBlocks.h"
 
 #include <algorithm>
 

@@ -1,7 +1,7 @@
-#include "foundation/kit/UIViewController+VXCKNaviItem.h"
+#include "foundation/kit/categories/UIViewController+VXCKNaviItem.h"
 
-#include "foundation/kit/UIButton+VXCKEdgeInsets.h"
-#include "foundation/kit/UIView+VXCKKey.h"
+#include "foundation/kit/categories/UIButton+VXCKEdgeInsets.h"
+#include "foundation/kit/categories/UIView+VXCKKey.h"
 #include "foundation/kit/VXCKUIApperance.h"
 #include "platform/uikit/UILabel.h"
 #include "platform/uikit/UINavigationController.h"

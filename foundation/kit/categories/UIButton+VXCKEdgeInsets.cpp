@@ -1,4 +1,4 @@
-#include "foundation/kit/UIButton+VXCKEdgeInsets.h"
+#include "foundation/kit/categories/UIButton+VXCKEdgeInsets.h"
 
 #include "platform/uikit/UIImageView.h"
 #include "platform/uikit/UILabel.h"

@@ -1,4 +1,4 @@
-#include "foundation/kit/UIView+VXCKBorders.h"
+#include "foundation/kit/categories/UIView+VXCKBorders.h"
 
 #include <utility>
 #include <vector>

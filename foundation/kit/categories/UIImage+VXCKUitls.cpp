@@ -1,4 +1,4 @@
-#include "foundation/kit/UIImage+VXCKUitls.h"
+#include "foundation/kit/categories/UIImage+VXCKUitls.h"
 
 #include <cmath>
 
