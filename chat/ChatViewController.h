@@ -11,7 +11,7 @@
 #include "chat/model/VXChatInfo.h"
 #include "im/core/Service/IMDelegates.h"
 #include "platform/foundation/NSNotificationCenter.h"
-#include "ui/base/BaseViewController.h"
+#include "ui/base/screens/BaseViewController.h"
 #include "ui/base/popups/BarAnimatonControl.h"
 
 class ChatViewController : public BaseViewController, public IMUserInfoChangedDelegate {

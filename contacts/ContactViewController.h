@@ -6,7 +6,7 @@
 #include "contacts/contact/ContactListViewController.h"
 #include "contacts/list/ChatListViewController.h"
 #include "platform/foundation/NSNotificationCenter.h"
-#include "ui/base/SegmentSwitchBaseViewController.h"
+#include "ui/base/screens/SegmentSwitchBaseViewController.h"
 #include "ui/widgets/controls/VXSegmentedControl.h"
 
 class ContactViewController : public SegmentSwitchBaseViewController {

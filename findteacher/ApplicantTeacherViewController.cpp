@@ -19,7 +19,7 @@
 #include "routing/VXSURLScheme.h"
 #include "platform/foundation/Json.h"
 #include "ui/base/ScreenKeys.h"
-#include "ui/base/BaseNavigationController.h"
+#include "ui/base/screens/BaseNavigationController.h"
 #include "ui/base/hud/LoadFailedView.h"
 #include "ui/base/refresh/PullToRefreshView.h"
 #include "ui/base/refresh/UIScrollView+PullToRefresh.h"

@@ -11,8 +11,8 @@
 
 #include "findteacher/Cell/ApplicantListTableViewCell.h"
 #include "platform/uikit/UITableView.h"
-#include "ui/base/BaseViewController.h"
-#include "ui/base/UIResponder+Router.h"
+#include "ui/base/screens/BaseViewController.h"
+#include "ui/base/categories/UIResponder+Router.h"
 
 class FindTeacherBaseInfoModel;
 class VXTimer;

@@ -8,8 +8,8 @@
 #include <vector>
 
 #include "findteacher/Cell/MyFindListTableViewCell.h"
-#include "ui/base/BaseTableViewController.h"
-#include "ui/base/UIResponder+Router.h"
+#include "ui/base/screens/BaseTableViewController.h"
+#include "ui/base/categories/UIResponder+Router.h"
 
 class CustomAlertView;
 class FindTeacherOrderListModel;

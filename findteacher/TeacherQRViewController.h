@@ -7,8 +7,8 @@
 #include <string>
 
 #include "platform/foundation/Json.h"
-#include "ui/base/AlertContentController.h"
-#include "ui/base/BaseViewController.h"
+#include "ui/base/screens/AlertContentController.h"
+#include "ui/base/screens/BaseViewController.h"
 
 class AsynImageView;
 class CustomAlertView;

@@ -8,7 +8,7 @@
 
 #include "app/Base/Model/SubjectModel.h"
 #include "platform/uikit/UITableView.h"
-#include "ui/base/BaseViewController.h"
+#include "ui/base/screens/BaseViewController.h"
 #include "ui/widgets/AsynImageView.h"
 
 class CategoriesViewController : public BaseViewController,

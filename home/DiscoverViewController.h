@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "platform/uikit/UITableView.h"
-#include "ui/base/BaseViewController.h"
+#include "ui/base/screens/BaseViewController.h"
 
 class VXCNNetRequestOperation;
 

@@ -27,7 +27,7 @@
 #include "home/View/home/WonderfulActivityCell.h"
 #include "location/pickers/CityPickerParent.h"
 #include "platform/uikit/UIAlertView.h"
-#include "ui/base/BaseTableViewController.h"
+#include "ui/base/screens/BaseTableViewController.h"
 #include "home/HomeNotifications.h"
 
 class FlowButton;

@@ -10,7 +10,7 @@
 #include "home/Model/ChannelModel.h"
 #include "platform/uikit/UIButton.h"
 #include "platform/uikit/UICollectionView.h"
-#include "ui/base/BaseViewController.h"
+#include "ui/base/screens/BaseViewController.h"
 #include "ui/widgets/scrolling/VXCollectionViewReorderableLayout.h"
 
 class NSAttributedString;

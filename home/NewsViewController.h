@@ -9,7 +9,7 @@
 #include "home/Model/ChannelModel.h"
 #include "home/NewsCategoryViewController.h"
 #include "home/NewsEditChannelsViewController.h"
-#include "ui/base/VXPageViewController.h"
+#include "ui/base/screens/VXPageViewController.h"
 
 class VXCNNetRequestOperation;
 

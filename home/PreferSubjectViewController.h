@@ -13,7 +13,7 @@
 #include "home/View/prefer/PreferSelectedSubjectTableViewCell.h"
 #include "home/View/prefer/PreferSubjectTableViewCell.h"
 #include "platform/uikit/UIButton.h"
-#include "ui/base/BaseTableViewController.h"
+#include "ui/base/screens/BaseTableViewController.h"
 
 class PreferSubjectViewController : public BaseTableViewController,
                                     public PreferSubjectTableViewCellDelegate,

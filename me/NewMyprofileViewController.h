@@ -11,8 +11,8 @@
 #include "network/api/APIClient.h"
 #include "platform/foundation/Json.h"
 #include "platform/uikit/UITableView.h"
-#include "ui/base/BaseViewController.h"
-#include "ui/base/UIResponder+Router.h"
+#include "ui/base/screens/BaseViewController.h"
+#include "ui/base/categories/UIResponder+Router.h"
 
 class NewMyprofileHeadView;
 class UserModel;

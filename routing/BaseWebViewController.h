@@ -19,7 +19,7 @@
 #include "platform/uikit/UILabel.h"
 #include "platform/webkit/UIWebView.h"
 #include "platform/webkit/WebScriptBridge.h"
-#include "ui/base/BaseViewController.h"
+#include "ui/base/screens/BaseViewController.h"
 
 class BaseRefreshHeaderView;
 class HUDView;

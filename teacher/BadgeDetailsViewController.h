@@ -6,7 +6,7 @@
 #include <string>
 
 #include "platform/uikit/UIImageView.h"
-#include "ui/base/BaseViewController.h"
+#include "ui/base/screens/BaseViewController.h"
 
 class BadgeDetailsViewController : public BaseViewController {
 public:

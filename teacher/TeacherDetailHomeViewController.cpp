@@ -34,7 +34,7 @@
 #include "teacher/View/TeacherDetailViewKit.h"
 #include "teacher/View/rows/TeacherDetailWebInfoTableViewCell.h"
 #include "teacher/View/head/TeacherIdentificationPopView.h"
-#include "ui/base/AlertContentController.h"
+#include "ui/base/screens/AlertContentController.h"
 #include "ui/base/ScreenKeys.h"
 #include "ui/widgets/categories/UIButton+UIButtonExt.h"
 #include "ui/widgets/categories/UIColor+VXCommon.h"

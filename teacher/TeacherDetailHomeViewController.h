@@ -10,7 +10,7 @@
 #include "platform/uikit/UITableView.h"
 #include "teacher/TeacherDetailTabViewController.h"
 #include "teacher/View/rows/TeacherDetailCommentTableViewCell.h"
-#include "ui/base/UIResponder+Router.h"
+#include "ui/base/categories/UIResponder+Router.h"
 
 class TeacherDetailHomeModel;
 class TeacherDetailCourseModel;

@@ -3,7 +3,7 @@
 // header in its top inset and hands its scroll events to the page.
 
 #include "teacher/TeacherDetailSubVCProtocol.h"
-#include "ui/base/BaseViewController.h"
+#include "ui/base/screens/BaseViewController.h"
 
 class TeacherDetailTabViewController : public BaseViewController,
                                        public TeacherDetailSubVCProtocol,

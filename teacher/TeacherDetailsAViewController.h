@@ -10,7 +10,7 @@
 #include "media/PictureBrowser/VXPictueBrowser.h"
 #include "evaluation/View/TeacherDetailSelectCommentPopupView.h"
 #include "teacher/View/head/TeacherDetailBHeadView.h"
-#include "ui/base/BaseViewController.h"
+#include "ui/base/screens/BaseViewController.h"
 #include "teacher/TeacherNotifications.h"
 
 class FlowButton;

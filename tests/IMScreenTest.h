@@ -22,8 +22,8 @@
 #include "sandbox/SandboxPictures.h"
 #include "sandbox/api/SandboxAPI.h"
 #include "sandbox/im/IMSandboxService.h"
-#include "ui/base/BaseNavigationController.h"
-#include "ui/base/BaseViewController.h"
+#include "ui/base/screens/BaseNavigationController.h"
+#include "ui/base/screens/BaseViewController.h"
 
 class IMScreenTest : public UIKitTest {
 protected:

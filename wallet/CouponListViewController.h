@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "network/api/APIClient.h"
-#include "ui/base/BaseViewController.h"
+#include "ui/base/screens/BaseViewController.h"
 #include "ui/base/refresh/RefreshDelegate.h"
 #include "ui/base/refresh/UIRefreshTableView.h"
 #include "wallet/CouponModel.h"

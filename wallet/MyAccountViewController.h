@@ -11,7 +11,7 @@
 #include "platform/uikit/UIButton.h"
 #include "platform/uikit/UILabel.h"
 #include "platform/webkit/UIWebView.h"
-#include "ui/base/BaseViewController.h"
+#include "ui/base/screens/BaseViewController.h"
 #include "wallet/AccountModel.h"
 #include "wallet/password/SetPasswordViewController.h"
 

@@ -5,7 +5,7 @@
 #include <string>
 
 #include "platform/foundation/Json.h"
-#include "ui/base/SegmentSwitchBaseViewController.h"
+#include "ui/base/screens/SegmentSwitchBaseViewController.h"
 #include "ui/widgets/controls/CustomSegmentControl.h"
 
 class CouponListViewController;

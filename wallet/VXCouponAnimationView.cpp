@@ -7,7 +7,7 @@
 #include "platform/uikit/UITabBarController.h"
 #include "platform/uikit/UIWindow.h"
 #include "routing/BaseWebViewController.h"
-#include "ui/base/BaseNavigationController.h"
+#include "ui/base/screens/BaseNavigationController.h"
 
 namespace {
 constexpr CGFloat kPictureWidth = 269, kPictureHeight = 242;

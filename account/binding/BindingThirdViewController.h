@@ -10,7 +10,7 @@
 #include "account/binding/BindingThirdTableViewCell.h"
 #include "platform/foundation/Json.h"
 #include "platform/uikit/UITableView.h"
-#include "ui/base/BaseViewController.h"
+#include "ui/base/screens/BaseViewController.h"
 
 class BindingThirdViewController : public BaseViewController,
                                    public UITableViewDataSource,

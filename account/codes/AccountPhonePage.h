@@ -9,7 +9,7 @@
 
 #include "account/codes/CaptchaStep.h"
 #include "account/signin/LoginInputView.h"
-#include "ui/base/BaseViewController.h"
+#include "ui/base/screens/BaseViewController.h"
 
 struct NSNotification;
 

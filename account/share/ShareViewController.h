@@ -4,7 +4,7 @@
 #include "platform/foundation/Json.h"
 #include "platform/sdk/alertview/CustomAlertView.h"
 #include "platform/uikit/UIButton.h"
-#include "ui/base/BaseViewController.h"
+#include "ui/base/screens/BaseViewController.h"
 
 class ShareViewController : public BaseViewController {
 public:

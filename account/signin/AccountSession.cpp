@@ -8,7 +8,7 @@
 #include "platform/foundation/NSNotificationCenter.h"
 #include "routing/BaseWebViewController.h"
 #include "platform/uikit/UINavigationController.h"
-#include "ui/base/BaseNavigationController.h"
+#include "ui/base/screens/BaseNavigationController.h"
 
 namespace {
 // The web page takes the presenter's closure when its interface has one.

@@ -9,7 +9,7 @@
 #include "account/codes/CaptchaStep.h"
 #include "account/codes/ResendCountdown.h"
 #include "platform/uikit/UILabel.h"
-#include "ui/base/ScrollableBaseViewController.h"
+#include "ui/base/screens/ScrollableBaseViewController.h"
 
 struct NSNotification;
 

@@ -14,7 +14,7 @@
 #include "account/signin/LoginInputView.h"
 #include "platform/foundation/Json.h"
 #include "platform/sdk/alertview/CustomAlertView.h"
-#include "ui/base/BaseViewController.h"
+#include "ui/base/screens/BaseViewController.h"
 
 class HUDView;
 

@@ -10,7 +10,7 @@
 #include "account/signup/CountryMobileModel.h"
 #include "platform/foundation/Json.h"
 #include "platform/uikit/UITableView.h"
-#include "ui/base/BaseViewController.h"
+#include "ui/base/screens/BaseViewController.h"
 #include "account/AccountNotifications.h"
 
 // The pick array as the notification's object: [code, value, row as text].

@@ -11,7 +11,7 @@
 #include "account/codes/ResendCountdown.h"
 #include "platform/uikit/UIButton.h"
 #include "platform/uikit/UILabel.h"
-#include "ui/base/ScrollableBaseViewController.h"
+#include "ui/base/screens/ScrollableBaseViewController.h"
 
 struct NSNotification;
 

@@ -24,8 +24,8 @@
 #include "platform/uikit/testing/UIKitTest.h"
 #include "sandbox/api/AccountRoutes.h"
 #include "sandbox/api/SandboxAPI.h"
-#include "ui/base/BaseNavigationController.h"
-#include "ui/base/BaseViewController.h"
+#include "ui/base/screens/BaseNavigationController.h"
+#include "ui/base/screens/BaseViewController.h"
 
 class AccountRecordingHost : public NetToolHost {
 public:

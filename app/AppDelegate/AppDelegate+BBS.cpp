@@ -24,8 +24,8 @@
 #include "platform/foundation/NSString.h"
 #include "routing/BaseWebViewController.h"
 #include "routing/VXSURLScheme.h"
-#include "ui/base/BaseNavigationController.h"
-#include "ui/base/BaseViewController.h"
+#include "ui/base/screens/BaseNavigationController.h"
+#include "ui/base/screens/BaseViewController.h"
 #include "ui/base/ScreenKeys.h"
 #include "ui/widgets/categories/UIColor+VXCommon.h"
 

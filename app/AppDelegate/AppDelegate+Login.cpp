@@ -15,7 +15,7 @@
 #include "platform/uikit/UIApplication.h"
 #include "platform/uikit/UIWindow.h"
 #include "routing/NSURLRequest+utils.h"
-#include "ui/base/BaseViewController.h"
+#include "ui/base/screens/BaseViewController.h"
 #include "ui/base/ScreenKeys.h"
 #include "ui/widgets/indicators/VXCreditAndCouponAnimationView.h"
 #include "wallet/VXCouponAnimationView.h"

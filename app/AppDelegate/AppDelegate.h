@@ -26,7 +26,7 @@
 #include "app/Intro/GuideView.h"
 #include "routing/VXSURLSchemeHost.h"
 #include "app/Base/AppNotifications.h"
-#include "ui/base/BaseNavigationController.h"
+#include "ui/base/screens/BaseNavigationController.h"
 
 class MainTabBarViewController;
 class RQCustomTabBar;

@@ -10,7 +10,7 @@
 #include "home/View/prefer/SelectPreferTabView.h"
 #include "platform/uikit/UIButton.h"
 #include "platform/uikit/UIScrollView.h"
-#include "ui/base/BaseViewController.h"
+#include "ui/base/screens/BaseViewController.h"
 
 class PreferIntroductionViewController : public BaseViewController,
                                          public SelectPreferTabViewDelegate,

@@ -9,7 +9,7 @@
 #include "platform/foundation/Json.h"
 #include "platform/uikit/UIButton.h"
 #include "platform/uikit/UILabel.h"
-#include "ui/base/BaseViewController.h"
+#include "ui/base/screens/BaseViewController.h"
 
 class personalCustomizationViewController : public BaseViewController, public CustomizationViewDelegate {
 public:

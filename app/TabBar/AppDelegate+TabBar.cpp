@@ -11,7 +11,7 @@
 #include "me/NewMyprofileViewController.h"
 #include "platform/foundation/NSNotificationCenter.h"
 #include "platform/foundation/NSUserDefaults.h"
-#include "ui/base/BaseNavigationController.h"
+#include "ui/base/screens/BaseNavigationController.h"
 
 namespace {
 constexpr long kDiscoverTab = 2;

@@ -2,7 +2,7 @@
 
 #include "app/AppDelegate/AppDelegate.h"
 #include "app/TabBar/MainTabBarViewController.h"
-#include "ui/base/BaseNavigationController.h"
+#include "ui/base/screens/BaseNavigationController.h"
 
 std::string AppUtility::getCurrentViewControllerClass() {
     auto delegate = AppDelegate::sharedAppDelegate();

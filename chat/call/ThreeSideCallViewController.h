@@ -12,7 +12,7 @@
 #include "platform/sdk/telephony/CTCallCenter.h"
 #include "platform/uikit/UIButton.h"
 #include "platform/uikit/UILabel.h"
-#include "ui/base/BaseViewController.h"
+#include "ui/base/screens/BaseViewController.h"
 #include "ui/widgets/AsynImageView.h"
 
 class ThreeSideCallViewController : public BaseViewController {

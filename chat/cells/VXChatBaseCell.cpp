@@ -6,7 +6,7 @@
 #include "platform/uikit/UILongPressGestureRecognizer.h"
 #include "platform/uikit/UIMenuController.h"
 #include "platform/uikit/UIPasteboard.h"
-#include "ui/base/UIResponder+Router.h"
+#include "ui/base/categories/UIResponder+Router.h"
 
 using namespace IMMessage_ViewModel;
 

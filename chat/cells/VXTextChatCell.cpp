@@ -9,7 +9,7 @@
 #include "platform/uikit/NSLayoutManager.h"
 #include "platform/uikit/NSParagraphStyle.h"
 #include "platform/uikit/UIScreen.h"
-#include "ui/base/UIResponder+Router.h"
+#include "ui/base/categories/UIResponder+Router.h"
 
 namespace {
 // The widest text: two margins of 10, two avatars of 40, and 35.

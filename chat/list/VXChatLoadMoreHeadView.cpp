@@ -1,7 +1,7 @@
 #include "chat/list/VXChatLoadMoreHeadView.h"
 
 #include "platform/foundation/Dispatch.h"
-#include "ui/base/UIScrollView+Extension.h"
+#include "ui/base/categories/UIScrollView+Extension.h"
 
 void VXChatLoadMoreHeadView::didInit() {
     UIView::didInit();

@@ -20,7 +20,7 @@
 #include "platform/uikit/UIApplication.h"
 #include "platform/uikit/UIView+FrameObserving.h"
 #include "ui/base/ScreenKeys.h"
-#include "ui/base/UIScrollView+Extension.h"
+#include "ui/base/categories/UIScrollView+Extension.h"
 #include "ui/base/hud/HUDView.h"
 
 namespace {

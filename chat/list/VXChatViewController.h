@@ -17,7 +17,7 @@
 #include "platform/uikit/UILabel.h"
 #include "platform/uikit/UITableView.h"
 #include "platform/uikit/UIViewController.h"
-#include "ui/base/UIResponder+Router.h"
+#include "ui/base/categories/UIResponder+Router.h"
 
 class UIWebView;
 

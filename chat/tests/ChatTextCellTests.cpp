@@ -12,7 +12,7 @@
 #include "platform/uikit/UIPasteboard.h"
 #include "platform/uikit/UIViewController.h"
 #include "platform/uikit/testing/UIKitTest.h"
-#include "ui/base/UIResponder+Router.h"
+#include "ui/base/categories/UIResponder+Router.h"
 
 namespace {
 

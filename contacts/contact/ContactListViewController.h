@@ -9,7 +9,7 @@
 #include "im/core/Service/IMDelegates.h"
 #include "platform/uikit/UIButton.h"
 #include "platform/uikit/UITableView.h"
-#include "ui/base/BaseViewController.h"
+#include "ui/base/screens/BaseViewController.h"
 
 class ContactListViewController : public BaseViewController,
                                   public IMContactsChangedDelegate,

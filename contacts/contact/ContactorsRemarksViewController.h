@@ -12,7 +12,7 @@
 #include "platform/foundation/NSNotificationCenter.h"
 #include "platform/uikit/UIButton.h"
 #include "platform/uikit/UITableView.h"
-#include "ui/base/BaseViewController.h"
+#include "ui/base/screens/BaseViewController.h"
 
 class ContactorsRemarksViewController : public BaseViewController,
                                         public UITableViewDataSource,

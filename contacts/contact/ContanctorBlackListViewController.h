@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "im/core/Models/User.h"
-#include "ui/base/BaseTableViewController.h"
+#include "ui/base/screens/BaseTableViewController.h"
 
 class ContanctorBlackListViewController : public BaseTableViewController {
 public:

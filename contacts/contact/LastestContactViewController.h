@@ -6,7 +6,7 @@
 
 #include "contacts/contact/ContactListCell.h"
 #include "network/api/APIClient.h"
-#include "ui/base/BaseViewController.h"
+#include "ui/base/screens/BaseViewController.h"
 #include "ui/base/refresh/UIRefreshTableView.h"
 
 class LastestContactViewController : public BaseViewController, public UITableViewDataSource, public UITableViewDelegate {

@@ -8,7 +8,7 @@
 #include "chat/model/VXChatInfo.h"
 #include "platform/uikit/UISwitch.h"
 #include "platform/uikit/UITableView.h"
-#include "ui/base/BaseViewController.h"
+#include "ui/base/screens/BaseViewController.h"
 
 class MyContactorsDetailViewController : public BaseViewController, public UITableViewDataSource, public UITableViewDelegate {
 public:

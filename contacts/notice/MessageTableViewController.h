@@ -12,7 +12,7 @@
 #include "contacts/notice/NotifyModel.h"
 #include "im/core/Service/IMDelegates.h"
 #include "platform/foundation/NSNotificationCenter.h"
-#include "ui/base/BaseViewController.h"
+#include "ui/base/screens/BaseViewController.h"
 #include "ui/base/refresh/RefreshDelegate.h"
 #include "ui/base/refresh/UIRefreshTableView.h"
 

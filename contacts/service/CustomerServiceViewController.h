@@ -14,8 +14,8 @@
 #include "platform/foundation/Json.h"
 #include "platform/uikit/UITableView.h"
 #include "platform/webkit/UIWebView.h"
-#include "ui/base/BaseViewController.h"
-#include "ui/base/UIResponder+Router.h"
+#include "ui/base/screens/BaseViewController.h"
+#include "ui/base/categories/UIResponder+Router.h"
 
 class CustomerServiceViewController : public BaseViewController,
                                       public UITableViewDataSource,

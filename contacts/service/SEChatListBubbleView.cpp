@@ -3,7 +3,7 @@
 #include "app/Base/NSString+utils.h"
 #include "platform/uikit/UIFont.h"
 #include "platform/uikit/UIImageView.h"
-#include "ui/base/UIResponder+Router.h"
+#include "ui/base/categories/UIResponder+Router.h"
 #include "ui/widgets/categories/UIColor+VXCommon.h"
 #include "ui/widgets/categories/UIImage+utils.h"
 #include "ui/widgets/categories/UIView+line.h"

@@ -6,7 +6,7 @@
 #include "platform/uikit/UINavigationController.h"
 #include "platform/foundation/Json.h"
 #include "ui/base/ScreenKeys.h"
-#include "ui/base/BaseViewController.h"
+#include "ui/base/screens/BaseViewController.h"
 
 namespace ClassCourseActions {
 

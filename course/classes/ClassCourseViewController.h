@@ -10,7 +10,7 @@
 #include "app/Base/Model/ClassCourseModel.h"
 #include "course/classes/ClassCourseTableCellProtocol.h"
 #include "platform/uikit/UIButton.h"
-#include "ui/base/BaseViewController.h"
+#include "ui/base/screens/BaseViewController.h"
 #include "ui/base/refresh/RefreshDelegate.h"
 
 class HistoryClassView;

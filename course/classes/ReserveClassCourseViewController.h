@@ -6,7 +6,7 @@
 #include "app/Base/Model/TeacherModel.h"
 #include "course/classes/ClassCourseTableCellProtocol.h"
 #include "platform/uikit/UITableView.h"
-#include "ui/base/BaseViewController.h"
+#include "ui/base/screens/BaseViewController.h"
 
 class ReserveClassCourseViewController : public BaseViewController,
                                          public UITableViewDataSource,

@@ -7,7 +7,7 @@
 
 #include "course/detail/CourseDetailViewModel.h"
 #include "platform/uikit/UITableView.h"
-#include "ui/base/BaseViewController.h"
+#include "ui/base/screens/BaseViewController.h"
 
 class CustomAlertView;
 

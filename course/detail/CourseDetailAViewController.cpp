@@ -21,7 +21,7 @@
 #include "routing/bridge/WebPageServices.h"
 #include "platform/foundation/Json.h"
 #include "ui/base/ScreenKeys.h"
-#include "ui/base/AlertContentController.h"
+#include "ui/base/screens/AlertContentController.h"
 #include "ui/widgets/categories/UIColor+VXCommon.h"
 
 using namespace UIColor_VXCommon;

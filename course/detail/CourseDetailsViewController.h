@@ -10,7 +10,7 @@
 #include "course/detail/CourseDetailProtocol.h"
 #include "platform/foundation/Json.h"
 #include "platform/uikit/UIScrollView.h"
-#include "ui/base/BaseViewController.h"
+#include "ui/base/screens/BaseViewController.h"
 
 class ButtonPopControl;
 class CourseDetailsBottomControl;

@@ -12,8 +12,8 @@
 
 #include "platform/foundation/JsonFwd.h"
 #include "platform/foundation/NSDate.h"
-#include "ui/base/BaseViewController.h"
-#include "ui/base/UIResponder+Router.h"
+#include "ui/base/screens/BaseViewController.h"
+#include "ui/base/categories/UIResponder+Router.h"
 
 class ClassCategoryView;
 

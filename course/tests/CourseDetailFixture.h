@@ -15,8 +15,8 @@
 #include "network/testing/SandboxUIKitTest.h"
 #include "platform/foundation/Dispatch.h"
 #include "platform/foundation/NSUserDefaults.h"
-#include "ui/base/BaseNavigationController.h"
-#include "ui/base/BaseViewController.h"
+#include "ui/base/screens/BaseNavigationController.h"
+#include "ui/base/screens/BaseViewController.h"
 #include "ui/base/ScreenKeys.h"
 
 inline Ref<CourseDetailViewModel> model(const std::string& json) { return CourseDetailViewModel::initWithDic(Json::parse(json)); }

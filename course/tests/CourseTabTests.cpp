@@ -26,7 +26,7 @@
 #include "platform/uikit/UIAlertController.h"
 #include "platform/uikit/UIScreen.h"
 #include "teacher/View/courses/TeacherCourseTableViewCell.h"
-#include "ui/base/AlertContentController.h"
+#include "ui/base/screens/AlertContentController.h"
 #include "ui/base/testing/RecordingScreenMaker.h"
 #include "ui/widgets/categories/UIColor+VXCommon.h"
 #include "ui/widgets/scrolling/VXScrollContentView.h"

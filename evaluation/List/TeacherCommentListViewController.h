@@ -3,7 +3,7 @@
 // bar and adds the write-evaluation bar button.
 
 #include "evaluation/List/TeacherCommentListChildViewController.h"
-#include "ui/base/BaseViewController.h"
+#include "ui/base/screens/BaseViewController.h"
 
 class TeacherCommentListViewController : public BaseViewController {
 public:

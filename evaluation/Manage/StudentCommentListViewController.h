@@ -11,7 +11,7 @@
 #include "evaluation/List/CommentListTopButton.h"
 #include "evaluation/List/CommentPhotoSet.h"
 #include "network/api/APIClient.h"
-#include "ui/base/BaseViewController.h"
+#include "ui/base/screens/BaseViewController.h"
 #include "ui/base/refresh/RefreshDelegate.h"
 #include "ui/base/refresh/UIRefreshTableView.h"
 

@@ -2,7 +2,7 @@
 // The student's own evaluation page: a two-item control in the bar switches between the given
 // evaluations and the received ones; each list keeps its own data while the other shows.
 
-#include "ui/base/SegmentSwitchBaseViewController.h"
+#include "ui/base/screens/SegmentSwitchBaseViewController.h"
 #include "ui/widgets/controls/VXSegmentedControl.h"
 
 class StudentCommentManageViewController : public SegmentSwitchBaseViewController {

@@ -12,7 +12,7 @@
 #include "platform/uikit/UIActionSheet.h"
 #include "platform/uikit/UIButton.h"
 #include "platform/uikit/UIImagePickerController.h"
-#include "ui/base/ScrollableBaseViewController.h"
+#include "ui/base/screens/ScrollableBaseViewController.h"
 
 class VXPicture;
 

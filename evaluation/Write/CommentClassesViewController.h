@@ -10,7 +10,7 @@
 #include "evaluation/Write/CommentClassesTableViewCell.h"
 #include "platform/foundation/Json.h"
 #include "platform/uikit/UITableView.h"
-#include "ui/base/BaseViewController.h"
+#include "ui/base/screens/BaseViewController.h"
 
 class CommentClassesViewController : public BaseViewController,
                                      public UITableViewDataSource,

@@ -12,7 +12,7 @@
 #include "evaluation/Write/CommentClassesViewController.h"
 #include "evaluation/Write/NewCommentViewController.h"
 #include "network/testing/SandboxUIKitTest.h"
-#include "ui/base/BaseNavigationController.h"
+#include "ui/base/screens/BaseNavigationController.h"
 #include "ui/base/hud/CustomProgressHUD.h"
 #include "ui/base/hud/LoadFailedView.h"
 

@@ -15,7 +15,7 @@
 #include "network/testing/SandboxUIKitTest.h"
 #include "platform/foundation/NSUserDefaults.h"
 #include "platform/net/HTTPClient.h"
-#include "ui/base/BaseNavigationController.h"
+#include "ui/base/screens/BaseNavigationController.h"
 #include "ui/base/ScreenKeys.h"
 #include "ui/base/hud/CustomProgressHUD.h"
 #include "ui/base/hud/LoadFailedView.h"

@@ -12,7 +12,7 @@
 #include "network/testing/SandboxUIKitTest.h"
 #include "platform/foundation/NSData.h"
 #include "platform/uikit/UIImagePickerController.h"
-#include "ui/base/BaseNavigationController.h"
+#include "ui/base/screens/BaseNavigationController.h"
 #include "ui/widgets/categories/UIColor+VXCommon.h"
 
 using namespace UIColor_VXCommon;

@@ -18,7 +18,7 @@
 #include "evaluation/Write/UpdateCommentViewController.h"
 #include "network/testing/SandboxUIKitTest.h"
 #include "platform/uikit/TextUTF16.h"
-#include "ui/base/BaseNavigationController.h"
+#include "ui/base/screens/BaseNavigationController.h"
 #include "ui/base/ScreenKeys.h"
 
 namespace {

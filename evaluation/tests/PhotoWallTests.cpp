@@ -23,7 +23,7 @@
 #include "platform/net/HTTPClient.h"
 #include "platform/uikit/UIActionSheet.h"
 #include "platform/uikit/UIImagePickerController.h"
-#include "ui/base/BaseNavigationController.h"
+#include "ui/base/screens/BaseNavigationController.h"
 #include "ui/base/ScreenKeys.h"
 
 namespace {

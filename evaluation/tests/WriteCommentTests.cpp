@@ -17,7 +17,7 @@
 #include "platform/sdk/alertview/CustomAlertView.h"
 #include "platform/uikit/TextUTF16.h"
 #include "platform/uikit/UIKeyboard.h"
-#include "ui/base/BaseNavigationController.h"
+#include "ui/base/screens/BaseNavigationController.h"
 #include "ui/base/ScreenKeys.h"
 
 namespace {

@@ -4,7 +4,7 @@
 #include <cstdint>
 
 #include "findteacher/Schedule/ScheduleView.h"
-#include "ui/base/BaseViewController.h"
+#include "ui/base/screens/BaseViewController.h"
 
 class TeacherScheduleViewController : public BaseViewController {
 public:

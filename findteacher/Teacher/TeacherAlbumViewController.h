@@ -10,7 +10,7 @@
 #include "app/Base/Model/PhotoModel.h"
 #include "media/PictureBrowser/VXPictueBrowser.h"
 #include "platform/uikit/UICollectionView.h"
-#include "ui/base/BaseViewController.h"
+#include "ui/base/screens/BaseViewController.h"
 
 class UIRefreshCollectionView;
 class VXPicture;

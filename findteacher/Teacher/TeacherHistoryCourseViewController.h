@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "teacher/Model/TeacherDetailCourseModel.h"
-#include "ui/base/BaseTableViewController.h"
+#include "ui/base/screens/BaseTableViewController.h"
 
 class TeacherHistoryCourseViewController : public BaseTableViewController {
 public:

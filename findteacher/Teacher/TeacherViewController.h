@@ -1,7 +1,7 @@
 #pragma once
 // A bare page titled "老师".
 
-#include "ui/base/BaseViewController.h"
+#include "ui/base/screens/BaseViewController.h"
 
 class TeacherViewController : public BaseViewController {
 public:

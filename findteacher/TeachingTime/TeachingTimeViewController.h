@@ -8,7 +8,7 @@
 
 #include "platform/foundation/Json.h"
 #include "platform/uikit/UIScrollView.h"
-#include "ui/base/BaseViewController.h"
+#include "ui/base/screens/BaseViewController.h"
 
 class TeachingTimeViewController : public BaseViewController {
 public:

@@ -4,7 +4,7 @@
 
 #include <cstdint>
 
-#include "ui/base/BaseViewController.h"
+#include "ui/base/screens/BaseViewController.h"
 
 class CustomAlertView;
 class UIImageView;

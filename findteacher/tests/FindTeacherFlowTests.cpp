@@ -25,7 +25,7 @@
 #include "platform/uikit/UITextField.h"
 #include "sandbox/api/WebRoutes.h"
 #include "platform/foundation/NSPathUtilities.h"
-#include "ui/base/BaseNavigationController.h"
+#include "ui/base/screens/BaseNavigationController.h"
 #include "ui/base/ScreenKeys.h"
 #include "ui/base/testing/RecordingScreenMaker.h"
 #include "platform/uikit/UIKeyboard.h"

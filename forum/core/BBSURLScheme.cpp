@@ -20,7 +20,7 @@
 #include "platform/foundation/NSURL.h"
 #include "platform/uikit/UINavigationController.h"
 #include "platform/uikit/UITabBarController.h"
-#include "ui/base/BaseNavigationController.h"
+#include "ui/base/screens/BaseNavigationController.h"
 #include "ui/base/hud/HUDView.h"
 
 namespace {

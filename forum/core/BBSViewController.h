@@ -9,7 +9,7 @@
 
 #include "platform/uikit/UIButton.h"
 #include "platform/uikit/UILabel.h"
-#include "ui/base/VXPageViewController.h"
+#include "ui/base/screens/VXPageViewController.h"
 
 class BBSViewController : public BaseViewController,
                           public VXPageViewControllerDataSource,

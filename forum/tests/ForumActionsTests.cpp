@@ -20,7 +20,7 @@
 #include "platform/uikit/UINavigationController.h"
 #include "platform/uikit/testing/UIKitTest.h"
 #include "platform/webkit/WebScriptBridge.h"
-#include "ui/base/BaseNavigationController.h"
+#include "ui/base/screens/BaseNavigationController.h"
 
 namespace {
 

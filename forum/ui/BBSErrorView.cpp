@@ -5,7 +5,7 @@
 #include "forum/ui/UIColor+BBS.h"
 #include "platform/net/NetworkReachabilityManager.h"
 #include "platform/uikit/UITapGestureRecognizer.h"
-#include "ui/base/BaseViewController.h"
+#include "ui/base/screens/BaseViewController.h"
 
 namespace {
 constexpr const char* kErrorFaintImage = "ic_emotion_faint_n.png";

@@ -11,7 +11,7 @@
 
 #include "forum/core/BBSNetwork.h"
 #include "forum/ui/BBSTableView.h"
-#include "ui/base/BaseViewController.h"
+#include "ui/base/screens/BaseViewController.h"
 
 class BBSTableViewController : public BaseViewController, public UITableViewDataSource, public UITableViewDelegate {
 public:

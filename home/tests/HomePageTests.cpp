@@ -26,7 +26,7 @@
 #include "sandbox/SandboxPictures.h"
 #include "sandbox/api/SandboxAPI.h"
 #include "sandbox/api/SandboxHosts.h"
-#include "ui/base/BaseNavigationController.h"
+#include "ui/base/screens/BaseNavigationController.h"
 #include "ui/base/testing/RecordingScreenMaker.h"
 #include "ui/base/ScreenKeys.h"
 #include "ui/widgets/controls/FlowButton.h"

@@ -17,7 +17,7 @@
 #include "platform/uikit/UIImageView.h"
 #include "platform/uikit/TextMeasurer.h"
 #include "platform/uikit/UIScreen.h"
-#include "ui/base/BaseNavigationController.h"
+#include "ui/base/screens/BaseNavigationController.h"
 #include "ui/widgets/scrolling/VXCollectionViewReorderableLayout.h"
 #include "ui/widgets/categories/UIColor+VXCommon.h"
 

@@ -7,7 +7,7 @@
 #include "platform/foundation/Json.h"
 #include "app/Base/Model/SubjectModel.h"
 #include "ui/base/ScreenKeys.h"
-#include "ui/base/BaseNavigationController.h"
+#include "ui/base/screens/BaseNavigationController.h"
 #include "ui/base/hud/LoadFailedView.h"
 #include "ui/base/testing/RecordingScreenMaker.h"
 

@@ -6,7 +6,7 @@
 #include "home/tests/HomeSandboxTest.h"
 #include "platform/uikit/UIAlertView.h"
 #include "platform/uikit/UITabBarController.h"
-#include "ui/base/BaseNavigationController.h"
+#include "ui/base/screens/BaseNavigationController.h"
 #include "ui/base/hud/LoadFailedView.h"
 
 namespace {

@@ -9,7 +9,7 @@
 #include "platform/sdk/maps/MapSearch.h"
 #include "platform/sdk/maps/MapView.h"
 #include "platform/uikit/UIActionSheet.h"
-#include "ui/base/BaseViewController.h"
+#include "ui/base/screens/BaseViewController.h"
 
 class VXMapViewController : public BaseViewController,
                             public MapViewDelegate,

@@ -16,7 +16,7 @@
 #include "platform/uikit/CustomViewActionSheet.h"
 #include "platform/uikit/UIAlertView.h"
 #include "platform/uikit/UIButton.h"
-#include "ui/base/BaseViewController.h"
+#include "ui/base/screens/BaseViewController.h"
 
 inline constexpr const char* kLbsSearchAreaTitle = "查看屏幕内的老师";
 

@@ -6,7 +6,7 @@
 #include "location/nearby/filters/LbsFilterView.h"
 #include "location/nearby/LbsListViewController.h"
 #include "location/nearby/LbsMapViewController.h"
-#include "ui/base/SegmentSwitchBaseViewController.h"
+#include "ui/base/screens/SegmentSwitchBaseViewController.h"
 
 class LbsViewController : public SegmentSwitchBaseViewController,
                           public LbsFilterViewDelegate,

@@ -9,7 +9,7 @@
 #include "location/pickers/LbsSelectAddressSaveDelegate.h"
 #include "network/api/APIClient.h"
 #include "platform/uikit/UITableView.h"
-#include "ui/base/BaseViewController.h"
+#include "ui/base/screens/BaseViewController.h"
 
 class NoRecordView;
 

@@ -7,7 +7,7 @@
 
 #include "platform/foundation/Json.h"
 #include "platform/uikit/UITableView.h"
-#include "ui/base/BaseViewController.h"
+#include "ui/base/screens/BaseViewController.h"
 
 inline constexpr const char* kAreaListEmptyToast = "暂时没有更精确的地址,请返回手动输入";
 

@@ -14,7 +14,7 @@
 #include "location/service/LocationServer.h"
 #include "network/api/APIClient.h"
 #include "platform/uikit/UITableView.h"
-#include "ui/base/BaseViewController.h"
+#include "ui/base/screens/BaseViewController.h"
 
 inline constexpr const char* kCityLocateFailedText = "定位失败，请点击重试";
 inline constexpr const char* kHotCitySection = "热门";

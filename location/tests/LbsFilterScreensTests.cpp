@@ -18,7 +18,7 @@
 #include "ui/base/hud/CustomProgressHUD.h"
 #include "platform/foundation/Json.h"
 #include "platform/uikit/UINavigationController.h"
-#include "ui/base/BaseViewController.h"
+#include "ui/base/screens/BaseViewController.h"
 
 namespace {
 

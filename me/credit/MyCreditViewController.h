@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "me/credit/MyCreditModel.h"
-#include "ui/base/BaseViewController.h"
+#include "ui/base/screens/BaseViewController.h"
 #include "ui/base/refresh/UIRefreshTableView.h"
 #include "ui/widgets/controls/CustomSegmentControl.h"
 

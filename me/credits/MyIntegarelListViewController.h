@@ -8,7 +8,7 @@
 #include "me/credits/CreditIntegralModel.h"
 #include "platform/uikit/UIImageView.h"
 #include "platform/uikit/UILabel.h"
-#include "ui/base/BaseViewController.h"
+#include "ui/base/screens/BaseViewController.h"
 #include "ui/base/refresh/UIRefreshTableView.h"
 
 class MyIntegarelListViewController : public BaseViewController,

@@ -7,7 +7,7 @@
 #include "platform/uikit/UIButton.h"
 #include "platform/uikit/UITextField.h"
 #include "platform/webkit/UIWebView.h"
-#include "ui/base/ScrollableBaseViewController.h"
+#include "ui/base/screens/ScrollableBaseViewController.h"
 #include "ui/widgets/labels/UIPlaceHolderTextView.h"
 
 class FeedBackViewController : public ScrollableBaseViewController {

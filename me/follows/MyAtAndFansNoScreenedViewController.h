@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "app/Tools/MyAttentionAndFansModel.h"
-#include "ui/base/BaseTableViewController.h"
+#include "ui/base/screens/BaseTableViewController.h"
 
 class MyAtAndFansNoScreenedViewController : public BaseTableViewController {
 public:

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "app/Tools/MyAttentionAndFansModel.h"
-#include "ui/base/BaseTableViewController.h"
+#include "ui/base/screens/BaseTableViewController.h"
 
 class MyAttentionAndFansViewController : public BaseTableViewController {
 public:

@@ -5,7 +5,7 @@
 
 #include "app/Base/Model/UserModel.h"
 #include "platform/uikit/UITextView.h"
-#include "ui/base/BaseViewController.h"
+#include "ui/base/screens/BaseViewController.h"
 #include "ui/widgets/labels/UIPlaceHolderTextView.h"
 
 class EditHomeAddressViewController : public BaseViewController, public UITextViewDelegate {

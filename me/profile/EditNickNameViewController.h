@@ -9,7 +9,7 @@
 
 #include "app/Base/Model/UserModel.h"
 #include "platform/uikit/UITextField.h"
-#include "ui/base/BaseViewController.h"
+#include "ui/base/screens/BaseViewController.h"
 
 class EditProfileTextViewController : public BaseViewController {
 public:

@@ -13,7 +13,7 @@
 #include "platform/uikit/UIActionSheet.h"
 #include "platform/uikit/UIImagePickerController.h"
 #include "platform/uikit/UITableView.h"
-#include "ui/base/BaseViewController.h"
+#include "ui/base/screens/BaseViewController.h"
 #include "ui/base/popups/CustomDatePickerView.h"
 #include "ui/widgets/controls/CustomPickerView.h"
 

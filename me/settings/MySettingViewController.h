@@ -10,7 +10,7 @@
 #include "platform/foundation/Json.h"
 #include "platform/uikit/UIActionSheet.h"
 #include "platform/uikit/UITableView.h"
-#include "ui/base/BaseViewController.h"
+#include "ui/base/screens/BaseViewController.h"
 #include "wallet/password/SetPasswordViewController.h"
 
 class HUDView;

@@ -4,7 +4,7 @@
 // message switches, set all at once). A refused or failed change flips its switch back.
 
 #include "platform/uikit/UITableView.h"
-#include "ui/base/BaseViewController.h"
+#include "ui/base/screens/BaseViewController.h"
 
 class BaseSwitchTableViewCell;
 

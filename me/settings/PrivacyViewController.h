@@ -3,7 +3,7 @@
 // the server and in the stored user's config) and the row that opens the contact black list.
 
 #include "platform/uikit/UITableView.h"
-#include "ui/base/BaseViewController.h"
+#include "ui/base/screens/BaseViewController.h"
 
 class BaseSwitchTableViewCell;
 

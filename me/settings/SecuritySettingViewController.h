@@ -6,7 +6,7 @@
 #include <string>
 
 #include "platform/uikit/UIButton.h"
-#include "ui/base/BaseViewController.h"
+#include "ui/base/screens/BaseViewController.h"
 #include "wallet/password/SetPasswordViewController.h"
 
 class SecuritySettingViewController : public BaseViewController, public SetPasswordViewControllerDelegate {

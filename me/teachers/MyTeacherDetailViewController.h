@@ -13,7 +13,7 @@
 #include "me/teachers/MyTeacherDetailCell.h"
 #include "platform/uikit/UIImageView.h"
 #include "platform/uikit/UISwitch.h"
-#include "ui/base/BaseViewController.h"
+#include "ui/base/screens/BaseViewController.h"
 #include "ui/base/refresh/RefreshDelegate.h"
 #include "ui/base/refresh/UIRefreshTableView.h"
 

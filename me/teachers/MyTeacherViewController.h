@@ -14,7 +14,7 @@
 #include "me/teachers/SLCoverFlowView.h"
 #include "me/teachers/SLCoverView.h"
 #include "me/teachers/TeacherPhotoCoverView.h"
-#include "ui/base/BaseViewController.h"
+#include "ui/base/screens/BaseViewController.h"
 
 class RefreshAnimateView;
 struct NSNotification;

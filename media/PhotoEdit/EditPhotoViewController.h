@@ -5,7 +5,7 @@
 #include "platform/uikit/UIActionSheet.h"
 #include "platform/uikit/UIImageView.h"
 #include "platform/uikit/UIScrollView.h"
-#include "ui/base/BaseViewController.h"
+#include "ui/base/screens/BaseViewController.h"
 
 class EditPhotoViewControllerDelegate {
 public:

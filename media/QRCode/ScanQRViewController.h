@@ -17,7 +17,7 @@
 #include "platform/media/AVCaptureVideoPreviewLayer.h"
 #include "platform/uikit/UIAlertView.h"
 #include "platform/uikit/UIImageView.h"
-#include "ui/base/BaseViewController.h"
+#include "ui/base/screens/BaseViewController.h"
 
 class HUDView;
 

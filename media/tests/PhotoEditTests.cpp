@@ -6,7 +6,7 @@
 #include "platform/foundation/Settings.h"
 #include "platform/uikit/UIScreen.h"
 #include "platform/uikit/testing/UIKitTest.h"
-#include "ui/base/BaseNavigationController.h"
+#include "ui/base/screens/BaseNavigationController.h"
 
 namespace {
 

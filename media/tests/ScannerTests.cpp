@@ -18,7 +18,7 @@
 #include "platform/uikit/testing/UIKitTest.h"
 #include "sandbox/api/SandboxAPI.h"
 #include "sandbox/api/SandboxHosts.h"
-#include "ui/base/BaseNavigationController.h"
+#include "ui/base/screens/BaseNavigationController.h"
 #include "platform/foundation/Json.h"
 #include "ui/base/ScreenKeys.h"
 #include "ui/base/testing/RecordingScreenMaker.h"

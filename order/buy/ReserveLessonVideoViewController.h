@@ -7,7 +7,7 @@
 #include "app/Base/Model/TeacherModel.h"
 #include "platform/uikit/UITableView.h"
 #include "teacher/View/courses/TeacherDetailsAllVideoCourseTableViewCell.h"
-#include "ui/base/BaseViewController.h"
+#include "ui/base/screens/BaseViewController.h"
 
 class ReserveLessonVideoViewController : public BaseViewController,
                                          public TeacherDetailsAllVideoCourseDelegate,

@@ -7,7 +7,7 @@
 
 #include "app/Base/Model/TeacherModel.h"
 #include "platform/uikit/UIButton.h"
-#include "ui/base/SegmentSwitchBaseViewController.h"
+#include "ui/base/screens/SegmentSwitchBaseViewController.h"
 
 class LineSegmentControl;
 

@@ -11,7 +11,7 @@
 #include "platform/uikit/UIImageView.h"
 #include "platform/uikit/UINavigationController.h"
 #include "routing/BaseWebViewController.h"
-#include "ui/base/UIViewController+Navgation.h"
+#include "ui/base/categories/UIViewController+Navgation.h"
 #include "ui/base/hud/CustomProgressHUD.h"
 #include "ui/base/hud/HUDView.h"
 #include "ui/base/hud/LoadFailedView.h"

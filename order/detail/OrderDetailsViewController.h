@@ -12,7 +12,7 @@
 #include "order/detail/OrderDetailsHeadView.h"
 #include "order/OrderModel.h"
 #include "platform/foundation/Json.h"
-#include "ui/base/BaseViewController.h"
+#include "ui/base/screens/BaseViewController.h"
 #include "ui/base/refresh/RefreshDelegate.h"
 #include "ui/base/refresh/UIRefreshTableView.h"
 

@@ -11,7 +11,7 @@
 #include "platform/foundation/NSString.h"
 #include "platform/uikit/NSAttributedString.h"
 #include "platform/uikit/UINavigationController.h"
-#include "ui/base/BaseNavigationController.h"
+#include "ui/base/screens/BaseNavigationController.h"
 
 namespace {
 

@@ -6,7 +6,7 @@
 #include <string>
 
 #include "platform/foundation/JsonFwd.h"
-#include "ui/base/SegmentSwitchBaseViewController.h"
+#include "ui/base/screens/SegmentSwitchBaseViewController.h"
 #include "ui/widgets/controls/CustomSegmentControl.h"
 
 struct NSNotification;

@@ -9,7 +9,7 @@
 #include "order/lists/NewOrderTableViewCell.h"
 #include "order/lists/NonOrderView.h"
 #include "order/OrderModel.h"
-#include "ui/base/BaseViewController.h"
+#include "ui/base/screens/BaseViewController.h"
 #include "ui/base/refresh/RefreshDelegate.h"
 #include "ui/base/refresh/UIRefreshTableView.h"
 

@@ -16,7 +16,7 @@
 #include "platform/uikit/UIAlertController.h"
 #include "network/lib/VXCNNetRequestOperation.h"
 #include "order/tests/OrderSandboxTest.h"
-#include "ui/base/BaseNavigationController.h"  // kAppLoginOutNotification
+#include "ui/base/screens/BaseNavigationController.h"  // kAppLoginOutNotification
 #include "sandbox/api/OrderRoutes.h"
 #include "ui/base/hud/LoadFailedView.h"
 #include "ui/base/popups/SuccessAndErrorPopView.h"

@@ -19,7 +19,7 @@
 #include "sandbox/api/PayRoutes.h"
 #include "sandbox/api/SandboxHosts.h"
 #include "sandbox/api/SandboxAPI.h"
-#include "ui/base/BaseViewController.h"
+#include "ui/base/screens/BaseViewController.h"
 
 class OrderSandboxTest : public UIKitTest {
 protected:

@@ -11,7 +11,7 @@
 #include "platform/uikit/UINavigationController.h"
 #include "qa/List/MyQuestionViewController.h"
 #include "qa/QaUploadFile.h"
-#include "ui/base/BaseNavigationController.h"
+#include "ui/base/screens/BaseNavigationController.h"
 #include "ui/base/hud/HUDView.h"
 #include "ui/widgets/categories/UIBarButtonItem+Badge.h"
 #include "ui/widgets/categories/UIColor+VXCommon.h"

@@ -15,7 +15,7 @@
 #include "platform/uikit/UIAlertView.h"
 #include "platform/uikit/UIImagePickerController.h"
 #include "qa/Ask/AskQuestionView.h"
-#include "ui/base/BaseViewController.h"
+#include "ui/base/screens/BaseViewController.h"
 
 class HUDView;
 

@@ -12,7 +12,7 @@
 #include "platform/uikit/UITableView.h"
 #include "media/PictureBrowser/VXPictueBrowser.h"
 #include "qa/List/MyQuestionTableViewCell.h"
-#include "ui/base/BaseViewController.h"
+#include "ui/base/screens/BaseViewController.h"
 #include "ui/base/refresh/RefreshDelegate.h"
 
 class UIRefreshTableView;

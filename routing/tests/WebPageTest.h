@@ -18,8 +18,8 @@
 #include "platform/webkit/UIWebView.h"
 #include "routing/BaseWebViewController.h"
 #include "sandbox/api/SandboxAPI.h"
-#include "ui/base/BaseNavigationController.h"
-#include "ui/base/BaseViewController.h"
+#include "ui/base/screens/BaseNavigationController.h"
+#include "ui/base/screens/BaseViewController.h"
 #include "ui/base/testing/RecordingScreenMaker.h"
 
 class WebPageTest : public UIKitTest {

@@ -8,7 +8,7 @@
 
 #include "order/OrderModel.h"
 #include "platform/uikit/UITextField.h"
-#include "ui/base/ScrollableBaseViewController.h"
+#include "ui/base/screens/ScrollableBaseViewController.h"
 #include "ui/widgets/controls/CustomPickerView.h"
 #include "ui/widgets/labels/UIPlaceHolderTextView.h"
 

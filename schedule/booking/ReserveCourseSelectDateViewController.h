@@ -12,7 +12,7 @@
 #include "platform/uikit/UIAlertView.h"
 #include "platform/uikit/UIScrollView.h"
 #include "schedule/models/MyScheduleModel.h"
-#include "ui/base/BaseViewController.h"
+#include "ui/base/screens/BaseViewController.h"
 
 class ReserveCourseSelectDateViewController : public BaseViewController, public ScheduleViewDelegate, public UIAlertViewDelegate {
 public:

@@ -8,7 +8,7 @@
 #include "order/OrderModel.h"
 #include "schedule/booking/TimePickerView.h"
 #include "schedule/models/MyScheduleModel.h"
-#include "ui/base/BaseViewController.h"
+#include "ui/base/screens/BaseViewController.h"
 
 class ReserveCourseSelectTimeViewController : public BaseViewController, public TimePickerViewDelegate {
 public:

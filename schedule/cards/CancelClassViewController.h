@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "platform/uikit/UITableView.h"
-#include "ui/base/ScrollableBaseViewController.h"
+#include "ui/base/screens/ScrollableBaseViewController.h"
 #include "ui/widgets/labels/UIPlaceHolderTextView.h"
 
 class CancelClassViewController : public ScrollableBaseViewController, public UITableViewDataSource, public UITableViewDelegate {

@@ -12,7 +12,7 @@
 #include "schedule/booking/ReserveCourseSelectDateViewController.h"
 #include "schedule/cards/CancelClassViewController.h"
 #include "schedule/models/LessonStatus.h"
-#include "ui/base/BaseNavigationController.h"
+#include "ui/base/screens/BaseNavigationController.h"
 #include "ui/base/ScreenKeys.h"
 #include "ui/base/hud/HUDView.h"
 #include "ui/base/popups/SuccessAndErrorPopView.h"

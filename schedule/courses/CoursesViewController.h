@@ -6,7 +6,7 @@
 
 #include "network/api/APIClient.h"
 #include "schedule/courses/CoursesTableViewCell.h"
-#include "ui/base/BaseTableViewController.h"
+#include "ui/base/screens/BaseTableViewController.h"
 #include "ui/base/popups/BarAnimatonControl.h"
 #include "ui/widgets/controls/VXDropDownListView.h"
 

@@ -22,7 +22,7 @@
 #include "network/api/APIClient+Course.h"
 #include "network/core/Response.h"
 #include "schedule/models/ScheduleDates.h"
-#include "ui/base/BaseNavigationController.h"
+#include "ui/base/screens/BaseNavigationController.h"
 #include "ui/base/popups/SuccessAndErrorPopView.h"
 
 namespace {

@@ -14,7 +14,7 @@
 #include "schedule/tests/ScheduleSandboxTest.h"
 #include "sandbox/api/SandboxAPI.h"
 #include "schedule/courses/CoursesViewController.h"
-#include "ui/base/BaseNavigationController.h"
+#include "ui/base/screens/BaseNavigationController.h"
 #include "ui/base/refresh/UIScrollView+VXRefresh.h"
 
 namespace {

@@ -35,7 +35,7 @@
 #include "schedule/timetable/FFDateManager.h"
 #include "schedule/timetable/WeekCalendarlViewController.h"
 #include "schedule/timetable/WeekTableViewCell.h"
-#include "ui/base/BaseNavigationController.h"
+#include "ui/base/screens/BaseNavigationController.h"
 
 namespace {
 

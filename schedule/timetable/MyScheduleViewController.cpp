@@ -11,7 +11,7 @@
 #include "platform/uikit/UINavigationController.h"
 #include "schedule/courses/CoursesViewController.h"
 #include "schedule/timetable/WeekCalendarlViewController.h"
-#include "ui/base/UIViewController+Navgation.h"
+#include "ui/base/categories/UIViewController+Navgation.h"
 #include "ui/widgets/categories/UIColor+VXCommon.h"
 
 using namespace UIColor_VXCommon;

@@ -4,7 +4,7 @@
 // anonymous student (account type 1) sees the login placeholder instead of the pages.
 
 #include "platform/foundation/NSNotificationCenter.h"
-#include "ui/base/SegmentSwitchBaseViewController.h"
+#include "ui/base/screens/SegmentSwitchBaseViewController.h"
 #include "ui/base/refresh/RefreshAnimateView.h"
 #include "ui/widgets/controls/VXSegmentedControl.h"
 

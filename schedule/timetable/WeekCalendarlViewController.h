@@ -8,7 +8,7 @@
 #include "schedule/timetable/WeekFooterView.h"
 #include "schedule/timetable/WeekHeaderView.h"
 #include "schedule/timetable/WeekTableView.h"
-#include "ui/base/BaseViewController.h"
+#include "ui/base/screens/BaseViewController.h"
 #include "ui/base/refresh/RefreshAnimateView.h"
 
 class WeekCalendarlViewController : public BaseViewController {

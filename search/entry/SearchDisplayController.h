@@ -6,7 +6,7 @@
 #include "search/entry/SearchBar.h"
 #include "search/entry/TableViewController.h"
 #include "search/entry/UIViewController+SearchDisplayControllerSupport.h"
-#include "ui/base/BaseViewController.h"
+#include "ui/base/screens/BaseViewController.h"
 
 class SearchDisplayController;
 

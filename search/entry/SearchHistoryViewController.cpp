@@ -13,7 +13,7 @@
 #include "platform/uikit/UITouch.h"
 #include "search/entry/HistoryTableViewCell.h"
 #include "search/entry/SearchHistoryManager.h"
-#include "ui/base/UIScrollView+Extension.h"
+#include "ui/base/categories/UIScrollView+Extension.h"
 #include "ui/widgets/categories/UIColor+VXCommon.h"
 #include "ui/widgets/categories/UIImage+utils.h"
 

@@ -15,7 +15,7 @@
 #include "search/entry/SearchListOrganizationView.h"
 #include "search/entry/TableViewController.h"
 #include "search/entry/UIViewController+SearchDisplayControllerSupport.h"
-#include "ui/base/BaseViewController.h"
+#include "ui/base/screens/BaseViewController.h"
 
 class SearchHistoryViewController;
 

@@ -12,7 +12,7 @@
 #include "platform/uikit/UINavigationController.h"
 #include "search/entry/SearchBar.h"
 #include "search/entry/SearchHistoryViewController.h"
-#include "ui/base/BaseViewController.h"
+#include "ui/base/screens/BaseViewController.h"
 
 class SearchTipViewController : public BaseViewController,
                                 public SearchBarDelegate,

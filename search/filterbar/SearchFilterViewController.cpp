@@ -3,7 +3,7 @@
 #include <cmath>
 
 #include "app/Base/Model/SubjectModel.h"
-#include "ui/base/UIScrollView+Extension.h"
+#include "ui/base/categories/UIScrollView+Extension.h"
 #include "ui/base/refresh/UIScrollView+VXRefresh.h"
 
 void SearchFilterViewController::updateWithNearbyOptions(const Json&, const Json&, const Json&) {

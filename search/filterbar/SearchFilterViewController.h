@@ -7,7 +7,7 @@
 
 #include "platform/foundation/JsonFwd.h"
 #include "platform/uikit/UIScrollView.h"
-#include "ui/base/BaseViewController.h"
+#include "ui/base/screens/BaseViewController.h"
 
 class SubjectModel;
 class FilterSet;

@@ -9,7 +9,7 @@
 
 #include "platform/uikit/UIButton.h"
 #include "search/filterbar/FilterSet.h"
-#include "ui/base/BaseTableViewController.h"
+#include "ui/base/screens/BaseTableViewController.h"
 
 class SearchFilterContentViewController : public BaseTableViewController {
 public:

@@ -10,7 +10,7 @@
 #include "platform/uikit/UIButton.h"
 #include "search/filterbar/FilterSet.h"
 #include "search/panels/SearchHighFilterContentCell.h"
-#include "ui/base/BaseTableViewController.h"
+#include "ui/base/screens/BaseTableViewController.h"
 
 class SearchHighFilterContentViewController : public BaseTableViewController,
                                               public SearchHighFilterContentCellDelegate {

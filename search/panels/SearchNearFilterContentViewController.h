@@ -8,7 +8,7 @@
 #include "search/filterbar/SearchFilterOptionModel.h"
 #include "search/pickers/nearClassCategoryView.h"
 #include "search/filters/FilterItem.h"
-#include "ui/base/BaseViewController.h"
+#include "ui/base/screens/BaseViewController.h"
 
 class SearchNearFilterContentViewController : public BaseViewController, public nearClassCategoryViewDelegate {
 public:

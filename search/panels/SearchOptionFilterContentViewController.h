@@ -7,7 +7,7 @@
 
 #include "search/filterbar/SearchFilterOptionModel.h"
 #include "search/filters/FilterItem.h"
-#include "ui/base/BaseTableViewController.h"
+#include "ui/base/screens/BaseTableViewController.h"
 
 class SearchOptionFilterContentViewController : public BaseTableViewController {
 public:

@@ -8,7 +8,7 @@
 #include "app/Base/Model/SubjectModel.h"
 #include "search/pickers/NewClassCategoryView.h"
 #include "search/filters/FilterItem.h"
-#include "ui/base/BaseViewController.h"
+#include "ui/base/screens/BaseViewController.h"
 
 class SearchSubjectFilterContentViewController : public BaseViewController, public NewClassCategoryViewDelegate {
 public:

@@ -7,7 +7,7 @@
 
 #include "platform/foundation/Json.h"
 #include "platform/uikit/UITableView.h"
-#include "ui/base/BaseViewController.h"
+#include "ui/base/screens/BaseViewController.h"
 
 class CourseFilterCategoryViewController : public BaseViewController,
                                            public UITableViewDataSource,

@@ -10,7 +10,7 @@
 #include "app/Base/Model/SubjectModel.h"
 #include "platform/uikit/UIButton.h"
 #include "search/pickers/CategoryColumnsView.h"
-#include "ui/base/UIResponder+Router.h"
+#include "ui/base/categories/UIResponder+Router.h"
 
 inline constexpr const char* kNewClassCategoryTableViewCellPressed = "kNewClassCategoryTableViewCellPressed";
 

@@ -7,7 +7,7 @@
 
 #include "search/filters/FilterItem.h"
 #include "search/pickers/nearClassCategoryView.h"
-#include "ui/base/BaseViewController.h"
+#include "ui/base/screens/BaseViewController.h"
 
 class SearchCourseNearViewController : public BaseViewController, public nearClassCategoryViewDelegate {
 public:

@@ -7,7 +7,7 @@
 
 #include "search/pickers/NewClassCategoryView.h"
 #include "search/filters/FilterItem.h"
-#include "ui/base/BaseViewController.h"
+#include "ui/base/screens/BaseViewController.h"
 
 class SearchCourseSubjectsViewController : public BaseViewController, public NewClassCategoryViewDelegate {
 public:

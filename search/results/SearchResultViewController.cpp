@@ -16,7 +16,7 @@
 #include "routing/VXSURLScheme.h"
 #include "search/filterbar/SearchFilterButtonsViewController.h"
 #include "search/results/SearchResultModels.h"
-#include "ui/base/UIScrollView+Extension.h"
+#include "ui/base/categories/UIScrollView+Extension.h"
 #include "ui/base/hud/CustomProgressHUD.h"
 #include "ui/base/hud/LoadFailedView.h"
 #include "ui/base/hud/NoRecordView.h"

@@ -18,7 +18,7 @@
 #include "platform/uikit/UITableView.h"
 #include "search/filterbar/FilterSet.h"
 #include "search/results/SearchContentViewControllerProtocol.h"
-#include "ui/base/BaseViewController.h"
+#include "ui/base/screens/BaseViewController.h"
 
 class SearchFilterButtonsViewController;
 class SearchTeacherModel;

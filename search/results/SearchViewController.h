@@ -12,7 +12,7 @@
 #include "search/results/SearchContentViewControllerProtocol.h"
 #include "search/entry/SearchDisplayController.h"
 #include "search/entry/SearchHistoryViewController.h"
-#include "ui/base/SegmentSwitchBaseViewController.h"
+#include "ui/base/screens/SegmentSwitchBaseViewController.h"
 
 class SearchViewController : public SegmentSwitchBaseViewController,
                              public SearchHistoryViewControllerDelegate,

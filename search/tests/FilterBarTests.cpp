@@ -5,7 +5,7 @@
 #include "platform/uikit/testing/UIKitTest.h"
 #include "search/filterbar/FilterButton.h"
 #include "search/filterbar/SearchFilterViewController.h"
-#include "ui/base/UIScrollView+Extension.h"
+#include "ui/base/categories/UIScrollView+Extension.h"
 #include "ui/base/refresh/UIScrollView+VXRefresh.h"
 
 namespace {

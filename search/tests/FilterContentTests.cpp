@@ -16,7 +16,7 @@
 #include "search/panels/SearchOptionFilterCheckmarkCell.h"
 #include "search/panels/SearchOptionFilterContentViewController.h"
 #include "search/panels/SearchSubjectFilterContentViewController.h"
-#include "ui/base/BaseViewController.h"
+#include "ui/base/screens/BaseViewController.h"
 #include "search/tests/SearchTestSupport.h"
 #include "ui/widgets/controls/SingleButton.h"
 

@@ -15,8 +15,8 @@
 #include "teacher/TeacherDetailTabViewController.h"
 #include "teacher/TeacherDetailsAViewController.h"
 #include "teacher/TeacherScreens.h"
-#include "ui/base/BaseNavigationController.h"
-#include "ui/base/BaseViewController.h"
+#include "ui/base/screens/BaseNavigationController.h"
+#include "ui/base/screens/BaseViewController.h"
 
 class TeacherTest : public UIKitTest {
 protected:

@@ -32,7 +32,7 @@
 #include "sandbox/im/IMSandboxService.h"
 #include "teacher/TeacherDetailsAViewController.h"
 #include "tests/IMScreenTest.h"
-#include "ui/base/BaseNavigationController.h"
+#include "ui/base/screens/BaseNavigationController.h"
 #include "ui/base/ScreenKeys.h"
 
 namespace {

@@ -3,7 +3,7 @@
 // lessons: it loads the course's lessons from the server and stays open after a confirm.
 
 #include "network/api/APIClient.h"
-#include "ui/base/BaseViewController.h"
+#include "ui/base/screens/BaseViewController.h"
 #include "video/cache/VXMyVideoCacheMoreContentView.h"
 
 class VXPDownloadCourseItem;

@@ -5,7 +5,7 @@
 
 #include "platform/uikit/UIButton.h"
 #include "platform/uikit/UIScrollView.h"
-#include "ui/base/BaseViewController.h"
+#include "ui/base/screens/BaseViewController.h"
 #include "video/cache/VXCacheVideoViewController.h"
 
 class VXPlayHistoryViewController;

@@ -8,7 +8,7 @@
 #include "platform/uikit/UIApplication.h"
 #include "platform/uikit/UIFont.h"
 #include "routing/VXSURLScheme.h"
-#include "ui/base/UINavigationBar+Appearance.h"
+#include "ui/base/categories/UINavigationBar+Appearance.h"
 #include "ui/base/hud/CustomProgressHUD.h"
 #include "ui/base/hud/LoadFailedView.h"
 #include "ui/base/hud/NoRecordView.h"

@@ -17,7 +17,7 @@
 #include "platform/uikit/UIScreen.h"
 #include "routing/VXSURLScheme.h"
 #include "ui/base/ScreenKeys.h"
-#include "ui/base/UINavigationBar+Appearance.h"
+#include "ui/base/categories/UINavigationBar+Appearance.h"
 #include "ui/base/hud/CustomProgressHUD.h"
 #include "ui/base/hud/UIViewController+ListPage.h"
 #include "ui/base/refresh/PullToRefreshView.h"

@@ -7,7 +7,7 @@
 
 #include "platform/uikit/UINavigationController.h"
 #include "platform/uikit/UITableView.h"
-#include "ui/base/BaseViewController.h"
+#include "ui/base/screens/BaseViewController.h"
 #include "video/channel/QVLVideoChannelViewModel.h"
 
 struct NSNotification;

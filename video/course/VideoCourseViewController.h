@@ -9,8 +9,8 @@
 
 #include "network/api/APIClient.h"
 #include "platform/uikit/UIButton.h"
-#include "ui/base/BaseViewController.h"
-#include "ui/base/VXPageViewController.h"
+#include "ui/base/screens/BaseViewController.h"
+#include "ui/base/screens/VXPageViewController.h"
 #include "video/VideoPlayer/ViewController/VXPlayerViewController.h"
 #include "video/course/VideoCouresSummaryViewController.h"
 #include "video/course/VideoCourseRules.h"

@@ -13,7 +13,7 @@
 #include "network/api/APIClient.h"
 #include "platform/uikit/UITableView.h"
 #include "teacher/View/courses/TeacherDetailsAllVideoCourseTableViewCell.h"
-#include "ui/base/BaseViewController.h"
+#include "ui/base/screens/BaseViewController.h"
 #include "ui/base/refresh/RefreshDelegate.h"
 
 class Response;

@@ -6,7 +6,7 @@
 
 #include "app/Base/Model/MintorCategroyModel.h"
 #include "network/api/APIClient.h"
-#include "ui/base/PageBaseViewController.h"
+#include "ui/base/screens/PageBaseViewController.h"
 
 class Response;
 class VXSegmentStyle3ScrollView;

@@ -5,7 +5,7 @@
 #include <string>
 
 #include "platform/uikit/UITextField.h"
-#include "ui/base/BaseViewController.h"
+#include "ui/base/screens/BaseViewController.h"
 #include "wallet/AccountModel.h"
 #include "wallet/bank/BankNoticePopView.h"
 

@@ -6,7 +6,7 @@
 
 #include "app/Base/Model/ProvinceModel.h"
 #include "platform/uikit/UITableView.h"
-#include "ui/base/BaseViewController.h"
+#include "ui/base/screens/BaseViewController.h"
 
 class SelectBankCityDelegate {
 public:

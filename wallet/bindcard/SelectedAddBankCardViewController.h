@@ -8,7 +8,7 @@
 
 #include "platform/foundation/Json.h"
 #include "platform/uikit/UITableView.h"
-#include "ui/base/BaseViewController.h"
+#include "ui/base/screens/BaseViewController.h"
 #include "wallet/AccountModel.h"
 #include "wallet/bindcard/BankListModel.h"
 

@@ -7,7 +7,7 @@
 
 #include "account/codes/ResendCountdown.h"
 #include "platform/foundation/Json.h"
-#include "ui/base/ScrollableBaseViewController.h"
+#include "ui/base/screens/ScrollableBaseViewController.h"
 #include "wallet/AccountModel.h"
 #include "wallet/bank/BankNoticePopView.h"
 #include "wallet/bindcard/SelectBankCityViewController.h"

@@ -9,7 +9,7 @@
 
 #include "platform/uikit/UIAlertView.h"
 #include "platform/uikit/UIImageView.h"
-#include "ui/base/ScrollableBaseViewController.h"
+#include "ui/base/screens/ScrollableBaseViewController.h"
 
 class HUDView;
 class ResendCountdown;

@@ -6,7 +6,7 @@
 
 #include <string>
 
-#include "ui/base/BaseViewController.h"
+#include "ui/base/screens/BaseViewController.h"
 #include "wallet/password/SetPasswordViewController.h"
 
 class ValidatePhoneNumViewController : public BaseViewController,

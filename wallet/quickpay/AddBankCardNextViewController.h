@@ -5,7 +5,7 @@
 #include <string>
 
 #include "platform/foundation/Json.h"
-#include "ui/base/BaseViewController.h"
+#include "ui/base/screens/BaseViewController.h"
 #include "wallet/quickpay/AddBankCardDetailView.h"
 
 class HUDView;

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "platform/foundation/Json.h"
-#include "ui/base/BaseViewController.h"
+#include "ui/base/screens/BaseViewController.h"
 #include "wallet/bank/BankCardView.h"
 #include "wallet/bank/CreditCardView.h"
 

@@ -3,7 +3,7 @@
 // return to the wallet, "再次充值" to the amount screen.
 
 #include "platform/uikit/UIImageView.h"
-#include "ui/base/BaseViewController.h"
+#include "ui/base/screens/BaseViewController.h"
 
 class RechargeResultViewController : public BaseViewController {
 public:

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "platform/foundation/Json.h"
-#include "ui/base/ScrollableBaseViewController.h"
+#include "ui/base/screens/ScrollableBaseViewController.h"
 #include "wallet/bank/SelectBankCardViewController.h"
 #include "wallet/bank/bankCardInfoModel.h"
 

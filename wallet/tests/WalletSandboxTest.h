@@ -23,7 +23,7 @@
 #include "sandbox/api/SandboxAPI.h"
 #include "sandbox/api/SandboxHosts.h"
 #include "sandbox/api/WalletRoutes.h"
-#include "ui/base/BaseViewController.h"
+#include "ui/base/screens/BaseViewController.h"
 #include "wallet/VXPayTool.h"
 
 // Whether the request carried the field at all (an empty one included).

@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "ui/base/BaseViewController.h"
+#include "ui/base/screens/BaseViewController.h"
 #include "wallet/AccountModel.h"
 
 class EncashmentSuccessViewController : public BaseViewController {

@@ -5,7 +5,7 @@
 
 #include <string>
 
-#include "ui/base/ScrollableBaseViewController.h"
+#include "ui/base/screens/ScrollableBaseViewController.h"
 #include "wallet/AccountModel.h"
 #include "wallet/password/SetPasswordViewController.h"
 

@@ -10,7 +10,7 @@
 #include "platform/foundation/Json.h"
 #include "platform/uikit/UITableView.h"
 #include "ui/basewidgets/SwitchSettingTableViewCell.h"
-#include "ui/base/BaseViewController.h"
+#include "ui/base/screens/BaseViewController.h"
 
 class ChatGroupDetailViewController : public BaseViewController,
                                       public UITableViewDataSource,

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "im/core/Service/IMDelegates.h"
-#include "ui/base/BaseViewController.h"
+#include "ui/base/screens/BaseViewController.h"
 #include "ui/base/refresh/RefreshDelegate.h"
 #include "ui/base/refresh/UIRefreshTableView.h"
 

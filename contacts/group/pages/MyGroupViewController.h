@@ -6,7 +6,7 @@
 
 #include "im/core/Models/Group.h"
 #include "platform/uikit/UITableView.h"
-#include "ui/base/BaseViewController.h"
+#include "ui/base/screens/BaseViewController.h"
 
 class MyGroupViewController : public BaseViewController, public UITableViewDataSource, public UITableViewDelegate {
 public:

@@ -14,7 +14,7 @@
 #include "forum/groups/pages/BBSGroupViewController.h"
 #include "forum/post/BBSPostTopicViewController.h"
 #include "forum/ui/SVScrollToolbar.h"
-#include "ui/base/BaseViewController.h"
+#include "ui/base/screens/BaseViewController.h"
 
 class BBSGroupTabsViewController;
 

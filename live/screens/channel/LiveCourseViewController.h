@@ -8,7 +8,7 @@
 
 #include "app/Base/Model/MintorCategroyModel.h"
 #include "search/filterbar/LiveCourseFilter.h"
-#include "ui/base/PageBaseViewController.h"
+#include "ui/base/screens/PageBaseViewController.h"
 
 class LiveCourseFilterViewController;
 class UIButton;

@@ -10,7 +10,7 @@
 #include "live/screens/hall/VXLiveHallHeaderView.h"
 #include "live/screens/hall/VXLiveHallListViewController.h"
 #include "platform/uikit/UIScrollView.h"
-#include "ui/base/BaseViewController.h"
+#include "ui/base/screens/BaseViewController.h"
 
 class VXLiveHallViewController : public BaseViewController,
                                  public UIScrollViewDelegate,

@@ -9,7 +9,7 @@
 
 #include "network/api/APIClient.h"
 #include "schedule/courses/CoursesTableViewCell.h"
-#include "ui/base/BaseTableViewController.h"
+#include "ui/base/screens/BaseTableViewController.h"
 
 class BellVideoCoursesViewController : public BaseTableViewController, public CoursesTableViewCellDelegate {
 public:

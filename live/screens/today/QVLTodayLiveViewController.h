@@ -8,7 +8,7 @@
 #include "live/screens/today/QVLTodayLiveViewModel.h"
 #include "platform/uikit/UISegmentedControl.h"
 #include "platform/uikit/UITableView.h"
-#include "ui/base/BaseViewController.h"
+#include "ui/base/screens/BaseViewController.h"
 
 class UIBarButtonItem;
 

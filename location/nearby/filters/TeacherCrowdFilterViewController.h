@@ -5,7 +5,7 @@
 #include "platform/foundation/Json.h"
 #include "platform/uikit/UITableView.h"
 #include "search/filters/FilterItemGroup.h"
-#include "ui/base/BaseViewController.h"
+#include "ui/base/screens/BaseViewController.h"
 
 class TeacherCrowdFilterViewController : public BaseViewController,
                                          public UITableViewDataSource,

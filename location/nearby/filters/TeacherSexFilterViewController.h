@@ -4,7 +4,7 @@
 
 #include "platform/foundation/Json.h"
 #include "platform/uikit/UITableView.h"
-#include "ui/base/BaseViewController.h"
+#include "ui/base/screens/BaseViewController.h"
 
 class TeacherSexFilterViewController : public BaseViewController,
                                        public UITableViewDataSource,

@@ -7,7 +7,7 @@
 #include "platform/foundation/NSRunLoop.h"
 #include "platform/uikit/UIScrollView.h"
 #include "schedule/timetable/month/MonthCalendarView.h"
-#include "ui/base/BaseViewController.h"
+#include "ui/base/screens/BaseViewController.h"
 
 class MonthCalendarViewController : public BaseViewController, public CalendarDelegate {
 public:

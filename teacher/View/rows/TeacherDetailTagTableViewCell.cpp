@@ -3,7 +3,7 @@
 #include "foundation/common/UIColor+Util.h"
 #include "platform/uikit/UIImage.h"
 #include "teacher/View/TeacherDetailViewKit.h"
-#include "ui/base/UIResponder+Router.h"
+#include "ui/base/categories/UIResponder+Router.h"
 #include "ui/widgets/AsynImageView.h"
 #include "ui/widgets/categories/UILabel+utils.h"
 

@@ -11,7 +11,7 @@
 #include <tuple>
 #include <vector>
 
-#include "ui/base/BaseViewController.h"
+#include "ui/base/screens/BaseViewController.h"
 #include "ui/base/ScreenKeys.h"
 
 template <class... Args> class RecordingScreenMaker {

@@ -10,10 +10,10 @@
 #include "platform/uikit/UITabBarController.h"
 #include "platform/uikit/testing/UIKitTest.h"
 #include "ui/base/tests/ScreenTest.h"
-#include "ui/base/BaseNavigationController.h"
-#include "ui/base/BaseViewController.h"
+#include "ui/base/screens/BaseNavigationController.h"
+#include "ui/base/screens/BaseViewController.h"
 #include "ui/base/ScreenKeys.h"
-#include "ui/base/UIViewController+Navgation.h"
+#include "ui/base/categories/UIViewController+Navgation.h"
 
 namespace {
 

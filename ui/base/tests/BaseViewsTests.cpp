@@ -4,14 +4,14 @@
 
 #include "platform/foundation/NSPathUtilities.h"
 #include "platform/render/ViewRenderer.h"
-#include "ui/base/BaseNavigationController.h"
+#include "ui/base/screens/BaseNavigationController.h"
 #include "ui/base/BaseSwitchTableViewCell.h"
 #include "ui/base/BaseTableViewCell.h"
 #include "ui/base/BaseView.h"
 #include "ui/base/LoadingNavigationItemTitleView.h"
-#include "ui/base/PageBaseViewController.h"
-#include "ui/base/UIView+Debug.h"
-#include "ui/base/VXPageViewController.h"
+#include "ui/base/screens/PageBaseViewController.h"
+#include "ui/base/categories/UIView+Debug.h"
+#include "ui/base/screens/VXPageViewController.h"
 #include "ui/base/tests/ScreenTest.h"
 
 namespace {

@@ -3,10 +3,10 @@
 #include "platform/uikit/UIButton.h"
 #include "platform/uikit/testing/UIKitTest.h"
 #include "ui/base/tests/ScreenTest.h"
-#include "ui/base/BaseNavigationController.h"
-#include "ui/base/PageBaseViewController.h"
-#include "ui/base/SegmentSwitchBaseViewController.h"
-#include "ui/base/VXPageViewController.h"
+#include "ui/base/screens/BaseNavigationController.h"
+#include "ui/base/screens/PageBaseViewController.h"
+#include "ui/base/screens/SegmentSwitchBaseViewController.h"
+#include "ui/base/screens/VXPageViewController.h"
 
 namespace {
 

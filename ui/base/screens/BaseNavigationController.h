@@ -1,7 +1,7 @@
 #pragma once
 // The client's navigation stacks: safe transitions, and a return to the root screen when the
 // user is logged out.
-#include "ui/base/APBaseNavigationController.h"
+#include "ui/base/screens/APBaseNavigationController.h"
 #include "app/Base/AppNotifications.h"
 
 class BaseNavigationController : public APBaseNavigationController {

@@ -2,7 +2,7 @@
 // The base of grid screens: a refresh collection view (header and footer) filling the view,
 // with the screen as its delegate, data source and refresh delegate.
 #include "platform/uikit/UICollectionView.h"
-#include "ui/base/BaseScrollViewController.h"
+#include "ui/base/screens/BaseScrollViewController.h"
 #include "ui/base/refresh/RefreshDelegate.h"
 #include "ui/base/refresh/UIRefreshCollectionView.h"
 

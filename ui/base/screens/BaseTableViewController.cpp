@@ -1,4 +1,4 @@
-#include "ui/base/BaseTableViewController.h"
+#include "ui/base/screens/BaseTableViewController.h"
 
 #include "ui/base/BaseTableView.h"
 #include "ui/base/refresh/UIScrollView+PullToRefresh.h"

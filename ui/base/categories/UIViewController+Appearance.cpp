@@ -1,8 +1,8 @@
-#include "ui/base/UIViewController+Appearance.h"
+#include "ui/base/categories/UIViewController+Appearance.h"
 
 #include "platform/uikit/UINavigationController.h"
 #include "platform/uikit/UINavigationItem.h"
-#include "ui/base/UINavigationBar+Appearance.h"
+#include "ui/base/categories/UINavigationBar+Appearance.h"
 #include "ui/widgets/categories/UIColor+VXCommon.h"
 #include "ui/base/detail/BarTitleColor.h"
 

@@ -1,4 +1,4 @@
-#include "ui/base/UIResponder+Router.h"
+#include "ui/base/categories/UIResponder+Router.h"
 
 namespace UIResponder_Router {
 

@@ -1,4 +1,4 @@
-#include "ui/base/SegmentSwitchBaseViewController.h"
+#include "ui/base/screens/SegmentSwitchBaseViewController.h"
 
 #include "platform/uikit/UIColor.h"
 

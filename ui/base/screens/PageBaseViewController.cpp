@@ -1,4 +1,4 @@
-#include "ui/base/PageBaseViewController.h"
+#include "ui/base/screens/PageBaseViewController.h"
 
 #include <cmath>
 

@@ -1,4 +1,4 @@
-#include "ui/base/BaseScrollViewController.h"
+#include "ui/base/screens/BaseScrollViewController.h"
 
 #include "platform/uikit/UIView+HiddenObserving.h"
 

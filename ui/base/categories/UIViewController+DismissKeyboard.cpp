@@ -1,4 +1,4 @@
-#include "ui/base/UIViewController+DismissKeyboard.h"
+#include "ui/base/categories/UIViewController+DismissKeyboard.h"
 
 #include "foundation/common/detail/AssociatedValues.h"
 #include "platform/foundation/NSNotificationCenter.h"

@@ -1,4 +1,4 @@
-#include "ui/base/BaseCollectionViewController.h"
+#include "ui/base/screens/BaseCollectionViewController.h"
 
 void BaseCollectionViewController::viewDidLoad() {
     BaseScrollViewController::viewDidLoad();

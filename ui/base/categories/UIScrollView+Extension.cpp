@@ -1,4 +1,4 @@
-#include "ui/base/UIScrollView+Extension.h"
+#include "ui/base/categories/UIScrollView+Extension.h"
 
 // The inset, offset and size components are the kit's; the indicator insets are added here.
 namespace UIScrollView_Extension {

@@ -1,4 +1,4 @@
-#include "ui/base/APBaseNavigationController.h"
+#include "ui/base/screens/APBaseNavigationController.h"
 
 #include <algorithm>
 #include <cstdlib>

@@ -1,4 +1,4 @@
-#include "ui/base/UIView+Debug.h"
+#include "ui/base/categories/UIView+Debug.h"
 
 #include "foundation/common/detail/AssociatedValues.h"
 

@@ -4,7 +4,7 @@
 #include <functional>
 #include <vector>
 
-#include "ui/base/BaseViewController.h"
+#include "ui/base/screens/BaseViewController.h"
 
 class SegmentSwitchBaseViewController : public BaseViewController {
 public:

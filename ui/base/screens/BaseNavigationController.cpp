@@ -1,7 +1,7 @@
-#include "ui/base/BaseNavigationController.h"
+#include "ui/base/screens/BaseNavigationController.h"
 
 #include "platform/foundation/NSNotificationCenter.h"
-#include "ui/base/UIViewController+Navgation.h"
+#include "ui/base/categories/UIViewController+Navgation.h"
 
 BaseNavigationController::~BaseNavigationController() { NSNotificationCenter::defaultCenter()->removeObserver(this); }
 

@@ -1,4 +1,4 @@
-#include "ui/base/UINavigationBar+Appearance.h"
+#include "ui/base/categories/UINavigationBar+Appearance.h"
 
 #include "foundation/kit/categories/UIImage+VXCKUitls.h"
 

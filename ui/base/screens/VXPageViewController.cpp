@@ -1,4 +1,4 @@
-#include "ui/base/VXPageViewController.h"
+#include "ui/base/screens/VXPageViewController.h"
 
 #include <cmath>
 

@@ -1,4 +1,4 @@
-#include "ui/base/ScrollableBaseViewController.h"
+#include "ui/base/screens/ScrollableBaseViewController.h"
 
 #include "platform/uikit/UIKeyboard.h"
 #include "platform/uikit/UIWindow.h"

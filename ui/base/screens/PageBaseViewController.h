@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "platform/uikit/UIScrollView.h"
-#include "ui/base/BaseViewController.h"
+#include "ui/base/screens/BaseViewController.h"
 
 class PageBaseViewController : public BaseViewController, public UIScrollViewDelegate {
 public:

@@ -1,4 +1,4 @@
-#include "ui/base/UIViewController+Navgation.h"
+#include "ui/base/categories/UIViewController+Navgation.h"
 
 #include "platform/foundation/Dispatch.h"
 #include "platform/uikit/UIApplication.h"
