@@ -45,7 +45,7 @@ struct SandboxFault {
     double delaySeconds = 0;   // waits before answering
     bool malformedBody = false;  // a JSON body cut short
     bool nonJSONBody = false;    // an HTML page
-    std::string contentType;     // replaces the content type
+    std::string contentType{};   // replaces the content type
     bool dropConnection = false; // sends the headers and `dropAfterBytes` of the body, then closes
     size_t dropAfterBytes = 0;
     bool holdBody = false;       // sends the headers and `holdAfterBytes` of the body, then holds

@@ -64,7 +64,7 @@ TEST(NotificationMarkupTest, BuildsTheTreeInDocumentOrder) {
     for (const auto& c : parses) {
         auto one = make<MyXmlDomParser>();
         EXPECT_EQ(one->parserStr(c.text), c.ok) << c.text;
-        if (c.ok) EXPECT_EQ(one->getRootNode()->getNodeValue(), c.rootValue) << c.text;
+        if (c.ok) { EXPECT_EQ(one->getRootNode()->getNodeValue(), c.rootValue) << c.text; }
     }
 }
 
@@ -136,7 +136,7 @@ TEST_F(ChatNotificationCellTest, PlainBoxesAndRowsByLineCount) {
         EXPECT_EQ(cell->frame().size.height, c.row);
         EXPECT_EQ(cell->contentLabel->text(), c.shown);
         CGRect box = cell->gossipView->frame();
-        if (c.boxWidth > 0) EXPECT_EQ(box.size.width, c.boxWidth);
+        if (c.boxWidth > 0) { EXPECT_EQ(box.size.width, c.boxWidth); }
         EXPECT_EQ(box.size.height, c.boxHeight);
         EXPECT_NEAR(CGRectGetMidX(box), 375 / 2.0, 0.5);  // centred
         EXPECT_EQ(box.origin.y, 10);
@@ -241,7 +241,7 @@ TEST_F(ChatNotificationCellTest, CardsPutTheirContentBesideOrUnderTheThumbnail) 
         EXPECT_EQ(cell->contentLabel->frame().origin.y, CGRectGetMaxY(cell->titleLabel->frame()) + 10);
         EXPECT_EQ(cell->cardImageView->isHidden(), !c.thumbShown);
         const CGFloat bubble = cell->bubbleContainerView->frame().size.height;
-        if (c.thumbShown) EXPECT_GE(bubble, cell->titleLabel->frame().size.height + 99);
+        if (c.thumbShown) { EXPECT_GE(bubble, cell->titleLabel->frame().size.height + 99); }
         EXPECT_EQ(cell->bubbleContainerView->frame().size.width, 375 - 135);
     }
 }

@@ -132,7 +132,7 @@ TEST_F(EvaluationCardTest, originMarksReplaceTheStarsAndFivePhotosAtMost) {
         card->layoutIfNeeded();
         EXPECT_EQ(card->defaultCommentLabel->isHidden(), c.mark == nullptr) << c.fr;
         EXPECT_EQ(card->starImageView->isHidden(), c.mark != nullptr) << c.fr;
-        if (c.mark) EXPECT_EQ(card->defaultCommentLabel->text(), c.mark);
+        if (c.mark) { EXPECT_EQ(card->defaultCommentLabel->text(), c.mark); }
         ASSERT_EQ(card->photoViews.size(), 5u);
         EXPECT_EQ(card->photoViews[4]->tag, BaseCommentListCellContentView::kFirstPhotoTag + 4);
         EXPECT_DOUBLE_EQ(card->photoViews[4]->frame().origin.x, 52 * 4);

@@ -141,10 +141,10 @@ TEST_F(WaitingResultTest, WaitingPageStatesThroughTheRegisteredKey) {
             EXPECT_FALSE(page->emptyView->image());
         }
         EXPECT_EQ(page->textLabel->text(), c.text) << c.type;
-        if (c.info) EXPECT_EQ(page->infolabel->text(), c.info) << c.type;
+        if (c.info) { EXPECT_EQ(page->infolabel->text(), c.info) << c.type; }
         EXPECT_EQ(bool(page->emptyView->layer()->animationForKey(WaitingResultView::kRotationKey)), c.turns) << c.type;
         // A one-line info line is centred.
-        if (c.info && *c.info) EXPECT_EQ(page->infolabel->textAlignment, NSTextAlignmentCenter) << c.type;
+        if (c.info && *c.info) { EXPECT_EQ(page->infolabel->textAlignment, NSTextAlignmentCenter) << c.type; }
     }
 
     // setType after the view loaded lays it out again; a question tap shows the guide.

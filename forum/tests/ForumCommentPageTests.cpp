@@ -117,7 +117,7 @@ TEST_F(ThreadActionsTest, TheBarsPraiseChangesTheThreadOnlyWhenTheServerTakesIt)
         EXPECT_EQ(page->threadModelData->isZan, c.praised);
         EXPECT_EQ(lastField("/forum/praiseThread", "post_type"), "1");
         EXPECT_EQ(server.requests("/forum/praiseThread").size(), 1u);
-        if (c.shown) EXPECT_TRUE(findViewByText(c.shown));
+        if (c.shown) { EXPECT_TRUE(findViewByText(c.shown)); }
         advance(3);
     }
     EXPECT_EQ(praise->titleForState(UIControlStateNormal), BBSWonderfulCommentsTableViewCell::praiseTitle(before));

@@ -63,7 +63,7 @@ TEST_F(HomeTabsCellTest, TileGeometry) {
         if (c.frame.origin.x < 0) EXPECT_DOUBLE_EQ(f.origin.x + f.size.width / 2, 187.5 / 2) << c.view->className();
         else EXPECT_DOUBLE_EQ(f.origin.x, c.frame.origin.x) << c.view->className();
         EXPECT_DOUBLE_EQ(f.origin.y, c.frame.origin.y) << c.view->className();
-        if (c.frame.size.width >= 0) EXPECT_DOUBLE_EQ(f.size.width, c.frame.size.width) << c.view->className();
+        if (c.frame.size.width >= 0) { EXPECT_DOUBLE_EQ(f.size.width, c.frame.size.width) << c.view->className(); }
         EXPECT_DOUBLE_EQ(f.size.height, c.frame.size.height) << c.view->className();
     }
     // The texts are as wide as the tile they were made in, less their margins.

@@ -245,7 +245,7 @@ TEST_F(HomeViewTest, VideoTilesShowTheirOwnBlocksCoursesOnlyWhenReused) {
             const bool shown = static_cast<size_t>(o) < c.shown;
             EXPECT_EQ(tile(o)->isHidden(), !shown);
             ASSERT_EQ(static_cast<bool>(tile(o)->data), shown);
-            if (shown) EXPECT_EQ(*tile(o)->data->url, std::string(c.prefix) + std::to_string(o));
+            if (shown) { EXPECT_EQ(*tile(o)->data->url, std::string(c.prefix) + std::to_string(o)); }
         }
     }
 }

@@ -62,7 +62,7 @@ TEST_F(PeripheryTest, TheMonthGridPlacesItsDaysMondayFirst) {
         EXPECT_EQ(MonthCalendarView::firstColumn(view->calendarDate), c.column);
         auto others = view->otherMonthCells();
         ASSERT_EQ(others.size(), c.leading + c.trailing);
-        if (c.leading) EXPECT_EQ(others.front()->titleForState(UIControlStateNormal), c.firstLeading);
+        if (c.leading) { EXPECT_EQ(others.front()->titleForState(UIControlStateNormal), c.firstLeading); }
         EXPECT_NEAR(view->dayCells().front()->frame().origin.x, 320.0 / 7 * static_cast<double>(c.column), 1e-9);
     }
 }

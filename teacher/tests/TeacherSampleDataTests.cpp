@@ -68,7 +68,9 @@ TEST_F(TeacherSampleDataTest, EveryTeacherTheListsShowOpensAFilledPage) {
         auto page = open(number);
         EXPECT_TRUE(page->currentViewController) << "teacher " << number << " has no detail data";
         EXPECT_FALSE(failedView(page)) << number;
-        if (page->currentViewController) EXPECT_FALSE(page->teacherDetailHeadView()->nameLabel->text().empty()) << number;
+        if (page->currentViewController) {
+            EXPECT_FALSE(page->teacherDetailHeadView()->nameLabel->text().empty()) << number;
+        }
         nav->popViewControllerAnimated(false);
         runUntilIdle();
     }

@@ -255,7 +255,7 @@ TEST_F(GroupInfoTest, TheQuietRowKeepsTheServersModeAndPutsARefusedChangeBack) {
         EXPECT_EQ(server.requests("/im/setGroupMessageStatus").back().field("msg_status"), "0");
         EXPECT_TRUE(quietRow(again)->on());
         EXPECT_TRUE(again->isQuiet());
-        if (!c.dropped) EXPECT_TRUE(findViewByText("设置失败"));
+        if (!c.dropped) { EXPECT_TRUE(findViewByText("设置失败")); }
         server.clearFaults();
         advance(3);
         runUntilIdle();

@@ -133,8 +133,9 @@ TEST_F(FollowsTest, AnAnonymousTapAsksForTheLoginAndRowsOpenThePersonsPage) {
         tap(rowOf(fans, o.number));
         settle();
         EXPECT_EQ(visibleControllerClassName(), o.screen) << o.number;
-        if (auto page = std::dynamic_pointer_cast<BaseWebViewController>(visibleController()))
+        if (auto page = std::dynamic_pointer_cast<BaseWebViewController>(visibleController())) {
             EXPECT_EQ(page->url().value_or(""), o.url) << o.number;
+        }
         meTab()->popViewControllerAnimated(false);
         settle();
     }

@@ -78,8 +78,9 @@ TEST_F(MyTeacherDetailTest, TheCardOpensTheTeacherWithOrdersByStatusPagedByCurso
         shown[i]->layoutIfNeeded();
         EXPECT_EQ(shown[i]->statusLabel->text(), expected[i].status) << i;
         EXPECT_EQ(shown[i]->otherBtn->isHidden(), std::string(expected[i].action).empty()) << i;
-        if (*expected[i].action)
+        if (*expected[i].action) {
             EXPECT_EQ(shown[i]->otherBtn->titleForState(UIControlStateNormal).value_or(""), expected[i].action) << i;
+        }
         EXPECT_EQ(shown[i]->viewThree()->isHidden(), !expected[i].hours) << i;
     }
     // Waiting for payment: no hour counts, a row 65 points shorter.

@@ -137,7 +137,7 @@ TEST_F(NotificationSettingsTest, ARefusedOrFailedChangeFlipsBackAndTheNextTapSen
         EXPECT_FALSE(shown->isOn());
         EXPECT_FALSE(c.section == 0 ? page->isScreening : page->isBBSScreening);
         EXPECT_FALSE(storedNodisturb());
-        if (c.toast) EXPECT_TRUE(findViewByText(c.toast)) << c.toast;
+        if (c.toast) { EXPECT_TRUE(findViewByText(c.toast)) << c.toast; }
         advance(3);
         runUntilIdle();
         tap(shown->switchView);

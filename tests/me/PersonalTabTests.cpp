@@ -250,11 +250,15 @@ TEST_F(PersonalTabTest, RowCellsLayOutTheClassLineTheTitleAndTheDots) {
         const CGFloat room = 320 - 22 - 50;
         EXPECT_LE(cell->titleLabel->frame().size.width, room);
         EXPECT_EQ(cell->pointView->isHidden(), !c.padge);
-        if (c.padge) EXPECT_DOUBLE_EQ(cell->pointView->frame().origin.x, CGRectGetMaxX(cell->titleLabel->frame()) + 6);
-        if (std::string(c.lineColour) == "orange")
+        if (c.padge) {
+            EXPECT_DOUBLE_EQ(cell->pointView->frame().origin.x, CGRectGetMaxX(cell->titleLabel->frame()) + 6);
+        }
+        if (std::string(c.lineColour) == "orange") {
             EXPECT_TRUE(cell->subTitleLable->textColor->isEqual(UIColor_VXCommon::vx_orange_600()));
-        if (std::string(c.lineColour) == "grey")
+        }
+        if (std::string(c.lineColour) == "grey") {
             EXPECT_TRUE(cell->subTitleLable->textColor->isEqual(UIColor_VXCommon::vx_grey_400()));
+        }
     }
     // A title longer than the room is clipped to it.
     auto cell = make<NewMyprofileTableViewCell>(UITableViewCellStyleDefault, std::string("ProfileCell"));
@@ -275,7 +279,7 @@ TEST_F(PersonalTabTest, TheOrdersTileBadgeAndTheOtherTilesNeverCount) {
         tiles->layoutIfNeeded();
         tiles->orderButton->layoutIfNeeded();
         EXPECT_EQ(tiles->orderButton->badgeLabel()->isHidden(), !*c.shown) << c.number;
-        if (*c.shown) EXPECT_EQ(tiles->orderButton->badgeLabel()->text(), c.shown);
+        if (*c.shown) { EXPECT_EQ(tiles->orderButton->badgeLabel()->text(), c.shown); }
         EXPECT_TRUE(tiles->moneyButton->badgeLabel()->isHidden());
         EXPECT_TRUE(tiles->couponButton->badgeLabel()->isHidden());
     }

@@ -180,7 +180,7 @@ TEST_F(ProfileTest, InviteCodesByReply) {
         settle();
         EXPECT_EQ(server.requests("/student_center/useInviteCode").back().field("code"), c.code);
         EXPECT_EQ(bool(row("填写邀请码(可不填)")), c.rowAfter) << c.code;
-        if (!c.rowAfter) ASSERT_TRUE(tapText("知道了"));
+        if (!c.rowAfter) { ASSERT_TRUE(tapText("知道了")); }
         advance(3);
     }
     // The typed code is kept for the next opening of the alert.

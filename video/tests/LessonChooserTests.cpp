@@ -179,14 +179,16 @@ TEST_F(LessonChooserTest, ConfirmFollowsTheNetworkTheMobileSettingAndTheFreeSpac
             runUntilIdle();
         }
         EXPECT_EQ(manager->downloadTasks().size(), c.tasks);
-        if (c.toast) EXPECT_TRUE(findViewByText(c.toast));
+        if (c.toast) { EXPECT_TRUE(findViewByText(c.toast)); }
         EXPECT_EQ(chooser->cacheArray.size(), c.tasks ? 0u : 1u);
         if (std::string(c.press ? c.press : "") == "去设置") {
             ASSERT_TRUE(cast<CacheSettingViewController>(nav->topViewController()));
             nav->popViewControllerAnimated(false);
             runUntilIdle();
         }
-        if (std::string(c.press ? c.press : "") == "不用了") EXPECT_EQ(chooser->popopButton->titleForState(UIControlStateNormal), "1");
+        if (std::string(c.press ? c.press : "") == "不用了") {
+            EXPECT_EQ(chooser->popopButton->titleForState(UIControlStateNormal), "1");
+        }
         advance(2.5);
         ASSERT_TRUE(tap(chooser->closeBtn));
         advance(0.6);

@@ -66,7 +66,7 @@ TEST_F(VideoEvaluationViewsTest, EachStateShowsItsTitleStarsButtonCountAndHint) 
         EXPECT_EQ(view->score->isHidden(), !c.stars);
         EXPECT_EQ(view->evaluateButton->isHidden(), !c.button);
         EXPECT_EQ(view->evaluateCountLabel->isHidden(), c.count == nullptr);
-        if (c.count) EXPECT_EQ(view->evaluateCountLabel->text(), c.count);
+        if (c.count) { EXPECT_EQ(view->evaluateCountLabel->text(), c.count); }
         EXPECT_EQ(view->bottomView->isHidden(), !c.hint);
     }
     // A state given by hand is drawn until the next layout pass derives it again.

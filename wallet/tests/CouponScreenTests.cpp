@@ -176,7 +176,7 @@ TEST_F(CouponScreenTest, TheRowShowsThePriceAndTheStateByTheirRules) {
                                                     {"effect_time", "2026-12-01"}, {"expire_time", "2027-01-31"}}));
         cell->layoutIfNeeded();
         EXPECT_EQ(!cell->stateLabel->isHidden(), s.stateShown) << s.status;
-        if (s.stateShown) EXPECT_EQ(UIColor_VXCommon::rgbValue(cell->stateLabel->textColor), s.colour) << s.status;
+        if (s.stateShown) { EXPECT_EQ(UIColor_VXCommon::rgbValue(cell->stateLabel->textColor), s.colour) << s.status; }
         EXPECT_TRUE(cell->descLabel2->isHidden()) << "an empty rule line takes no room";
         EXPECT_TRUE(cell->ruleLabel->isHidden()) << "no condition, the amount alone";
         EXPECT_DOUBLE_EQ(cell->priceLabel->frame().origin.y, (90 - 28) / 2.0) << s.status;

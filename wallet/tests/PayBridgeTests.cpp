@@ -27,7 +27,7 @@ protected:
         const size_t before = reviewAsks();
         const bool asks = VXPayTool::shareInstance()->isSandBox;
         VXPayTool::shareInstance()->configEnvironment();
-        if (asks) EXPECT_TRUE(runUntil([&] { return reviewAsks() > before; }));
+        if (asks) { EXPECT_TRUE(runUntil([&] { return reviewAsks() > before; })); }
         runUntilIdle();
     }
     // Opens the pay page of the order from the root screen and waits for its order info.

@@ -130,7 +130,7 @@ TEST(JsonReader, NumbersKeepTheirTypesAndTextIsCheckedUtf8) {
         EXPECT_EQ(error.empty(), c.ok) << c.text;
         if (!c.ok) continue;
         EXPECT_EQ(v.type(), c.type) << c.text;
-        if (!c.compact.empty()) EXPECT_EQ(v.dump(), c.compact) << c.text;
+        if (!c.compact.empty()) { EXPECT_EQ(v.dump(), c.compact) << c.text; }
     }
     // Many members, some repeated past the point where the reader indexes them.
     std::string text = "{";

@@ -82,7 +82,7 @@ TEST_F(PageDotsTest, NoPagesOrAHiddenSinglePageDrawNothing) {
         auto image = render(c.pages, 0, c.hides);
         // One dot sits at the centre; two put the gap there.
         EXPECT_EQ(panelPixel(image, 50, 10), c.centre);
-        if (c.pages == 2) EXPECT_EQ(panelPixel(image, 42, 10), kBlue);
+        if (c.pages == 2) { EXPECT_EQ(panelPixel(image, 42, 10), kBlue); }
     }
 }
 

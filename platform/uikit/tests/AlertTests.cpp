@@ -171,7 +171,7 @@ TEST_F(DrawnAlertTest, AlertButtonsSitInTheSystemsOrderAndATouchPressesThem) {
             EXPECT_DOUBLE_EQ(frames[i].size.height, 44);
             EXPECT_NEAR(frames[i].size.width, c.oneRow ? 135 : 270, 0.01);
             EXPECT_NEAR(frames[i].origin.x, c.oneRow ? left + 135 * i : left, 0.5);
-            if (i > 0) EXPECT_NEAR(frames[i].origin.y, frames[0].origin.y + (c.oneRow ? 0 : 44 * i), 0.01);
+            if (i > 0) { EXPECT_NEAR(frames[i].origin.y, frames[0].origin.y + (c.oneRow ? 0 : 44 * i), 0.01); }
         }
         EXPECT_TRUE(tapText("取消"));
         EXPECT_EQ(delegate->log, (std::vector<std::string>{"clicked 0", "will 0", "did 0"}));

@@ -310,7 +310,7 @@ TEST_F(TextInputTest, ARangesSelectionRectsAreOnePerLineWhereTheTextIsDrawn) {
             EXPECT_DOUBLE_EQ(rects[i].origin.x, c.xAndWidth[i].first);
             EXPECT_DOUBLE_EQ(rects[i].size.width, c.xAndWidth[i].second);
             EXPECT_GE(rects[i].origin.y, view->textContainerInset.top);
-            if (i > 0) EXPECT_GE(rects[i].origin.y, rects[i - 1].origin.y + rects[i - 1].size.height);
+            if (i > 0) { EXPECT_GE(rects[i].origin.y, rects[i - 1].origin.y + rects[i - 1].size.height); }
         }
     }
 }

@@ -35,9 +35,10 @@ protected:
             {"ad2.mp4", "color=c=blue:s=64x36:r=10:d=1"},
         };
         for (auto& [name, lavfi] : files)
-            if (!std::filesystem::exists(clips() + "/" + name))
+            if (!std::filesystem::exists(clips() + "/" + name)) {
                 ASSERT_TRUE(MediaFiles::make(lavfi, "-pix_fmt yuv420p -c:v mpeg4 -q:v 5 -movflags +faststart",
                                              clips() + "/" + name));
+            }
         // H.264 in MPEG-TS segments, as streamed lessons come: 2 s red, then 2 s blue, one
         // segment a second.
         if (!std::filesystem::exists(clips() + "/hls2/lesson.m3u8")) {

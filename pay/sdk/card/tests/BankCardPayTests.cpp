@@ -112,7 +112,7 @@ TEST_F(BankCardPayTest, ThePanelAsksForWhatTheCardNeeds) {
             EXPECT_EQ(shown->payView()->smsTextField()->placeholder, "请输入短信验证码");
             EXPECT_TRUE(shown->payView()->smsTextField()->window());
         }
-        if (c.payType == 3) EXPECT_EQ(shown->payView()->inputBgView()->frame().size.height, 35);
+        if (c.payType == 3) { EXPECT_EQ(shown->payView()->inputBgView()->frame().size.height, 35); }
         VXPAlertViewController::dismissAll();
         runUntilIdle();
     }

@@ -306,7 +306,7 @@ TEST_F(PayPageTest, TheStudyCoinTableFollowsTheBalanceAndTheHostsWish) {
         char balance[64];
         std::snprintf(balance, sizeof balance, "学币余额  %.2f学币", c.granted);
         EXPECT_TRUE(findViewByText(std::string(balance) + (c.shortOfCoins ? "    余额不足" : ""))) << balance;
-        if (!c.coinMoney.is_null()) EXPECT_TRUE(findViewByText(c.coinMoney.get<std::string>() + "学币"));
+        if (!c.coinMoney.is_null()) { EXPECT_TRUE(findViewByText(c.coinMoney.get<std::string>() + "学币")); }
         navigation->popToRootViewControllerAnimated(false);
         runUntilIdle();
     }

@@ -108,7 +108,7 @@ TEST_F(PayModelTest, PayInformationMapsItsGroupsMethodsAndCards) {
                    {"Alipay", 0}, {"coinpay", 0}};
     for (const auto& a : actions) {
         EXPECT_EQ(VXPPayMethodBankModel::actionType(a.text), a.code) << a.text;
-        if (a.code) EXPECT_EQ(VXPPayMethodBankModel::actionString(a.code), a.text);
+        if (a.code) { EXPECT_EQ(VXPPayMethodBankModel::actionString(a.code), a.text); }
     }
     EXPECT_EQ(VXPPayMethodBankModel::actionString(0), std::nullopt);
     EXPECT_EQ(VXPPayMethodBankModel::actionString(7), std::nullopt);

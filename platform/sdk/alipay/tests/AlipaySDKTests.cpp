@@ -88,7 +88,7 @@ TEST_F(AlipaySDKTest, OnlyTheSafepayHostIsReadAndAnUnreadableStatusIsAFailure) {
         AlipaySDK::defaultService()->processOrderWithPaymentResult(NSURL::URLWithString(c.url),
                                                                    [&](const Json& r) { got.push_back(r); });
         ASSERT_EQ(got.size(), c.status ? 1u : 0u);
-        if (c.status) EXPECT_EQ(jsonString(got[0], "resultStatus"), *c.status);
+        if (c.status) { EXPECT_EQ(jsonString(got[0], "resultStatus"), *c.status); }
     }
 }
 

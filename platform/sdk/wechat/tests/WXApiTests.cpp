@@ -67,7 +67,7 @@ TEST_F(WXApiTest, AppStateAndRegistrationDecideWhatTheSDKAnswers) {
         SCOPED_TRACE(std::to_string(c.state) + (c.registered ? " registered" : " not registered"));
         WXApi::shared()->registeredAppId.clear();
         WXApi::setAppState(c.state);
-        if (c.registered) EXPECT_TRUE(WXApi::registerApp(kWeChatTestAppId, ""));
+        if (c.registered) { EXPECT_TRUE(WXApi::registerApp(kWeChatTestAppId, "")); }
         EXPECT_EQ(WXApi::isWXAppInstalled(), c.installed);
         EXPECT_EQ(WXApi::isWXAppSupportApi(), c.supported);
         EXPECT_EQ(ShareSDK::shared()->isClientInstalled(SharePlatformTypeWechatFriend), c.shareSees);
@@ -171,7 +171,7 @@ TEST_F(WXApiTest, OnlyItsOwnReturnIsRead) {
         client->responses.clear();
         EXPECT_EQ(WXApi::handleOpenURL(NSURL::URLWithString(c.url), client), c.handled);
         ASSERT_EQ(client->responses.size(), c.code ? 1u : 0u);
-        if (c.code) EXPECT_EQ(client->responses[0]->errCode, *c.code);
+        if (c.code) { EXPECT_EQ(client->responses[0]->errCode, *c.code); }
     }
     EXPECT_FALSE(WXApi::handleOpenURL(nullptr, client));
 }

@@ -188,8 +188,8 @@ TEST_F(PictureTest, AFrameBeyondTheCanvasIsRefusedBeforeItsPixelsAreAllocated) {
         auto largest = largestAllocationDuring([&] { image = UIImage_GIF::animatedImageWithGIFData(c.data); });
         EXPECT_EQ(image != nullptr, c.decodes) << c.what;
         // Nothing near the frame's size: the canvas of a refused picture is all it may take.
-        if (largest && !c.decodes) EXPECT_LT(*largest, 4096u * 4096u * 4 + 1) << c.what;
-        if (largest && c.data == crafted) EXPECT_LT(*largest, size_t(1) << 20) << c.what;
+        if (largest && !c.decodes) { EXPECT_LT(*largest, 4096u * 4096u * 4 + 1) << c.what; }
+        if (largest && c.data == crafted) { EXPECT_LT(*largest, size_t(1) << 20) << c.what; }
     }
     // An interlaced picture still decodes row by row into place.
     std::string plain = home() + "/rows.gif", interlaced = home() + "/interlaced.gif";
