@@ -379,20 +379,49 @@ FontConfigurationLoad& fontConfigurationLoad() {
     static auto* load = new FontConfigurationLoad;
     return *load;
 }
-// A pango font map made during a load would load the configuration a second time on its own.
+// Makes the system's configuration fontconfig's current one, before pango asks for it.
+void makeFontConfigurationCurrent() {
+    FcConfig* config = uikit_detail::loadSystemFontConfiguration();
+    // The current configuration holds its own reference.
+    if (config && FcConfigSetCurrent(config)) {
+        FcConfigDestroy(config);
+        return;
+    }
+    if (config) FcConfigDestroy(config);
+    FcInit();
+}
+// A pango font map made during a load would load the configuration a second time on its own;
+// one made before any load would load it the slower way.
 void waitForFontConfiguration() {
     auto& load = fontConfigurationLoad();
     std::lock_guard lock(load.mutex);
+    if (!load.started) {
+        load.started = true;
+        makeFontConfigurationCurrent();
+    }
     if (load.thread.joinable()) load.thread.join();
 }
 }  // namespace
+
+FcConfig* uikit_detail::loadSystemFontConfiguration() {
+    FcConfig* config = FcConfigCreate();
+    if (!config) return nullptr;
+    // Without a cache folder every process would scan the font files themselves.
+    FcStrList* caches = nullptr;
+    bool loaded = FcConfigParseAndLoad(config, nullptr, FcTrue) && (caches = FcConfigGetCacheDirs(config)) &&
+                  FcStrListNext(caches);
+    if (caches) FcStrListDone(caches);
+    if (loaded && FcConfigBuildFonts(config)) return config;
+    FcConfigDestroy(config);
+    return nullptr;
+}
 
 void TextMeasurer::loadFontConfigurationInBackground() {
     auto& load = fontConfigurationLoad();
     std::lock_guard lock(load.mutex);
     if (load.started) return;
     load.started = true;
-    load.thread = std::thread([] { FcInit(); });
+    load.thread = std::thread(makeFontConfigurationCurrent);
 }
 
 PangoTextMeasurer::PangoTextMeasurer() : state_(std::make_unique<State>()) {

@@ -14,8 +14,16 @@
 class UIFont;
 class UIColor;
 typedef struct _PangoFontDescription PangoFontDescription;
+typedef struct _FcConfig FcConfig;
 
 namespace uikit_detail {
+// The system's font configuration with its fonts, as fontconfig's own first load makes it
+// (its file, or FONTCONFIG_FILE's, with every file that includes), but without the catalogue of
+// the configurations a system could enable, which that load also parses for listing tools: more
+// than half its files. The caller owns the reference; none when the configuration cannot be
+// read (fontconfig's own load then falls back to its built-in one).
+FcConfig* loadSystemFontConfiguration();
+
 // The pango description of a font in `family` (the caller frees it).
 PangoFontDescription* describeFont(const std::string& family, const UIFont& font);
 

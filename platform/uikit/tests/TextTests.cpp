@@ -1,5 +1,8 @@
+#include <fontconfig/fontconfig.h>
 #include <gtest/gtest.h>
 #include <pango/pangocairo.h>
+
+#include <cstdlib>
 
 #include "platform/uikit/NSAttributedString.h"
 #include "platform/uikit/NSLayoutManager.h"
@@ -135,6 +138,62 @@ TEST_F(TextTest, FontMetricsArePangosForTheFont) {
     g_object_unref(layout);
     cairo_destroy(cr);
     cairo_surface_destroy(surface);
+}
+
+// The configuration the client loads picks, for every kind of font it asks for, the very font
+// and rendering rules fontconfig's own load picks; a configuration file that cannot be read
+// gives none, so the caller falls back on that load.
+TEST_F(TextTest, TheFontConfigurationChoosesAsTheSystemsOwnLoad) {
+    FcConfig* ours = uikit_detail::loadSystemFontConfiguration();
+    ASSERT_TRUE(ours);
+    FcConfig* system = FcInitLoadConfigAndFonts();
+    ASSERT_TRUE(system);
+    auto count = [](FcConfig* config) {
+        FcFontSet* set = FcConfigGetFonts(config, FcSetSystem);
+        return set ? set->nfont : 0;
+    };
+    EXPECT_GT(count(ours), 0);
+    EXPECT_EQ(count(ours), count(system));
+    auto match = [](FcConfig* config, const char* family, double pixels, int weight, int slant, const char* lang) {
+        FcPattern* pattern = FcPatternCreate();
+        FcPatternAddString(pattern, FC_FAMILY, reinterpret_cast<const FcChar8*>(family));
+        FcPatternAddDouble(pattern, FC_PIXEL_SIZE, pixels);
+        FcPatternAddInteger(pattern, FC_WEIGHT, weight);
+        FcPatternAddInteger(pattern, FC_SLANT, slant);
+        FcPatternAddString(pattern, FC_LANG, reinterpret_cast<const FcChar8*>(lang));
+        FcConfigSubstitute(config, pattern, FcMatchPattern);
+        FcDefaultSubstitute(pattern);
+        FcResult result;
+        FcPattern* font = FcFontMatch(config, pattern, &result);
+        FcPatternDestroy(pattern);
+        return font;
+    };
+    for (const char* family : {"Noto Sans CJK SC", "sans-serif", "serif", "monospace", "DejaVu Sans", "Unknown Face"})
+        for (double pixels : {8.0, 11.0, 14.0, 17.0, 24.0})
+            for (int weight : {FC_WEIGHT_REGULAR, FC_WEIGHT_BOLD})
+                for (int slant : {FC_SLANT_ROMAN, FC_SLANT_ITALIC})
+                    for (const char* lang : {"zh-cn", "en"}) {
+                        FcPattern* a = match(ours, family, pixels, weight, slant, lang);
+                        FcPattern* b = match(system, family, pixels, weight, slant, lang);
+                        ASSERT_TRUE(a && b);
+                        // The whole match: the file and face, and the hinting, antialiasing,
+                        // subpixel order and filter, embolding and matrix the rules set.
+                        EXPECT_TRUE(FcPatternEqual(a, b)) << family << " " << pixels << " " << weight << " " << slant;
+                        FcPatternDestroy(a);
+                        FcPatternDestroy(b);
+                    }
+    FcConfigDestroy(ours);
+    FcConfigDestroy(system);
+
+    const char* before = std::getenv("FONTCONFIG_FILE");
+    const std::string kept = before ? before : "";
+    setenv("FONTCONFIG_FILE", "/nonexistent/fonts.conf", 1);
+    EXPECT_EQ(uikit_detail::loadSystemFontConfiguration(), nullptr);
+    if (before) {
+        setenv("FONTCONFIG_FILE", kept.c_str(), 1);
+    } else {
+        unsetenv("FONTCONFIG_FILE");
+    }
 }
 
 // Layouts are kept between calls: each input that decides one is part of what it is kept by,
