@@ -6,9 +6,10 @@
 // a launch has been through (every later one). Beside each, a floor: a process of this binary
 // that does only what a launch cannot go without, the text system's first use for the fonts
 // and texts the launch measures and as many writes that wait for the disk as that launch made.
-// Then the first web page after a launch: the web engine is opened with the first web view, so
-// that page pays for it.
-// Usage: bench_launch [count]   (the child modes are internal)
+// The children run in rounds of one of each, and the medians are reported, each ratio taken
+// within its round. Then the first web page after a launch: the web engine is opened with the
+// first web view, so that page pays for it.
+// Usage: bench_launch [rounds]   (the child modes are internal)
 #include <spawn.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
@@ -190,26 +191,24 @@ ChildRun runChild(const char* mode, const std::string& baseUrl, const std::strin
     return run;
 }
 
-// The means over `count` children in the given mode, each in a fresh home, or, with
-// `returning`, in a home an earlier, untimed launch has been through (the keychain, the
-// defaults and the cookies are there already). A floor child makes `floorWrites` writes.
-ChildRun timeChildren(const char* mode, const std::string& baseUrl, const std::string& webSocketUrl, int count,
-                      const std::string& homes, int* failures, bool returning = false, int floorWrites = 0) {
-    ChildRun mean;
-    for (int i = 0; i < count; ++i) {
-        std::string home = homes + "/" + std::string(mode).substr(2) + (returning ? "-again-" : "-") + std::to_string(i);
-        if (returning && !runChild(kLaunch, baseUrl, webSocketUrl, home).ok) {
-            ++*failures;
-            continue;
-        }
-        ChildRun run = runChild(mode, baseUrl, webSocketUrl, home, floorWrites);
-        if (!run.ok) ++*failures;
-        mean.arrival += run.arrival / count;
-        mean.exit += run.exit / count;
-        mean.cpu += run.cpu / count;
-        mean.writes += run.writes / count;
-    }
-    return mean;
+// One round: a child of each mode, one after another, so that each ratio is taken between
+// children that met the host in the same state. The later launch runs in a home an untimed launch
+// has just been through (the keychain, the defaults and the cookies are there already); each
+// floor makes as many writes as the launch of its round made.
+struct Round {
+    ChildRun first, again, bare, firstFloor, againFloor;
+    bool ok() const { return first.ok && again.ok && bare.ok && firstFloor.ok && againFloor.ok; }
+};
+Round runRound(int index, const std::string& baseUrl, const std::string& webSocketUrl, const std::string& homes) {
+    Round round;
+    auto home = [&](const char* what) { return homes + "/" + what + "-" + std::to_string(index); };
+    round.first = runChild(kLaunch, baseUrl, webSocketUrl, home("first"));
+    if (runChild(kLaunch, baseUrl, webSocketUrl, home("again")).ok)
+        round.again = runChild(kLaunch, baseUrl, webSocketUrl, home("again"));
+    round.bare = runChild(kBare, baseUrl, webSocketUrl, home("bare"));
+    round.firstFloor = runChild(kFloor, baseUrl, webSocketUrl, home("first-floor"), int(round.first.writes));
+    round.againFloor = runChild(kFloor, baseUrl, webSocketUrl, home("again-floor"), int(round.again.writes));
+    return round;
 }
 }  // namespace
 
@@ -247,30 +246,55 @@ int main(int argc, char** argv) {
 
     int failures = 0;
     std::string http = server.baseURL(), ws = server.webSocketURL();
-    ChildRun first = timeChildren(kLaunch, http, ws, count, homes, &failures);
-    ChildRun again = timeChildren(kLaunch, http, ws, count, homes, &failures, true);
-    ChildRun bare = timeChildren(kBare, http, ws, count, homes, &failures);
-    const int firstWrites = static_cast<int>(std::lround(first.writes));
-    const int againWrites = static_cast<int>(std::lround(again.writes));
-    ChildRun firstFloor = timeChildren(kFloor, http, ws, count, homes, &failures, false, firstWrites);
-    ChildRun againFloor = timeChildren(kFloor, http, ws, count, homes, &failures, false, againWrites);
-    // Each first-page child leaves its own figure; their mean.
-    int pageFailures = 0;
-    timeChildren(kFirstPage, http, ws, count, homes, &pageFailures);
+    std::vector<Round> rounds;
+    for (int i = 0; i < count; ++i) {
+        Round round = runRound(i, http, ws, homes);
+        if (round.ok()) {
+            rounds.push_back(round);
+        } else {
+            ++failures;
+        }
+    }
+    // The medians of each figure and of each round's ratios.
+    auto medianOf = [&](auto figure) {
+        std::vector<double> values;
+        for (const auto& round : rounds) values.push_back(figure(round));
+        return bench::median(values);
+    };
+    ChildRun first, again, bare, firstFloor, againFloor;
+    first.arrival = medianOf([](const Round& r) { return r.first.arrival; });
+    first.exit = medianOf([](const Round& r) { return r.first.exit; });
+    first.cpu = medianOf([](const Round& r) { return r.first.cpu; });
+    again.arrival = medianOf([](const Round& r) { return r.again.arrival; });
+    bare.arrival = medianOf([](const Round& r) { return r.bare.arrival; });
+    bare.exit = medianOf([](const Round& r) { return r.bare.exit; });
+    bare.cpu = medianOf([](const Round& r) { return r.bare.cpu; });
+    firstFloor.arrival = medianOf([](const Round& r) { return r.firstFloor.arrival; });
+    againFloor.arrival = medianOf([](const Round& r) { return r.againFloor.arrival; });
+    const int firstWrites = static_cast<int>(std::lround(medianOf([](const Round& r) { return r.first.writes; })));
+    const int againWrites = static_cast<int>(std::lround(medianOf([](const Round& r) { return r.again.writes; })));
+    const double firstToBare = medianOf([](const Round& r) { return r.first.arrival / r.bare.arrival; });
+    const double againToBare = medianOf([](const Round& r) { return r.again.arrival / r.bare.arrival; });
+    const double firstToFloor = medianOf([](const Round& r) { return r.first.arrival / r.firstFloor.arrival; });
+    const double againToFloor = medianOf([](const Round& r) { return r.again.arrival / r.againFloor.arrival; });
+    const double firstFloorToBare = medianOf([](const Round& r) { return r.firstFloor.arrival / r.bare.arrival; });
+    const double againFloorToBare = medianOf([](const Round& r) { return r.againFloor.arrival / r.bare.arrival; });
+    // Each first-page child leaves its own figure in its home; their mean.
     double firstPage = 0;
     int pages = 0;
     for (int i = 0; i < count; ++i) {
-        std::ifstream figure(homes + "/child-first-page-" + std::to_string(i) + "/" + kFirstPageFigure);
+        const std::string home = homes + "/first-page-" + std::to_string(i);
+        if (!runChild(kFirstPage, http, ws, home).ok) ++failures;
+        std::ifstream figure(home + "/" + kFirstPageFigure);
         double ms = 0;
         if (figure >> ms) firstPage += ms, ++pages;
     }
     firstPage = pages ? firstPage / pages : -1;
-    failures += pageFailures;
     std::error_code ignored;
     std::filesystem::remove_all(homes, ignored);
     server.stop();
     auto ms = [](double seconds) { return seconds * 1000; };
-    std::printf("processes: %d each  failures: %d\n"
+    std::printf("rounds: %d (medians)  failures: %d\n"
                 "first launch (a fresh home) to the tab bar: %.1f ms, %d atomic writes; its floor %.1f ms\n"
                 "later launch (the same home again): %.1f ms, %d atomic writes; its floor %.1f ms\n"
                 "bare process: %.1f ms\n"
@@ -279,20 +303,19 @@ int main(int argc, char** argv) {
                 "processor time, all threads: first launch %.1f ms, bare process %.1f ms\n"
                 "exit after it: first launch %.1f ms, bare process %.1f ms\n"
                 "first web page after launch: %.1f ms\n",
-                count, failures, ms(first.arrival), firstWrites, ms(firstFloor.arrival), ms(again.arrival), againWrites,
-                ms(againFloor.arrival), ms(bare.arrival), first.arrival / bare.arrival, again.arrival / bare.arrival,
-                first.arrival / firstFloor.arrival, again.arrival / againFloor.arrival, firstFloor.arrival / bare.arrival,
-                againFloor.arrival / bare.arrival, ms(first.cpu), ms(bare.cpu), ms(first.exit), ms(bare.exit), firstPage);
-    auto peer = [&](const ChildRun& floor, int writes) {
+                int(rounds.size()), failures, ms(first.arrival), firstWrites, ms(firstFloor.arrival), ms(again.arrival), againWrites,
+                ms(againFloor.arrival), ms(bare.arrival), firstToBare, againToBare, firstToFloor, againToFloor,
+                firstFloorToBare, againFloorToBare, ms(first.cpu), ms(bare.cpu), ms(first.exit), ms(bare.exit), firstPage);
+    auto peer = [&](const ChildRun& floor, int writes, double floorToBare) {
         return "bare process " + bench::figure(ms(bare.arrival), "ms") + "; floor (fonts, " + std::to_string(writes) +
                (writes == 1 ? " disk write) " : " disk writes) ") + bench::figure(ms(floor.arrival), "ms") + " = " +
-               bench::ratio(floor.arrival / bare.arrival);
+               bench::ratio(floorToBare);
     };
     const char* goal = "<= 1.5x bare, bare <= 60 ms";
-    bench::row("First launch to the tab bar", bench::figure(ms(first.arrival), "ms"), peer(firstFloor, firstWrites),
-               bench::ratio(first.arrival / bare.arrival), goal);
-    bench::row("Later launch to the tab bar", bench::figure(ms(again.arrival), "ms"), peer(againFloor, againWrites),
-               bench::ratio(again.arrival / bare.arrival), goal);
+    bench::row("First launch to the tab bar", bench::figure(ms(first.arrival), "ms"), peer(firstFloor, firstWrites, firstFloorToBare),
+               bench::ratio(firstToBare), goal);
+    bench::row("Later launch to the tab bar", bench::figure(ms(again.arrival), "ms"), peer(againFloor, againWrites, againFloorToBare),
+               bench::ratio(againToBare), goal);
     bench::row("First web page after launch", bench::figure(firstPage, "ms"), "-", "-", "-");
     return failures == 0 ? 0 : 1;
 }
