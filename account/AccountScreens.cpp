@@ -9,7 +9,7 @@
 #include "account/signup/RegisterViewController.h"
 #include "account/share/ShareTool.h"
 #include "account/share/ShareViewController.h"
-#include "platform/foundation/Json.h"
+#include "platform/foundation/coding/Json.h"
 #include "routing/bridge/WebPageServices.h"
 #include "ui/base/ScreenKeys.h"
 

@@ -6,7 +6,7 @@
 
 #include <string>
 
-#include "platform/uikit/UIButton.h"
+#include "platform/uikit/controls/UIButton.h"
 
 struct NSNotification;
 

@@ -2,7 +2,7 @@
 
 #include "app/Tools/Brisca.h"
 #include "platform/uikit/UIApplication.h"
-#include "platform/uikit/UIFont.h"
+#include "platform/uikit/text/UIFont.h"
 #include "ui/widgets/categories/UIColor+VXCommon.h"
 #include "ui/widgets/categories/UIImage+utils.h"
 

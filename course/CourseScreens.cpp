@@ -6,7 +6,7 @@
 #include "course/detail/CourseDetailsViewController.h"
 #include "course/lists/LocalCourseViewController.h"
 #include "course/classes/ReserveClassCourseViewController.h"
-#include "platform/foundation/Json.h"
+#include "platform/foundation/coding/Json.h"
 #include "ui/base/ScreenKeys.h"
 
 void registerCourseScreens() {

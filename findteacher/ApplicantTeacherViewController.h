@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "findteacher/Cell/ApplicantListTableViewCell.h"
-#include "platform/uikit/UITableView.h"
+#include "platform/uikit/scrolling/UITableView.h"
 #include "ui/base/screens/BaseViewController.h"
 #include "ui/base/categories/UIResponder+Router.h"
 

@@ -10,7 +10,7 @@
 #include "findteacher/TeacherQRViewController.h"
 #include "findteacher/TeachingTime/TeachingTimeViewController.h"
 #include "findteacher/View/WaitingResultViewController.h"
-#include "platform/foundation/Json.h"
+#include "platform/foundation/coding/Json.h"
 #include "ui/base/ScreenKeys.h"
 
 void registerFindTeacherScreens() {

@@ -12,10 +12,10 @@
 #include "findteacher/Voice/AudioPlayButton.h"
 #include "media/Voice/AudioView.h"
 #include "platform/media/AVAudioPlayer.h"
-#include "platform/foundation/Json.h"
-#include "platform/uikit/NSIndexPath.h"
-#include "platform/uikit/UITableView.h"
-#include "platform/uikit/UITextField.h"
+#include "platform/foundation/coding/Json.h"
+#include "platform/uikit/scrolling/NSIndexPath.h"
+#include "platform/uikit/scrolling/UITableView.h"
+#include "platform/uikit/editing/UITextField.h"
 #include "ui/base/screens/BaseViewController.h"
 
 class CityModel;

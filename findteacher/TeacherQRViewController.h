@@ -6,7 +6,7 @@
 #include <optional>
 #include <string>
 
-#include "platform/foundation/Json.h"
+#include "platform/foundation/coding/Json.h"
 #include "ui/base/screens/AlertContentController.h"
 #include "ui/base/screens/BaseViewController.h"
 

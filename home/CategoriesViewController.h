@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "app/Base/Model/SubjectModel.h"
-#include "platform/uikit/UITableView.h"
+#include "platform/uikit/scrolling/UITableView.h"
 #include "ui/base/screens/BaseViewController.h"
 #include "ui/widgets/AsynImageView.h"
 

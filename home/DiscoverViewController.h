@@ -6,7 +6,7 @@
 #include <optional>
 #include <vector>
 
-#include "platform/uikit/UITableView.h"
+#include "platform/uikit/scrolling/UITableView.h"
 #include "ui/base/screens/BaseViewController.h"
 
 class VXCNNetRequestOperation;

@@ -4,7 +4,7 @@
 #include "home/NewsViewController.h"
 #include "home/PreferCourseViewController.h"
 #include "home/PreferSubjectViewController.h"
-#include "platform/foundation/Json.h"
+#include "platform/foundation/coding/Json.h"
 #include "ui/base/ScreenKeys.h"
 
 void registerHomeScreens() {

@@ -26,7 +26,7 @@
 #include "home/View/home/HomeVideoClassCell.h"
 #include "home/View/home/WonderfulActivityCell.h"
 #include "location/pickers/CityPickerParent.h"
-#include "platform/uikit/UIAlertView.h"
+#include "platform/uikit/alerts/UIAlertView.h"
 #include "ui/base/screens/BaseTableViewController.h"
 #include "home/HomeNotifications.h"
 

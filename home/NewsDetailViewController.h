@@ -9,8 +9,8 @@
 #include <optional>
 #include <string>
 
-#include "platform/uikit/UIControl.h"
-#include "platform/uikit/UIToolbar.h"
+#include "platform/uikit/controls/UIControl.h"
+#include "platform/uikit/bars/UIToolbar.h"
 #include "routing/BaseWebViewController.h"
 #include "ui/widgets/labels/UIPlaceHolderTextView.h"
 

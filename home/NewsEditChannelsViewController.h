@@ -8,8 +8,8 @@
 #include <vector>
 
 #include "home/Model/ChannelModel.h"
-#include "platform/uikit/UIButton.h"
-#include "platform/uikit/UICollectionView.h"
+#include "platform/uikit/controls/UIButton.h"
+#include "platform/uikit/scrolling/UICollectionView.h"
 #include "ui/base/screens/BaseViewController.h"
 #include "ui/widgets/scrolling/VXCollectionViewReorderableLayout.h"
 

@@ -6,7 +6,7 @@
 #include "network/api/APIClient+Map.h"
 #include "network/core/Response.h"
 #include "network/lib/VXCNNetRequestOperation.h"
-#include "platform/foundation/Dispatch.h"
+#include "platform/foundation/threads/Dispatch.h"
 #include "platform/foundation/NSNotificationCenter.h"
 #include "platform/net/KeyValueCache.h"
 #include "platform/sdk/analytics/AnalyticsSDK.h"

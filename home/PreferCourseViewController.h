@@ -9,9 +9,9 @@
 #include <vector>
 
 #include "home/Model/PreferCourseModel.h"
-#include "platform/uikit/UIButton.h"
-#include "platform/uikit/UIImageView.h"
-#include "platform/uikit/UILabel.h"
+#include "platform/uikit/controls/UIButton.h"
+#include "platform/uikit/images/UIImageView.h"
+#include "platform/uikit/text/UILabel.h"
 #include "ui/base/screens/BaseTableViewController.h"
 
 class VXCNNetRequestOperation;

@@ -12,7 +12,7 @@
 #include "home/Model/PreferSubjectSectionModel.h"
 #include "home/View/prefer/PreferSelectedSubjectTableViewCell.h"
 #include "home/View/prefer/PreferSubjectTableViewCell.h"
-#include "platform/uikit/UIButton.h"
+#include "platform/uikit/controls/UIButton.h"
 #include "ui/base/screens/BaseTableViewController.h"
 
 class PreferSubjectViewController : public BaseTableViewController,

@@ -2,7 +2,7 @@
 
 #include "app/Base/Model/AppendUnlisted.h"
 #include "network/core/Response.h"
-#include "platform/foundation/Dispatch.h"
+#include "platform/foundation/threads/Dispatch.h"
 #include "ui/base/hud/CustomProgressHUD.h"
 #include "ui/base/hud/LoadFailedView.h"
 #include "ui/base/refresh/UIRefreshTableView.h"

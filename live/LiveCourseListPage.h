@@ -11,8 +11,8 @@
 #include "app/Base/Model/ClassCourseListModel.h"
 #include "app/Base/Model/MintorCategroyModel.h"
 #include "network/api/APIClient.h"
-#include "platform/uikit/UITableView.h"
-#include "platform/uikit/UIViewController.h"
+#include "platform/uikit/scrolling/UITableView.h"
+#include "platform/uikit/controllers/UIViewController.h"
 #include "ui/base/refresh/RefreshDelegate.h"
 
 class FlowButton;

@@ -6,8 +6,8 @@
 #include <string>
 
 #include "app/Base/Model/ClassCourseListModel.h"
-#include "platform/uikit/UILabel.h"
-#include "platform/uikit/UIView.h"
+#include "platform/uikit/text/UILabel.h"
+#include "platform/uikit/views/UIView.h"
 
 class AsynImageView;
 

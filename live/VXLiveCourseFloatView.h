@@ -7,9 +7,9 @@
 #include <string>
 
 #include "network/api/APIClient.h"
-#include "platform/foundation/JsonFwd.h"
-#include "platform/uikit/UIButton.h"
-#include "platform/uikit/UIImageView.h"
+#include "platform/foundation/coding/JsonFwd.h"
+#include "platform/uikit/controls/UIButton.h"
+#include "platform/uikit/images/UIImageView.h"
 #include "ui/base/popups/VXFloatHelpView.h"
 
 class GIFImageView;

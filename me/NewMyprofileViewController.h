@@ -9,8 +9,8 @@
 
 #include "me/tab/MyProfileHeaderItemView.h"
 #include "network/api/APIClient.h"
-#include "platform/foundation/Json.h"
-#include "platform/uikit/UITableView.h"
+#include "platform/foundation/coding/Json.h"
+#include "platform/uikit/scrolling/UITableView.h"
 #include "ui/base/screens/BaseViewController.h"
 #include "ui/base/categories/UIResponder+Router.h"
 

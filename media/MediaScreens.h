@@ -3,7 +3,7 @@
 
 #include <functional>
 
-#include "platform/foundation/Json.h"
+#include "platform/foundation/coding/Json.h"
 
 // `cacheLaunchAdImages` keeps a scanned launch ad's pictures for the next launch.
 void registerMediaScreens(std::function<void(const Json& entries)> cacheLaunchAdImages);

@@ -3,7 +3,7 @@
 #include <charconv>
 #include <map>
 
-#include "platform/foundation/Json.h"
+#include "platform/foundation/coding/Json.h"
 
 void OrderModel::describe(ModelSchema<OrderModel>& s) {
     s.text("purchase_id", &OrderModel::purchase_id, true)

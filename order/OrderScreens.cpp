@@ -3,7 +3,7 @@
 #include "order/buy/BuyOne2OneLessonViewController.h"
 #include "order/detail/CancelOrderPopView.h"
 #include "order/lists/MyOrdersViewController.h"
-#include "platform/foundation/Json.h"
+#include "platform/foundation/coding/Json.h"
 #include "ui/base/ScreenKeys.h"
 #include "routing/bridge/WebPageServices.h"
 

@@ -6,11 +6,11 @@
 #include <string>
 #include <vector>
 
-#include "platform/uikit/NSAttributedString.h"
-#include "platform/uikit/UIColor.h"
-#include "platform/uikit/UIFont.h"
-#include "platform/uikit/UIImage.h"
-#include "platform/uikit/UILabel.h"
+#include "platform/uikit/text/NSAttributedString.h"
+#include "platform/uikit/drawing/UIColor.h"
+#include "platform/uikit/text/UIFont.h"
+#include "platform/uikit/images/UIImage.h"
+#include "platform/uikit/text/UILabel.h"
 
 struct OrderTextRun {
     std::string text;

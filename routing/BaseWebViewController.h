@@ -11,12 +11,12 @@
 #include <string>
 #include <vector>
 
-#include "platform/foundation/Json.h"
-#include "platform/uikit/UIActionSheet.h"
-#include "platform/uikit/UIActivityIndicatorView.h"
-#include "platform/uikit/UIButton.h"
-#include "platform/uikit/UIImagePickerController.h"
-#include "platform/uikit/UILabel.h"
+#include "platform/foundation/coding/Json.h"
+#include "platform/uikit/alerts/UIActionSheet.h"
+#include "platform/uikit/controls/UIActivityIndicatorView.h"
+#include "platform/uikit/controls/UIButton.h"
+#include "platform/uikit/images/UIImagePickerController.h"
+#include "platform/uikit/text/UILabel.h"
 #include "platform/webkit/UIWebView.h"
 #include "platform/webkit/WebScriptBridge.h"
 #include "ui/base/screens/BaseViewController.h"

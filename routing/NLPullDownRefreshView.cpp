@@ -1,6 +1,6 @@
 #include "routing/NLPullDownRefreshView.h"
 
-#include "platform/uikit/UIFont.h"
+#include "platform/uikit/text/UIFont.h"
 
 void NLPullDownRefreshView::didInit() {
     UIView::didInit();

@@ -3,9 +3,9 @@
 // view it tells the user to pull, then to release, and released at 44 points or more it turns
 // its spinner and tells its delegate, which leads the user back to the teacher detail page.
 
-#include "platform/uikit/UIActivityIndicatorView.h"
-#include "platform/uikit/UILabel.h"
-#include "platform/uikit/UIScrollView.h"
+#include "platform/uikit/controls/UIActivityIndicatorView.h"
+#include "platform/uikit/text/UILabel.h"
+#include "platform/uikit/scrolling/UIScrollView.h"
 
 class NLPullDownRefreshViewDelegate {
 public:

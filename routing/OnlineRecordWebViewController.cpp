@@ -5,12 +5,12 @@
 
 #include "platform/foundation/NSLog.h"
 #include "platform/foundation/NSNotificationCenter.h"
-#include "platform/foundation/NSRunLoop.h"
+#include "platform/foundation/threads/NSRunLoop.h"
 #include "platform/media/AVAudioSession.h"
 #include "platform/uikit/UIApplication.h"
-#include "platform/uikit/UINavigationController.h"
-#include "platform/uikit/UISwipeGestureRecognizer.h"
-#include "platform/uikit/UITapGestureRecognizer.h"
+#include "platform/uikit/controllers/UINavigationController.h"
+#include "platform/uikit/events/UISwipeGestureRecognizer.h"
+#include "platform/uikit/events/UITapGestureRecognizer.h"
 #include "video/player/PKMoviePlayerController.h"
 
 namespace {

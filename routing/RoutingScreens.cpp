@@ -1,6 +1,6 @@
 #include "routing/RoutingScreens.h"
 
-#include "platform/foundation/Json.h"
+#include "platform/foundation/coding/Json.h"
 #include "routing/BaseWebViewController.h"
 #include "ui/base/ScreenKeys.h"
 

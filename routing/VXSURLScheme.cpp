@@ -4,10 +4,10 @@
 #include "foundation/common/VXAction.h"
 #include "platform/foundation/NSLog.h"
 #include "platform/foundation/NSURL.h"
-#include "platform/uikit/UINavigationController.h"
+#include "platform/uikit/controllers/UINavigationController.h"
 #include "routing/BaseWebViewController.h"
 #include "routing/VXSURLSchemeHost.h"
-#include "platform/foundation/Json.h"
+#include "platform/foundation/coding/Json.h"
 #include "ui/base/ScreenKeys.h"
 
 Ref<VXSURLScheme> VXSURLScheme::shareInstance() { return Singletons::shared<VXSURLScheme>(); }

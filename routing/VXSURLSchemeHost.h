@@ -5,8 +5,8 @@
 
 #include <functional>
 
-#include "platform/uikit/UINavigationController.h"
-#include "platform/uikit/UITabBarController.h"
+#include "platform/uikit/controllers/UINavigationController.h"
+#include "platform/uikit/controllers/UITabBarController.h"
 
 class VXSURLSchemeHost {
 public:

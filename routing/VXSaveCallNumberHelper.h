@@ -2,8 +2,8 @@
 // Offers, once (every time in the test and dev environments), to save the product's customer
 // service numbers into the phone's address book as one contact, and saves them on consent.
 
-#include "platform/foundation/Json.h"
-#include "platform/uikit/UIView.h"
+#include "platform/foundation/coding/Json.h"
+#include "platform/uikit/views/UIView.h"
 
 class VXSaveCallNumberHelper {
 public:

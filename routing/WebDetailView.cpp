@@ -1,6 +1,6 @@
 #include "routing/WebDetailView.h"
 
-#include "platform/uikit/UIColor.h"
+#include "platform/uikit/drawing/UIColor.h"
 
 WebDetailView::~WebDetailView() { delegate.reset(); }
 

@@ -5,7 +5,7 @@
 
 #include <string>
 
-#include "platform/uikit/UIActivityIndicatorView.h"
+#include "platform/uikit/controls/UIActivityIndicatorView.h"
 #include "platform/webkit/UIWebView.h"
 #include "routing/NLPullDownRefreshView.h"
 

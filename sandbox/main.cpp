@@ -13,7 +13,7 @@
 #include <iostream>
 #include <string>
 
-#include "platform/foundation/Settings.h"
+#include "platform/foundation/storage/Settings.h"
 #include "sandbox/SandboxPictures.h"
 #include "sandbox/SandboxServer.h"
 #include "sandbox/im/IMSandboxData.h"

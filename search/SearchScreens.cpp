@@ -1,6 +1,6 @@
 #include "search/SearchScreens.h"
 
-#include "platform/foundation/Json.h"
+#include "platform/foundation/coding/Json.h"
 #include "app/Base/Model/SubjectModel.h"
 #include "ui/base/ScreenKeys.h"
 #include "search/entry/SearchTipViewController.h"

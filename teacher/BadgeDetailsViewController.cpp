@@ -1,6 +1,6 @@
 #include "teacher/BadgeDetailsViewController.h"
 
-#include "platform/uikit/UIImage.h"
+#include "platform/uikit/images/UIImage.h"
 
 namespace {
 struct Badge {

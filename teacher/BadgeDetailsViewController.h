@@ -5,7 +5,7 @@
 #include <optional>
 #include <string>
 
-#include "platform/uikit/UIImageView.h"
+#include "platform/uikit/images/UIImageView.h"
 #include "ui/base/screens/BaseViewController.h"
 
 class BadgeDetailsViewController : public BaseViewController {

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "media/PictureBrowser/VXPictueBrowser.h"
-#include "platform/uikit/UICollectionView.h"
+#include "platform/uikit/scrolling/UICollectionView.h"
 #include "teacher/TeacherDetailTabViewController.h"
 
 class UIActivityIndicatorView;

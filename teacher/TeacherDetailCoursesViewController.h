@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/uikit/UITableView.h"
+#include "platform/uikit/scrolling/UITableView.h"
 #include "teacher/Model/TeacherDetailCourseListModel.h"
 #include "teacher/TeacherDetailTabViewController.h"
 #include "teacher/View/rows/TeacherDetailCommentTableViewCell.h"

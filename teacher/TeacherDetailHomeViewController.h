@@ -7,7 +7,7 @@
 #include <optional>
 #include <string>
 
-#include "platform/uikit/UITableView.h"
+#include "platform/uikit/scrolling/UITableView.h"
 #include "teacher/TeacherDetailTabViewController.h"
 #include "teacher/View/rows/TeacherDetailCommentTableViewCell.h"
 #include "ui/base/categories/UIResponder+Router.h"

@@ -3,8 +3,8 @@
 // page's one header (weakly), carries it in its scroll view's top inset while it is on show,
 // and passes every scroll event of that scroll view to the page.
 
-#include "platform/foundation/Json.h"
-#include "platform/uikit/UIScrollView.h"
+#include "platform/foundation/coding/Json.h"
+#include "platform/uikit/scrolling/UIScrollView.h"
 
 class TeacherDetailBHeadView;
 

@@ -7,7 +7,7 @@
 #include <optional>
 #include <string>
 
-#include "platform/uikit/UIActivityIndicatorView.h"
+#include "platform/uikit/controls/UIActivityIndicatorView.h"
 #include "platform/webkit/UIWebView.h"
 #include "teacher/TeacherDetailTabViewController.h"
 

@@ -4,8 +4,8 @@
 
 #include "app/Base/Model/TeacherBaseModel.h"
 #include "app/Base/NSString+utils.h"
-#include "platform/uikit/UIImage.h"
-#include "platform/uikit/UIImageView.h"
+#include "platform/uikit/images/UIImage.h"
+#include "platform/uikit/images/UIImageView.h"
 #include "platform/webkit/UIWebView.h"
 #include "teacher/View/TeacherDetailViewKit.h"
 #include "ui/widgets/AsynImageView.h"

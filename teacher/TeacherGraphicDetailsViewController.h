@@ -3,7 +3,7 @@
 // (avatar, name, sex mark, slogan). The web view slides up under the header towards the
 // navigation bar as the reader scrolls, and back when pulled at the top.
 
-#include "platform/uikit/UIScrollView.h"
+#include "platform/uikit/scrolling/UIScrollView.h"
 #include "routing/BaseWebViewController.h"
 
 class AsynImageView;

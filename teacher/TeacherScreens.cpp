@@ -1,6 +1,6 @@
 #include "teacher/TeacherScreens.h"
 
-#include "platform/foundation/Json.h"
+#include "platform/foundation/coding/Json.h"
 #include "ui/base/ScreenKeys.h"
 #include "app/Base/Model/TeacherBaseModel.h"
 #include "teacher/TeacherDetailsAViewController.h"

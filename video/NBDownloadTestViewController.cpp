@@ -3,9 +3,9 @@
 #include <fmt/format.h>
 
 #include "platform/foundation/NSLog.h"
-#include "platform/uikit/UIButton.h"
-#include "platform/uikit/UILabel.h"
-#include "platform/uikit/UITableView.h"
+#include "platform/uikit/controls/UIButton.h"
+#include "platform/uikit/text/UILabel.h"
+#include "platform/uikit/scrolling/UITableView.h"
 
 namespace {
 constexpr double kTestSpeedLabelTop = 100;

@@ -5,7 +5,7 @@
 
 #include <vector>
 
-#include "platform/uikit/UIViewController.h"
+#include "platform/uikit/controllers/UIViewController.h"
 #include "video/download/VXPDownloadManager.h"
 
 class UIButton;

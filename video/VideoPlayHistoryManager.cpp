@@ -6,10 +6,10 @@
 #include "app/Base/UserDefaultTool.h"
 #include "network/api/APIClient+VideoCourse.h"
 #include "network/core/NetTool.h"
-#include "platform/foundation/Dispatch.h"
+#include "platform/foundation/threads/Dispatch.h"
 #include "platform/foundation/NSNotificationCenter.h"
-#include "platform/foundation/NSOperationQueue.h"
-#include "platform/foundation/NSUserDefaults.h"
+#include "platform/foundation/threads/NSOperationQueue.h"
+#include "platform/foundation/storage/NSUserDefaults.h"
 #include "platform/uikit/UIApplication.h"
 #include "video/VideoPlayer/ViewController/VideoPlayerModel.h"
 

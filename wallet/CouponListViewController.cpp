@@ -1,8 +1,8 @@
 #include "wallet/CouponListViewController.h"
 
 #include "network/api/APIClient+Pay.h"
-#include "platform/foundation/Dispatch.h"
-#include "platform/uikit/UINavigationController.h"
+#include "platform/foundation/threads/Dispatch.h"
+#include "platform/uikit/controllers/UINavigationController.h"
 #include "ui/base/ScreenKeys.h"
 #include "ui/base/hud/CustomProgressHUD.h"
 #include "ui/base/hud/HUDView.h"

@@ -4,9 +4,9 @@
 #include <cmath>
 #include <cstdlib>
 
-#include "platform/foundation/NSString.h"
-#include "platform/uikit/NSAttributedString.h"
-#include "platform/uikit/UIImage.h"
+#include "platform/foundation/text/NSString.h"
+#include "platform/uikit/text/NSAttributedString.h"
+#include "platform/uikit/images/UIImage.h"
 #include "platform/uikit/UIScreen.h"
 #include "ui/widgets/categories/UIColor+VXCommon.h"
 

@@ -6,10 +6,10 @@
 #include <optional>
 #include <string>
 
-#include "platform/foundation/Json.h"
-#include "platform/uikit/UIActivityIndicatorView.h"
-#include "platform/uikit/UIButton.h"
-#include "platform/uikit/UILabel.h"
+#include "platform/foundation/coding/Json.h"
+#include "platform/uikit/controls/UIActivityIndicatorView.h"
+#include "platform/uikit/controls/UIButton.h"
+#include "platform/uikit/text/UILabel.h"
 #include "platform/webkit/UIWebView.h"
 #include "ui/base/screens/BaseViewController.h"
 #include "wallet/AccountModel.h"

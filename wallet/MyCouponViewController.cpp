@@ -1,6 +1,6 @@
 #include "wallet/MyCouponViewController.h"
 
-#include "platform/foundation/Dispatch.h"
+#include "platform/foundation/threads/Dispatch.h"
 #include "wallet/CouponListViewController.h"
 
 namespace {

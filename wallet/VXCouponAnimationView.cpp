@@ -2,9 +2,9 @@
 
 #include "foundation/common/UIColor+Util.h"
 #include "platform/uikit/UIApplication.h"
-#include "platform/uikit/UIColor.h"
-#include "platform/uikit/UIFont.h"
-#include "platform/uikit/UITabBarController.h"
+#include "platform/uikit/drawing/UIColor.h"
+#include "platform/uikit/text/UIFont.h"
+#include "platform/uikit/controllers/UITabBarController.h"
 #include "platform/uikit/UIWindow.h"
 #include "routing/BaseWebViewController.h"
 #include "ui/base/screens/BaseNavigationController.h"

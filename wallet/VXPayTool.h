@@ -9,7 +9,7 @@
 #include <string>
 
 #include "pay/sdk/account/VOVevUze.h"
-#include "platform/foundation/Json.h"
+#include "platform/foundation/coding/Json.h"
 #include "platform/foundation/NSObject.h"
 
 class UIViewController;

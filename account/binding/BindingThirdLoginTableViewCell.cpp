@@ -2,8 +2,8 @@
 
 #include "account/binding/BindingThirdTableViewCell.h"
 #include "platform/sdk/share/ShareSDK.h"
-#include "platform/uikit/UIFont.h"
-#include "platform/uikit/UIImage.h"
+#include "platform/uikit/text/UIFont.h"
+#include "platform/uikit/images/UIImage.h"
 
 namespace {
 constexpr CGFloat kIconSide = 32, kIconY = 11.5, kFirstGap = 10, kNextGap = 7;

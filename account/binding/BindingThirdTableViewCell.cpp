@@ -1,6 +1,6 @@
 #include "account/binding/BindingThirdTableViewCell.h"
 
-#include "platform/uikit/UIImage.h"
+#include "platform/uikit/images/UIImage.h"
 #include "ui/widgets/categories/UIImage+utils.h"
 
 namespace {

@@ -3,10 +3,10 @@
 // or unbinds (tag 8840 + row).
 #include <string>
 
-#include "platform/foundation/Json.h"
-#include "platform/uikit/UIButton.h"
-#include "platform/uikit/UIImageView.h"
-#include "platform/uikit/UILabel.h"
+#include "platform/foundation/coding/Json.h"
+#include "platform/uikit/controls/UIButton.h"
+#include "platform/uikit/images/UIImageView.h"
+#include "platform/uikit/text/UILabel.h"
 #include "ui/base/BaseTableViewCell.h"
 
 class BindingThirdTableViewCell;

@@ -7,7 +7,7 @@
 #include "platform/net/KeyValueCache.h"
 #include "platform/sdk/share/ShareSDK.h"
 #include "platform/uikit/UIApplication.h"
-#include "platform/uikit/UIImage.h"
+#include "platform/uikit/images/UIImage.h"
 #include "ui/base/hud/HUDView.h"
 
 namespace {

@@ -1,6 +1,6 @@
 #include "account/codes/AccountAlert.h"
 
-#include "platform/uikit/UILabel.h"
+#include "platform/uikit/text/UILabel.h"
 #include "ui/widgets/categories/UIColor+VXCommon.h"
 
 Ref<CustomAlertView> showAccountAlert(const std::string& title, const std::string& message, const std::string& cancel,

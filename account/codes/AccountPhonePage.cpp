@@ -2,7 +2,7 @@
 
 #include "account/signup/CountryMobileViewController.h"
 #include "platform/foundation/NSNotificationCenter.h"
-#include "platform/uikit/UINavigationController.h"
+#include "platform/uikit/controllers/UINavigationController.h"
 #include "ui/widgets/categories/UIColor+VXCommon.h"
 
 using namespace UIColor_VXCommon;

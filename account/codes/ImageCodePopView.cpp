@@ -2,11 +2,11 @@
 
 #include "app/Base/UserDefaultTool.h"
 #include "network/core/AppConfig.h"
-#include "platform/foundation/Dispatch.h"
+#include "platform/foundation/threads/Dispatch.h"
 #include "platform/foundation/NSLog.h"
 #include "platform/net/HTTPClient.h"
 #include "platform/uikit/UIApplication.h"
-#include "platform/uikit/UITapGestureRecognizer.h"
+#include "platform/uikit/events/UITapGestureRecognizer.h"
 #include "ui/widgets/categories/UIColor+VXCommon.h"
 
 using namespace UIColor_VXCommon;

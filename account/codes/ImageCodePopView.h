@@ -6,11 +6,11 @@
 #include <optional>
 #include <string>
 
-#include "platform/uikit/UIActivityIndicatorView.h"
-#include "platform/uikit/UIButton.h"
-#include "platform/uikit/UIImageView.h"
-#include "platform/uikit/UILabel.h"
-#include "platform/uikit/UITextField.h"
+#include "platform/uikit/controls/UIActivityIndicatorView.h"
+#include "platform/uikit/controls/UIButton.h"
+#include "platform/uikit/images/UIImageView.h"
+#include "platform/uikit/text/UILabel.h"
+#include "platform/uikit/editing/UITextField.h"
 
 class HTTPTask;
 class UITapGestureRecognizer;

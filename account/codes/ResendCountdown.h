@@ -5,8 +5,8 @@
 #include <functional>
 #include <string>
 
-#include "platform/foundation/NSRunLoop.h"
-#include "platform/uikit/UIButton.h"
+#include "platform/foundation/threads/NSRunLoop.h"
+#include "platform/uikit/controls/UIButton.h"
 
 class ResendCountdown : public NSObject {
 public:

@@ -9,8 +9,8 @@
 #include <vector>
 
 #include "account/share/VXShareItem.h"
-#include "platform/uikit/UIButton.h"
-#include "platform/uikit/UIView.h"
+#include "platform/uikit/controls/UIButton.h"
+#include "platform/uikit/views/UIView.h"
 
 class LXActivityDelegate {
 public:

@@ -4,14 +4,14 @@
 
 #include "account/share/VXShareController.h"
 #include "network/api/APIClient+Statistics.h"
-#include "platform/foundation/NSBundle.h"
-#include "platform/foundation/NSString.h"
+#include "platform/foundation/storage/NSBundle.h"
+#include "platform/foundation/text/NSString.h"
 #include "platform/foundation/NSURL.h"
-#include "platform/foundation/Settings.h"
+#include "platform/foundation/storage/Settings.h"
 #include "platform/uikit/UIApplication.h"
 #include "platform/uikit/UIDevice.h"
-#include "platform/uikit/UIGraphics.h"
-#include "platform/uikit/UIImage.h"
+#include "platform/uikit/drawing/UIGraphics.h"
+#include "platform/uikit/images/UIImage.h"
 #include "ui/base/hud/HUDView.h"
 
 namespace {

@@ -1,9 +1,9 @@
 #pragma once
 // "推荐给好友": the app's download QR code and three buttons sharing the invitation of the
 // online parameter "share_dict" to WeChat Moments, WeChat friends and Sina Weibo.
-#include "platform/foundation/Json.h"
+#include "platform/foundation/coding/Json.h"
 #include "platform/sdk/alertview/CustomAlertView.h"
-#include "platform/uikit/UIButton.h"
+#include "platform/uikit/controls/UIButton.h"
 #include "ui/base/screens/BaseViewController.h"
 
 class ShareViewController : public BaseViewController {

@@ -2,7 +2,7 @@
 
 #include "account/share/VXSharePanelViewController.h"
 #include "platform/sdk/alertview/CustomAlertView.h"
-#include "platform/uikit/UIImage.h"
+#include "platform/uikit/images/UIImage.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 #include <functional>
 #include <string>
 
-#include "platform/uikit/UIImage.h"
+#include "platform/uikit/images/UIImage.h"
 
 class VXShareItem : public NSObject {
 public:

@@ -1,9 +1,9 @@
 #pragma once
 // A destination in the share panel's grid: the icon above its title.
 #include "account/share/VXShareItem.h"
-#include "platform/uikit/UICollectionViewCell.h"
-#include "platform/uikit/UIImageView.h"
-#include "platform/uikit/UILabel.h"
+#include "platform/uikit/scrolling/UICollectionViewCell.h"
+#include "platform/uikit/images/UIImageView.h"
+#include "platform/uikit/text/UILabel.h"
 
 class VXShareItemCell : public UICollectionViewCell {
 public:

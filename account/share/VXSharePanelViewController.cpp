@@ -4,8 +4,8 @@
 #include <cmath>
 
 #include "account/share/VXShareItemCell.h"
-#include "platform/uikit/CAAnimation.h"
-#include "platform/uikit/UICollectionViewFlowLayout.h"
+#include "platform/uikit/animation/CAAnimation.h"
+#include "platform/uikit/scrolling/UICollectionViewFlowLayout.h"
 #include "platform/uikit/UIScreen.h"
 #include "ui/widgets/categories/UIColor+VXCommon.h"
 #include "ui/widgets/categories/UIImage+utils.h"

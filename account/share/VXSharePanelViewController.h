@@ -5,9 +5,9 @@
 #include <vector>
 
 #include "account/share/VXShareItem.h"
-#include "platform/uikit/UIButton.h"
-#include "platform/uikit/UICollectionView.h"
-#include "platform/uikit/UIViewController.h"
+#include "platform/uikit/controls/UIButton.h"
+#include "platform/uikit/scrolling/UICollectionView.h"
+#include "platform/uikit/controllers/UIViewController.h"
 
 class VXSharePanelViewController : public UIViewController,
                                    public UICollectionViewDataSource,

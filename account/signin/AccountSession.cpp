@@ -2,12 +2,12 @@
 
 #include "app/Base/UserDefaultTool.h"
 #include "im/core/Service/VXIMManager.h"
-#include "platform/foundation/Json.h"
-#include "platform/foundation/NSDateFormatter.h"
+#include "platform/foundation/coding/Json.h"
+#include "platform/foundation/time/NSDateFormatter.h"
 #include "platform/sdk/share/ShareSDK.h"
 #include "platform/foundation/NSNotificationCenter.h"
 #include "routing/BaseWebViewController.h"
-#include "platform/uikit/UINavigationController.h"
+#include "platform/uikit/controllers/UINavigationController.h"
 #include "ui/base/screens/BaseNavigationController.h"
 
 namespace {

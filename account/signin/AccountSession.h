@@ -9,7 +9,7 @@
 #include <string>
 
 #include "app/Base/Model/UserModel.h"
-#include "platform/foundation/JsonFwd.h"
+#include "platform/foundation/coding/JsonFwd.h"
 #include "platform/foundation/NSObject.h"
 
 class UIViewController;

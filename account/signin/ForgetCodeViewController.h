@@ -8,7 +8,7 @@
 
 #include "account/codes/CaptchaStep.h"
 #include "account/codes/ResendCountdown.h"
-#include "platform/uikit/UILabel.h"
+#include "platform/uikit/text/UILabel.h"
 #include "ui/base/screens/ScrollableBaseViewController.h"
 
 struct NSNotification;

@@ -2,7 +2,7 @@
 
 #include "app/Base/NSString+utils.h"
 #include "platform/foundation/NSNotificationCenter.h"
-#include "platform/uikit/TextUTF16.h"
+#include "platform/uikit/text/TextUTF16.h"
 #include "ui/base/hud/HUDView.h"
 #include "ui/widgets/categories/UIColor+VXCommon.h"
 #include "ui/widgets/categories/UIImage+utils.h"

@@ -12,7 +12,7 @@
 #include "account/codes/CaptchaStep.h"
 #include "account/signup/CountryMobileViewController.h"
 #include "account/signin/LoginInputView.h"
-#include "platform/foundation/Json.h"
+#include "platform/foundation/coding/Json.h"
 #include "platform/sdk/alertview/CustomAlertView.h"
 #include "ui/base/screens/BaseViewController.h"
 

@@ -5,9 +5,9 @@
 
 #include <string>
 
-#include "platform/uikit/UIButton.h"
-#include "platform/uikit/UILabel.h"
-#include "platform/uikit/UIViewController.h"
+#include "platform/uikit/controls/UIButton.h"
+#include "platform/uikit/text/UILabel.h"
+#include "platform/uikit/controllers/UIViewController.h"
 #include "ui/base/ScreenKey.h"
 
 class NonLoginView : public UIView {

@@ -2,10 +2,10 @@
 
 #include "account/signin/AccountSession.h"
 #include "network/api/APIClient+Account.h"
-#include "platform/foundation/NSCharacterSet.h"
+#include "platform/foundation/text/NSCharacterSet.h"
 #include "platform/foundation/NSNotificationCenter.h"
-#include "platform/foundation/NSString.h"
-#include "platform/uikit/UIKeyboard.h"
+#include "platform/foundation/text/NSString.h"
+#include "platform/uikit/editing/UIKeyboard.h"
 #include "platform/uikit/UIScreen.h"
 #include "ui/base/hud/HUDView.h"
 #include "ui/widgets/categories/UIColor+VXCommon.h"

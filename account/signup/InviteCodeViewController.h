@@ -2,9 +2,9 @@
 // After a sign-up: an optional invite code (student_center/useInviteCode), then the sign-up's
 // login-activity page or the dismissal of the registration stack.
 
-#include "platform/foundation/Json.h"
-#include "platform/uikit/UIButton.h"
-#include "platform/uikit/UITextField.h"
+#include "platform/foundation/coding/Json.h"
+#include "platform/uikit/controls/UIButton.h"
+#include "platform/uikit/editing/UITextField.h"
 #include "ui/base/screens/BaseViewController.h"
 
 struct NSNotification;

@@ -6,7 +6,7 @@
 #include "app/Base/NSString+match.h"
 #include "network/api/APIClient+Account.h"
 #include "platform/sdk/analytics/AnalyticsSDK.h"
-#include "platform/uikit/UINavigationController.h"
+#include "platform/uikit/controllers/UINavigationController.h"
 #include "ui/base/ScreenKeys.h"
 #include "ui/base/hud/HUDView.h"
 #include "ui/widgets/categories/UIColor+VXCommon.h"

@@ -7,7 +7,7 @@
 #include <string>
 
 #include "account/codes/AccountPhonePage.h"
-#include "platform/foundation/Json.h"
+#include "platform/foundation/coding/Json.h"
 
 class NewRegisterViewController : public AccountPhonePage {
 public:

@@ -1,6 +1,6 @@
 #include "account/signup/PhoneNumberTableViewCell.h"
 
-#include "platform/uikit/UIImage.h"
+#include "platform/uikit/images/UIImage.h"
 
 namespace {
 Ref<UIColor> grey(unsigned v) { return UIColor::colorWithRed(v / 255.0, v / 255.0, v / 255.0, 1); }

@@ -2,8 +2,8 @@
 // A row of the calling-code list: name, code, the tick of the chosen row and a hairline.
 
 #include "account/signup/CountryMobileModel.h"
-#include "platform/uikit/UIImageView.h"
-#include "platform/uikit/UILabel.h"
+#include "platform/uikit/images/UIImageView.h"
+#include "platform/uikit/text/UILabel.h"
 #include "ui/base/BaseTableViewCell.h"
 
 class PhoneNumberTableViewCell : public BaseTableViewCell {

@@ -1,10 +1,10 @@
 #include <gtest/gtest.h>
 
 #include "account/share/LXActivity.h"
-#include "platform/foundation/Settings.h"
+#include "platform/foundation/storage/Settings.h"
 #include "platform/render/ViewRenderer.h"
 #include "platform/uikit/UIScreen.h"
-#include "platform/uikit/UIViewController.h"
+#include "platform/uikit/controllers/UIViewController.h"
 #include "platform/uikit/UIWindow.h"
 #include "platform/uikit/testing/UIKitTest.h"
 

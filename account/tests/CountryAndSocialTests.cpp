@@ -5,7 +5,7 @@
 #include "account/tests/AccountTest.h"
 #include "platform/foundation/NSNotificationCenter.h"
 #include "platform/sdk/share/ShareSDK.h"
-#include "platform/uikit/UINavigationController.h"
+#include "platform/uikit/controllers/UINavigationController.h"
 #include "ui/base/hud/LoadFailedView.h"
 #include "ui/base/hud/NoRecordView.h"
 #include "ui/base/testing/RecordingScreenMaker.h"

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "platform/uikit/TextUTF16.h"
+#include "platform/uikit/text/TextUTF16.h"
 
 #include "account/signin/LoginInputView.h"
 #include "platform/uikit/testing/UIKitTest.h"

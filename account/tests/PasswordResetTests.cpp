@@ -1,6 +1,6 @@
 #include "account/signin/ForgetCodeViewController.h"
 #include "account/tests/AccountTest.h"
-#include "platform/uikit/UINavigationController.h"
+#include "platform/uikit/controllers/UINavigationController.h"
 
 namespace {
 

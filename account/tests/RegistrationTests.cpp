@@ -3,7 +3,7 @@
 #include "account/signup/NewRegisterViewController.h"
 #include "account/tests/AccountTest.h"
 #include "platform/foundation/NSNotificationCenter.h"
-#include "platform/uikit/UINavigationController.h"
+#include "platform/uikit/controllers/UINavigationController.h"
 #include "routing/BaseWebViewController.h"
 
 namespace {

@@ -6,7 +6,7 @@
 #include "account/tests/AccountTest.h"
 #include "platform/foundation/NSNotificationCenter.h"
 #include "platform/sdk/analytics/AnalyticsSDK.h"
-#include "platform/uikit/UINavigationController.h"
+#include "platform/uikit/controllers/UINavigationController.h"
 #include "routing/BaseWebViewController.h"
 
 namespace {

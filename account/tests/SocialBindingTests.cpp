@@ -5,7 +5,7 @@
 #include "network/api/APIClient+Account.h"
 #include "platform/net/KeyValueCache.h"
 #include "platform/sdk/share/ShareSDK.h"
-#include "platform/uikit/UINavigationController.h"
+#include "platform/uikit/controllers/UINavigationController.h"
 
 namespace {
 

@@ -21,7 +21,7 @@
 #include "network/core/NetTool.h"
 #include "network/core/Response.h"
 #include "platform/foundation/NSNotificationCenter.h"
-#include "platform/foundation/NSString.h"
+#include "platform/foundation/text/NSString.h"
 #include "routing/BaseWebViewController.h"
 #include "routing/VXSURLScheme.h"
 #include "ui/base/screens/BaseNavigationController.h"

@@ -6,14 +6,14 @@
 #include <algorithm>
 #include <cstdlib>
 
-#include "platform/foundation/NSBundle.h"
+#include "platform/foundation/storage/NSBundle.h"
 #include "platform/foundation/NSNotificationCenter.h"
 #include "network/core/AppConfig.h"
 #include "app/Base/UserDefaultTool.h"
 #include "im/core/Models/User.h"
 #include "network/api/APIClient+Account.h"
 #include "network/core/Response.h"
-#include "platform/foundation/Json.h"
+#include "platform/foundation/coding/Json.h"
 #include "ui/base/ScreenKeys.h"
 #include "ui/base/hud/HUDView.h"
 

@@ -9,9 +9,9 @@
 #include "platform/foundation/NSNotificationCenter.h"
 #include "platform/foundation/NSURL.h"
 #include "network/api/APIClient+Account.h"
-#include "platform/foundation/NSBundle.h"
-#include "platform/foundation/Settings.h"
-#include "platform/foundation/Dispatch.h"
+#include "platform/foundation/storage/NSBundle.h"
+#include "platform/foundation/storage/Settings.h"
+#include "platform/foundation/threads/Dispatch.h"
 #include "app/TabBar/RQCustomTabBar.h"
 #include "platform/sdk/push/PushSDK.h"
 

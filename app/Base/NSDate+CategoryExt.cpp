@@ -1,8 +1,8 @@
 #include "app/Base/NSDate+CategoryExt.h"
 
 #include "foundation/common/NSDate+Category.h"
-#include "platform/foundation/NSCalendar.h"
-#include "platform/foundation/NSDateFormatter.h"
+#include "platform/foundation/time/NSCalendar.h"
+#include "platform/foundation/time/NSDateFormatter.h"
 
 namespace NSDate_CategoryExt {
 

@@ -6,7 +6,7 @@
 #include <optional>
 #include <string>
 
-#include "platform/foundation/NSDate.h"
+#include "platform/foundation/time/NSDate.h"
 
 namespace NSDate_CategoryExt {
 std::string chatFormattedTime(const NSDate& date);

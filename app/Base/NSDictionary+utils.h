@@ -6,7 +6,7 @@
 #include <optional>
 #include <string>
 
-#include "platform/foundation/Json.h"
+#include "platform/foundation/coding/Json.h"
 
 namespace NSDictionary_utils {
 std::optional<Json> objectValueForKey(const Json& dictionary, const std::string& key);

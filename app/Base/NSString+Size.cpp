@@ -1,7 +1,7 @@
 #include "app/Base/NSString+Size.h"
 
 #include "foundation/foundation/NSString+VXCFSize.h"
-#include "platform/uikit/NSString+Drawing.h"
+#include "platform/uikit/text/NSString+Drawing.h"
 
 namespace NSString_Size {
 

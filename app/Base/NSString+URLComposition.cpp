@@ -1,7 +1,7 @@
 #include "app/Base/NSString+URLComposition.h"
 
 #include "app/Base/NSString+utils.h"
-#include "platform/foundation/Json.h"
+#include "platform/foundation/coding/Json.h"
 
 namespace NSString_URLComposition {
 

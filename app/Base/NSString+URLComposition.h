@@ -3,7 +3,7 @@
 
 #include <string>
 
-#include "platform/foundation/JsonFwd.h"
+#include "platform/foundation/coding/JsonFwd.h"
 
 namespace NSString_URLComposition {
 // The receiver, "?" (or "&" when it already has a query) and key=value pairs joined by "&".

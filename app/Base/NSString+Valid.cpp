@@ -1,7 +1,7 @@
 #include "app/Base/NSString+Valid.h"
 
-#include "platform/foundation/NSRegularExpression.h"
-#include "platform/foundation/NSString.h"
+#include "platform/foundation/text/NSRegularExpression.h"
+#include "platform/foundation/text/NSString.h"
 
 namespace NSString_Valid {
 bool isChinese(const std::string& text) { return NSString_matchesRegex(text, "(^[\u4e00-\u9fa5]+$)"); }

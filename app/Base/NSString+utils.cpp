@@ -5,14 +5,14 @@
 #include <cmath>
 
 #include "foundation/foundation/NSString+VXCF.h"
-#include "platform/foundation/NSCharacterSet.h"
-#include "platform/foundation/NSRegularExpression.h"
-#include "platform/foundation/NSString.h"
+#include "platform/foundation/text/NSCharacterSet.h"
+#include "platform/foundation/text/NSRegularExpression.h"
+#include "platform/foundation/text/NSString.h"
 #include "platform/net/HTTPRequest.h"
-#include "platform/uikit/NSString+Drawing.h"
-#include "platform/uikit/TextMeasurer.h"
-#include "platform/uikit/UIFont.h"
-#include "platform/uikit/UILabel.h"
+#include "platform/uikit/text/NSString+Drawing.h"
+#include "platform/uikit/text/TextMeasurer.h"
+#include "platform/uikit/text/UIFont.h"
+#include "platform/uikit/text/UILabel.h"
 
 namespace NSString_utils {
 

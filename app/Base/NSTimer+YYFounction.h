@@ -1,7 +1,7 @@
 #pragma once
 // Pausing and resuming a scheduled timer by moving its next fire date; an invalidated timer is
 // left alone.
-#include "platform/foundation/NSRunLoop.h"
+#include "platform/foundation/threads/NSRunLoop.h"
 
 namespace NSTimer_YYFounction {
 // Not firing until resumed.

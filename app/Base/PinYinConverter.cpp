@@ -1,7 +1,7 @@
 #include "app/Base/PinYinConverter.h"
 
 #include "app/Base/detail/PinYinTables.h"
-#include "platform/foundation/NSString.h"
+#include "platform/foundation/text/NSString.h"
 
 namespace {
 constexpr unsigned char kHighByte = 0xA1;

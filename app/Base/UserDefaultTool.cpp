@@ -6,11 +6,11 @@
 #include <cstdlib>
 
 #include "app/Base/CoreDataManager.h"
-#include "platform/foundation/Keychain.h"
-#include "platform/foundation/NSBundle.h"
-#include "platform/foundation/NSPropertyListSerialization.h"
-#include "platform/foundation/NSUserDefaults.h"
-#include "platform/foundation/Settings.h"
+#include "platform/foundation/storage/Keychain.h"
+#include "platform/foundation/storage/NSBundle.h"
+#include "platform/foundation/coding/NSPropertyListSerialization.h"
+#include "platform/foundation/storage/NSUserDefaults.h"
+#include "platform/foundation/storage/Settings.h"
 
 namespace {
 

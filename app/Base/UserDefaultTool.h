@@ -12,7 +12,7 @@
 #include "app/Base/Model/CityModel.h"
 #include "app/Base/Model/OnLineParam.h"
 #include "app/Base/Model/UserModel.h"
-#include "platform/foundation/Json.h"
+#include "platform/foundation/coding/Json.h"
 #include "platform/foundation/NSObject.h"
 
 class UserDefaultTool : public NSObject {

@@ -2,7 +2,7 @@
 
 #include <array>
 
-#include "platform/foundation/NSUserDefaults.h"
+#include "platform/foundation/storage/NSUserDefaults.h"
 
 namespace {
 constexpr std::array<const char*, 5> kNames = {"production", "test", "beta", "custom", "dev"};

@@ -5,9 +5,9 @@
 #include "app/AppDelegate/AppDelegate.h"
 #include "app/Intro/GuideView.h"
 #include "network/core/NetTool.h"
-#include "platform/foundation/NSBundle.h"
-#include "platform/foundation/NSUserDefaults.h"
-#include "platform/uikit/UIImage.h"
+#include "platform/foundation/storage/NSBundle.h"
+#include "platform/foundation/storage/NSUserDefaults.h"
+#include "platform/uikit/images/UIImage.h"
 #include "platform/uikit/UIScreen.h"
 
 std::string AppDelegate::firstStartFlagKey() {

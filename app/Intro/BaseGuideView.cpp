@@ -2,9 +2,9 @@
 
 #include <string>
 
-#include "platform/uikit/UIColor.h"
+#include "platform/uikit/drawing/UIColor.h"
 #include "platform/uikit/UIScreen.h"
-#include "platform/uikit/UITapGestureRecognizer.h"
+#include "platform/uikit/events/UITapGestureRecognizer.h"
 
 namespace {
 // getY by screen class, tried in this order: index 0, 1, 2 and any other.

@@ -5,7 +5,7 @@
 
 #include <vector>
 
-#include "platform/uikit/UIImageView.h"
+#include "platform/uikit/images/UIImageView.h"
 #include "ui/base/BaseView.h"
 
 class BaseGuideViewDelegate {

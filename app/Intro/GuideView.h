@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "app/Intro/BaseGuideView.h"
-#include "platform/uikit/UIScrollView.h"
+#include "platform/uikit/scrolling/UIScrollView.h"
 #include "ui/base/BaseView.h"
 
 class GuideView;

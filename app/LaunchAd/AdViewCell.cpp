@@ -2,7 +2,7 @@
 
 #include "app/LaunchAd/HomeAdView.h"
 #include "platform/net/ImageCache.h"
-#include "platform/uikit/UIImage.h"
+#include "platform/uikit/images/UIImage.h"
 
 void AdViewCell::setData(const Json& page) {
     if (page.is_null()) return;

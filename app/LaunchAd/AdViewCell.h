@@ -1,8 +1,8 @@
 #pragma once
 // The launch ad's picture: shows the cached image of the start page it is given.
 
-#include "platform/foundation/Json.h"
-#include "platform/uikit/UIImageView.h"
+#include "platform/foundation/coding/Json.h"
+#include "platform/uikit/images/UIImageView.h"
 
 class AdViewCell : public UIImageView {
 public:

@@ -5,13 +5,13 @@
 #include <fmt/format.h>
 
 #include "app/Base/UserDefaultTool.h"
-#include "platform/foundation/NSDate.h"
+#include "platform/foundation/time/NSDate.h"
 #include "platform/net/ImageCache.h"
 #include "platform/net/ImageDownloader.h"
-#include "platform/uikit/UIColor.h"
-#include "platform/uikit/UIFont.h"
+#include "platform/uikit/drawing/UIColor.h"
+#include "platform/uikit/text/UIFont.h"
 #include "platform/uikit/UIScreen.h"
-#include "platform/uikit/UITapGestureRecognizer.h"
+#include "platform/uikit/events/UITapGestureRecognizer.h"
 #include "ui/base/popups/VXViewRotateController.h"
 
 namespace {

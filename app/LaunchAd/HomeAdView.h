@@ -11,12 +11,12 @@
 #include <vector>
 
 #include "app/LaunchAd/AdViewCell.h"
-#include "platform/foundation/Json.h"
-#include "platform/foundation/NSRunLoop.h"
-#include "platform/uikit/UIButton.h"
-#include "platform/uikit/UIImage.h"
-#include "platform/uikit/UIImageView.h"
-#include "platform/uikit/UIView.h"
+#include "platform/foundation/coding/Json.h"
+#include "platform/foundation/threads/NSRunLoop.h"
+#include "platform/uikit/controls/UIButton.h"
+#include "platform/uikit/images/UIImage.h"
+#include "platform/uikit/images/UIImageView.h"
+#include "platform/uikit/views/UIView.h"
 #include "platform/uikit/UIWindow.h"
 
 class HomeAdView : public UIView {

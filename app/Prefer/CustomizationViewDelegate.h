@@ -1,7 +1,7 @@
 #pragma once
 // What the picker's animated view tells its screen. Both are optional.
 
-#include "platform/foundation/JsonFwd.h"
+#include "platform/foundation/coding/JsonFwd.h"
 
 class CustomizationViewDelegate {
 public:

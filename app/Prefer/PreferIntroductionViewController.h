@@ -8,8 +8,8 @@
 #include "home/Model/PreferSubjectSectionModel.h"
 #include "home/View/prefer/PreferPageView.h"
 #include "home/View/prefer/SelectPreferTabView.h"
-#include "platform/uikit/UIButton.h"
-#include "platform/uikit/UIScrollView.h"
+#include "platform/uikit/controls/UIButton.h"
+#include "platform/uikit/scrolling/UIScrollView.h"
 #include "ui/base/screens/BaseViewController.h"
 
 class PreferIntroductionViewController : public BaseViewController,

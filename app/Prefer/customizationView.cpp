@@ -4,12 +4,12 @@
 #include <iterator>
 
 #include "network/core/NetTool.h"
-#include "platform/foundation/NSString.h"
-#include "platform/uikit/CGContext.h"
-#include "platform/uikit/UIColor.h"
-#include "platform/uikit/UIFont.h"
-#include "platform/uikit/UIGraphics.h"
-#include "platform/uikit/UIImageView.h"
+#include "platform/foundation/text/NSString.h"
+#include "platform/uikit/drawing/CGContext.h"
+#include "platform/uikit/drawing/UIColor.h"
+#include "platform/uikit/text/UIFont.h"
+#include "platform/uikit/drawing/UIGraphics.h"
+#include "platform/uikit/images/UIImageView.h"
 #include "platform/uikit/UIScreen.h"
 #include "ui/widgets/categories/UIColor+VXCommon.h"
 #include "ui/widgets/categories/UIImage+utils.h"

@@ -8,9 +8,9 @@
 
 #include "app/Prefer/CustomizationMetrics.h"
 #include "app/Prefer/CustomizationViewDelegate.h"
-#include "platform/foundation/Json.h"
-#include "platform/uikit/UIButton.h"
-#include "platform/uikit/UILabel.h"
+#include "platform/foundation/coding/Json.h"
+#include "platform/uikit/controls/UIButton.h"
+#include "platform/uikit/text/UILabel.h"
 
 class customizationView : public UIView {
 public:

@@ -6,9 +6,9 @@
 
 #include "app/Prefer/CustomizationViewDelegate.h"
 #include "app/Prefer/customizationView.h"
-#include "platform/foundation/Json.h"
-#include "platform/uikit/UIButton.h"
-#include "platform/uikit/UILabel.h"
+#include "platform/foundation/coding/Json.h"
+#include "platform/uikit/controls/UIButton.h"
+#include "platform/uikit/text/UILabel.h"
 #include "ui/base/screens/BaseViewController.h"
 
 class personalCustomizationViewController : public BaseViewController, public CustomizationViewDelegate {

@@ -8,10 +8,10 @@
 #include <string>
 #include <vector>
 
-#include "platform/foundation/NSRunLoop.h"
-#include "platform/uikit/UIButton.h"
-#include "platform/uikit/UIImageView.h"
-#include "platform/uikit/UILabel.h"
+#include "platform/foundation/threads/NSRunLoop.h"
+#include "platform/uikit/controls/UIButton.h"
+#include "platform/uikit/images/UIImageView.h"
+#include "platform/uikit/text/UILabel.h"
 
 class BulletHellView : public UIView {
 public:

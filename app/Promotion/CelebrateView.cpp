@@ -1,6 +1,6 @@
 #include "app/Promotion/CelebrateView.h"
 
-#include "platform/uikit/UIImage.h"
+#include "platform/uikit/images/UIImage.h"
 
 void CelebrateView::didInit() {
     UIView::didInit();

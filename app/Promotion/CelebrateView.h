@@ -3,7 +3,7 @@
 // "上线啦" and removes the view.
 
 #include "platform/sdk/countdown/CountdownView.h"
-#include "platform/uikit/UIButton.h"
+#include "platform/uikit/controls/UIButton.h"
 
 class CelebrateView : public UIView, public CountdownViewDelegate {
 public:

@@ -1,7 +1,7 @@
 #include "app/TabBar/AppApperance.h"
 
-#include "platform/uikit/UIBarButtonItem.h"
-#include "platform/uikit/UIFont.h"
+#include "platform/uikit/bars/UIBarButtonItem.h"
+#include "platform/uikit/text/UIFont.h"
 
 void AppApperance::setUpAppearance() {
     TextAttributes attributes;

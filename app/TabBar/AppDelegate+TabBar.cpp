@@ -10,7 +10,7 @@
 #include "home/HomeViewController.h"
 #include "me/NewMyprofileViewController.h"
 #include "platform/foundation/NSNotificationCenter.h"
-#include "platform/foundation/NSUserDefaults.h"
+#include "platform/foundation/storage/NSUserDefaults.h"
 #include "ui/base/screens/BaseNavigationController.h"
 
 namespace {

@@ -2,7 +2,7 @@
 // Names the screen the user sees, for the routing of pushes and opened URLs.
 #include <string>
 
-#include "platform/uikit/UINavigationController.h"
+#include "platform/uikit/controllers/UINavigationController.h"
 
 class AppUtility : public NSObject {
 public:

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <array>
 
-#include "platform/uikit/UINavigationController.h"
+#include "platform/uikit/controllers/UINavigationController.h"
 
 namespace {
 // Exact classes only: a subclass of one of these follows the tab controller's portrait rule.

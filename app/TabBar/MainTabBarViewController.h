@@ -1,7 +1,7 @@
 #pragma once
 // The root tab controller: it remembers the tab selected before the last change and rotates
 // only with the full-screen players and web pages that allow it.
-#include "platform/uikit/UITabBarController.h"
+#include "platform/uikit/controllers/UITabBarController.h"
 
 class MainTabBarViewController : public UITabBarController {
 public:

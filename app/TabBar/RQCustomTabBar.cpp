@@ -3,10 +3,10 @@
 #include <cmath>
 
 #include "foundation/statistics/VXLogStat.h"
-#include "platform/foundation/NSUserDefaults.h"
+#include "platform/foundation/storage/NSUserDefaults.h"
 #include "platform/sdk/analytics/AnalyticsSDK.h"
-#include "platform/uikit/UIFont.h"
-#include "platform/uikit/UIImageView.h"
+#include "platform/uikit/text/UIFont.h"
+#include "platform/uikit/images/UIImageView.h"
 #include "ui/widgets/categories/UIButton+UIButtonExt.h"
 #include "ui/widgets/categories/UIImage+utils.h"
 

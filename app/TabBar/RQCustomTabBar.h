@@ -6,8 +6,8 @@
 #include <vector>
 
 #include "app/TabBar/RQItem.h"
-#include "platform/uikit/UIButton.h"
-#include "platform/uikit/UITabBarController.h"
+#include "platform/uikit/controls/UIButton.h"
+#include "platform/uikit/controllers/UITabBarController.h"
 #include "app/Base/AppNotifications.h"
 
 inline constexpr const char* kSelectedTabBarIndexKey = "SelectedTabBarIndex";

@@ -2,7 +2,7 @@
 // One tab's look in the drawn tab bar.
 #include <string>
 
-#include "platform/uikit/UIImage.h"
+#include "platform/uikit/images/UIImage.h"
 
 class RQItem : public NSObject {
 public:

@@ -2,10 +2,10 @@
 
 #include "app/Tools/AppWindowHUDs.h"
 #include "foundation/foundation/NSString+VXCFVersion.h"
-#include "platform/foundation/JsonReader.h"
-#include "platform/foundation/NSBundle.h"
+#include "platform/foundation/coding/JsonReader.h"
+#include "platform/foundation/storage/NSBundle.h"
 #include "platform/foundation/NSLog.h"
-#include "platform/foundation/Settings.h"
+#include "platform/foundation/storage/Settings.h"
 #include "platform/net/HTTPClient.h"
 #include "platform/uikit/UIApplication.h"
 #include "platform/uikit/UIWindow.h"

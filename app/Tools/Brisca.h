@@ -8,7 +8,7 @@
 #include <string>
 
 #include "platform/foundation/NSError.h"
-#include "platform/uikit/UIAlertView.h"
+#include "platform/uikit/alerts/UIAlertView.h"
 
 class Brisca : public NSObject, public UIAlertViewDelegate {
 public:

@@ -2,10 +2,10 @@
 
 #include "foundation/common/VXCacheManagerTool.h"
 #include "network/core/AppConfig.h"
-#include "platform/foundation/Dispatch.h"
-#include "platform/foundation/NSBundle.h"
-#include "platform/foundation/NSFileManager.h"
-#include "platform/foundation/NSPathUtilities.h"
+#include "platform/foundation/threads/Dispatch.h"
+#include "platform/foundation/storage/NSBundle.h"
+#include "platform/foundation/storage/NSFileManager.h"
+#include "platform/foundation/storage/NSPathUtilities.h"
 #include "platform/net/ImageCache.h"
 #include "platform/net/KeyValueCache.h"
 

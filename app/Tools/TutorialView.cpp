@@ -1,8 +1,8 @@
 #include "app/Tools/TutorialView.h"
 
 #include "platform/uikit/UIApplication.h"
-#include "platform/uikit/UIColor.h"
-#include "platform/uikit/UITapGestureRecognizer.h"
+#include "platform/uikit/drawing/UIColor.h"
+#include "platform/uikit/events/UITapGestureRecognizer.h"
 #include "platform/uikit/UIWindow.h"
 
 namespace {

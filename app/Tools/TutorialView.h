@@ -6,7 +6,7 @@
 #include <functional>
 #include <vector>
 
-#include "platform/uikit/UIView.h"
+#include "platform/uikit/views/UIView.h"
 
 class TutorialView : public UIView {
 public:

@@ -2,7 +2,7 @@
 
 #include "foundation/kit/categories/UIAlertView+VXCKBlock.h"
 #include "platform/net/HTTPRequest.h"
-#include "platform/uikit/UIAlertView.h"
+#include "platform/uikit/alerts/UIAlertView.h"
 #include "platform/uikit/UIApplication.h"
 
 Ref<VXCallHelper> VXCallHelper::shareInstance() { return Singletons::shared<VXCallHelper>(); }

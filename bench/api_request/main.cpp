@@ -22,9 +22,9 @@
 #include "bench/common/Report.h"
 #include "network/core/NetTool.h"
 #include "network/core/SignatureTool.h"
-#include "platform/foundation/JsonReader.h"
-#include "platform/foundation/NSRunLoop.h"
-#include "platform/foundation/NSUserDefaults.h"
+#include "platform/foundation/coding/JsonReader.h"
+#include "platform/foundation/threads/NSRunLoop.h"
+#include "platform/foundation/storage/NSUserDefaults.h"
 #include "platform/net/HTTPRequest.h"
 #include "sandbox/api/SandboxAPI.h"
 

@@ -15,9 +15,9 @@
 #include "bench/common/Report.h"
 #include "chat/list/VXChatViewController.h"
 #include "im/core/Service/IMEnvironment.h"
-#include "platform/foundation/NSPathUtilities.h"
-#include "platform/foundation/NSRunLoop.h"
-#include "platform/foundation/PlatformClock.h"
+#include "platform/foundation/storage/NSPathUtilities.h"
+#include "platform/foundation/threads/NSRunLoop.h"
+#include "platform/foundation/time/PlatformClock.h"
 #include "platform/uikit/UIScreen.h"
 #include "platform/uikit/UIWindow.h"
 

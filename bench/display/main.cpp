@@ -24,10 +24,10 @@
 #include "bench/common/Report.h"
 #include "platform/display/DisplayWindow.h"
 #include "platform/display/testing/XSession.h"
-#include "platform/foundation/NSRunLoop.h"
+#include "platform/foundation/threads/NSRunLoop.h"
 #include "platform/uikit/UIApplication.h"
 #include "platform/uikit/UIScreen.h"
-#include "platform/uikit/UITabBarController.h"
+#include "platform/uikit/controllers/UITabBarController.h"
 #include "platform/uikit/UIWindow.h"
 
 namespace {

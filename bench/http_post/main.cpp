@@ -17,7 +17,7 @@
 
 #include "bench/common/CurlPeers.h"
 #include "bench/common/Report.h"
-#include "platform/foundation/NSRunLoop.h"
+#include "platform/foundation/threads/NSRunLoop.h"
 #include "platform/net/HTTPClient.h"
 #include "sandbox/SandboxServer.h"
 

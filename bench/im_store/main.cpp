@@ -18,9 +18,9 @@
 #include "im/core/Service/VXIMManager.h"
 #include "im/core/Storage/IMDatabase.h"
 #include "im/core/Storage/VXIMStorage.h"
-#include "platform/foundation/NSPathUtilities.h"
-#include "platform/foundation/NSRunLoop.h"
-#include "platform/foundation/Settings.h"
+#include "platform/foundation/storage/NSPathUtilities.h"
+#include "platform/foundation/threads/NSRunLoop.h"
+#include "platform/foundation/storage/Settings.h"
 #include "sandbox/im/IMSandboxService.h"
 
 namespace {

@@ -11,8 +11,8 @@
 #include "bench/common/Report.h"
 #include "foundation/statistics/VXLogPersistence.h"
 #include "foundation/statistics/VXLogStat.h"
-#include "platform/foundation/NSPathUtilities.h"
-#include "platform/foundation/PlatformClock.h"
+#include "platform/foundation/storage/NSPathUtilities.h"
+#include "platform/foundation/time/PlatformClock.h"
 
 namespace {
 

@@ -19,14 +19,14 @@
 #include <vector>
 
 #include "bench/common/Report.h"
-#include "platform/foundation/NSPathUtilities.h"
-#include "platform/foundation/NSRunLoop.h"
-#include "platform/foundation/PlatformClock.h"
+#include "platform/foundation/storage/NSPathUtilities.h"
+#include "platform/foundation/threads/NSRunLoop.h"
+#include "platform/foundation/time/PlatformClock.h"
 #include "platform/render/ViewRenderer.h"
-#include "platform/uikit/UILabel.h"
+#include "platform/uikit/text/UILabel.h"
 #include "platform/uikit/UIScreen.h"
-#include "platform/uikit/UITableView.h"
-#include "platform/uikit/UITableViewCell.h"
+#include "platform/uikit/scrolling/UITableView.h"
+#include "platform/uikit/scrolling/UITableViewCell.h"
 #include "platform/uikit/UIWindow.h"
 
 namespace {

@@ -12,11 +12,11 @@
 #include <string>
 
 #include "bench/common/Report.h"
-#include "platform/foundation/Json.h"
-#include "platform/foundation/JsonReader.h"
-#include "platform/foundation/NSPathUtilities.h"
-#include "platform/foundation/NSRunLoop.h"
-#include "platform/foundation/PlatformClock.h"
+#include "platform/foundation/coding/Json.h"
+#include "platform/foundation/coding/JsonReader.h"
+#include "platform/foundation/storage/NSPathUtilities.h"
+#include "platform/foundation/threads/NSRunLoop.h"
+#include "platform/foundation/time/PlatformClock.h"
 #include "platform/uikit/UIScreen.h"
 #include "search/results/SearchResultModels.h"
 #include "search/cards/SearchTeacherBContentCell.h"

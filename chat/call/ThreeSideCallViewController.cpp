@@ -1,11 +1,11 @@
 #include "chat/call/ThreeSideCallViewController.h"
 
 #include "network/api/APIClient+Contacts.h"
-#include "platform/foundation/Dispatch.h"
-#include "platform/uikit/NSAttributedString.h"
-#include "platform/uikit/NSParagraphStyle.h"
+#include "platform/foundation/threads/Dispatch.h"
+#include "platform/uikit/text/NSAttributedString.h"
+#include "platform/uikit/text/NSParagraphStyle.h"
 #include "platform/uikit/UIApplication.h"
-#include "platform/uikit/UIImageView.h"
+#include "platform/uikit/images/UIImageView.h"
 
 namespace {
 // The states' look: label text, whether the label is red, and which buttons show.

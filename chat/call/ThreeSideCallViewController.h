@@ -8,10 +8,10 @@
 #include <string>
 
 #include "network/api/APIClient.h"
-#include "platform/foundation/NSRunLoop.h"
+#include "platform/foundation/threads/NSRunLoop.h"
 #include "platform/sdk/telephony/CTCallCenter.h"
-#include "platform/uikit/UIButton.h"
-#include "platform/uikit/UILabel.h"
+#include "platform/uikit/controls/UIButton.h"
+#include "platform/uikit/text/UILabel.h"
 #include "ui/base/screens/BaseViewController.h"
 #include "ui/widgets/AsynImageView.h"
 

@@ -1,7 +1,7 @@
 #include "chat/cells/CustomLable.h"
 
 #include "foundation/common/UIColor+Util.h"
-#include "platform/uikit/UITouch.h"
+#include "platform/uikit/events/UITouch.h"
 
 void CustomLable::didInit() {
     UILabel::didInit();

@@ -5,7 +5,7 @@
 #include <optional>
 #include <string>
 
-#include "platform/uikit/UILabel.h"
+#include "platform/uikit/text/UILabel.h"
 
 class CustomLable;
 

@@ -8,8 +8,8 @@
 #include "foundation/common/UIColor+Util.h"
 #include "foundation/kit/categories/UIImageView+Aliyun.h"
 #include "platform/foundation/NSURL.h"
-#include "platform/uikit/NSAttributedString.h"
-#include "platform/uikit/NSParagraphStyle.h"
+#include "platform/uikit/text/NSAttributedString.h"
+#include "platform/uikit/text/NSParagraphStyle.h"
 #include "platform/uikit/UIScreen.h"
 
 namespace {

@@ -3,9 +3,9 @@
 #include "chat/model/IMMessage+ViewModel.h"
 #include "chat/model/VXChatRouterEvents.h"
 #include "platform/net/image/UIImageView+WebCache.h"
-#include "platform/uikit/UILongPressGestureRecognizer.h"
-#include "platform/uikit/UIMenuController.h"
-#include "platform/uikit/UIPasteboard.h"
+#include "platform/uikit/events/UILongPressGestureRecognizer.h"
+#include "platform/uikit/editing/UIMenuController.h"
+#include "platform/uikit/editing/UIPasteboard.h"
 #include "ui/base/categories/UIResponder+Router.h"
 
 using namespace IMMessage_ViewModel;

@@ -9,11 +9,11 @@
 #include <string>
 
 #include "chat/cells/VXChatCellFactory.h"
-#include "platform/uikit/UIActivityIndicatorView.h"
-#include "platform/uikit/UIButton.h"
-#include "platform/uikit/UIImageView.h"
-#include "platform/uikit/UILabel.h"
-#include "platform/uikit/UITapGestureRecognizer.h"
+#include "platform/uikit/controls/UIActivityIndicatorView.h"
+#include "platform/uikit/controls/UIButton.h"
+#include "platform/uikit/images/UIImageView.h"
+#include "platform/uikit/text/UILabel.h"
+#include "platform/uikit/events/UITapGestureRecognizer.h"
 
 class VXChatBaseCell : public UITableViewCell, public VXChatViewCellProtocol {
 public:

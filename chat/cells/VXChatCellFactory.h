@@ -10,8 +10,8 @@
 #include <string>
 
 #include "im/core/Models/IMMessage.h"
-#include "platform/uikit/NSIndexPath.h"
-#include "platform/uikit/UITableViewCell.h"
+#include "platform/uikit/scrolling/NSIndexPath.h"
+#include "platform/uikit/scrolling/UITableViewCell.h"
 
 class VXChatViewCellProtocol {
 public:

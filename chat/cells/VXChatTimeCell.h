@@ -1,8 +1,8 @@
 #pragma once
 // A time row of the message list: the time text in a grey pill, centred.
 
-#include "platform/uikit/UILabel.h"
-#include "platform/uikit/UITableViewCell.h"
+#include "platform/uikit/text/UILabel.h"
+#include "platform/uikit/scrolling/UITableViewCell.h"
 
 class VXChatTimeCell : public UITableViewCell {
 public:

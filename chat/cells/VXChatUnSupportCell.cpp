@@ -1,6 +1,6 @@
 #include "chat/cells/VXChatUnSupportCell.h"
 
-#include "platform/uikit/UILabel.h"
+#include "platform/uikit/text/UILabel.h"
 
 VXChatCellClass VXChatUnSupportCell::cellClass() {
     return {"VXChatUnSupportCell", [] { return std::static_pointer_cast<UITableViewCell>(make<VXChatUnSupportCell>()); },

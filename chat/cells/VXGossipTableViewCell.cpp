@@ -7,7 +7,7 @@
 #include "foundation/common/UIColor+Util.h"
 #include "im/core/Models/IMMessageBody.h"
 #include "im/core/Service/VXIMUrlSchema.h"
-#include "platform/uikit/NSString+Drawing.h"
+#include "platform/uikit/text/NSString+Drawing.h"
 #include "platform/uikit/UIScreen.h"
 
 namespace {

@@ -6,7 +6,7 @@
 // written as digits only the phone event; a long press offers "复制".
 
 #include "chat/cells/VXChatBaseCell.h"
-#include "platform/uikit/UITextView.h"
+#include "platform/uikit/editing/UITextView.h"
 
 class VXTextChatCell : public VXChatBaseCell, public UITextViewDelegate {
 public:

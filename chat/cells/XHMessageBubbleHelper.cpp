@@ -2,11 +2,11 @@
 
 #include <fmt/format.h>
 
-#include "platform/foundation/NSDataDetector.h"
+#include "platform/foundation/text/NSDataDetector.h"
 #include "platform/foundation/NSNotificationCenter.h"
-#include "platform/uikit/NSAttributedString.h"
+#include "platform/uikit/text/NSAttributedString.h"
 #include "platform/uikit/UIApplication.h"
-#include "platform/uikit/UIColor.h"
+#include "platform/uikit/drawing/UIColor.h"
 
 Ref<XHMessageBubbleHelper> XHMessageBubbleHelper::sharedMessageBubbleHelper() {
     return Singletons::shared<XHMessageBubbleHelper>();

@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <string>
 
-#include "platform/foundation/NSDate.h"
+#include "platform/foundation/time/NSDate.h"
 #include "platform/foundation/NSObject.h"
 
 class VXChatDraft : public NSObject {

@@ -7,7 +7,7 @@
 #include <system_error>
 
 #include "foundation/common/VXFileManagerTool.h"
-#include "platform/foundation/NSDate.h"
+#include "platform/foundation/time/NSDate.h"
 
 namespace {
 std::string cachesFolderName() { return std::filesystem::path(VXFileManagerTool::cachesDir()).filename().string(); }

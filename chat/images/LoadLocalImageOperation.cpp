@@ -5,13 +5,13 @@
 
 #include "chat/files/VXChatFileCacheManager.h"
 #include "platform/foundation/Crypto.h"
-#include "platform/foundation/Dispatch.h"
+#include "platform/foundation/threads/Dispatch.h"
 #include "platform/foundation/NSData.h"
-#include "platform/foundation/NSRunLoop.h"
+#include "platform/foundation/threads/NSRunLoop.h"
 #include "platform/foundation/NSURL.h"
-#include "platform/uikit/UIGraphics.h"
-#include "platform/uikit/UIImage.h"
-#include "platform/uikit/UIImageView.h"
+#include "platform/uikit/drawing/UIGraphics.h"
+#include "platform/uikit/images/UIImage.h"
+#include "platform/uikit/images/UIImageView.h"
 
 std::string LoadLocalImageOperation::getStringWithStringByMD5(const std::string& text) { return md5Hex(text); }
 

@@ -5,7 +5,7 @@
 
 #include <string>
 
-#include "platform/foundation/NSOperationQueue.h"
+#include "platform/foundation/threads/NSOperationQueue.h"
 #include "platform/uikit/CGGeometry.h"
 
 class UIImage;

@@ -5,7 +5,7 @@
 #include "chat/send/VXSendMessageHelper.h"
 #include "foundation/permissions/JLMicrophonePermission.h"
 #include "media/AudioLib/VXAudioBufferRecorder.h"
-#include "platform/foundation/Dispatch.h"
+#include "platform/foundation/threads/Dispatch.h"
 #include "ui/base/hud/HUDView.h"
 
 namespace {

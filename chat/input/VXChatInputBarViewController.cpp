@@ -9,9 +9,9 @@
 #include "chat/send/VXSendMessageHelper.h"
 #include "foundation/common/UIColor+Util.h"
 #include "platform/foundation/NSNotificationCenter.h"
-#include "platform/uikit/TextUTF16.h"
+#include "platform/uikit/text/TextUTF16.h"
 #include "platform/uikit/UIApplication.h"
-#include "platform/uikit/UIKeyboard.h"
+#include "platform/uikit/editing/UIKeyboard.h"
 #include "platform/uikit/UIScreen.h"
 #include "ui/base/hud/HUDView.h"
 

@@ -8,9 +8,9 @@
 
 #include "chat/input/VXChatInputBaseViewController.h"
 #include "chat/input/voice/VXRecordView.h"
-#include "platform/uikit/UIButton.h"
-#include "platform/uikit/UITextView.h"
-#include "platform/uikit/UIViewController.h"
+#include "platform/uikit/controls/UIButton.h"
+#include "platform/uikit/editing/UITextView.h"
+#include "platform/uikit/controllers/UIViewController.h"
 
 // A text view that draws its placeholder while empty.
 class VXMessageTextView : public UITextView {

@@ -2,7 +2,7 @@
 // The base of the input bar and of its panels: the chat they write to and who hears of them.
 
 #include "chat/model/VXChatInfo.h"
-#include "platform/uikit/UIViewController.h"
+#include "platform/uikit/controllers/UIViewController.h"
 
 class VXChatInputProtocol {
 public:

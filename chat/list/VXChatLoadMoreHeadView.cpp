@@ -1,6 +1,6 @@
 #include "chat/list/VXChatLoadMoreHeadView.h"
 
-#include "platform/foundation/Dispatch.h"
+#include "platform/foundation/threads/Dispatch.h"
 #include "ui/base/categories/UIScrollView+Extension.h"
 
 void VXChatLoadMoreHeadView::didInit() {

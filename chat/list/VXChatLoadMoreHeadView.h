@@ -3,8 +3,8 @@
 // older messages remain shows the spinner, and once the scroll settles with the finger up the
 // list is asked for an older page. It knows nothing of messages.
 
-#include "platform/uikit/UIActivityIndicatorView.h"
-#include "platform/uikit/UIScrollView.h"
+#include "platform/uikit/controls/UIActivityIndicatorView.h"
+#include "platform/uikit/scrolling/UIScrollView.h"
 
 class VXChatLoadMoreHeadView;
 

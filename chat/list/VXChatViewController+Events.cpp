@@ -13,7 +13,7 @@
 #include "network/core/NetTool.h"
 #include "platform/foundation/NSURL.h"
 #include "platform/foundation/NSURLRequest.h"
-#include "platform/uikit/UINavigationController.h"
+#include "platform/uikit/controllers/UINavigationController.h"
 #include "platform/webkit/UIWebView.h"
 #include "routing/VXSURLScheme.h"
 #include "ui/base/ScreenKeys.h"

@@ -13,10 +13,10 @@
 #include "chat/model/VXChatInfo.h"
 #include "chat/send/VXSendMessageHelper.h"
 #include "im/core/Service/IMDelegates.h"
-#include "platform/foundation/NSDate.h"
-#include "platform/uikit/UILabel.h"
-#include "platform/uikit/UITableView.h"
-#include "platform/uikit/UIViewController.h"
+#include "platform/foundation/time/NSDate.h"
+#include "platform/uikit/text/UILabel.h"
+#include "platform/uikit/scrolling/UITableView.h"
+#include "platform/uikit/controllers/UIViewController.h"
 #include "ui/base/categories/UIResponder+Router.h"
 
 class UIWebView;

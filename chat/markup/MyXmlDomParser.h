@@ -6,7 +6,7 @@
 #include <string>
 
 #include "chat/markup/MyNode.h"
-#include "platform/foundation/NSXMLParser.h"
+#include "platform/foundation/coding/NSXMLParser.h"
 
 class MyXmlDomParser : public NSObject, public NSXMLParserDelegate {
 public:

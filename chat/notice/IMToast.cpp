@@ -1,8 +1,8 @@
 #include "chat/notice/IMToast.h"
 
 #include "chat/tools/IMLinshiTool.h"
-#include "platform/foundation/Dispatch.h"
-#include "platform/uikit/NSString+Drawing.h"
+#include "platform/foundation/threads/Dispatch.h"
+#include "platform/uikit/text/NSString+Drawing.h"
 
 Ref<IMToast> IMToast::shareInstance() {
     return Singletons::shared<IMToast>();

@@ -4,7 +4,7 @@
 
 #include "chat/files/VXChatFileCacheManager.h"
 #include "im/core/Service/VXIMManager.h"
-#include "platform/foundation/NSDate.h"
+#include "platform/foundation/time/NSDate.h"
 
 namespace {
 Ref<IMMessage> addressedMessage(long msgType, const Ref<IMMessageBody>& body, const Ref<VXChatInfo>& chatInfo) {

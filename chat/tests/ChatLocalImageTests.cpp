@@ -10,8 +10,8 @@
 #include "chat/images/LocalImageCache.h"
 #include "im/core/Service/IMEnvironment.h"
 #include "platform/foundation/NSData.h"
-#include "platform/uikit/UIImage.h"
-#include "platform/uikit/UIImageView.h"
+#include "platform/uikit/images/UIImage.h"
+#include "platform/uikit/images/UIImageView.h"
 #include "platform/uikit/testing/UIKitTest.h"
 
 namespace {

@@ -11,7 +11,7 @@
 #include "chat/model/IMMessage+ViewModel.h"
 #include "im/core/Service/IMEnvironment.h"
 #include "im/core/Service/VXIMUrlSchema.h"
-#include "platform/uikit/UIViewController.h"
+#include "platform/uikit/controllers/UIViewController.h"
 #include "platform/uikit/testing/UIKitTest.h"
 
 namespace {

@@ -6,7 +6,7 @@
 #include "im/core/Service/IMEnvironment.h"
 #include "im/core/Service/VXIMManager.h"
 #include "im/core/Storage/IMDatabase.h"
-#include "platform/foundation/NSUserDefaults.h"
+#include "platform/foundation/storage/NSUserDefaults.h"
 #include "platform/uikit/testing/UIKitTest.h"
 
 namespace {

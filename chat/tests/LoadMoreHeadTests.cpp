@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "chat/list/VXChatLoadMoreHeadView.h"
-#include "platform/uikit/UITableView.h"
+#include "platform/uikit/scrolling/UITableView.h"
 #include "platform/uikit/testing/UIKitTest.h"
 
 namespace {

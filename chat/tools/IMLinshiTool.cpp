@@ -5,8 +5,8 @@
 #include <system_error>
 
 #include "platform/foundation/Crypto.h"
-#include "platform/uikit/NSString+Drawing.h"
-#include "platform/uikit/TextUTF16.h"
+#include "platform/uikit/text/NSString+Drawing.h"
+#include "platform/uikit/text/TextUTF16.h"
 
 namespace {
 

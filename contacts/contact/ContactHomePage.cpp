@@ -5,8 +5,8 @@
 #include "network/api/APIClient+Teacher.h"
 #include "network/core/AppConfig.h"
 #include "network/core/Response.h"
-#include "platform/foundation/Json.h"
-#include "platform/uikit/UINavigationController.h"
+#include "platform/foundation/coding/Json.h"
+#include "platform/uikit/controllers/UINavigationController.h"
 #include "routing/VXSURLScheme.h"
 #include "ui/base/ScreenKeys.h"
 

@@ -3,7 +3,7 @@
 // the link the API gives (the native teacher page when it gives none or fails), an
 // institution's or a student's mobile web page; any other role opens nothing.
 
-#include "platform/uikit/UIViewController.h"
+#include "platform/uikit/controllers/UIViewController.h"
 
 namespace ContactHomePage {
 void open(const Ref<UIViewController>& from, long number, long role);

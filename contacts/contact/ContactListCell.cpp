@@ -1,7 +1,7 @@
 #include "contacts/contact/ContactListCell.h"
 
 #include "im/core/Service/VXIMManager.h"
-#include "platform/uikit/UIFont.h"
+#include "platform/uikit/text/UIFont.h"
 #include "platform/uikit/UIScreen.h"
 #include "ui/widgets/categories/UIColor+VXCommon.h"
 

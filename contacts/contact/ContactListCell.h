@@ -7,9 +7,9 @@
 #include "app/Tools/MyAttentionAndFansModel.h"
 #include "im/core/Models/Group.h"
 #include "im/core/Models/User.h"
-#include "platform/uikit/UIImageView.h"
-#include "platform/uikit/UILabel.h"
-#include "platform/uikit/UITableViewCell.h"
+#include "platform/uikit/images/UIImageView.h"
+#include "platform/uikit/text/UILabel.h"
+#include "platform/uikit/scrolling/UITableViewCell.h"
 #include "ui/widgets/AsynImageView.h"
 
 class ContactListCell : public UITableViewCell {

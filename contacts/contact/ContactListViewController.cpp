@@ -1,10 +1,10 @@
 #include "contacts/contact/ContactListViewController.h"
 
 #include "im/core/Service/VXIMManager.h"
-#include "platform/foundation/Dispatch.h"
-#include "platform/uikit/UIFont.h"
-#include "platform/uikit/UINavigationBar.h"
-#include "platform/uikit/UINavigationController.h"
+#include "platform/foundation/threads/Dispatch.h"
+#include "platform/uikit/text/UIFont.h"
+#include "platform/uikit/bars/UINavigationBar.h"
+#include "platform/uikit/controllers/UINavigationController.h"
 #include "ui/base/ScreenKeys.h"
 #include "ui/widgets/categories/UIColor+VXCommon.h"
 

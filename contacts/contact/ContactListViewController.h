@@ -7,8 +7,8 @@
 
 #include "contacts/contact/ContactListCell.h"
 #include "im/core/Service/IMDelegates.h"
-#include "platform/uikit/UIButton.h"
-#include "platform/uikit/UITableView.h"
+#include "platform/uikit/controls/UIButton.h"
+#include "platform/uikit/scrolling/UITableView.h"
 #include "ui/base/screens/BaseViewController.h"
 
 class ContactListViewController : public BaseViewController,

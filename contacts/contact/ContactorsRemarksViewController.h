@@ -10,8 +10,8 @@
 #include "chat/model/VXChatInfo.h"
 #include "contacts/contact/remarksAndReportTableViewCell.h"
 #include "platform/foundation/NSNotificationCenter.h"
-#include "platform/uikit/UIButton.h"
-#include "platform/uikit/UITableView.h"
+#include "platform/uikit/controls/UIButton.h"
+#include "platform/uikit/scrolling/UITableView.h"
 #include "ui/base/screens/BaseViewController.h"
 
 class ContactorsRemarksViewController : public BaseViewController,

@@ -1,7 +1,7 @@
 #include "contacts/contact/ContanctorBlackListTableViewCell.h"
 
 #include "platform/foundation/NSURL.h"
-#include "platform/uikit/UIFont.h"
+#include "platform/uikit/text/UIFont.h"
 #include "platform/uikit/UIScreen.h"
 #include "ui/widgets/categories/UIColor+VXCommon.h"
 #include "ui/widgets/categories/UIView+line.h"

@@ -4,8 +4,8 @@
 #include <string>
 
 #include "im/core/Models/User.h"
-#include "platform/uikit/UILabel.h"
-#include "platform/uikit/UITableViewCell.h"
+#include "platform/uikit/text/UILabel.h"
+#include "platform/uikit/scrolling/UITableViewCell.h"
 #include "ui/widgets/AsynImageView.h"
 
 class ContanctorBlackListTableViewCell : public UITableViewCell {

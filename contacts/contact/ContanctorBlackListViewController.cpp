@@ -2,7 +2,7 @@
 
 #include "contacts/contact/ContanctorBlackListTableViewCell.h"
 #include "im/core/Service/VXIMManager.h"
-#include "platform/uikit/UINavigationController.h"
+#include "platform/uikit/controllers/UINavigationController.h"
 #include "ui/base/ScreenKeys.h"
 #include "ui/base/hud/NoRecordView.h"
 #include "ui/base/refresh/UIScrollView+VXRefresh.h"

@@ -6,8 +6,8 @@
 #include <vector>
 
 #include "chat/model/VXChatInfo.h"
-#include "platform/uikit/UISwitch.h"
-#include "platform/uikit/UITableView.h"
+#include "platform/uikit/controls/UISwitch.h"
+#include "platform/uikit/scrolling/UITableView.h"
 #include "ui/base/screens/BaseViewController.h"
 
 class MyContactorsDetailViewController : public BaseViewController, public UITableViewDataSource, public UITableViewDelegate {

@@ -1,7 +1,7 @@
 #include "contacts/contact/remarksAndReportTableViewCell.h"
 
-#include "platform/foundation/Json.h"
-#include "platform/uikit/UIFont.h"
+#include "platform/foundation/coding/Json.h"
+#include "platform/uikit/text/UIFont.h"
 #include "platform/uikit/UIScreen.h"
 #include "ui/widgets/categories/UIColor+VXCommon.h"
 

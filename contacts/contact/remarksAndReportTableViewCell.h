@@ -5,11 +5,11 @@
 #include <functional>
 #include <string>
 
-#include "platform/foundation/JsonFwd.h"
-#include "platform/uikit/UIButton.h"
-#include "platform/uikit/UILabel.h"
-#include "platform/uikit/UITableViewCell.h"
-#include "platform/uikit/UITextField.h"
+#include "platform/foundation/coding/JsonFwd.h"
+#include "platform/uikit/controls/UIButton.h"
+#include "platform/uikit/text/UILabel.h"
+#include "platform/uikit/scrolling/UITableViewCell.h"
+#include "platform/uikit/editing/UITextField.h"
 
 class remarksAndReportTableViewCell : public UITableViewCell {
 public:

@@ -7,9 +7,9 @@
 #include <vector>
 
 #include "contacts/dialog/IMPopup.h"
-#include "platform/uikit/UILabel.h"
-#include "platform/uikit/UIImageView.h"
-#include "platform/uikit/UIScrollView.h"
+#include "platform/uikit/text/UILabel.h"
+#include "platform/uikit/images/UIImageView.h"
+#include "platform/uikit/scrolling/UIScrollView.h"
 
 class IMActionSheetItem;
 

@@ -6,7 +6,7 @@
 #include <string>
 
 #include "contacts/dialog/IMPopup.h"
-#include "platform/uikit/UITextField.h"
+#include "platform/uikit/editing/UITextField.h"
 
 class IMInputDialog : public IMPopup {
 public:

@@ -1,7 +1,7 @@
 #include "contacts/dialog/IMPopup.h"
 
 #include "platform/uikit/UIApplication.h"
-#include "platform/uikit/UIFont.h"
+#include "platform/uikit/text/UIFont.h"
 #include "platform/uikit/UIWindow.h"
 #include "ui/widgets/categories/UIColor+VXCommon.h"
 

@@ -5,8 +5,8 @@
 #include <functional>
 #include <utility>
 
-#include "platform/uikit/UIButton.h"
-#include "platform/uikit/UIViewController.h"
+#include "platform/uikit/controls/UIButton.h"
+#include "platform/uikit/controllers/UIViewController.h"
 
 class IMPopup : public UIViewController {
 public:

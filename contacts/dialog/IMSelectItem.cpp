@@ -1,7 +1,7 @@
 #include "contacts/dialog/IMSelectItem.h"
 
-#include "platform/uikit/UIFont.h"
-#include "platform/uikit/UITapGestureRecognizer.h"
+#include "platform/uikit/text/UIFont.h"
+#include "platform/uikit/events/UITapGestureRecognizer.h"
 
 void IMSelectItem::didInit() {
     UIView::didInit();

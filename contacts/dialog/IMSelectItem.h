@@ -3,7 +3,7 @@
 
 #include <string>
 
-#include "platform/uikit/UILabel.h"
+#include "platform/uikit/text/UILabel.h"
 
 class IMSelectItem;
 

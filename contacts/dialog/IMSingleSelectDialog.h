@@ -8,7 +8,7 @@
 
 #include "contacts/dialog/IMPopup.h"
 #include "contacts/dialog/IMSelectItem.h"
-#include "platform/uikit/UIScrollView.h"
+#include "platform/uikit/scrolling/UIScrollView.h"
 
 class IMSingleSelectDialog : public IMPopup, public IMSelectItemDelegate {
 public:

@@ -8,13 +8,13 @@
 #include "im/core/Models/GroupDetail.h"
 #include "im/core/Service/IMEnvironment.h"
 #include "platform/foundation/NSURL.h"
-#include "platform/uikit/UIBarButtonItem.h"
-#include "platform/uikit/UIButton.h"
-#include "platform/uikit/UIFont.h"
-#include "platform/uikit/UINavigationController.h"
-#include "platform/uikit/UINavigationItem.h"
+#include "platform/uikit/bars/UIBarButtonItem.h"
+#include "platform/uikit/controls/UIButton.h"
+#include "platform/uikit/text/UIFont.h"
+#include "platform/uikit/controllers/UINavigationController.h"
+#include "platform/uikit/bars/UINavigationItem.h"
 #include "platform/uikit/UIScreen.h"
-#include "platform/uikit/UITouch.h"
+#include "platform/uikit/events/UITouch.h"
 
 namespace GroupPageLook {
 

@@ -5,11 +5,11 @@
 
 #include <string>
 
-#include "platform/uikit/UIColor.h"
-#include "platform/uikit/UIEvent.h"
-#include "platform/uikit/UIImageView.h"
-#include "platform/uikit/UILabel.h"
-#include "platform/uikit/UIViewController.h"
+#include "platform/uikit/drawing/UIColor.h"
+#include "platform/uikit/events/UIEvent.h"
+#include "platform/uikit/images/UIImageView.h"
+#include "platform/uikit/text/UILabel.h"
+#include "platform/uikit/controllers/UIViewController.h"
 
 class GroupDetail;
 class NSURL;

@@ -11,8 +11,8 @@
 #include "im/core/Models/Group.h"
 #include "im/core/Models/IMMessage.h"
 #include "im/core/Models/IMMessageBody.h"
-#include "platform/foundation/Json.h"
-#include "platform/uikit/UIFont.h"
+#include "platform/foundation/coding/Json.h"
+#include "platform/uikit/text/UIFont.h"
 #include "platform/uikit/UIScreen.h"
 #include "ui/widgets/categories/UIColor+VXCommon.h"
 

@@ -6,9 +6,9 @@
 #include <string>
 
 #include "im/core/Models/Conversation.h"
-#include "platform/uikit/NSAttributedString.h"
-#include "platform/uikit/UILabel.h"
-#include "platform/uikit/UITableViewCell.h"
+#include "platform/uikit/text/NSAttributedString.h"
+#include "platform/uikit/text/UILabel.h"
+#include "platform/uikit/scrolling/UITableViewCell.h"
 #include "ui/widgets/AsynImageView.h"
 
 class ChatListCell : public UITableViewCell {

@@ -3,10 +3,10 @@
 #include "contacts/model/Conversation+ViewModel.h"
 #include "im/core/Models/IMMessage.h"
 #include "im/core/Service/VXIMManager.h"
-#include "platform/foundation/Dispatch.h"
+#include "platform/foundation/threads/Dispatch.h"
 #include "platform/foundation/NSNotificationCenter.h"
-#include "platform/uikit/UINavigationController.h"
-#include "platform/uikit/UINavigationBar.h"
+#include "platform/uikit/controllers/UINavigationController.h"
+#include "platform/uikit/bars/UINavigationBar.h"
 #include "ui/base/ScreenKeys.h"
 #include "ui/base/hud/NoRecordView.h"
 

@@ -7,7 +7,7 @@
 
 #include "contacts/list/ChatListCell.h"
 #include "im/core/Service/IMDelegates.h"
-#include "platform/uikit/UITableView.h"
+#include "platform/uikit/scrolling/UITableView.h"
 #include "ui/base/screens/BaseViewController.h"
 
 class ChatListViewController : public BaseViewController,

@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "foundation/common/UIColor+Util.h"
-#include "platform/uikit/UIFont.h"
+#include "platform/uikit/text/UIFont.h"
 #include "ui/widgets/categories/UIView+Borders.h"
 
 namespace {

@@ -2,8 +2,8 @@
 // A notice of the message centre: a white card (10 points apart from the next) with the type
 // icon, the title, the date at the right and the text of any length below the title.
 
-#include "platform/uikit/UIImageView.h"
-#include "platform/uikit/UILabel.h"
+#include "platform/uikit/images/UIImageView.h"
+#include "platform/uikit/text/UILabel.h"
 #include "ui/base/BaseTableViewCell.h"
 
 class MessageTableViewCell : public BaseTableViewCell {

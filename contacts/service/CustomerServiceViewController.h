@@ -10,9 +10,9 @@
 #include <vector>
 
 #include "contacts/service/SEMessageModel.h"
-#include "platform/foundation/Dispatch.h"
-#include "platform/foundation/Json.h"
-#include "platform/uikit/UITableView.h"
+#include "platform/foundation/threads/Dispatch.h"
+#include "platform/foundation/coding/Json.h"
+#include "platform/uikit/scrolling/UITableView.h"
 #include "platform/webkit/UIWebView.h"
 #include "ui/base/screens/BaseViewController.h"
 #include "ui/base/categories/UIResponder+Router.h"

@@ -3,7 +3,7 @@
 // and outlined for the service's, that takes touches.
 
 #include "contacts/service/SEMessageModel.h"
-#include "platform/uikit/UIImageView.h"
+#include "platform/uikit/images/UIImageView.h"
 
 class SEChatBaseBubbleView : public UIView {
 public:

@@ -5,8 +5,8 @@
 #include <string>
 
 #include "contacts/service/SEChatBaseBubbleView.h"
-#include "platform/uikit/UITableView.h"
-#include "platform/uikit/UITableViewCell.h"
+#include "platform/uikit/scrolling/UITableView.h"
+#include "platform/uikit/scrolling/UITableViewCell.h"
 #include "ui/widgets/AsynImageView.h"
 
 class SEChatBaseCell : public UITableViewCell {

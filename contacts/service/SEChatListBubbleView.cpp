@@ -1,8 +1,8 @@
 #include "contacts/service/SEChatListBubbleView.h"
 
 #include "app/Base/NSString+utils.h"
-#include "platform/uikit/UIFont.h"
-#include "platform/uikit/UIImageView.h"
+#include "platform/uikit/text/UIFont.h"
+#include "platform/uikit/images/UIImageView.h"
 #include "ui/base/categories/UIResponder+Router.h"
 #include "ui/widgets/categories/UIColor+VXCommon.h"
 #include "ui/widgets/categories/UIImage+utils.h"

@@ -6,8 +6,8 @@
 #include <vector>
 
 #include "contacts/service/SEChatBaseBubbleView.h"
-#include "platform/uikit/UIButton.h"
-#include "platform/uikit/UILabel.h"
+#include "platform/uikit/controls/UIButton.h"
+#include "platform/uikit/text/UILabel.h"
 
 inline constexpr const char* kRouterEventChatListItemBubbleTapEventName = "kRouterEventChatListItemBubbleTapEventName";
 inline constexpr const char* kRouterEventChatListItemBubbleTapCallPhone = "kRouterEventChatListItemBubbleTapCallPhone";

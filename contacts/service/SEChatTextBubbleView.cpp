@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "app/Base/NSString+utils.h"
-#include "platform/uikit/UIFont.h"
+#include "platform/uikit/text/UIFont.h"
 #include "ui/widgets/categories/UIColor+VXCommon.h"
 
 namespace {

@@ -3,7 +3,7 @@
 // and at least 40 high.
 
 #include "contacts/service/SEChatBaseBubbleView.h"
-#include "platform/uikit/UILabel.h"
+#include "platform/uikit/text/UILabel.h"
 
 class SEChatTextBubbleView : public SEChatBaseBubbleView {
 public:

@@ -1,7 +1,7 @@
 #include "contacts/service/SEChatTimeCell.h"
 
-#include "platform/uikit/UIFont.h"
-#include "platform/uikit/UILabel.h"
+#include "platform/uikit/text/UIFont.h"
+#include "platform/uikit/text/UILabel.h"
 
 void SEChatTimeCell::didInit() {
     UITableViewCell::didInit();

@@ -1,7 +1,7 @@
 #pragma once
 // The time row of the help desk: a small grey centred text on clear, never highlighted.
 
-#include "platform/uikit/UITableViewCell.h"
+#include "platform/uikit/scrolling/UITableViewCell.h"
 
 class SEChatTimeCell : public UITableViewCell {
 public:

@@ -6,7 +6,7 @@
 #include <string>
 
 #include "contacts/service/SEKefuMessageModel.h"
-#include "platform/uikit/UIImage.h"
+#include "platform/uikit/images/UIImage.h"
 
 class SEMessageModel : public NSObject {
 public:

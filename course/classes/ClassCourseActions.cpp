@@ -3,8 +3,8 @@
 #include <cstdlib>
 
 #include "app/Base/UserDefaultTool.h"
-#include "platform/uikit/UINavigationController.h"
-#include "platform/foundation/Json.h"
+#include "platform/uikit/controllers/UINavigationController.h"
+#include "platform/foundation/coding/Json.h"
 #include "ui/base/ScreenKeys.h"
 #include "ui/base/screens/BaseViewController.h"
 

@@ -9,10 +9,10 @@
 
 #include "app/Base/Model/ClassCourseModel.h"
 #include "course/classes/ClassCourseTableCellProtocol.h"
-#include "platform/foundation/NSRange.h"
-#include "platform/uikit/UIButton.h"
-#include "platform/uikit/UILabel.h"
-#include "platform/uikit/UITableViewCell.h"
+#include "platform/foundation/text/NSRange.h"
+#include "platform/uikit/controls/UIButton.h"
+#include "platform/uikit/text/UILabel.h"
+#include "platform/uikit/scrolling/UITableViewCell.h"
 
 class ClassCourseTableViewCell : public UITableViewCell {
 public:

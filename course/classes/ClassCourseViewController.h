@@ -9,7 +9,7 @@
 
 #include "app/Base/Model/ClassCourseModel.h"
 #include "course/classes/ClassCourseTableCellProtocol.h"
-#include "platform/uikit/UIButton.h"
+#include "platform/uikit/controls/UIButton.h"
 #include "ui/base/screens/BaseViewController.h"
 #include "ui/base/refresh/RefreshDelegate.h"
 

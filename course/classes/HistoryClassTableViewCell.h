@@ -4,8 +4,8 @@
 
 #include "app/Base/Model/ClassCourseModel.h"
 #include "course/classes/ClassCourseTableCellProtocol.h"
-#include "platform/uikit/UIButton.h"
-#include "platform/uikit/UILabel.h"
+#include "platform/uikit/controls/UIButton.h"
+#include "platform/uikit/text/UILabel.h"
 #include "ui/base/BaseTableViewCell.h"
 
 class HistoryClassTableViewCell : public BaseTableViewCell {

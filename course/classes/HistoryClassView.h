@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "app/Base/Model/ClassCourseModel.h"
-#include "platform/uikit/UITableView.h"
+#include "platform/uikit/scrolling/UITableView.h"
 #include "ui/base/refresh/UIRefreshTableView.h"
 
 class ClassCourseViewController;

@@ -5,7 +5,7 @@
 
 #include "app/Base/Model/TeacherModel.h"
 #include "course/classes/ClassCourseTableCellProtocol.h"
-#include "platform/uikit/UITableView.h"
+#include "platform/uikit/scrolling/UITableView.h"
 #include "ui/base/screens/BaseViewController.h"
 
 class ReserveClassCourseViewController : public BaseViewController,

@@ -4,7 +4,7 @@
 
 #include "app/Base/NSString+utils.h"
 #include "foundation/common/UIColor+Util.h"
-#include "platform/uikit/UIFont.h"
+#include "platform/uikit/text/UIFont.h"
 #include "platform/uikit/UIScreen.h"
 #include "teacher/View/TeacherDetailViewKit.h"
 

@@ -6,7 +6,7 @@
 
 #include "app/Base/Model/ClassCourseModel.h"
 #include "course/classes/ClassCourseTableCellProtocol.h"
-#include "platform/uikit/UITableView.h"
+#include "platform/uikit/scrolling/UITableView.h"
 #include "ui/base/refresh/UIRefreshTableView.h"
 
 class ClassCourseViewController;

@@ -1,9 +1,9 @@
 #include "course/detail/CourseArrangementViewController.h"
 
 #include "course/detail/cells/CourseArrangementTableViewCell.h"
-#include "platform/foundation/NSString.h"
+#include "platform/foundation/text/NSString.h"
 #include "platform/sdk/alertview/CustomAlertView.h"
-#include "platform/uikit/UIFont.h"
+#include "platform/uikit/text/UIFont.h"
 #include "ui/widgets/categories/UIColor+VXCommon.h"
 
 using namespace UIColor_VXCommon;

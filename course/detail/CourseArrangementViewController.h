@@ -6,7 +6,7 @@
 #include <string>
 
 #include "course/detail/CourseDetailViewModel.h"
-#include "platform/uikit/UITableView.h"
+#include "platform/uikit/scrolling/UITableView.h"
 #include "ui/base/screens/BaseViewController.h"
 
 class CustomAlertView;

@@ -10,9 +10,9 @@
 
 #include "course/detail/cells/CourseDetailABaseInfoTableViewCell.h"
 #include "course/detail/CourseDetailProtocol.h"
-#include "platform/uikit/UIButton.h"
-#include "platform/uikit/UITableView.h"
-#include "platform/uikit/UIViewController.h"
+#include "platform/uikit/controls/UIButton.h"
+#include "platform/uikit/scrolling/UITableView.h"
+#include "platform/uikit/controllers/UIViewController.h"
 #include "teacher/View/rows/TeacherDetailCommentTableViewCell.h"
 #include "ui/widgets/scrolling/QVLBannerFocusView.h"
 

@@ -8,8 +8,8 @@
 #include <string>
 
 #include "course/detail/CourseDetailProtocol.h"
-#include "platform/uikit/UITableView.h"
-#include "platform/uikit/UIViewController.h"
+#include "platform/uikit/scrolling/UITableView.h"
+#include "platform/uikit/controllers/UIViewController.h"
 #include "platform/webkit/UIWebView.h"
 
 class TeacherDetailCourseModel;

@@ -4,8 +4,8 @@
 
 #include "course/detail/CourseDetailProtocol.h"
 #include "course/detail/CourseDetailViewModel.h"
-#include "platform/uikit/UITableView.h"
-#include "platform/uikit/UIViewController.h"
+#include "platform/uikit/scrolling/UITableView.h"
+#include "platform/uikit/controllers/UIViewController.h"
 
 class CourseDetailCViewController : public UIViewController,
                                     public CourseDetailProtocol,

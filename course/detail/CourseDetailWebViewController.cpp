@@ -1,7 +1,7 @@
 #include "course/detail/CourseDetailWebViewController.h"
 
-#include "platform/uikit/UIImage.h"
-#include "platform/uikit/UINavigationBar.h"
+#include "platform/uikit/images/UIImage.h"
+#include "platform/uikit/bars/UINavigationBar.h"
 
 void CourseDetailWebViewController::viewDidLoad() {
     isAutoLoadWeb = false;

@@ -3,7 +3,7 @@
 // the course type and whether the course offers a trial. It only draws; the page connects the
 // buttons to its actions.
 
-#include "platform/uikit/UIView.h"
+#include "platform/uikit/views/UIView.h"
 
 class CourseDetailViewModel;
 class UIButton;

@@ -8,8 +8,8 @@
 #include <vector>
 
 #include "course/detail/CourseDetailProtocol.h"
-#include "platform/foundation/Json.h"
-#include "platform/uikit/UIScrollView.h"
+#include "platform/foundation/coding/Json.h"
+#include "platform/uikit/scrolling/UIScrollView.h"
 #include "ui/base/screens/BaseViewController.h"
 
 class ButtonPopControl;

@@ -2,9 +2,9 @@
 
 #include <cmath>
 
-#include "platform/uikit/UIColor.h"
-#include "platform/uikit/UIFont.h"
-#include "platform/uikit/UILabel.h"
+#include "platform/uikit/drawing/UIColor.h"
+#include "platform/uikit/text/UIFont.h"
+#include "platform/uikit/text/UILabel.h"
 #include "ui/widgets/controls/LineSegmentControl.h"
 #include "ui/widgets/categories/UIColor+VXCommon.h"
 

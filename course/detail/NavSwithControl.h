@@ -2,7 +2,7 @@
 // The title view of the course detail page: row 0 the tab titles, row 1 "图文详情", shown
 // while the details are pulled up under the course tab. Only one row shows at a time.
 
-#include "platform/uikit/UIControl.h"
+#include "platform/uikit/controls/UIControl.h"
 
 class LineSegmentControl;
 class UILabel;

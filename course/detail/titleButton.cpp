@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "platform/uikit/NSString+Drawing.h"
+#include "platform/uikit/text/NSString+Drawing.h"
 #include "ui/widgets/categories/UIColor+VXCommon.h"
 
 titleButton::titleButton(CGRect frame) : UIButton(frame) {}

@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "platform/uikit/UIButton.h"
+#include "platform/uikit/controls/UIButton.h"
 
 class titleButton : public UIButton {
 public:

@@ -2,9 +2,9 @@
 
 #include <cmath>
 
-#include "platform/uikit/NSString+Drawing.h"
-#include "platform/uikit/UIFont.h"
-#include "platform/uikit/UIImage.h"
+#include "platform/uikit/text/NSString+Drawing.h"
+#include "platform/uikit/text/UIFont.h"
+#include "platform/uikit/images/UIImage.h"
 
 namespace {
 constexpr double kTagTop = 3, kRowLineHeight = 20, kTagPadding = 10, kGap = 5;

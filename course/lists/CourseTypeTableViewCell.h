@@ -5,8 +5,8 @@
 #include <string>
 
 #include "app/Base/Model/CourseModel.h"
-#include "platform/uikit/UIButton.h"
-#include "platform/uikit/UILabel.h"
+#include "platform/uikit/controls/UIButton.h"
+#include "platform/uikit/text/UILabel.h"
 #include "ui/base/BaseTableViewCell.h"
 
 class CourseTypeTableViewCell : public BaseTableViewCell {

@@ -2,7 +2,7 @@
 // A row of the live-course list: one course card, from 10 points below the row's top.
 
 #include "app/Base/Model/ClassCourseListModel.h"
-#include "platform/uikit/UITableViewCell.h"
+#include "platform/uikit/scrolling/UITableViewCell.h"
 
 class LocalCourseContentView;
 

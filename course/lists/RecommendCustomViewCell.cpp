@@ -3,8 +3,8 @@
 #include <cstdlib>
 
 #include "app/Base/NSString+utils.h"
-#include "platform/uikit/UIFont.h"
-#include "platform/uikit/UIImage.h"
+#include "platform/uikit/text/UIFont.h"
+#include "platform/uikit/images/UIImage.h"
 #include "teacher/View/TeacherDetailViewKit.h"
 #include "ui/widgets/AsynImageView.h"
 #include "ui/widgets/categories/UIColor+VXCommon.h"

@@ -5,8 +5,8 @@
 #include <string>
 
 #include "app/Base/Model/RecommendCustomViewModel.h"
-#include "platform/uikit/UILabel.h"
-#include "platform/uikit/UITableViewCell.h"
+#include "platform/uikit/text/UILabel.h"
+#include "platform/uikit/scrolling/UITableViewCell.h"
 
 class AsynImageView;
 

@@ -1,8 +1,8 @@
 #include "course/picker/ClassCategoryTableViewCell.h"
 
-#include "platform/uikit/UIImage.h"
-#include "platform/uikit/UIImageView.h"
-#include "platform/uikit/UILabel.h"
+#include "platform/uikit/images/UIImage.h"
+#include "platform/uikit/images/UIImageView.h"
+#include "platform/uikit/text/UILabel.h"
 #include "platform/uikit/UIScreen.h"
 #include "ui/widgets/indicators/TableViewCellBadgeView.h"
 #include "ui/widgets/categories/UIColor+VXCommon.h"

@@ -7,9 +7,9 @@
 #include <vector>
 
 #include "app/Base/Model/SubjectModel.h"
-#include "platform/uikit/UICollectionView.h"
-#include "platform/uikit/UITableView.h"
-#include "platform/uikit/UIView.h"
+#include "platform/uikit/scrolling/UICollectionView.h"
+#include "platform/uikit/scrolling/UITableView.h"
+#include "platform/uikit/views/UIView.h"
 
 class UIButton;
 class UILabel;

@@ -10,8 +10,8 @@
 #include "app/Base/Model/SubjectModel.h"
 #include <memory>
 
-#include "platform/foundation/JsonFwd.h"
-#include "platform/foundation/NSDate.h"
+#include "platform/foundation/coding/JsonFwd.h"
+#include "platform/foundation/time/NSDate.h"
 #include "ui/base/screens/BaseViewController.h"
 #include "ui/base/categories/UIResponder+Router.h"
 

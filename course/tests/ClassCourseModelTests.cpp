@@ -2,7 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "app/Base/Model/ClassCourseModel.h"
-#include "platform/foundation/Json.h"
+#include "platform/foundation/coding/Json.h"
 
 namespace {
 

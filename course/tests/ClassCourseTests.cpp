@@ -15,7 +15,7 @@
 #include "course/classes/UsableClassTableViewCell.h"
 #include "course/classes/UsableClassView.h"
 #include "course/tests/CourseDetailFixture.h"
-#include "platform/foundation/NSString.h"
+#include "platform/foundation/text/NSString.h"
 #include "platform/net/HTTPClient.h"
 #include "platform/uikit/UIScreen.h"
 #include "ui/base/hud/LoadFailedView.h"

@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "course/detail/cells/CourseDetailBTableViewCell.h"
-#include "platform/uikit/UIFont.h"
+#include "platform/uikit/text/UIFont.h"
 #include "platform/uikit/UIScreen.h"
 #include "platform/uikit/testing/UIKitTest.h"
 #include "ui/widgets/categories/UIColor+VXCommon.h"

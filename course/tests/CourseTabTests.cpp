@@ -23,7 +23,7 @@
 #include "platform/location/CLLocation.h"
 #include "platform/sdk/alertview/CustomAlertView.h"
 #include "platform/sdk/analytics/AnalyticsSDK.h"
-#include "platform/uikit/UIAlertController.h"
+#include "platform/uikit/alerts/UIAlertController.h"
 #include "platform/uikit/UIScreen.h"
 #include "teacher/View/courses/TeacherCourseTableViewCell.h"
 #include "ui/base/screens/AlertContentController.h"

@@ -12,7 +12,7 @@
 #include "course/lists/LocalCourseViewController.h"
 #include "course/tests/CourseDetailFixture.h"
 #include "live/LocalCourseContentView.h"
-#include "platform/foundation/Settings.h"
+#include "platform/foundation/storage/Settings.h"
 #include "platform/net/HTTPClient.h"
 #include "ui/base/hud/LoadFailedView.h"
 #include "ui/base/refresh/UIRefreshTableView.h"

@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "course/detail/titleButton.h"
-#include "platform/uikit/UIFont.h"
+#include "platform/uikit/text/UIFont.h"
 #include "platform/uikit/testing/UIKitTest.h"
 
 namespace {

@@ -2,7 +2,7 @@
 // The trial booking pop-up: a sheet sliding up over a dimmed backdrop in a window of its own,
 // sending a trial or consultation booking for the course.
 
-#include "platform/uikit/UIViewController.h"
+#include "platform/uikit/controllers/UIViewController.h"
 #include "platform/uikit/UIWindow.h"
 
 class CourseDetailViewModel;

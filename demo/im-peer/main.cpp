@@ -12,9 +12,9 @@
 
 #include "demo/im-peer/PeerAnswerer.h"
 #include "im/core/Service/VXIMManager.h"
-#include "platform/foundation/NSDate.h"
-#include "platform/foundation/NSPathUtilities.h"
-#include "platform/foundation/NSRunLoop.h"
+#include "platform/foundation/time/NSDate.h"
+#include "platform/foundation/storage/NSPathUtilities.h"
+#include "platform/foundation/threads/NSRunLoop.h"
 
 namespace {
 volatile std::sig_atomic_t quit = 0;

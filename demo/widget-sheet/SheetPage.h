@@ -16,7 +16,7 @@
 #include <functional>
 #include <string>
 
-#include "platform/uikit/UIView.h"
+#include "platform/uikit/views/UIView.h"
 #include "platform/uikit/UIWindow.h"
 
 struct SheetContext {

@@ -9,13 +9,13 @@
 
 #include "demo/widget-sheet/SheetPage.h"
 #include "platform/foundation/NSData.h"
-#include "platform/foundation/NSRunLoop.h"
+#include "platform/foundation/threads/NSRunLoop.h"
 #include "platform/render/ScreenDump.h"
 #include "platform/render/ViewRenderer.h"
 #include "platform/uikit/UIApplication.h"
-#include "platform/uikit/UIColor.h"
+#include "platform/uikit/drawing/UIColor.h"
 #include "platform/uikit/UIScreen.h"
-#include "platform/uikit/UIViewController.h"
+#include "platform/uikit/controllers/UIViewController.h"
 #include "sandbox/SandboxPictures.h"
 #include "sandbox/SandboxServer.h"
 

@@ -8,10 +8,10 @@
 #include <vector>
 
 #include "app/Base/Model/CommentTableViewCellDelegate.h"
-#include "platform/uikit/UIButton.h"
-#include "platform/uikit/UIImageView.h"
-#include "platform/uikit/UILabel.h"
-#include "platform/uikit/UITapGestureRecognizer.h"
+#include "platform/uikit/controls/UIButton.h"
+#include "platform/uikit/images/UIImageView.h"
+#include "platform/uikit/text/UILabel.h"
+#include "platform/uikit/events/UITapGestureRecognizer.h"
 
 class AsynImageView;
 class StarImageView;

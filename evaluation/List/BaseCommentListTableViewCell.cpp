@@ -1,6 +1,6 @@
 #include "evaluation/List/BaseCommentListTableViewCell.h"
 
-#include "platform/uikit/UIFont.h"
+#include "platform/uikit/text/UIFont.h"
 #include "platform/uikit/UIScreen.h"
 #include "ui/widgets/categories/UIColor+VXCommon.h"
 

@@ -3,7 +3,7 @@
 // host view, hidden while the list does not offer it; shown once the list is scrolled past its own
 // height and hidden again below 40 points; a tap brings the list back to its top.
 
-#include "platform/uikit/UIScrollView.h"
+#include "platform/uikit/scrolling/UIScrollView.h"
 #include "ui/widgets/controls/FlowButton.h"
 
 class CommentListTopButton {

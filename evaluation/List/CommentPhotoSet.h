@@ -7,7 +7,7 @@
 
 #include "media/PictureBrowser/VXPictueBrowser.h"
 #include "media/PictureBrowser/VXPicture.h"
-#include "platform/uikit/UIViewController.h"
+#include "platform/uikit/controllers/UIViewController.h"
 
 class BaseCommentListCellContentView;
 

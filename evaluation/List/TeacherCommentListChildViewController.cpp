@@ -5,7 +5,7 @@
 #include <iterator>
 
 #include "platform/sdk/analytics/AnalyticsSDK.h"
-#include "platform/uikit/UIFont.h"
+#include "platform/uikit/text/UIFont.h"
 #include "platform/uikit/UIScreen.h"
 #include "ui/widgets/categories/UIColor+VXCommon.h"
 

@@ -3,8 +3,8 @@
 #include <cstdio>
 
 #include "network/api/APIClient+VideoCourse.h"
-#include "platform/uikit/NSString+Drawing.h"
-#include "platform/uikit/UIFont.h"
+#include "platform/uikit/text/NSString+Drawing.h"
+#include "platform/uikit/text/UIFont.h"
 #include "ui/base/hud/CustomProgressHUD.h"
 #include "ui/base/hud/LoadFailedView.h"
 #include "ui/base/refresh/UIScrollView+VXRefresh.h"

@@ -4,7 +4,7 @@
 // evaluation (the editing screen) or appends a short text through a bar above the keyboard.
 
 #include "evaluation/Manage/StudentCommentListViewController.h"
-#include "platform/uikit/UILabel.h"
+#include "platform/uikit/text/UILabel.h"
 #include "ui/base/popups/BlackCornerPopView.h"
 #include "ui/widgets/AsynImageView.h"
 #include "ui/widgets/labels/UIPlaceHolderTextView.h"

@@ -1,7 +1,7 @@
 #include "evaluation/Manage/StudentCommentListViewController.h"
 
 #include "evaluation/Manage/StudentCommentManageTableViewCell.h"
-#include "platform/foundation/Dispatch.h"
+#include "platform/foundation/threads/Dispatch.h"
 #include "routing/VXSURLScheme.h"
 #include "ui/base/hud/CustomProgressHUD.h"
 #include "ui/base/hud/LoadFailedView.h"

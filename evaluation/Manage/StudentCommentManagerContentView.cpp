@@ -4,7 +4,7 @@
 #include <cstdlib>
 
 #include "platform/foundation/NSURL.h"
-#include "platform/uikit/NSString+Drawing.h"
+#include "platform/uikit/text/NSString+Drawing.h"
 #include "platform/uikit/UIScreen.h"
 #include "ui/widgets/AsynImageView.h"
 #include "ui/widgets/indicators/StarImageView.h"

@@ -2,8 +2,8 @@
 
 #include "media/PictureBrowser/VXPicture.h"
 #include "platform/foundation/NSURL.h"
-#include "platform/uikit/UIAlertView.h"
-#include "platform/uikit/UINavigationController.h"
+#include "platform/uikit/alerts/UIAlertView.h"
+#include "platform/uikit/controllers/UINavigationController.h"
 
 void CommentPhotoForm::addPhotos() {
     view()->endEditing(true);

@@ -9,9 +9,9 @@
 
 #include "evaluation/Photo/VXPhotoWall.h"
 #include "media/PictureBrowser/VXPictueBrowser.h"
-#include "platform/uikit/UIActionSheet.h"
-#include "platform/uikit/UIButton.h"
-#include "platform/uikit/UIImagePickerController.h"
+#include "platform/uikit/alerts/UIActionSheet.h"
+#include "platform/uikit/controls/UIButton.h"
+#include "platform/uikit/images/UIImagePickerController.h"
 #include "ui/base/screens/ScrollableBaseViewController.h"
 
 class VXPicture;

@@ -5,12 +5,12 @@
 #include "foundation/common/VXUploadFile.h"
 #include "media/Category/UIImage+Compress.h"
 #include "network/api/APIClient.h"
-#include "platform/foundation/Dispatch.h"
-#include "platform/foundation/Json.h"
+#include "platform/foundation/threads/Dispatch.h"
+#include "platform/foundation/coding/Json.h"
 #include "platform/net/image/UIImageView+WebCache.h"
-#include "platform/uikit/UIFont.h"
+#include "platform/uikit/text/UIFont.h"
 #include "platform/uikit/UIScreen.h"
-#include "platform/uikit/UITapGestureRecognizer.h"
+#include "platform/uikit/events/UITapGestureRecognizer.h"
 #include "ui/widgets/categories/UIColor+VXCommon.h"
 
 using namespace UIColor_VXCommon;

@@ -1,7 +1,7 @@
 #include "evaluation/Photo/VXPhoto.h"
 
-#include "platform/uikit/UILongPressGestureRecognizer.h"
-#include "platform/uikit/UITapGestureRecognizer.h"
+#include "platform/uikit/events/UILongPressGestureRecognizer.h"
+#include "platform/uikit/events/UITapGestureRecognizer.h"
 
 VXPhoto::VXPhoto(CGPoint origin, long t) : UIView(CGRect{origin.x, origin.y, kSide, kSide}), type(t) {}
 

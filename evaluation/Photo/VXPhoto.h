@@ -5,7 +5,7 @@
 #include <string>
 
 #include "evaluation/Photo/UploadImageView.h"
-#include "platform/uikit/UIGestureRecognizer.h"
+#include "platform/uikit/events/UIGestureRecognizer.h"
 
 class UILongPressGestureRecognizer;
 class VXPhoto;

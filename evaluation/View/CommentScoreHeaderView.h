@@ -4,7 +4,7 @@
 // level on the right, "暂无评分" while there is no score. Filled from a reply's `additional`.
 
 #include "evaluation/View/StarRateIProgressView.h"
-#include "platform/foundation/JsonFwd.h"
+#include "platform/foundation/coding/JsonFwd.h"
 #include "ui/widgets/indicators/StarImageView.h"
 
 class CommentScoreHeaderView : public UIView {

@@ -1,6 +1,6 @@
 #include "evaluation/View/PopupImageView.h"
 
-#include "platform/uikit/CGContext.h"
+#include "platform/uikit/drawing/CGContext.h"
 
 namespace {
 constexpr double kArrow = 8;  // half the arrow's width, and its height

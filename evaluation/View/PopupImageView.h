@@ -5,7 +5,7 @@
 
 #include <vector>
 
-#include "platform/uikit/UIView.h"
+#include "platform/uikit/views/UIView.h"
 
 class PopupImageView : public UIView {
 public:

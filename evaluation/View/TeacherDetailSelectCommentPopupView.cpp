@@ -1,7 +1,7 @@
 #include "evaluation/View/TeacherDetailSelectCommentPopupView.h"
 
 #include "platform/uikit/UIScreen.h"
-#include "platform/uikit/UITouch.h"
+#include "platform/uikit/events/UITouch.h"
 #include "ui/widgets/categories/UIColor+VXCommon.h"
 #include "ui/widgets/categories/UIView+line.h"
 

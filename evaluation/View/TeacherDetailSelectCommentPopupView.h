@@ -8,10 +8,10 @@
 #include <functional>
 
 #include "evaluation/View/PopupImageView.h"
-#include "platform/foundation/Json.h"
-#include "platform/uikit/UILabel.h"
-#include "platform/uikit/UITableView.h"
-#include "platform/uikit/UIViewController.h"
+#include "platform/foundation/coding/Json.h"
+#include "platform/uikit/text/UILabel.h"
+#include "platform/uikit/scrolling/UITableView.h"
+#include "platform/uikit/controllers/UIViewController.h"
 
 class TeacherDetailSelectCommentPopupView : public UIView, public UITableViewDataSource, public UITableViewDelegate {
 public:

@@ -3,8 +3,8 @@
 // orange underline shown while selected. Its text and count labels are laid out and coloured
 // when a caller supplies them; none does today.
 
-#include "platform/uikit/UIButton.h"
-#include "platform/uikit/UILabel.h"
+#include "platform/uikit/controls/UIButton.h"
+#include "platform/uikit/text/UILabel.h"
 
 class commentTypeBtn : public UIButton {
 public:

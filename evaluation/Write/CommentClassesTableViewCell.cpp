@@ -3,9 +3,9 @@
 #include <cstdio>
 
 #include "platform/net/image/UIImageView+WebCache.h"
-#include "platform/uikit/UIColor.h"
-#include "platform/uikit/UIFont.h"
-#include "platform/uikit/UIImage.h"
+#include "platform/uikit/drawing/UIColor.h"
+#include "platform/uikit/text/UIFont.h"
+#include "platform/uikit/images/UIImage.h"
 #include "platform/uikit/UIScreen.h"
 
 namespace {

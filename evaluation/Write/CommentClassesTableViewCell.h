@@ -3,9 +3,9 @@
 // the delegate with the teacher's number) or a disabled "已评价".
 
 #include "evaluation/Write/CommentClassesTeacherModel.h"
-#include "platform/uikit/UIButton.h"
-#include "platform/uikit/UIImageView.h"
-#include "platform/uikit/UILabel.h"
+#include "platform/uikit/controls/UIButton.h"
+#include "platform/uikit/images/UIImageView.h"
+#include "platform/uikit/text/UILabel.h"
 #include "ui/base/BaseTableViewCell.h"
 
 class CommentClassesTableViewCell;

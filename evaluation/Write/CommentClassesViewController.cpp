@@ -1,9 +1,9 @@
 #include "evaluation/Write/CommentClassesViewController.h"
 
 #include "network/api/APIClient+Course.h"
-#include "platform/foundation/Dispatch.h"
-#include "platform/uikit/UIColor.h"
-#include "platform/uikit/UINavigationController.h"
+#include "platform/foundation/threads/Dispatch.h"
+#include "platform/uikit/drawing/UIColor.h"
+#include "platform/uikit/controllers/UINavigationController.h"
 #include "ui/base/ScreenKeys.h"
 #include "ui/base/hud/CustomProgressHUD.h"
 #include "ui/base/hud/HUDView.h"

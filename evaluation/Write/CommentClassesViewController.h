@@ -8,8 +8,8 @@
 #include <vector>
 
 #include "evaluation/Write/CommentClassesTableViewCell.h"
-#include "platform/foundation/Json.h"
-#include "platform/uikit/UITableView.h"
+#include "platform/foundation/coding/Json.h"
+#include "platform/uikit/scrolling/UITableView.h"
 #include "ui/base/screens/BaseViewController.h"
 
 class CommentClassesViewController : public BaseViewController,

@@ -6,10 +6,10 @@
 #include <optional>
 #include <string>
 
-#include "platform/foundation/Json.h"
+#include "platform/foundation/coding/Json.h"
 #include "platform/sdk/alertview/CustomAlertView.h"
-#include "platform/uikit/UIButton.h"
-#include "platform/uikit/UIImageView.h"
+#include "platform/uikit/controls/UIButton.h"
+#include "platform/uikit/images/UIImageView.h"
 
 class CommentSuccessShareView : public UIView {
 public:

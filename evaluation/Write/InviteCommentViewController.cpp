@@ -5,10 +5,10 @@
 
 #include "evaluation/Write/CommentFormScale.h"
 #include "network/api/APIClient+Course.h"
-#include "platform/uikit/UIFont.h"
-#include "platform/uikit/UIImage.h"
-#include "platform/uikit/UIImageView.h"
-#include "platform/uikit/UINavigationController.h"
+#include "platform/uikit/text/UIFont.h"
+#include "platform/uikit/images/UIImage.h"
+#include "platform/uikit/images/UIImageView.h"
+#include "platform/uikit/controllers/UINavigationController.h"
 #include "ui/base/hud/HUDView.h"
 #include "ui/widgets/categories/UIColor+VXCommon.h"
 

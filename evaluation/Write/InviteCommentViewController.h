@@ -9,7 +9,7 @@
 
 #include "app/Base/Model/TeacherModel.h"
 #include "evaluation/Photo/CommentPhotoForm.h"
-#include "platform/uikit/UILabel.h"
+#include "platform/uikit/text/UILabel.h"
 #include "ui/widgets/controls/DropDown.h"
 #include "ui/widgets/indicators/RatingBar.h"
 #include "ui/widgets/labels/UIPlaceHolderTextView.h"

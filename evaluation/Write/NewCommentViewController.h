@@ -11,8 +11,8 @@
 
 #include "evaluation/Photo/CommentPhotoForm.h"
 #include "evaluation/Write/CommentClassDropDown.h"
-#include "platform/uikit/UIButton.h"
-#include "platform/uikit/UILabel.h"
+#include "platform/uikit/controls/UIButton.h"
+#include "platform/uikit/text/UILabel.h"
 #include "ui/widgets/indicators/RatingBar.h"
 #include "ui/widgets/labels/UIPlaceHolderTextView.h"
 

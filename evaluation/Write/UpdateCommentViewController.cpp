@@ -3,9 +3,9 @@
 #include <cstdlib>
 
 #include "network/api/APIClient+Course.h"
-#include "platform/foundation/Dispatch.h"
-#include "platform/uikit/TextUTF16.h"
-#include "platform/uikit/UIKeyboard.h"
+#include "platform/foundation/threads/Dispatch.h"
+#include "platform/uikit/text/TextUTF16.h"
+#include "platform/uikit/editing/UIKeyboard.h"
 #include "ui/base/hud/CustomProgressHUD.h"
 #include "ui/base/hud/HUDView.h"
 

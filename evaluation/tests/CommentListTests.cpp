@@ -13,7 +13,7 @@
 #include "evaluation/List/TeacherCommentListViewController.h"
 #include "evaluation/List/VideoCourseCommentViewController.h"
 #include "network/testing/SandboxUIKitTest.h"
-#include "platform/foundation/NSUserDefaults.h"
+#include "platform/foundation/storage/NSUserDefaults.h"
 #include "platform/net/HTTPClient.h"
 #include "ui/base/screens/BaseNavigationController.h"
 #include "ui/base/ScreenKeys.h"

@@ -5,8 +5,8 @@
 
 #include "evaluation/List/BaseCommentListCellContentView.h"
 #include "evaluation/List/BaseCommentListTableViewCell.h"
-#include "platform/uikit/NSString+Drawing.h"
-#include "platform/uikit/UIFont.h"
+#include "platform/uikit/text/NSString+Drawing.h"
+#include "platform/uikit/text/UIFont.h"
 #include "platform/uikit/testing/UIKitTest.h"
 #include "ui/widgets/AsynImageView.h"
 #include "ui/widgets/indicators/StarImageView.h"

@@ -11,7 +11,7 @@
 #include "evaluation/Write/InviteCommentViewController.h"
 #include "network/testing/SandboxUIKitTest.h"
 #include "platform/foundation/NSData.h"
-#include "platform/uikit/UIImagePickerController.h"
+#include "platform/uikit/images/UIImagePickerController.h"
 #include "ui/base/screens/BaseNavigationController.h"
 #include "ui/widgets/categories/UIColor+VXCommon.h"
 

@@ -17,7 +17,7 @@
 #include "evaluation/Manage/StudentCommentManageViewController.h"
 #include "evaluation/Write/UpdateCommentViewController.h"
 #include "network/testing/SandboxUIKitTest.h"
-#include "platform/uikit/TextUTF16.h"
+#include "platform/uikit/text/TextUTF16.h"
 #include "ui/base/screens/BaseNavigationController.h"
 #include "ui/base/ScreenKeys.h"
 

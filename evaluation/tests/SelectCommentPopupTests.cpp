@@ -7,7 +7,7 @@
 
 #include "evaluation/View/TeacherDetailSelectCommentPopupView.h"
 #include "platform/render/ViewRenderer.h"
-#include "platform/uikit/UIImage.h"
+#include "platform/uikit/images/UIImage.h"
 #include "platform/uikit/testing/UIKitTest.h"
 
 namespace {

@@ -15,8 +15,8 @@
 #include "evaluation/Write/NewCommentViewController.h"
 #include "network/testing/SandboxUIKitTest.h"
 #include "platform/sdk/alertview/CustomAlertView.h"
-#include "platform/uikit/TextUTF16.h"
-#include "platform/uikit/UIKeyboard.h"
+#include "platform/uikit/text/TextUTF16.h"
+#include "platform/uikit/editing/UIKeyboard.h"
 #include "ui/base/screens/BaseNavigationController.h"
 #include "ui/base/ScreenKeys.h"
 

@@ -5,9 +5,9 @@
 
 #include <string>
 
-#include "platform/uikit/UIControl.h"
-#include "platform/uikit/UILabel.h"
-#include "platform/uikit/UITableViewCell.h"
+#include "platform/uikit/controls/UIControl.h"
+#include "platform/uikit/text/UILabel.h"
+#include "platform/uikit/scrolling/UITableViewCell.h"
 
 class AudioPlayButton;
 class AVAudioPlayer;

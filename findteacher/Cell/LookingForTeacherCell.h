@@ -3,8 +3,8 @@
 // arrow (never running into the title), an optional small icon before the value, and a bottom
 // hairline on request. The value is the lighter hint grey until the user has chosen one.
 
-#include "platform/foundation/Json.h"
-#include "platform/uikit/UITableViewCell.h"
+#include "platform/foundation/coding/Json.h"
+#include "platform/uikit/scrolling/UITableViewCell.h"
 
 class UIImageView;
 

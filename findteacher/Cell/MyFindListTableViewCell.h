@@ -5,7 +5,7 @@
 
 #include <string>
 
-#include "platform/uikit/UITableViewCell.h"
+#include "platform/uikit/scrolling/UITableViewCell.h"
 
 class AudioPlayButton;
 class AVAudioPlayer;

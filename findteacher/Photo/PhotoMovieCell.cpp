@@ -3,7 +3,7 @@
 #include "app/Base/Model/PhotoModel.h"
 #include "app/Base/Model/Video.h"
 #include "platform/net/image/UIImageView+WebCache.h"
-#include "platform/uikit/UITapGestureRecognizer.h"
+#include "platform/uikit/events/UITapGestureRecognizer.h"
 
 void PhotoMovieCell::didInit() {
     UIImageView::didInit();

@@ -2,8 +2,8 @@
 // One page of the teacher photo slider: a photo reports a tap; a video shows its cover dimmed
 // under a play button, which reports a play request.
 
-#include "platform/uikit/UIButton.h"
-#include "platform/uikit/UIImageView.h"
+#include "platform/uikit/controls/UIButton.h"
+#include "platform/uikit/images/UIImageView.h"
 
 class PhotoMovieCellDelegate {
 public:

@@ -4,7 +4,7 @@
 
 #include <vector>
 
-#include "platform/uikit/UIImageView.h"
+#include "platform/uikit/images/UIImageView.h"
 
 class PictureDotsView : public UIView {
 public:

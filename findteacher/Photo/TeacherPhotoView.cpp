@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "platform/foundation/NSRunLoop.h"
+#include "platform/foundation/threads/NSRunLoop.h"
 
 namespace {
 constexpr CGFloat kDotDiameter = 4, kDotSpacing = 2, kDotsHeight = 14, kDotsAboveBottom = 30;

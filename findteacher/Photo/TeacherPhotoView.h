@@ -8,7 +8,7 @@
 #include "findteacher/Photo/PhotoMovieCell.h"
 #include "foundation/common/VXTimer.h"
 #include "findteacher/Photo/PictureDotsView.h"
-#include "platform/uikit/UIScrollView.h"
+#include "platform/uikit/scrolling/UIScrollView.h"
 
 class TeacherPhotoView;
 

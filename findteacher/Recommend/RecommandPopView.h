@@ -4,9 +4,9 @@
 // sent with "帮我推荐"; a second button calls the service line. A success alert's "确定" closes it.
 
 #include "platform/foundation/NSNotificationCenter.h"
-#include "platform/uikit/UIAlertView.h"
-#include "platform/uikit/UIButton.h"
-#include "platform/uikit/UITextField.h"
+#include "platform/uikit/alerts/UIAlertView.h"
+#include "platform/uikit/controls/UIButton.h"
+#include "platform/uikit/editing/UITextField.h"
 #include "ui/base/popups/SpringAnimation.h"
 
 class DropDown;

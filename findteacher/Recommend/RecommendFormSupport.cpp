@@ -4,8 +4,8 @@
 
 #include "app/Base/UserDefaultTool.h"
 #include "foundation/kit/VXCKKeyBoardHelper.h"
-#include "platform/foundation/Json.h"
-#include "platform/uikit/UIKeyboard.h"
+#include "platform/foundation/coding/Json.h"
+#include "platform/uikit/editing/UIKeyboard.h"
 #include "platform/webkit/UIWebView.h"
 #include "ui/widgets/controls/DropDown.h"
 

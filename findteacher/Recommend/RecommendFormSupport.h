@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "platform/foundation/JsonFwd.h"
-#include "platform/uikit/UITextField.h"
+#include "platform/foundation/coding/JsonFwd.h"
+#include "platform/uikit/editing/UITextField.h"
 
 class DropDown;
 class UIWebView;

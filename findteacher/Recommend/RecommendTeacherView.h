@@ -4,9 +4,9 @@
 // service line. The form area moves clear of the keyboard.
 
 #include "platform/foundation/NSNotificationCenter.h"
-#include "platform/uikit/UIButton.h"
-#include "platform/uikit/UILabel.h"
-#include "platform/uikit/UITextField.h"
+#include "platform/uikit/controls/UIButton.h"
+#include "platform/uikit/text/UILabel.h"
+#include "platform/uikit/editing/UITextField.h"
 
 class DropDown;
 class SuccessAndErrorPopView;

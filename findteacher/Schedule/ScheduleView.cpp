@@ -8,8 +8,8 @@
 #include "findteacher/Schedule/ScheduleViewCell.h"
 #include "network/api/APIClient+Teacher.h"
 #include "network/core/Response.h"
-#include "platform/uikit/UICollectionViewFlowLayout.h"
-#include "platform/uikit/UIFont.h"
+#include "platform/uikit/scrolling/UICollectionViewFlowLayout.h"
+#include "platform/uikit/text/UIFont.h"
 #include "platform/uikit/UIScreen.h"
 
 namespace {

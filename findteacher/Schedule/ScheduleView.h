@@ -7,10 +7,10 @@
 
 #include <cstdint>
 
-#include "platform/foundation/Json.h"
-#include "platform/uikit/UIButton.h"
-#include "platform/uikit/UICollectionView.h"
-#include "platform/uikit/UILabel.h"
+#include "platform/foundation/coding/Json.h"
+#include "platform/uikit/controls/UIButton.h"
+#include "platform/uikit/scrolling/UICollectionView.h"
+#include "platform/uikit/text/UILabel.h"
 
 class ScheduleView;
 

@@ -1,6 +1,6 @@
 #include "findteacher/Schedule/ScheduleViewCell.h"
 
-#include "platform/uikit/UIFont.h"
+#include "platform/uikit/text/UIFont.h"
 
 void ScheduleViewCell::didInit() {
     UICollectionViewCell::didInit();

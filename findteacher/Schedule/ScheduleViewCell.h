@@ -4,8 +4,8 @@
 
 #include <string>
 
-#include "platform/uikit/UICollectionViewCell.h"
-#include "platform/uikit/UILabel.h"
+#include "platform/uikit/scrolling/UICollectionViewCell.h"
+#include "platform/uikit/text/UILabel.h"
 
 class ScheduleViewCell : public UICollectionViewCell {
 public:

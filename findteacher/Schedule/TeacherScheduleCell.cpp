@@ -5,8 +5,8 @@
 
 #include "app/Base/NSString+utils.h"
 #include "findteacher/Schedule/ScheduleViewCell.h"
-#include "platform/uikit/UICollectionViewFlowLayout.h"
-#include "platform/uikit/UIFont.h"
+#include "platform/uikit/scrolling/UICollectionViewFlowLayout.h"
+#include "platform/uikit/text/UIFont.h"
 #include "platform/uikit/UIScreen.h"
 
 namespace {

@@ -1,7 +1,7 @@
 #include "findteacher/Schedule/TeacherScheduleView.h"
 
-#include "platform/uikit/UIFont.h"
-#include "platform/uikit/UIImage.h"
+#include "platform/uikit/text/UIFont.h"
+#include "platform/uikit/images/UIImage.h"
 #include "ui/widgets/categories/UIView+line.h"
 
 namespace {

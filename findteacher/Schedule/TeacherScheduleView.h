@@ -3,7 +3,7 @@
 
 #include "app/Base/Model/TeacherModel.h"
 #include "findteacher/Schedule/TeacherScheduleCell.h"
-#include "platform/uikit/UIButton.h"
+#include "platform/uikit/controls/UIButton.h"
 #include "ui/base/BaseView.h"
 
 class TeacherScheduleView : public BaseView {

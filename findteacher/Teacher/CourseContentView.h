@@ -3,7 +3,7 @@
 // one under another; the view takes the height its rows need.
 
 #include "app/Base/Model/TeacherModel.h"
-#include "platform/uikit/UILabel.h"
+#include "platform/uikit/text/UILabel.h"
 
 class CourseContentView : public UIView {
 public:

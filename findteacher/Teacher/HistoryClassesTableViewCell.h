@@ -3,7 +3,7 @@
 // the time and the status under them.
 
 #include "app/Base/Model/ClassCourseHistoryModel.h"
-#include "platform/uikit/UILabel.h"
+#include "platform/uikit/text/UILabel.h"
 #include "ui/base/BaseTableViewCell.h"
 
 class HistoryClassesTableViewCell : public BaseTableViewCell {

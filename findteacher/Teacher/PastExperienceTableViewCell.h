@@ -2,7 +2,7 @@
 // A past experience on a white box: the orange "start-end" dates over the trimmed text.
 
 #include "app/Base/Model/ExperienceModel.h"
-#include "platform/uikit/UILabel.h"
+#include "platform/uikit/text/UILabel.h"
 #include "ui/base/BaseTableViewCell.h"
 
 class PastExperienceTableViewCell : public BaseTableViewCell {

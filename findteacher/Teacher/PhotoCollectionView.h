@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "app/Base/Model/PhotoModel.h"
-#include "platform/uikit/UICollectionView.h"
+#include "platform/uikit/scrolling/UICollectionView.h"
 #include "ui/base/BaseView.h"
 
 class PhotoCollectionView : public BaseView, public UICollectionViewDataSource, public UICollectionViewDelegate {

@@ -9,7 +9,7 @@
 
 #include "app/Base/Model/PhotoModel.h"
 #include "media/PictureBrowser/VXPictueBrowser.h"
-#include "platform/uikit/UICollectionView.h"
+#include "platform/uikit/scrolling/UICollectionView.h"
 #include "ui/base/screens/BaseViewController.h"
 
 class UIRefreshCollectionView;

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/uikit/UIButton.h"
+#include "platform/uikit/controls/UIButton.h"
 #include "ui/base/BaseTableViewCell.h"
 
 class TeacherAuthTableViewCell;

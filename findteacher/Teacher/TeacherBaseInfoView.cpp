@@ -2,8 +2,8 @@
 
 #include "app/Base/Model/CourseModel.h"
 #include "app/Base/NSString+utils.h"
-#include "platform/uikit/NSAttributedString.h"
-#include "platform/uikit/UIButton.h"
+#include "platform/uikit/text/NSAttributedString.h"
+#include "platform/uikit/controls/UIButton.h"
 #include "ui/widgets/categories/UILabel+utils.h"
 #include "ui/widgets/categories/UIView+line.h"
 

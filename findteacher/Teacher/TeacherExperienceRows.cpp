@@ -7,9 +7,9 @@
 #include "findteacher/Teacher/AwardSignView.h"
 #include "findteacher/Teacher/PastExperienceTableViewCell.h"
 #include "findteacher/Teacher/TeacherAuthTableViewCell.h"
-#include "platform/foundation/NSCharacterSet.h"
-#include "platform/foundation/NSString.h"
-#include "platform/uikit/UIFont.h"
+#include "platform/foundation/text/NSCharacterSet.h"
+#include "platform/foundation/text/NSString.h"
+#include "platform/uikit/text/UIFont.h"
 #include "platform/uikit/UIScreen.h"
 
 using namespace NSString_utils;

@@ -2,7 +2,7 @@
 
 #include "network/api/APIClient+Map.h"
 #include "network/core/Response.h"
-#include "platform/uikit/UITableView.h"
+#include "platform/uikit/scrolling/UITableView.h"
 #include "routing/VXSURLScheme.h"
 #include "teacher/View/courses/TeacherCourseTableViewCell.h"
 #include "ui/base/hud/CustomProgressHUD.h"

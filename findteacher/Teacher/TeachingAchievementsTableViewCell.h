@@ -3,7 +3,7 @@
 // trimmed of blank space at both ends.
 
 #include "app/Base/Model/CaseModel.h"
-#include "platform/uikit/UILabel.h"
+#include "platform/uikit/text/UILabel.h"
 #include "ui/base/BaseTableViewCell.h"
 
 class TeachingAchievementsTableViewCell : public BaseTableViewCell {

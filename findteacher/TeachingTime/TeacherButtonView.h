@@ -2,8 +2,8 @@
 // One day or day-part cell of the teaching-time grid: a centred name, a blue underline shown
 // for a bookable slot, and a hairline along the bottom. Laid out once, from its first frame.
 
-#include "platform/uikit/UIButton.h"
-#include "platform/uikit/UILabel.h"
+#include "platform/uikit/controls/UIButton.h"
+#include "platform/uikit/text/UILabel.h"
 
 class TeacherButtonView : public UIButton {
 public:

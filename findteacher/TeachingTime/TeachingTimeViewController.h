@@ -6,8 +6,8 @@
 #include <optional>
 #include <string>
 
-#include "platform/foundation/Json.h"
-#include "platform/uikit/UIScrollView.h"
+#include "platform/foundation/coding/Json.h"
+#include "platform/uikit/scrolling/UIScrollView.h"
 #include "ui/base/screens/BaseViewController.h"
 
 class TeachingTimeViewController : public BaseViewController {

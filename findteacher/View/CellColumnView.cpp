@@ -3,8 +3,8 @@
 #include "findteacher/Model/FindTeacherBaseInfoModel.h"
 #include "findteacher/View/NameColumnView.h"
 #include "foundation/kit/categories/UIView+Basic.h"
-#include "platform/foundation/Json.h"
-#include "platform/uikit/UILabel.h"
+#include "platform/foundation/coding/Json.h"
+#include "platform/uikit/text/UILabel.h"
 #include "ui/widgets/categories/UIColor+VXCommon.h"
 #include "ui/widgets/controls/VXButtonControl.h"
 

@@ -4,7 +4,7 @@
 
 #include <vector>
 
-#include "platform/uikit/UIView.h"
+#include "platform/uikit/views/UIView.h"
 
 class FindTeacherBaseInfoModel;
 

@@ -2,7 +2,7 @@
 // The four-step guide of the teacher-finding service, shown once by itself (the user default
 // "findTeacherGuideView") and again from the question-mark button of the list and the form.
 
-#include "platform/uikit/UIView.h"
+#include "platform/uikit/views/UIView.h"
 
 class CustomAlertView;
 

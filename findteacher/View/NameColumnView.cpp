@@ -3,7 +3,7 @@
 #include <cmath>
 
 #include "foundation/kit/categories/UIView+Basic.h"
-#include "platform/uikit/UILabel.h"
+#include "platform/uikit/text/UILabel.h"
 #include "ui/widgets/categories/UIColor+VXCommon.h"
 
 long columnWidth(CGFloat width, const std::vector<double>& proportion, long count, long index) {

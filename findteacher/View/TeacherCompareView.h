@@ -6,7 +6,7 @@
 
 #include <vector>
 
-#include "platform/uikit/UIView.h"
+#include "platform/uikit/views/UIView.h"
 
 class CustomAlertView;
 class FindTeacherBaseInfoModel;

@@ -3,7 +3,7 @@
 #include <numbers>
 
 #include "app/Base/NSString+utils.h"
-#include "platform/uikit/CAAnimation.h"
+#include "platform/uikit/animation/CAAnimation.h"
 #include "ui/widgets/categories/UIColor+VXCommon.h"
 #include "ui/widgets/VXScreenFactor.h"
 

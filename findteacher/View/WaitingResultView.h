@@ -6,8 +6,8 @@
 #include <cstdint>
 #include <string>
 
-#include "platform/uikit/UIImageView.h"
-#include "platform/uikit/UILabel.h"
+#include "platform/uikit/images/UIImageView.h"
+#include "platform/uikit/text/UILabel.h"
 #include "ui/base/BaseView.h"
 
 class WaitingResultView : public BaseView {

@@ -6,11 +6,11 @@
 #include "app/Base/NSString+utils.h"
 #include "findteacher/View/FindTeacherGuide.h"
 #include "findteacher/View/WaitingResultView.h"
-#include "platform/uikit/CALayer.h"
-#include "platform/uikit/UIBarButtonItem.h"
-#include "platform/uikit/UIButton.h"
-#include "platform/uikit/UIImageView.h"
-#include "platform/uikit/UILabel.h"
+#include "platform/uikit/drawing/CALayer.h"
+#include "platform/uikit/bars/UIBarButtonItem.h"
+#include "platform/uikit/controls/UIButton.h"
+#include "platform/uikit/images/UIImageView.h"
+#include "platform/uikit/text/UILabel.h"
 #include "ui/widgets/categories/UIColor+VXCommon.h"
 
 using namespace UIColor_VXCommon;

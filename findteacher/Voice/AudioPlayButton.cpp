@@ -1,8 +1,8 @@
 #include "findteacher/Voice/AudioPlayButton.h"
 
-#include "platform/foundation/Json.h"
-#include "platform/uikit/NSString+Drawing.h"
-#include "platform/uikit/UIImageView.h"
+#include "platform/foundation/coding/Json.h"
+#include "platform/uikit/text/NSString+Drawing.h"
+#include "platform/uikit/images/UIImageView.h"
 #include "ui/widgets/categories/UIColor+VXCommon.h"
 
 AudioPlayButton::AudioPlayButton(CGRect frame) : UIButton(frame) {}

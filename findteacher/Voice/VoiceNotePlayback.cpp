@@ -10,7 +10,7 @@
 #include "platform/foundation/Crypto.h"
 #include "platform/foundation/NSURL.h"
 #include "platform/media/AVAudioSession.h"
-#include "platform/uikit/UIActivityIndicatorView.h"
+#include "platform/uikit/controls/UIActivityIndicatorView.h"
 
 namespace fs = std::filesystem;
 

@@ -11,7 +11,7 @@
 #include "findteacher/tests/FindTeacherTestSupport.h"
 #include "platform/uikit/UIScreen.h"
 #include "ui/widgets/categories/UIColor+VXCommon.h"
-#include "platform/uikit/UIViewController.h"
+#include "platform/uikit/controllers/UIViewController.h"
 
 namespace {
 

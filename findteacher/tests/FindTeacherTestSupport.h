@@ -8,9 +8,9 @@
 #include "foundation/statistics/VXLogReportManager.h"
 #include "network/core/SignatureTool.h"
 #include "network/testing/SandboxEnvironment.h"
-#include "platform/foundation/Dispatch.h"
-#include "platform/foundation/NSUserDefaults.h"
-#include "platform/foundation/Settings.h"
+#include "platform/foundation/threads/Dispatch.h"
+#include "platform/foundation/storage/NSUserDefaults.h"
+#include "platform/foundation/storage/Settings.h"
 #include "platform/uikit/testing/UIKitTest.h"
 #include "sandbox/api/SandboxAPI.h"
 

@@ -6,7 +6,7 @@
 #include "findteacher/tests/FindTeacherTestSupport.h"
 #include "media/PictureBrowser/VXPicture.h"
 #include "platform/foundation/NSURL.h"
-#include "platform/uikit/UINavigationController.h"
+#include "platform/uikit/controllers/UINavigationController.h"
 #include "ui/base/hud/LoadFailedView.h"
 #include "ui/base/refresh/UIRefreshCollectionView.h"
 

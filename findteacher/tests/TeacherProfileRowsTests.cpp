@@ -10,7 +10,7 @@
 #include "findteacher/Teacher/TeacherDemoCourseTableViewCell.h"
 #include "findteacher/Teacher/TeachingAchievementsTableViewCell.h"
 #include "findteacher/tests/FindTeacherTestSupport.h"
-#include "platform/uikit/NSAttributedString.h"
+#include "platform/uikit/text/NSAttributedString.h"
 #include "platform/uikit/UIScreen.h"
 #include "ui/widgets/categories/UIColor+VXCommon.h"
 

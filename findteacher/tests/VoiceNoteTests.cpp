@@ -11,13 +11,13 @@
 #include "findteacher/tests/FindTeacherTestSupport.h"
 #include "media/AudioLib/VXAudioBufferRecorder.h"
 #include "media/Voice/DXRecordView.h"
-#include "platform/foundation/PlatformClock.h"
+#include "platform/foundation/time/PlatformClock.h"
 #include "platform/media/capture/WavFile.h"
 #include "platform/permissions/PermissionProvider.h"
-#include "platform/uikit/UIAlertView.h"
-#include "platform/uikit/UIEvent.h"
-#include "platform/uikit/UINavigationController.h"
-#include "platform/uikit/UITouch.h"
+#include "platform/uikit/alerts/UIAlertView.h"
+#include "platform/uikit/events/UIEvent.h"
+#include "platform/uikit/controllers/UINavigationController.h"
+#include "platform/uikit/events/UITouch.h"
 #include "platform/uikit/UIWindow.h"
 
 namespace fs = std::filesystem;

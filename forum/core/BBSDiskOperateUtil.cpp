@@ -8,7 +8,7 @@
 #include <filesystem>
 #include <random>
 
-#include "platform/foundation/NSPathUtilities.h"
+#include "platform/foundation/storage/NSPathUtilities.h"
 
 namespace {
 constexpr int kAttempts = 4;

@@ -1,7 +1,7 @@
 #include "forum/core/BBSFramework.h"
 #include "forum/personal/BBSMessageSettings.h"
 #include "forum/personal/BBSMessagesAPI.h"
-#include "platform/foundation/Json.h"
+#include "platform/foundation/coding/Json.h"
 
 namespace {
 constexpr const char* kLoadMessageSettingsFailed = "加载社区消息设置失败";

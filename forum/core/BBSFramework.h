@@ -10,7 +10,7 @@
 
 #include "forum/core/BBSUniqueDelegate.h"
 #include "forum/core/ForumNotifications.h"
-#include "platform/uikit/UIColor.h"
+#include "platform/uikit/drawing/UIColor.h"
 
 class BBSMessageSettings;
 class VXAction;

@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "forum/ui/UIColor+BBS.h"
-#include "platform/foundation/NSUserDefaults.h"
+#include "platform/foundation/storage/NSUserDefaults.h"
 
 Ref<BBSGuideView> BBSGuideView::showGuideViewForPersonalButton(const Ref<UIButton>& personal,
                                                                const Ref<UIButton>& messages,

@@ -2,8 +2,8 @@
 // The forum home's two-step guide over the whole window: first an arrow at the my-forum button,
 // then one at the messages button; the second touch ends it for good ("BBSGuide_wasShown").
 
-#include "platform/uikit/UIButton.h"
-#include "platform/uikit/UIImageView.h"
+#include "platform/uikit/controls/UIButton.h"
+#include "platform/uikit/images/UIImageView.h"
 
 class BBSGuideView : public UIView {
 public:

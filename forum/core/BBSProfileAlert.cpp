@@ -2,7 +2,7 @@
 
 #include "forum/core/BBSFramework.h"
 #include "forum/core/BBSNetwork.h"
-#include "platform/uikit/UIAlertController.h"
+#include "platform/uikit/alerts/UIAlertController.h"
 
 void BBSProfileAlert::ask(const Ref<UIViewController>& page, long code, std::function<void()> cancel,
                           std::function<void()> again, const char* nicknameTitle) {

@@ -5,7 +5,7 @@
 
 #include <functional>
 
-#include "platform/uikit/UIViewController.h"
+#include "platform/uikit/controllers/UIViewController.h"
 
 namespace BBSProfileAlert {
 void ask(const Ref<UIViewController>& page, long code, std::function<void()> cancel, std::function<void()> again,

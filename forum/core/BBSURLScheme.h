@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "foundation/common/VXAction.h"
-#include "platform/uikit/UIViewController.h"
+#include "platform/uikit/controllers/UIViewController.h"
 
 class BBSURLScheme : public NSObject {
 public:

@@ -8,8 +8,8 @@
 #include <string>
 
 #include "forum/core/BBSUser.h"
-#include "platform/foundation/Json.h"
-#include "platform/uikit/UIViewController.h"
+#include "platform/foundation/coding/Json.h"
+#include "platform/uikit/controllers/UIViewController.h"
 
 class BBSNetworkDelegate {
 public:

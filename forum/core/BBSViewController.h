@@ -7,8 +7,8 @@
 #include "forum/ui/screen/UIViewController+BBS.h"
 #include <map>
 
-#include "platform/uikit/UIButton.h"
-#include "platform/uikit/UILabel.h"
+#include "platform/uikit/controls/UIButton.h"
+#include "platform/uikit/text/UILabel.h"
 #include "ui/base/screens/VXPageViewController.h"
 
 class BBSViewController : public BaseViewController,

@@ -1,5 +1,5 @@
 #include "forum/groups/BBSGroupsAPI.h"
-#include "platform/foundation/Json.h"
+#include "platform/foundation/coding/Json.h"
 
 namespace {
 Ref<VXCNNetRequestOperation> sendCommunityRequest(const char* path, const Json& fields, BBSNetwork::Success success,

@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "forum/ui/UIColor+BBS.h"
-#include "platform/uikit/UIFont.h"
+#include "platform/uikit/text/UIFont.h"
 
 namespace {
 Ref<UILabel> topicLabelOf(double size, long lines, NSTextAlignment alignment) {

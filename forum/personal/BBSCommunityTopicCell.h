@@ -7,8 +7,8 @@
 #include <optional>
 #include <string>
 
-#include "platform/uikit/UILabel.h"
-#include "platform/uikit/UITableViewCell.h"
+#include "platform/uikit/text/UILabel.h"
+#include "platform/uikit/scrolling/UITableViewCell.h"
 #include "ui/widgets/AsynImageView.h"
 
 inline constexpr const char* kCommunityPublishTopicType = "CommunityPublishTopicType";

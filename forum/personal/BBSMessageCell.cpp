@@ -6,13 +6,13 @@
 #include <fmt/format.h>
 
 #include "forum/ui/UIColor+BBS.h"
-#include "platform/foundation/NSString.h"
+#include "platform/foundation/text/NSString.h"
 #include "platform/net/image/UIImageView+WebCache.h"
-#include "platform/uikit/CAAnimation.h"
-#include "platform/uikit/NSLayoutManager.h"
-#include "platform/uikit/NSString+Drawing.h"
-#include "platform/uikit/UIFont.h"
-#include "platform/uikit/UIImage.h"
+#include "platform/uikit/animation/CAAnimation.h"
+#include "platform/uikit/text/NSLayoutManager.h"
+#include "platform/uikit/text/NSString+Drawing.h"
+#include "platform/uikit/text/UIFont.h"
+#include "platform/uikit/images/UIImage.h"
 #include "platform/uikit/UIScreen.h"
 
 using namespace UIColor_VXCommon;

@@ -10,11 +10,11 @@
 
 
 #include "forum/personal/BBSMessage.h"
-#include "platform/uikit/NSAttributedString.h"
-#include "platform/uikit/NSIndexPath.h"
-#include "platform/uikit/UITableViewCell.h"
-#include "platform/uikit/UITapGestureRecognizer.h"
-#include "platform/uikit/UITextView.h"
+#include "platform/uikit/text/NSAttributedString.h"
+#include "platform/uikit/scrolling/NSIndexPath.h"
+#include "platform/uikit/scrolling/UITableViewCell.h"
+#include "platform/uikit/events/UITapGestureRecognizer.h"
+#include "platform/uikit/editing/UITextView.h"
 
 enum BBSMessageCellAction : long {
     BBSMessageCellActionGroup = 0,

@@ -1,7 +1,7 @@
 #include "forum/personal/BBSMessagesAPI.h"
 
 #include "forum/personal/BBSMessageSettings.h"
-#include "platform/foundation/Json.h"
+#include "platform/foundation/coding/Json.h"
 
 Ref<VXCNNetRequestOperation> BBSMessagesAPI::post(const std::string& path, const Json& fields, Success success,
                                                   Failure failure) {

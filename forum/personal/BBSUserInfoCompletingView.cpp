@@ -7,10 +7,10 @@
 #include "forum/core/BBSDiskOperateUtil.h"
 #include "forum/core/BBSFramework.h"
 #include "forum/ui/UIColor+BBS.h"
-#include "platform/uikit/UITapGestureRecognizer.h"
-#include "platform/uikit/UILabel.h"
-#include "platform/uikit/TextUTF16.h"
-#include "platform/uikit/UIViewController.h"
+#include "platform/uikit/events/UITapGestureRecognizer.h"
+#include "platform/uikit/text/UILabel.h"
+#include "platform/uikit/text/TextUTF16.h"
+#include "platform/uikit/controllers/UIViewController.h"
 #include "ui/base/hud/HUDView.h"
 
 namespace {

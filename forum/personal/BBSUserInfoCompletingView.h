@@ -10,9 +10,9 @@
 
 #include "forum/core/BBSUniqueDelegate.h"
 #include "forum/core/BBSNetwork.h"
-#include "platform/uikit/UIButton.h"
-#include "platform/uikit/UIImagePickerController.h"
-#include "platform/uikit/UITextField.h"
+#include "platform/uikit/controls/UIButton.h"
+#include "platform/uikit/images/UIImagePickerController.h"
+#include "platform/uikit/editing/UITextField.h"
 #include "ui/widgets/AsynImageView.h"
 
 class BBSUserInfoCompletingView : public UIView, public UIImagePickerControllerDelegate {

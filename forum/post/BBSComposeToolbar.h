@@ -4,10 +4,10 @@
 
 #include <string>
 
-#include "platform/uikit/UIButton.h"
-#include "platform/uikit/UILabel.h"
+#include "platform/uikit/controls/UIButton.h"
+#include "platform/uikit/text/UILabel.h"
 #include "platform/foundation/NSNotificationCenter.h"
-#include "platform/uikit/UITextView.h"
+#include "platform/uikit/editing/UITextView.h"
 
 class BBSComposeToolbar;
 

@@ -5,7 +5,7 @@
 #include <string>
 
 #include "forum/post/BBSComposeToolbar.h"
-#include "platform/uikit/UITableViewCell.h"
+#include "platform/uikit/scrolling/UITableViewCell.h"
 
 class BBSMainThreadContentCell;
 

@@ -4,8 +4,8 @@
 
 #include <string>
 
-#include "platform/uikit/UITableViewCell.h"
-#include "platform/uikit/UITextField.h"
+#include "platform/uikit/scrolling/UITableViewCell.h"
+#include "platform/uikit/editing/UITextField.h"
 
 class BBSMainThreadTitleCell;
 

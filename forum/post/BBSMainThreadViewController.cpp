@@ -5,9 +5,9 @@
 #include "forum/ui/BBSViewKit.h"
 #include "forum/ui/UIColor+BBS.h"
 #include "platform/foundation/NSNotificationCenter.h"
-#include "platform/uikit/NSAttributedString.h"
-#include "platform/uikit/UIKeyboard.h"
-#include "platform/uikit/UINavigationController.h"
+#include "platform/uikit/text/NSAttributedString.h"
+#include "platform/uikit/editing/UIKeyboard.h"
+#include "platform/uikit/controllers/UINavigationController.h"
 #include "ui/base/hud/HUDView.h"
 
 // --- title row

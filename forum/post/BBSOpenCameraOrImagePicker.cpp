@@ -1,6 +1,6 @@
 #include "forum/post/BBSOpenCameraOrImagePicker.h"
 
-#include "platform/uikit/UIAlertController.h"
+#include "platform/uikit/alerts/UIAlertController.h"
 
 void BBSOpenCameraOrImagePicker::present(UIImagePickerControllerSourceType source) {
     auto screen = viewController.lock();

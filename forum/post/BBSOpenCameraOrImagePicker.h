@@ -6,8 +6,8 @@
 #include <vector>
 
 #include "platform/sdk/photopicker/MultiplePhotoPickerController.h"
-#include "platform/uikit/UIImagePickerController.h"
-#include "platform/uikit/UIViewController.h"
+#include "platform/uikit/images/UIImagePickerController.h"
+#include "platform/uikit/controllers/UIViewController.h"
 
 class BBSOpenCameraOrImagePicker;
 

@@ -15,10 +15,10 @@
 #include "forum/core/BBSNetwork.h"
 #include "forum/post/BBSComposeToolbar.h"
 #include "forum/post/BBSSelectPhotosView.h"
-#include "platform/uikit/UIBarButtonItem.h"
-#include "platform/uikit/UIImagePickerController.h"
-#include "platform/uikit/UITextField.h"
-#include "platform/uikit/UIViewController.h"
+#include "platform/uikit/bars/UIBarButtonItem.h"
+#include "platform/uikit/images/UIImagePickerController.h"
+#include "platform/uikit/editing/UITextField.h"
+#include "platform/uikit/controllers/UIViewController.h"
 
 class BBSPostTopicViewController;
 

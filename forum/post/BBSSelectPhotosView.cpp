@@ -5,7 +5,7 @@
 #include <algorithm>
 
 #include "forum/ui/UIColor+BBS.h"
-#include "platform/uikit/UIImageView.h"
+#include "platform/uikit/images/UIImageView.h"
 
 BBSSelectPhotosView::BBSSelectPhotosView(CGFloat pictureSide, CGFloat topMargin, CGFloat bottomMargin,
                                          CGFloat middleMargin, CGFloat width, CGFloat iconSide, CGRect frame,

@@ -4,8 +4,8 @@
 
 #include "forum/ui/UIColor+BBS.h"
 #include "platform/foundation/NSNotificationCenter.h"
-#include "platform/foundation/NSString.h"
-#include "platform/uikit/UIAlertController.h"
+#include "platform/foundation/text/NSString.h"
+#include "platform/uikit/alerts/UIAlertController.h"
 #include "ui/base/hud/HUDView.h"
 
 namespace {

@@ -7,10 +7,10 @@
 #include <vector>
 
 #include "forum/ui/BBSTableViewController.h"
-#include "platform/uikit/UIImageView.h"
-#include "platform/uikit/UILabel.h"
-#include "platform/uikit/UITableViewCell.h"
-#include "platform/uikit/UITextField.h"
+#include "platform/uikit/images/UIImageView.h"
+#include "platform/uikit/text/UILabel.h"
+#include "platform/uikit/scrolling/UITableViewCell.h"
+#include "platform/uikit/editing/UITextField.h"
 
 class BBSValidityModel : public NSObject {
 public:

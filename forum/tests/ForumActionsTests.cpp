@@ -17,7 +17,7 @@
 #include "forum/thread/BBSArticleDetailsViewController.h"
 #include "forum/thread/BBSCommentViewController.h"
 #include "platform/foundation/NSURL.h"
-#include "platform/uikit/UINavigationController.h"
+#include "platform/uikit/controllers/UINavigationController.h"
 #include "platform/uikit/testing/UIKitTest.h"
 #include "platform/webkit/WebScriptBridge.h"
 #include "ui/base/screens/BaseNavigationController.h"

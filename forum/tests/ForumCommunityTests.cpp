@@ -9,7 +9,7 @@
 #include "forum/personal/BBSMessageSettings.h"
 #include "forum/tests/ForumSandboxTest.h"
 #include "forum/ui/BBSErrorView.h"
-#include "platform/foundation/NSUserDefaults.h"
+#include "platform/foundation/storage/NSUserDefaults.h"
 #include "platform/net/HTTPClient.h"
 #include "sandbox/api/ForumCommunityRoutes.h"
 

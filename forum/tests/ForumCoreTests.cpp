@@ -15,9 +15,9 @@
 #include "forum/tests/ForumTestHost.h"
 #include "forum/ui/UIColor+BBS.h"
 #include "platform/foundation/NSNotificationCenter.h"
-#include "platform/foundation/NSPathUtilities.h"
-#include "platform/foundation/NSUserDefaults.h"
-#include "platform/uikit/UINavigationController.h"
+#include "platform/foundation/storage/NSPathUtilities.h"
+#include "platform/foundation/storage/NSUserDefaults.h"
+#include "platform/uikit/controllers/UINavigationController.h"
 #include "platform/uikit/testing/UIKitTest.h"
 
 namespace {

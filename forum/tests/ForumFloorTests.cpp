@@ -12,9 +12,9 @@
 #include "forum/ui/BBSErrorView.h"
 #include "network/core/SignatureTool.h"
 #include "network/testing/SandboxEnvironment.h"
-#include "platform/uikit/NSAttributedString.h"
-#include "platform/uikit/NSLayoutManager.h"
-#include "platform/uikit/UINavigationController.h"
+#include "platform/uikit/text/NSAttributedString.h"
+#include "platform/uikit/text/NSLayoutManager.h"
+#include "platform/uikit/controllers/UINavigationController.h"
 #include "platform/uikit/testing/UIKitTest.h"
 #include "sandbox/api/SandboxAPI.h"
 

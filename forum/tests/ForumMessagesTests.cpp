@@ -15,10 +15,10 @@
 #include "forum/thread/BBSArticleDetailsViewController.h"
 #include "forum/thread/BBSCommentViewController.h"
 #include "forum/ui/BBSErrorView.h"
-#include "platform/uikit/NSLayoutManager.h"
-#include "platform/foundation/NSString.h"
+#include "platform/uikit/text/NSLayoutManager.h"
+#include "platform/foundation/text/NSString.h"
 #include "platform/net/HTTPClient.h"
-#include "platform/uikit/UIFont.h"
+#include "platform/uikit/text/UIFont.h"
 #include "sandbox/api/ForumPersonalRoutes.h"
 
 namespace {

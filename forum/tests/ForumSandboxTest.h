@@ -11,7 +11,7 @@
 #include "forum/thread/BBSArticleDetailsViewController.h"
 #include "network/core/SignatureTool.h"
 #include "network/testing/SandboxEnvironment.h"
-#include "platform/uikit/UINavigationController.h"
+#include "platform/uikit/controllers/UINavigationController.h"
 #include "platform/uikit/testing/UIKitTest.h"
 #include "sandbox/api/SandboxAPI.h"
 

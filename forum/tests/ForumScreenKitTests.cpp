@@ -11,8 +11,8 @@
 #include "forum/ui/screen/UIViewController+BBS.h"
 #include "forum/ui/screen/UIViewController+UINavigationBar.h"
 #include "platform/uikit/UIApplication.h"
-#include "platform/uikit/UIImageView.h"
-#include "platform/uikit/UINavigationController.h"
+#include "platform/uikit/images/UIImageView.h"
+#include "platform/uikit/controllers/UINavigationController.h"
 #include "platform/uikit/UIScreen.h"
 #include "platform/uikit/testing/UIKitTest.h"
 

@@ -13,7 +13,7 @@
 #include "network/testing/SandboxEnvironment.h"
 #include "platform/foundation/NSURLRequest.h"
 #include "platform/net/HTTPClient.h"
-#include "platform/uikit/UINavigationController.h"
+#include "platform/uikit/controllers/UINavigationController.h"
 #include "platform/uikit/testing/UIKitTest.h"
 #include "sandbox/api/SandboxAPI.h"
 #include "forum/tests/ForumSandboxTest.h"

@@ -6,11 +6,11 @@
 
 #include "forum/ui/NSString+WidthOrHeight.h"
 #include "forum/ui/UIColor+BBS.h"
-#include "platform/foundation/NSString.h"
+#include "platform/foundation/text/NSString.h"
 #include "platform/uikit/UIDevice.h"
 #include "platform/uikit/UIScreen.h"
-#include "platform/uikit/UITapGestureRecognizer.h"
-#include "platform/uikit/UIView+LayoutObserving.h"
+#include "platform/uikit/events/UITapGestureRecognizer.h"
+#include "platform/uikit/views/UIView+LayoutObserving.h"
 
 namespace {
 constexpr CGFloat kArticleAvatarSide = 35, kArticleMargin = 10, kArticleBarHeight = 44;

@@ -5,10 +5,10 @@
 // link to its delegate; it sends no request and decides nothing about moderation.
 
 #include "forum/thread/BBSThreadModel.h"
-#include "platform/uikit/NSIndexPath.h"
-#include "platform/uikit/UIButton.h"
-#include "platform/uikit/UIImageView.h"
-#include "platform/uikit/UILabel.h"
+#include "platform/uikit/scrolling/NSIndexPath.h"
+#include "platform/uikit/controls/UIButton.h"
+#include "platform/uikit/images/UIImageView.h"
+#include "platform/uikit/text/UILabel.h"
 #include "platform/webkit/UIWebView.h"
 #include "ui/widgets/AsynImageView.h"
 

@@ -12,10 +12,10 @@
 #include "forum/ui/BBSConfirmAlert.h"
 #include "forum/ui/UIColor+BBS.h"
 #include "platform/foundation/NSLog.h"
-#include "platform/uikit/UIAlertController.h"
-#include "platform/uikit/UIImage.h"
-#include "platform/uikit/UIMenuController.h"
-#include "platform/uikit/UINavigationController.h"
+#include "platform/uikit/alerts/UIAlertController.h"
+#include "platform/uikit/images/UIImage.h"
+#include "platform/uikit/editing/UIMenuController.h"
+#include "platform/uikit/controllers/UINavigationController.h"
 
 
 std::vector<Ref<BBSAllPostModel>>* BBSArticleDetailsViewController::floorsAt(const NSIndexPath& path) {

@@ -13,8 +13,8 @@
 #include "forum/ui/BBSViewKit.h"
 #include "forum/ui/UIColor+BBS.h"
 #include "foundation/statistics/VXLogStat.h"
-#include "platform/uikit/UIImage.h"
-#include "platform/uikit/UINavigationController.h"
+#include "platform/uikit/images/UIImage.h"
+#include "platform/uikit/controllers/UINavigationController.h"
 
 
 std::vector<std::string> BBSArticleDetailsViewController::menuItemsFor(bool collected, bool owner) {

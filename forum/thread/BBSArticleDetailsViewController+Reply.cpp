@@ -10,13 +10,13 @@
 #include "forum/ui/BBSTextLimit.h"
 #include "forum/ui/BBSViewKit.h"
 #include "forum/ui/NSString+WidthOrHeight.h"
-#include "platform/foundation/NSCharacterSet.h"
+#include "platform/foundation/text/NSCharacterSet.h"
 #include "platform/foundation/NSNotificationCenter.h"
-#include "platform/foundation/NSString.h"
+#include "platform/foundation/text/NSString.h"
 #include "platform/net/NetworkReachabilityManager.h"
-#include "platform/uikit/UIKeyboard.h"
-#include "platform/uikit/UISwipeGestureRecognizer.h"
-#include "platform/uikit/UITapGestureRecognizer.h"
+#include "platform/uikit/editing/UIKeyboard.h"
+#include "platform/uikit/events/UISwipeGestureRecognizer.h"
+#include "platform/uikit/events/UITapGestureRecognizer.h"
 
 namespace {
 constexpr double kReplyNavigationHeight = 64;

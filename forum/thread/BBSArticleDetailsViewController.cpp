@@ -10,9 +10,9 @@
 #include "forum/ui/NSString+WidthOrHeight.h"
 #include "forum/ui/ThreadBrowseHistoryManager.h"
 #include "forum/ui/UIColor+BBS.h"
-#include "platform/uikit/UIFont.h"
-#include "platform/uikit/UIImageView.h"
-#include "platform/uikit/UINavigationController.h"
+#include "platform/uikit/text/UIFont.h"
+#include "platform/uikit/images/UIImageView.h"
+#include "platform/uikit/controllers/UINavigationController.h"
 #include "platform/uikit/UIScreen.h"
 #include "ui/base/hud/HUDView.h"
 

@@ -20,8 +20,8 @@
 #include "forum/thread/BBSStatusToolbar.h"
 #include "forum/thread/BBSWonderfulCommentsTableViewCell.h"
 #include "forum/ui/BBSTableViewController.h"
-#include "platform/uikit/PopoverMenuView.h"
-#include "platform/uikit/UIMenuController.h"
+#include "platform/uikit/alerts/PopoverMenuView.h"
+#include "platform/uikit/editing/UIMenuController.h"
 
 class BBSArticleDetailsViewController;
 class VXAction;

@@ -1,7 +1,7 @@
 #include "forum/thread/BBSCommentInputView.h"
 
 #include "forum/ui/UIColor+BBS.h"
-#include "platform/uikit/UIFont.h"
+#include "platform/uikit/text/UIFont.h"
 
 void BBSCommentInputView::didInit() {
     UIView::didInit();

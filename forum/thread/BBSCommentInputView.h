@@ -5,7 +5,7 @@
 #include <cstdint>
 
 #include "forum/post/BBSComposeToolbar.h"
-#include "platform/uikit/UIButton.h"
+#include "platform/uikit/controls/UIButton.h"
 
 class BBSCommentInputView;
 

@@ -3,7 +3,7 @@
 #include "forum/thread/BBSSingleCommentView.h"
 #include "forum/ui/NSString+WidthOrHeight.h"
 #include "forum/ui/UIColor+BBS.h"
-#include "platform/uikit/UIFont.h"
+#include "platform/uikit/text/UIFont.h"
 
 void BBSCommentTableViewCell::didInit() {
     UITableViewCell::didInit();

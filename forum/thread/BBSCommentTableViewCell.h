@@ -3,7 +3,7 @@
 // with the delete mark on a reply the reader may delete. Its height follows the text.
 
 #include "forum/thread/BBSStatusTextView.h"
-#include "platform/uikit/UITableViewCell.h"
+#include "platform/uikit/scrolling/UITableViewCell.h"
 
 class BBSCommentTableViewCell : public UITableViewCell {
 public:

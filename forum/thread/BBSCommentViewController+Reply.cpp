@@ -12,11 +12,11 @@
 #include "forum/ui/BBSViewKit.h"
 #include "forum/ui/NSString+WidthOrHeight.h"
 #include "forum/ui/UIColor+BBS.h"
-#include "platform/foundation/NSCharacterSet.h"
-#include "platform/foundation/NSString.h"
-#include "platform/uikit/UIFont.h"
-#include "platform/uikit/UIImage.h"
-#include "platform/uikit/UIKeyboard.h"
+#include "platform/foundation/text/NSCharacterSet.h"
+#include "platform/foundation/text/NSString.h"
+#include "platform/uikit/text/UIFont.h"
+#include "platform/uikit/images/UIImage.h"
+#include "platform/uikit/editing/UIKeyboard.h"
 
 void BBSCommentViewController::afterLogin(std::function<void()> action) {
     Weak<BBSCommentViewController> weak = self<BBSCommentViewController>();

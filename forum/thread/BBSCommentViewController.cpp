@@ -10,10 +10,10 @@
 #include "forum/ui/BBSViewKit.h"
 #include "forum/ui/UIColor+BBS.h"
 #include "platform/foundation/NSNotificationCenter.h"
-#include "platform/uikit/UIKeyboard.h"
-#include "platform/uikit/UINavigationController.h"
-#include "platform/uikit/UISwipeGestureRecognizer.h"
-#include "platform/uikit/UITapGestureRecognizer.h"
+#include "platform/uikit/editing/UIKeyboard.h"
+#include "platform/uikit/controllers/UINavigationController.h"
+#include "platform/uikit/events/UISwipeGestureRecognizer.h"
+#include "platform/uikit/events/UITapGestureRecognizer.h"
 #include "ui/base/hud/HUDView.h"
 
 namespace {

@@ -15,7 +15,7 @@
 #include "forum/thread/BBSWonderfulCommentsTableViewCell.h"
 #include "forum/thread/ShowImageView.h"
 #include "forum/ui/BBSTableViewController.h"
-#include "platform/uikit/NSIndexPath.h"
+#include "platform/uikit/scrolling/NSIndexPath.h"
 
 class BBSCommentViewController;
 

@@ -3,7 +3,7 @@
 #include "forum/core/BBSProfileAlert.h"
 #include "forum/core/BBSThreadAPI.h"
 #include "forum/ui/UIColor+BBS.h"
-#include "platform/uikit/UIImage.h"
+#include "platform/uikit/images/UIImage.h"
 
 void BBSFloorPraise::send(const Ref<UIViewController>& page, int64_t postId, const Ref<BBSAllPostModel>& floor,
                           const Ref<UIButton>& button, const Ref<BBSWonderfulCommentsTableViewCell>& cell,

@@ -9,8 +9,8 @@
 
 #include "forum/core/BBSAllPostModel.h"
 #include "forum/thread/BBSWonderfulCommentsTableViewCell.h"
-#include "platform/uikit/UIButton.h"
-#include "platform/uikit/UIViewController.h"
+#include "platform/uikit/controls/UIButton.h"
+#include "platform/uikit/controllers/UIViewController.h"
 
 namespace BBSFloorPraise {
 void send(const Ref<UIViewController>& page, int64_t postId, const Ref<BBSAllPostModel>& floor,

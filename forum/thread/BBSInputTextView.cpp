@@ -5,8 +5,8 @@
 #include "forum/core/BBSDiskOperateUtil.h"
 #include "forum/post/BBSPostTopicViewController.h"
 #include "forum/ui/UIColor+BBS.h"
-#include "platform/uikit/UIAlertController.h"
-#include "platform/uikit/UIFont.h"
+#include "platform/uikit/alerts/UIAlertController.h"
+#include "platform/uikit/text/UIFont.h"
 
 void BBSInputTextView::didInit() {
     UIView::didInit();

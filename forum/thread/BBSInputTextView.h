@@ -11,9 +11,9 @@
 
 #include "forum/post/BBSComposeToolbar.h"
 #include "forum/post/BBSSelectPhotosView.h"
-#include "platform/uikit/UIButton.h"
-#include "platform/uikit/UIImagePickerController.h"
-#include "platform/uikit/UIViewController.h"
+#include "platform/uikit/controls/UIButton.h"
+#include "platform/uikit/images/UIImagePickerController.h"
+#include "platform/uikit/controllers/UIViewController.h"
 
 class BBSInputTextView : public UIView, public UIImagePickerControllerDelegate, public BBSSelectPhotoDelegate {
 public:

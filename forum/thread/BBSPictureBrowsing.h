@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/uikit/UIViewController.h"
+#include "platform/uikit/controllers/UIViewController.h"
 
 namespace BBSPictureBrowsing {
 // The addresses the browser gets: non-empty texts that form a URL.

@@ -1,7 +1,7 @@
 #include "forum/thread/BBSPraiseAnimation.h"
 
 #include "forum/ui/UIColor+BBS.h"
-#include "platform/uikit/UIFont.h"
+#include "platform/uikit/text/UIFont.h"
 
 void BBSPraiseAnimation::play(Ref<UILabel>& label, const Ref<UIView>& host, const Ref<UIView>& anchor, bool praised,
                               double rise) {

@@ -1,11 +1,11 @@
 #include "forum/thread/BBSSingleCommentView.h"
 
 #include "forum/ui/UIColor+BBS.h"
-#include "platform/uikit/NSAttributedString.h"
-#include "platform/uikit/NSTextAttachment.h"
-#include "platform/uikit/TextUTF16.h"
-#include "platform/uikit/UIFont.h"
-#include "platform/uikit/UITouch.h"
+#include "platform/uikit/text/NSAttributedString.h"
+#include "platform/uikit/text/NSTextAttachment.h"
+#include "platform/uikit/text/TextUTF16.h"
+#include "platform/uikit/text/UIFont.h"
+#include "platform/uikit/events/UITouch.h"
 
 namespace {
 std::string trimmedReplyText(const std::string& text) {

@@ -10,8 +10,8 @@
 
 #include "forum/core/BBSAllPostModel.h"
 #include "forum/ui/BBSTextSpecial.h"
-#include "platform/uikit/NSIndexPath.h"
-#include "platform/uikit/UITextView.h"
+#include "platform/uikit/scrolling/NSIndexPath.h"
+#include "platform/uikit/editing/UITextView.h"
 
 class BBSSingleCommentView;
 

@@ -1,8 +1,8 @@
 #include "forum/thread/BBSStatusTextView.h"
 
 #include "forum/thread/BBSSingleCommentView.h"
-#include "platform/uikit/UIColor.h"
-#include "platform/uikit/UITouch.h"
+#include "platform/uikit/drawing/UIColor.h"
+#include "platform/uikit/events/UITouch.h"
 
 void BBSStatusTextView::didInit() {
     UIView::didInit();

@@ -8,8 +8,8 @@
 
 #include "forum/thread/BBSCommentModel.h"
 #include "forum/ui/BBSTextSpecial.h"
-#include "platform/uikit/NSIndexPath.h"
-#include "platform/uikit/UITextView.h"
+#include "platform/uikit/scrolling/NSIndexPath.h"
+#include "platform/uikit/editing/UITextView.h"
 
 class BBSStatusTextView;
 

@@ -3,9 +3,9 @@
 #include "forum/thread/BBSPraiseAnimation.h"
 #include "forum/thread/BBSWonderfulCommentsTableViewCell.h"
 #include "forum/ui/UIColor+BBS.h"
-#include "platform/uikit/UIFont.h"
-#include "platform/uikit/UIImage.h"
-#include "platform/uikit/UIImageView.h"
+#include "platform/uikit/text/UIFont.h"
+#include "platform/uikit/images/UIImage.h"
+#include "platform/uikit/images/UIImageView.h"
 
 void BBSStatusToolbar::didInit() {
     UIView::didInit();

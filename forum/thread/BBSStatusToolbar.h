@@ -5,9 +5,9 @@
 #include <vector>
 
 #include "forum/thread/BBSThreadModel.h"
-#include "platform/uikit/UIButton.h"
-#include "platform/uikit/UILabel.h"
-#include "platform/uikit/UIView.h"
+#include "platform/uikit/controls/UIButton.h"
+#include "platform/uikit/text/UILabel.h"
+#include "platform/uikit/views/UIView.h"
 
 class BBSStatusToolbar;
 

@@ -5,10 +5,10 @@
 #include "forum/thread/BBSPraiseAnimation.h"
 #include "forum/ui/NSString+WidthOrHeight.h"
 #include "forum/ui/UIColor+BBS.h"
-#include "platform/uikit/UIFont.h"
-#include "platform/uikit/UIImage.h"
+#include "platform/uikit/text/UIFont.h"
+#include "platform/uikit/images/UIImage.h"
 #include "platform/uikit/UIScreen.h"
-#include "platform/uikit/UITapGestureRecognizer.h"
+#include "platform/uikit/events/UITapGestureRecognizer.h"
 
 namespace {
 constexpr double kFloorAvatarSide = 30, kFloorMarginX = 10, kFloorTextLeft = 50;

@@ -11,9 +11,9 @@
 #include "forum/core/BBSAllPostModel.h"
 #include "forum/thread/BBSSingleCommentView.h"
 #include "forum/thread/ShowImageView.h"
-#include "platform/uikit/UIButton.h"
-#include "platform/uikit/UILabel.h"
-#include "platform/uikit/UITableViewCell.h"
+#include "platform/uikit/controls/UIButton.h"
+#include "platform/uikit/text/UILabel.h"
+#include "platform/uikit/scrolling/UITableViewCell.h"
 #include "ui/widgets/AsynImageView.h"
 
 class BBSWonderfulCommentsTableViewCell;

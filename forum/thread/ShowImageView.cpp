@@ -4,9 +4,9 @@
 #include <cstdio>
 
 #include "forum/ui/UIColor+BBS.h"
-#include "platform/uikit/UIFont.h"
+#include "platform/uikit/text/UIFont.h"
 #include "platform/uikit/UIScreen.h"
-#include "platform/uikit/UITapGestureRecognizer.h"
+#include "platform/uikit/events/UITapGestureRecognizer.h"
 
 namespace {
 constexpr double kSingleTileWidth = 172, kSingleTileHeight = 225, kGridTileSide = 85;

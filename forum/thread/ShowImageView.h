@@ -8,9 +8,9 @@
 #include <string>
 #include <vector>
 
-#include "platform/uikit/UIGestureRecognizer.h"
-#include "platform/uikit/UILabel.h"
-#include "platform/uikit/UIView.h"
+#include "platform/uikit/events/UIGestureRecognizer.h"
+#include "platform/uikit/text/UILabel.h"
+#include "platform/uikit/views/UIView.h"
 #include "ui/widgets/AsynImageView.h"
 
 class showBigImageViewDelegate {

@@ -4,7 +4,7 @@
 #include <functional>
 #include <string>
 
-#include "platform/uikit/UIAlertController.h"
+#include "platform/uikit/alerts/UIAlertController.h"
 
 namespace BBSConfirmAlert {
 inline void ask(const Ref<UIViewController>& page, const std::string& title, std::function<void()> cancel,

@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <cmath>
 
-#include "platform/foundation/Dispatch.h"
+#include "platform/foundation/threads/Dispatch.h"
 #include "platform/uikit/UIApplication.h"
-#include "platform/uikit/UITouch.h"
+#include "platform/uikit/events/UITouch.h"
 #include "platform/uikit/UIWindow.h"
 
 Ref<BBSDraggableButton> BBSDraggableButton::initBBSDraggableButtonInView(const Ref<UIView>& view, CGRect frame) {

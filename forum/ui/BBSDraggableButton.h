@@ -5,8 +5,8 @@
 
 #include <functional>
 
-#include "platform/uikit/UIButton.h"
-#include "platform/uikit/UILongPressGestureRecognizer.h"
+#include "platform/uikit/controls/UIButton.h"
+#include "platform/uikit/events/UILongPressGestureRecognizer.h"
 
 class BBSDraggableButton : public UIButton {
 public:

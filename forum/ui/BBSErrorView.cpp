@@ -4,7 +4,7 @@
 
 #include "forum/ui/UIColor+BBS.h"
 #include "platform/net/NetworkReachabilityManager.h"
-#include "platform/uikit/UITapGestureRecognizer.h"
+#include "platform/uikit/events/UITapGestureRecognizer.h"
 #include "ui/base/screens/BaseViewController.h"
 
 namespace {

@@ -2,7 +2,7 @@
 // The veil over an image while it uploads: dark, it uncovers the image from the top as the
 // upload advances, with the percentage in the middle. Hidden counts as completed.
 
-#include "platform/uikit/UILabel.h"
+#include "platform/uikit/text/UILabel.h"
 
 class BBSImageProgressView : public UIView {
 public:

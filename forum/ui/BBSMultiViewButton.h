@@ -1,9 +1,9 @@
 #pragma once
 // A tile of a background image, a small icon and a title below it.
 
-#include "platform/uikit/UIControl.h"
-#include "platform/uikit/UIImageView.h"
-#include "platform/uikit/UILabel.h"
+#include "platform/uikit/controls/UIControl.h"
+#include "platform/uikit/images/UIImageView.h"
+#include "platform/uikit/text/UILabel.h"
 
 class BBSMultiViewButton : public UIControl {
 public:

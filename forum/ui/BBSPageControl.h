@@ -1,7 +1,7 @@
 #pragma once
 // A row of image dots, one per page, the current one highlighted.
 
-#include "platform/uikit/UIImageView.h"
+#include "platform/uikit/images/UIImageView.h"
 
 class BBSPageControl : public UIView {
 public:

@@ -4,7 +4,7 @@
 
 #include "platform/foundation/NSNotificationCenter.h"
 #include "platform/render/ViewRenderer.h"
-#include "platform/uikit/UIAccessibility+VoiceOver.h"
+#include "platform/uikit/views/UIAccessibility+VoiceOver.h"
 #include "platform/uikit/UIApplication.h"
 
 BBSSlideView::~BBSSlideView() {

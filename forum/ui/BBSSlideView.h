@@ -7,8 +7,8 @@
 #include <vector>
 
 #include "forum/ui/BBSPageControl.h"
-#include "platform/foundation/NSRunLoop.h"
-#include "platform/uikit/UIScrollView.h"
+#include "platform/foundation/threads/NSRunLoop.h"
+#include "platform/uikit/scrolling/UIScrollView.h"
 
 class BBSSlideView : public UIView, public UIScrollViewDelegate {
 public:

@@ -3,8 +3,8 @@
 #include <fstream>
 #include <iterator>
 
-#include "platform/foundation/Dispatch.h"
-#include "platform/uikit/UIImage+GIF.h"
+#include "platform/foundation/threads/Dispatch.h"
+#include "platform/uikit/images/UIImage+GIF.h"
 
 void BBSTableView::didInit() {
     UITableView::didInit();

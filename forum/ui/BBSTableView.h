@@ -5,10 +5,10 @@
 
 #include <functional>
 
-#include "platform/uikit/UIActivityIndicatorView.h"
-#include "platform/uikit/UIImageView.h"
-#include "platform/uikit/UILabel.h"
-#include "platform/uikit/UITableView.h"
+#include "platform/uikit/controls/UIActivityIndicatorView.h"
+#include "platform/uikit/images/UIImageView.h"
+#include "platform/uikit/text/UILabel.h"
+#include "platform/uikit/scrolling/UITableView.h"
 
 class BBSTableView : public UITableView {
 public:

@@ -3,7 +3,7 @@
 #include "forum/ui/BBSErrorView.h"
 #include "forum/ui/BBSViewKit.h"
 #include "forum/ui/UIColor+BBS.h"
-#include "platform/uikit/UITableViewCell.h"
+#include "platform/uikit/scrolling/UITableViewCell.h"
 #include "ui/base/hud/HUDView.h"
 #include "ui/base/refresh/UIScrollView+PullToRefresh.h"
 

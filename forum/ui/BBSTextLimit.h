@@ -3,9 +3,9 @@
 
 #include <string>
 
-#include "platform/uikit/TextUTF16.h"
-#include "platform/uikit/UITextInput.h"
-#include "platform/uikit/UITextView.h"
+#include "platform/uikit/text/TextUTF16.h"
+#include "platform/uikit/editing/UITextInput.h"
+#include "platform/uikit/editing/UITextView.h"
 
 namespace BBSTextLimit {
 // Whether an input method is composing in the input (then nothing is cut).

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/foundation/NSRange.h"
+#include "platform/foundation/text/NSRange.h"
 
 class BBSTextSpecial : public NSObject {
 public:

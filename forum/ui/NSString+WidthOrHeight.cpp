@@ -3,10 +3,10 @@
 #include <cfloat>
 #include <cmath>
 
-#include "platform/foundation/NSString+CaseInsensitive.h"
-#include "platform/uikit/NSAttributedString.h"
-#include "platform/uikit/NSParagraphStyle.h"
-#include "platform/uikit/NSString+Drawing.h"
+#include "platform/foundation/text/NSString+CaseInsensitive.h"
+#include "platform/uikit/text/NSAttributedString.h"
+#include "platform/uikit/text/NSParagraphStyle.h"
+#include "platform/uikit/text/NSString+Drawing.h"
 
 namespace NSString_WidthOrHeight {
 

@@ -4,7 +4,7 @@
 #include <string>
 
 #include "platform/uikit/CGGeometry.h"
-#include "platform/uikit/UIFont.h"
+#include "platform/uikit/text/UIFont.h"
 
 class NSMutableAttributedString;
 

@@ -4,7 +4,7 @@
 // version is below the service's "min_level".
 #include <string>
 
-#include "platform/foundation/JsonFwd.h"
+#include "platform/foundation/coding/JsonFwd.h"
 #include "platform/foundation/NSObject.h"
 
 class UIView;

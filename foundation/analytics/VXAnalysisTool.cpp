@@ -1,9 +1,9 @@
 #include "foundation/analytics/VXAnalysisTool.h"
 
 #include "foundation/common/VXFileManagerTool.h"
-#include "platform/foundation/NSFileManager.h"
+#include "platform/foundation/storage/NSFileManager.h"
 #include "platform/foundation/NSLog.h"
-#include "platform/foundation/NSPropertyListSerialization.h"
+#include "platform/foundation/coding/NSPropertyListSerialization.h"
 #include "platform/uikit/UIApplication.h"
 
 namespace {

@@ -2,7 +2,7 @@
 // Alerts that report the tapped button to a closure.
 #include <functional>
 
-#include "platform/uikit/UIAlertView.h"
+#include "platform/uikit/alerts/UIAlertView.h"
 
 namespace UIAlertView_Block {
 using CompleteBlock = std::function<void(long buttonIndex)>;

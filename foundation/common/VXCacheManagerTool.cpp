@@ -2,9 +2,9 @@
 
 #include "foundation/common/VXFileManagerTool.h"
 #include "foundation/common/detail/PlatformLog.h"
-#include "platform/foundation/Dispatch.h"
-#include "platform/foundation/NSFileManager.h"
-#include "platform/foundation/NSPathUtilities.h"
+#include "platform/foundation/threads/Dispatch.h"
+#include "platform/foundation/storage/NSFileManager.h"
+#include "platform/foundation/storage/NSPathUtilities.h"
 #include "platform/net/ImageCache.h"
 
 namespace {

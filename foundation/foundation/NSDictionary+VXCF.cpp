@@ -4,7 +4,7 @@
 #include <cerrno>
 #include <cstdlib>
 
-#include "platform/foundation/Json.h"
+#include "platform/foundation/coding/Json.h"
 
 namespace NSDictionary_VXCF {
 Json VXCF_addEntriesFromDictionary(const Json& dictionary, const Json& other) {

@@ -6,7 +6,7 @@
 #include <optional>
 #include <string>
 
-#include "platform/foundation/JsonFwd.h"
+#include "platform/foundation/coding/JsonFwd.h"
 
 namespace NSDictionary_VXCF {
 // A new dictionary with `other`'s entries added over the receiver's; the receiver itself when

@@ -1,8 +1,8 @@
 #include "foundation/foundation/NSString+VXCF.h"
 
-#include "platform/foundation/NSCharacterSet.h"
-#include "platform/foundation/NSRegularExpression.h"
-#include "platform/foundation/NSString.h"
+#include "platform/foundation/text/NSCharacterSet.h"
+#include "platform/foundation/text/NSRegularExpression.h"
+#include "platform/foundation/text/NSString.h"
 
 namespace NSString_VXCF {
 

@@ -2,8 +2,8 @@
 
 #include <cmath>
 
-#include "platform/uikit/NSParagraphStyle.h"
-#include "platform/uikit/NSString+Drawing.h"
+#include "platform/uikit/text/NSParagraphStyle.h"
+#include "platform/uikit/text/NSString+Drawing.h"
 
 namespace NSString_VXCFSize {
 CGSize vxcf_maxSizeWithConstrainedSize(const std::string& text, CGSize maxSize, const Ref<UIFont>& font,

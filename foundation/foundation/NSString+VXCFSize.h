@@ -5,7 +5,7 @@
 #include <string>
 
 #include "platform/uikit/CGGeometry.h"
-#include "platform/uikit/NSText.h"
+#include "platform/uikit/text/NSText.h"
 
 class UIFont;
 

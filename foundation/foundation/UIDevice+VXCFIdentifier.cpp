@@ -13,11 +13,11 @@
 #include <set>
 
 #include "foundation/foundation/NSString+VXCFMD5.h"
-#include "platform/foundation/Json.h"
-#include "platform/foundation/Keychain.h"
+#include "platform/foundation/coding/Json.h"
+#include "platform/foundation/storage/Keychain.h"
 #include "platform/foundation/NSLog.h"
 #include "platform/foundation/NSUUID.h"
-#include "platform/foundation/Settings.h"
+#include "platform/foundation/storage/Settings.h"
 #include "platform/uikit/UIDevice.h"
 
 namespace UIDevice_VXCFIdentifier {

@@ -1,8 +1,8 @@
 #include "foundation/foundation/VXCFCacheManagerTool.h"
 
 #include "foundation/foundation/VXCFFileManagerTool.h"
-#include "platform/foundation/Dispatch.h"
-#include "platform/foundation/NSPathUtilities.h"
+#include "platform/foundation/threads/Dispatch.h"
+#include "platform/foundation/storage/NSPathUtilities.h"
 
 namespace {
 dispatch_queue_t background() { return dispatch_get_global_queue(DISPATCH_QUEUE_PRIORITY_DEFAULT, 0); }

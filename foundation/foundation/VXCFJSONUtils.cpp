@@ -1,5 +1,5 @@
 #include "foundation/foundation/VXCFJSONUtils.h"
-#include "platform/foundation/JsonReader.h"
+#include "platform/foundation/coding/JsonReader.h"
 
 std::optional<Bytes> VXCFJSONUtils::VXCF_jsonToData(const Json& object) {
     auto text = VXCF_jsonToString(object);

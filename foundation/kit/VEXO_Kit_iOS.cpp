@@ -1,6 +1,6 @@
 #include "foundation/kit/VEXO_Kit_iOS.h"
 
-#include "platform/foundation/Dispatch.h"
+#include "platform/foundation/threads/Dispatch.h"
 #include "platform/foundation/NSLog.h"
 #include "platform/net/ImageCache.h"
 

@@ -1,7 +1,7 @@
 #pragma once
 // Passes each delegate event of an action sheet first to the sheet's matching closure, then
 // to the delegate the sheet had before its first closure.
-#include "platform/uikit/UIActionSheet.h"
+#include "platform/uikit/alerts/UIActionSheet.h"
 
 class VXCKActionSheetProxy : public NSObject, public UIActionSheetDelegate {
 public:

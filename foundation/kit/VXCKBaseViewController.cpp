@@ -5,7 +5,7 @@
 #include "foundation/kit/categories/UIViewController+VXCKNaviItem.h"
 #include "foundation/kit/VXCKUIApperance.h"
 #include "platform/foundation/NSLog.h"
-#include "platform/uikit/UINavigationController.h"
+#include "platform/uikit/controllers/UINavigationController.h"
 
 namespace {
 bool isPushedScreen(const UIViewController* vc, const Ref<UINavigationController>& nav) {

@@ -4,7 +4,7 @@
 // first / later appearance hooks.
 #include <string>
 
-#include "platform/uikit/UIViewController.h"
+#include "platform/uikit/controllers/UIViewController.h"
 
 // A screen that tells the kit's navigation controller whether to hide the bar over it.
 class VXCKNavigationBarHiding {

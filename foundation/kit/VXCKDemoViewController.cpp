@@ -1,8 +1,8 @@
 #include "foundation/kit/VXCKDemoViewController.h"
 
-#include "platform/uikit/UIAlertView.h"
-#include "platform/uikit/UILabel.h"
-#include "platform/uikit/UITableViewCell.h"
+#include "platform/uikit/alerts/UIAlertView.h"
+#include "platform/uikit/text/UILabel.h"
+#include "platform/uikit/scrolling/UITableViewCell.h"
 
 namespace {
 constexpr const char* kCellIdentifier = "cell";

@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
-#include "platform/uikit/UITableView.h"
-#include "platform/uikit/UIViewController.h"
+#include "platform/uikit/scrolling/UITableView.h"
+#include "platform/uikit/controllers/UIViewController.h"
 
 class VXCKDemoItem : public NSObject {
 public:

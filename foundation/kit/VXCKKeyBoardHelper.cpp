@@ -1,7 +1,7 @@
 #include "foundation/kit/VXCKKeyBoardHelper.h"
 
 #include "platform/uikit/UIApplication.h"
-#include "platform/uikit/UIKeyboard.h"
+#include "platform/uikit/editing/UIKeyboard.h"
 #include "platform/uikit/UIWindow.h"
 
 VXCKKeyBoardHelper::~VXCKKeyBoardHelper() { NSNotificationCenter::defaultCenter()->removeObserver(this); }

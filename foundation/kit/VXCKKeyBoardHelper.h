@@ -2,7 +2,7 @@
 // Keeps the field being edited inside a scroll view above the keyboard: the keyboard's cover
 // becomes the bottom inset and the field is scrolled into view.
 #include "platform/foundation/NSNotificationCenter.h"
-#include "platform/uikit/UIScrollView.h"
+#include "platform/uikit/scrolling/UIScrollView.h"
 
 class VXCKKeyBoardHelper : public NSObject {
 public:

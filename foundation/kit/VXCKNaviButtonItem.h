@@ -4,9 +4,9 @@
 #include <optional>
 #include <string>
 
-#include "platform/uikit/NSText.h"
-#include "platform/uikit/UIImage.h"
-#include "platform/uikit/UIView.h"
+#include "platform/uikit/text/NSText.h"
+#include "platform/uikit/images/UIImage.h"
+#include "platform/uikit/views/UIView.h"
 
 class VXCKNaviButtonItem : public NSObject {
 public:

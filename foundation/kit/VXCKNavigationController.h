@@ -2,8 +2,8 @@
 // The kit's navigation controller: an opaque single-coloured bar without a hairline, a back
 // swipe that is off while a push runs and on a one-screen stack, and screens that leave the
 // stack once another screen has been shown.
-#include "platform/uikit/UIGestureRecognizer.h"
-#include "platform/uikit/UINavigationController.h"
+#include "platform/uikit/events/UIGestureRecognizer.h"
+#include "platform/uikit/controllers/UINavigationController.h"
 
 class VXCKNavigationController : public UINavigationController,
                                  public UINavigationControllerDelegate,

@@ -2,7 +2,7 @@
 
 #include "foundation/kit/categories/UIColor+VXCKUtil.h"
 #include "foundation/kit/categories/UIImage+vxck.h"
-#include "platform/uikit/UIFont.h"
+#include "platform/uikit/text/UIFont.h"
 
 namespace {
 TextAttributes whiteText(CGFloat alpha) {

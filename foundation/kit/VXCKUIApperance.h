@@ -1,10 +1,10 @@
 #pragma once
 // The kit's look: colours, the back image and the text attributes of titles and bar buttons.
 // Screens, bars and buttons built after a change use the new value.
-#include "platform/uikit/NSText.h"
-#include "platform/uikit/UIColor.h"
-#include "platform/uikit/UIImage.h"
-#include "platform/uikit/UIViewController.h"
+#include "platform/uikit/text/NSText.h"
+#include "platform/uikit/drawing/UIColor.h"
+#include "platform/uikit/images/UIImage.h"
+#include "platform/uikit/controllers/UIViewController.h"
 
 class VXCKUIApperance : public NSObject {
 public:

@@ -1,8 +1,8 @@
 #include "foundation/permissions/JLLocationPermission.h"
 
 #include "foundation/common/detail/PlatformLog.h"
-#include "platform/foundation/Dispatch.h"
-#include "platform/foundation/NSBundle.h"
+#include "platform/foundation/threads/Dispatch.h"
+#include "platform/foundation/storage/NSBundle.h"
 
 void JLLocationPermission::authorize(AuthorizationHandler handler) {
     authorizeWithTitle("\"" + appName() + "\" 想要访问您的位置", defaultMessage(), defaultCancelTitle(),

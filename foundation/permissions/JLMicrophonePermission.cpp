@@ -3,7 +3,7 @@
 #include <condition_variable>
 #include <mutex>
 
-#include "platform/foundation/NSUserDefaults.h"
+#include "platform/foundation/storage/NSUserDefaults.h"
 
 JLAuthorizationStatus JLMicrophonePermission::authorizationStatus() {
     auto p = provider();

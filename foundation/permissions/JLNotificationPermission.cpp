@@ -3,10 +3,10 @@
 #include <cstdio>
 
 #include "foundation/common/detail/PlatformLog.h"
-#include "platform/foundation/Dispatch.h"
-#include "platform/foundation/NSRegularExpression.h"
-#include "platform/foundation/NSUserDefaults.h"
-#include "platform/foundation/Settings.h"
+#include "platform/foundation/threads/Dispatch.h"
+#include "platform/foundation/text/NSRegularExpression.h"
+#include "platform/foundation/storage/NSUserDefaults.h"
+#include "platform/foundation/storage/Settings.h"
 #include "platform/uikit/UIApplication.h"
 
 namespace {

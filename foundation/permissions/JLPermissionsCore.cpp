@@ -1,10 +1,10 @@
 #include "foundation/permissions/JLPermissionsCore.h"
 
-#include "platform/foundation/Dispatch.h"
-#include "platform/foundation/NSBundle.h"
-#include "platform/foundation/Settings.h"
+#include "platform/foundation/threads/Dispatch.h"
+#include "platform/foundation/storage/NSBundle.h"
+#include "platform/foundation/storage/Settings.h"
 #include "platform/uikit/UIApplication.h"
-#include "platform/uikit/UITableView.h"
+#include "platform/uikit/scrolling/UITableView.h"
 
 namespace {
 [[noreturn]] void mustOverride(const char* name) {

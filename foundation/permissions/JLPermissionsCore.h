@@ -8,10 +8,10 @@
 #include <string>
 #include <vector>
 
-#include "platform/foundation/Json.h"
+#include "platform/foundation/coding/Json.h"
 #include "platform/foundation/NSError.h"
 #include "platform/foundation/NSObject.h"
-#include "platform/uikit/UIAlertView.h"
+#include "platform/uikit/alerts/UIAlertView.h"
 
 enum JLPermissionType : long {
     JLPermissionCalendar = 0,

@@ -6,8 +6,8 @@
 #include <optional>
 #include <string>
 
-#include "platform/foundation/Json.h"
-#include "platform/foundation/NSDate.h"
+#include "platform/foundation/coding/Json.h"
+#include "platform/foundation/time/NSDate.h"
 #include "platform/foundation/NSObject.h"
 
 class VXLogMessage : public NSObject {

@@ -1,10 +1,10 @@
 #include "foundation/statistics/VXLogPersistence.h"
-#include "platform/foundation/JsonReader.h"
+#include "platform/foundation/coding/JsonReader.h"
 
 #include <SQLiteCpp/SQLiteCpp.h>
 
 #include "foundation/statistics/detail/EventTimeText.h"
-#include "platform/foundation/NSPathUtilities.h"
+#include "platform/foundation/storage/NSPathUtilities.h"
 
 namespace {
 constexpr const char* kCreate =

@@ -5,10 +5,10 @@
 #include "foundation/statistics/NSData+AES128.h"
 #include "foundation/statistics/VXLogPersistence.h"
 #include "foundation/statistics/detail/PlatformServices.h"
-#include "platform/foundation/NSRunLoop.h"
+#include "platform/foundation/threads/NSRunLoop.h"
 #include "platform/foundation/Crypto.h"
 #include "platform/foundation/NSLog.h"
-#include "platform/foundation/Settings.h"
+#include "platform/foundation/storage/Settings.h"
 #include "platform/uikit/UIApplication.h"
 
 namespace {

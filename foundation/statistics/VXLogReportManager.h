@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "foundation/statistics/VXLogMessage.h"
-#include "platform/foundation/Dispatch.h"
+#include "platform/foundation/threads/Dispatch.h"
 #include "platform/foundation/NSNotificationCenter.h"
 #include "platform/foundation/NSObject.h"
 

@@ -7,7 +7,7 @@
 #include "foundation/statistics/VXCrashManager.h"
 #include "foundation/statistics/VXLogReportManager.h"
 #include "foundation/statistics/detail/BundleVersion.h"
-#include "platform/foundation/NSDate.h"
+#include "platform/foundation/time/NSDate.h"
 #include "foundation/foundation/UIDevice+VXCFIdentifier.h"
 #include "platform/uikit/UIDevice.h"
 

@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "foundation/statistics/VXLogMessage.h"
-#include "platform/foundation/Json.h"
+#include "platform/foundation/coding/Json.h"
 #include "platform/foundation/NSObject.h"
 
 

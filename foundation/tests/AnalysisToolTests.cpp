@@ -2,7 +2,7 @@
 
 #include "foundation/analytics/VXAnalysisTool.h"
 #include "foundation/common/VXFileManagerTool.h"
-#include "platform/foundation/NSPropertyListSerialization.h"
+#include "platform/foundation/coding/NSPropertyListSerialization.h"
 #include "platform/testing/PlatformTest.h"
 
 namespace {

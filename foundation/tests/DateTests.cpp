@@ -2,8 +2,8 @@
 
 #include "foundation/common/NSDate+Category.h"
 #include "foundation/foundation/NSDate+VXCF.h"
-#include "platform/foundation/NSDateFormatter.h"
-#include "platform/foundation/Settings.h"
+#include "platform/foundation/time/NSDateFormatter.h"
+#include "platform/foundation/storage/Settings.h"
 #include "platform/testing/PlatformTest.h"
 
 namespace {

@@ -6,8 +6,8 @@
 #include "foundation/foundation/VXCFCacheManagerTool.h"
 #include "foundation/foundation/VXCFFileManagerTool.h"
 #include "platform/foundation/NSData.h"
-#include "platform/foundation/NSFileManager.h"
-#include "platform/foundation/NSPathUtilities.h"
+#include "platform/foundation/storage/NSFileManager.h"
+#include "platform/foundation/storage/NSPathUtilities.h"
 #include "platform/net/ImageCache.h"
 #include "platform/testing/PlatformTest.h"
 

@@ -3,7 +3,7 @@
 #include "foundation/common/UIAlertView+Block.h"
 #include "foundation/kit/categories/UIActionSheet+VXCKBlocks.h"
 #include "foundation/kit/categories/UIAlertView+VXCKBlock.h"
-#include "platform/uikit/UITextField.h"
+#include "platform/uikit/editing/UITextField.h"
 #include "platform/uikit/testing/UIKitTest.h"
 
 namespace {

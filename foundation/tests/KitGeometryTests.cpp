@@ -4,7 +4,7 @@
 #include "foundation/kit/categories/UIView+Basic.h"
 #include "foundation/kit/categories/UIView+VXCKBorders.h"
 #include "foundation/kit/categories/UIView+VXCKline.h"
-#include "platform/uikit/UILabel.h"
+#include "platform/uikit/text/UILabel.h"
 #include "platform/uikit/testing/UIKitTest.h"
 
 using namespace UIView_Basic;

@@ -6,7 +6,7 @@
 #include "foundation/kit/categories/UIImage+vxck.h"
 #include "foundation/kit/categories/UIView+VXCKKey.h"
 #include "platform/net/image/UIImageView+WebCache.h"
-#include "platform/uikit/UIImageView.h"
+#include "platform/uikit/images/UIImageView.h"
 #include "platform/uikit/testing/UIKitTest.h"
 
 class KitImageTest : public UIKitTest {

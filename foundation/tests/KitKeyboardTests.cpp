@@ -3,9 +3,9 @@
 #include "foundation/kit/VXCKKeyBoardCollectionView.h"
 #include "foundation/kit/VXCKKeyboardScrollView.h"
 #include "foundation/kit/VXCKKeyboardTableView.h"
-#include "platform/uikit/UICollectionViewFlowLayout.h"
-#include "platform/uikit/UIKeyboard.h"
-#include "platform/uikit/UITextField.h"
+#include "platform/uikit/scrolling/UICollectionViewFlowLayout.h"
+#include "platform/uikit/editing/UIKeyboard.h"
+#include "platform/uikit/editing/UITextField.h"
 #include "platform/uikit/UIWindow.h"
 #include "platform/uikit/testing/UIKitTest.h"
 

@@ -7,11 +7,11 @@
 #include "foundation/kit/VXCKUIApperance.h"
 #include "foundation/kit/VEXO_Kit_iOS.h"
 #include "foundation/kit/VXCKDemoViewController.h"
-#include "platform/foundation/NSRunLoop.h"
-#include "platform/uikit/UIAlertView.h"
-#include "platform/uikit/UITableViewCell.h"
-#include "platform/uikit/UILabel.h"
-#include "platform/uikit/UINavigationItem.h"
+#include "platform/foundation/threads/NSRunLoop.h"
+#include "platform/uikit/alerts/UIAlertView.h"
+#include "platform/uikit/scrolling/UITableViewCell.h"
+#include "platform/uikit/text/UILabel.h"
+#include "platform/uikit/bars/UINavigationItem.h"
 #include "platform/uikit/testing/UIKitTest.h"
 
 namespace {

@@ -5,12 +5,12 @@
 #include "foundation/permissions/JLMicrophonePermission.h"
 #include "foundation/permissions/JLNotificationPermission.h"
 #include "foundation/permissions/JLPhotosPermission.h"
-#include "platform/foundation/NSUserDefaults.h"
-#include "platform/foundation/Settings.h"
+#include "platform/foundation/storage/NSUserDefaults.h"
+#include "platform/foundation/storage/Settings.h"
 #include "platform/testing/PlatformTest.h"
 #include "platform/uikit/UIApplication.h"
 #include "platform/uikit/testing/UIKitTest.h"
-#include "platform/uikit/UITableView.h"
+#include "platform/uikit/scrolling/UITableView.h"
 
 namespace {
 

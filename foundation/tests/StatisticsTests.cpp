@@ -10,7 +10,7 @@
 #include "foundation/statistics/VXLogStat.h"
 #include "platform/foundation/Crypto.h"
 #include "platform/foundation/NSNotificationCenter.h"
-#include "platform/foundation/Settings.h"
+#include "platform/foundation/storage/Settings.h"
 #include "platform/testing/PlatformTest.h"
 #include "platform/uikit/UIApplication.h"
 

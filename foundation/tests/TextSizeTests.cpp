@@ -1,7 +1,7 @@
 #include <cmath>
 
 #include "foundation/foundation/NSString+VXCFSize.h"
-#include "platform/uikit/UIFont.h"
+#include "platform/uikit/text/UIFont.h"
 #include "platform/uikit/testing/UIKitTest.h"
 
 namespace {

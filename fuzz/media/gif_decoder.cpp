@@ -1,5 +1,5 @@
 // GIF bytes into animated images: frames, delays and the size limits.
-#include "platform/uikit/UIImage+GIF.h"
+#include "platform/uikit/images/UIImage+GIF.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     Bytes bytes(data, data + size);

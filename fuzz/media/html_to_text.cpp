@@ -1,5 +1,5 @@
 // HTML snippets from the server into attributed text: any bytes, in both encodings.
-#include "platform/uikit/NSAttributedString+HTML.h"
+#include "platform/uikit/text/NSAttributedString+HTML.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     Bytes bytes(data, data + size);

@@ -1,5 +1,5 @@
 // Rich chat messages through the event-driven XML reader, with a delegate that takes every event.
-#include "platform/foundation/NSXMLParser.h"
+#include "platform/foundation/coding/NSXMLParser.h"
 
 namespace {
 class Sink : public NSXMLParserDelegate {

@@ -1,7 +1,7 @@
 #include "home/Model/HomeCache.h"
 
-#include "platform/foundation/JsonReader.h"
-#include "platform/foundation/NSBundle.h"
+#include "platform/foundation/coding/JsonReader.h"
+#include "platform/foundation/storage/NSBundle.h"
 #include "platform/foundation/NSData.h"
 #include "platform/net/KeyValueCache.h"
 

@@ -7,8 +7,8 @@
 #include <optional>
 #include <string>
 
-#include "platform/foundation/Json.h"
-#include "platform/foundation/NSDate.h"
+#include "platform/foundation/coding/Json.h"
+#include "platform/foundation/time/NSDate.h"
 
 namespace HomeCache {
 inline constexpr const char* kRequestTimeKey = "requestTime";

@@ -5,7 +5,7 @@
 #include "home/Model/VideoClassModel.h"
 
 #include "app/Base/NSString+utils.h"
-#include "platform/uikit/NSAttributedString+HTML.h"
+#include "platform/uikit/text/NSAttributedString+HTML.h"
 
 namespace {
 constexpr size_t kMinimumItems = 4;

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "app/Base/Model/BaseModel.h"
-#include "platform/foundation/Json.h"
+#include "platform/foundation/coding/Json.h"
 
 inline Json textOrNull(const std::optional<std::string>& text) { return text ? Json(*text) : Json(); }
 

@@ -6,7 +6,7 @@
 #include <string>
 
 #include "app/Base/Model/BaseModel.h"
-#include "platform/uikit/NSAttributedString.h"
+#include "platform/uikit/text/NSAttributedString.h"
 
 class VideoClassModel : public ServerModel<VideoClassModel> {
 public:

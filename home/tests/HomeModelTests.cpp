@@ -7,10 +7,10 @@
 #include "home/Model/InterestSubjectModel.h"
 #include "home/Model/PreviousRecordModel.h"
 #include "home/Model/VideoClassModel.h"
-#include "platform/foundation/NSDate.h"
+#include "platform/foundation/time/NSDate.h"
 #include "platform/testing/PlatformTest.h"
-#include "platform/uikit/NSAttributedString.h"
-#include "platform/uikit/UIColor.h"
+#include "platform/uikit/text/NSAttributedString.h"
+#include "platform/uikit/drawing/UIColor.h"
 
 namespace {
 Json items(size_t n, const Json& item = Json{{"title", "奥数"}, {"url", "diziruzeziv://o.c?a=x"}}) {

@@ -5,9 +5,9 @@
 #include <memory>
 
 #include "foundation/statistics/VXLogReportManager.h"
-#include "platform/foundation/Dispatch.h"
-#include "platform/foundation/NSUserDefaults.h"
-#include "platform/foundation/Settings.h"
+#include "platform/foundation/threads/Dispatch.h"
+#include "platform/foundation/storage/NSUserDefaults.h"
+#include "platform/foundation/storage/Settings.h"
 #include "platform/sdk/analytics/AnalyticsSDK.h"
 #include "platform/uikit/testing/UIKitTest.h"
 #include "sandbox/SandboxPictures.h"

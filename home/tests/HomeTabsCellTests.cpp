@@ -4,8 +4,8 @@
 
 #include "home/Model/HomeFocusListModel.h"
 #include "home/View/home/HomeTabsViewCell.h"
-#include "platform/uikit/UIColor.h"
-#include "platform/uikit/UIViewController.h"
+#include "platform/uikit/drawing/UIColor.h"
+#include "platform/uikit/controllers/UIViewController.h"
 #include "platform/uikit/testing/UIKitTest.h"
 #include "ui/widgets/categories/UIColor+VXCommon.h"
 

@@ -15,7 +15,7 @@
 #include "home/View/home/HomeVideoClassCell.h"
 #include "home/View/prefer/PreferCourseCell.h"
 #include "home/View/home/WonderfulActivityCell.h"
-#include "platform/uikit/NSAttributedString.h"
+#include "platform/uikit/text/NSAttributedString.h"
 #include "platform/uikit/testing/UIKitTest.h"
 
 namespace {

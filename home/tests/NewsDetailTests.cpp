@@ -1,10 +1,10 @@
 #include <gtest/gtest.h>
 
 #include "home/NewsDetailViewController.h"
-#include "platform/foundation/NSString.h"
+#include "platform/foundation/text/NSString.h"
 #include "platform/net/NetworkReachabilityManager.h"
-#include "platform/uikit/NSAttributedString.h"
-#include "platform/uikit/UIKeyboard.h"
+#include "platform/uikit/text/NSAttributedString.h"
+#include "platform/uikit/editing/UIKeyboard.h"
 #include "routing/tests/WebPageTest.h"
 #include "ui/widgets/categories/UIColor+VXCommon.h"
 #include "ui/base/ScreenKeys.h"

@@ -4,8 +4,8 @@
 #include "home/PreferSubjectViewController.h"
 #include "home/View/home/HomeMetrics.h"
 #include "home/tests/HomeSandboxTest.h"
-#include "platform/uikit/UIAlertView.h"
-#include "platform/uikit/UITabBarController.h"
+#include "platform/uikit/alerts/UIAlertView.h"
+#include "platform/uikit/controllers/UITabBarController.h"
 #include "ui/base/screens/BaseNavigationController.h"
 #include "ui/base/hud/LoadFailedView.h"
 

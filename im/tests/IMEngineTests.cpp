@@ -20,9 +20,9 @@
 #include "im/core/Engine/Socket/VXIMSocketEngine.h"
 #include "im/core/Service/IMLog.h"
 #include "im/tests/IMTestSupport.h"
-#include "platform/foundation/NSPathUtilities.h"
-#include "platform/foundation/PlatformClock.h"
-#include "platform/foundation/Settings.h"
+#include "platform/foundation/storage/NSPathUtilities.h"
+#include "platform/foundation/time/PlatformClock.h"
+#include "platform/foundation/storage/Settings.h"
 
 extern char** environ;
 

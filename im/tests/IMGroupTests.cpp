@@ -11,7 +11,7 @@
 #include "im/core/Engine/NetWorkTool.h"
 #include "im/core/Engine/Socket/VXIMSocketEngine.h"
 #include "im/tests/IMTestSupport.h"
-#include "platform/foundation/NSPathUtilities.h"
+#include "platform/foundation/storage/NSPathUtilities.h"
 #include "platform/net/NetworkReachabilityManager.h"
 
 namespace fs = std::filesystem;

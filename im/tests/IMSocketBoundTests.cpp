@@ -2,7 +2,7 @@
 // connects and logs in again.
 #include "im/core/Engine/Socket/VXIMSocketEngine.h"
 #include "im/tests/IMTestSupport.h"
-#include "platform/foundation/Settings.h"
+#include "platform/foundation/storage/Settings.h"
 
 TEST_F(IMTest, AFrameOverTheBoundClosesTheSocketAndTheEngineReconnects) {
     startSandbox();

@@ -3,7 +3,7 @@
 #include "im/core/Operations/IMOperations.h"
 #include "im/core/Service/IMLog.h"
 #include "im/core/Storage/IMDatabase.h"
-#include "platform/foundation/Settings.h"
+#include "platform/foundation/storage/Settings.h"
 
 void IMTest::SetUp() {
     PlatformTest::SetUp();

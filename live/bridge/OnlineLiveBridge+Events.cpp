@@ -7,7 +7,7 @@
 #include "live/bridge/OnlineLiveBridgeSupport.h"
 #include "live/bridge/OnlineLiveState.h"
 #include "live/video/LiveVideoView.h"
-#include "platform/foundation/Dispatch.h"
+#include "platform/foundation/threads/Dispatch.h"
 #include "platform/foundation/NSNotificationCenter.h"
 #include "platform/media/AVAudioSession.h"
 #include "platform/uikit/UIApplication.h"

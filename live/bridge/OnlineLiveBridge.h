@@ -10,7 +10,7 @@
 #include <mutex>
 #include <string>
 
-#include "platform/foundation/Json.h"
+#include "platform/foundation/coding/Json.h"
 #include "platform/foundation/NSObject.h"
 #include "platform/uikit/CGGeometry.h"
 

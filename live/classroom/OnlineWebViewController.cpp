@@ -3,9 +3,9 @@
 #include "live/bridge/OnlineLiveBridge.h"
 #include "live/bridge/OnlineLiveState.h"
 #include "platform/uikit/UIApplication.h"
-#include "platform/uikit/UINavigationBar.h"
-#include "platform/uikit/UINavigationController.h"
-#include "platform/uikit/UIPanGestureRecognizer.h"
+#include "platform/uikit/bars/UINavigationBar.h"
+#include "platform/uikit/controllers/UINavigationController.h"
+#include "platform/uikit/events/UIPanGestureRecognizer.h"
 #include "platform/webkit/UIWebView.h"
 
 namespace {

@@ -10,8 +10,8 @@
 #include "live/bridge/OnlineLiveState.h"
 #include "live/classroom/OnlineWebViewController.h"
 #include "live/video/LiveVideoView.h"
-#include "platform/foundation/NSCharacterSet.h"
-#include "platform/foundation/NSString.h"
+#include "platform/foundation/text/NSCharacterSet.h"
+#include "platform/foundation/text/NSString.h"
 #include "routing/tests/WebPageTest.h"
 
 // What a query value keeps unescaped.

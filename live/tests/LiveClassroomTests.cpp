@@ -13,7 +13,7 @@
 #include "platform/render/ViewRenderer.h"
 #include "platform/uikit/UIApplication.h"
 #include "platform/uikit/UIDevice.h"
-#include "platform/uikit/UIKeyboard.h"
+#include "platform/uikit/editing/UIKeyboard.h"
 #include "platform/uikit/UIScreen.h"
 #include "routing/OnlineRecordWebViewController.h"
 #include "routing/VXSURLScheme.h"

@@ -4,9 +4,9 @@
 #include <gtest/gtest.h>
 
 #include "live/VXLiveCourseFloatView.h"
-#include "platform/foundation/Json.h"
-#include "platform/uikit/UINavigationController.h"
-#include "platform/uikit/UIViewController.h"
+#include "platform/foundation/coding/Json.h"
+#include "platform/uikit/controllers/UINavigationController.h"
+#include "platform/uikit/controllers/UIViewController.h"
 #include "platform/uikit/testing/UIKitTest.h"
 
 namespace {

@@ -1,9 +1,9 @@
 #include "live/video/LiveVideoView.h"
 
 #include "live-engine/platforms/ios/QvlVideoRenderIosView.h"
-#include "platform/uikit/UIColor.h"
-#include "platform/uikit/UIGraphics.h"
-#include "platform/uikit/UIImage.h"
+#include "platform/uikit/drawing/UIColor.h"
+#include "platform/uikit/drawing/UIGraphics.h"
+#include "platform/uikit/images/UIImage.h"
 
 LiveVideoView::LiveVideoView(std::shared_ptr<QvlVideoRenderIosView> renderView) : renderView_(std::move(renderView)) {}
 

@@ -4,7 +4,7 @@
 
 #include "app/Base/UserDefaultTool.h"
 #include "platform/uikit/UIDevice.h"
-#include "platform/uikit/UINavigationController.h"
+#include "platform/uikit/controllers/UINavigationController.h"
 #include "routing/VXSURLScheme.h"
 #include "ui/base/ScreenKeys.h"
 

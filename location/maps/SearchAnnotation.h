@@ -3,7 +3,7 @@
 // result, or a group of results at one place) and its pin images.
 
 #include "platform/sdk/maps/MapAnnotation.h"
-#include "platform/uikit/UIImage.h"
+#include "platform/uikit/images/UIImage.h"
 
 class SearchAnnotation : public PointAnnotation {
 public:

@@ -3,7 +3,7 @@
 // selected) with the annotation's title in white across it; no callout.
 
 #include "platform/sdk/maps/AnnotationView.h"
-#include "platform/uikit/UILabel.h"
+#include "platform/uikit/text/UILabel.h"
 
 class SearchAnnotationView : public AnnotationView {
 public:

@@ -1,7 +1,7 @@
 #pragma once
 // A teacher pin: the small teacher image with the teacher's subject over it.
 #include "platform/sdk/maps/AnnotationView.h"
-#include "platform/uikit/UILabel.h"
+#include "platform/uikit/text/UILabel.h"
 
 class TeacherAnnotationView : public AnnotationView {
 public:

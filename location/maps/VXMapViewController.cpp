@@ -4,9 +4,9 @@
 
 #include "app/Base/UserDefaultTool.h"
 #include "location/maps/LBSMapSupport.h"
-#include "platform/foundation/NSBundle.h"
-#include "platform/foundation/NSCharacterSet.h"
-#include "platform/foundation/NSString.h"
+#include "platform/foundation/storage/NSBundle.h"
+#include "platform/foundation/text/NSCharacterSet.h"
+#include "platform/foundation/text/NSString.h"
 #include "platform/sdk/maps/MapItem.h"
 #include "platform/uikit/UIApplication.h"
 

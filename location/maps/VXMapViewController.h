@@ -4,11 +4,11 @@
 
 #include <string>
 
-#include "platform/foundation/Json.h"
+#include "platform/foundation/coding/Json.h"
 #include "platform/sdk/maps/MapLocationService.h"
 #include "platform/sdk/maps/MapSearch.h"
 #include "platform/sdk/maps/MapView.h"
-#include "platform/uikit/UIActionSheet.h"
+#include "platform/uikit/alerts/UIActionSheet.h"
 #include "ui/base/screens/BaseViewController.h"
 
 class VXMapViewController : public BaseViewController,

@@ -2,7 +2,7 @@
 
 #include "location/nearby/NearTeacherViewController.h"
 #include "network/api/APIClient+Map.h"
-#include "platform/foundation/Json.h"
+#include "platform/foundation/coding/Json.h"
 
 namespace LbsAroundTeacherRequest {
 Json filterText(const Json& filters, const char* key) {

@@ -13,9 +13,9 @@
 #include "location/nearby/NearTeacherViewController.h"
 #include "platform/sdk/maps/MapLocationService.h"
 #include "platform/sdk/maps/MapView.h"
-#include "platform/uikit/CustomViewActionSheet.h"
-#include "platform/uikit/UIAlertView.h"
-#include "platform/uikit/UIButton.h"
+#include "platform/uikit/alerts/CustomViewActionSheet.h"
+#include "platform/uikit/alerts/UIAlertView.h"
+#include "platform/uikit/controls/UIButton.h"
 #include "ui/base/screens/BaseViewController.h"
 
 inline constexpr const char* kLbsSearchAreaTitle = "查看屏幕内的老师";

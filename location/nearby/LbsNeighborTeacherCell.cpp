@@ -6,7 +6,7 @@
 
 #include "app/Base/Model/TeacherModel.h"
 #include "platform/net/image/UIImageView+WebCache.h"
-#include "platform/uikit/NSAttributedString.h"
+#include "platform/uikit/text/NSAttributedString.h"
 #include "platform/uikit/UIScreen.h"
 #include "ui/widgets/categories/UIImage+utils.h"
 #include "ui/widgets/categories/UILabel+utils.h"

@@ -2,10 +2,10 @@
 // A tappable card of one nearby teacher: round avatar, name, teaching years and a coloured
 // course tag that grows to the left with its text. The whole card sends touch-up-inside.
 
-#include "platform/uikit/UIButton.h"
-#include "platform/uikit/UIControl.h"
-#include "platform/uikit/UIImageView.h"
-#include "platform/uikit/UILabel.h"
+#include "platform/uikit/controls/UIButton.h"
+#include "platform/uikit/controls/UIControl.h"
+#include "platform/uikit/images/UIImageView.h"
+#include "platform/uikit/text/UILabel.h"
 
 class NSObject;
 

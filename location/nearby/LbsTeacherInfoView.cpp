@@ -3,11 +3,11 @@
 #include <algorithm>
 #include <cstdio>
 
-#include "platform/foundation/Json.h"
+#include "platform/foundation/coding/Json.h"
 #include "platform/foundation/NSURL.h"
-#include "platform/uikit/NSAttributedString.h"
-#include "platform/uikit/TextUTF16.h"
-#include "platform/uikit/UIColor.h"
+#include "platform/uikit/text/NSAttributedString.h"
+#include "platform/uikit/text/TextUTF16.h"
+#include "platform/uikit/drawing/UIColor.h"
 #include "platform/uikit/UIScreen.h"
 #include "ui/widgets/AsynImageView.h"
 #include "ui/widgets/categories/UIColor+VXCommon.h"

@@ -6,8 +6,8 @@
 
 #include "app/Base/Model/TeacherModel.h"
 #include "location/service/LBSScreenClass.h"
-#include "platform/uikit/UIImageView.h"
-#include "platform/uikit/UILabel.h"
+#include "platform/uikit/images/UIImageView.h"
+#include "platform/uikit/text/UILabel.h"
 
 class AsynImageView;
 

@@ -1,7 +1,7 @@
 #include "location/nearby/LbsViewController.h"
 
 #include "location/maps/LBSMapSupport.h"
-#include "platform/uikit/UINavigationController.h"
+#include "platform/uikit/controllers/UINavigationController.h"
 #include "platform/uikit/UIScreen.h"
 #include "ui/base/ScreenKeys.h"
 

@@ -1,6 +1,6 @@
 #include "location/nearby/NearTeacherTableViewCell.h"
 
-#include "platform/uikit/NSString+Drawing.h"
+#include "platform/uikit/text/NSString+Drawing.h"
 #include "ui/widgets/categories/UIColor+VXCommon.h"
 
 using namespace UIColor_VXCommon;

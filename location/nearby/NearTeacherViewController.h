@@ -8,7 +8,7 @@
 #include "app/Base/Model/SubjectModel.h"
 #include "location/pickers/LbsSelectAddressSaveDelegate.h"
 #include "network/api/APIClient.h"
-#include "platform/uikit/UITableView.h"
+#include "platform/uikit/scrolling/UITableView.h"
 #include "ui/base/screens/BaseViewController.h"
 
 class NoRecordView;

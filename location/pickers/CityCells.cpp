@@ -5,7 +5,7 @@
 #include "location/pickers/CurrentCityTableViewCell.h"
 #include "location/pickers/HotCityTableViewCell.h"
 #include "location/service/LBSScreenClass.h"
-#include "platform/uikit/NSString+Drawing.h"
+#include "platform/uikit/text/NSString+Drawing.h"
 #include "ui/widgets/categories/UIImage+utils.h"
 
 namespace {

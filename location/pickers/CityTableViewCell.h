@@ -2,7 +2,7 @@
 // One city of a letter section of the city picker.
 
 #include "app/Base/Model/CityModel.h"
-#include "platform/uikit/UILabel.h"
+#include "platform/uikit/text/UILabel.h"
 #include "ui/base/BaseTableViewCell.h"
 
 class CityTableViewCell : public BaseTableViewCell {

@@ -5,7 +5,7 @@
 #include <optional>
 #include <string>
 
-#include "platform/uikit/UIButton.h"
+#include "platform/uikit/controls/UIButton.h"
 #include "ui/base/BaseTableViewCell.h"
 
 class CurrentCityTableViewCell;

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "app/Base/Model/CityModel.h"
-#include "platform/uikit/UIButton.h"
+#include "platform/uikit/controls/UIButton.h"
 #include "ui/base/BaseTableViewCell.h"
 
 class HotCityTableViewCell;

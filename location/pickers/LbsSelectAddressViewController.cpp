@@ -5,9 +5,9 @@
 #include <fmt/format.h>
 
 #include "network/api/APIClient+Map.h"
-#include "platform/foundation/Json.h"
-#include "platform/uikit/UIImageView.h"
-#include "platform/uikit/UINavigationController.h"
+#include "platform/foundation/coding/Json.h"
+#include "platform/uikit/images/UIImageView.h"
+#include "platform/uikit/controllers/UINavigationController.h"
 #include "ui/base/hud/HUDView.h"
 #include "ui/widgets/categories/UIColor+VXCommon.h"
 

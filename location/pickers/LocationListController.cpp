@@ -1,8 +1,8 @@
 #include "location/pickers/LocationListController.h"
 
 #include "network/api/APIClient+Account.h"
-#include "platform/uikit/UIBarButtonItem.h"
-#include "platform/uikit/UINavigationController.h"
+#include "platform/uikit/bars/UIBarButtonItem.h"
+#include "platform/uikit/controllers/UINavigationController.h"
 #include "ui/base/hud/CustomProgressHUD.h"
 #include "ui/base/hud/HUDView.h"
 #include "ui/widgets/categories/UIColor+VXCommon.h"

@@ -5,8 +5,8 @@
 #include <functional>
 #include <vector>
 
-#include "platform/foundation/Json.h"
-#include "platform/uikit/UITableView.h"
+#include "platform/foundation/coding/Json.h"
+#include "platform/uikit/scrolling/UITableView.h"
 #include "ui/base/screens/BaseViewController.h"
 
 inline constexpr const char* kAreaListEmptyToast = "暂时没有更精确的地址,请返回手动输入";

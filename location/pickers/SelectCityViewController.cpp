@@ -6,8 +6,8 @@
 #include <fmt/format.h>
 #include "location/pickers/CityTableViewCell.h"
 #include "network/api/APIClient+Account.h"
-#include "platform/foundation/Dispatch.h"
-#include "platform/foundation/Json.h"
+#include "platform/foundation/threads/Dispatch.h"
+#include "platform/foundation/coding/Json.h"
 #include "platform/foundation/NSNotificationCenter.h"
 #include "platform/uikit/UIScreen.h"
 #include "ui/base/hud/CustomProgressHUD.h"

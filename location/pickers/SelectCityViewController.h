@@ -13,7 +13,7 @@
 #include "location/pickers/HotCityTableViewCell.h"
 #include "location/service/LocationServer.h"
 #include "network/api/APIClient.h"
-#include "platform/uikit/UITableView.h"
+#include "platform/uikit/scrolling/UITableView.h"
 #include "ui/base/screens/BaseViewController.h"
 
 inline constexpr const char* kCityLocateFailedText = "定位失败，请点击重试";

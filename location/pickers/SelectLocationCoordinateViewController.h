@@ -14,12 +14,12 @@
 #include <vector>
 
 #include "location/service/LocationAddressFormat.h"
-#include "platform/foundation/Json.h"
+#include "platform/foundation/coding/Json.h"
 #include "platform/foundation/NSNotificationCenter.h"
 #include "platform/sdk/maps/MapSearch.h"
 #include "platform/sdk/maps/MapView.h"
-#include "platform/uikit/UIButton.h"
-#include "platform/uikit/UITableView.h"
+#include "platform/uikit/controls/UIButton.h"
+#include "platform/uikit/scrolling/UITableView.h"
 #include "search/bar/CustomSearchBar.h"
 #include "ui/base/screens/BaseViewController.h"
 

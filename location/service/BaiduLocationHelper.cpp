@@ -1,7 +1,7 @@
 #include "location/service/BaiduLocationHelper.h"
 
 #include "network/api/APIClient+Map.h"
-#include "platform/foundation/Json.h"
+#include "platform/foundation/coding/Json.h"
 
 namespace {
 Ref<NSError> displayError(const std::string& text, long code) { return make<NSError>(text, code, text); }

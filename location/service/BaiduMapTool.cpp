@@ -1,6 +1,6 @@
 #include "location/service/BaiduMapTool.h"
 
-#include "platform/foundation/Settings.h"
+#include "platform/foundation/storage/Settings.h"
 
 std::string BaiduMapTool::getBaiduMapAppKey() {
     auto settings = Settings::shared();

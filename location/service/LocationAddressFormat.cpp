@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <vector>
 
-#include "platform/foundation/Json.h"
-#include "platform/foundation/NSCharacterSet.h"
-#include "platform/foundation/NSString.h"
+#include "platform/foundation/coding/Json.h"
+#include "platform/foundation/text/NSCharacterSet.h"
+#include "platform/foundation/text/NSString.h"
 
 namespace LocationAddressFormat {
 

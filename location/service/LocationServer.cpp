@@ -5,7 +5,7 @@
 #include "app/Base/UserDefaultTool.h"
 #include "location/service/BaiduLocationHelper.h"
 #include "location/maps/LBSMapSupport.h"
-#include "platform/foundation/Json.h"
+#include "platform/foundation/coding/Json.h"
 #include "platform/foundation/NSNotificationCenter.h"
 #include "platform/location/CLLocationManager.h"
 #include "platform/uikit/UIApplication.h"

@@ -5,13 +5,13 @@
 
 #include <functional>
 
-#include "platform/foundation/JsonFwd.h"
+#include "platform/foundation/coding/JsonFwd.h"
 #include "platform/foundation/NSError.h"
 #include "platform/foundation/NSObject.h"
 #include "platform/location/CLLocation.h"
 #include "platform/sdk/maps/MapLocationService.h"
 #include "platform/sdk/maps/MapManager.h"
-#include "platform/uikit/UIAlertView.h"
+#include "platform/uikit/alerts/UIAlertView.h"
 #include "app/Base/AppNotifications.h"
 
 // The title and message of the prompt that leads to the system settings.

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "location/service/LocationAddressFormat.h"
-#include "platform/foundation/Json.h"
+#include "platform/foundation/coding/Json.h"
 
 namespace {
 using namespace LocationAddressFormat;

@@ -2,7 +2,7 @@
 
 #include "location/pickers/LocationListController.h"
 #include "location/tests/LocationTestSupport.h"
-#include "platform/uikit/UINavigationController.h"
+#include "platform/uikit/controllers/UINavigationController.h"
 
 namespace {
 

@@ -3,8 +3,8 @@
 #include "location/maps/VXMapViewController.h"
 #include "location/tests/LocationTestSupport.h"
 #include "platform/sdk/maps/MapItem.h"
-#include "platform/uikit/UIActionSheet.h"
-#include "platform/uikit/UINavigationController.h"
+#include "platform/uikit/alerts/UIActionSheet.h"
+#include "platform/uikit/controllers/UINavigationController.h"
 
 namespace {
 

@@ -16,8 +16,8 @@
 #include "location/nearby/filters/TeacherTeachTimesViewController.h"
 #include "location/tests/LocationTestSupport.h"
 #include "ui/base/hud/CustomProgressHUD.h"
-#include "platform/foundation/Json.h"
-#include "platform/uikit/UINavigationController.h"
+#include "platform/foundation/coding/Json.h"
+#include "platform/uikit/controllers/UINavigationController.h"
 #include "ui/base/screens/BaseViewController.h"
 
 namespace {

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "location/nearby/filters/LbsFilters.h"
-#include "platform/foundation/Json.h"
+#include "platform/foundation/coding/Json.h"
 #include "platform/testing/PlatformTest.h"
 
 namespace {

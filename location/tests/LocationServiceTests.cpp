@@ -9,10 +9,10 @@
 #include "location/service/BaiduMapTool.h"
 #include "location/service/LocationServer.h"
 #include "location/tests/LocationTestSupport.h"
-#include "platform/foundation/Json.h"
+#include "platform/foundation/coding/Json.h"
 #include "platform/foundation/NSNotificationCenter.h"
 #include "platform/sdk/maps/MapSearch.h"
-#include "platform/uikit/UIAlertView.h"
+#include "platform/uikit/alerts/UIAlertView.h"
 
 namespace {
 

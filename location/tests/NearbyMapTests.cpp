@@ -9,9 +9,9 @@
 #include "location/maps/TeacherGroupAnnotation.h"
 #include "location/maps/TeacherGroupAnnotationView.h"
 #include "location/tests/LocationTestSupport.h"
-#include "platform/foundation/Json.h"
-#include "platform/uikit/UINavigationController.h"
-#include "platform/uikit/UIPanGestureRecognizer.h"
+#include "platform/foundation/coding/Json.h"
+#include "platform/uikit/controllers/UINavigationController.h"
+#include "platform/uikit/events/UIPanGestureRecognizer.h"
 #include "ui/base/hud/HUDView.h"
 
 namespace {

@@ -5,8 +5,8 @@
 #include "app/Base/Model/TeacherModel.h"
 #include "location/nearby/LbsNeighborTeacherCell.h"
 #include "location/nearby/LbsTeacherModel.h"
-#include "platform/uikit/NSAttributedString.h"
-#include "platform/uikit/UIViewController.h"
+#include "platform/uikit/text/NSAttributedString.h"
+#include "platform/uikit/controllers/UIViewController.h"
 #include "platform/uikit/testing/UIKitTest.h"
 
 namespace {

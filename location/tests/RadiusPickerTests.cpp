@@ -5,7 +5,7 @@
 
 #include "location/pickers/LbsSelectAddressViewController.h"
 #include "location/tests/LocationTestSupport.h"
-#include "platform/uikit/UINavigationController.h"
+#include "platform/uikit/controllers/UINavigationController.h"
 
 namespace {
 

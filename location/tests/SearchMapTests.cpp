@@ -6,8 +6,8 @@
 #include "location/maps/SearchMapToolBar.h"
 #include "location/maps/SearchMapView.h"
 #include "location/tests/LocationTestSupport.h"
-#include "platform/foundation/NSUserDefaults.h"
-#include "platform/uikit/UIViewController.h"
+#include "platform/foundation/storage/NSUserDefaults.h"
+#include "platform/uikit/controllers/UIViewController.h"
 
 namespace {
 

@@ -7,8 +7,8 @@
 #include "location/maps/TeacherGroupAnnotation.h"
 #include "location/tests/LocationTestSupport.h"
 #include "ui/widgets/AsynImageView.h"
-#include "platform/foundation/Json.h"
-#include "platform/uikit/UINavigationController.h"
+#include "platform/foundation/coding/Json.h"
+#include "platform/uikit/controllers/UINavigationController.h"
 #include "ui/base/testing/RecordingScreenMaker.h"
 #include "ui/base/ScreenKeys.h"
 

@@ -5,8 +5,8 @@
 // corners only at the card's ends.
 
 #include "me/credit/MyCreditModel.h"
-#include "platform/uikit/UIImageView.h"
-#include "platform/uikit/UILabel.h"
+#include "platform/uikit/images/UIImageView.h"
+#include "platform/uikit/text/UILabel.h"
 #include "ui/base/BaseTableViewCell.h"
 
 class MyCreditCell : public BaseTableViewCell {

@@ -4,7 +4,7 @@
 #include "me/profile/ProfileStyle.h"
 #include "network/api/APIClient+Course.h"
 #include "network/core/Response.h"
-#include "platform/foundation/Dispatch.h"
+#include "platform/foundation/threads/Dispatch.h"
 #include "ui/base/hud/CustomProgressHUD.h"
 #include "ui/base/hud/LoadFailedView.h"
 #include "ui/base/hud/NoRecordView.h"

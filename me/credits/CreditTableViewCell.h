@@ -3,7 +3,7 @@
 // green for the earning types and orange for every other.
 
 #include "me/credits/CreditIntegralModel.h"
-#include "platform/uikit/UILabel.h"
+#include "platform/uikit/text/UILabel.h"
 #include "ui/base/BaseTableViewCell.h"
 
 class CreditTableViewCell : public BaseTableViewCell {

@@ -6,8 +6,8 @@
 #include <vector>
 
 #include "me/credits/CreditIntegralModel.h"
-#include "platform/uikit/UIImageView.h"
-#include "platform/uikit/UILabel.h"
+#include "platform/uikit/images/UIImageView.h"
+#include "platform/uikit/text/UILabel.h"
 #include "ui/base/screens/BaseViewController.h"
 #include "ui/base/refresh/UIRefreshTableView.h"
 

@@ -1,8 +1,8 @@
 #include "me/favourites/CollectionTypeTableViewCell.h"
 
-#include "platform/uikit/UIColor.h"
-#include "platform/uikit/UIFont.h"
-#include "platform/uikit/UIImage.h"
+#include "platform/uikit/drawing/UIColor.h"
+#include "platform/uikit/text/UIFont.h"
+#include "platform/uikit/images/UIImage.h"
 
 namespace {
 Ref<UIColor> kindText() { return UIColor::colorWithRed(0.2, 0.2, 0.2, 1); }

@@ -2,8 +2,8 @@
 // The 45-point row of the favourites' kind drop-down: the kind's name, turning blue with a
 // checkmark while the row is selected or highlighted.
 
-#include "platform/uikit/UIImageView.h"
-#include "platform/uikit/UILabel.h"
+#include "platform/uikit/images/UIImageView.h"
+#include "platform/uikit/text/UILabel.h"
 #include "ui/base/BaseTableViewCell.h"
 
 class CollectionTypeTableViewCell : public BaseTableViewCell {

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/uikit/UITableView.h"
+#include "platform/uikit/scrolling/UITableView.h"
 
 class CollectionTypeTableViewCellDataSource : public NSObject, public UITableViewDataSource {
 public:

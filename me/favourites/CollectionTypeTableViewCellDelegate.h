@@ -2,7 +2,7 @@
 // The kind drop-down's table delegate: 45-point rows; a tap chooses the kind, and each row about
 // to show lets the owner keep the current kind marked.
 
-#include "platform/uikit/UITableView.h"
+#include "platform/uikit/scrolling/UITableView.h"
 
 class CollectionTypeCellDelegates {
 public:

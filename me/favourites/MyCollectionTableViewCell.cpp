@@ -1,9 +1,9 @@
 #include "me/favourites/MyCollectionTableViewCell.h"
 
 #include "platform/foundation/NSURL.h"
-#include "platform/uikit/UIColor.h"
-#include "platform/uikit/UIFont.h"
-#include "platform/uikit/UIImage.h"
+#include "platform/uikit/drawing/UIColor.h"
+#include "platform/uikit/text/UIFont.h"
+#include "platform/uikit/images/UIImage.h"
 #include "platform/uikit/UIScreen.h"
 #include "ui/widgets/categories/UILabel+utils.h"
 

@@ -3,7 +3,7 @@
 // server's detail line, with a separator at the bottom.
 
 #include "me/favourites/MyCollectionTeachersModel.h"
-#include "platform/uikit/UILabel.h"
+#include "platform/uikit/text/UILabel.h"
 #include "ui/base/BaseTableViewCell.h"
 #include "ui/widgets/AsynImageView.h"
 

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "me/favourites/MyCollectionTeachersModel.h"
-#include "platform/uikit/UITableView.h"
+#include "platform/uikit/scrolling/UITableView.h"
 
 class MyCollectionCellDataSourceDelegate {
 public:

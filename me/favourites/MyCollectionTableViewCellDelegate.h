@@ -2,7 +2,7 @@
 // The favourites list's table delegate: 60-point rows; a tap opens the favourite through the
 // owner; the swipe's button reads "取消收藏".
 
-#include "platform/uikit/UITableView.h"
+#include "platform/uikit/scrolling/UITableView.h"
 
 class MyCollectionCellDelegates {
 public:

@@ -11,9 +11,9 @@
 #include "me/favourites/CollectionTypeTableViewCellDelegate.h"
 #include "me/favourites/MyCollectionTableViewCellDataSource.h"
 #include "me/favourites/MyCollectionTableViewCellDelegate.h"
-#include "platform/uikit/UIButton.h"
-#include "platform/uikit/UIImageView.h"
-#include "platform/uikit/UILabel.h"
+#include "platform/uikit/controls/UIButton.h"
+#include "platform/uikit/images/UIImageView.h"
+#include "platform/uikit/text/UILabel.h"
 #include "ui/base/screens/BaseViewController.h"
 #include "ui/base/refresh/UIRefreshTableView.h"
 

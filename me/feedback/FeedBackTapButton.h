@@ -1,9 +1,9 @@
 #pragma once
 // A tile of the help page: an icon and a title centred together, a grey line of info below.
 
-#include "platform/foundation/Json.h"
-#include "platform/uikit/UIButton.h"
-#include "platform/uikit/UILabel.h"
+#include "platform/foundation/coding/Json.h"
+#include "platform/uikit/controls/UIButton.h"
+#include "platform/uikit/text/UILabel.h"
 #include "ui/widgets/AsynImageView.h"
 
 class FeedBackTapButton : public UIButton {

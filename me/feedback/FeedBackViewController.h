@@ -4,8 +4,8 @@
 // suggestion with the user's contact.
 
 #include "me/feedback/FeedBackTapButton.h"
-#include "platform/uikit/UIButton.h"
-#include "platform/uikit/UITextField.h"
+#include "platform/uikit/controls/UIButton.h"
+#include "platform/uikit/editing/UITextField.h"
 #include "platform/webkit/UIWebView.h"
 #include "ui/base/screens/ScrollableBaseViewController.h"
 #include "ui/widgets/labels/UIPlaceHolderTextView.h"

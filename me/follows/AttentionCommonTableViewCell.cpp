@@ -4,8 +4,8 @@
 
 #include "im/core/Models/User.h"
 #include "im/core/Service/VXIMManager.h"
-#include "platform/uikit/UIFont.h"
-#include "platform/uikit/UIImage.h"
+#include "platform/uikit/text/UIFont.h"
+#include "platform/uikit/images/UIImage.h"
 #include "platform/uikit/UIScreen.h"
 #include "ui/widgets/categories/UIColor+VXCommon.h"
 

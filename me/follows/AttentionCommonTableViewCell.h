@@ -6,9 +6,9 @@
 #include <functional>
 
 #include "app/Tools/MyAttentionAndFansModel.h"
-#include "platform/uikit/UIButton.h"
-#include "platform/uikit/UILabel.h"
-#include "platform/uikit/UITableViewCell.h"
+#include "platform/uikit/controls/UIButton.h"
+#include "platform/uikit/text/UILabel.h"
+#include "platform/uikit/scrolling/UITableViewCell.h"
 #include "ui/widgets/AsynImageView.h"
 
 class AttentionCommonTableViewCell : public UITableViewCell {

@@ -4,7 +4,7 @@
 // line breaks); "保存" writes the text into the model and pops, the back button changes nothing.
 
 #include "app/Base/Model/UserModel.h"
-#include "platform/uikit/UITextView.h"
+#include "platform/uikit/editing/UITextView.h"
 #include "ui/base/screens/BaseViewController.h"
 #include "ui/widgets/labels/UIPlaceHolderTextView.h"
 

@@ -2,7 +2,7 @@
 
 #include "me/profile/ProfileStyle.h"
 #include "platform/foundation/NSKeyValueObserving.h"
-#include "platform/uikit/UIFont.h"
+#include "platform/uikit/text/UIFont.h"
 #include "ui/widgets/categories/UITextField+utils.h"
 
 void EditProfileTextViewController::viewDidLoad() {

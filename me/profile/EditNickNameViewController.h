@@ -8,7 +8,7 @@
 #include <string>
 
 #include "app/Base/Model/UserModel.h"
-#include "platform/uikit/UITextField.h"
+#include "platform/uikit/editing/UITextField.h"
 #include "ui/base/screens/BaseViewController.h"
 
 class EditProfileTextViewController : public BaseViewController {

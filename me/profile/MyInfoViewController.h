@@ -9,10 +9,10 @@
 #include <string>
 
 #include "app/Base/Model/UserModel.h"
-#include "platform/foundation/Json.h"
-#include "platform/uikit/UIActionSheet.h"
-#include "platform/uikit/UIImagePickerController.h"
-#include "platform/uikit/UITableView.h"
+#include "platform/foundation/coding/Json.h"
+#include "platform/uikit/alerts/UIActionSheet.h"
+#include "platform/uikit/images/UIImagePickerController.h"
+#include "platform/uikit/scrolling/UITableView.h"
 #include "ui/base/screens/BaseViewController.h"
 #include "ui/base/popups/CustomDatePickerView.h"
 #include "ui/widgets/controls/CustomPickerView.h"

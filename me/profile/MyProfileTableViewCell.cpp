@@ -1,9 +1,9 @@
 #include "me/profile/MyProfileTableViewCell.h"
 
-#include "platform/foundation/NSString.h"
-#include "platform/uikit/UIFont.h"
-#include "platform/uikit/UIImage.h"
-#include "platform/uikit/UIImageView.h"
+#include "platform/foundation/text/NSString.h"
+#include "platform/uikit/text/UIFont.h"
+#include "platform/uikit/images/UIImage.h"
+#include "platform/uikit/images/UIImageView.h"
 #include "me/profile/ProfileStyle.h"
 
 namespace {

@@ -6,9 +6,9 @@
 #include <optional>
 #include <string>
 
-#include "platform/uikit/UILabel.h"
-#include "platform/uikit/UITableViewCell.h"
-#include "platform/uikit/UITextField.h"
+#include "platform/uikit/text/UILabel.h"
+#include "platform/uikit/scrolling/UITableViewCell.h"
+#include "platform/uikit/editing/UITextField.h"
 
 class MyProfileTableViewCell : public UITableViewCell {
 public:

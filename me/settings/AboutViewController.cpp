@@ -1,10 +1,10 @@
 #include "me/settings/AboutViewController.h"
 
 #include "network/core/AppConfig.h"
-#include "platform/foundation/NSBundle.h"
-#include "platform/foundation/NSDate.h"
-#include "platform/foundation/NSCalendar.h"
-#include "platform/uikit/UINavigationController.h"
+#include "platform/foundation/storage/NSBundle.h"
+#include "platform/foundation/time/NSDate.h"
+#include "platform/foundation/time/NSCalendar.h"
+#include "platform/uikit/controllers/UINavigationController.h"
 
 namespace {
 constexpr const char* kTermsPath = "/guide/clause";

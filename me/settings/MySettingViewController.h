@@ -7,9 +7,9 @@
 #include <optional>
 #include <string>
 
-#include "platform/foundation/Json.h"
-#include "platform/uikit/UIActionSheet.h"
-#include "platform/uikit/UITableView.h"
+#include "platform/foundation/coding/Json.h"
+#include "platform/uikit/alerts/UIActionSheet.h"
+#include "platform/uikit/scrolling/UITableView.h"
 #include "ui/base/screens/BaseViewController.h"
 #include "wallet/password/SetPasswordViewController.h"
 

@@ -3,7 +3,7 @@
 // the server and in the stored user's config) and the forum's message reminders (the forum's four
 // message switches, set all at once). A refused or failed change flips its switch back.
 
-#include "platform/uikit/UITableView.h"
+#include "platform/uikit/scrolling/UITableView.h"
 #include "ui/base/screens/BaseViewController.h"
 
 class BaseSwitchTableViewCell;

@@ -2,7 +2,7 @@
 // The privacy settings page ("个人隐私设置"): whether the study track is visible to others (kept on
 // the server and in the stored user's config) and the row that opens the contact black list.
 
-#include "platform/uikit/UITableView.h"
+#include "platform/uikit/scrolling/UITableView.h"
 #include "ui/base/screens/BaseViewController.h"
 
 class BaseSwitchTableViewCell;

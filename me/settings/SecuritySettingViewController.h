@@ -5,7 +5,7 @@
 
 #include <string>
 
-#include "platform/uikit/UIButton.h"
+#include "platform/uikit/controls/UIButton.h"
 #include "ui/base/screens/BaseViewController.h"
 #include "wallet/password/SetPasswordViewController.h"
 

@@ -1,6 +1,6 @@
 #include "me/tab/MyProfileHeaderItemView.h"
 
-#include "platform/uikit/UIImage.h"
+#include "platform/uikit/images/UIImage.h"
 #include "ui/widgets/categories/UIColor+VXCommon.h"
 #include "ui/widgets/categories/UIImage+utils.h"
 

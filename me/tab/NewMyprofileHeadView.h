@@ -4,9 +4,9 @@
 // go up the responder chain as named events with an empty dictionary.
 
 #include "app/Base/Model/UserModel.h"
-#include "platform/uikit/UIButton.h"
-#include "platform/uikit/UILabel.h"
-#include "platform/uikit/UIView.h"
+#include "platform/uikit/controls/UIButton.h"
+#include "platform/uikit/text/UILabel.h"
+#include "platform/uikit/views/UIView.h"
 #include "ui/widgets/AsynImageView.h"
 
 class VXChatButton;

@@ -4,9 +4,9 @@
 // dictionary of texts: "name", "icon", "subText", and for the current-class row "isClass"
 // (the live flag) and "subtitle".
 
-#include "platform/foundation/Json.h"
-#include "platform/uikit/UIImageView.h"
-#include "platform/uikit/UILabel.h"
+#include "platform/foundation/coding/Json.h"
+#include "platform/uikit/images/UIImageView.h"
+#include "platform/uikit/text/UILabel.h"
 #include "ui/base/BaseTableViewCell.h"
 
 class NewMyprofileTableViewCell : public BaseTableViewCell {

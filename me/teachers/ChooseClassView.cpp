@@ -1,9 +1,9 @@
 #include "me/teachers/ChooseClassView.h"
 
 #include "me/profile/ProfileStyle.h"
-#include "platform/uikit/UIButton.h"
-#include "platform/uikit/UIFont.h"
-#include "platform/uikit/UILabel.h"
+#include "platform/uikit/controls/UIButton.h"
+#include "platform/uikit/text/UIFont.h"
+#include "platform/uikit/text/UILabel.h"
 #include "platform/uikit/UIScreen.h"
 #include "ui/widgets/VXScreenFactor.h"
 

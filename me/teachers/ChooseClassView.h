@@ -3,8 +3,8 @@
 // full-screen overlay, a panel with "选择课程" and "取消" sliding up from the bottom, one row per
 // course with its remaining hours. A chosen row closes it and hands on the course's purchase.
 
-#include "platform/foundation/Json.h"
-#include "platform/uikit/UITableView.h"
+#include "platform/foundation/coding/Json.h"
+#include "platform/uikit/scrolling/UITableView.h"
 
 class ChooseClassView;
 

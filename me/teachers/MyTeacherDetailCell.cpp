@@ -3,8 +3,8 @@
 #include <cstdlib>
 
 #include "app/Base/NSString+utils.h"
-#include "platform/uikit/TextUTF16.h"
-#include "platform/uikit/UIFont.h"
+#include "platform/uikit/text/TextUTF16.h"
+#include "platform/uikit/text/UIFont.h"
 #include "platform/uikit/UIScreen.h"
 #include "ui/widgets/categories/UIImage+utils.h"
 

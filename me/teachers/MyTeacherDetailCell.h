@@ -7,9 +7,9 @@
 #include <string>
 
 #include "me/teachers/MyTeacherDetailModel.h"
-#include "platform/uikit/NSAttributedString.h"
-#include "platform/uikit/UIButton.h"
-#include "platform/uikit/UILabel.h"
+#include "platform/uikit/text/NSAttributedString.h"
+#include "platform/uikit/controls/UIButton.h"
+#include "platform/uikit/text/UILabel.h"
 #include "ui/base/BaseTableViewCell.h"
 
 class MyTeacherDetailCell;

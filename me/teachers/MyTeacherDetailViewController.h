@@ -11,8 +11,8 @@
 
 #include "app/Base/Model/UserModel.h"
 #include "me/teachers/MyTeacherDetailCell.h"
-#include "platform/uikit/UIImageView.h"
-#include "platform/uikit/UISwitch.h"
+#include "platform/uikit/images/UIImageView.h"
+#include "platform/uikit/controls/UISwitch.h"
 #include "ui/base/screens/BaseViewController.h"
 #include "ui/base/refresh/RefreshDelegate.h"
 #include "ui/base/refresh/UIRefreshTableView.h"

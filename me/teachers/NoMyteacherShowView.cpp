@@ -6,9 +6,9 @@
 #include "me/profile/ProfileStyle.h"
 #include "platform/foundation/NSURL.h"
 #include "platform/foundation/NSURLRequest.h"
-#include "platform/uikit/UIBezierPath.h"
-#include "platform/uikit/UIFont.h"
-#include "platform/uikit/UIImage.h"
+#include "platform/uikit/drawing/UIBezierPath.h"
+#include "platform/uikit/text/UIFont.h"
+#include "platform/uikit/images/UIImage.h"
 #include "platform/webkit/UIWebView.h"
 #include "ui/widgets/categories/UIImage+utils.h"
 

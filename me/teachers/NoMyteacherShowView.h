@@ -3,9 +3,9 @@
 // 自己的老师为您安排课程", "搜索老师" and "快速帮你找老师" (handed to the delegate), and the service
 // number, which the card dials itself.
 
-#include "platform/uikit/UIButton.h"
-#include "platform/uikit/UIImageView.h"
-#include "platform/uikit/UILabel.h"
+#include "platform/uikit/controls/UIButton.h"
+#include "platform/uikit/images/UIImageView.h"
+#include "platform/uikit/text/UILabel.h"
 
 class NoMyteacherShowView;
 class UIWebView;

@@ -4,10 +4,10 @@
 #include <cstdlib>
 
 #include "platform/foundation/NSURL.h"
-#include "platform/uikit/UIBezierPath.h"
-#include "platform/uikit/UIFont.h"
-#include "platform/uikit/UIImage.h"
-#include "platform/uikit/UINavigationController.h"
+#include "platform/uikit/drawing/UIBezierPath.h"
+#include "platform/uikit/text/UIFont.h"
+#include "platform/uikit/images/UIImage.h"
+#include "platform/uikit/controllers/UINavigationController.h"
 #include "platform/uikit/UIScreen.h"
 #include "ui/base/ScreenKeys.h"
 

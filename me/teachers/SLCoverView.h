@@ -5,8 +5,8 @@
 // the course chooser when there are several, and opens the teacher's page to buy again.
 
 #include "me/teachers/MyTeacherListModel.h"
-#include "platform/uikit/UIButton.h"
-#include "platform/uikit/UILabel.h"
+#include "platform/uikit/controls/UIButton.h"
+#include "platform/uikit/text/UILabel.h"
 #include "ui/widgets/AsynImageView.h"
 #include "ui/widgets/scrolling/VXCoverCell.h"
 

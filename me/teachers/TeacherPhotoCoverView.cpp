@@ -3,8 +3,8 @@
 #include <cmath>
 
 #include "platform/foundation/NSURL.h"
-#include "platform/uikit/UIImage.h"
-#include "platform/uikit/UIImageView.h"
+#include "platform/uikit/images/UIImage.h"
+#include "platform/uikit/images/UIImageView.h"
 
 namespace {
 Ref<UIColor> avatarVeil() { return UIColor::colorWithRed(1 / 3.0, 1 / 3.0, 1 / 3.0, 0.6); }

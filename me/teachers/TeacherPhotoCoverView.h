@@ -8,8 +8,8 @@
 #include <vector>
 
 #include "me/teachers/MyTeacherListModel.h"
-#include "platform/uikit/UIButton.h"
-#include "platform/uikit/UIScrollView.h"
+#include "platform/uikit/controls/UIButton.h"
+#include "platform/uikit/scrolling/UIScrollView.h"
 #include "ui/widgets/AsynImageView.h"
 
 class TeacherPhotoCoverView;

@@ -17,7 +17,7 @@
 #include <memory>
 
 #include "media/AudioLib/VXRecordAudio.h"
-#include "platform/foundation/Dispatch.h"
+#include "platform/foundation/threads/Dispatch.h"
 #include "platform/media/AudioQueue.h"
 
 inline constexpr const char* kVXAudioBufferRecorderQueueLabel = "com.vexo.audioBufferRecorder.lame";

@@ -1,7 +1,7 @@
 #include "media/AudioLib/VXRecordAudio.h"
 
-#include "platform/foundation/NSDate.h"
-#include "platform/foundation/NSPathUtilities.h"
+#include "platform/foundation/time/NSDate.h"
+#include "platform/foundation/storage/NSPathUtilities.h"
 #include <fmt/core.h>
 
 namespace {

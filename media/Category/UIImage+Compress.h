@@ -2,7 +2,7 @@
 // Scaling, aspect-fill cropping and JPEG compression of photos before upload. Results are
 // drawn at scale 1 (one pixel a point), honouring the source's orientation tag.
 
-#include "platform/uikit/UIImage.h"
+#include "platform/uikit/images/UIImage.h"
 
 namespace UIImage_Compress {
 // Exactly `size`: aspect fill, centred crop; nil (logged) when nothing could be drawn.

@@ -4,7 +4,7 @@
 
 #include <cstdint>
 
-#include "platform/uikit/UIImage.h"
+#include "platform/uikit/images/UIImage.h"
 
 namespace UIImage_compressionSize {
 Ref<UIImage> imageToSize(const Ref<UIImage>& self, CGSize size);

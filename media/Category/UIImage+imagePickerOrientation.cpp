@@ -1,6 +1,6 @@
 #include "media/Category/UIImage+imagePickerOrientation.h"
 
-#include "platform/uikit/UIGraphics.h"
+#include "platform/uikit/drawing/UIGraphics.h"
 
 namespace UIImage_imagePickerOrientation {
 namespace {

@@ -2,7 +2,7 @@
 // Making a picked photo upright, and turning or mirroring an image by changing only its
 // orientation tag (the pixels are shared, so re-tagging costs nothing).
 
-#include "platform/uikit/UIImage.h"
+#include "platform/uikit/images/UIImage.h"
 
 namespace UIImage_imagePickerOrientation {
 // An upright copy (tag up), or the image itself when it is already up.

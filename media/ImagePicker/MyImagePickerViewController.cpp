@@ -1,11 +1,11 @@
 #include "media/ImagePicker/MyImagePickerViewController.h"
 
-#include "platform/foundation/Dispatch.h"
-#include "platform/uikit/UIBarButtonItem.h"
-#include "platform/uikit/UIButton.h"
-#include "platform/uikit/UIColor.h"
-#include "platform/uikit/UINavigationController.h"
-#include "platform/uikit/UINavigationItem.h"
+#include "platform/foundation/threads/Dispatch.h"
+#include "platform/uikit/bars/UIBarButtonItem.h"
+#include "platform/uikit/controls/UIButton.h"
+#include "platform/uikit/drawing/UIColor.h"
+#include "platform/uikit/controllers/UINavigationController.h"
+#include "platform/uikit/bars/UINavigationItem.h"
 #include "platform/uikit/UIScreen.h"
 
 void CollectionItemCell::didInit() {

@@ -7,11 +7,11 @@
 
 #include "platform/media/ALAsset.h"
 #include "platform/media/ALAssetsLibrary.h"
-#include "platform/uikit/UICollectionView.h"
-#include "platform/uikit/UICollectionViewCell.h"
-#include "platform/uikit/UICollectionViewFlowLayout.h"
-#include "platform/uikit/UIImageView.h"
-#include "platform/uikit/UIViewController.h"
+#include "platform/uikit/scrolling/UICollectionView.h"
+#include "platform/uikit/scrolling/UICollectionViewCell.h"
+#include "platform/uikit/scrolling/UICollectionViewFlowLayout.h"
+#include "platform/uikit/images/UIImageView.h"
+#include "platform/uikit/controllers/UIViewController.h"
 
 class MyImagePickerViewController;
 

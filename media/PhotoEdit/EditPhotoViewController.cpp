@@ -3,9 +3,9 @@
 #include <algorithm>
 
 #include "media/Category/UIImage+imagePickerOrientation.h"
-#include "platform/uikit/UIButton.h"
-#include "platform/uikit/UIColor.h"
-#include "platform/uikit/UITapGestureRecognizer.h"
+#include "platform/uikit/controls/UIButton.h"
+#include "platform/uikit/drawing/UIColor.h"
+#include "platform/uikit/events/UITapGestureRecognizer.h"
 
 CGPoint EditPhotoScrollView::centred(CGPoint offset) const {
     CGSize b = bounds().size, c = contentSize();

@@ -2,9 +2,9 @@
 // The photo editor: the picked photo full screen with zoom, a quarter turn to the left, or
 // delete; every change goes to the delegate at once. It dismisses itself on back and delete.
 
-#include "platform/uikit/UIActionSheet.h"
-#include "platform/uikit/UIImageView.h"
-#include "platform/uikit/UIScrollView.h"
+#include "platform/uikit/alerts/UIActionSheet.h"
+#include "platform/uikit/images/UIImageView.h"
+#include "platform/uikit/scrolling/UIScrollView.h"
 #include "ui/base/screens/BaseViewController.h"
 
 class EditPhotoViewControllerDelegate {

@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "media/Category/UIImage+imagePickerOrientation.h"
-#include "platform/uikit/UIColor.h"
+#include "platform/uikit/drawing/UIColor.h"
 
 namespace {
 constexpr CGFloat kMargin = 20;

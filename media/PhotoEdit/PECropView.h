@@ -3,7 +3,7 @@
 // under a crop rectangle that can be set in the view's or the image's coordinates, locked to
 // an aspect ratio (height / width), and read back as the cropped image.
 
-#include "platform/uikit/UIImageView.h"
+#include "platform/uikit/images/UIImageView.h"
 
 class PECropView : public UIView {
 public:

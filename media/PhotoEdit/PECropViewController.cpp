@@ -2,11 +2,11 @@
 
 #include <algorithm>
 
-#include "platform/uikit/UIBarButtonItem.h"
-#include "platform/uikit/UIColor.h"
-#include "platform/uikit/UIFont.h"
-#include "platform/uikit/UINavigationBar.h"
-#include "platform/uikit/UINavigationController.h"
+#include "platform/uikit/bars/UIBarButtonItem.h"
+#include "platform/uikit/drawing/UIColor.h"
+#include "platform/uikit/text/UIFont.h"
+#include "platform/uikit/bars/UINavigationBar.h"
+#include "platform/uikit/controllers/UINavigationController.h"
 #include "platform/uikit/UIScreen.h"
 #include "ui/widgets/VXScreenFactor.h"
 

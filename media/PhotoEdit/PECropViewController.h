@@ -5,9 +5,9 @@
 #include <string>
 
 #include "media/PhotoEdit/PECropView.h"
-#include "platform/uikit/UIActionSheet.h"
-#include "platform/uikit/UIButton.h"
-#include "platform/uikit/UIViewController.h"
+#include "platform/uikit/alerts/UIActionSheet.h"
+#include "platform/uikit/controls/UIButton.h"
+#include "platform/uikit/controllers/UIViewController.h"
 
 class PECropViewController;
 

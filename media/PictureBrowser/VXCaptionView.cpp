@@ -3,9 +3,9 @@
 #include <cmath>
 
 #include "media/PictureBrowser/VXPicture.h"
-#include "platform/uikit/NSString+Drawing.h"
-#include "platform/uikit/UIColor.h"
-#include "platform/uikit/UIFont.h"
+#include "platform/uikit/text/NSString+Drawing.h"
+#include "platform/uikit/drawing/UIColor.h"
+#include "platform/uikit/text/UIFont.h"
 
 VXCaptionView::VXCaptionView(const Ref<VXPicture>& photo) : UIToolbar(CGRect{{0, 0}, {320, 44}}), photo(photo) {}
 

@@ -1,8 +1,8 @@
 #pragma once
 // The caption bar under a picture: the picture's caption in white, centred, wrapping.
 
-#include "platform/uikit/UILabel.h"
-#include "platform/uikit/UIToolbar.h"
+#include "platform/uikit/text/UILabel.h"
+#include "platform/uikit/bars/UIToolbar.h"
 
 class VXPicture;
 

@@ -1,6 +1,6 @@
 #include "media/PictureBrowser/VXCircularProgressView.h"
 
-#include "platform/uikit/UIColor.h"
+#include "platform/uikit/drawing/UIColor.h"
 
 void VXCircularProgressView::didInit() {
     UIView::didInit();

@@ -2,8 +2,8 @@
 // A loading ring with its percentage in the middle: a track, an inner disc and the filled
 // share of the ring (0…1), drawn by the renderer from these values.
 
-#include "platform/uikit/UILabel.h"
-#include "platform/uikit/UIView.h"
+#include "platform/uikit/text/UILabel.h"
+#include "platform/uikit/views/UIView.h"
 
 class VXCircularProgressView : public UIView {
 public:

@@ -4,12 +4,12 @@
 
 #include "media/PictureBrowser/VXCaptionView.h"
 #include "media/PictureBrowser/VXPicture.h"
-#include "platform/foundation/Dispatch.h"
+#include "platform/foundation/threads/Dispatch.h"
 #include "platform/foundation/NSLog.h"
 #include "platform/media/ALAssetsLibrary.h"
 #include "platform/net/ImageCache.h"
 #include "platform/uikit/UIApplication.h"
-#include "platform/uikit/UIColor.h"
+#include "platform/uikit/drawing/UIColor.h"
 #include "ui/base/hud/HUDView.h"
 
 namespace {

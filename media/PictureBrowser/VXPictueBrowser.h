@@ -13,8 +13,8 @@
 
 #include "media/PictureBrowser/VXPictureZoomAnimator.h"
 #include "media/PictureBrowser/VXZoomingScrollView.h"
-#include "platform/uikit/UIImageView.h"
-#include "platform/uikit/UIViewController.h"
+#include "platform/uikit/images/UIImageView.h"
+#include "platform/uikit/controllers/UIViewController.h"
 
 class HUDView;
 class VXCaptionView;

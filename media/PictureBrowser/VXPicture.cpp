@@ -1,6 +1,6 @@
 #include "media/PictureBrowser/VXPicture.h"
 
-#include "platform/foundation/Dispatch.h"
+#include "platform/foundation/threads/Dispatch.h"
 #include "platform/foundation/NSURL.h"
 #include "platform/media/ALAssetsLibrary.h"
 #include "platform/net/ImageDownloader.h"

@@ -4,8 +4,8 @@
 #include <cmath>
 
 #include "platform/render/ViewRenderer.h"
-#include "platform/uikit/UIColor.h"
-#include "platform/uikit/UIImageView.h"
+#include "platform/uikit/drawing/UIColor.h"
+#include "platform/uikit/images/UIImageView.h"
 #include "platform/uikit/UIScreen.h"
 
 namespace {

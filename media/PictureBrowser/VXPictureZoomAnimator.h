@@ -4,10 +4,10 @@
 // while the screen it lands on fades in; with no landing view in a window it shrinks to the
 // middle and fades out.
 
-#include "platform/uikit/UIImageView.h"
-#include "platform/uikit/UIView.h"
-#include "platform/uikit/UIViewController.h"
-#include "platform/uikit/UIViewControllerTransitioning.h"
+#include "platform/uikit/images/UIImageView.h"
+#include "platform/uikit/views/UIView.h"
+#include "platform/uikit/controllers/UIViewController.h"
+#include "platform/uikit/controllers/UIViewControllerTransitioning.h"
 
 class VXPictureZoomAnimator;
 

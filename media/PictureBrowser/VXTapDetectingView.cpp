@@ -1,7 +1,7 @@
 #include "media/PictureBrowser/VXTapDetectingView.h"
 
-#include "platform/uikit/UILongPressGestureRecognizer.h"
-#include "platform/uikit/UITapGestureRecognizer.h"
+#include "platform/uikit/events/UILongPressGestureRecognizer.h"
+#include "platform/uikit/events/UITapGestureRecognizer.h"
 
 namespace tap_detection {
 namespace {

@@ -4,8 +4,8 @@
 // A single tap waits for the double tap to fail, a double for the triple, a triple for the
 // long press; a long press is reported once, when it begins.
 
-#include "platform/uikit/UIGestureRecognizer.h"
-#include "platform/uikit/UIImageView.h"
+#include "platform/uikit/events/UIGestureRecognizer.h"
+#include "platform/uikit/images/UIImageView.h"
 
 class VXTapDetectingImageView;
 class VXTapDetectingView;

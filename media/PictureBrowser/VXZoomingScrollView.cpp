@@ -7,10 +7,10 @@
 #include "media/PictureBrowser/VXCaptionView.h"
 #include "media/PictureBrowser/VXPictueBrowser.h"
 #include "media/PictureBrowser/VXPicture.h"
-#include "platform/foundation/Dispatch.h"
-#include "platform/uikit/UIColor.h"
+#include "platform/foundation/threads/Dispatch.h"
+#include "platform/uikit/drawing/UIColor.h"
 #include "platform/uikit/UIDevice.h"
-#include "platform/uikit/UIFont.h"
+#include "platform/uikit/text/UIFont.h"
 
 namespace {
 constexpr auto kFlexibleMargins = UIViewAutoresizingFlexibleLeftMargin | UIViewAutoresizingFlexibleRightMargin |

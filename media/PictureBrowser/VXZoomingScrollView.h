@@ -9,8 +9,8 @@
 
 #include "media/PictureBrowser/VXCircularProgressView.h"
 #include "media/PictureBrowser/VXTapDetectingView.h"
-#include "platform/uikit/UIActionSheet.h"
-#include "platform/uikit/UIScrollView.h"
+#include "platform/uikit/alerts/UIActionSheet.h"
+#include "platform/uikit/scrolling/UIScrollView.h"
 
 class VXCaptionView;
 class VXPicture;

@@ -8,15 +8,15 @@
 #include <optional>
 #include <string>
 
-#include "platform/foundation/Json.h"
-#include "platform/foundation/NSRunLoop.h"
+#include "platform/foundation/coding/Json.h"
+#include "platform/foundation/threads/NSRunLoop.h"
 #include "platform/media/AVCaptureDevice.h"
 #include "platform/media/AVCaptureDeviceInput.h"
 #include "platform/media/AVCaptureMetadataOutput.h"
 #include "platform/media/AVCaptureSession.h"
 #include "platform/media/AVCaptureVideoPreviewLayer.h"
-#include "platform/uikit/UIAlertView.h"
-#include "platform/uikit/UIImageView.h"
+#include "platform/uikit/alerts/UIAlertView.h"
+#include "platform/uikit/images/UIImageView.h"
 #include "ui/base/screens/BaseViewController.h"
 
 class HUDView;

@@ -5,7 +5,7 @@
 #include <cmath>
 #include <cstdio>
 
-#include "platform/uikit/CGContext.h"
+#include "platform/uikit/drawing/CGContext.h"
 #include "platform/uikit/UIScreen.h"
 
 namespace UIImage_MDQRCode {

@@ -6,9 +6,9 @@
 
 #include <string>
 
-#include "platform/uikit/CGBitmapContext.h"
-#include "platform/uikit/UIColor.h"
-#include "platform/uikit/UIImage.h"
+#include "platform/uikit/drawing/CGBitmapContext.h"
+#include "platform/uikit/drawing/UIColor.h"
+#include "platform/uikit/images/UIImage.h"
 
 namespace UIImage_MDQRCode {
 // Nil for an empty text, a failed encoding, or a pixel side below the symbol's width.

@@ -8,12 +8,12 @@
 #include <string>
 
 #include "media/AudioLib/VXAudioBufferRecorder.h"
-#include "platform/foundation/Json.h"
+#include "platform/foundation/coding/Json.h"
 #include "platform/media/AVAudioPlayer.h"
-#include "platform/uikit/UIButton.h"
-#include "platform/uikit/UIControl.h"
-#include "platform/uikit/UIImageView.h"
-#include "platform/uikit/UILabel.h"
+#include "platform/uikit/controls/UIButton.h"
+#include "platform/uikit/controls/UIControl.h"
+#include "platform/uikit/images/UIImageView.h"
+#include "platform/uikit/text/UILabel.h"
 
 class RecordAudioControl;
 class VXTimer;

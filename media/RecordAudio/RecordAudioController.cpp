@@ -1,7 +1,7 @@
 #include "media/RecordAudio/RecordAudioController.h"
 
 #include "platform/uikit/UIApplication.h"
-#include "platform/uikit/UIColor.h"
+#include "platform/uikit/drawing/UIColor.h"
 #include "platform/uikit/UIScreen.h"
 
 Ref<RecordAudioController> RecordAudioController::recordAudioControllerWithSend(SendBlock send) {

@@ -6,7 +6,7 @@
 #include <functional>
 
 #include "media/RecordAudio/RecordAudioControl.h"
-#include "platform/uikit/UIViewController.h"
+#include "platform/uikit/controllers/UIViewController.h"
 #include "platform/uikit/UIWindow.h"
 
 class RecordAudioController : public UIViewController, public RecordAudioControlDelegate {

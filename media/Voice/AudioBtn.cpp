@@ -2,8 +2,8 @@
 
 #include <cmath>
 
-#include "platform/uikit/UIBezierPath.h"
-#include "platform/uikit/UIColor.h"
+#include "platform/uikit/drawing/UIBezierPath.h"
+#include "platform/uikit/drawing/UIColor.h"
 
 void AudioBtn::didInit() {
     UIButton::didInit();

@@ -4,9 +4,9 @@
 
 #include <cstdint>
 
-#include "platform/uikit/CAShapeLayer.h"
-#include "platform/uikit/UIActivityIndicatorView.h"
-#include "platform/uikit/UIButton.h"
+#include "platform/uikit/drawing/CAShapeLayer.h"
+#include "platform/uikit/controls/UIActivityIndicatorView.h"
+#include "platform/uikit/controls/UIButton.h"
 
 class AudioBtn : public UIButton {
 public:

@@ -1,7 +1,7 @@
 #pragma once
 // A talk button that tells its delegate when a touch on it ends or is cancelled.
 
-#include "platform/uikit/UIButton.h"
+#include "platform/uikit/controls/UIButton.h"
 
 class AudioViewDelegate {
 public:

@@ -5,9 +5,9 @@
 #include <fmt/core.h>
 
 #include "media/AudioLib/VXAudioBufferRecorder.h"
-#include "platform/uikit/UIColor.h"
-#include "platform/uikit/UIFont.h"
-#include "platform/uikit/UIImage.h"
+#include "platform/uikit/drawing/UIColor.h"
+#include "platform/uikit/text/UIFont.h"
+#include "platform/uikit/images/UIImage.h"
 
 void DXRecordView::didInit() {
     UIView::didInit();

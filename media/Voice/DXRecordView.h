@@ -5,9 +5,9 @@
 
 #include <functional>
 
-#include "platform/foundation/NSRunLoop.h"
-#include "platform/uikit/UIImageView.h"
-#include "platform/uikit/UILabel.h"
+#include "platform/foundation/threads/NSRunLoop.h"
+#include "platform/uikit/images/UIImageView.h"
+#include "platform/uikit/text/UILabel.h"
 
 class DXRecordView : public UIView {
 public:

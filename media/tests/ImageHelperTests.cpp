@@ -5,7 +5,7 @@
 #include "media/Category/UIImage+Compress.h"
 #include "media/Category/UIImage+compressionSize.h"
 #include "media/Category/UIImage+imagePickerOrientation.h"
-#include "platform/uikit/ImageMetadata.h"
+#include "platform/uikit/images/ImageMetadata.h"
 #include "platform/uikit/testing/UIKitTest.h"
 
 namespace {

@@ -4,10 +4,10 @@
 #include <fstream>
 
 #include "media/ImagePicker/MyImagePickerViewController.h"
-#include "platform/foundation/Settings.h"
+#include "platform/foundation/storage/Settings.h"
 #include "platform/permissions/PermissionProvider.h"
-#include "platform/uikit/PhotoLibraryFiles.h"
-#include "platform/uikit/UINavigationController.h"
+#include "platform/uikit/images/PhotoLibraryFiles.h"
+#include "platform/uikit/controllers/UINavigationController.h"
 #include "platform/uikit/UIScreen.h"
 #include "platform/uikit/testing/UIKitTest.h"
 

@@ -3,7 +3,7 @@
 #include "media/Category/UIImage+imagePickerOrientation.h"
 #include "media/PhotoEdit/EditPhotoViewController.h"
 #include "media/PhotoEdit/PECropViewController.h"
-#include "platform/foundation/Settings.h"
+#include "platform/foundation/storage/Settings.h"
 #include "platform/uikit/UIScreen.h"
 #include "platform/uikit/testing/UIKitTest.h"
 #include "ui/base/screens/BaseNavigationController.h"

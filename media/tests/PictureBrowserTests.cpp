@@ -8,8 +8,8 @@
 #include "media/PictureBrowser/VXPictureZoomAnimator.h"
 #include "media/PictureBrowser/VXZoomingScrollView.h"
 #include "platform/permissions/PermissionProvider.h"
-#include "platform/uikit/PhotoLibraryFiles.h"
-#include "platform/uikit/UIActionSheet.h"
+#include "platform/uikit/images/PhotoLibraryFiles.h"
+#include "platform/uikit/alerts/UIActionSheet.h"
 #include "platform/uikit/testing/UIKitTest.h"
 #include "ui/base/hud/HUDView.h"
 

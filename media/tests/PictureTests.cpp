@@ -6,7 +6,7 @@
 #include "media/PictureBrowser/VXPicture.h"
 #include "platform/foundation/NSURL.h"
 #include "platform/permissions/PermissionProvider.h"
-#include "platform/uikit/PhotoLibraryFiles.h"
+#include "platform/uikit/images/PhotoLibraryFiles.h"
 #include "platform/uikit/testing/UIKitTest.h"
 #include "sandbox/SandboxServer.h"
 

@@ -3,8 +3,8 @@
 #include "media/QRCode/UIImage+MDQRCode.h"
 #include "platform/media/AVMetadataMachineReadableCodeObject.h"
 #include "platform/media/detail/CodeReader.h"
-#include "platform/uikit/CGContext.h"
-#include "platform/uikit/UIGraphics.h"
+#include "platform/uikit/drawing/CGContext.h"
+#include "platform/uikit/drawing/UIGraphics.h"
 #include "platform/uikit/UIScreen.h"
 #include "platform/uikit/testing/UIKitTest.h"
 

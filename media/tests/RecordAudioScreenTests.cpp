@@ -5,9 +5,9 @@
 #include "network/core/NetTool.h"
 #include "network/testing/SandboxUIKitTest.h"
 #include "network/tests/NetworkSandboxTest.h"
-#include "platform/foundation/NSUserDefaults.h"
+#include "platform/foundation/storage/NSUserDefaults.h"
 #include "platform/permissions/PermissionProvider.h"
-#include "platform/uikit/UIAlertView.h"
+#include "platform/uikit/alerts/UIAlertView.h"
 #include "ui/base/ScreenKeys.h"
 #include "ui/base/hud/HUDView.h"
 

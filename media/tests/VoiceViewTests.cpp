@@ -4,7 +4,7 @@
 #include "media/Voice/AudioBtn.h"
 #include "media/Voice/AudioView.h"
 #include "media/Voice/DXRecordView.h"
-#include "platform/uikit/UIBezierPath.h"
+#include "platform/uikit/drawing/UIBezierPath.h"
 #include "platform/uikit/testing/UIKitTest.h"
 
 namespace {

@@ -1,7 +1,7 @@
 // Class courses and trial lessons, orders, lessons and the timetable, evaluations.
 #include "network/api/APIClient+Course.h"
 #include "network/api/APIEndpoint.h"
-#include "platform/foundation/NSDateFormatter.h"
+#include "platform/foundation/time/NSDateFormatter.h"
 
 namespace {
 

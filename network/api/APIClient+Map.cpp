@@ -2,7 +2,7 @@
 // interests, discover, news and the sign-in by SMS code.
 #include "network/api/APIClient+Map.h"
 #include "network/api/APIEndpoint.h"
-#include "platform/foundation/NSBundle.h"
+#include "platform/foundation/storage/NSBundle.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 // The personal tab's account, the wallet's bank cards and withdrawals, pay results and notifications.
 #include "network/api/APIClient+Pay.h"
 #include "network/api/APIEndpoint.h"
-#include "platform/foundation/Settings.h"
+#include "platform/foundation/storage/Settings.h"
 #include "platform/net/NetworkReachabilityManager.h"
 
 namespace {

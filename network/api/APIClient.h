@@ -7,7 +7,7 @@
 #include <string>
 
 #include "network/core/NetTool.h"
-#include "platform/foundation/NSDate.h"
+#include "platform/foundation/time/NSDate.h"
 
 using APIArg = const Json&;
 using APIOperation = Ref<VXCNNetRequestOperation>;

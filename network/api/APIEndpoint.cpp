@@ -8,9 +8,9 @@
 #include "app/Base/UserDefaultTool.h"
 #include "network/api/APIClient.h"
 #include "network/core/AppConfig.h"
-#include "platform/foundation/NSDate.h"
+#include "platform/foundation/time/NSDate.h"
 #include "platform/foundation/NSLog.h"
-#include "platform/foundation/Settings.h"
+#include "platform/foundation/storage/Settings.h"
 
 namespace api_detail {
 

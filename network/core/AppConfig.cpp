@@ -1,10 +1,10 @@
 #include "network/core/AppConfig.h"
 
-#include "platform/foundation/NSBundle.h"
+#include "platform/foundation/storage/NSBundle.h"
 #include "platform/foundation/NSLog.h"
-#include "platform/foundation/NSPropertyListSerialization.h"
-#include "platform/foundation/NSUserDefaults.h"
-#include "platform/foundation/Settings.h"
+#include "platform/foundation/coding/NSPropertyListSerialization.h"
+#include "platform/foundation/storage/NSUserDefaults.h"
+#include "platform/foundation/storage/Settings.h"
 
 namespace {
 long normalised(long index) { return index >= 1 && index <= 4 ? index : 0; }

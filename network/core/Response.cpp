@@ -2,7 +2,7 @@
 
 #include <fmt/format.h>
 
-#include "platform/foundation/Json.h"
+#include "platform/foundation/coding/Json.h"
 
 Response::Response(const Json& dictionary) {
     if (!dictionary.is_object()) return;

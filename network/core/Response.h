@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <string>
 
-#include "platform/foundation/Json.h"
+#include "platform/foundation/coding/Json.h"
 #include "platform/foundation/NSObject.h"
 
 // The codes screens compare a reply's code with.

@@ -6,7 +6,7 @@
 #include <string_view>
 
 #include "platform/foundation/Crypto.h"
-#include "platform/foundation/Settings.h"
+#include "platform/foundation/storage/Settings.h"
 
 std::string SignatureTool::applicationSigningKey() {
     static const SettingText key("network.signatureKey");

@@ -7,10 +7,10 @@
 #include "network/core/SignatureTool.h"
 #include "network/download/QFNetworkConfig.h"
 #include "platform/foundation/Crypto.h"
-#include "platform/foundation/NSBundle.h"
-#include "platform/foundation/NSDate.h"
+#include "platform/foundation/storage/NSBundle.h"
+#include "platform/foundation/time/NSDate.h"
 #include "platform/foundation/NSURL.h"
-#include "platform/foundation/Settings.h"
+#include "platform/foundation/storage/Settings.h"
 
 namespace {
 // Seconds from 1970 to the platform's reference date, 1 January 2001 00:00 UTC.

@@ -5,8 +5,8 @@
 
 #include "network/download/QFNetworkConfig.h"
 #include "network/lib/VXCNRequestParams.h"
-#include "platform/foundation/NSCharacterSet.h"
-#include "platform/foundation/NSString.h"
+#include "platform/foundation/text/NSCharacterSet.h"
+#include "platform/foundation/text/NSString.h"
 
 namespace fs = std::filesystem;
 

@@ -4,7 +4,7 @@
 
 #include "platform/foundation/Crypto.h"
 #include "platform/foundation/NSLog.h"
-#include "platform/foundation/NSPathUtilities.h"
+#include "platform/foundation/storage/NSPathUtilities.h"
 
 std::optional<std::string> QFURLSessionDownloader::cacheFolder() {
     if (!cacheFolder_) cacheFolder_ = (std::filesystem::path(NSTemporaryDirectory()) / "Incomplete").string();

@@ -16,12 +16,12 @@
 #include "foundation/foundation/VXCFFileManagerTool.h"
 #include "network/lib/VXCNNetworkUtil.h"
 #include "network/lib/VXCNUploadLogFilesManager.h"
-#include "platform/foundation/NSCalendar.h"
-#include "platform/foundation/NSDateFormatter.h"
-#include "platform/foundation/NSFileManager.h"
+#include "platform/foundation/time/NSCalendar.h"
+#include "platform/foundation/time/NSDateFormatter.h"
+#include "platform/foundation/storage/NSFileManager.h"
 #include "platform/foundation/NSLog.h"
 #include "platform/foundation/NSNotificationCenter.h"
-#include "platform/foundation/NSRunLoop.h"
+#include "platform/foundation/threads/NSRunLoop.h"
 #include "platform/uikit/UIApplication.h"
 
 namespace {

@@ -1,7 +1,7 @@
 #include "network/lib/VXCNOptimizeManager.h"
 
 #include "platform/foundation/NSNotificationCenter.h"
-#include "platform/foundation/Settings.h"
+#include "platform/foundation/storage/Settings.h"
 #include "platform/sdk/accel/AccelerationSDK.h"
 #include "platform/uikit/UIApplication.h"  // its notification names only: the network layer links no UI kit
 

@@ -6,9 +6,9 @@
 #include "foundation/foundation/VXCFFileManagerTool.h"
 #include "network/lib/VXCNLogStatisticsUtil.h"
 #include "network/lib/VXCNNetworkUtil.h"
-#include "platform/foundation/NSFileManager.h"
+#include "platform/foundation/storage/NSFileManager.h"
 #include "platform/foundation/NSLog.h"
-#include "platform/foundation/Settings.h"
+#include "platform/foundation/storage/Settings.h"
 
 Ref<VXCNUploadLogFilesManager> VXCNUploadLogFilesManager::sharedInstance() {
     return Singletons::shared<VXCNUploadLogFilesManager>();

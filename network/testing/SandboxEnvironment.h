@@ -6,8 +6,8 @@
 // they are a loopback port nothing listens on, so their calls are refused at once instead of each
 // waiting five seconds for a name lookup that never answers, and no test reaches out.
 
-#include "platform/foundation/NSUserDefaults.h"
-#include "platform/foundation/Settings.h"
+#include "platform/foundation/storage/NSUserDefaults.h"
+#include "platform/foundation/storage/Settings.h"
 #include "sandbox/SandboxServer.h"
 
 // `server` must be started: its address is read here.

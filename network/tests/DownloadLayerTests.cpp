@@ -9,7 +9,7 @@
 #include "network/download/QFNetworkConfig.h"
 #include "network/download/QFURLSessionDownloader.h"
 #include "platform/foundation/Crypto.h"
-#include "platform/foundation/NSPathUtilities.h"
+#include "platform/foundation/storage/NSPathUtilities.h"
 #include "platform/testing/PlatformTest.h"
 #include "sandbox/SandboxServer.h"
 

@@ -15,8 +15,8 @@
 #include "network/tests/NetworkSandboxTest.h"
 #include "platform/foundation/NSLog.h"
 #include "platform/foundation/NSNotificationCenter.h"
-#include "platform/foundation/NSPathUtilities.h"
-#include "platform/foundation/Settings.h"
+#include "platform/foundation/storage/NSPathUtilities.h"
+#include "platform/foundation/storage/Settings.h"
 #include "platform/net/NetworkReachabilityManager.h"
 #include "platform/sdk/accel/AccelerationSDK.h"
 

@@ -6,8 +6,8 @@
 #include "network/core/Response.h"
 #include "network/core/SignatureTool.h"
 #include "platform/foundation/Crypto.h"
-#include "platform/foundation/NSUserDefaults.h"
-#include "platform/foundation/Settings.h"
+#include "platform/foundation/storage/NSUserDefaults.h"
+#include "platform/foundation/storage/Settings.h"
 #include "platform/testing/PlatformTest.h"
 
 namespace {

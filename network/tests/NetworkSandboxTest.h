@@ -10,7 +10,7 @@
 #include "network/core/NetTool.h"
 #include "network/core/SignatureTool.h"
 #include "network/testing/SandboxEnvironment.h"
-#include "platform/foundation/NSUserDefaults.h"
+#include "platform/foundation/storage/NSUserDefaults.h"
 #include "platform/testing/PlatformTest.h"
 #include "sandbox/api/SandboxAPI.h"
 

@@ -12,10 +12,10 @@
 
 #include "app/Base/Model/ComboesModel.h"
 #include "order/buy/CustomStepView.h"
-#include "platform/foundation/Json.h"
-#include "platform/uikit/UILabel.h"
-#include "platform/uikit/UITapGestureRecognizer.h"
-#include "platform/uikit/UITextField.h"
+#include "platform/foundation/coding/Json.h"
+#include "platform/uikit/text/UILabel.h"
+#include "platform/uikit/events/UITapGestureRecognizer.h"
+#include "platform/uikit/editing/UITextField.h"
 #include "teacher/Model/TeacherDetailCourseListModel.h"
 #include "ui/base/screens/BaseTableViewController.h"
 

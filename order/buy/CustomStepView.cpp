@@ -3,7 +3,7 @@
 #include <charconv>
 
 #include "order/OrderColors.h"
-#include "platform/uikit/UIImage.h"
+#include "platform/uikit/images/UIImage.h"
 
 namespace {
 

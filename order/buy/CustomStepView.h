@@ -4,8 +4,8 @@
 
 #include <functional>
 
-#include "platform/uikit/UIButton.h"
-#include "platform/uikit/UITextField.h"
+#include "platform/uikit/controls/UIButton.h"
+#include "platform/uikit/editing/UITextField.h"
 
 class CustomStepView : public UIView, public UITextFieldDelegate {
 public:

@@ -2,7 +2,7 @@
 
 #include "app/Base/Model/CourseModel.h"
 #include "order/OrderColors.h"
-#include "platform/uikit/UINavigationBar.h"
+#include "platform/uikit/bars/UINavigationBar.h"
 #include "platform/uikit/UIScreen.h"
 
 namespace {

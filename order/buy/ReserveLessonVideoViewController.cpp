@@ -1,8 +1,8 @@
 #include "order/buy/ReserveLessonVideoViewController.h"
 
 #include "order/OrderColors.h"
-#include "platform/uikit/UINavigationBar.h"
-#include "platform/uikit/UINavigationController.h"
+#include "platform/uikit/bars/UINavigationBar.h"
+#include "platform/uikit/controllers/UINavigationController.h"
 #include "routing/BaseWebViewController.h"
 
 namespace {

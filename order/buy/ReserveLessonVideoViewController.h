@@ -5,7 +5,7 @@
 // page. It sends no request and shows no empty or failed state.
 
 #include "app/Base/Model/TeacherModel.h"
-#include "platform/uikit/UITableView.h"
+#include "platform/uikit/scrolling/UITableView.h"
 #include "teacher/View/courses/TeacherDetailsAllVideoCourseTableViewCell.h"
 #include "ui/base/screens/BaseViewController.h"
 

@@ -1,8 +1,8 @@
 #include "order/buy/ReserveLessonViewController.h"
 
 #include "order/buy/ReserveLessonOne2OneViewController.h"
-#include "platform/foundation/Dispatch.h"
-#include "platform/uikit/UIImage.h"
+#include "platform/foundation/threads/Dispatch.h"
+#include "platform/uikit/images/UIImage.h"
 #include "ui/base/ScreenKeys.h"
 #include "ui/base/hud/NoRecordView.h"
 #include "ui/widgets/controls/LineSegmentControl.h"

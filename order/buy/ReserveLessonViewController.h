@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "app/Base/Model/TeacherModel.h"
-#include "platform/uikit/UIButton.h"
+#include "platform/uikit/controls/UIButton.h"
 #include "ui/base/screens/SegmentSwitchBaseViewController.h"
 
 class LineSegmentControl;

@@ -6,10 +6,10 @@
 
 #include <functional>
 
-#include "platform/foundation/Json.h"
-#include "platform/uikit/UIButton.h"
-#include "platform/uikit/UILabel.h"
-#include "platform/uikit/UISwitch.h"
+#include "platform/foundation/coding/Json.h"
+#include "platform/uikit/controls/UIButton.h"
+#include "platform/uikit/text/UILabel.h"
+#include "platform/uikit/controls/UISwitch.h"
 #include "ui/base/screens/BaseViewController.h"
 
 class ArrangeClassViewController : public BaseViewController {

@@ -3,7 +3,7 @@
 #include "network/api/APIClient+Course.h"
 #include "order/detail/CancleAndAppealTableViewCell.h"
 #include "order/OrderColors.h"
-#include "platform/foundation/Json.h"
+#include "platform/foundation/coding/Json.h"
 #include "routing/BaseWebViewController.h"
 #include "ui/base/popups/SuccessAndErrorPopView.h"
 #include "ui/widgets/categories/UIImage+utils.h"

@@ -1,7 +1,7 @@
 #include "order/detail/CancleAndAppealTableViewCell.h"
 
 #include "order/OrderColors.h"
-#include "platform/uikit/UIImage.h"
+#include "platform/uikit/images/UIImage.h"
 
 void CancleAndAppealTableViewCell::setUpView() {
     selectionStyle = UITableViewCellSelectionStyleNone;

@@ -6,8 +6,8 @@
 #include "order/OrderColors.h"
 #include "order/OrderText.h"
 #include "platform/foundation/NSURL.h"
-#include "platform/foundation/Settings.h"
-#include "platform/uikit/UIImage.h"
+#include "platform/foundation/storage/Settings.h"
+#include "platform/uikit/images/UIImage.h"
 #include "ui/widgets/AsynImageView.h"
 #include "ui/widgets/categories/UILabel+utils.h"
 

@@ -3,7 +3,7 @@
 #include "network/api/APIClient+Course.h"
 #include "order/OrderColors.h"
 #include "order/detail/OrderUserHistoryTableViewCell.h"
-#include "platform/foundation/Dispatch.h"
+#include "platform/foundation/threads/Dispatch.h"
 #include "platform/uikit/UIApplication.h"
 #include "ui/base/refresh/UIScrollView+VXRefresh.h"
 

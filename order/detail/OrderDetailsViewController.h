@@ -11,7 +11,7 @@
 #include "order/LessonModel.h"
 #include "order/detail/OrderDetailsHeadView.h"
 #include "order/OrderModel.h"
-#include "platform/foundation/Json.h"
+#include "platform/foundation/coding/Json.h"
 #include "ui/base/screens/BaseViewController.h"
 #include "ui/base/refresh/RefreshDelegate.h"
 #include "ui/base/refresh/UIRefreshTableView.h"

@@ -2,12 +2,12 @@
 
 #include "network/core/AppConfig.h"
 #include "order/OrderColors.h"
-#include "platform/foundation/NSCharacterSet.h"
+#include "platform/foundation/text/NSCharacterSet.h"
 #include "platform/foundation/NSNotificationCenter.h"
-#include "platform/foundation/NSString.h"
-#include "platform/uikit/UIBarButtonItem.h"
-#include "platform/uikit/UIButton.h"
-#include "platform/uikit/UINavigationController.h"
+#include "platform/foundation/text/NSString.h"
+#include "platform/uikit/bars/UIBarButtonItem.h"
+#include "platform/uikit/controls/UIButton.h"
+#include "platform/uikit/controllers/UINavigationController.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 // the time slot with the lesson's status, and the hours it used.
 
 #include "order/LessonModel.h"
-#include "platform/uikit/UILabel.h"
+#include "platform/uikit/text/UILabel.h"
 #include "ui/base/BaseTableViewCell.h"
 
 class OrderUserHistoryTableViewCell : public BaseTableViewCell {

@@ -5,12 +5,12 @@
 #include "order/OrderColors.h"
 #include "order/lists/OrderListViewController.h"
 #include "order/OrderModel.h"
-#include "platform/foundation/Dispatch.h"
-#include "platform/foundation/Json.h"
+#include "platform/foundation/threads/Dispatch.h"
+#include "platform/foundation/coding/Json.h"
 #include "platform/foundation/NSNotificationCenter.h"
-#include "platform/foundation/NSString.h"
-#include "platform/uikit/NSAttributedString.h"
-#include "platform/uikit/UINavigationController.h"
+#include "platform/foundation/text/NSString.h"
+#include "platform/uikit/text/NSAttributedString.h"
+#include "platform/uikit/controllers/UINavigationController.h"
 #include "ui/base/screens/BaseNavigationController.h"
 
 namespace {

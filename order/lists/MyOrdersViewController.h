@@ -5,7 +5,7 @@
 
 #include <string>
 
-#include "platform/foundation/JsonFwd.h"
+#include "platform/foundation/coding/JsonFwd.h"
 #include "ui/base/screens/SegmentSwitchBaseViewController.h"
 #include "ui/widgets/controls/CustomSegmentControl.h"
 

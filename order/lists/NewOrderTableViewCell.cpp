@@ -5,10 +5,10 @@
 
 #include "order/OrderColors.h"
 #include "order/OrderText.h"
-#include "platform/foundation/Json.h"
+#include "platform/foundation/coding/Json.h"
 #include "platform/foundation/NSURL.h"
-#include "platform/uikit/NSString+Drawing.h"
-#include "platform/uikit/UIImage.h"
+#include "platform/uikit/text/NSString+Drawing.h"
+#include "platform/uikit/images/UIImage.h"
 #include "platform/uikit/UIScreen.h"
 #include "ui/widgets/AsynImageView.h"
 

@@ -1,6 +1,6 @@
 #include "order/lists/NonOrderView.h"
 
-#include "platform/uikit/UIImage.h"
+#include "platform/uikit/images/UIImage.h"
 
 namespace {
 

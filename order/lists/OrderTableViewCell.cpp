@@ -6,7 +6,7 @@
 #include "order/OrderColors.h"
 #include "order/OrderText.h"
 #include "platform/foundation/NSURL.h"
-#include "platform/uikit/UIImage.h"
+#include "platform/uikit/images/UIImage.h"
 #include "platform/uikit/UIScreen.h"
 #include "ui/widgets/AsynImageView.h"
 #include "ui/widgets/categories/UILabel+utils.h"

@@ -10,10 +10,10 @@
 #include "order/detail/OrderDetailsWebViewController.h"
 #include "order/lists/OrderListViewController.h"
 #include "pay/sdk/cashier/VXPOrderViewController.h"
-#include "platform/foundation/Json.h"
+#include "platform/foundation/coding/Json.h"
 #include "platform/foundation/NSNotificationCenter.h"
-#include "platform/uikit/NSAttributedString.h"
-#include "platform/uikit/UIAlertController.h"
+#include "platform/uikit/text/NSAttributedString.h"
+#include "platform/uikit/alerts/UIAlertController.h"
 #include "network/lib/VXCNNetRequestOperation.h"
 #include "order/tests/OrderSandboxTest.h"
 #include "ui/base/screens/BaseNavigationController.h"  // kAppLoginOutNotification

@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "order/OrderModel.h"
-#include "platform/foundation/Json.h"
+#include "platform/foundation/coding/Json.h"
 
 namespace {
 

@@ -8,7 +8,7 @@
 #include "order/detail/CancelOrderPopView.h"
 #include "order/lists/MyOrdersViewController.h"
 #include "order/detail/OrderDetailsWebViewController.h"
-#include "platform/foundation/Json.h"
+#include "platform/foundation/coding/Json.h"
 #include "order/tests/OrderSandboxTest.h"
 #include "ui/base/popups/SuccessAndErrorPopView.h"
 

@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "order/lists/NewOrderTableViewCell.h"
-#include "platform/foundation/Json.h"
+#include "platform/foundation/coding/Json.h"
 #include "platform/uikit/testing/UIKitTest.h"
 
 namespace {

@@ -3,9 +3,9 @@
 #include "app/Base/UserDefaultTool.h"
 #include "pay/sdk/account/VOVevUze.h"
 #include "pay/sdk/cashier/VXPOrderViewController.h"
-#include "platform/foundation/Settings.h"
-#include "platform/uikit/UILabel.h"
-#include "platform/uikit/UINavigationController.h"
+#include "platform/foundation/storage/Settings.h"
+#include "platform/uikit/text/UILabel.h"
+#include "platform/uikit/controllers/UINavigationController.h"
 #include "platform/uikit/testing/UIKitTest.h"
 
 namespace {

@@ -3,8 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "order/buy/ReserveLessonVideoViewController.h"
-#include "platform/foundation/Json.h"
-#include "platform/uikit/UINavigationController.h"
+#include "platform/foundation/coding/Json.h"
+#include "platform/uikit/controllers/UINavigationController.h"
 #include "platform/uikit/testing/UIKitTest.h"
 #include "routing/BaseWebViewController.h"
 

@@ -8,7 +8,7 @@
 #include <limits>
 #include <utility>
 
-#include "platform/foundation/NSRunLoop.h"
+#include "platform/foundation/threads/NSRunLoop.h"
 #include "platform/render/ViewRenderer.h"
 #include "platform/uikit/UIScreen.h"
 

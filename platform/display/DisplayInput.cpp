@@ -3,14 +3,14 @@
 #include <algorithm>
 #include <cmath>
 
-#include "platform/foundation/PlatformClock.h"
+#include "platform/foundation/time/PlatformClock.h"
 #include "platform/render/ScreenDump.h"
-#include "platform/uikit/UIEvent.h"
-#include "platform/uikit/UIResponder.h"
-#include "platform/uikit/UIScrollView.h"
-#include "platform/uikit/UITextField.h"
-#include "platform/uikit/UITextInput.h"
-#include "platform/uikit/UITouch.h"
+#include "platform/uikit/events/UIEvent.h"
+#include "platform/uikit/events/UIResponder.h"
+#include "platform/uikit/scrolling/UIScrollView.h"
+#include "platform/uikit/editing/UITextField.h"
+#include "platform/uikit/editing/UITextInput.h"
+#include "platform/uikit/events/UITouch.h"
 #include "platform/uikit/UIWindow.h"
 #include "platform/webkit/UIWebView.h"
 

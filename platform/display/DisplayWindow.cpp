@@ -9,8 +9,8 @@
 
 #include "platform/display/DisplayCompositor.h"
 #include "platform/display/DisplayInput.h"
-#include "platform/foundation/Json.h"
-#include "platform/foundation/NSBundle.h"
+#include "platform/foundation/coding/Json.h"
+#include "platform/foundation/storage/NSBundle.h"
 #include "platform/uikit/UIScreen.h"
 #include "platform/webkit/WebToolkit.h"
 

@@ -10,7 +10,7 @@
 #include <utility>
 #include <vector>
 
-#include "platform/foundation/Json.h"
+#include "platform/foundation/coding/Json.h"
 #include "platform/foundation/NSObject.h"
 
 class NSKeyValueObserving : public NSObject {

@@ -9,8 +9,8 @@
 #include <ctime>
 #include <mutex>
 
-#include "platform/foundation/NSTimeZone.h"
-#include "platform/foundation/PlatformClock.h"
+#include "platform/foundation/time/NSTimeZone.h"
+#include "platform/foundation/time/PlatformClock.h"
 
 namespace {
 std::mutex logMutex;

@@ -1,6 +1,6 @@
 #include "platform/foundation/NSNotificationCenter.h"
 
-#include "platform/foundation/NSOperationQueue.h"
+#include "platform/foundation/threads/NSOperationQueue.h"
 
 namespace {
 // The token a block observer is removed by; it owns nothing.

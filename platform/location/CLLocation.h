@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "platform/foundation/NSDate.h"
+#include "platform/foundation/time/NSDate.h"
 #include "platform/foundation/NSObject.h"
 
 using CLLocationDegrees = double;

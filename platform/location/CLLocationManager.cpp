@@ -1,6 +1,6 @@
 #include "platform/location/CLLocationManager.h"
 
-#include "platform/foundation/Dispatch.h"
+#include "platform/foundation/threads/Dispatch.h"
 #include "platform/location/LocationDevice.h"
 #include "platform/permissions/PermissionProvider.h"
 #include "platform/sdk/journal/SDKJournal.h"

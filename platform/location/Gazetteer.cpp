@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <fstream>
 
-#include "platform/foundation/Json.h"
-#include "platform/foundation/Settings.h"
+#include "platform/foundation/coding/Json.h"
+#include "platform/foundation/storage/Settings.h"
 
 namespace {
 // "北京市" → "北京", "朝阳区" → "朝阳": the name people write without the unit, kept only

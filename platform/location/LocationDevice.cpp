@@ -3,8 +3,8 @@
 #include <cmath>
 #include <cstdio>
 
-#include "platform/foundation/Dispatch.h"
-#include "platform/foundation/Settings.h"
+#include "platform/foundation/threads/Dispatch.h"
+#include "platform/foundation/storage/Settings.h"
 #include "platform/permissions/PermissionProvider.h"
 
 CLLocationDistance CLLocationDistanceBetween(CLLocationCoordinate2D a, CLLocationCoordinate2D b) {

@@ -3,9 +3,9 @@
 
 #include <string>
 
-#include "platform/foundation/Json.h"
+#include "platform/foundation/coding/Json.h"
 #include "platform/foundation/NSObject.h"
-#include "platform/uikit/UIImage.h"
+#include "platform/uikit/images/UIImage.h"
 
 class NSURL;
 class ALAssetRepresentation;

@@ -5,13 +5,13 @@
 #include <fstream>
 #include <mutex>
 
-#include "platform/foundation/Dispatch.h"
-#include "platform/foundation/NSRange.h"
+#include "platform/foundation/threads/Dispatch.h"
+#include "platform/foundation/text/NSRange.h"
 #include "platform/foundation/NSURL.h"
 #include "platform/permissions/PermissionProvider.h"
-#include "platform/uikit/ImageMetadata.h"
-#include "platform/uikit/PhotoLibraryFiles.h"
-#include "platform/uikit/UIGraphics.h"
+#include "platform/uikit/images/ImageMetadata.h"
+#include "platform/uikit/images/PhotoLibraryFiles.h"
+#include "platform/uikit/drawing/UIGraphics.h"
 #include "platform/uikit/UIScreen.h"
 
 namespace fs = std::filesystem;

@@ -3,10 +3,10 @@
 #include <algorithm>
 #include <cmath>
 
-#include "platform/foundation/Dispatch.h"
+#include "platform/foundation/threads/Dispatch.h"
 #include "platform/foundation/NSURL.h"
-#include "platform/foundation/PlatformClock.h"
-#include "platform/foundation/Settings.h"
+#include "platform/foundation/time/PlatformClock.h"
+#include "platform/foundation/storage/Settings.h"
 #include "platform/media/capture/WavFile.h"
 #include "platform/media/detail/AudioDecoder.h"
 #include "platform/media/sound/AudioDevice.h"

@@ -3,10 +3,10 @@
 #include <mutex>
 
 #include "platform/foundation/NSLog.h"
-#include "platform/foundation/Settings.h"
+#include "platform/foundation/storage/Settings.h"
 #include "platform/media/AVCaptureDeviceInput.h"
 #include "platform/media/AVCaptureSession.h"
-#include "platform/uikit/UIImage.h"
+#include "platform/uikit/images/UIImage.h"
 
 namespace {
 // What the camera sees; a singleton, so every test starts with nothing in front of a

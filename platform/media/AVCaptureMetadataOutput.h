@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/foundation/Dispatch.h"
+#include "platform/foundation/threads/Dispatch.h"
 #include "platform/media/AVMetadataMachineReadableCodeObject.h"
 
 class AVCaptureMetadataOutput;

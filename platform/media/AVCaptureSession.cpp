@@ -4,7 +4,7 @@
 
 #include "platform/media/AVCaptureVideoPreviewLayer.h"
 #include "platform/media/detail/CodeReader.h"
-#include "platform/uikit/UIImage.h"
+#include "platform/uikit/images/UIImage.h"
 
 namespace {
 std::mutex runningMutex;

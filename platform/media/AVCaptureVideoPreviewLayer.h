@@ -3,7 +3,7 @@
 // front of the camera (as its contents, in its video gravity), so a rendered screen shows it.
 
 #include "platform/media/AVLayerVideoGravity.h"
-#include "platform/uikit/CALayer.h"
+#include "platform/uikit/drawing/CALayer.h"
 
 class AVCaptureSession;
 

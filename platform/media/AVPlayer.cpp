@@ -5,13 +5,13 @@
 #include <mutex>
 
 #include "platform/foundation/NSURL.h"
-#include "platform/foundation/PlatformClock.h"
+#include "platform/foundation/time/PlatformClock.h"
 #include "platform/media/AVCaptureDeviceInput.h"
 #include "platform/media/AVPlayerLayer.h"
 #include "platform/media/AVQueuePlayer.h"
 #include "platform/media/detail/SoundTrack.h"
 #include "platform/media/detail/VideoDecoder.h"
-#include "platform/uikit/UIImage.h"
+#include "platform/uikit/images/UIImage.h"
 
 namespace {
 constexpr double kFrameInterval = 1.0 / 30;

@@ -4,7 +4,7 @@
 
 #include "platform/foundation/NSNotificationCenter.h"
 #include "platform/media/AVLayerVideoGravity.h"
-#include "platform/uikit/CALayer.h"
+#include "platform/uikit/drawing/CALayer.h"
 
 class AVPlayer;
 

@@ -7,9 +7,9 @@
 #include <memory>
 #include <mutex>
 
-#include "platform/foundation/Dispatch.h"
-#include "platform/foundation/PlatformClock.h"
-#include "platform/foundation/Settings.h"
+#include "platform/foundation/threads/Dispatch.h"
+#include "platform/foundation/time/PlatformClock.h"
+#include "platform/foundation/storage/Settings.h"
 #include "platform/media/capture/MicrophoneSource.h"
 #include "platform/permissions/PermissionProvider.h"
 

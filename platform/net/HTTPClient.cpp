@@ -15,9 +15,9 @@
 #include <curl/curl.h>
 #include <fmt/format.h>
 
-#include "platform/foundation/Json.h"
-#include "platform/foundation/NSBundle.h"
-#include "platform/foundation/Settings.h"
+#include "platform/foundation/coding/Json.h"
+#include "platform/foundation/storage/NSBundle.h"
+#include "platform/foundation/storage/Settings.h"
 #include "platform/net/NSHTTPCookieStorage.h"
 
 namespace fs = std::filesystem;

@@ -2,7 +2,7 @@
 
 #include <fmt/format.h>
 
-#include "platform/foundation/JsonReader.h"
+#include "platform/foundation/coding/JsonReader.h"
 
 Json HTTPJSONResponseSerializer::removingNulls(const Json& value) { return jsonRemovingNulls(value); }
 

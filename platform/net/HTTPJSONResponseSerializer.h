@@ -4,7 +4,7 @@
 // removed from every object at any depth.
 #include <set>
 #include <string>
-#include "platform/foundation/Json.h"
+#include "platform/foundation/coding/Json.h"
 #include "platform/net/HTTPRequest.h"
 
 struct HTTPJSONResult {

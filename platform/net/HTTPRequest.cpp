@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <cctype>
 
-#include "platform/foundation/NSCharacterSet.h"
-#include "platform/foundation/NSString.h"
+#include "platform/foundation/text/NSCharacterSet.h"
+#include "platform/foundation/text/NSString.h"
 
 namespace {
 const NSCharacterSet& unreservedCharacters() {

@@ -7,7 +7,7 @@
 #include <string>
 #include <utility>
 #include <vector>
-#include "platform/foundation/Dispatch.h"
+#include "platform/foundation/threads/Dispatch.h"
 #include "platform/foundation/NSError.h"
 #include "platform/foundation/NSObject.h"
 

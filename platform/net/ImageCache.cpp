@@ -2,7 +2,7 @@
 
 #include <filesystem>
 
-#include "platform/foundation/NSPathUtilities.h"
+#include "platform/foundation/storage/NSPathUtilities.h"
 #include "platform/net/CacheFiles.h"
 
 Ref<ImageCache> ImageCache::sharedImageCache() { return Singletons::shared<ImageCache>(); }

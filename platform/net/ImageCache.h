@@ -6,7 +6,7 @@
 #include <mutex>
 #include <optional>
 #include <string>
-#include "platform/foundation/Dispatch.h"
+#include "platform/foundation/threads/Dispatch.h"
 
 enum ImageCacheType : long { ImageCacheTypeNone = 0, ImageCacheTypeDisk = 1, ImageCacheTypeMemory = 2 };
 

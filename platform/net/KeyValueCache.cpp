@@ -1,9 +1,9 @@
 #include "platform/net/KeyValueCache.h"
-#include "platform/foundation/JsonReader.h"
+#include "platform/foundation/coding/JsonReader.h"
 
 #include <filesystem>
 
-#include "platform/foundation/NSPathUtilities.h"
+#include "platform/foundation/storage/NSPathUtilities.h"
 #include "platform/net/CacheFiles.h"
 
 Ref<KeyValueCache> KeyValueCache::sharedCache() { return Singletons::shared<KeyValueCache>(); }

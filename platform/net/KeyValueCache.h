@@ -8,10 +8,10 @@
 #include <optional>
 #include <string>
 #include <vector>
-#include "platform/foundation/Dispatch.h"
-#include "platform/foundation/Json.h"
-#include "platform/foundation/NSKeyedArchiver.h"
-#include "platform/foundation/NSKeyedUnarchiver.h"
+#include "platform/foundation/threads/Dispatch.h"
+#include "platform/foundation/coding/Json.h"
+#include "platform/foundation/coding/NSKeyedArchiver.h"
+#include "platform/foundation/coding/NSKeyedUnarchiver.h"
 
 class KeyValueCache : public NSObject {
 public:

@@ -2,7 +2,7 @@
 // One HTTP cookie, with the attributes the platform's store keeps.
 #include <optional>
 #include <string>
-#include "platform/foundation/NSDate.h"
+#include "platform/foundation/time/NSDate.h"
 #include "platform/foundation/NSObject.h"
 
 class NSHTTPCookie : public NSObject {

@@ -7,11 +7,11 @@
 
 #include <curl/curl.h>
 
-#include "platform/foundation/Json.h"
-#include "platform/foundation/JsonReader.h"
+#include "platform/foundation/coding/Json.h"
+#include "platform/foundation/coding/JsonReader.h"
 #include "platform/foundation/NSData.h"
 #include "platform/foundation/NSLog.h"
-#include "platform/foundation/NSPathUtilities.h"
+#include "platform/foundation/storage/NSPathUtilities.h"
 
 namespace fs = std::filesystem;
 

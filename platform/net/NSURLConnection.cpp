@@ -1,6 +1,6 @@
 #include "platform/net/NSURLConnection.h"
 
-#include "platform/foundation/Dispatch.h"
+#include "platform/foundation/threads/Dispatch.h"
 #include "platform/net/HTTPClient.h"
 
 Ref<NSURLConnection> NSURLConnection::connectionWithRequest(const Ref<NSURLRequest>& request,

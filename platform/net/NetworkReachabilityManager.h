@@ -6,7 +6,7 @@
 // tests set the status themselves.
 #include <functional>
 #include <map>
-#include "platform/foundation/NSRunLoop.h"
+#include "platform/foundation/threads/NSRunLoop.h"
 
 enum NetworkReachabilityStatus : long {
     NetworkReachabilityStatusUnknown = -1,

@@ -7,7 +7,7 @@
 
 #include <libwebsockets.h>
 
-#include "platform/foundation/Settings.h"
+#include "platform/foundation/storage/Settings.h"
 
 struct WebSocketClient::Impl {
     static int callback(lws* wsi, lws_callback_reasons reason, void* /*user*/, void* in, size_t len) {

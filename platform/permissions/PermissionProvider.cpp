@@ -3,7 +3,7 @@
 #include <map>
 #include <mutex>
 
-#include "platform/foundation/Dispatch.h"
+#include "platform/foundation/threads/Dispatch.h"
 
 namespace {
 struct Registry : NSObject {

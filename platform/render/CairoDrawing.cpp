@@ -6,18 +6,18 @@
 #include <memory>
 #include <mutex>
 
-#include "platform/uikit/NSAttributedString.h"
-#include "platform/uikit/NSLayoutManager.h"
-#include "platform/uikit/NSParagraphStyle.h"
-#include "platform/uikit/NSTextAttachment.h"
-#include "platform/uikit/TextMeasurer.h"
+#include "platform/uikit/text/NSAttributedString.h"
+#include "platform/uikit/text/NSLayoutManager.h"
+#include "platform/uikit/text/NSParagraphStyle.h"
+#include "platform/uikit/text/NSTextAttachment.h"
+#include "platform/uikit/text/TextMeasurer.h"
 #include "platform/uikit/detail/CairoImage.h"
 #include "platform/uikit/detail/CairoText.h"
-#include "platform/uikit/TextUTF16.h"
-#include "platform/uikit/UIBezierPath.h"
-#include "platform/uikit/UIColor.h"
-#include "platform/uikit/UIFont.h"
-#include "platform/uikit/UIImage.h"
+#include "platform/uikit/text/TextUTF16.h"
+#include "platform/uikit/drawing/UIBezierPath.h"
+#include "platform/uikit/drawing/UIColor.h"
+#include "platform/uikit/text/UIFont.h"
+#include "platform/uikit/images/UIImage.h"
 
 namespace CairoDrawing {
 namespace {

@@ -7,8 +7,8 @@
 #include <string>
 
 #include "platform/uikit/CGGeometry.h"
-#include "platform/uikit/NSText.h"
-#include "platform/uikit/UIView.h"
+#include "platform/uikit/text/NSText.h"
+#include "platform/uikit/views/UIView.h"
 
 typedef struct _cairo cairo_t;
 typedef struct _cairo_surface cairo_surface_t;

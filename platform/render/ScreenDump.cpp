@@ -6,12 +6,12 @@
 
 #include "platform/render/ViewContent.h"
 #include "platform/uikit/UIApplication.h"
-#include "platform/uikit/UIButton.h"
-#include "platform/uikit/UIControl.h"
-#include "platform/uikit/UIImage.h"
-#include "platform/uikit/UIImageView.h"
-#include "platform/uikit/UITextField.h"
-#include "platform/uikit/UITextView.h"
+#include "platform/uikit/controls/UIButton.h"
+#include "platform/uikit/controls/UIControl.h"
+#include "platform/uikit/images/UIImage.h"
+#include "platform/uikit/images/UIImageView.h"
+#include "platform/uikit/editing/UITextField.h"
+#include "platform/uikit/editing/UITextView.h"
 #include "platform/webkit/UIWebView.h"
 #include "platform/uikit/UIWindow.h"
 

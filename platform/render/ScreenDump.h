@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/uikit/UIView.h"
+#include "platform/uikit/views/UIView.h"
 
 class UIWindow;
 

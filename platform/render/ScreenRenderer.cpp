@@ -7,15 +7,15 @@
 #include <cstdio>
 #include <ctime>
 
-#include "platform/foundation/NSDate.h"
-#include "platform/foundation/NSDateFormatter.h"
+#include "platform/foundation/time/NSDate.h"
+#include "platform/foundation/time/NSDateFormatter.h"
 #include "platform/render/CairoDrawing.h"
 #include "platform/render/ScreenDump.h"
 #include "platform/render/ViewRenderer.h"
 #include "platform/render/ViewContent.h"
 #include "platform/uikit/UIApplication.h"
-#include "platform/uikit/UIFont.h"
-#include "platform/uikit/UIKeyboard.h"
+#include "platform/uikit/text/UIFont.h"
+#include "platform/uikit/editing/UIKeyboard.h"
 #include "platform/uikit/UIScreen.h"
 #include "platform/uikit/UIWindow.h"
 

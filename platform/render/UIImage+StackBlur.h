@@ -3,7 +3,7 @@
 // `radius` pixels each way. It runs on the platform's one blur routine: a triangle of radius R
 // has the spread of three box passes of about R / √6 pixels, which that routine performs.
 
-#include "platform/uikit/UIImage.h"
+#include "platform/uikit/images/UIImage.h"
 
 namespace UIImage_StackBlur {
 // A new image of the same size and scale; the image itself when the radius is below 1, nil for

@@ -9,9 +9,9 @@
 
 #include "platform/render/CairoDrawing.h"
 #include "platform/render/ViewContent.h"
-#include "platform/uikit/CAGradientLayer.h"
-#include "platform/uikit/CAShapeLayer.h"
-#include "platform/uikit/UIBezierPath.h"
+#include "platform/uikit/drawing/CAGradientLayer.h"
+#include "platform/uikit/drawing/CAShapeLayer.h"
+#include "platform/uikit/drawing/UIBezierPath.h"
 #include "platform/uikit/UIScreen.h"
 
 namespace {

@@ -7,9 +7,9 @@
 
 #include <string>
 
-#include "platform/uikit/CALayer.h"
-#include "platform/uikit/UIImage.h"
-#include "platform/uikit/UIView.h"
+#include "platform/uikit/drawing/CALayer.h"
+#include "platform/uikit/images/UIImage.h"
+#include "platform/uikit/views/UIView.h"
 #include "platform/uikit/UIWindow.h"
 
 typedef struct _cairo cairo_t;

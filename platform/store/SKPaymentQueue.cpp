@@ -3,12 +3,12 @@
 #include <algorithm>
 
 #include "platform/foundation/Crypto.h"
-#include "platform/foundation/Dispatch.h"
-#include "platform/foundation/Json.h"
+#include "platform/foundation/threads/Dispatch.h"
+#include "platform/foundation/coding/Json.h"
 #include "platform/foundation/NSData.h"
-#include "platform/foundation/NSFileManager.h"
-#include "platform/foundation/NSPathUtilities.h"
-#include "platform/foundation/Settings.h"
+#include "platform/foundation/storage/NSFileManager.h"
+#include "platform/foundation/storage/NSPathUtilities.h"
+#include "platform/foundation/storage/Settings.h"
 #include "platform/sdk/journal/SDKJournal.h"
 #include "platform/store/StoreReceipt.h"
 #include "platform/store/StoreService.h"

@@ -1,6 +1,6 @@
 #include "platform/store/SKProductsRequest.h"
 
-#include "platform/foundation/Dispatch.h"
+#include "platform/foundation/threads/Dispatch.h"
 #include "platform/sdk/journal/SDKJournal.h"
 #include "platform/store/SKPaymentTransaction.h"
 #include "platform/store/StoreService.h"

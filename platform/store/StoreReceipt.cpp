@@ -1,8 +1,8 @@
 #include "platform/store/StoreReceipt.h"
 
 #include "platform/foundation/Crypto.h"
-#include "platform/foundation/Json.h"
-#include "platform/foundation/Settings.h"
+#include "platform/foundation/coding/Json.h"
+#include "platform/foundation/storage/Settings.h"
 
 namespace {
 Bytes bytesOfText(const std::string& text) { return Bytes(text.begin(), text.end()); }

@@ -1,10 +1,10 @@
 #include "platform/store/StoreService.h"
 
-#include "platform/foundation/Json.h"
+#include "platform/foundation/coding/Json.h"
 #include "platform/foundation/NSData.h"
 #include "platform/foundation/NSLog.h"
-#include "platform/foundation/NSPathUtilities.h"
-#include "platform/foundation/Settings.h"
+#include "platform/foundation/storage/NSPathUtilities.h"
+#include "platform/foundation/storage/Settings.h"
 
 Ref<StoreService> StoreService::shared() { return Singletons::shared<StoreService>(); }
 

@@ -9,8 +9,8 @@
 #include <vector>
 
 #include "platform/foundation/NSObject.h"
-#include "platform/foundation/NSPathUtilities.h"
-#include "platform/foundation/Settings.h"
+#include "platform/foundation/storage/NSPathUtilities.h"
+#include "platform/foundation/storage/Settings.h"
 
 namespace {
 struct Hooks {

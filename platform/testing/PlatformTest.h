@@ -8,8 +8,8 @@
 
 #include <gtest/gtest.h>
 
-#include "platform/foundation/NSRunLoop.h"
-#include "platform/foundation/PlatformClock.h"
+#include "platform/foundation/threads/NSRunLoop.h"
+#include "platform/foundation/time/PlatformClock.h"
 
 // Set-up and tear-down steps other platform modules add (reset their own state) without
 // this fixture knowing them.

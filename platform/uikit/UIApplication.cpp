@@ -3,8 +3,8 @@
 #include <algorithm>
 
 #include "platform/foundation/NSNotificationCenter.h"
-#include "platform/foundation/NSRunLoop.h"
-#include "platform/foundation/PlatformClock.h"
+#include "platform/foundation/threads/NSRunLoop.h"
+#include "platform/foundation/time/PlatformClock.h"
 #include "platform/uikit/UIScreen.h"
 #include "platform/uikit/UIWindow.h"
 

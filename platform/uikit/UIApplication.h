@@ -8,10 +8,10 @@
 #include <string>
 #include <vector>
 
-#include "platform/foundation/Json.h"
+#include "platform/foundation/coding/Json.h"
 #include "platform/foundation/NSURL.h"
-#include "platform/uikit/UIResponder.h"
-#include "platform/uikit/UIViewController.h"
+#include "platform/uikit/events/UIResponder.h"
+#include "platform/uikit/controllers/UIViewController.h"
 
 class UIWindow;
 class UIApplication;

@@ -5,9 +5,9 @@
 #include "platform/foundation/NSData.h"
 #include "platform/foundation/NSLog.h"
 #include "platform/foundation/NSNotificationCenter.h"
-#include "platform/foundation/NSPathUtilities.h"
+#include "platform/foundation/storage/NSPathUtilities.h"
 #include "platform/foundation/NSUUID.h"
-#include "platform/foundation/Settings.h"
+#include "platform/foundation/storage/Settings.h"
 
 Ref<UIDevice> UIDevice::currentDevice() { return Singletons::shared<UIDevice>(); }
 

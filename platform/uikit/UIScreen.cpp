@@ -2,7 +2,7 @@
 
 #include <cstdio>
 
-#include "platform/foundation/Settings.h"
+#include "platform/foundation/storage/Settings.h"
 
 Ref<UIScreen> UIScreen::mainScreen() { return Singletons::shared<UIScreen>(); }
 

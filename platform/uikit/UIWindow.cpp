@@ -4,12 +4,12 @@
 
 #include "platform/foundation/NSNotificationCenter.h"
 #include "platform/uikit/UIApplication.h"
-#include "platform/uikit/UIControl.h"
-#include "platform/uikit/UIGestureRecognizer.h"
+#include "platform/uikit/controls/UIControl.h"
+#include "platform/uikit/events/UIGestureRecognizer.h"
 #include "platform/uikit/UIScreen.h"
-#include "platform/uikit/UITapGestureRecognizer.h"
-#include "platform/uikit/UITouch.h"
-#include "platform/uikit/UIViewController.h"
+#include "platform/uikit/events/UITapGestureRecognizer.h"
+#include "platform/uikit/events/UITouch.h"
+#include "platform/uikit/controllers/UIViewController.h"
 
 UIWindow::UIWindow() : UIView(UIScreen::mainScreen()->bounds()) { UIView::setHidden(true); }
 UIWindow::UIWindow(CGRect frame) : UIView(frame) { UIView::setHidden(true); }

@@ -2,7 +2,7 @@
 // A window: the root of a view tree, at a level (normal, status bar, alert). Windows start
 // hidden; makeKeyAndVisible shows one and makes it key. The root controller's view fills it.
 
-#include "platform/uikit/UIView.h"
+#include "platform/uikit/views/UIView.h"
 
 class UIViewController;
 class UIScreen;

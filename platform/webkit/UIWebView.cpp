@@ -11,13 +11,13 @@
 #include <utility>
 
 #include "platform/foundation/NSLog.h"
-#include "platform/foundation/NSRunLoop.h"
-#include "platform/foundation/NSUserDefaults.h"
-#include "platform/uikit/UIAlertView.h"
+#include "platform/foundation/threads/NSRunLoop.h"
+#include "platform/foundation/storage/NSUserDefaults.h"
+#include "platform/uikit/alerts/UIAlertView.h"
 #include "platform/uikit/UIApplication.h"
 #include "platform/uikit/UIScreen.h"
-#include "platform/uikit/UITextField.h"
-#include "platform/uikit/UITouch.h"
+#include "platform/uikit/editing/UITextField.h"
+#include "platform/uikit/events/UITouch.h"
 #include "platform/uikit/detail/CairoImage.h"
 #include "platform/webkit/detail/WebEngine.h"
 

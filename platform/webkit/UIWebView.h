@@ -14,9 +14,9 @@
 #include "platform/foundation/NSError.h"
 #include "platform/foundation/NSURL.h"
 #include "platform/foundation/NSURLRequest.h"
-#include "platform/uikit/UIImage.h"
-#include "platform/uikit/UIScrollView.h"
-#include "platform/uikit/UIView.h"
+#include "platform/uikit/images/UIImage.h"
+#include "platform/uikit/scrolling/UIScrollView.h"
+#include "platform/uikit/views/UIView.h"
 
 class UIWebView;
 

@@ -8,8 +8,8 @@
 #include <vector>
 
 #include "platform/foundation/NSLog.h"
-#include "platform/foundation/NSRunLoop.h"
-#include "platform/foundation/PlatformClock.h"
+#include "platform/foundation/threads/NSRunLoop.h"
+#include "platform/foundation/time/PlatformClock.h"
 #include "platform/foundation/SharedModule.h"
 #include "platform/net/NSHTTPCookieStorage.h"
 

@@ -5,9 +5,9 @@
 #include <memory>
 
 #include "platform/foundation/NSLog.h"
-#include "platform/foundation/NSString.h"
+#include "platform/foundation/text/NSString.h"
 #include "platform/webkit/UIWebView.h"
-#include "platform/foundation/JsonReader.h"
+#include "platform/foundation/coding/JsonReader.h"
 
 namespace {
 // Names the page script defines (resources/web/page-bridge.js).

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/uikit/UIAlertView.h"
+#include "platform/uikit/alerts/UIAlertView.h"
 #include "qa/InputBar/VXAnswerMessageToolBar.h"
 #include "routing/BaseWebViewController.h"
 

@@ -10,10 +10,10 @@
 
 #include "media/PhotoEdit/EditPhotoViewController.h"
 #include "media/PhotoEdit/PECropViewController.h"
-#include "platform/foundation/Json.h"
-#include "platform/uikit/UIActionSheet.h"
-#include "platform/uikit/UIAlertView.h"
-#include "platform/uikit/UIImagePickerController.h"
+#include "platform/foundation/coding/Json.h"
+#include "platform/uikit/alerts/UIActionSheet.h"
+#include "platform/uikit/alerts/UIAlertView.h"
+#include "platform/uikit/images/UIImagePickerController.h"
 #include "qa/Ask/AskQuestionView.h"
 #include "ui/base/screens/BaseViewController.h"
 

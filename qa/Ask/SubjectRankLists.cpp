@@ -1,6 +1,6 @@
 #include "qa/Ask/SubjectRankLists.h"
 
-#include "platform/uikit/UIFont.h"
+#include "platform/uikit/text/UIFont.h"
 #include "qa/QaColors.h"
 
 void AllSubjectsTableViewCell::setUpView() {

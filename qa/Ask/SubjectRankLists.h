@@ -5,8 +5,8 @@
 
 #include <vector>
 
-#include "platform/uikit/UILabel.h"
-#include "platform/uikit/UITableView.h"
+#include "platform/uikit/text/UILabel.h"
+#include "platform/uikit/scrolling/UITableView.h"
 #include "qa/Model/AllSubjectModel.h"
 #include "ui/base/BaseTableViewCell.h"
 

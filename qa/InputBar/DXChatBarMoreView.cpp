@@ -1,7 +1,7 @@
 #include "qa/InputBar/DXChatBarMoreView.h"
 
-#include "platform/uikit/UIFont.h"
-#include "platform/uikit/UIImageView.h"
+#include "platform/uikit/text/UIFont.h"
+#include "platform/uikit/images/UIImageView.h"
 #include "qa/QaColors.h"
 
 DXChatBarMoreView::DXChatBarMoreView(CGRect frame) : UIView(frame) {}

@@ -2,8 +2,8 @@
 // The panel under an input bar's row: photo, camera and history buttons, each forwarded to
 // the delegate when it takes the action.
 
-#include "platform/uikit/UIButton.h"
-#include "platform/uikit/UIView.h"
+#include "platform/uikit/controls/UIButton.h"
+#include "platform/uikit/views/UIView.h"
 
 class DXChatBarMoreView;
 

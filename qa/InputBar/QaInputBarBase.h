@@ -6,8 +6,8 @@
 #include <algorithm>
 #include <string>
 
-#include "platform/uikit/UIImageView.h"
-#include "platform/uikit/UITextView.h"
+#include "platform/uikit/images/UIImageView.h"
+#include "platform/uikit/editing/UITextView.h"
 #include "qa/InputBar/XHMessageTextView.h"
 
 class QaInputBarBase : public UIView, public UITextViewDelegate {

@@ -4,8 +4,8 @@
 
 #include "media/Voice/DXRecordView.h"
 #include "platform/foundation/NSNotificationCenter.h"
-#include "platform/uikit/UIFont.h"
-#include "platform/uikit/UIKeyboard.h"
+#include "platform/uikit/text/UIFont.h"
+#include "platform/uikit/editing/UIKeyboard.h"
 #include "platform/uikit/UIScreen.h"
 #include "qa/QaColors.h"
 

@@ -8,7 +8,7 @@
 #include <functional>
 #include <string>
 
-#include "platform/uikit/UIButton.h"
+#include "platform/uikit/controls/UIButton.h"
 #include "qa/InputBar/DXChatBarMoreView.h"
 #include "qa/InputBar/QaInputBarBase.h"
 

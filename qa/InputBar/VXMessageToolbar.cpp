@@ -1,7 +1,7 @@
 #include "qa/InputBar/VXMessageToolbar.h"
 
 #include "platform/foundation/NSNotificationCenter.h"
-#include "platform/uikit/UIKeyboard.h"
+#include "platform/uikit/editing/UIKeyboard.h"
 #include "platform/uikit/UIScreen.h"
 #include "qa/QaColors.h"
 

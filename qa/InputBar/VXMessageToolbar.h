@@ -6,7 +6,7 @@
 #include <functional>
 #include <string>
 
-#include "platform/uikit/UIButton.h"
+#include "platform/uikit/controls/UIButton.h"
 #include "qa/InputBar/QaInputBarBase.h"
 
 struct NSNotification;

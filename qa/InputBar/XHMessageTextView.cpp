@@ -3,11 +3,11 @@
 #include <cmath>
 
 #include "platform/foundation/NSNotificationCenter.h"
-#include "platform/uikit/NSParagraphStyle.h"
-#include "platform/uikit/NSString+Drawing.h"
-#include "platform/uikit/TextUTF16.h"
+#include "platform/uikit/text/NSParagraphStyle.h"
+#include "platform/uikit/text/NSString+Drawing.h"
+#include "platform/uikit/text/TextUTF16.h"
 #include "platform/uikit/UIDevice.h"
-#include "platform/uikit/UIFont.h"
+#include "platform/uikit/text/UIFont.h"
 
 namespace {
 std::string trimmedEnds(const std::string& s) {

@@ -6,7 +6,7 @@
 #include <optional>
 #include <string>
 
-#include "platform/uikit/UITextView.h"
+#include "platform/uikit/editing/UITextView.h"
 
 class XHMessageTextView : public UITextView {
 public:

@@ -3,10 +3,10 @@
 #include <cmath>
 
 #include "platform/net/image/UIImageView+WebCache.h"
-#include "platform/uikit/NSString+Drawing.h"
-#include "platform/uikit/UIFont.h"
+#include "platform/uikit/text/NSString+Drawing.h"
+#include "platform/uikit/text/UIFont.h"
 #include "platform/uikit/UIScreen.h"
-#include "platform/uikit/UITapGestureRecognizer.h"
+#include "platform/uikit/events/UITapGestureRecognizer.h"
 #include "qa/QaColors.h"
 #include "ui/widgets/categories/UIColor+VXCommon.h"
 #include "ui/widgets/categories/UILabel+utils.h"

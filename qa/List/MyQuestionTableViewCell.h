@@ -5,8 +5,8 @@
 
 #include <string>
 
-#include "platform/uikit/UIImageView.h"
-#include "platform/uikit/UILabel.h"
+#include "platform/uikit/images/UIImageView.h"
+#include "platform/uikit/text/UILabel.h"
 #include "qa/Model/QuestionModel.h"
 #include "ui/base/BaseTableViewCell.h"
 

@@ -8,8 +8,8 @@
 #include <string>
 #include <vector>
 
-#include "platform/foundation/Json.h"
-#include "platform/uikit/UITableView.h"
+#include "platform/foundation/coding/Json.h"
+#include "platform/uikit/scrolling/UITableView.h"
 #include "media/PictureBrowser/VXPictueBrowser.h"
 #include "qa/List/MyQuestionTableViewCell.h"
 #include "ui/base/screens/BaseViewController.h"

@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "platform/uikit/NSAttributedString.h"
-#include "platform/uikit/UIView.h"
+#include "platform/uikit/text/NSAttributedString.h"
+#include "platform/uikit/views/UIView.h"
 
 class NoQuestionRecordView : public UIView {
 public:

@@ -6,7 +6,7 @@
 
 #include "media/AudioLib/VXAudioBufferRecorder.h"
 #include "platform/foundation/NSNotificationCenter.h"
-#include "platform/foundation/Settings.h"
+#include "platform/foundation/storage/Settings.h"
 #include "platform/media/capture/WavFile.h"
 #include "platform/permissions/PermissionProvider.h"
 #include "app/Base/AppNotifications.h"

@@ -6,9 +6,9 @@
 #include <fstream>
 
 #include "foundation/common/VXFileManagerTool.h"
-#include "platform/uikit/NSAttributedString.h"
-#include "platform/uikit/TextUTF16.h"
-#include "platform/uikit/UIAlertView.h"
+#include "platform/uikit/text/NSAttributedString.h"
+#include "platform/uikit/text/TextUTF16.h"
+#include "platform/uikit/alerts/UIAlertView.h"
 #include "platform/uikit/testing/TextTyping.h"
 #include "qa/Ask/AskQuestionViewController.h"
 #include "qa/List/MyQuestionViewController.h"

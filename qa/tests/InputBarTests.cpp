@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "platform/render/ScreenDump.h"
-#include "platform/uikit/UIKeyboard.h"
+#include "platform/uikit/editing/UIKeyboard.h"
 #include "platform/uikit/testing/TextTyping.h"
 #include "qa/InputBar/VXAnswerMessageToolBar.h"
 #include "qa/InputBar/VXMessageToolbar.h"

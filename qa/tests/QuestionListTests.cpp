@@ -4,8 +4,8 @@
 
 #include <cmath>
 
-#include "platform/uikit/NSString+Drawing.h"
-#include "platform/uikit/UIFont.h"
+#include "platform/uikit/text/NSString+Drawing.h"
+#include "platform/uikit/text/UIFont.h"
 #include "platform/uikit/UIScreen.h"
 #include "qa/Ask/AskQuestionViewController.h"
 #include "qa/Detail/QuestionWebViewController.h"

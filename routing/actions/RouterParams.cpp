@@ -4,8 +4,8 @@
 #include <climits>
 #include <cstdlib>
 
-#include "platform/foundation/Json.h"
-#include "platform/foundation/NSString.h"
+#include "platform/foundation/coding/Json.h"
+#include "platform/foundation/text/NSString.h"
 
 namespace RouterParams {
 

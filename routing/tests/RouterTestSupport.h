@@ -12,13 +12,13 @@
 #include <fmt/format.h>
 
 #include "app/Base/UserDefaultTool.h"
-#include "platform/uikit/UINavigationController.h"
-#include "platform/uikit/UITabBarController.h"
+#include "platform/uikit/controllers/UINavigationController.h"
+#include "platform/uikit/controllers/UITabBarController.h"
 #include "platform/uikit/testing/UIKitTest.h"
 #include "routing/BaseWebViewController.h"
 #include "routing/VXSURLScheme.h"
 #include "routing/VXSURLSchemeHost.h"
-#include "platform/foundation/Json.h"
+#include "platform/foundation/coding/Json.h"
 #include "app/Base/Model/SubjectModel.h"
 #include "ui/base/ScreenKeys.h"
 #include "ui/base/testing/RecordingScreenMaker.h"

@@ -4,7 +4,7 @@
 
 #include "foundation/common/VXAction.h"
 #include "network/core/AppConfig.h"
-#include "platform/foundation/NSUserDefaults.h"
+#include "platform/foundation/storage/NSUserDefaults.h"
 #include "platform/sdk/analytics/AnalyticsSDK.h"
 #include "routing/actions/RouterParams.h"
 #include "routing/tests/RouterTestSupport.h"

@@ -8,10 +8,10 @@
 #include <fmt/format.h>
 
 #include "foundation/common/VXFileManagerTool.h"
-#include "platform/uikit/UIActionSheet.h"
+#include "platform/uikit/alerts/UIActionSheet.h"
 #include "platform/uikit/UIApplication.h"
-#include "platform/uikit/UIImage.h"
-#include "platform/uikit/UIImagePickerController.h"
+#include "platform/uikit/images/UIImage.h"
+#include "platform/uikit/images/UIImagePickerController.h"
 #include "routing/bridge/WebPageServices.h"
 #include "routing/tests/WebPageTest.h"
 #include "ui/base/ScreenKeys.h"

@@ -1,13 +1,13 @@
 #include <gtest/gtest.h>
 
 #include "app/Base/UserDefaultTool.h"
-#include "platform/foundation/NSUserDefaults.h"
-#include "platform/foundation/Settings.h"
+#include "platform/foundation/storage/NSUserDefaults.h"
+#include "platform/foundation/storage/Settings.h"
 #include "platform/permissions/PermissionProvider.h"
 #include "platform/sdk/addressbook/ABAddressBook.h"
 #include "platform/sdk/alertview/ContentAlertView.h"
 #include "platform/sdk/analytics/AnalyticsSDK.h"
-#include "platform/uikit/UIAlertView.h"
+#include "platform/uikit/alerts/UIAlertView.h"
 #include "platform/uikit/testing/UIKitTest.h"
 #include "routing/VXSaveCallNumberHelper.h"
 #include "routing/WebDetailView.h"

@@ -4,10 +4,10 @@
 #include <map>
 
 #include "app/Base/UserDefaultTool.h"
-#include "platform/foundation/NSBundle.h"
-#include "platform/foundation/NSDate.h"
-#include "platform/foundation/NSUserDefaults.h"
-#include "platform/foundation/Settings.h"
+#include "platform/foundation/storage/NSBundle.h"
+#include "platform/foundation/time/NSDate.h"
+#include "platform/foundation/storage/NSUserDefaults.h"
+#include "platform/foundation/storage/Settings.h"
 #include "platform/net/NSHTTPCookie.h"
 #include "platform/net/NSHTTPCookieStorage.h"
 #include "platform/uikit/testing/UIKitTest.h"

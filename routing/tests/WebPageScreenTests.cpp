@@ -3,7 +3,7 @@
 
 #include <gtest/gtest.h>
 
-#include "platform/uikit/UIBarButtonItem.h"
+#include "platform/uikit/bars/UIBarButtonItem.h"
 #include "platform/uikit/UIScreen.h"
 #include "routing/tests/WebPageTest.h"
 #include "ui/base/hud/LoadFailedView.h"

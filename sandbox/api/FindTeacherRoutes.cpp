@@ -13,7 +13,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "platform/foundation/PlatformClock.h"
+#include "platform/foundation/time/PlatformClock.h"
 #include "sandbox/SandboxPictures.h"
 #include "sandbox/SandboxServer.h"
 

@@ -12,7 +12,7 @@
 #include <nlohmann/json.hpp>
 
 #include "platform/foundation/Crypto.h"
-#include "platform/foundation/Settings.h"
+#include "platform/foundation/storage/Settings.h"
 #include "platform/store/StoreReceipt.h"
 #include "sandbox/api/OrderRoutes.h"
 #include "sandbox/api/PayBarcode.h"

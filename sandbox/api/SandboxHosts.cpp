@@ -2,7 +2,7 @@
 
 #include <fstream>
 
-#include "platform/foundation/Settings.h"
+#include "platform/foundation/storage/Settings.h"
 #include "sandbox/api/PayRoutes.h"
 
 namespace SandboxHosts {

@@ -4,8 +4,8 @@
 
 #include <string>
 
-#include "platform/uikit/NSAttributedString.h"
-#include "platform/uikit/UIButton.h"
+#include "platform/uikit/text/NSAttributedString.h"
+#include "platform/uikit/controls/UIButton.h"
 
 namespace BookingBars {
 

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "order/OrderModel.h"
-#include "platform/uikit/UITextField.h"
+#include "platform/uikit/editing/UITextField.h"
 #include "ui/base/screens/ScrollableBaseViewController.h"
 #include "ui/widgets/controls/CustomPickerView.h"
 #include "ui/widgets/labels/UIPlaceHolderTextView.h"

@@ -9,8 +9,8 @@
 
 #include "findteacher/Schedule/ScheduleView.h"
 #include "order/OrderModel.h"
-#include "platform/uikit/UIAlertView.h"
-#include "platform/uikit/UIScrollView.h"
+#include "platform/uikit/alerts/UIAlertView.h"
+#include "platform/uikit/scrolling/UIScrollView.h"
 #include "schedule/models/MyScheduleModel.h"
 #include "ui/base/screens/BaseViewController.h"
 

@@ -5,8 +5,8 @@
 #include <cstdlib>
 
 #include "app/Base/NSDate+CategoryExt.h"
-#include "platform/foundation/Dispatch.h"
-#include "platform/uikit/UIFont.h"
+#include "platform/foundation/threads/Dispatch.h"
+#include "platform/uikit/text/UIFont.h"
 #include "schedule/models/LessonStatus.h"
 #include "schedule/models/ScheduleDates.h"
 

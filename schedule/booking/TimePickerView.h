@@ -9,9 +9,9 @@
 #include <vector>
 
 #include "order/OrderModel.h"
-#include "platform/foundation/Json.h"
-#include "platform/uikit/UILabel.h"
-#include "platform/uikit/UIPickerView.h"
+#include "platform/foundation/coding/Json.h"
+#include "platform/uikit/text/UILabel.h"
+#include "platform/uikit/controls/UIPickerView.h"
 
 class TimePickerView;
 

@@ -5,8 +5,8 @@
 #include <numbers>
 
 #include "app/Base/UserDefaultTool.h"
-#include "platform/uikit/UITapGestureRecognizer.h"
-#include "platform/uikit/UIImage.h"
+#include "platform/uikit/events/UITapGestureRecognizer.h"
+#include "platform/uikit/images/UIImage.h"
 #include "platform/uikit/UIScreen.h"
 #include "schedule/models/LessonStatus.h"
 #include "ui/widgets/scrolling/VXCoverFlowScrollView.h"

@@ -5,7 +5,7 @@
 
 #include <vector>
 
-#include "platform/uikit/UIPageControl.h"
+#include "platform/uikit/controls/UIPageControl.h"
 #include "schedule/cards/LessonCardOverlay.h"
 #include "ui/widgets/scrolling/VXCoverFlowView.h"
 

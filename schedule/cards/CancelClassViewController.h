@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/uikit/UITableView.h"
+#include "platform/uikit/scrolling/UITableView.h"
 #include "ui/base/screens/ScrollableBaseViewController.h"
 #include "ui/widgets/labels/UIPlaceHolderTextView.h"
 

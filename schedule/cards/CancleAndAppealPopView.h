@@ -6,9 +6,9 @@
 #include <string>
 #include <vector>
 
-#include "platform/uikit/UIButton.h"
-#include "platform/uikit/UILabel.h"
-#include "platform/uikit/UITableView.h"
+#include "platform/uikit/controls/UIButton.h"
+#include "platform/uikit/text/UILabel.h"
+#include "platform/uikit/scrolling/UITableView.h"
 #include "ui/base/popups/CustomPopView.h"
 
 class CancleAndAppealPopView : public CustomPopView, public UITableViewDataSource, public UITableViewDelegate {

@@ -1,7 +1,7 @@
 #include "schedule/cards/CancleClassTableViewCell.h"
 
-#include "platform/uikit/UIFont.h"
-#include "platform/uikit/UIImage.h"
+#include "platform/uikit/text/UIFont.h"
+#include "platform/uikit/images/UIImage.h"
 #include "schedule/models/LessonStatus.h"
 
 void CancleClassTableViewCell::setUpView() {

@@ -3,8 +3,8 @@
 
 #include <string>
 
-#include "platform/uikit/UIImageView.h"
-#include "platform/uikit/UILabel.h"
+#include "platform/uikit/images/UIImageView.h"
+#include "platform/uikit/text/UILabel.h"
 #include "ui/base/BaseTableViewCell.h"
 
 class CancleClassTableViewCell : public BaseTableViewCell {

@@ -5,7 +5,7 @@
 // lesson, the card redrawn, the timetable told), the other actions closing the overlay and
 // opening their screen 0.25 s later from the screen underneath.
 
-#include "platform/uikit/UIButton.h"
+#include "platform/uikit/controls/UIButton.h"
 #include "platform/uikit/UIWindow.h"
 #include "schedule/cards/ScheduleContentCell.h"
 

@@ -3,8 +3,8 @@
 #include <cstdio>
 
 #include "app/Base/NSDate+CategoryExt.h"
-#include "platform/uikit/NSAttributedString.h"
-#include "platform/uikit/UIFont.h"
+#include "platform/uikit/text/NSAttributedString.h"
+#include "platform/uikit/text/UIFont.h"
 #include "platform/uikit/UIScreen.h"
 #include "schedule/models/LessonStatus.h"
 #include "schedule/models/ScheduleDates.h"

@@ -3,8 +3,8 @@
 // badge and its length in hours, on a background that joins rows into a rounded group.
 
 #include "order/LessonModel.h"
-#include "platform/uikit/UIImageView.h"
-#include "platform/uikit/UILabel.h"
+#include "platform/uikit/images/UIImageView.h"
+#include "platform/uikit/text/UILabel.h"
 #include "ui/base/BaseTableViewCell.h"
 
 class LessonTablevViewCell : public BaseTableViewCell {

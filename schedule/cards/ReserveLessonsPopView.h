@@ -3,9 +3,9 @@
 // offset with a navigation bar at its top. It is unfinished as specified: built on request, never
 // added to any view.
 
-#include "platform/foundation/Json.h"
-#include "platform/uikit/UINavigationBar.h"
-#include "platform/uikit/UIView.h"
+#include "platform/foundation/coding/Json.h"
+#include "platform/uikit/bars/UINavigationBar.h"
+#include "platform/uikit/views/UIView.h"
 
 class ReserveLessonsPopView : public UIView {
 public:

@@ -2,10 +2,10 @@
 
 #include "app/Base/NSDate+CategoryExt.h"
 #include "platform/foundation/NSURL.h"
-#include "platform/uikit/UIBezierPath.h"
-#include "platform/uikit/UIFont.h"
-#include "platform/uikit/UITapGestureRecognizer.h"
-#include "platform/uikit/UIImage.h"
+#include "platform/uikit/drawing/UIBezierPath.h"
+#include "platform/uikit/text/UIFont.h"
+#include "platform/uikit/events/UITapGestureRecognizer.h"
+#include "platform/uikit/images/UIImage.h"
 #include "schedule/models/LessonStatus.h"
 #include "schedule/models/ScheduleDates.h"
 

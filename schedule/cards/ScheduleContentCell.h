@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "platform/uikit/UIButton.h"
-#include "platform/uikit/UILabel.h"
+#include "platform/uikit/controls/UIButton.h"
+#include "platform/uikit/text/UILabel.h"
 #include "schedule/models/MyScheduleModel.h"
 #include "ui/widgets/AsynImageView.h"
 #include "ui/widgets/scrolling/VXCoverCell.h"

@@ -2,9 +2,9 @@
 
 #include "network/api/APIClient+Course.h"
 #include "network/core/Response.h"
-#include "platform/foundation/Dispatch.h"
+#include "platform/foundation/threads/Dispatch.h"
 #include "platform/foundation/NSError.h"
-#include "platform/uikit/UITapGestureRecognizer.h"
+#include "platform/uikit/events/UITapGestureRecognizer.h"
 #include "schedule/cards/CalenderContentView.h"
 #include "ui/base/hud/HUDView.h"
 

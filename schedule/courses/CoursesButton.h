@@ -2,7 +2,7 @@
 // An action button of a course row, 64 × 26, whose look follows its type: orange, blue, the
 // framed and the plain grey ones.
 
-#include "platform/uikit/UIButton.h"
+#include "platform/uikit/controls/UIButton.h"
 #include "schedule/courses/StudentCourseModel.h"
 
 class CoursesButton : public UIButton {

@@ -3,7 +3,7 @@
 // progress bar of lessons learned, a hint line and the server's action buttons, laid out from the
 // right. A tap on a button is reported 0.2 s later, a burst of taps on one button once.
 
-#include "platform/uikit/UILabel.h"
+#include "platform/uikit/text/UILabel.h"
 #include "schedule/courses/CoursesButton.h"
 #include "ui/base/BaseTableViewCell.h"
 #include "ui/widgets/AsynImageView.h"

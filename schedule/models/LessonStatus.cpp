@@ -65,8 +65,8 @@ Ref<UIColor> markColor(Group group) {
 
 }  // namespace LessonStatus
 
-#include "platform/uikit/NSAttributedString.h"
-#include "platform/uikit/UIFont.h"
+#include "platform/uikit/text/NSAttributedString.h"
+#include "platform/uikit/text/UIFont.h"
 #include "platform/uikit/UIScreen.h"
 
 namespace LessonStatus {

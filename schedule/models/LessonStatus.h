@@ -6,9 +6,9 @@
 #include <string>
 #include <vector>
 
-#include "platform/foundation/Json.h"
-#include "platform/uikit/NSText.h"
-#include "platform/uikit/UIColor.h"
+#include "platform/foundation/coding/Json.h"
+#include "platform/uikit/text/NSText.h"
+#include "platform/uikit/drawing/UIColor.h"
 
 class MyScheduleModel;
 

@@ -1,8 +1,8 @@
 #include "schedule/models/ScheduleDates.h"
 
 #include "app/Base/NSDate+CategoryExt.h"
-#include "platform/foundation/NSCalendar.h"
-#include "platform/foundation/NSDateComponents.h"
+#include "platform/foundation/time/NSCalendar.h"
+#include "platform/foundation/time/NSDateComponents.h"
 
 namespace ScheduleDates {
 

@@ -5,7 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "order/LessonModel.h"
-#include "platform/foundation/PlatformClock.h"
+#include "platform/foundation/time/PlatformClock.h"
 #include "platform/uikit/testing/UIKitTest.h"
 #include "schedule/cards/ScheduleContentCell.h"
 #include "schedule/models/LessonStatus.h"

@@ -18,7 +18,7 @@
 #include "schedule/cards/CancelClassViewController.h"
 #include "network/core/NetTool.h"
 #include "network/core/NetToolHost.h"
-#include "platform/foundation/NSUserDefaults.h"
+#include "platform/foundation/storage/NSUserDefaults.h"
 #include "schedule/cards/LessonTablevViewCell.h"
 #include "schedule/courses/CoursesTableViewCell.h"
 #include "schedule/courses/CoursesViewController.h"

@@ -2,7 +2,7 @@
 // The timetable's current date for the whole process. Every set posts
 // FFDateManagerDateChangedNotification with the new date, also when it is unchanged.
 
-#include "platform/foundation/NSDate.h"
+#include "platform/foundation/time/NSDate.h"
 #include "platform/foundation/NSObject.h"
 
 class FFDateManager : public NSObject {

@@ -2,7 +2,7 @@
 
 #include "app/Base/UserDefaultTool.h"
 #include "me/NonTeacherView.h"
-#include "platform/uikit/UIImage.h"
+#include "platform/uikit/images/UIImage.h"
 #include "platform/uikit/UIScreen.h"
 #include "platform/uikit/UIWindow.h"
 #include "schedule/models/LessonStatus.h"

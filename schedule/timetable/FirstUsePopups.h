@@ -3,7 +3,7 @@
 // until it has been dismissed once on this device, then the no-lesson one (98001), never while
 // one of them is up.
 
-#include "platform/foundation/Json.h"
+#include "platform/foundation/coding/Json.h"
 
 class UIImage;
 class UIViewController;

@@ -2,7 +2,7 @@
 
 #include "network/api/APIClient+Course.h"
 #include "network/core/Response.h"
-#include "platform/foundation/Dispatch.h"
+#include "platform/foundation/threads/Dispatch.h"
 #include "platform/foundation/NSNotificationCenter.h"
 #include "platform/net/KeyValueCache.h"
 #include "schedule/ScheduleNotifications.h"

@@ -1,7 +1,7 @@
 #include "schedule/timetable/WeekCell.h"
 
 #include "app/Base/NSDate+CategoryExt.h"
-#include "platform/uikit/UIFont.h"
+#include "platform/uikit/text/UIFont.h"
 #include "platform/uikit/UIScreen.h"
 #include "schedule/models/LessonStatus.h"
 #include "schedule/models/MyScheduleModel.h"

@@ -5,8 +5,8 @@
 
 #include <vector>
 
-#include "platform/uikit/UIControl.h"
-#include "platform/uikit/UILabel.h"
+#include "platform/uikit/controls/UIControl.h"
+#include "platform/uikit/text/UILabel.h"
 #include "schedule/timetable/MultContaionView.h"
 #include "schedule/timetable/WeekMaskButton.h"
 

@@ -1,8 +1,8 @@
 #include "schedule/timetable/WeekFooterView.h"
 
-#include "platform/uikit/NSAttributedString.h"
-#include "platform/uikit/UIFont.h"
-#include "platform/uikit/UIImage.h"
+#include "platform/uikit/text/NSAttributedString.h"
+#include "platform/uikit/text/UIFont.h"
+#include "platform/uikit/images/UIImage.h"
 #include "schedule/models/LessonStatus.h"
 #include "schedule/timetable/FFDateManager.h"
 #include "schedule/timetable/WeekHeaderView.h"

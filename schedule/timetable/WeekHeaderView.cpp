@@ -2,8 +2,8 @@
 
 #include "app/Base/NSDate+CategoryExt.h"
 #include "foundation/common/NSDate+Category.h"
-#include "platform/uikit/NSAttributedString.h"
-#include "platform/uikit/UIFont.h"
+#include "platform/uikit/text/NSAttributedString.h"
+#include "platform/uikit/text/UIFont.h"
 #include "schedule/models/LessonStatus.h"
 #include "schedule/models/ScheduleDates.h"
 

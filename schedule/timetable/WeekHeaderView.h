@@ -4,9 +4,9 @@
 
 #include <optional>
 
-#include "platform/foundation/NSDate.h"
-#include "platform/uikit/UIButton.h"
-#include "platform/uikit/UIControl.h"
+#include "platform/foundation/time/NSDate.h"
+#include "platform/uikit/controls/UIButton.h"
+#include "platform/uikit/controls/UIControl.h"
 
 class WeekHeaderView : public UIControl {
 public:

@@ -1,6 +1,6 @@
 #include "schedule/timetable/WeekMaskButton.h"
 
-#include "platform/foundation/Dispatch.h"
+#include "platform/foundation/threads/Dispatch.h"
 
 void WeekMaskButton::didInit() {
     UIButton::didInit();

@@ -1,7 +1,7 @@
 #pragma once
 // The touchable box of a day part: a mask in front of its content darkens it while pressed.
 
-#include "platform/uikit/UIButton.h"
+#include "platform/uikit/controls/UIButton.h"
 
 class WeekMaskButton : public UIButton {
 public:

@@ -4,9 +4,9 @@
 // date by seven days; a scroll the program makes moves nothing. A tap on a day part with
 // lessons opens their cards.
 
-#include "platform/foundation/Json.h"
-#include "platform/foundation/NSRunLoop.h"
-#include "platform/uikit/UITableView.h"
+#include "platform/foundation/coding/Json.h"
+#include "platform/foundation/threads/NSRunLoop.h"
+#include "platform/uikit/scrolling/UITableView.h"
 #include "schedule/timetable/WeekCell.h"
 
 class WeekTableView : public UIView, public WeekCellDelegate, public UITableViewDataSource, public UITableViewDelegate {

@@ -2,9 +2,9 @@
 // One day of the week table: the date column (weekday and "MM/dd", or "今天" over the orange
 // circle on a white row) and the morning, afternoon and night cells.
 
-#include "platform/foundation/Json.h"
-#include "platform/uikit/UIButton.h"
-#include "platform/uikit/UIImageView.h"
+#include "platform/foundation/coding/Json.h"
+#include "platform/uikit/controls/UIButton.h"
+#include "platform/uikit/images/UIImageView.h"
 #include "schedule/timetable/WeekCell.h"
 #include "ui/base/BaseTableViewCell.h"
 

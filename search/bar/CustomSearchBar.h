@@ -3,8 +3,8 @@
 // button that slides in from the right. Its owner is the text field's delegate and decides what
 // typing and the return key do; the bar only reports the cancel tap.
 
-#include "platform/uikit/UIButton.h"
-#include "platform/uikit/UITextField.h"
+#include "platform/uikit/controls/UIButton.h"
+#include "platform/uikit/editing/UITextField.h"
 
 class CustomSearchBar;
 

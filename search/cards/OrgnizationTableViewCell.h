@@ -2,7 +2,7 @@
 // A row of the institution results and of the map's institution list: the card 5 below the
 // row's top, or under the other-city banner for the first institution of another city.
 
-#include "platform/uikit/UITableView.h"
+#include "platform/uikit/scrolling/UITableView.h"
 #include "search/cards/SearchOrgnizationContentView.h"
 #include "ui/base/BaseTableViewCell.h"
 

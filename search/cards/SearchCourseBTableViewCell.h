@@ -2,7 +2,7 @@
 // A row of the course results and of the map's course list: one course card inset 10; 103 high
 // for a video course, 137 for any other.
 
-#include "platform/uikit/UITableView.h"
+#include "platform/uikit/scrolling/UITableView.h"
 #include "search/cards/SearchCourseContentBView.h"
 #include "ui/base/BaseTableViewCell.h"
 

@@ -3,8 +3,8 @@
 
 #include "app/Base/NSString+utils.h"
 #include "platform/net/image/UIImageView+WebCache.h"
-#include "platform/uikit/UIFont.h"
-#include "platform/uikit/UIImage.h"
+#include "platform/uikit/text/UIFont.h"
+#include "platform/uikit/images/UIImage.h"
 #include "search/cards/SearchCourseBTableViewCell.h"
 #include "search/cards/SearchResultText.h"
 #include "ui/widgets/categories/UIColor+VXCommon.h"

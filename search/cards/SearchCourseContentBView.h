@@ -5,8 +5,8 @@
 // separator the arrangement. 93 high for a video course, 127 for any other.
 
 #include "app/Base/Model/ClassCourseListModel.h"
-#include "platform/uikit/UIImageView.h"
-#include "platform/uikit/UILabel.h"
+#include "platform/uikit/images/UIImageView.h"
+#include "platform/uikit/text/UILabel.h"
 
 class SearchCourseContentBView : public UIView {
 public:

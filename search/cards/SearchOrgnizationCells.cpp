@@ -3,9 +3,9 @@
 
 #include "platform/foundation/NSURL.h"
 #include "platform/net/image/UIImageView+WebCache.h"
-#include "platform/uikit/NSAttributedString.h"
-#include "platform/uikit/UIFont.h"
-#include "platform/uikit/UIImage.h"
+#include "platform/uikit/text/NSAttributedString.h"
+#include "platform/uikit/text/UIFont.h"
+#include "platform/uikit/images/UIImage.h"
 #include "search/cards/OrgnizationTableViewCell.h"
 #include "search/cards/SearchResultText.h"
 #include "ui/widgets/categories/UIColor+VXCommon.h"

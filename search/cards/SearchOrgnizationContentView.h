@@ -5,8 +5,8 @@
 
 #include <vector>
 
-#include "platform/uikit/UIImageView.h"
-#include "platform/uikit/UILabel.h"
+#include "platform/uikit/images/UIImageView.h"
+#include "platform/uikit/text/UILabel.h"
 #include "search/results/SearchResultModels.h"
 #include "ui/widgets/AsynImageView.h"
 

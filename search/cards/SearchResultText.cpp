@@ -2,13 +2,13 @@
 
 #include <cstdio>
 
-#include "platform/foundation/NSCharacterSet.h"
-#include "platform/foundation/NSString.h"
-#include "platform/uikit/TextUTF16.h"
+#include "platform/foundation/text/NSCharacterSet.h"
+#include "platform/foundation/text/NSString.h"
+#include "platform/uikit/text/TextUTF16.h"
 #include "platform/net/image/UIImageView+WebCache.h"
-#include "platform/uikit/UIFont.h"
-#include "platform/uikit/UIImage.h"
-#include "platform/uikit/UILabel.h"
+#include "platform/uikit/text/UIFont.h"
+#include "platform/uikit/images/UIImage.h"
+#include "platform/uikit/text/UILabel.h"
 #include "platform/uikit/UIScreen.h"
 #include "ui/widgets/categories/UIColor+VXCommon.h"
 

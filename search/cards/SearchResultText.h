@@ -5,10 +5,10 @@
 #include <optional>
 #include <string>
 
-#include "platform/foundation/JsonFwd.h"
-#include "platform/uikit/NSAttributedString.h"
-#include "platform/uikit/UIColor.h"
-#include "platform/uikit/UIImageView.h"
+#include "platform/foundation/coding/JsonFwd.h"
+#include "platform/uikit/text/NSAttributedString.h"
+#include "platform/uikit/drawing/UIColor.h"
+#include "platform/uikit/images/UIImageView.h"
 
 namespace SearchResultText {
 // "￥" then the price as "%g" (figures in font 15, "￥" in 12), then the tail in 12 and its colour.

@@ -3,7 +3,7 @@
 // teaching way (type 1), the course name, the price ("￥%g", "起/时" for one-to-one, "免费"
 // when not above 0) and the sales. A folded row (height 0) shows nothing.
 
-#include "platform/uikit/UILabel.h"
+#include "platform/uikit/text/UILabel.h"
 #include "ui/base/BaseTableViewCell.h"
 
 class SearchTeacherBContentCell : public BaseTableViewCell {

@@ -5,9 +5,9 @@
 
 #include <functional>
 
-#include "platform/uikit/UIButton.h"
-#include "platform/uikit/UIImageView.h"
-#include "platform/uikit/UITableViewCell.h"
+#include "platform/uikit/controls/UIButton.h"
+#include "platform/uikit/images/UIImageView.h"
+#include "platform/uikit/scrolling/UITableViewCell.h"
 #include "search/results/SearchResultModels.h"
 
 class SearchTeacherFootView : public UITableViewHeaderFooterView {

@@ -2,7 +2,7 @@
 // The section header of a found teacher: one style-0 card; 160 high for the teacher that starts
 // the other-city part (its banner above the card), 110 otherwise.
 
-#include "platform/uikit/UITableViewCell.h"
+#include "platform/uikit/scrolling/UITableViewCell.h"
 #include "search/cards/SearchTeacherBContentView.h"
 
 class SearchTeacherHeadView : public UITableViewHeaderFooterView {

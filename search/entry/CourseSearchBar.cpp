@@ -1,9 +1,9 @@
 // The course search field and its category switch.
 #include "search/entry/CourseSearchBar.h"
 
-#include "platform/uikit/TextMeasurer.h"
-#include "platform/uikit/UIFont.h"
-#include "platform/uikit/UIImage.h"
+#include "platform/uikit/text/TextMeasurer.h"
+#include "platform/uikit/text/UIFont.h"
+#include "platform/uikit/images/UIImage.h"
 #include "ui/widgets/categories/UIColor+VXCommon.h"
 
 using namespace UIColor_VXCommon;

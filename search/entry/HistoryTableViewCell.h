@@ -1,7 +1,7 @@
 #pragma once
 // One history entry or suggested word of the search history list, with a hairline below.
 
-#include "platform/uikit/UILabel.h"
+#include "platform/uikit/text/UILabel.h"
 #include "search/entry/SearchHistoryModel.h"
 #include "ui/base/BaseTableViewCell.h"
 

@@ -2,9 +2,9 @@
 // The grid of hot words at the top of the search history list: three buttons a row, a
 // highlighted word in orange; a tap hands the word's dictionary to the delegate.
 
-#include "platform/foundation/Json.h"
-#include "platform/uikit/UIButton.h"
-#include "platform/uikit/UITableViewCell.h"
+#include "platform/foundation/coding/Json.h"
+#include "platform/uikit/controls/UIButton.h"
+#include "platform/uikit/scrolling/UITableViewCell.h"
 
 class HotSearchKeyTableViewCell;
 

@@ -1,10 +1,10 @@
 #include "search/entry/SearchBar.h"
 
 #include "app/Base/UserDefaultTool.h"
-#include "platform/uikit/NSAttributedString.h"
+#include "platform/uikit/text/NSAttributedString.h"
 #include "platform/uikit/UIApplication.h"
-#include "platform/uikit/UIFont.h"
-#include "platform/uikit/UIImage.h"
+#include "platform/uikit/text/UIFont.h"
+#include "platform/uikit/images/UIImage.h"
 #include "platform/uikit/UIWindow.h"
 #include "search/bar/CustomSearchBar.h"
 #include "ui/widgets/categories/UIColor+VXCommon.h"

@@ -8,8 +8,8 @@
 
 #include "chat/VXChatButton.h"
 #include "home/View/home/HomeLocateView.h"
-#include "platform/uikit/UIImageView.h"
-#include "platform/uikit/UITextField.h"
+#include "platform/uikit/images/UIImageView.h"
+#include "platform/uikit/editing/UITextField.h"
 #include "ui/base/popups/ShowDataListStyleView.h"
 
 class SearchBar;

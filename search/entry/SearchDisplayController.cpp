@@ -1,7 +1,7 @@
 #include "search/entry/SearchDisplayController.h"
 
-#include "platform/foundation/NSString.h"
-#include "platform/uikit/UITableView.h"
+#include "platform/foundation/text/NSString.h"
+#include "platform/uikit/scrolling/UITableView.h"
 #include "platform/uikit/UIWindow.h"
 
 SearchDisplayController::SearchDisplayController(const Ref<SearchBar>& bar, const Ref<BaseViewController>& contents,

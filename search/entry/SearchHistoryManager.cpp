@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "platform/foundation/NSUserDefaults.h"
+#include "platform/foundation/storage/NSUserDefaults.h"
 
 namespace {
 

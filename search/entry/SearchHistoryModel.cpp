@@ -1,7 +1,7 @@
 #include "search/entry/SearchHistoryModel.h"
 
-#include "platform/foundation/NSCharacterSet.h"
-#include "platform/foundation/NSString.h"
+#include "platform/foundation/text/NSCharacterSet.h"
+#include "platform/foundation/text/NSString.h"
 
 std::string SearchHistoryModel::trimmedKeyword(const std::string& text) {
     return NSString_stringByTrimmingCharactersInSet(text, NSCharacterSet::whitespaceAndNewlineCharacterSet());

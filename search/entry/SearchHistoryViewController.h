@@ -8,8 +8,8 @@
 #include <vector>
 
 #include "network/api/APIClient.h"
-#include "platform/uikit/UIButton.h"
-#include "platform/uikit/UITableView.h"
+#include "platform/uikit/controls/UIButton.h"
+#include "platform/uikit/scrolling/UITableView.h"
 #include "search/entry/HotSearchKeyTableViewCell.h"
 #include "search/entry/SearchHistoryModel.h"
 #include "search/entry/SearchListOrganizationView.h"

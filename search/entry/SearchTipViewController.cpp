@@ -2,8 +2,8 @@
 
 #include "location/service/LocationServer.h"
 #include "platform/foundation/NSNotificationCenter.h"
-#include "platform/uikit/UIColor.h"
-#include "platform/uikit/UIKeyboard.h"
+#include "platform/uikit/drawing/UIColor.h"
+#include "platform/uikit/editing/UIKeyboard.h"
 #include "platform/uikit/UIScreen.h"
 #include "routing/VXSURLScheme.h"
 #include "search/entry/SearchHistoryModel.h"

@@ -9,7 +9,7 @@
 #include <string>
 
 #include "platform/uikit/UIApplication.h"
-#include "platform/uikit/UINavigationController.h"
+#include "platform/uikit/controllers/UINavigationController.h"
 #include "search/entry/SearchBar.h"
 #include "search/entry/SearchHistoryViewController.h"
 #include "ui/base/screens/BaseViewController.h"

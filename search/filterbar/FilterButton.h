@@ -2,9 +2,9 @@
 // A filter bar button: a title with an optional icon and a small up/down triangle. A tap toggles
 // its selected look and announces it as a value change.
 
-#include "platform/uikit/UIButton.h"
-#include "platform/uikit/UIImageView.h"
-#include "platform/uikit/UILabel.h"
+#include "platform/uikit/controls/UIButton.h"
+#include "platform/uikit/images/UIImageView.h"
+#include "platform/uikit/text/UILabel.h"
 
 enum FilterButtonStyle : unsigned long {
     FilterButtonStyleTitle = 0,

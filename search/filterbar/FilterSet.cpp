@@ -1,7 +1,7 @@
 #include "search/filterbar/FilterSet.h"
 
 #include "app/Base/Model/SubjectModel.h"
-#include "platform/foundation/Json.h"
+#include "platform/foundation/coding/Json.h"
 
 namespace {
 

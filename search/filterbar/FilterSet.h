@@ -6,7 +6,7 @@
 #include <variant>
 #include <vector>
 
-#include "platform/foundation/JsonFwd.h"
+#include "platform/foundation/coding/JsonFwd.h"
 #include "search/filters/FilterItemArray.h"
 #include "search/filters/FilterItemGroup.h"
 

@@ -2,7 +2,7 @@
 // An option button of the advanced filter panel: a thin grey frame that turns orange with the
 // title when selected; a long title widens it to 70.
 
-#include "platform/uikit/UIButton.h"
+#include "platform/uikit/controls/UIButton.h"
 
 class HighFilterButton : public UIButton {
 public:

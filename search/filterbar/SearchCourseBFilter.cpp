@@ -1,6 +1,6 @@
 #include "search/filterbar/SearchCourseBFilter.h"
 
-#include "platform/uikit/UINavigationController.h"
+#include "platform/uikit/controllers/UINavigationController.h"
 #include "search/pickers/SearchCourseNearViewController.h"
 #include "search/pickers/SearchCourseSubjectsViewController.h"
 #include "search/panels/SearchHighFilterContentViewController.h"

@@ -4,7 +4,7 @@
 
 #include <functional>
 
-#include "platform/uikit/UIView.h"
+#include "platform/uikit/views/UIView.h"
 #include "search/filterbar/SearchCourseFilter.h"
 #include "ui/widgets/scrolling/VXMulItemsScrollView.h"
 

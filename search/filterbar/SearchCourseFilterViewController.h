@@ -2,7 +2,7 @@
 // The filter bar of the course results: like the teacher bar over the course filter set, with
 // "综合排序", a bottom line, and the area button only for one-to-one and offline class courses.
 
-#include "platform/uikit/UIView.h"
+#include "platform/uikit/views/UIView.h"
 #include "search/filterbar/SearchCourseFilter.h"
 #include "search/filterbar/SearchFilterButtonsViewController.h"
 

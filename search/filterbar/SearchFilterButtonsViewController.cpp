@@ -1,8 +1,8 @@
 #include "search/filterbar/SearchFilterButtonsViewController.h"
 
-#include "platform/foundation/Json.h"
-#include "platform/foundation/NSCharacterSet.h"
-#include "platform/foundation/NSString.h"
+#include "platform/foundation/coding/Json.h"
+#include "platform/foundation/text/NSCharacterSet.h"
+#include "platform/foundation/text/NSString.h"
 #include "platform/uikit/UIScreen.h"
 #include "search/panels/SearchHighFilterContentViewController.h"
 #include "search/panels/SearchNearFilterContentViewController.h"

@@ -3,7 +3,7 @@
 #include <map>
 
 #include "platform/uikit/UIScreen.h"
-#include "platform/uikit/UITapGestureRecognizer.h"
+#include "platform/uikit/events/UITapGestureRecognizer.h"
 
 namespace {
 

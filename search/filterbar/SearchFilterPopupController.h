@@ -3,8 +3,8 @@
 // across the bar's edge over a dimming mask laid into the host view. A mask tap closes it; the
 // delegate may refuse a closing.
 
-#include "platform/uikit/UIGestureRecognizer.h"
-#include "platform/uikit/UIViewController.h"
+#include "platform/uikit/events/UIGestureRecognizer.h"
+#include "platform/uikit/controllers/UIViewController.h"
 
 class SearchFilterPopupController;
 

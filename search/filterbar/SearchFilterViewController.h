@@ -5,8 +5,8 @@
 
 #include <functional>
 
-#include "platform/foundation/JsonFwd.h"
-#include "platform/uikit/UIScrollView.h"
+#include "platform/foundation/coding/JsonFwd.h"
+#include "platform/uikit/scrolling/UIScrollView.h"
 #include "ui/base/screens/BaseViewController.h"
 
 class SubjectModel;

@@ -1,6 +1,6 @@
 #include "search/filters/FilterItem.h"
 
-#include "platform/foundation/Json.h"
+#include "platform/foundation/coding/Json.h"
 #include "search/filters/FilterItemGroup.h"
 
 Ref<FilterItem> FilterItem::itemWithName(const std::string& displayName, const std::string& key,

@@ -6,7 +6,7 @@
 #include <optional>
 #include <string>
 
-#include "platform/foundation/JsonFwd.h"
+#include "platform/foundation/coding/JsonFwd.h"
 #include "platform/foundation/NSObject.h"
 #include "search/filters/FilterValue.h"
 

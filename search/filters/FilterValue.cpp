@@ -1,6 +1,6 @@
 #include "search/filters/FilterValue.h"
 
-#include "platform/foundation/Json.h"
+#include "platform/foundation/coding/Json.h"
 
 FilterValue::FilterValue() : value_(std::make_unique<Json>()) {}
 FilterValue::FilterValue(std::string text) : value_(std::make_unique<Json>()) {

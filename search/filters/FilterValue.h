@@ -7,7 +7,7 @@
 #include <optional>
 #include <string>
 
-#include "platform/foundation/JsonFwd.h"
+#include "platform/foundation/coding/JsonFwd.h"
 
 class FilterValue {
 public:

@@ -4,7 +4,7 @@
 #include "search/panels/SearchFilterMulptleCheckboxCell.h"
 #include "search/panels/SearchFilterSwitchCell.h"
 #include "foundation/kit/categories/UIView+Basic.h"
-#include "platform/uikit/UIFont.h"
+#include "platform/uikit/text/UIFont.h"
 #include "ui/widgets/controls/SingleButton.h"
 #include "ui/widgets/categories/UIColor+VXCommon.h"
 

@@ -5,7 +5,7 @@
 #include <functional>
 
 #include "location/nearby/filters/FilterOptionCell.h"
-#include "platform/uikit/UIControl.h"
+#include "platform/uikit/controls/UIControl.h"
 #include "search/filters/FilterItem.h"
 
 class SearchFilterCheckmarkCell : public FilterOptionCell {

@@ -1,8 +1,8 @@
 #include "search/panels/SearchFilterContentViewController.h"
 
-#include "platform/uikit/UIBarButtonItem.h"
-#include "platform/uikit/UIFont.h"
-#include "platform/uikit/UIImage.h"
+#include "platform/uikit/bars/UIBarButtonItem.h"
+#include "platform/uikit/text/UIFont.h"
+#include "platform/uikit/images/UIImage.h"
 #include "platform/uikit/UIScreen.h"
 #include "search/panels/SearchFilterCheckmarkCell.h"
 #include "search/panels/SearchFilterDetailDisclosureCell.h"

@@ -4,8 +4,8 @@
 #include "search/panels/StartClassTimeTableViewCell.h"
 
 #include "foundation/common/UIColor+Util.h"
-#include "platform/uikit/UIFont.h"
-#include "platform/uikit/UIImage.h"
+#include "platform/uikit/text/UIFont.h"
+#include "platform/uikit/images/UIImage.h"
 #include "platform/uikit/UIScreen.h"
 #include "ui/widgets/categories/UIColor+VXCommon.h"
 

@@ -3,9 +3,9 @@
 // joined by a dash. A tap on a field runs the actions of the group's "start_date" or "end_date"
 // sub-items; choosing the date and writing it into the sub-item is theirs, never the row's.
 
-#include "platform/uikit/UITapGestureRecognizer.h"
-#include "platform/uikit/UILabel.h"
-#include "platform/uikit/UITextField.h"
+#include "platform/uikit/events/UITapGestureRecognizer.h"
+#include "platform/uikit/text/UILabel.h"
+#include "platform/uikit/editing/UITextField.h"
 #include "search/filters/FilterItemGroup.h"
 #include "ui/base/BaseTableViewCell.h"
 

@@ -3,8 +3,8 @@
 // and stores the state in the item as a switch value.
 
 #include "location/nearby/filters/FilterOptionCell.h"
-#include "platform/uikit/UIControl.h"
-#include "platform/uikit/UISwitch.h"
+#include "platform/uikit/controls/UIControl.h"
+#include "platform/uikit/controls/UISwitch.h"
 #include "search/filters/FilterItem.h"
 
 class SearchFilterSwitchCell : public FilterOptionCell {

@@ -2,9 +2,9 @@
 
 #include <map>
 
-#include "platform/foundation/NSString.h"
-#include "platform/uikit/NSString+Drawing.h"
-#include "platform/uikit/UIFont.h"
+#include "platform/foundation/text/NSString.h"
+#include "platform/uikit/text/NSString+Drawing.h"
+#include "platform/uikit/text/UIFont.h"
 #include "search/filterbar/HighFilterButton.h"
 #include "search/cards/SearchScale.h"
 #include "ui/widgets/categories/UIColor+VXCommon.h"

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/uikit/UILabel.h"
+#include "platform/uikit/text/UILabel.h"
 #include "search/filters/FilterItem.h"
 #include "ui/base/BaseTableViewCell.h"
 

@@ -4,8 +4,8 @@
 #include <cmath>
 #include <initializer_list>
 
-#include "platform/uikit/UIBarButtonItem.h"
-#include "platform/uikit/UIFont.h"
+#include "platform/uikit/bars/UIBarButtonItem.h"
+#include "platform/uikit/text/UIFont.h"
 #include "search/filterbar/SearchFilterPopupController.h"
 #include "search/panels/SearchFilterSelectDateCell.h"
 #include "search/panels/SearchFilterSwitchCell.h"

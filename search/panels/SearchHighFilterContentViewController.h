@@ -7,7 +7,7 @@
 #include <functional>
 #include <vector>
 
-#include "platform/uikit/UIButton.h"
+#include "platform/uikit/controls/UIButton.h"
 #include "search/filterbar/FilterSet.h"
 #include "search/panels/SearchHighFilterContentCell.h"
 #include "ui/base/screens/BaseTableViewController.h"

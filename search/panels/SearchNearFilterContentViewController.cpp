@@ -1,6 +1,6 @@
 #include "search/panels/SearchNearFilterContentViewController.h"
 
-#include "platform/uikit/UINavigationBar.h"
+#include "platform/uikit/bars/UINavigationBar.h"
 #include "search/filterbar/SearchFilterPopupController.h"
 #include "search/panels/SearchSubjectFilterContentViewController.h"
 #include "search/filterbar/SearchPickerChoice.h"

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "platform/uikit/UINavigationBar.h"
+#include "platform/uikit/bars/UINavigationBar.h"
 #include "search/filterbar/SearchFilterPopupController.h"
 #include "search/panels/SearchOptionFilterCheckmarkCell.h"
 #include "search/filterbar/SearchPickerChoice.h"

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "platform/uikit/UINavigationBar.h"
+#include "platform/uikit/bars/UINavigationBar.h"
 #include "search/filterbar/SearchFilterPopupController.h"
 #include "search/cards/SearchScale.h"
 #include "search/filterbar/SearchPickerChoice.h"

@@ -3,9 +3,9 @@
 // "结束时间：" with a read-only date field. Selected or highlighted, the caption turns blue and
 // the first row shows its check.
 
-#include "platform/uikit/UIImageView.h"
-#include "platform/uikit/UILabel.h"
-#include "platform/uikit/UITextField.h"
+#include "platform/uikit/images/UIImageView.h"
+#include "platform/uikit/text/UILabel.h"
+#include "platform/uikit/editing/UITextField.h"
 #include "ui/base/BaseTableViewCell.h"
 
 class StartClassTimeTableViewCell : public BaseTableViewCell {

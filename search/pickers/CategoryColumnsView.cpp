@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "platform/uikit/UIFont.h"
+#include "platform/uikit/text/UIFont.h"
 #include "platform/uikit/UIScreen.h"
 #include "search/pickers/NewClassCategoryLeftTableViewCell.h"
 #include "ui/widgets/categories/UIColor+VXCommon.h"

@@ -5,7 +5,7 @@
 
 #include <string>
 
-#include "platform/uikit/UITableView.h"
+#include "platform/uikit/scrolling/UITableView.h"
 
 class CategoryColumnsView : public UIView, public UITableViewDataSource, public UITableViewDelegate {
 public:

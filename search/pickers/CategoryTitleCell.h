@@ -2,8 +2,8 @@
 // A row of the pickers' lists: a title between two hairlines, which the row shows again at
 // every layout pass; each kind of row gives its chosen and plain looks.
 
-#include "platform/uikit/UILabel.h"
-#include "platform/uikit/UITableViewCell.h"
+#include "platform/uikit/text/UILabel.h"
+#include "platform/uikit/scrolling/UITableViewCell.h"
 
 class CategoryTitleCell : public UITableViewCell {
 public:

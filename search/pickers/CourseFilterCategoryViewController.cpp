@@ -1,8 +1,8 @@
 #include "search/pickers/CourseFilterCategoryViewController.h"
 
 #include "foundation/common/UIColor+Util.h"
-#include "platform/uikit/UIImageView.h"
-#include "platform/uikit/UINavigationController.h"
+#include "platform/uikit/images/UIImageView.h"
+#include "platform/uikit/controllers/UINavigationController.h"
 #include "platform/uikit/UIScreen.h"
 #include "search/cards/SearchScale.h"
 

@@ -5,8 +5,8 @@
 #include <functional>
 #include <string>
 
-#include "platform/foundation/Json.h"
-#include "platform/uikit/UITableView.h"
+#include "platform/foundation/coding/Json.h"
+#include "platform/uikit/scrolling/UITableView.h"
 #include "ui/base/screens/BaseViewController.h"
 
 class CourseFilterCategoryViewController : public BaseViewController,

@@ -6,8 +6,8 @@
 #include <cstdint>
 
 #include "app/Base/Model/SubjectModel.h"
-#include "platform/uikit/UIButton.h"
-#include "platform/uikit/UITableViewCell.h"
+#include "platform/uikit/controls/UIButton.h"
+#include "platform/uikit/scrolling/UITableViewCell.h"
 
 class NewClassCategoryRightTableViewCell : public UITableViewCell {
 public:

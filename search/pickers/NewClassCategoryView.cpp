@@ -4,9 +4,9 @@
 #include <algorithm>
 #include <cmath>
 
-#include "platform/uikit/TextMeasurer.h"
-#include "platform/uikit/UIFont.h"
-#include "platform/uikit/UIImageView.h"
+#include "platform/uikit/text/TextMeasurer.h"
+#include "platform/uikit/text/UIFont.h"
+#include "platform/uikit/images/UIImageView.h"
 #include "search/pickers/NewClassCategoryRightTableViewCell.h"
 #include "search/cards/SearchScale.h"
 #include "ui/base/hud/NoRecordView.h"

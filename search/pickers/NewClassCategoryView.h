@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "app/Base/Model/SubjectModel.h"
-#include "platform/uikit/UIButton.h"
+#include "platform/uikit/controls/UIButton.h"
 #include "search/pickers/CategoryColumnsView.h"
 #include "ui/base/categories/UIResponder+Router.h"
 

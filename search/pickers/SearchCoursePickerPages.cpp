@@ -1,7 +1,7 @@
 // The subject and area pickers as pages of their own, pushed from the course lists' panel.
 #include "network/api/APIClient+Search.h"
 #include "network/core/Response.h"
-#include "platform/uikit/UINavigationController.h"
+#include "platform/uikit/controllers/UINavigationController.h"
 #include "search/pickers/SearchCourseNearViewController.h"
 #include "search/pickers/SearchCourseSubjectsViewController.h"
 #include "search/cards/SearchScale.h"

@@ -4,7 +4,7 @@
 #include <string>
 
 #include "app/Base/Model/SubjectModel.h"
-#include "platform/foundation/Json.h"
+#include "platform/foundation/coding/Json.h"
 
 class SearchContentViewControllerProtocol {
 public:

@@ -3,8 +3,8 @@
 // the pin (14 wide, 11 high), drawn as one outline with a soft shadow, grey while pressed. The
 // card takes the bounds less 12 at the bottom; a tap on the bubble reports its result.
 
-#include "platform/uikit/UIBezierPath.h"
-#include "platform/uikit/UIControl.h"
+#include "platform/uikit/drawing/UIBezierPath.h"
+#include "platform/uikit/controls/UIControl.h"
 
 class SearchInfoBubbleView : public UIControl {
 public:

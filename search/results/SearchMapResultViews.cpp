@@ -2,8 +2,8 @@
 #include <algorithm>
 
 #include "location/maps/SearchAnnotation.h"
-#include "platform/uikit/CGContext.h"
-#include "platform/uikit/UIGraphics.h"
+#include "platform/uikit/drawing/CGContext.h"
+#include "platform/uikit/drawing/UIGraphics.h"
 #include "platform/uikit/UIScreen.h"
 #include "search/cards/OrgnizationTableViewCell.h"
 #include "search/cards/SearchCourseBTableViewCell.h"

@@ -6,8 +6,8 @@
 #include <vector>
 
 #include "app/Base/Model/ClassCourseListModel.h"
-#include "platform/uikit/UILabel.h"
-#include "platform/uikit/UITableView.h"
+#include "platform/uikit/text/UILabel.h"
+#include "platform/uikit/scrolling/UITableView.h"
 #include "search/cards/SearchCourseContentBView.h"
 #include "search/results/SearchInfoBubbleView.h"
 #include "search/cards/SearchTeacherBContentView.h"

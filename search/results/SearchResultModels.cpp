@@ -1,6 +1,6 @@
 #include "search/results/SearchResultModels.h"
 
-#include "platform/foundation/Json.h"
+#include "platform/foundation/coding/Json.h"
 
 bool searchFieldBool(const std::optional<std::string>& field) {
     return field && jsonAsBool(Json(*field)).value_or(false);

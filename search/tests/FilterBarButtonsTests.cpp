@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "platform/foundation/Json.h"
-#include "platform/uikit/UINavigationController.h"
+#include "platform/foundation/coding/Json.h"
+#include "platform/uikit/controllers/UINavigationController.h"
 #include "platform/uikit/testing/UIKitTest.h"
 #include "search/filterbar/SearchCourseFilterViewController.h"
 #include "search/panels/SearchHighFilterContentViewController.h"

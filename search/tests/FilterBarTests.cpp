@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "platform/uikit/UIScrollView.h"
-#include "platform/uikit/UIViewController.h"
+#include "platform/uikit/scrolling/UIScrollView.h"
+#include "platform/uikit/controllers/UIViewController.h"
 #include "platform/uikit/testing/UIKitTest.h"
 #include "search/filterbar/FilterButton.h"
 #include "search/filterbar/SearchFilterViewController.h"

@@ -2,7 +2,7 @@
 
 #include <set>
 
-#include "platform/uikit/UINavigationController.h"
+#include "platform/uikit/controllers/UINavigationController.h"
 #include "platform/uikit/testing/UIKitTest.h"
 #include "search/filterbar/HighFilterButton.h"
 #include "search/filterbar/SearchCourseFilter.h"

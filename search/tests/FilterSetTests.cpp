@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "app/Base/Model/SubjectModel.h"
-#include "platform/foundation/Json.h"
+#include "platform/foundation/coding/Json.h"
 #include "platform/testing/PlatformTest.h"
 #include "search/filterbar/SearchCourseBFilter.h"
 #include "search/filterbar/SearchCourseFilter.h"

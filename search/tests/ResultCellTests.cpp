@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/render/ViewRenderer.h"
-#include "platform/uikit/NSAttributedString.h"
+#include "platform/uikit/text/NSAttributedString.h"
 #include "platform/uikit/testing/UIKitTest.h"
 #include "search/cards/OrgnizationTableViewCell.h"
 #include "search/cards/SearchCourseBTableViewCell.h"

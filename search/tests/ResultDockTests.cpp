@@ -1,15 +1,15 @@
 #include <gtest/gtest.h>
 
 #include "app/Base/Model/ClassCourseListModel.h"
-#include "platform/uikit/UINavigationController.h"
+#include "platform/uikit/controllers/UINavigationController.h"
 #include "search/cards/SearchCourseBTableViewCell.h"
 #include "search/filterbar/SearchCourseFilterMainView.h"
 #include "search/filterbar/SearchCourseFilterViewController.h"
 #include "search/results/SearchCourseViewController.h"
 #include "search/results/SearchMapResultViews.h"
-#include "platform/foundation/NSRunLoop.h"
+#include "platform/foundation/threads/NSRunLoop.h"
 #include "platform/uikit/UIScreen.h"
-#include "platform/uikit/UITouch.h"
+#include "platform/uikit/events/UITouch.h"
 #include "search/filterbar/SearchTeacherFilterViewController.h"
 #include "search/results/SearchTeacherViewController.h"
 #include "sandbox/SandboxPictures.h"

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "platform/foundation/Json.h"
+#include "platform/foundation/coding/Json.h"
 #include "search/filterbar/SearchFilterOptionModel.h"
 #include "search/results/SearchResultModels.h"
 

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "platform/uikit/UINavigationController.h"
+#include "platform/uikit/controllers/UINavigationController.h"
 #include "search/results/SearchOrganizationViewController.h"
 #include "search/results/SearchTeacherViewController.h"
 #include "search/tests/SearchTestSupport.h"

@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 
-#include "platform/foundation/NSString.h"
-#include "platform/uikit/UINavigationController.h"
-#include "platform/uikit/UITabBarController.h"
-#include "platform/foundation/Json.h"
+#include "platform/foundation/text/NSString.h"
+#include "platform/uikit/controllers/UINavigationController.h"
+#include "platform/uikit/controllers/UITabBarController.h"
+#include "platform/foundation/coding/Json.h"
 #include "app/Base/Model/SubjectModel.h"
 #include "ui/base/ScreenKeys.h"
 #include "search/entry/CourseSearchBar.h"

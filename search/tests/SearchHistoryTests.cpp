@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "platform/foundation/Json.h"
-#include "platform/foundation/NSUserDefaults.h"
+#include "platform/foundation/coding/Json.h"
+#include "platform/foundation/storage/NSUserDefaults.h"
 #include "platform/testing/PlatformTest.h"
 #include "search/entry/SearchHistoryManager.h"
 

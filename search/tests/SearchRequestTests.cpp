@@ -3,7 +3,7 @@
 #include "network/api/APIClient+Search.h"
 #include "network/core/Response.h"
 #include "network/tests/NetworkSandboxTest.h"
-#include "platform/foundation/Json.h"
+#include "platform/foundation/coding/Json.h"
 #include "search/filterbar/SearchFilterOptionModel.h"
 #include "search/filterbar/SearchOrgnizationFilter.h"
 #include "search/results/SearchResultModels.h"

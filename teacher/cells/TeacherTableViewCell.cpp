@@ -5,15 +5,15 @@
 #include <cstdio>
 
 #include "app/Base/NSString+utils.h"
-#include "platform/foundation/Dispatch.h"
+#include "platform/foundation/threads/Dispatch.h"
 #include "platform/foundation/NSURL.h"
 #include "platform/net/image/UIImageView+WebCache.h"
-#include "platform/uikit/NSAttributedString.h"
-#include "platform/uikit/UIImageView.h"
-#include "platform/uikit/UILabel.h"
-#include "platform/uikit/TextUTF16.h"
+#include "platform/uikit/text/NSAttributedString.h"
+#include "platform/uikit/images/UIImageView.h"
+#include "platform/uikit/text/UILabel.h"
+#include "platform/uikit/text/TextUTF16.h"
 #include "platform/uikit/UIScreen.h"
-#include "platform/uikit/UITapGestureRecognizer.h"
+#include "platform/uikit/events/UITapGestureRecognizer.h"
 #include "ui/widgets/AsynImageView.h"
 
 namespace {

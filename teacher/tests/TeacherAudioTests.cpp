@@ -4,7 +4,7 @@
 
 #include "foundation/common/VXCacheManagerTool.h"
 #include "media/Voice/AudioBtn.h"
-#include "platform/foundation/NSFileManager.h"
+#include "platform/foundation/storage/NSFileManager.h"
 #include "teacher/Model/TeacherDetailHomeModel.h"
 #include "teacher/tests/TeacherTest.h"
 

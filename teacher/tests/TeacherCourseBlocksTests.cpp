@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/uikit/NSAttributedString.h"
+#include "platform/uikit/text/NSAttributedString.h"
 #include "platform/uikit/testing/UIKitTest.h"
 #include "teacher/View/courses/TeacherDetailsClassCourseCell.h"
 #include "teacher/View/courses/TeacherDetailsOne2OneCourseView.h"

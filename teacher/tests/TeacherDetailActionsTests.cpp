@@ -2,7 +2,7 @@
 
 #include "platform/sdk/alertview/CustomAlertView.h"
 #include "platform/sdk/analytics/AnalyticsSDK.h"
-#include "platform/uikit/UIButton.h"
+#include "platform/uikit/controls/UIButton.h"
 #include "teacher/Model/TeacherDetailHomeModel.h"
 #include "teacher/View/head/TeacherDetailsConsultationView.h"
 #include "teacher/tests/TeacherTest.h"

@@ -1,12 +1,12 @@
 #include <gtest/gtest.h>
 
-#include "platform/foundation/NSPathUtilities.h"
-#include "platform/foundation/Settings.h"
+#include "platform/foundation/storage/NSPathUtilities.h"
+#include "platform/foundation/storage/Settings.h"
 #include "platform/render/ViewRenderer.h"
 #include "platform/net/image/UIImageView+WebCache.h"
-#include "platform/uikit/UIImage.h"
+#include "platform/uikit/images/UIImage.h"
 #include "platform/uikit/UIScreen.h"
-#include "platform/uikit/UIVisualEffectView.h"
+#include "platform/uikit/views/UIVisualEffectView.h"
 #include "sandbox/SandboxPictures.h"
 #include "teacher/Model/TeacherDetailHomeModel.h"
 #include "teacher/tests/TeacherTest.h"

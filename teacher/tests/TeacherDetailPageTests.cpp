@@ -4,7 +4,7 @@
 #include "platform/foundation/NSNotificationCenter.h"
 #include "platform/uikit/UIApplication.h"
 #include "ui/widgets/controls/FlowButton.h"
-#include "platform/foundation/Json.h"
+#include "platform/foundation/coding/Json.h"
 #include "ui/base/ScreenKeys.h"
 #include "teacher/Model/TeacherDetailHomeModel.h"
 #include "teacher/TeacherDetailTabs.h"

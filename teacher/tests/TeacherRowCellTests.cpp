@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "platform/foundation/Settings.h"
-#include "platform/uikit/UIImageView.h"
+#include "platform/foundation/storage/Settings.h"
+#include "platform/uikit/images/UIImageView.h"
 #include "platform/uikit/UIScreen.h"
 #include "platform/uikit/testing/UIKitTest.h"
 #include "teacher/cells/TeacherTableViewCell.h"

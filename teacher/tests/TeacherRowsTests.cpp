@@ -4,7 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "app/Base/NSString+utils.h"
-#include "platform/uikit/UIFont.h"
+#include "platform/uikit/text/UIFont.h"
 #include "platform/uikit/UIScreen.h"
 #include "platform/uikit/testing/UIKitTest.h"
 #include "teacher/View/courses/TeacherCourseTableViewCell.h"

@@ -3,8 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "platform/foundation/NSNotificationCenter.h"
-#include "platform/uikit/UIAlertView.h"
-#include "platform/uikit/UIButton.h"
+#include "platform/uikit/alerts/UIAlertView.h"
+#include "platform/uikit/controls/UIButton.h"
 #include "teacher/Model/TeacherDetailHomeModel.h"
 #include "teacher/TeacherDetailTabs.h"
 #include "teacher/View/rows/TeacherDetailIdSpecialtyTableViewCell.h"

@@ -9,7 +9,7 @@
 #include "app/Base/UserDefaultTool.h"
 #include "network/core/SignatureTool.h"
 #include "network/testing/SandboxEnvironment.h"
-#include "platform/foundation/NSUserDefaults.h"
+#include "platform/foundation/storage/NSUserDefaults.h"
 #include "platform/uikit/testing/UIKitTest.h"
 #include "sandbox/api/SandboxAPI.h"
 #include "teacher/TeacherDetailTabViewController.h"

@@ -3,7 +3,7 @@
 // the wheel.
 #include <gtest/gtest.h>
 
-#include "platform/uikit/UINavigationController.h"
+#include "platform/uikit/controllers/UINavigationController.h"
 #include "teacher/TeacherDetailsWebViewController.h"
 #include "teacher/View/rows/VX_Simple_BannerView.h"
 #include "teacher/tests/TeacherTest.h"

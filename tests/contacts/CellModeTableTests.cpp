@@ -4,7 +4,7 @@
 #include "contacts/group/rows/IMDefaultCell.h"
 #include "contacts/group/rows/IMGroupMembersCellMode.h"
 #include "contacts/group/table/CustomTableViewController.h"
-#include "platform/foundation/Settings.h"
+#include "platform/foundation/storage/Settings.h"
 #include "platform/uikit/UIScreen.h"
 #include "platform/uikit/testing/UIKitTest.h"
 

@@ -7,7 +7,7 @@
 #include "contacts/contact/MyContactorsDetailViewController.h"
 #include "contacts/notice/MessageTableViewController.h"
 #include "tests/contacts/ContactsTestFixture.h"
-#include "platform/uikit/UIKeyboard.h"
+#include "platform/uikit/editing/UIKeyboard.h"
 #include "platform/uikit/testing/TextTyping.h"
 #include "sandbox/api/ContactsRoutes.h"
 #include "ui/base/ScreenKeys.h"

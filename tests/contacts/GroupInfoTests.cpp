@@ -14,7 +14,7 @@
 #include "im/core/Models/User.h"
 #include "network/core/AppConfig.h"
 #include "platform/net/HTTPClient.h"
-#include "platform/uikit/UIButton.h"
+#include "platform/uikit/controls/UIButton.h"
 #include "routing/BaseWebViewController.h"
 #include "tests/contacts/ContactsTestFixture.h"
 #include "ui/base/ScreenKeys.h"

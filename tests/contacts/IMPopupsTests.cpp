@@ -9,7 +9,7 @@
 #include "contacts/dialog/IMInputDialog.h"
 #include "contacts/dialog/IMSingleSelectDialog.h"
 #include "contacts/model/ContactModel.h"
-#include "platform/foundation/Settings.h"
+#include "platform/foundation/storage/Settings.h"
 #include "platform/uikit/UIScreen.h"
 #include "platform/uikit/testing/UIKitTest.h"
 

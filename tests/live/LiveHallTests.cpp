@@ -11,7 +11,7 @@
 #include "live/screens/hall/VXLiveHallViewController.h"
 #include "tests/live/LiveAppTest.h"
 #include "platform/sdk/analytics/AnalyticsSDK.h"
-#include "platform/uikit/UILabel.h"
+#include "platform/uikit/text/UILabel.h"
 #include "routing/VXSURLScheme.h"
 #include "ui/base/refresh/UIScrollView+VXRefresh.h"
 

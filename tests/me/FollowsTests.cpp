@@ -6,7 +6,7 @@
 #include "me/follows/MyAtAndFansNoScreenedViewController.h"
 #include "me/follows/MyAttentionAndFansViewController.h"
 #include "network/core/AppConfig.h"
-#include "platform/uikit/UIImage.h"
+#include "platform/uikit/images/UIImage.h"
 #include "routing/BaseWebViewController.h"
 #include "tests/me/MeScenarioTest.h"
 #include "ui/base/ScreenKeys.h"

@@ -7,7 +7,7 @@
 
 #include "account/signin/LoginInputView.h"
 #include "account/signin/NewLoginViewController.h"
-#include "platform/uikit/UITableView.h"
+#include "platform/uikit/scrolling/UITableView.h"
 #include "sandbox/api/AccountRoutes.h"
 #include "tests/AppScenarioTest.h"
 

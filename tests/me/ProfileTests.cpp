@@ -10,8 +10,8 @@
 #include "me/profile/EditNickNameViewController.h"
 #include "me/profile/MyInfoViewController.h"
 #include "me/profile/MyProfileTableViewCell.h"
-#include "platform/uikit/UIGraphics.h"
-#include "platform/uikit/UIImagePickerController.h"
+#include "platform/uikit/drawing/UIGraphics.h"
+#include "platform/uikit/images/UIImagePickerController.h"
 #include "tests/me/MeScenarioTest.h"
 
 namespace {

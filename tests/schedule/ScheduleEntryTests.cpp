@@ -8,7 +8,7 @@
 #include "app/AppDelegate/AppScreens.h"
 #include "evaluation/Write/NewCommentViewController.h"
 #include "location/maps/VXMapViewController.h"
-#include "platform/uikit/UITabBarController.h"
+#include "platform/uikit/controllers/UITabBarController.h"
 #include "routing/VXSURLScheme.h"
 #include "schedule/cards/SysScheduleContentView.h"
 #include "schedule/courses/CoursesViewController.h"

@@ -5,7 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "evaluation/List/VideoCourseCommentViewController.h"
-#include "platform/uikit/UIKeyboard.h"
+#include "platform/uikit/editing/UIKeyboard.h"
 #include "routing/VXSURLScheme.h"
 #include "tests/AppScenarioTest.h"
 #include "ui/base/popups/EditingTextPopView.h"

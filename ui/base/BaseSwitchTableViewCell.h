@@ -3,9 +3,9 @@
 #include <functional>
 #include <string>
 
-#include "platform/uikit/UILabel.h"
-#include "platform/uikit/UISwitch.h"
-#include "platform/uikit/UITableViewCell.h"
+#include "platform/uikit/text/UILabel.h"
+#include "platform/uikit/controls/UISwitch.h"
+#include "platform/uikit/scrolling/UITableViewCell.h"
 
 class BaseSwitchTableViewCell : public UITableViewCell {
 public:

@@ -1,8 +1,8 @@
 #pragma once
 // The base of the client's table cells: subviews built in setUpView (called on creation),
 // filled in loadViewData, and a row height per datum from heightWithData.
-#include "platform/foundation/JsonFwd.h"
-#include "platform/uikit/UITableViewCell.h"
+#include "platform/foundation/coding/JsonFwd.h"
+#include "platform/uikit/scrolling/UITableViewCell.h"
 
 class BaseTableViewCell : public UITableViewCell {
 public:

@@ -1,6 +1,6 @@
 #include "ui/base/BaseView.h"
 
-#include "platform/uikit/UIFont.h"
+#include "platform/uikit/text/UIFont.h"
 
 void BaseView::didInit() {
     UIView::didInit();

@@ -3,8 +3,8 @@
 // again. The label keeps the size the view had when it was made.
 #include <string>
 
-#include "platform/uikit/UILabel.h"
-#include "platform/uikit/UIView.h"
+#include "platform/uikit/text/UILabel.h"
+#include "platform/uikit/views/UIView.h"
 
 class BaseView : public UIView {
 public:

@@ -2,10 +2,10 @@
 
 #include <cstdio>
 
-#include "platform/uikit/CGContext.h"
-#include "platform/uikit/NSParagraphStyle.h"
-#include "platform/uikit/NSString+Drawing.h"
-#include "platform/uikit/UIFont.h"
+#include "platform/uikit/drawing/CGContext.h"
+#include "platform/uikit/text/NSParagraphStyle.h"
+#include "platform/uikit/text/NSString+Drawing.h"
+#include "platform/uikit/text/UIFont.h"
 
 namespace {
 constexpr CGFloat kArrowAlong = 4.330127;  // a 5-pt stroke at 30°

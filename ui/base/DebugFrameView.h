@@ -3,8 +3,8 @@
 // and the view's class name. It lies over its superview's bounds and takes no touches.
 #include <vector>
 
-#include "platform/uikit/UIGraphics.h"
-#include "platform/uikit/UIView.h"
+#include "platform/uikit/drawing/UIGraphics.h"
+#include "platform/uikit/views/UIView.h"
 
 class DebugFrameView : public UIView {
 public:

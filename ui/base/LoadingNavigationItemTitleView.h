@@ -3,10 +3,10 @@
 // small spinner and "收取中..." centred together.
 #include <string>
 
-#include "platform/uikit/UIActivityIndicatorView.h"
-#include "platform/uikit/UIFont.h"
-#include "platform/uikit/UILabel.h"
-#include "platform/uikit/UIView.h"
+#include "platform/uikit/controls/UIActivityIndicatorView.h"
+#include "platform/uikit/text/UIFont.h"
+#include "platform/uikit/text/UILabel.h"
+#include "platform/uikit/views/UIView.h"
 
 inline constexpr const char* kLoadingNavigationReceivingText = "收取中...";
 

@@ -2,7 +2,7 @@
 
 #include <set>
 
-#include "platform/foundation/Json.h"
+#include "platform/foundation/coding/Json.h"
 
 const std::vector<ScreenKeyInfo>& allScreenKeys() {
 #define QUORVEL_SCREEN_KEY_INFO(screen, owner, built, ...) ScreenKeyInfo::of(k##screen),

@@ -16,7 +16,7 @@
 #include <utility>
 #include <vector>
 
-#include "platform/foundation/JsonFwd.h"
+#include "platform/foundation/coding/JsonFwd.h"
 #include "platform/location/CLLocation.h"
 #include "ui/base/ScreenKey.h"
 

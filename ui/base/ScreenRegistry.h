@@ -16,7 +16,7 @@
 #include <vector>
 
 #include "platform/foundation/NSObject.h"
-#include "platform/uikit/UIViewController.h"
+#include "platform/uikit/controllers/UIViewController.h"
 
 template <class... Args> class ScreenKey;
 

@@ -5,9 +5,9 @@
 
 #include <string>
 
-#include "platform/foundation/Json.h"
-#include "platform/uikit/UIImageView.h"
-#include "platform/uikit/UILabel.h"
+#include "platform/foundation/coding/Json.h"
+#include "platform/uikit/images/UIImageView.h"
+#include "platform/uikit/text/UILabel.h"
 #include "ui/base/BaseTableViewCell.h"
 
 class MySettingTableViewCell : public BaseTableViewCell {

@@ -1,9 +1,9 @@
 #include "ui/basewidgets/ShowInfoCornerView.h"
 
-#include "platform/uikit/CAAnimation.h"
+#include "platform/uikit/animation/CAAnimation.h"
 #include "platform/uikit/UIApplication.h"
-#include "platform/uikit/UIFont.h"
-#include "platform/uikit/UITapGestureRecognizer.h"
+#include "platform/uikit/text/UIFont.h"
+#include "platform/uikit/events/UITapGestureRecognizer.h"
 #include "platform/uikit/UIWindow.h"
 #include "ui/base/popups/BlackCornerPopView.h"
 

@@ -5,7 +5,7 @@
 
 #include <string>
 
-#include "platform/uikit/UILabel.h"
+#include "platform/uikit/text/UILabel.h"
 #include "ui/base/BaseView.h"
 #include "ui/widgets/indicators/AwardImageView.h"
 

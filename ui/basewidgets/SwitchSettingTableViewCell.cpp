@@ -1,7 +1,7 @@
 #include "ui/basewidgets/SwitchSettingTableViewCell.h"
 
-#include "platform/uikit/Constraints.h"
-#include "platform/uikit/UIFont.h"
+#include "platform/uikit/layout/Constraints.h"
+#include "platform/uikit/text/UIFont.h"
 #include "ui/widgets/categories/UIColor+VXCommon.h"
 #include "ui/widgets/categories/UILabel+utils.h"
 

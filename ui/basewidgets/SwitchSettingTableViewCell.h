@@ -6,8 +6,8 @@
 #include <optional>
 #include <string>
 
-#include "platform/uikit/UILabel.h"
-#include "platform/uikit/UISwitch.h"
+#include "platform/uikit/text/UILabel.h"
+#include "platform/uikit/controls/UISwitch.h"
 #include "ui/base/BaseTableViewCell.h"
 
 class SwitchSettingTableViewCellDelegate {

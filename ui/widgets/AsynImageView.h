@@ -8,9 +8,9 @@
 #include <string>
 
 #include "platform/foundation/NSURL.h"
-#include "platform/uikit/UIActivityIndicatorView.h"
-#include "platform/uikit/UIControl.h"
-#include "platform/uikit/UIImageView.h"
+#include "platform/uikit/controls/UIActivityIndicatorView.h"
+#include "platform/uikit/controls/UIControl.h"
+#include "platform/uikit/images/UIImageView.h"
 
 class ImageLoadOperation;
 

@@ -1,6 +1,6 @@
 #include "ui/widgets/SpriteHelper.h"
 
-#include "platform/uikit/UIView.h"
+#include "platform/uikit/views/UIView.h"
 
 Ref<SpriteHelper> SpriteHelper::sharedInstance() { return Singletons::shared<SpriteHelper>(); }
 

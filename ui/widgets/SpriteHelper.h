@@ -7,7 +7,7 @@
 #include <string>
 #include <unordered_map>
 
-#include "platform/foundation/NSRunLoop.h"
+#include "platform/foundation/threads/NSRunLoop.h"
 
 // A sprite: a view with four operations.
 class SpriteProtocol {

@@ -1,6 +1,6 @@
 #include "ui/widgets/UIBiasView.h"
 
-#include "platform/uikit/CGContext.h"
+#include "platform/uikit/drawing/CGContext.h"
 
 UIBiasView::UIBiasView(CGRect frame) : UIView(frame) {}
 

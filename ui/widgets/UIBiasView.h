@@ -3,7 +3,7 @@
 // top to 5 points left of its right edge at its bottom. The end points follow the frame in
 // the parent, so where the view stands shifts the line within it.
 
-#include "platform/uikit/UIView.h"
+#include "platform/uikit/views/UIView.h"
 
 class UIBiasView : public UIView {
 public:

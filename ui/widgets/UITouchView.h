@@ -1,6 +1,6 @@
 #pragma once
 // A view that takes every touch reaching it: none of its subviews ever receives one.
-#include "platform/uikit/UIView.h"
+#include "platform/uikit/views/UIView.h"
 
 class UITouchView : public UIView {
 public:

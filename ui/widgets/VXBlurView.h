@@ -3,9 +3,9 @@
 // the platform's extra-light visual-effect view does it; on version 7 a translucent toolbar
 // is kept for its tint, and the same platform blur shows behind the view.
 
-#include "platform/uikit/UIToolbar.h"
-#include "platform/uikit/UIView.h"
-#include "platform/uikit/UIVisualEffectView.h"
+#include "platform/uikit/bars/UIToolbar.h"
+#include "platform/uikit/views/UIView.h"
+#include "platform/uikit/views/UIVisualEffectView.h"
 
 class VXBlurView : public UIView {
 public:

@@ -2,10 +2,10 @@
 
 #include "app/Base/UserDefaultTool.h"
 #include "platform/sdk/alertview/CustomAlertView.h"
-#include "platform/uikit/UINavigationController.h"
+#include "platform/uikit/controllers/UINavigationController.h"
 #include "platform/uikit/UIScreen.h"
-#include "platform/uikit/UISwitch.h"
-#include "platform/uikit/UITapGestureRecognizer.h"
+#include "platform/uikit/controls/UISwitch.h"
+#include "platform/uikit/events/UITapGestureRecognizer.h"
 #include "ui/base/BaseSwitchTableViewCell.h"
 #include "ui/basewidgets/MySettingTableViewCell.h"
 #include "ui/widgets/categories/UIColor+VXCommon.h"

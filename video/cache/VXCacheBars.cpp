@@ -2,9 +2,9 @@
 
 #include <fmt/format.h>
 
-#include "platform/foundation/NSFileManager.h"
+#include "platform/foundation/storage/NSFileManager.h"
 #include "platform/foundation/NSNotificationCenter.h"
-#include "platform/foundation/NSPathUtilities.h"
+#include "platform/foundation/storage/NSPathUtilities.h"
 #include "ui/widgets/categories/UIColor+VXCommon.h"
 #include "ui/widgets/categories/UIImage+utils.h"
 #include "video/download/VXPDownloadTask.h"

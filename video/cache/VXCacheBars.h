@@ -6,8 +6,8 @@
 #include <optional>
 #include <string>
 
-#include "platform/uikit/UIButton.h"
-#include "platform/uikit/UILabel.h"
+#include "platform/uikit/controls/UIButton.h"
+#include "platform/uikit/text/UILabel.h"
 #include "video/cache/VXCacheNotifications.h"
 
 class VXPlayHistoryDeleteView;

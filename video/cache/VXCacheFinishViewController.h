@@ -6,7 +6,7 @@
 
 #include <vector>
 
-#include "platform/uikit/UITableView.h"
+#include "platform/uikit/scrolling/UITableView.h"
 #include "ui/base/screens/BaseViewController.h"
 #include "video/cache/VXCacheBars.h"
 #include "video/cache/VXCacheRows.h"

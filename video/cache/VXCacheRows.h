@@ -7,11 +7,11 @@
 #include <optional>
 #include <string>
 
-#include "platform/uikit/UIButton.h"
-#include "platform/uikit/UIImageView.h"
-#include "platform/uikit/UILabel.h"
-#include "platform/uikit/UIProgressView.h"
-#include "platform/uikit/UITableViewCell.h"
+#include "platform/uikit/controls/UIButton.h"
+#include "platform/uikit/images/UIImageView.h"
+#include "platform/uikit/text/UILabel.h"
+#include "platform/uikit/controls/UIProgressView.h"
+#include "platform/uikit/scrolling/UITableViewCell.h"
 #include "video/download/VXPDownloadManager.h"
 
 class AsynImageView;

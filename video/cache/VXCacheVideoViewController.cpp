@@ -3,8 +3,8 @@
 #include <fmt/format.h>
 
 #include "app/Base/UserDefaultTool.h"
-#include "platform/foundation/Dispatch.h"
-#include "platform/foundation/NSDate.h"
+#include "platform/foundation/threads/Dispatch.h"
+#include "platform/foundation/time/NSDate.h"
 #include "platform/foundation/NSNotificationCenter.h"
 #include "platform/sdk/analytics/AnalyticsSDK.h"
 #include "routing/VXSURLScheme.h"

@@ -7,9 +7,9 @@
 #include <map>
 #include <vector>
 
-#include "platform/uikit/UIAlertController.h"
-#include "platform/uikit/UITableView.h"
-#include "platform/uikit/UIViewController.h"
+#include "platform/uikit/alerts/UIAlertController.h"
+#include "platform/uikit/scrolling/UITableView.h"
+#include "platform/uikit/controllers/UIViewController.h"
 #include "video/cache/VXCacheBars.h"
 #include "video/cache/VXCacheRows.h"
 

@@ -7,11 +7,11 @@
 #include <functional>
 #include <vector>
 
-#include "platform/foundation/Json.h"
-#include "platform/uikit/UIButton.h"
-#include "platform/uikit/UILabel.h"
-#include "platform/uikit/UITableView.h"
-#include "platform/uikit/UITableViewCell.h"
+#include "platform/foundation/coding/Json.h"
+#include "platform/uikit/controls/UIButton.h"
+#include "platform/uikit/text/UILabel.h"
+#include "platform/uikit/scrolling/UITableView.h"
+#include "platform/uikit/scrolling/UITableViewCell.h"
 
 class VideoLessonModel;
 class UIViewController;

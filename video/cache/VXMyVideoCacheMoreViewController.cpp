@@ -1,7 +1,7 @@
 #include "video/cache/VXMyVideoCacheMoreViewController.h"
 
 #include "network/api/APIClient+VideoCourse.h"
-#include "platform/uikit/UIImage.h"
+#include "platform/uikit/images/UIImage.h"
 #include "ui/base/hud/CustomProgressHUD.h"
 #include "ui/base/hud/HUDView.h"
 #include "ui/base/hud/LoadFailedView.h"

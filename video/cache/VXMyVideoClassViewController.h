@@ -3,8 +3,8 @@
 // study record and the offline cache, with one edit button that drives the edit mode of the
 // last two; back leaves a run of these pages and video channels in one step.
 
-#include "platform/uikit/UIButton.h"
-#include "platform/uikit/UIScrollView.h"
+#include "platform/uikit/controls/UIButton.h"
+#include "platform/uikit/scrolling/UIScrollView.h"
 #include "ui/base/screens/BaseViewController.h"
 #include "video/cache/VXCacheVideoViewController.h"
 

@@ -2,7 +2,7 @@
 // The channel tables spread each data section over three table sections: a header section
 // (no rows), the content section and a footer section (no rows, a gap).
 
-#include "platform/uikit/NSIndexPath.h"
+#include "platform/uikit/scrolling/NSIndexPath.h"
 
 namespace NSIndexPath_CommonChannel {
 inline bool isHeaderSection(long section) { return section % 3 == 0; }

@@ -9,7 +9,7 @@
 
 #include "platform/foundation/NSNotificationCenter.h"
 #include "platform/foundation/NSObject.h"
-#include "platform/uikit/NSIndexPath.h"
+#include "platform/uikit/scrolling/NSIndexPath.h"
 
 class QVLChannelCategoryViewModel;
 class QVLVideoCourceViewModel;

@@ -6,7 +6,7 @@
 #include "platform/foundation/NSLog.h"
 #include "platform/sdk/analytics/AnalyticsSDK.h"
 #include "platform/uikit/UIApplication.h"
-#include "platform/uikit/UIFont.h"
+#include "platform/uikit/text/UIFont.h"
 #include "routing/VXSURLScheme.h"
 #include "ui/base/categories/UINavigationBar+Appearance.h"
 #include "ui/base/hud/CustomProgressHUD.h"

@@ -5,8 +5,8 @@
 
 #include <vector>
 
-#include "platform/uikit/UINavigationController.h"
-#include "platform/uikit/UITableView.h"
+#include "platform/uikit/controllers/UINavigationController.h"
+#include "platform/uikit/scrolling/UITableView.h"
 #include "ui/base/screens/BaseViewController.h"
 #include "video/channel/QVLVideoChannelViewModel.h"
 

@@ -3,7 +3,7 @@
 #include "app/Base/NSString+utils.h"
 #include "platform/sdk/analytics/AnalyticsSDK.h"
 #include "platform/uikit/UIApplication.h"
-#include "platform/uikit/UIFont.h"
+#include "platform/uikit/text/UIFont.h"
 #include "platform/uikit/UIWindow.h"
 #include "platform/uikit/UIScreen.h"
 #include "routing/BaseWebViewController.h"

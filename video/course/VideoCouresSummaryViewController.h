@@ -5,11 +5,11 @@
 // HTML detail. The page behind it answers whether the course is the user's and opens the
 // teacher.
 
-#include "platform/foundation/Json.h"
-#include "platform/uikit/UILabel.h"
-#include "platform/uikit/UIScrollView.h"
-#include "platform/uikit/UITableView.h"
-#include "platform/uikit/UIViewController.h"
+#include "platform/foundation/coding/Json.h"
+#include "platform/uikit/text/UILabel.h"
+#include "platform/uikit/scrolling/UIScrollView.h"
+#include "platform/uikit/scrolling/UITableView.h"
+#include "platform/uikit/controllers/UIViewController.h"
 #include "platform/webkit/UIWebView.h"
 #include "video/course/views/AdTableViewCell.h"
 #include "video/course/views/RecommendVideoCourseCell.h"

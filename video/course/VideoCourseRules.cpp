@@ -1,7 +1,7 @@
 #include "video/course/VideoCourseRules.h"
 
-#include "platform/foundation/Json.h"
-#include "platform/foundation/NSString.h"
+#include "platform/foundation/coding/Json.h"
+#include "platform/foundation/text/NSString.h"
 #include "video/VideoPlayHistoryManager.h"
 
 namespace {

@@ -4,13 +4,13 @@
 #include "video/course/VideoCourseViewController.h"
 
 #include "app/Base/UserDefaultTool.h"
-#include "platform/foundation/Dispatch.h"
+#include "platform/foundation/threads/Dispatch.h"
 #include "platform/foundation/NSNotificationCenter.h"
-#include "platform/uikit/UIControl.h"
+#include "platform/uikit/controls/UIControl.h"
 #include "platform/uikit/UIDevice.h"
-#include "platform/uikit/UIKeyboard.h"
+#include "platform/uikit/editing/UIKeyboard.h"
 #include "platform/uikit/UIScreen.h"
-#include "platform/uikit/UITouch.h"
+#include "platform/uikit/events/UITouch.h"
 #include "ui/base/popups/EditingTextPopView.h"
 #include "ui/widgets/categories/UIColor+VXCommon.h"
 

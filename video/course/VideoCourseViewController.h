@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "network/api/APIClient.h"
-#include "platform/uikit/UIButton.h"
+#include "platform/uikit/controls/UIButton.h"
 #include "ui/base/screens/BaseViewController.h"
 #include "ui/base/screens/VXPageViewController.h"
 #include "video/VideoPlayer/ViewController/VXPlayerViewController.h"

@@ -1,7 +1,7 @@
 #include "video/course/VideoLessonListViewController.h"
 
 #include "platform/foundation/NSNotificationCenter.h"
-#include "platform/uikit/UIFont.h"
+#include "platform/uikit/text/UIFont.h"
 #include "ui/widgets/categories/UIColor+VXCommon.h"
 #include "video/VideoPlayer/ViewController/VXPlayerViewController.h"
 #include "video/VideoPlayer/Views/VideoPlayListView.h"

@@ -5,9 +5,9 @@
 
 #include <vector>
 
-#include "platform/uikit/UILabel.h"
-#include "platform/uikit/UITableView.h"
-#include "platform/uikit/UIViewController.h"
+#include "platform/uikit/text/UILabel.h"
+#include "platform/uikit/scrolling/UITableView.h"
+#include "platform/uikit/controllers/UIViewController.h"
 
 class VideoLessonModel;
 struct NSNotification;

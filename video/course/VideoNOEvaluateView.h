@@ -3,8 +3,8 @@
 // no-evaluation picture and "暂无评价". States 0, 1 and 2 are kept for the caller; 0 and 2 show
 // the picture and the text alone.
 
-#include "platform/uikit/UIImageView.h"
-#include "platform/uikit/UILabel.h"
+#include "platform/uikit/images/UIImageView.h"
+#include "platform/uikit/text/UILabel.h"
 
 class VideoNOEvaluateViewDelegate {
 public:

@@ -9,7 +9,7 @@
 #include "network/download/QFDownloadNetworkRequest.h"
 #include "platform/foundation/NSLog.h"
 #include "platform/foundation/NSNotificationCenter.h"
-#include "platform/foundation/NSPropertyListSerialization.h"
+#include "platform/foundation/coding/NSPropertyListSerialization.h"
 #include "platform/net/NetworkReachabilityManager.h"
 #include "platform/uikit/UIApplication.h"
 #include "platform/uikit/UIWindow.h"

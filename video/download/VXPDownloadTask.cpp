@@ -3,10 +3,10 @@
 #include <filesystem>
 
 #include "network/download/QFDownloadNetworkRequest.h"
-#include "platform/foundation/Dispatch.h"
-#include "platform/foundation/NSDate.h"
-#include "platform/foundation/NSFileManager.h"
-#include "platform/foundation/NSPathUtilities.h"
+#include "platform/foundation/threads/Dispatch.h"
+#include "platform/foundation/time/NSDate.h"
+#include "platform/foundation/storage/NSFileManager.h"
+#include "platform/foundation/storage/NSPathUtilities.h"
 
 namespace {
 namespace fs = std::filesystem;

@@ -11,7 +11,7 @@
 
 #include "app/Base/Model/VideoCourseModel.h"
 #include "network/api/APIClient.h"
-#include "platform/uikit/UITableView.h"
+#include "platform/uikit/scrolling/UITableView.h"
 #include "teacher/View/courses/TeacherDetailsAllVideoCourseTableViewCell.h"
 #include "ui/base/screens/BaseViewController.h"
 #include "ui/base/refresh/RefreshDelegate.h"

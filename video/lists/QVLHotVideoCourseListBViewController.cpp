@@ -2,7 +2,7 @@
 
 #include "network/api/APIClient+Search.h"
 #include "network/core/Response.h"
-#include "platform/uikit/UIButton.h"
+#include "platform/uikit/controls/UIButton.h"
 #include "ui/base/refresh/UIRefreshTableView.h"
 #include "ui/widgets/controls/LineSegmentControl.h"
 #include "ui/widgets/categories/UIColor+VXCommon.h"

@@ -8,8 +8,8 @@
 
 #include "app/Base/Model/ClassCourseListModel.h"
 #include "network/api/APIClient.h"
-#include "platform/uikit/UITableView.h"
-#include "platform/uikit/UIViewController.h"
+#include "platform/uikit/scrolling/UITableView.h"
+#include "platform/uikit/controllers/UIViewController.h"
 #include "video/channel/coverflow/VideoCourseCoverFlowView.h"
 #include "video/lists/videoCourseInterestView.h"
 

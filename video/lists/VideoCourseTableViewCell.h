@@ -4,7 +4,7 @@
 // each new model.
 
 #include "app/Base/Model/ClassCourseListModel.h"
-#include "platform/uikit/UITableViewCell.h"
+#include "platform/uikit/scrolling/UITableViewCell.h"
 
 class AsynImageView;
 class UILabel;

@@ -1,8 +1,8 @@
 #include "video/lists/videoCourseInterestView.h"
 
 #include "platform/net/image/UIImageView+WebCache.h"
-#include "platform/uikit/UIFont.h"
-#include "platform/uikit/UIImageView.h"
+#include "platform/uikit/text/UIFont.h"
+#include "platform/uikit/images/UIImageView.h"
 #include "ui/widgets/categories/UIColor+VXCommon.h"
 
 const std::vector<Ref<UIButton>>& videoCourseInterestView::btns() {

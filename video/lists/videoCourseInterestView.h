@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "app/Base/Model/BaseModel.h"
-#include "platform/uikit/UIButton.h"
+#include "platform/uikit/controls/UIButton.h"
 
 // One hot video course of the recommendation page.
 class videoCourseInterestModel : public ServerModel<videoCourseInterestModel> {

@@ -7,9 +7,9 @@
 #include <set>
 #include <vector>
 
-#include "platform/uikit/UILabel.h"
-#include "platform/uikit/UITableView.h"
-#include "platform/uikit/UIViewController.h"
+#include "platform/uikit/text/UILabel.h"
+#include "platform/uikit/scrolling/UITableView.h"
+#include "platform/uikit/controllers/UIViewController.h"
 #include "video/VideoPlayHistoryManager.h"
 #include "video/cache/VXCacheBars.h"
 #include "video/cache/VXCacheVideoViewController.h"

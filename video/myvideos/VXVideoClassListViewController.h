@@ -9,9 +9,9 @@
 
 #include "app/Base/Model/BaseModel.h"
 #include "app/Base/Model/ModelSchema.h"
-#include "platform/uikit/UILabel.h"
-#include "platform/uikit/UITableViewCell.h"
-#include "platform/uikit/UIViewController.h"
+#include "platform/uikit/text/UILabel.h"
+#include "platform/uikit/scrolling/UITableViewCell.h"
+#include "platform/uikit/controllers/UIViewController.h"
 #include "ui/base/screens/BaseViewController.h"
 #include "ui/base/refresh/RefreshDelegate.h"
 #include "ui/base/refresh/UIRefreshTableView.h"

@@ -2,9 +2,9 @@
 
 #include "foundation/kit/categories/UIColor+VXCKUtil.h"
 #include "platform/foundation/NSURL.h"
-#include "platform/uikit/NSString+Drawing.h"
-#include "platform/uikit/UIFont.h"
-#include "platform/uikit/UIImage.h"
+#include "platform/uikit/text/NSString+Drawing.h"
+#include "platform/uikit/text/UIFont.h"
+#include "platform/uikit/images/UIImage.h"
 #include "platform/uikit/UIScreen.h"
 
 namespace {

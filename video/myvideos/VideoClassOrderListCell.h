@@ -3,8 +3,8 @@
 // teacher and study progress, and a bottom strip with a hint line and one action button
 // (watch now, buy again, or taken off sale). A tap on watch or buy again goes to the delegate.
 
-#include "platform/uikit/UIButton.h"
-#include "platform/uikit/UILabel.h"
+#include "platform/uikit/controls/UIButton.h"
+#include "platform/uikit/text/UILabel.h"
 #include "ui/base/BaseTableViewCell.h"
 #include "ui/widgets/AsynImageView.h"
 #include "ui/widgets/indicators/CustomProgressView.h"

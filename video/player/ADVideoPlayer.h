@@ -7,7 +7,7 @@
 
 #include "platform/media/AVPlayerLayer.h"
 #include "platform/media/AVQueuePlayer.h"
-#include "platform/uikit/UIView.h"
+#include "platform/uikit/views/UIView.h"
 
 class PKMovieView : public UIView {
 public:

@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/uikit/UIView.h"
+#include "platform/uikit/views/UIView.h"
 #include "video/player/ADVideoPlayer.h"
 #include "video/player/PKVideoPlayer.h"
 #include "video/player/VideoNotifications.h"

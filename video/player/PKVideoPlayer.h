@@ -7,7 +7,7 @@
 #include <mutex>
 #include <string>
 
-#include "platform/foundation/Json.h"
+#include "platform/foundation/coding/Json.h"
 #include "platform/foundation/NSError.h"
 #include "platform/media/AVPlayer.h"
 

@@ -4,8 +4,8 @@
 
 #include <gtest/gtest.h>
 
-#include "platform/uikit/NSString+Drawing.h"
-#include "platform/uikit/UIFont.h"
+#include "platform/uikit/text/NSString+Drawing.h"
+#include "platform/uikit/text/UIFont.h"
 #include "platform/uikit/UIScreen.h"
 #include "video/download/tests/DownloadFixture.h"
 #include "video/myvideos/VideoClassOrderListCell.h"

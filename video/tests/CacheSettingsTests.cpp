@@ -5,8 +5,8 @@
 
 #include "app/Base/UserDefaultTool.h"
 #include "platform/sdk/alertview/CustomAlertView.h"
-#include "platform/uikit/UINavigationController.h"
-#include "platform/uikit/UISwitch.h"
+#include "platform/uikit/controllers/UINavigationController.h"
+#include "platform/uikit/controls/UISwitch.h"
 #include "platform/uikit/testing/UIKitTest.h"
 #include "ui/base/BaseSwitchTableViewCell.h"
 #include "ui/base/ScreenKeys.h"

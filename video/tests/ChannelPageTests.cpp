@@ -11,7 +11,7 @@
 #include "platform/render/ViewRenderer.h"
 #include "ui/base/hud/CustomProgressHUD.h"
 #include "platform/uikit/UIApplication.h"
-#include "platform/uikit/UINavigationController.h"
+#include "platform/uikit/controllers/UINavigationController.h"
 #include "sandbox/SandboxPictures.h"
 #include "sandbox/api/SandboxHosts.h"
 #include "ui/base/ScreenKeys.h"

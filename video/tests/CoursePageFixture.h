@@ -1,7 +1,7 @@
 #pragma once
 // The course page opened by its key, as the app opens it, over the download fixture's sandbox.
 
-#include "platform/uikit/UINavigationController.h"
+#include "platform/uikit/controllers/UINavigationController.h"
 #include "routing/RoutingScreens.h"
 #include "ui/base/ScreenKeys.h"
 #include "video/VideoScreens.h"

@@ -5,7 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/uikit/UIScreen.h"
-#include "platform/uikit/UINavigationController.h"
+#include "platform/uikit/controllers/UINavigationController.h"
 #include "routing/RoutingScreens.h"
 #include "ui/base/ScreenKeys.h"
 #include "ui/base/testing/RecordingScreenMaker.h"

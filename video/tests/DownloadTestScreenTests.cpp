@@ -4,8 +4,8 @@
 #include <gtest/gtest.h>
 
 #include "platform/render/ViewRenderer.h"
-#include "platform/uikit/UIButton.h"
-#include "platform/uikit/UILabel.h"
+#include "platform/uikit/controls/UIButton.h"
+#include "platform/uikit/text/UILabel.h"
 #include "ui/base/ScreenKeys.h"
 #include "video/NBDownloadTestViewController.h"
 #include "video/VideoScreens.h"

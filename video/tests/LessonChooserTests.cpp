@@ -6,8 +6,8 @@
 #include <gtest/gtest.h>
 
 #include "platform/sdk/analytics/AnalyticsSDK.h"
-#include "platform/uikit/UIAlertController.h"
-#include "platform/uikit/UINavigationController.h"
+#include "platform/uikit/alerts/UIAlertController.h"
+#include "platform/uikit/controllers/UINavigationController.h"
 #include "routing/RoutingScreens.h"
 #include "ui/base/ScreenKeys.h"
 #include "ui/base/hud/LoadFailedView.h"

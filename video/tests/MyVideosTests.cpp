@@ -5,10 +5,10 @@
 
 #include <gtest/gtest.h>
 
-#include "platform/foundation/NSCalendar.h"
-#include "platform/uikit/UINavigationBar.h"
-#include "platform/uikit/UINavigationController.h"
-#include "platform/uikit/UINavigationItem.h"
+#include "platform/foundation/time/NSCalendar.h"
+#include "platform/uikit/bars/UINavigationBar.h"
+#include "platform/uikit/controllers/UINavigationController.h"
+#include "platform/uikit/bars/UINavigationItem.h"
 #include "ui/base/ScreenKeys.h"
 #include "ui/base/refresh/UIScrollView+VXRefresh.h"
 #include "video/VideoPlayHistoryManager.h"

@@ -10,7 +10,7 @@
 #include "platform/foundation/NSNotificationCenter.h"
 #include "platform/uikit/UIApplication.h"
 #include "platform/foundation/NSURL.h"
-#include "platform/foundation/NSUserDefaults.h"
+#include "platform/foundation/storage/NSUserDefaults.h"
 #include "platform/testing/PlatformTest.h"
 #include "sandbox/api/SandboxAPI.h"
 #include "video/VideoPlayHistoryManager.h"

@@ -5,8 +5,8 @@
 
 #include <gtest/gtest.h>
 
-#include "platform/uikit/UIAlertController.h"
-#include "platform/uikit/UINavigationController.h"
+#include "platform/uikit/alerts/UIAlertController.h"
+#include "platform/uikit/controllers/UINavigationController.h"
 #include "ui/base/ScreenKeys.h"
 #include "video/VideoScreens.h"
 #include "video/cache/VXCachingViewController.h"

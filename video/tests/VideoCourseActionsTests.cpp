@@ -5,10 +5,10 @@
 
 #include <gtest/gtest.h>
 
-#include "platform/foundation/NSString.h"
-#include "platform/foundation/Settings.h"
-#include "platform/uikit/UIAlertController.h"
-#include "platform/uikit/UINavigationController.h"
+#include "platform/foundation/text/NSString.h"
+#include "platform/foundation/storage/Settings.h"
+#include "platform/uikit/alerts/UIAlertController.h"
+#include "platform/uikit/controllers/UINavigationController.h"
 #include "routing/BaseWebViewController.h"
 #include "routing/RoutingScreens.h"
 #include "ui/base/ScreenKeys.h"

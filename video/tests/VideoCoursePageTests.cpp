@@ -6,7 +6,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/foundation/NSURL.h"
-#include "platform/uikit/UINavigationController.h"
+#include "platform/uikit/controllers/UINavigationController.h"
 #include "ui/base/ScreenKeys.h"
 #include "video/VideoPlayHistoryManager.h"
 #include "video/VideoPlayer/ViewController/VideoPlayerModel.h"

@@ -1,8 +1,8 @@
 #pragma once
 // One bank of the quick-pay bank list: its logo and its name.
 
-#include "platform/uikit/UIImageView.h"
-#include "platform/uikit/UILabel.h"
+#include "platform/uikit/images/UIImageView.h"
+#include "platform/uikit/text/UILabel.h"
 #include "ui/base/BaseTableViewCell.h"
 #include "wallet/bank/bankCardInfoModel.h"
 

@@ -4,7 +4,7 @@
 
 #include <vector>
 
-#include "platform/uikit/UITableView.h"
+#include "platform/uikit/scrolling/UITableView.h"
 #include "wallet/bank/bankCardInfoModel.h"
 
 class bankCardDelegate {

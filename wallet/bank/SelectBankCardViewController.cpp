@@ -2,11 +2,11 @@
 
 #include <cmath>
 
-#include "platform/foundation/Settings.h"
-#include "platform/uikit/NSAttributedString.h"
-#include "platform/uikit/NSParagraphStyle.h"
-#include "platform/uikit/TextUTF16.h"
-#include "platform/uikit/UINavigationController.h"
+#include "platform/foundation/storage/Settings.h"
+#include "platform/uikit/text/NSAttributedString.h"
+#include "platform/uikit/text/NSParagraphStyle.h"
+#include "platform/uikit/text/TextUTF16.h"
+#include "platform/uikit/controllers/UINavigationController.h"
 #include "ui/widgets/categories/UIColor+VXCommon.h"
 #include "wallet/bank/SelectBankCell.h"
 #include "wallet/common/WalletForm.h"

@@ -1,10 +1,10 @@
 #pragma once
 // One saved quick-pay card of the card choice: the bank's logo and "<bank>尾号<last digits>".
 
-#include "platform/foundation/Json.h"
-#include "platform/uikit/UIImageView.h"
-#include "platform/uikit/UILabel.h"
-#include "platform/uikit/UITableViewCell.h"
+#include "platform/foundation/coding/Json.h"
+#include "platform/uikit/images/UIImageView.h"
+#include "platform/uikit/text/UILabel.h"
+#include "platform/uikit/scrolling/UITableViewCell.h"
 
 class SelectBankCell : public UITableViewCell {
 public:

@@ -6,7 +6,7 @@
 #include <string>
 
 #include "app/Base/Model/BaseModel.h"
-#include "platform/foundation/Json.h"
+#include "platform/foundation/coding/Json.h"
 
 class BankListModel : public ServerModel<BankListModel> {
 public:

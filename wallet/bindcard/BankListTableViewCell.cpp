@@ -1,6 +1,6 @@
 #include "wallet/bindcard/BankListTableViewCell.h"
 
-#include "platform/uikit/UIImage.h"
+#include "platform/uikit/images/UIImage.h"
 #include "wallet/common/WalletForm.h"
 
 using namespace WalletForm;

@@ -1,8 +1,8 @@
 #pragma once
 // One bank of the withdrawal bank choice: logo, name, a grey arrow and a bottom line.
 
-#include "platform/uikit/UIImageView.h"
-#include "platform/uikit/UILabel.h"
+#include "platform/uikit/images/UIImageView.h"
+#include "platform/uikit/text/UILabel.h"
 #include "ui/base/BaseTableViewCell.h"
 #include "wallet/bindcard/BankListModel.h"
 

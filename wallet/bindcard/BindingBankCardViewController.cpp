@@ -1,8 +1,8 @@
 #include "wallet/bindcard/BindingBankCardViewController.h"
 
-#include "platform/uikit/TextUTF16.h"
-#include "platform/uikit/UIImage.h"
-#include "platform/uikit/UINavigationController.h"
+#include "platform/uikit/text/TextUTF16.h"
+#include "platform/uikit/images/UIImage.h"
+#include "platform/uikit/controllers/UINavigationController.h"
 #include "ui/base/hud/HUDView.h"
 #include "wallet/bindcard/TheExtractionOfCashViewController.h"
 #include "wallet/common/WalletForm.h"

@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "platform/uikit/UITextField.h"
+#include "platform/uikit/editing/UITextField.h"
 #include "ui/base/screens/BaseViewController.h"
 #include "wallet/AccountModel.h"
 #include "wallet/bank/BankNoticePopView.h"

@@ -1,9 +1,9 @@
 #include "wallet/bindcard/SelectBankCityViewController.h"
 
 #include "network/api/APIClient+Account.h"
-#include "platform/foundation/Dispatch.h"
-#include "platform/uikit/UINavigationController.h"
-#include "platform/uikit/UITableViewCell.h"
+#include "platform/foundation/threads/Dispatch.h"
+#include "platform/uikit/controllers/UINavigationController.h"
+#include "platform/uikit/scrolling/UITableViewCell.h"
 #include "ui/base/hud/CustomProgressHUD.h"
 #include "ui/base/hud/LoadFailedView.h"
 #include "wallet/common/WalletForm.h"

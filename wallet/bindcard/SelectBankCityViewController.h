@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "app/Base/Model/ProvinceModel.h"
-#include "platform/uikit/UITableView.h"
+#include "platform/uikit/scrolling/UITableView.h"
 #include "ui/base/screens/BaseViewController.h"
 
 class SelectBankCityDelegate {

@@ -1,7 +1,7 @@
 #include "wallet/bindcard/SelectedAddBankCardViewController.h"
 
 #include "network/api/APIClient+Contacts.h"
-#include "platform/uikit/UINavigationController.h"
+#include "platform/uikit/controllers/UINavigationController.h"
 #include "ui/base/hud/CustomProgressHUD.h"
 #include "ui/base/hud/LoadFailedView.h"
 #include "wallet/bindcard/BankListTableViewCell.h"

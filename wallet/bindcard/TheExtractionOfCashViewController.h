@@ -6,7 +6,7 @@
 #include <string>
 
 #include "account/codes/ResendCountdown.h"
-#include "platform/foundation/Json.h"
+#include "platform/foundation/coding/Json.h"
 #include "ui/base/screens/ScrollableBaseViewController.h"
 #include "wallet/AccountModel.h"
 #include "wallet/bank/BankNoticePopView.h"

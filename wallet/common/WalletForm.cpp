@@ -3,11 +3,11 @@
 #include <algorithm>
 #include <cstdlib>
 
-#include "platform/foundation/NSString.h"
-#include "platform/uikit/TextUTF16.h"
-#include "platform/uikit/UINavigationController.h"
+#include "platform/foundation/text/NSString.h"
+#include "platform/uikit/text/TextUTF16.h"
+#include "platform/uikit/controllers/UINavigationController.h"
 #include "platform/net/image/UIImageView+WebCache.h"
-#include "platform/uikit/UIImage.h"
+#include "platform/uikit/images/UIImage.h"
 #include "platform/uikit/UIScreen.h"
 #include "ui/widgets/AsynImageView.h"
 #include "ui/widgets/categories/UIImage+utils.h"

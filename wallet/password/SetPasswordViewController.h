@@ -7,8 +7,8 @@
 #include <array>
 #include <string>
 
-#include "platform/uikit/UIAlertView.h"
-#include "platform/uikit/UIImageView.h"
+#include "platform/uikit/alerts/UIAlertView.h"
+#include "platform/uikit/images/UIImageView.h"
 #include "ui/base/screens/ScrollableBaseViewController.h"
 
 class HUDView;

@@ -2,8 +2,8 @@
 
 #include "account/codes/ResendCountdown.h"
 #include "network/api/APIClient+Account.h"
-#include "platform/uikit/TextUTF16.h"
-#include "platform/uikit/UINavigationController.h"
+#include "platform/uikit/text/TextUTF16.h"
+#include "platform/uikit/controllers/UINavigationController.h"
 #include "ui/base/hud/HUDView.h"
 #include "wallet/common/WalletForm.h"
 

@@ -8,10 +8,10 @@
 #include <string>
 
 #include "account/codes/ResendCountdown.h"
-#include "platform/foundation/Json.h"
+#include "platform/foundation/coding/Json.h"
 #include "platform/foundation/NSNotificationCenter.h"
-#include "platform/uikit/UIScrollView.h"
-#include "platform/uikit/UITextField.h"
+#include "platform/uikit/scrolling/UIScrollView.h"
+#include "platform/uikit/editing/UITextField.h"
 #include "platform/webkit/UIWebView.h"
 
 class PayOrderView;

@@ -4,11 +4,11 @@
 
 #include <string>
 
-#include "platform/foundation/Json.h"
-#include "platform/uikit/NSAttributedString.h"
-#include "platform/uikit/UIButton.h"
-#include "platform/uikit/UIImageView.h"
-#include "platform/uikit/UILabel.h"
+#include "platform/foundation/coding/Json.h"
+#include "platform/uikit/text/NSAttributedString.h"
+#include "platform/uikit/controls/UIButton.h"
+#include "platform/uikit/images/UIImageView.h"
+#include "platform/uikit/text/UILabel.h"
 
 class SelectPayWayCell : public UIButton {
 public:

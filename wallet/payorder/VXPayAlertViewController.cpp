@@ -1,6 +1,6 @@
 #include "wallet/payorder/VXPayAlertViewController.h"
 
-#include "platform/uikit/UIKeyboard.h"
+#include "platform/uikit/editing/UIKeyboard.h"
 
 namespace {
 constexpr CGPoint kPortraitOffset{0, -200};

@@ -3,7 +3,7 @@
 // the panel's code field is typed in (its centre at (wrapper height − keyboard height) · 4/7).
 
 #include "platform/foundation/NSNotificationCenter.h"
-#include "platform/uikit/TitledContentAlertController.h"
+#include "platform/uikit/alerts/TitledContentAlertController.h"
 #include "wallet/payorder/VXPayPanelView.h"
 
 class VXPayAlertViewController : public TitledContentAlertController {

@@ -2,11 +2,11 @@
 // The pay panel of the pay alert: close button, title, the card row, the verification code
 // field with its button, the pay button. Its actions are left empty: no screen opens the alert.
 
-#include "platform/uikit/UIButton.h"
-#include "platform/uikit/UIControl.h"
-#include "platform/uikit/UIImageView.h"
-#include "platform/uikit/UILabel.h"
-#include "platform/uikit/UITextField.h"
+#include "platform/uikit/controls/UIButton.h"
+#include "platform/uikit/controls/UIControl.h"
+#include "platform/uikit/images/UIImageView.h"
+#include "platform/uikit/text/UILabel.h"
+#include "platform/uikit/editing/UITextField.h"
 #include "wallet/bank/bankCardInfoModel.h"
 
 // The card row: a logo at the left, the row's text, an indicator at the right edge.

@@ -2,7 +2,7 @@
 
 #include "network/api/APIClient+Contacts.h"
 #include "network/api/APIClient+Pay.h"
-#include "platform/uikit/UINavigationController.h"
+#include "platform/uikit/controllers/UINavigationController.h"
 #include "ui/base/hud/CustomProgressHUD.h"
 #include "ui/base/hud/HUDView.h"
 #include "wallet/NewPayResultViewController.h"

@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "platform/foundation/Json.h"
+#include "platform/foundation/coding/Json.h"
 #include "ui/base/screens/BaseViewController.h"
 #include "wallet/quickpay/AddBankCardDetailView.h"
 

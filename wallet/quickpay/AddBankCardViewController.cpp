@@ -2,11 +2,11 @@
 
 #include <algorithm>
 
-#include "platform/foundation/NSString.h"
-#include "platform/uikit/TextUTF16.h"
-#include "platform/uikit/UINavigationController.h"
-#include "platform/uikit/UISwipeGestureRecognizer.h"
-#include "platform/uikit/UITapGestureRecognizer.h"
+#include "platform/foundation/text/NSString.h"
+#include "platform/uikit/text/TextUTF16.h"
+#include "platform/uikit/controllers/UINavigationController.h"
+#include "platform/uikit/events/UISwipeGestureRecognizer.h"
+#include "platform/uikit/events/UITapGestureRecognizer.h"
 #include "wallet/common/WalletForm.h"
 #include "wallet/quickpay/AddBankCardNextViewController.h"
 

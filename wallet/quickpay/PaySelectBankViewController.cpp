@@ -1,8 +1,8 @@
 #include "wallet/quickpay/PaySelectBankViewController.h"
 
 #include "network/api/APIClient+Pay.h"
-#include "platform/uikit/UIImage.h"
-#include "platform/uikit/UINavigationController.h"
+#include "platform/uikit/images/UIImage.h"
+#include "platform/uikit/controllers/UINavigationController.h"
 #include "ui/base/hud/CustomProgressHUD.h"
 #include "ui/base/hud/LoadFailedView.h"
 #include "wallet/common/WalletForm.h"

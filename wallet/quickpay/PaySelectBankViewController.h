@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/foundation/Json.h"
+#include "platform/foundation/coding/Json.h"
 #include "ui/base/screens/BaseViewController.h"
 #include "wallet/bank/BankCardView.h"
 #include "wallet/bank/CreditCardView.h"

@@ -2,9 +2,9 @@
 
 #include "network/api/APIClient+Contacts.h"
 #include "platform/foundation/NSNotificationCenter.h"
-#include "platform/uikit/TextUTF16.h"
-#include "platform/uikit/UINavigationController.h"
-#include "platform/uikit/UITapGestureRecognizer.h"
+#include "platform/uikit/text/TextUTF16.h"
+#include "platform/uikit/controllers/UINavigationController.h"
+#include "platform/uikit/events/UITapGestureRecognizer.h"
 #include "ui/base/hud/HUDView.h"
 #include "ui/base/hud/LoadFailedView.h"
 #include "wallet/common/WalletForm.h"

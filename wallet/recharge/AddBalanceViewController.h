@@ -4,8 +4,8 @@
 
 #include <string>
 
-#include "platform/foundation/Json.h"
-#include "platform/uikit/UITextField.h"
+#include "platform/foundation/coding/Json.h"
+#include "platform/uikit/editing/UITextField.h"
 #include "ui/base/screens/BaseViewController.h"
 
 class HUDView;

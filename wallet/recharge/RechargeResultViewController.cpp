@@ -1,8 +1,8 @@
 #include "wallet/recharge/RechargeResultViewController.h"
 
-#include "platform/uikit/UIFont.h"
-#include "platform/uikit/UIImage.h"
-#include "platform/uikit/UINavigationController.h"
+#include "platform/uikit/text/UIFont.h"
+#include "platform/uikit/images/UIImage.h"
+#include "platform/uikit/controllers/UINavigationController.h"
 #include "platform/uikit/UIScreen.h"
 #include "wallet/MyAccountViewController.h"
 #include "wallet/common/WalletForm.h"

@@ -2,7 +2,7 @@
 // "充值结果": the end of every recharge attempt. It has no back button: "返回钱包" and "取消充值"
 // return to the wallet, "再次充值" to the amount screen.
 
-#include "platform/uikit/UIImageView.h"
+#include "platform/uikit/images/UIImageView.h"
 #include "ui/base/screens/BaseViewController.h"
 
 class RechargeResultViewController : public BaseViewController {

@@ -4,7 +4,7 @@
 
 #include <vector>
 
-#include "platform/foundation/Json.h"
+#include "platform/foundation/coding/Json.h"
 #include "ui/base/screens/ScrollableBaseViewController.h"
 #include "wallet/bank/SelectBankCardViewController.h"
 #include "wallet/bank/bankCardInfoModel.h"

@@ -2,10 +2,10 @@
 // The chosen card of the quick-pay recharge: the bank's logo, "<bank>尾号<last digits>" (or the
 // title alone for a card with a bundled logo) and a check mark while selected.
 
-#include "platform/foundation/Json.h"
-#include "platform/uikit/UIButton.h"
-#include "platform/uikit/UIImageView.h"
-#include "platform/uikit/UILabel.h"
+#include "platform/foundation/coding/Json.h"
+#include "platform/uikit/controls/UIButton.h"
+#include "platform/uikit/images/UIImageView.h"
+#include "platform/uikit/text/UILabel.h"
 
 class SelectPayBankCell : public UIButton {
 public:

@@ -4,7 +4,7 @@
 
 #include <deque>
 
-#include "platform/uikit/NSAttributedString.h"
+#include "platform/uikit/text/NSAttributedString.h"
 #include "routing/VXSURLScheme.h"
 #include "ui/widgets/categories/UIColor+VXCommon.h"
 #include "wallet/CouponListViewController.h"

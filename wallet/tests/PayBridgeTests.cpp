@@ -5,7 +5,7 @@
 #include "pay/sdk/account/VXPAPIUrlDeploy.h"
 #include "pay/sdk/account/VXPCustomData.h"
 #include "pay/sdk/cashier/VXPOrderViewController.h"
-#include "platform/foundation/NSBundle.h"
+#include "platform/foundation/storage/NSBundle.h"
 #include "platform/sdk/wechat/WXApi.h"
 #include "wallet/NewPayResultViewController.h"
 #include "wallet/tests/WalletSandboxTest.h"

@@ -4,7 +4,7 @@
 // alert in its own window, above the keyboard while its code field is typed in.
 #include <gtest/gtest.h>
 
-#include "platform/uikit/UIKeyboard.h"
+#include "platform/uikit/editing/UIKeyboard.h"
 #include "wallet/payorder/PayOrderView.h"
 #include "wallet/payorder/SelectPayWayCell.h"
 #include "wallet/payorder/VXPayAlertViewController.h"

@@ -5,7 +5,7 @@
 #include "platform/net/image/UIButton+WebCache.h"
 #include "platform/render/ViewRenderer.h"
 #include "platform/sdk/analytics/AnalyticsSDK.h"
-#include "platform/uikit/NSAttributedString.h"
+#include "platform/uikit/text/NSAttributedString.h"
 #include "platform/uikit/UIScreen.h"
 #include "routing/BaseWebViewController.h"
 #include "ui/widgets/categories/UIColor+VXCommon.h"

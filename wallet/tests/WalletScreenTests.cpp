@@ -8,7 +8,7 @@
 #include "pay/sdk/coin/VXPRechargeStudyCoinViewController.h"
 #include "platform/net/NSHTTPCookieStorage.h"
 #include "platform/render/ViewRenderer.h"
-#include "platform/uikit/NSAttributedString.h"
+#include "platform/uikit/text/NSAttributedString.h"
 #include "routing/VXSURLScheme.h"
 #include "wallet/MyAccountViewController.h"
 #include "wallet/WalletScreens.h"

@@ -5,7 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "account/codes/ResendCountdown.h"
-#include "platform/uikit/TextUTF16.h"
+#include "platform/uikit/text/TextUTF16.h"
 #include "platform/render/ViewRenderer.h"
 #include "platform/render/driver/ScriptDriver.h"
 #include "routing/VXSURLScheme.h"

@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "platform/uikit/UITableView.h"
+#include "platform/uikit/scrolling/UITableView.h"
 #include "ui/base/screens/BaseViewController.h"
 #include "wallet/AccountModel.h"
 #include "wallet/password/SetPasswordViewController.h"

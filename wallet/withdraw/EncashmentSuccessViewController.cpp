@@ -1,8 +1,8 @@
 #include "wallet/withdraw/EncashmentSuccessViewController.h"
 
-#include "platform/uikit/UIImage.h"
-#include "platform/uikit/UIImageView.h"
-#include "platform/uikit/UINavigationController.h"
+#include "platform/uikit/images/UIImage.h"
+#include "platform/uikit/images/UIImageView.h"
+#include "platform/uikit/controllers/UINavigationController.h"
 #include "wallet/common/WalletForm.h"
 
 using namespace WalletForm;

@@ -1,9 +1,9 @@
 #include "wallet/withdraw/EncashmentViewController.h"
 
 #include "app/Base/UserDefaultTool.h"
-#include "platform/uikit/UIImage.h"
-#include "platform/uikit/UIImageView.h"
-#include "platform/uikit/UINavigationController.h"
+#include "platform/uikit/images/UIImage.h"
+#include "platform/uikit/images/UIImageView.h"
+#include "platform/uikit/controllers/UINavigationController.h"
 #include "ui/base/hud/HUDView.h"
 #include "ui/widgets/categories/UIColor+VXCommon.h"
 #include "ui/widgets/categories/UIImage+utils.h"

@@ -3,7 +3,7 @@
 // defaults do nothing, so a screen answers only the taps it acts on.
 
 #include "app/Base/Model/CommentModel.h"
-#include "platform/uikit/UIView.h"
+#include "platform/uikit/views/UIView.h"
 
 class CommentTableViewCellDelegate {
 public:

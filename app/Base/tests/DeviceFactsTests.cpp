@@ -3,7 +3,7 @@
 #include "app/Base/CommonUtil.h"
 #include "app/Base/UIDevice+IdentifierAddition.h"
 #include "platform/foundation/Crypto.h"
-#include "platform/foundation/Settings.h"
+#include "platform/foundation/storage/Settings.h"
 #include "platform/testing/PlatformTest.h"
 
 namespace {

@@ -5,9 +5,9 @@
 #include "app/Base/NSString+URLComposition.h"
 #include "app/Base/NSString+Valid.h"
 #include "app/Base/NSString+utils.h"
-#include "platform/foundation/NSDate.h"
-#include "platform/uikit/UIFont.h"
-#include "platform/uikit/UILabel.h"
+#include "platform/foundation/time/NSDate.h"
+#include "platform/uikit/text/UIFont.h"
+#include "platform/uikit/text/UILabel.h"
 #include "platform/uikit/testing/UIKitTest.h"
 
 namespace {

@@ -2,7 +2,7 @@
 
 #include "app/Base/NSString+utils.h"
 #include "app/Base/NSTimer+YYFounction.h"
-#include "platform/foundation/NSDate.h"
+#include "platform/foundation/time/NSDate.h"
 #include "platform/testing/PlatformTest.h"
 
 namespace {

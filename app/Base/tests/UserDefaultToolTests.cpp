@@ -4,9 +4,9 @@
 
 #include "app/Base/UUIDHelper.h"
 #include "app/Base/UserDefaultTool.h"
-#include "platform/foundation/Keychain.h"
-#include "platform/foundation/NSUserDefaults.h"
-#include "platform/foundation/Settings.h"
+#include "platform/foundation/storage/Keychain.h"
+#include "platform/foundation/storage/NSUserDefaults.h"
+#include "platform/foundation/storage/Settings.h"
 #include "platform/testing/PlatformTest.h"
 
 namespace {

@@ -14,7 +14,7 @@
 #include <thread>
 
 #include "platform/display/testing/XSession.h"
-#include "platform/foundation/Json.h"
+#include "platform/foundation/coding/Json.h"
 
 namespace fs = std::filesystem;
 

@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 
 #include "app/Intro/GuideView.h"
-#include "platform/foundation/Settings.h"
-#include "platform/uikit/UIButton.h"
-#include "platform/uikit/UIPageControl.h"
+#include "platform/foundation/storage/Settings.h"
+#include "platform/uikit/controls/UIButton.h"
+#include "platform/uikit/controls/UIPageControl.h"
 #include "platform/uikit/UIScreen.h"
 #include "platform/uikit/testing/UIKitTest.h"
 

@@ -2,8 +2,8 @@
 
 #include "app/Base/UserDefaultTool.h"
 #include "app/LaunchAd/HomeAdView.h"
-#include "platform/foundation/NSDate.h"
-#include "platform/foundation/Settings.h"
+#include "platform/foundation/time/NSDate.h"
+#include "platform/foundation/storage/Settings.h"
 #include "platform/net/ImageCache.h"
 #include "platform/render/ViewRenderer.h"
 #include "platform/uikit/UIApplication.h"

@@ -3,8 +3,8 @@
 #include "app/AppDelegate/AppDelegate.h"
 #include "app/TabBar/MainTabBarViewController.h"
 #include "home/HomeViewController.h"
-#include "platform/uikit/UIFont.h"
-#include "platform/uikit/UINavigationController.h"
+#include "platform/uikit/text/UIFont.h"
+#include "platform/uikit/controllers/UINavigationController.h"
 
 namespace prefer_detail {
 

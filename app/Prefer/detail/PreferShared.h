@@ -2,7 +2,7 @@
 // What the two onboarding screens share: their centred text lines and the home refresh that
 // follows a sent choice.
 
-#include "platform/uikit/UILabel.h"
+#include "platform/uikit/text/UILabel.h"
 
 namespace prefer_detail {
 Ref<UILabel> centredLabel(CGRect frame, CGFloat fontSize, const Ref<UIColor>& colour, const char* text);

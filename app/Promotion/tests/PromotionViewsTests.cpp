@@ -4,9 +4,9 @@
 
 #include "app/Promotion/BulletHellView.h"
 #include "app/Promotion/CelebrateView.h"
-#include "platform/foundation/Settings.h"
+#include "platform/foundation/storage/Settings.h"
 #include "platform/uikit/UIScreen.h"
-#include "platform/uikit/UIViewController.h"
+#include "platform/uikit/controllers/UIViewController.h"
 #include "platform/uikit/UIWindow.h"
 #include "platform/uikit/testing/UIKitTest.h"
 

@@ -5,10 +5,10 @@
 #include "app/TabBar/MainTabBarViewController.h"
 #include "app/TabBar/RQCustomTabBar.h"
 #include "foundation/statistics/VXLogReportManager.h"
-#include "platform/foundation/NSUserDefaults.h"
-#include "platform/foundation/Settings.h"
+#include "platform/foundation/storage/NSUserDefaults.h"
+#include "platform/foundation/storage/Settings.h"
 #include "platform/sdk/analytics/AnalyticsSDK.h"
-#include "platform/uikit/UINavigationController.h"
+#include "platform/uikit/controllers/UINavigationController.h"
 #include "platform/uikit/UIScreen.h"
 #include "platform/uikit/testing/UIKitTest.h"
 

@@ -2,7 +2,7 @@
 // The emoji panel's content: the paged emoji and a two-dot page indicator under them.
 
 #include "chat/input/emoji/VXFacialView.h"
-#include "platform/uikit/UIPageControl.h"
+#include "platform/uikit/controls/UIPageControl.h"
 
 class VXFaceDelegate : public VXFacialViewDelegate {};
 

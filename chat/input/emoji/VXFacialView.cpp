@@ -2,11 +2,11 @@
 
 #include <cmath>
 
-#include "platform/foundation/NSBundle.h"
-#include "platform/foundation/NSPropertyListSerialization.h"
-#include "platform/uikit/UIImageView.h"
-#include "platform/uikit/UILabel.h"
-#include "platform/uikit/UITapGestureRecognizer.h"
+#include "platform/foundation/storage/NSBundle.h"
+#include "platform/foundation/coding/NSPropertyListSerialization.h"
+#include "platform/uikit/images/UIImageView.h"
+#include "platform/uikit/text/UILabel.h"
+#include "platform/uikit/events/UITapGestureRecognizer.h"
 
 namespace {
 

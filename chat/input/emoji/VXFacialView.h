@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "platform/uikit/UIImage.h"
-#include "platform/uikit/UIScrollView.h"
+#include "platform/uikit/images/UIImage.h"
+#include "platform/uikit/scrolling/UIScrollView.h"
 
 class UITapGestureRecognizer;
 

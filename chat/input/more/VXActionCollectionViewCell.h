@@ -1,9 +1,9 @@
 #pragma once
 // One action of the chat's more panel: its picture over its title.
 
-#include "platform/uikit/UICollectionViewCell.h"
-#include "platform/uikit/UIImageView.h"
-#include "platform/uikit/UILabel.h"
+#include "platform/uikit/scrolling/UICollectionViewCell.h"
+#include "platform/uikit/images/UIImageView.h"
+#include "platform/uikit/text/UILabel.h"
 
 class VXActionCollectionViewCell : public UICollectionViewCell {
 public:

@@ -4,9 +4,9 @@
 // written as a JPEG of at most 2 MB to the chat's image folder and sent once it is there.
 
 #include "chat/input/VXChatInputBaseViewController.h"
-#include "platform/foundation/Json.h"
-#include "platform/uikit/UICollectionView.h"
-#include "platform/uikit/UIImagePickerController.h"
+#include "platform/foundation/coding/Json.h"
+#include "platform/uikit/scrolling/UICollectionView.h"
+#include "platform/uikit/images/UIImagePickerController.h"
 
 class VXChatInputMoreViewController : public VXChatInputBaseViewController,
                                       public UICollectionViewDataSource,

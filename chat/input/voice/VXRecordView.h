@@ -3,9 +3,9 @@
 // seconds on a white face over a ring that follows the sound level, a countdown in the last
 // ten seconds, and the hint to slide up to cancel (or, outside the button, to let go).
 
-#include "platform/foundation/NSRunLoop.h"
-#include "platform/uikit/UIImageView.h"
-#include "platform/uikit/UILabel.h"
+#include "platform/foundation/threads/NSRunLoop.h"
+#include "platform/uikit/images/UIImageView.h"
+#include "platform/uikit/text/UILabel.h"
 
 class VXRecordViewDelegate {
 public:

@@ -16,14 +16,14 @@
 #include "contacts/group/files/IMFilePreviewViewController.h"
 #include "ui/base/hud/HUDView.h"
 #include "im/core/Service/VXIMManager.h"
-#include "platform/foundation/Dispatch.h"
+#include "platform/foundation/threads/Dispatch.h"
 #include "platform/foundation/NSData.h"
-#include "platform/foundation/NSDate.h"
-#include "platform/foundation/NSDateFormatter.h"
-#include "platform/uikit/UIBarButtonItem.h"
-#include "platform/uikit/UIFont.h"
-#include "platform/uikit/UINavigationController.h"
-#include "platform/uikit/UINavigationItem.h"
+#include "platform/foundation/time/NSDate.h"
+#include "platform/foundation/time/NSDateFormatter.h"
+#include "platform/uikit/bars/UIBarButtonItem.h"
+#include "platform/uikit/text/UIFont.h"
+#include "platform/uikit/controllers/UINavigationController.h"
+#include "platform/uikit/bars/UINavigationItem.h"
 
 using GroupPageLook::hex;
 

@@ -9,8 +9,8 @@
 
 #include "contacts/group/files/IMFileCellMode.h"
 #include "contacts/group/table/CustomTableViewController.h"
-#include "platform/uikit/UIButton.h"
-#include "platform/uikit/UIImagePickerController.h"
+#include "platform/uikit/controls/UIButton.h"
+#include "platform/uikit/images/UIImagePickerController.h"
 
 class IMDialog;
 class IMActionSheet;

@@ -4,7 +4,7 @@
 #include <cctype>
 
 #include "contacts/group/GroupPageLook.h"
-#include "platform/uikit/UIFont.h"
+#include "platform/uikit/text/UIFont.h"
 
 using GroupPageLook::hex;
 

@@ -3,10 +3,10 @@
 // word by the row's state, a thin progress bar, and the delete panel a left swipe reveals.
 
 #include "contacts/group/files/IMFileCellMode.h"
-#include "platform/uikit/UIButton.h"
-#include "platform/uikit/UIImageView.h"
-#include "platform/uikit/UILabel.h"
-#include "platform/uikit/UISwipeGestureRecognizer.h"
+#include "platform/uikit/controls/UIButton.h"
+#include "platform/uikit/images/UIImageView.h"
+#include "platform/uikit/text/UILabel.h"
+#include "platform/uikit/events/UISwipeGestureRecognizer.h"
 
 class IMUIView;
 

@@ -6,9 +6,9 @@
 #include "contacts/group/files/IMFileCellMode.h"
 #include "im/core/Service/VXIMManager.h"
 #include "platform/foundation/NSURLRequest.h"
-#include "platform/uikit/UIBarButtonItem.h"
-#include "platform/uikit/UINavigationController.h"
-#include "platform/uikit/UINavigationItem.h"
+#include "platform/uikit/bars/UIBarButtonItem.h"
+#include "platform/uikit/controllers/UINavigationController.h"
+#include "platform/uikit/bars/UINavigationItem.h"
 
 namespace {
 constexpr double kBarHeight = 50, kTopBars = 64;

@@ -5,10 +5,10 @@
 #include <string>
 
 #include "im/core/Models/GroupDetail.h"
-#include "platform/uikit/UIButton.h"
-#include "platform/uikit/UIDocumentInteractionController.h"
-#include "platform/uikit/UIImageView.h"
-#include "platform/uikit/UIViewController.h"
+#include "platform/uikit/controls/UIButton.h"
+#include "platform/uikit/controllers/UIDocumentInteractionController.h"
+#include "platform/uikit/images/UIImageView.h"
+#include "platform/uikit/controllers/UIViewController.h"
 #include "platform/webkit/UIWebView.h"
 
 class IMFilePreviewViewController : public UIViewController, public UIDocumentInteractionControllerDelegate {

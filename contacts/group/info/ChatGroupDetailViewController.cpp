@@ -4,7 +4,7 @@
 #include "contacts/group/info/ContactPersonsListViewController.h"
 #include "network/api/APIClient+Contacts.h"
 #include "network/core/Response.h"
-#include "platform/uikit/UINavigationController.h"
+#include "platform/uikit/controllers/UINavigationController.h"
 #include "ui/base/hud/CustomProgressHUD.h"
 #include "ui/base/hud/HUDView.h"
 

@@ -7,8 +7,8 @@
 
 #include "contacts/group/info/GroupContactCellView.h"
 #include "contacts/group/info/GroupDesCellView.h"
-#include "platform/foundation/Json.h"
-#include "platform/uikit/UITableView.h"
+#include "platform/foundation/coding/Json.h"
+#include "platform/uikit/scrolling/UITableView.h"
 #include "ui/basewidgets/SwitchSettingTableViewCell.h"
 #include "ui/base/screens/BaseViewController.h"
 

@@ -2,10 +2,10 @@
 
 #include "contacts/group/GroupPageLook.h"
 #include "contacts/group/info/GroupContactCollectionViewCell.h"
-#include "platform/uikit/UIButton.h"
-#include "platform/uikit/UIFont.h"
-#include "platform/uikit/UIImageView.h"
-#include "platform/uikit/UILabel.h"
+#include "platform/uikit/controls/UIButton.h"
+#include "platform/uikit/text/UIFont.h"
+#include "platform/uikit/images/UIImageView.h"
+#include "platform/uikit/text/UILabel.h"
 
 namespace {
 constexpr double kStripMargin = 10;

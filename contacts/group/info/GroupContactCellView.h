@@ -5,9 +5,9 @@
 #include <vector>
 
 #include "contacts/model/ImGroupMembersModel.h"
-#include "platform/foundation/Json.h"
-#include "platform/uikit/UICollectionView.h"
-#include "platform/uikit/UICollectionViewFlowLayout.h"
+#include "platform/foundation/coding/Json.h"
+#include "platform/uikit/scrolling/UICollectionView.h"
+#include "platform/uikit/scrolling/UICollectionViewFlowLayout.h"
 
 class GroupContactCellView;
 class UIButton;

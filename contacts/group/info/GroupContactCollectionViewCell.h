@@ -2,7 +2,7 @@
 // One avatar of the group information page's student strip: round, filling the cell.
 
 #include "contacts/model/ImGroupMembersModel.h"
-#include "platform/uikit/UICollectionViewCell.h"
+#include "platform/uikit/scrolling/UICollectionViewCell.h"
 
 class AsynImageView;
 

@@ -1,9 +1,9 @@
 #include "contacts/group/info/GroupDesCellView.h"
 
-#include "platform/uikit/UIButton.h"
-#include "platform/uikit/UIFont.h"
-#include "platform/uikit/UIImageView.h"
-#include "platform/uikit/UILabel.h"
+#include "platform/uikit/controls/UIButton.h"
+#include "platform/uikit/text/UIFont.h"
+#include "platform/uikit/images/UIImageView.h"
+#include "platform/uikit/text/UILabel.h"
 #include "ui/widgets/categories/UILabel+utils.h"
 
 namespace {

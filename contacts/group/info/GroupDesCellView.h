@@ -2,8 +2,8 @@
 // The "群信息" block of the group information page: the group's description folded to one
 // line (a tap anywhere unfolds or folds it), the creation time and the "班课详情" button.
 
-#include "platform/foundation/Json.h"
-#include "platform/uikit/UIView.h"
+#include "platform/foundation/coding/Json.h"
+#include "platform/uikit/views/UIView.h"
 
 class GroupDesCellView;
 class UIButton;

@@ -3,8 +3,8 @@
 #include "contacts/group/GroupPageLook.h"
 #include "im/core/Models/User.h"
 #include "platform/foundation/NSURL.h"
-#include "platform/uikit/UIFont.h"
-#include "platform/uikit/UILabel.h"
+#include "platform/uikit/text/UIFont.h"
+#include "platform/uikit/text/UILabel.h"
 #include "ui/widgets/AsynImageView.h"
 
 namespace {

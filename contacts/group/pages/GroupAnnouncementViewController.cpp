@@ -6,9 +6,9 @@
 #include "contacts/group/pages/ReleaseAnnouncementViewController.h"
 #include "ui/base/hud/HUDView.h"
 #include "im/core/Service/VXIMManager.h"
-#include "platform/uikit/UIFont.h"
-#include "platform/uikit/UINavigationController.h"
-#include "platform/uikit/UINavigationItem.h"
+#include "platform/uikit/text/UIFont.h"
+#include "platform/uikit/controllers/UINavigationController.h"
+#include "platform/uikit/bars/UINavigationItem.h"
 
 using GroupPageLook::hex;
 

@@ -8,9 +8,9 @@
 
 #include "contacts/group/rows/IMAnnouncementCellMode.h"
 #include "contacts/group/table/CustomTableViewController.h"
-#include "platform/uikit/UIBarButtonItem.h"
-#include "platform/uikit/UIButton.h"
-#include "platform/uikit/UIImageView.h"
+#include "platform/uikit/bars/UIBarButtonItem.h"
+#include "platform/uikit/controls/UIButton.h"
+#include "platform/uikit/images/UIImageView.h"
 
 class GroupAnnouncementViewController : public UIViewController, public CustomTableViewControllerDelegate {
 public:

@@ -12,8 +12,8 @@
 #include "ui/base/hud/HUDView.h"
 #include "im/core/Engine/BaseResponse.h"
 #include "im/core/Service/VXIMManager.h"
-#include "platform/uikit/UIFont.h"
-#include "platform/uikit/UINavigationController.h"
+#include "platform/uikit/text/UIFont.h"
+#include "platform/uikit/controllers/UINavigationController.h"
 #include "ui/base/ScreenKeys.h"
 
 using GroupPageLook::hex;

@@ -12,7 +12,7 @@
 #include "contacts/group/table/CustomTableViewController.h"
 #include "im/core/Models/Group.h"
 #include "im/core/Service/IMDelegates.h"
-#include "platform/uikit/UIButton.h"
+#include "platform/uikit/controls/UIButton.h"
 
 class IMDialog;
 class IMActionSheet;

@@ -10,9 +10,9 @@
 #include "contacts/dialog/IMDialog.h"
 #include "ui/base/hud/HUDView.h"
 #include "im/core/Service/VXIMManager.h"
-#include "platform/uikit/UIFont.h"
-#include "platform/uikit/UILocalizedIndexedCollation.h"
-#include "platform/uikit/UINavigationController.h"
+#include "platform/uikit/text/UIFont.h"
+#include "platform/uikit/scrolling/UILocalizedIndexedCollation.h"
+#include "platform/uikit/controllers/UINavigationController.h"
 
 using GroupPageLook::hex;
 

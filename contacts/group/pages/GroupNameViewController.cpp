@@ -10,12 +10,12 @@
 #include "ui/base/hud/HUDView.h"
 #include "im/core/Service/VXIMManager.h"
 #include "platform/foundation/NSData.h"
-#include "platform/foundation/NSDate.h"
-#include "platform/uikit/UIBarButtonItem.h"
-#include "platform/uikit/UIFont.h"
-#include "platform/uikit/UINavigationController.h"
-#include "platform/uikit/UINavigationItem.h"
-#include "platform/uikit/UITapGestureRecognizer.h"
+#include "platform/foundation/time/NSDate.h"
+#include "platform/uikit/bars/UIBarButtonItem.h"
+#include "platform/uikit/text/UIFont.h"
+#include "platform/uikit/controllers/UINavigationController.h"
+#include "platform/uikit/bars/UINavigationItem.h"
+#include "platform/uikit/events/UITapGestureRecognizer.h"
 
 using GroupPageLook::hex;
 

@@ -5,12 +5,12 @@
 #include <string>
 
 #include "im/core/Models/GroupDetail.h"
-#include "platform/uikit/UIButton.h"
-#include "platform/uikit/UIImageView.h"
-#include "platform/uikit/UIImagePickerController.h"
-#include "platform/uikit/UILabel.h"
-#include "platform/uikit/UITextField.h"
-#include "platform/uikit/UIViewController.h"
+#include "platform/uikit/controls/UIButton.h"
+#include "platform/uikit/images/UIImageView.h"
+#include "platform/uikit/images/UIImagePickerController.h"
+#include "platform/uikit/text/UILabel.h"
+#include "platform/uikit/editing/UITextField.h"
+#include "platform/uikit/controllers/UIViewController.h"
 
 class IMActionSheet;
 

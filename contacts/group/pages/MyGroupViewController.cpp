@@ -2,8 +2,8 @@
 
 #include "contacts/contact/ContactListCell.h"
 #include "im/core/Service/VXIMManager.h"
-#include "platform/foundation/Dispatch.h"
-#include "platform/uikit/UINavigationController.h"
+#include "platform/foundation/threads/Dispatch.h"
+#include "platform/uikit/controllers/UINavigationController.h"
 #include "ui/base/ScreenKeys.h"
 #include "ui/base/hud/NoRecordView.h"
 #include "ui/widgets/categories/UIColor+VXCommon.h"

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "im/core/Models/Group.h"
-#include "platform/uikit/UITableView.h"
+#include "platform/uikit/scrolling/UITableView.h"
 #include "ui/base/screens/BaseViewController.h"
 
 class MyGroupViewController : public BaseViewController, public UITableViewDataSource, public UITableViewDelegate {

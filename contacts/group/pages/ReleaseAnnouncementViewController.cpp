@@ -5,12 +5,12 @@
 #include "contacts/group/GroupPageLook.h"
 #include "ui/base/hud/HUDView.h"
 #include "im/core/Service/VXIMManager.h"
-#include "platform/uikit/TextUTF16.h"
-#include "platform/uikit/UIBarButtonItem.h"
-#include "platform/uikit/UIButton.h"
-#include "platform/uikit/UIFont.h"
-#include "platform/uikit/UINavigationController.h"
-#include "platform/uikit/UINavigationItem.h"
+#include "platform/uikit/text/TextUTF16.h"
+#include "platform/uikit/bars/UIBarButtonItem.h"
+#include "platform/uikit/controls/UIButton.h"
+#include "platform/uikit/text/UIFont.h"
+#include "platform/uikit/controllers/UINavigationController.h"
+#include "platform/uikit/bars/UINavigationItem.h"
 
 namespace {
 std::string counterText(unsigned long length) {

@@ -4,9 +4,9 @@
 
 #include <string>
 
-#include "platform/uikit/UILabel.h"
-#include "platform/uikit/UITextView.h"
-#include "platform/uikit/UIViewController.h"
+#include "platform/uikit/text/UILabel.h"
+#include "platform/uikit/editing/UITextView.h"
+#include "platform/uikit/controllers/UIViewController.h"
 
 class ReleaseAnnouncementViewController : public UIViewController, public UITextViewDelegate {
 public:

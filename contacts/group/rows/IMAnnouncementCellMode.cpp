@@ -8,8 +8,8 @@
 #include "contacts/group/table/CustomTableViewController.h"
 #include "ui/base/hud/HUDView.h"
 #include "im/core/Service/VXIMManager.h"
-#include "platform/uikit/NSString+Drawing.h"
-#include "platform/uikit/UIFont.h"
+#include "platform/uikit/text/NSString+Drawing.h"
+#include "platform/uikit/text/UIFont.h"
 
 using GroupPageLook::hex;
 

@@ -3,8 +3,8 @@
 #include <algorithm>
 
 #include "contacts/group/GroupPageLook.h"
-#include "platform/uikit/NSString+Drawing.h"
-#include "platform/uikit/UIFont.h"
+#include "platform/uikit/text/NSString+Drawing.h"
+#include "platform/uikit/text/UIFont.h"
 
 using GroupPageLook::hex;
 using GroupPageLook::screenWidth;

@@ -2,8 +2,8 @@
 // The default row's cell: picture, title, value, arrow and separator, laid out at each bind.
 
 #include "contacts/group/rows/IMDefaultCellMode.h"
-#include "platform/uikit/UIImageView.h"
-#include "platform/uikit/UILabel.h"
+#include "platform/uikit/images/UIImageView.h"
+#include "platform/uikit/text/UILabel.h"
 
 class IMDefaultCell : public BaseModeCell {
 public:

@@ -6,7 +6,7 @@
 #include <string>
 
 #include "contacts/group/table/BaseModeCell.h"
-#include "platform/uikit/UIImage.h"
+#include "platform/uikit/images/UIImage.h"
 
 enum IMArrowType : long { IMArrowTypeNone = 1, IMArrowTypeRight = 3, IMArrowTypeUp = 4, IMArrowTypeDown = 5 };
 

@@ -7,7 +7,7 @@
 
 #include "contacts/group/table/BaseModeCell.h"
 #include "im/core/Models/GroupDetail.h"
-#include "platform/uikit/UIImageView.h"
+#include "platform/uikit/images/UIImageView.h"
 
 class IMGroupMembersCellMode : public BaseCellMode {
 public:

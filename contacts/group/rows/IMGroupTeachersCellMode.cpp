@@ -1,7 +1,7 @@
 #include "contacts/group/rows/IMGroupTeachersCellMode.h"
 
 #include "contacts/group/GroupPageLook.h"
-#include "platform/uikit/UIFont.h"
+#include "platform/uikit/text/UIFont.h"
 
 using GroupPageLook::hex;
 

@@ -7,9 +7,9 @@
 
 #include "contacts/group/table/BaseModeCell.h"
 #include "im/core/Models/GroupDetail.h"
-#include "platform/uikit/UIImageView.h"
-#include "platform/uikit/UILabel.h"
-#include "platform/uikit/UIScrollView.h"
+#include "platform/uikit/images/UIImageView.h"
+#include "platform/uikit/text/UILabel.h"
+#include "platform/uikit/scrolling/UIScrollView.h"
 
 class IMGroupTeachersCellMode : public BaseCellMode {
 public:

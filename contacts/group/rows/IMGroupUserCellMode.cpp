@@ -5,8 +5,8 @@
 #include "contacts/group/GroupPageLook.h"
 #include "contacts/dialog/IMSingleSelectDialog.h"
 #include "im/core/Service/IMEnvironment.h"
-#include "platform/uikit/NSString+Drawing.h"
-#include "platform/uikit/UIFont.h"
+#include "platform/uikit/text/NSString+Drawing.h"
+#include "platform/uikit/text/UIFont.h"
 
 using GroupPageLook::hex;
 

@@ -5,10 +5,10 @@
 
 #include "contacts/group/table/BaseModeCell.h"
 #include "im/core/Models/GroupDetail.h"
-#include "platform/uikit/UIButton.h"
-#include "platform/uikit/UIImageView.h"
-#include "platform/uikit/UILabel.h"
-#include "platform/uikit/UISwipeGestureRecognizer.h"
+#include "platform/uikit/controls/UIButton.h"
+#include "platform/uikit/images/UIImageView.h"
+#include "platform/uikit/text/UILabel.h"
+#include "platform/uikit/events/UISwipeGestureRecognizer.h"
 
 class IMGroupUserCellMode;
 class IMSingleSelectDialog;

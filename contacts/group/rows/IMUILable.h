@@ -1,7 +1,7 @@
 #pragma once
 // A label that reports a touch ending on it, or within 10 points around it, to its delegate.
 
-#include "platform/uikit/UILabel.h"
+#include "platform/uikit/text/UILabel.h"
 
 class IMUILable;
 

@@ -3,7 +3,7 @@
 // the new row names it. A row kind's cell calls the base first, then draws from `cellMode`.
 
 #include "contacts/group/table/BaseCellMode.h"
-#include "platform/uikit/UITableViewCell.h"
+#include "platform/uikit/scrolling/UITableViewCell.h"
 
 class BaseModeCell : public UITableViewCell {
 public:

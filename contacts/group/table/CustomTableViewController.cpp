@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "contacts/group/table/BaseModeCell.h"
-#include "platform/uikit/UIColor.h"
+#include "platform/uikit/drawing/UIColor.h"
 
 void CustomTableViewController::loadView() {
     auto root = make<UIView>(frame);

@@ -8,8 +8,8 @@
 #include <vector>
 
 #include "contacts/group/table/SectionMode.h"
-#include "platform/uikit/UITableView.h"
-#include "platform/uikit/UIViewController.h"
+#include "platform/uikit/scrolling/UITableView.h"
+#include "platform/uikit/controllers/UIViewController.h"
 
 class CustomTableViewControllerDelegate {
 public:

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "contacts/group/table/BaseCellMode.h"
-#include "platform/uikit/UIView.h"
+#include "platform/uikit/views/UIView.h"
 
 class CustomTableViewController;
 

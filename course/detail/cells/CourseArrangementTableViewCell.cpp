@@ -3,7 +3,7 @@
 #include <cmath>
 
 #include "app/Base/NSString+utils.h"
-#include "platform/uikit/UIFont.h"
+#include "platform/uikit/text/UIFont.h"
 #include "teacher/View/TeacherDetailViewKit.h"
 #include "ui/widgets/categories/UIColor+VXCommon.h"
 

@@ -2,9 +2,9 @@
 // One entry of a course's teaching plan: a lesson (its label, what it covers, its teacher and
 // its time) or the plan's free text, above a separator.
 
-#include "platform/foundation/Json.h"
-#include "platform/uikit/UILabel.h"
-#include "platform/uikit/UITableViewCell.h"
+#include "platform/foundation/coding/Json.h"
+#include "platform/uikit/text/UILabel.h"
+#include "platform/uikit/scrolling/UITableViewCell.h"
 
 class CourseArrangementTableViewCell : public UITableViewCell {
 public:

@@ -4,8 +4,8 @@
 
 #include "app/Base/NSString+utils.h"
 #include "course/detail/cells/CertView.h"
-#include "platform/uikit/UIFont.h"
-#include "platform/uikit/UIImage.h"
+#include "platform/uikit/text/UIFont.h"
+#include "platform/uikit/images/UIImage.h"
 #include "platform/uikit/UIScreen.h"
 #include "teacher/View/TeacherDetailViewKit.h"
 #include "ui/widgets/categories/UIColor+VXCommon.h"

@@ -8,10 +8,10 @@
 #include <vector>
 
 #include "course/detail/CourseDetailViewModel.h"
-#include "platform/uikit/NSAttributedString.h"
-#include "platform/uikit/UIButton.h"
-#include "platform/uikit/UILabel.h"
-#include "platform/uikit/UITableViewCell.h"
+#include "platform/uikit/text/NSAttributedString.h"
+#include "platform/uikit/controls/UIButton.h"
+#include "platform/uikit/text/UILabel.h"
+#include "platform/uikit/scrolling/UITableViewCell.h"
 
 class CertView;
 class CourseDetailABaseInfoTableViewCell;

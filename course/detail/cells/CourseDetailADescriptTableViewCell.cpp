@@ -1,7 +1,7 @@
 #include "course/detail/cells/CourseDetailADescriptTableViewCell.h"
 
 #include "app/Base/NSString+utils.h"
-#include "platform/uikit/UIFont.h"
+#include "platform/uikit/text/UIFont.h"
 #include "teacher/View/TeacherDetailViewKit.h"
 #include "ui/widgets/categories/UIColor+VXCommon.h"
 

@@ -1,9 +1,9 @@
 #pragma once
 // One entry of the course description: an optional heading ("tag") over its body text.
 
-#include "platform/foundation/Json.h"
-#include "platform/uikit/UILabel.h"
-#include "platform/uikit/UITableViewCell.h"
+#include "platform/foundation/coding/Json.h"
+#include "platform/uikit/text/UILabel.h"
+#include "platform/uikit/scrolling/UITableViewCell.h"
 
 class CourseDetailADescriptTableViewCell : public UITableViewCell {
 public:

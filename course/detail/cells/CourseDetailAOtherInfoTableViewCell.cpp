@@ -3,8 +3,8 @@
 #include <algorithm>
 
 #include "platform/net/image/UIImageView+WebCache.h"
-#include "platform/uikit/UIFont.h"
-#include "platform/uikit/UIImage.h"
+#include "platform/uikit/text/UIFont.h"
+#include "platform/uikit/images/UIImage.h"
 #include "teacher/View/TeacherDetailViewKit.h"
 #include "ui/widgets/categories/UIColor+VXCommon.h"
 #include "ui/widgets/categories/UILabel+utils.h"

@@ -4,9 +4,9 @@
 // badge sits right of its name.
 
 #include "course/detail/CourseDetailViewModel.h"
-#include "platform/uikit/UIImageView.h"
-#include "platform/uikit/UILabel.h"
-#include "platform/uikit/UITableViewCell.h"
+#include "platform/uikit/images/UIImageView.h"
+#include "platform/uikit/text/UILabel.h"
+#include "platform/uikit/scrolling/UITableViewCell.h"
 
 class CourseDetailAOtherInfoTableViewCell : public UITableViewCell {
 public:

@@ -4,7 +4,7 @@
 #include <cmath>
 
 #include "app/Base/NSString+utils.h"
-#include "platform/uikit/UIFont.h"
+#include "platform/uikit/text/UIFont.h"
 #include "platform/uikit/UIScreen.h"
 #include "ui/widgets/categories/UIColor+VXCommon.h"
 

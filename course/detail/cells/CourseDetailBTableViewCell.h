@@ -3,8 +3,8 @@
 // small "￥", a "立刻报名" mark that takes no touches and a bottom hairline. It fills itself with
 // fixed sample texts; the details tab's related courses use the teacher course row instead.
 
-#include "platform/uikit/UIButton.h"
-#include "platform/uikit/UILabel.h"
+#include "platform/uikit/controls/UIButton.h"
+#include "platform/uikit/text/UILabel.h"
 #include "ui/base/BaseTableViewCell.h"
 
 class CourseDetailBTableViewCell : public BaseTableViewCell {

@@ -3,10 +3,10 @@
 #include <algorithm>
 #include <cmath>
 
-#include "platform/uikit/NSAttributedString.h"
-#include "platform/uikit/NSParagraphStyle.h"
-#include "platform/uikit/UIFont.h"
-#include "platform/uikit/UIImage.h"
+#include "platform/uikit/text/NSAttributedString.h"
+#include "platform/uikit/text/NSParagraphStyle.h"
+#include "platform/uikit/text/UIFont.h"
+#include "platform/uikit/images/UIImage.h"
 #include "teacher/View/TeacherDetailViewKit.h"
 #include "ui/widgets/categories/UIColor+VXCommon.h"
 

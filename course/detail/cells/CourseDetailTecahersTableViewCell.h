@@ -7,10 +7,10 @@
 #include <vector>
 
 #include "course/detail/CourseDetailViewModel.h"
-#include "platform/uikit/UIButton.h"
-#include "platform/uikit/UIImageView.h"
-#include "platform/uikit/UILabel.h"
-#include "platform/uikit/UITableView.h"
+#include "platform/uikit/controls/UIButton.h"
+#include "platform/uikit/images/UIImageView.h"
+#include "platform/uikit/text/UILabel.h"
+#include "platform/uikit/scrolling/UITableView.h"
 #include "ui/base/BaseTableViewCell.h"
 
 class CourseDetailTecahersTableViewCell : public BaseTableViewCell,

@@ -1,7 +1,7 @@
 #include "course/detail/cells/TeacherCardCell.h"
 
-#include "platform/uikit/UIFont.h"
-#include "platform/uikit/UIImage.h"
+#include "platform/uikit/text/UIFont.h"
+#include "platform/uikit/images/UIImage.h"
 #include "teacher/View/TeacherDetailViewKit.h"
 #include "ui/widgets/AsynImageView.h"
 #include "ui/widgets/categories/UIColor+VXCommon.h"

@@ -9,7 +9,7 @@
 #include "im/core/Operations/IMOperations.h"
 #include "im/core/Service/VXIMManager.h"
 #include "im/core/Storage/IMDatabase.h"
-#include "platform/foundation/Settings.h"
+#include "platform/foundation/storage/Settings.h"
 #include "platform/testing/PlatformTest.h"
 #include "sandbox/im/IMSandboxService.h"
 

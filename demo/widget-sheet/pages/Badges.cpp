@@ -2,9 +2,9 @@
 // pills, the personal header's three TapBtns, list-row buttons, the call-back button, the
 // floating back-to-top button, and a highlight label with a mention, a link and a hashtag.
 #include "demo/widget-sheet/SheetPage.h"
-#include "platform/uikit/UIBarButtonItem.h"
-#include "platform/uikit/UIFont.h"
-#include "platform/uikit/UILabel.h"
+#include "platform/uikit/bars/UIBarButtonItem.h"
+#include "platform/uikit/text/UIFont.h"
+#include "platform/uikit/text/UILabel.h"
 #include "ui/widgets/controls/FlowButton.h"
 #include "ui/widgets/controls/ImageAddTextButton.h"
 #include "ui/widgets/controls/ListCellButton.h"

@@ -4,8 +4,8 @@
 #include <vector>
 
 #include "demo/widget-sheet/SheetPage.h"
-#include "platform/uikit/UIFont.h"
-#include "platform/uikit/UILabel.h"
+#include "platform/uikit/text/UIFont.h"
+#include "platform/uikit/text/UILabel.h"
 #include "ui/widgets/AsynImageView.h"
 #include "ui/widgets/scrolling/BannerCellView.h"
 #include "ui/widgets/categories/UIColor+VXCommon.h"

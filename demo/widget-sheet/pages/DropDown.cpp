@@ -1,8 +1,8 @@
 // Drop-downs: the my-courses filter bar with its first list open, a lesson-way drop-down open
 // below its button with the current way marked, and the video definitions opening upward.
 #include "demo/widget-sheet/SheetPage.h"
-#include "platform/uikit/UIFont.h"
-#include "platform/uikit/UILabel.h"
+#include "platform/uikit/text/UIFont.h"
+#include "platform/uikit/text/UILabel.h"
 #include "ui/widgets/controls/DropDown.h"
 #include "ui/widgets/categories/UIColor+VXCommon.h"
 #include "ui/widgets/controls/VXDropDownListView.h"

@@ -4,8 +4,8 @@
 #include <string>
 
 #include "demo/widget-sheet/SheetPage.h"
-#include "platform/uikit/UIFont.h"
-#include "platform/uikit/UILabel.h"
+#include "platform/uikit/text/UIFont.h"
+#include "platform/uikit/text/UILabel.h"
 #include "ui/widgets/indicators/CustomProgressView.h"
 #include "ui/widgets/indicators/HYCircleLoadingView.h"
 #include "ui/widgets/indicators/MDRadialProgressView.h"

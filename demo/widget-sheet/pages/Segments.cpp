@@ -5,8 +5,8 @@
 
 #include "demo/widget-sheet/SheetPage.h"
 #include "demo/widget-sheet/pages/SheetCaption.h"
-#include "platform/uikit/UIFont.h"
-#include "platform/uikit/UILabel.h"
+#include "platform/uikit/text/UIFont.h"
+#include "platform/uikit/text/UILabel.h"
 #include "ui/widgets/controls/CustomSegmentControl.h"
 #include "ui/widgets/controls/LineSegmentControl.h"
 #include "ui/widgets/categories/UIColor+VXCommon.h"

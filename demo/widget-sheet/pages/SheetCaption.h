@@ -2,8 +2,8 @@
 // The small grey caption the control pages put above each widget.
 #include <string>
 
-#include "platform/uikit/UIFont.h"
-#include "platform/uikit/UILabel.h"
+#include "platform/uikit/text/UIFont.h"
+#include "platform/uikit/text/UILabel.h"
 #include "ui/widgets/categories/UIColor+VXCommon.h"
 
 // Adds the caption at y; returns the y below it.

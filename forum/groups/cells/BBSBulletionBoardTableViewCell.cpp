@@ -1,6 +1,6 @@
 #include "forum/groups/cells/BBSBulletionBoardTableViewCell.h"
 
-#include "platform/uikit/UIFont.h"
+#include "platform/uikit/text/UIFont.h"
 
 void BBSBulletionBoardTableViewCell::didInit() {
     UITableViewCell::didInit();

@@ -2,8 +2,8 @@
 // One bulletin of a group's "看帖" tab: the framed tag "公告" and the title on one line.
 
 #include "forum/groups/model/BBSBulletinBoardModel.h"
-#include "platform/uikit/UILabel.h"
-#include "platform/uikit/UITableViewCell.h"
+#include "platform/uikit/text/UILabel.h"
+#include "platform/uikit/scrolling/UITableViewCell.h"
 
 inline constexpr const char* kBBSBulletionCellIdentifier = "bbsBulletionCellIdentifier";
 

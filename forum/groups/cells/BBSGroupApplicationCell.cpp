@@ -1,7 +1,7 @@
 #include "forum/groups/cells/BBSGroupApplicationCell.h"
 
 #include "forum/ui/UIColor+BBS.h"
-#include "platform/uikit/UIImage.h"
+#include "platform/uikit/images/UIImage.h"
 
 void BBSGroupApplicationCell::didInit() {
     UITableViewCell::didInit();

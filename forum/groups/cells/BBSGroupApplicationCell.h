@@ -4,10 +4,10 @@
 // by collapsing the other to zero height. The form fills the prompt and wires field and button.
 
 #include "forum/ui/BBSMultiViewButton.h"
-#include "platform/uikit/UIImageView.h"
-#include "platform/uikit/UILabel.h"
-#include "platform/uikit/UITableViewCell.h"
-#include "platform/uikit/UITextField.h"
+#include "platform/uikit/images/UIImageView.h"
+#include "platform/uikit/text/UILabel.h"
+#include "platform/uikit/scrolling/UITableViewCell.h"
+#include "platform/uikit/editing/UITextField.h"
 
 class BBSGroupApplicationCell : public UITableViewCell {
 public:

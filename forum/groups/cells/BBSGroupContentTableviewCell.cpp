@@ -5,10 +5,10 @@
 #include "forum/groups/BBSGroupTopicsModel.h"
 #include "forum/personal/BBSCommunityThreadModel.h"
 #include "forum/ui/UIColor+BBS.h"
-#include "platform/uikit/NSAttributedString.h"
-#include "platform/uikit/NSTextAttachment.h"
-#include "platform/uikit/UIFont.h"
-#include "platform/uikit/UIImage.h"
+#include "platform/uikit/text/NSAttributedString.h"
+#include "platform/uikit/text/NSTextAttachment.h"
+#include "platform/uikit/text/UIFont.h"
+#include "platform/uikit/images/UIImage.h"
 
 namespace {
 constexpr double kRowSideMargin = 15, kBottomLineHeight = 10;

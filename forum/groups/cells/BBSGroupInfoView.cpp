@@ -1,9 +1,9 @@
 #include "forum/groups/cells/BBSGroupInfoView.h"
 
 #include "forum/ui/UIColor+BBS.h"
-#include "platform/uikit/UIFont.h"
-#include "platform/uikit/UIImageView.h"
-#include "platform/uikit/UIVisualEffectView.h"
+#include "platform/uikit/text/UIFont.h"
+#include "platform/uikit/images/UIImageView.h"
+#include "platform/uikit/views/UIVisualEffectView.h"
 
 namespace {
 Ref<UILabel> headerLabel(double size, const Ref<UIColor>& color, const std::string& text = "") {

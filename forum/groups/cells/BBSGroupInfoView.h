@@ -6,9 +6,9 @@
 #include <optional>
 #include <string>
 
-#include "platform/uikit/UIButton.h"
-#include "platform/uikit/UILabel.h"
-#include "platform/uikit/UIView.h"
+#include "platform/uikit/controls/UIButton.h"
+#include "platform/uikit/text/UILabel.h"
+#include "platform/uikit/views/UIView.h"
 #include "ui/widgets/AsynImageView.h"
 
 class BBSGroupInfoDelegate {

@@ -4,8 +4,8 @@
 
 #include "forum/thread/ShowImageView.h"
 #include "forum/ui/UIColor+BBS.h"
-#include "platform/uikit/UIFont.h"
-#include "platform/uikit/UIImage.h"
+#include "platform/uikit/text/UIFont.h"
+#include "platform/uikit/images/UIImage.h"
 
 void BBSGroupTableViewCell::didInit() {
     UITableViewCell::didInit();

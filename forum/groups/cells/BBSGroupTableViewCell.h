@@ -3,10 +3,10 @@
 // the "已加入" mark, 70 points high.
 
 #include "forum/groups/model/BBSGroup.h"
-#include "platform/uikit/NSIndexPath.h"
-#include "platform/uikit/UIImageView.h"
-#include "platform/uikit/UILabel.h"
-#include "platform/uikit/UITableViewCell.h"
+#include "platform/uikit/scrolling/NSIndexPath.h"
+#include "platform/uikit/images/UIImageView.h"
+#include "platform/uikit/text/UILabel.h"
+#include "platform/uikit/scrolling/UITableViewCell.h"
 #include "ui/widgets/AsynImageView.h"
 
 class BBSGroupTableViewCell : public UITableViewCell {

@@ -1,7 +1,7 @@
 #include "forum/groups/cells/BBSGroupTopAreaTableViewCell.h"
 
 #include "forum/ui/UIColor+BBS.h"
-#include "platform/uikit/UIFont.h"
+#include "platform/uikit/text/UIFont.h"
 
 void BBSGroupTopAreaTableViewCell::didInit() {
     UITableViewCell::didInit();

@@ -1,9 +1,9 @@
 #pragma once
 // A pinned thread of a group's "看帖" tab: the pin icon and the title on one line.
 
-#include "platform/uikit/UIImageView.h"
-#include "platform/uikit/UILabel.h"
-#include "platform/uikit/UITableViewCell.h"
+#include "platform/uikit/images/UIImageView.h"
+#include "platform/uikit/text/UILabel.h"
+#include "platform/uikit/scrolling/UITableViewCell.h"
 
 inline constexpr const char* kBBSGroupTopAreaCellIdentifier = "BBSGroupCustomTopareaCell";
 

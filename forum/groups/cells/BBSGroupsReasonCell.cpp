@@ -1,8 +1,8 @@
 #include "forum/groups/cells/BBSGroupsReasonCell.h"
 
 #include "forum/ui/UIColor+BBS.h"
-#include "platform/uikit/UIFont.h"
-#include "platform/uikit/UIImage.h"
+#include "platform/uikit/text/UIFont.h"
+#include "platform/uikit/images/UIImage.h"
 
 namespace {
 Ref<UILabel> reasonLabel(const Ref<UIColor>& color) {

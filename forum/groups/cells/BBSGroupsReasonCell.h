@@ -5,10 +5,10 @@
 
 #include <string>
 
-#include "platform/uikit/UIButton.h"
-#include "platform/uikit/UIImageView.h"
-#include "platform/uikit/UILabel.h"
-#include "platform/uikit/UITableViewCell.h"
+#include "platform/uikit/controls/UIButton.h"
+#include "platform/uikit/images/UIImageView.h"
+#include "platform/uikit/text/UILabel.h"
+#include "platform/uikit/scrolling/UITableViewCell.h"
 
 inline constexpr const char* kReasonUserName = "ComplexTypeWithUserName";
 inline constexpr const char* kReasonTime = "ComplexTypeWithTime";

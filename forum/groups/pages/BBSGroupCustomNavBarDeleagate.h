@@ -1,7 +1,7 @@
 #pragma once
 // What a group form's bar asks of its screen: to go back to the page it came from.
 
-#include "platform/uikit/UIButton.h"
+#include "platform/uikit/controls/UIButton.h"
 
 class BBSGroupCustomNavBarDeleagate {
 public:

@@ -8,7 +8,7 @@
 
 #include "forum/groups/pages/BBSGroupCustomNavBarDeleagate.h"
 #include "forum/ui/BBSTableViewController.h"
-#include "platform/uikit/UIButton.h"
+#include "platform/uikit/controls/UIButton.h"
 
 class BBSGroupForbidUserViewController;
 

@@ -12,8 +12,8 @@
 #include "forum/groups/cells/BBSGroupApplicationCell.h"
 #include "forum/post/BBSOpenCameraOrImagePicker.h"
 #include "forum/ui/BBSTableViewController.h"
-#include "platform/uikit/UIButton.h"
-#include "platform/uikit/UIImagePickerController.h"
+#include "platform/uikit/controls/UIButton.h"
+#include "platform/uikit/images/UIImagePickerController.h"
 #include "ui/widgets/AsynImageView.h"
 
 class BBSGroupManagerApplicationViewController : public BBSTableViewController,

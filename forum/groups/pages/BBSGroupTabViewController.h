@@ -6,8 +6,8 @@
 #include <functional>
 
 #include "forum/groups/model/BBSGroup.h"
-#include "platform/uikit/UIScrollView.h"
-#include "platform/uikit/UIViewController.h"
+#include "platform/uikit/scrolling/UIScrollView.h"
+#include "platform/uikit/controllers/UIViewController.h"
 
 class BBSGroupTabViewController {
 public:

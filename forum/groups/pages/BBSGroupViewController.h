@@ -17,7 +17,7 @@
 #include "forum/thread/BBSArticleDetailsViewController.h"
 #include "forum/ui/BBSDraggableButton.h"
 #include "forum/ui/BBSTableViewController.h"
-#include "platform/uikit/UIMenuController.h"
+#include "platform/uikit/editing/UIMenuController.h"
 
 class VXAction;
 

@@ -7,8 +7,8 @@
 #include "forum/groups/cells/BBSGroupsReasonCell.h"
 #include "forum/ui/BBSViewKit.h"
 #include "forum/ui/UIColor+BBS.h"
-#include "platform/uikit/UIImage.h"
-#include "platform/uikit/UINavigationController.h"
+#include "platform/uikit/images/UIImage.h"
+#include "platform/uikit/controllers/UINavigationController.h"
 #include "ui/base/hud/HUDView.h"
 
 void BBSGroupsUserReportViewController::viewDidLoad() {

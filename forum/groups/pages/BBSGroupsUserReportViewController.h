@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "forum/ui/BBSTableViewController.h"
-#include "platform/uikit/UIButton.h"
+#include "platform/uikit/controls/UIButton.h"
 
 class BBSGroupsUserReportViewController : public BBSTableViewController {
 public:

@@ -7,9 +7,9 @@
 #include "forum/ui/BBSViewKit.h"
 #include "forum/ui/ThreadBrowseHistoryManager.h"
 #include "forum/ui/UIColor+BBS.h"
-#include "platform/uikit/UIFont.h"
-#include "platform/uikit/UINavigationController.h"
-#include "platform/uikit/UITableViewCell.h"
+#include "platform/uikit/text/UIFont.h"
+#include "platform/uikit/controllers/UINavigationController.h"
+#include "platform/uikit/scrolling/UITableViewCell.h"
 #include "ui/base/refresh/UIScrollView+PullToRefresh.h"
 
 namespace {

@@ -7,7 +7,7 @@
 
 #include <fmt/format.h>
 
-#include "platform/uikit/UIImage.h"
+#include "platform/uikit/images/UIImage.h"
 
 class BBSOptionsModel : public NSObject {
 public:

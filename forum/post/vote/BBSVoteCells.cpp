@@ -9,9 +9,9 @@
 #include "forum/ui/BBSTextLimit.h"
 #include "forum/ui/UIColor+BBS.h"
 #include "platform/foundation/NSNotificationCenter.h"
-#include "platform/uikit/NSAttributedString.h"
-#include "platform/uikit/UIKeyboard.h"
-#include "platform/uikit/UITapGestureRecognizer.h"
+#include "platform/uikit/text/NSAttributedString.h"
+#include "platform/uikit/editing/UIKeyboard.h"
+#include "platform/uikit/events/UITapGestureRecognizer.h"
 
 namespace {
 Ref<NSAttributedString> votePlaceholder(const std::string& text) {

@@ -7,11 +7,11 @@
 
 #include "forum/post/vote/BBSOptionsModel.h"
 #include "forum/ui/BBSImageProgressView.h"
-#include "platform/uikit/UIButton.h"
-#include "platform/uikit/UIImageView.h"
-#include "platform/uikit/UITableView.h"
-#include "platform/uikit/UITableViewCell.h"
-#include "platform/uikit/UITextField.h"
+#include "platform/uikit/controls/UIButton.h"
+#include "platform/uikit/images/UIImageView.h"
+#include "platform/uikit/scrolling/UITableView.h"
+#include "platform/uikit/scrolling/UITableViewCell.h"
+#include "platform/uikit/editing/UITextField.h"
 
 class BBSVoteOptionCell;
 

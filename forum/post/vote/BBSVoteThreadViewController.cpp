@@ -9,10 +9,10 @@
 #include "forum/core/BBSThreadAPI.h"
 #include "forum/ui/BBSViewKit.h"
 #include "forum/ui/UIColor+BBS.h"
-#include "platform/foundation/NSCharacterSet.h"
-#include "platform/foundation/NSString.h"
-#include "platform/uikit/TextUTF16.h"
-#include "platform/uikit/UINavigationController.h"
+#include "platform/foundation/text/NSCharacterSet.h"
+#include "platform/foundation/text/NSString.h"
+#include "platform/uikit/text/TextUTF16.h"
+#include "platform/uikit/controllers/UINavigationController.h"
 #include "ui/base/hud/HUDView.h"
 
 namespace {

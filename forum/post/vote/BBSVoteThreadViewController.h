@@ -19,9 +19,9 @@
 #include "forum/post/vote/BBSVoteTitleCell.h"
 #include "forum/post/vote/BBSVoteValidityCell.h"
 #include "forum/ui/BBSTableViewController.h"
-#include "platform/uikit/UIBarButtonItem.h"
-#include "platform/uikit/UIImagePickerController.h"
-#include "platform/uikit/UISwitch.h"
+#include "platform/uikit/bars/UIBarButtonItem.h"
+#include "platform/uikit/images/UIImagePickerController.h"
+#include "platform/uikit/controls/UISwitch.h"
 
 class BBSVoteThreadViewController;
 

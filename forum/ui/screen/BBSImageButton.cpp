@@ -1,6 +1,6 @@
 #include "forum/ui/screen/BBSImageButton.h"
 
-#include "platform/uikit/UIImageView.h"
+#include "platform/uikit/images/UIImageView.h"
 
 namespace {
 CGRect inset(CGRect r, const UIEdgeInsets& i) {

@@ -2,7 +2,7 @@
 // A button whose image fills its content rectangle less the image insets (no centring), and
 // whose fitting size is the image's widened by both sets of insets.
 
-#include "platform/uikit/UIButton.h"
+#include "platform/uikit/controls/UIButton.h"
 
 class BBSImageButton : public UIButton {
 public:

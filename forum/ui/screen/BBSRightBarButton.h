@@ -1,7 +1,7 @@
 #pragma once
 // The button of a forum bar item on the right: 11 points nearer the bar's right edge.
 
-#include "platform/uikit/UIButton.h"
+#include "platform/uikit/controls/UIButton.h"
 
 class BBSRightBarButton : public UIButton {
 public:

@@ -4,9 +4,9 @@
 #include <unordered_map>
 
 #include "forum/core/BBSFramework.h"
-#include "platform/uikit/UIButton.h"
-#include "platform/uikit/UIImage.h"
-#include "platform/uikit/UINavigationController.h"
+#include "platform/uikit/controls/UIButton.h"
+#include "platform/uikit/images/UIImage.h"
+#include "platform/uikit/controllers/UINavigationController.h"
 #include "ui/base/screens/BaseViewController.h"
 
 namespace UIViewController_BBS {

@@ -12,8 +12,8 @@
 #include "forum/ui/BBSErrorView.h"
 #include "forum/ui/screen/BBSLeftBarButton.h"
 #include "forum/ui/BBSViewKit.h"
-#include "platform/uikit/UIBarButtonItem.h"
-#include "platform/uikit/UIViewController.h"
+#include "platform/uikit/bars/UIBarButtonItem.h"
+#include "platform/uikit/controllers/UIViewController.h"
 #include "ui/base/hud/HUDView.h"
 
 namespace UIViewController_BBS {

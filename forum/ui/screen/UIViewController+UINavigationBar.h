@@ -4,8 +4,8 @@
 // shown and hidden with or without a 0.2-second slide. A navigation controller keeps its own
 // bar: on one, these act on that.
 
-#include "platform/uikit/UINavigationBar.h"
-#include "platform/uikit/UIViewController.h"
+#include "platform/uikit/bars/UINavigationBar.h"
+#include "platform/uikit/controllers/UIViewController.h"
 
 namespace UIViewController_UINavigationBar {
 

@@ -1,8 +1,8 @@
 #include "foundation/analytics/detail/UpdatePopupContainer.h"
 
 #include "platform/uikit/UIApplication.h"
-#include "platform/uikit/UIColor.h"
-#include "platform/uikit/UITouch.h"
+#include "platform/uikit/drawing/UIColor.h"
+#include "platform/uikit/events/UITouch.h"
 #include "platform/uikit/UIWindow.h"
 
 UpdatePopupContainer::UpdatePopupContainer(std::string title, Ref<UIView> contentView)

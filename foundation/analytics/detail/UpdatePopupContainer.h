@@ -3,7 +3,7 @@
 // cover. It can be told not to close on a tap outside, and is dismissed from code.
 #include <string>
 
-#include "platform/uikit/UIView.h"
+#include "platform/uikit/views/UIView.h"
 
 class UpdatePopupContainer : public UIView {
 public:

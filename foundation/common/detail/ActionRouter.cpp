@@ -1,7 +1,7 @@
 #include "foundation/common/detail/ActionRouter.h"
 
 #include "foundation/common/detail/PlatformLog.h"
-#include "platform/foundation/NSString.h"
+#include "platform/foundation/text/NSString.h"
 
 namespace detail {
 

@@ -2,7 +2,7 @@
 
 #include "foundation/common/UIAlertView+Block.h"
 #include "foundation/common/detail/AssociatedValues.h"
-#include "platform/uikit/UITextField.h"
+#include "platform/uikit/editing/UITextField.h"
 
 namespace detail {
 namespace {

@@ -4,7 +4,7 @@
 // only while its field holds text.
 #include <string>
 
-#include "platform/uikit/UIAlertView.h"
+#include "platform/uikit/alerts/UIAlertView.h"
 
 namespace detail {
 inline constexpr const char* kAlertCompleteBlockKey = "alert.completeBlock";

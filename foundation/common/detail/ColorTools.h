@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "platform/uikit/UIColor.h"
+#include "platform/uikit/drawing/UIColor.h"
 
 namespace detail {
 

@@ -3,9 +3,9 @@
 #include <cmath>
 #include <cstdio>
 
-#include "platform/foundation/NSCalendar.h"
-#include "platform/foundation/NSDateFormatter.h"
-#include "platform/foundation/NSLocale.h"
+#include "platform/foundation/time/NSCalendar.h"
+#include "platform/foundation/time/NSDateFormatter.h"
+#include "platform/foundation/time/NSLocale.h"
 
 namespace detail {
 namespace {

@@ -7,8 +7,8 @@
 #include <cstdint>
 #include <string>
 
-#include "platform/foundation/NSDate.h"
-#include "platform/foundation/NSDateComponents.h"
+#include "platform/foundation/time/NSDate.h"
+#include "platform/foundation/time/NSDateComponents.h"
 #include "platform/foundation/NSObject.h"
 
 class NSDateFormatter;

@@ -1,9 +1,9 @@
 #include "foundation/common/detail/FileManagerTool.h"
 
 #include "foundation/common/detail/PlatformLog.h"
-#include "platform/foundation/NSBundle.h"
-#include "platform/foundation/NSFileManager.h"
-#include "platform/foundation/NSPathUtilities.h"
+#include "platform/foundation/storage/NSBundle.h"
+#include "platform/foundation/storage/NSFileManager.h"
+#include "platform/foundation/storage/NSPathUtilities.h"
 
 namespace detail {
 namespace {

@@ -3,7 +3,7 @@
 #include <string>
 
 #include "platform/foundation/NSURL.h"
-#include "platform/uikit/UIImageView.h"
+#include "platform/uikit/images/UIImageView.h"
 
 namespace detail {
 // The suffix "@<w>w_<h>h_1o", then "_<s>x" for a screen scale s of 2 or more, then "_1e_1c"

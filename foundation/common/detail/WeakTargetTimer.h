@@ -6,7 +6,7 @@
 #include <string>
 
 #include "platform/foundation/NSObject.h"
-#include "platform/foundation/NSRunLoop.h"
+#include "platform/foundation/threads/NSRunLoop.h"
 
 namespace detail {
 

@@ -1,7 +1,7 @@
 #include "foundation/kit/categories/UIButton+VXCKEdgeInsets.h"
 
-#include "platform/uikit/UIImageView.h"
-#include "platform/uikit/UILabel.h"
+#include "platform/uikit/images/UIImageView.h"
+#include "platform/uikit/text/UILabel.h"
 
 namespace UIButton_VXCKEdgeInsets {
 namespace {

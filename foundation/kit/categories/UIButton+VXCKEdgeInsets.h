@@ -1,7 +1,7 @@
 #pragma once
 // Moving a button's image, title or content by edge insets. Directions: 0 up, 1 down,
 // 2 left, 3 right; any other direction gives zero insets.
-#include "platform/uikit/UIButton.h"
+#include "platform/uikit/controls/UIButton.h"
 
 namespace UIButton_VXCKEdgeInsets {
 void VXCK_setImagePoint(const Ref<UIButton>& button, CGPoint point);

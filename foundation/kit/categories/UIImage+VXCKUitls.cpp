@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "platform/uikit/UIGraphics.h"
+#include "platform/uikit/drawing/UIGraphics.h"
 
 namespace UIImage_VXCKUitls {
 namespace {

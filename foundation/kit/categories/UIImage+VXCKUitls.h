@@ -1,7 +1,7 @@
 #pragma once
 // Resizing, grey copies, rendering modes and one-colour images.
-#include "platform/uikit/UIColor.h"
-#include "platform/uikit/UIImage.h"
+#include "platform/uikit/drawing/UIColor.h"
+#include "platform/uikit/images/UIImage.h"
 
 namespace UIImage_VXCKUitls {
 // The image stretched into exactly `size`, one pixel per point; none for an empty size.

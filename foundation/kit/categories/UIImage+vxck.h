@@ -2,7 +2,7 @@
 // Images from the kit's resource bundle.
 #include <string>
 
-#include "platform/uikit/UIImage.h"
+#include "platform/uikit/images/UIImage.h"
 
 namespace UIImage_vxck {
 inline constexpr const char* kKitBundleName = "VEXO-Kit-iOS.bundle";

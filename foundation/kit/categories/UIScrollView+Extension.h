@@ -1,7 +1,7 @@
 #pragma once
 // The kit's content-inset, content-offset and content-size parts of a scroll view; each
 // setter keeps the other parts.
-#include "platform/uikit/UIScrollView.h"
+#include "platform/uikit/scrolling/UIScrollView.h"
 
 namespace UIScrollView_Extension {
 CGFloat vxck_ContentInsetTop(const Ref<UIScrollView>& s);

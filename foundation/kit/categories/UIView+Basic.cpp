@@ -2,7 +2,7 @@
 
 #include "platform/render/ViewRenderer.h"
 #include "platform/uikit/UIApplication.h"
-#include "platform/uikit/UIScrollView.h"
+#include "platform/uikit/scrolling/UIScrollView.h"
 
 namespace UIView_Basic {
 namespace {

@@ -1,8 +1,8 @@
 #pragma once
 // The kit's own view geometry: frame parts, edges, screen positions, centres, orientation,
 // searching the view tree and capturing a view.
-#include "platform/uikit/UIView.h"
-#include "platform/uikit/UIViewController.h"
+#include "platform/uikit/views/UIView.h"
+#include "platform/uikit/controllers/UIViewController.h"
 
 class UIImage;
 

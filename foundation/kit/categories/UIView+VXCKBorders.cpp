@@ -3,7 +3,7 @@
 #include <utility>
 #include <vector>
 
-#include "platform/uikit/Constraints.h"
+#include "platform/uikit/layout/Constraints.h"
 
 namespace UIView_VXCKBorders {
 namespace {

@@ -1,7 +1,7 @@
 #pragma once
 // Coloured border lines added as subviews laid out by constraints.
-#include "platform/uikit/UIColor.h"
-#include "platform/uikit/UIView.h"
+#include "platform/uikit/drawing/UIColor.h"
+#include "platform/uikit/views/UIView.h"
 
 namespace UIView_VXCKBorders {
 void vxck_addTopBorderWithHeight(const Ref<UIView>& v, CGFloat height, const Ref<UIColor>& color);

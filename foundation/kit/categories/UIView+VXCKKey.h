@@ -1,6 +1,6 @@
 #pragma once
 // One key object of any kind attached to a view and kept as long as the view.
-#include "platform/uikit/UIView.h"
+#include "platform/uikit/views/UIView.h"
 
 namespace UIView_VXCKKey {
 Ref<NSObject> vxck_key(const Ref<UIView>& view);

@@ -1,7 +1,7 @@
 #pragma once
 // Plain coloured views used as separator lines.
-#include "platform/uikit/UIColor.h"
-#include "platform/uikit/UIView.h"
+#include "platform/uikit/drawing/UIColor.h"
+#include "platform/uikit/views/UIView.h"
 
 namespace UIView_VXCKline {
 Ref<UIView> vxck_lineWithColor(const Ref<UIColor>& color, CGRect frame);

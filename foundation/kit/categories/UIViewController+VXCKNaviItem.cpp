@@ -3,9 +3,9 @@
 #include "foundation/kit/categories/UIButton+VXCKEdgeInsets.h"
 #include "foundation/kit/categories/UIView+VXCKKey.h"
 #include "foundation/kit/VXCKUIApperance.h"
-#include "platform/uikit/UILabel.h"
-#include "platform/uikit/UINavigationController.h"
-#include "platform/uikit/UINavigationItem.h"
+#include "platform/uikit/text/UILabel.h"
+#include "platform/uikit/controllers/UINavigationController.h"
+#include "platform/uikit/bars/UINavigationItem.h"
 
 namespace UIViewController_VXCKNaviItem {
 namespace {

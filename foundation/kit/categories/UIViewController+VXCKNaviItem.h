@@ -5,9 +5,9 @@
 #include <vector>
 
 #include "foundation/kit/VXCKNaviButtonItem.h"
-#include "platform/uikit/NSAttributedString.h"
-#include "platform/uikit/UIButton.h"
-#include "platform/uikit/UIViewController.h"
+#include "platform/uikit/text/NSAttributedString.h"
+#include "platform/uikit/controls/UIButton.h"
+#include "platform/uikit/controllers/UIViewController.h"
 
 namespace UIViewController_VXCKNaviItem {
 // Narrower buttons are widened to this and their content moved outwards.

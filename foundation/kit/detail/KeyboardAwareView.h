@@ -2,7 +2,7 @@
 // A scrolling view that owns a keyboard helper, observes while it sits in a superview and
 // drops the keyboard on any touch.
 #include "foundation/kit/VXCKKeyBoardHelper.h"
-#include "platform/uikit/UIEvent.h"
+#include "platform/uikit/events/UIEvent.h"
 
 namespace detail {
 template <class Base> class KeyboardAwareView : public Base {

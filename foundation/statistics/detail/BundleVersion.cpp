@@ -1,6 +1,6 @@
 #include "foundation/statistics/detail/BundleVersion.h"
 
-#include "platform/foundation/NSBundle.h"
+#include "platform/foundation/storage/NSBundle.h"
 
 namespace detail {
 std::optional<std::string> bundleShortVersion() {

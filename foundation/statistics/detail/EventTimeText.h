@@ -5,7 +5,7 @@
 #include <optional>
 #include <string>
 
-#include "platform/foundation/NSDateFormatter.h"
+#include "platform/foundation/time/NSDateFormatter.h"
 
 namespace detail {
 struct EventTimeText {

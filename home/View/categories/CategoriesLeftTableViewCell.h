@@ -2,8 +2,8 @@
 // A top subject in the left pane of the subjects tab; the selected row is white with an orange
 // title and no divider.
 
-#include "platform/uikit/UILabel.h"
-#include "platform/uikit/UITableViewCell.h"
+#include "platform/uikit/text/UILabel.h"
+#include "platform/uikit/scrolling/UITableViewCell.h"
 
 class CategoriesLeftTableViewCell : public UITableViewCell {
 public:

@@ -4,7 +4,7 @@
 #include <cstdio>
 
 #include "platform/net/image/UIImageView+WebCache.h"
-#include "platform/uikit/UIFont.h"
+#include "platform/uikit/text/UIFont.h"
 #include "platform/uikit/UIScreen.h"
 
 void CategoryBtn::didInit() {

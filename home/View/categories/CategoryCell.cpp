@@ -1,7 +1,7 @@
 #include "home/View/categories/CategoryCell.h"
 
-#include "platform/uikit/UIButton.h"
-#include "platform/uikit/UIFont.h"
+#include "platform/uikit/controls/UIButton.h"
+#include "platform/uikit/text/UIFont.h"
 #include "platform/uikit/UIScreen.h"
 
 CGFloat CategoryCell::iconSide() {

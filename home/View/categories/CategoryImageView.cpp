@@ -4,10 +4,10 @@
 #include <cmath>
 #include <cstdlib>
 
-#include "platform/foundation/NSBundle.h"
-#include "platform/foundation/NSFileManager.h"
-#include "platform/foundation/NSPathUtilities.h"
-#include "platform/uikit/UIImage.h"
+#include "platform/foundation/storage/NSBundle.h"
+#include "platform/foundation/storage/NSFileManager.h"
+#include "platform/foundation/storage/NSPathUtilities.h"
+#include "platform/uikit/images/UIImage.h"
 
 namespace {
 // The format with its first two "%d" replaced by the numbers; nothing else is read from it.

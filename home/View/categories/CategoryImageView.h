@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/uikit/UIImageView.h"
+#include "platform/uikit/images/UIImageView.h"
 #include "ui/widgets/SpriteHelper.h"
 
 class CategoryImageView;

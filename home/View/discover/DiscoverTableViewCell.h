@@ -2,9 +2,9 @@
 // A row of the discover menu: icon, title, a right-aligned grey info text, an orange dot while
 // there is news, and the arrow.
 
-#include "platform/foundation/Json.h"
-#include "platform/uikit/UIImageView.h"
-#include "platform/uikit/UILabel.h"
+#include "platform/foundation/coding/Json.h"
+#include "platform/uikit/images/UIImageView.h"
+#include "platform/uikit/text/UILabel.h"
 #include "ui/base/BaseTableViewCell.h"
 
 class DiscoverTableViewCell : public BaseTableViewCell {

@@ -5,8 +5,8 @@
 #include <string>
 
 #include "home/Model/NewsModel.h"
-#include "platform/uikit/UIImageView.h"
-#include "platform/uikit/UILabel.h"
+#include "platform/uikit/images/UIImageView.h"
+#include "platform/uikit/text/UILabel.h"
 #include "ui/base/BaseTableViewCell.h"
 
 class ImageNewsTableViewCell : public BaseTableViewCell {

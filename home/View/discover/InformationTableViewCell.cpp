@@ -4,8 +4,8 @@
 #include "app/Base/NSString+utils.h"
 #include "home/View/discover/NewsCellLook.h"
 #include "platform/foundation/NSURL.h"
-#include "platform/uikit/NSParagraphStyle.h"
-#include "platform/uikit/UIFont.h"
+#include "platform/uikit/text/NSParagraphStyle.h"
+#include "platform/uikit/text/UIFont.h"
 #include "platform/uikit/UIScreen.h"
 #include "ui/widgets/categories/UIColor+VXCommon.h"
 

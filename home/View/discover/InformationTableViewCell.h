@@ -3,8 +3,8 @@
 // author bar or a praise bar at the bottom. Read articles have a grey title.
 
 #include "home/Model/NewsModel.h"
-#include "platform/uikit/UIImageView.h"
-#include "platform/uikit/UILabel.h"
+#include "platform/uikit/images/UIImageView.h"
+#include "platform/uikit/text/UILabel.h"
 #include "ui/base/BaseTableViewCell.h"
 #include "ui/widgets/AsynImageView.h"
 

@@ -6,8 +6,8 @@
 
 #include "app/Base/CoreDataManager.h"
 #include "app/Base/NSString+utils.h"
-#include "platform/uikit/NSParagraphStyle.h"
-#include "platform/uikit/UIFont.h"
+#include "platform/uikit/text/NSParagraphStyle.h"
+#include "platform/uikit/text/UIFont.h"
 #include "platform/uikit/UIScreen.h"
 #include "ui/widgets/categories/UIColor+VXCommon.h"
 

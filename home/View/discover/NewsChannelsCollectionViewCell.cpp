@@ -1,7 +1,7 @@
 #include "home/View/discover/NewsChannelsCollectionViewCell.h"
 
 #include "home/View/home/HomeMetrics.h"
-#include "platform/uikit/UIFont.h"
+#include "platform/uikit/text/UIFont.h"
 #include "ui/widgets/categories/UIColor+VXCommon.h"
 
 using namespace UIColor_VXCommon;

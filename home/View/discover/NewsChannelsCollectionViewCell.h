@@ -3,9 +3,9 @@
 // highlighted channel, with a delete mark at the top right in edit mode.
 
 #include "home/Model/ChannelModel.h"
-#include "platform/uikit/UICollectionViewCell.h"
-#include "platform/uikit/UIImageView.h"
-#include "platform/uikit/UILabel.h"
+#include "platform/uikit/scrolling/UICollectionViewCell.h"
+#include "platform/uikit/images/UIImageView.h"
+#include "platform/uikit/text/UILabel.h"
 
 class NewsChannelsCollectionViewCell : public UICollectionViewCell {
 public:

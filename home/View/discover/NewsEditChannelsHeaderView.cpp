@@ -1,6 +1,6 @@
 #include "home/View/discover/NewsEditChannelsHeaderView.h"
 
-#include "platform/uikit/UIFont.h"
+#include "platform/uikit/text/UIFont.h"
 #include "ui/widgets/categories/UIColor+VXCommon.h"
 
 void NewsEditChannelsHeaderView::didInit() {

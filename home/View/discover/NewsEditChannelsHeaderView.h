@@ -1,8 +1,8 @@
 #pragma once
 // A section header of the channel editor: one left-aligned label.
 
-#include "platform/uikit/UICollectionViewCell.h"
-#include "platform/uikit/UILabel.h"
+#include "platform/uikit/scrolling/UICollectionViewCell.h"
+#include "platform/uikit/text/UILabel.h"
 
 class NewsEditChannelsHeaderView : public UICollectionReusableView {
 public:

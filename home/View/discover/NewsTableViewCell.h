@@ -6,8 +6,8 @@
 #include <string>
 
 #include "home/Model/NewsModel.h"
-#include "platform/uikit/UIImageView.h"
-#include "platform/uikit/UILabel.h"
+#include "platform/uikit/images/UIImageView.h"
+#include "platform/uikit/text/UILabel.h"
 #include "ui/base/BaseTableViewCell.h"
 #include "ui/widgets/AsynImageView.h"
 

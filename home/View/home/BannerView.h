@@ -6,10 +6,10 @@
 #include <vector>
 
 #include "app/Base/Model/BannerModel.h"
-#include "platform/foundation/NSRunLoop.h"
-#include "platform/uikit/UILabel.h"
-#include "platform/uikit/UIPageControl.h"
-#include "platform/uikit/UIScrollView.h"
+#include "platform/foundation/threads/NSRunLoop.h"
+#include "platform/uikit/text/UILabel.h"
+#include "platform/uikit/controls/UIPageControl.h"
+#include "platform/uikit/scrolling/UIScrollView.h"
 #include "ui/widgets/scrolling/BannerCellView.h"
 
 class BannerView;

@@ -5,9 +5,9 @@
 #include <vector>
 
 #include "home/Model/HomeCategoryModel.h"
-#include "platform/uikit/UIPageControl.h"
-#include "platform/uikit/UIScrollView.h"
-#include "platform/uikit/UITableViewCell.h"
+#include "platform/uikit/controls/UIPageControl.h"
+#include "platform/uikit/scrolling/UIScrollView.h"
+#include "platform/uikit/scrolling/UITableViewCell.h"
 
 class HomeCategoryCell;
 

@@ -3,9 +3,9 @@
 #include <cmath>
 
 #include "app/Base/NSString+utils.h"
-#include "platform/uikit/CAAnimation.h"
-#include "platform/uikit/UIFont.h"
-#include "platform/uikit/UIImage.h"
+#include "platform/uikit/animation/CAAnimation.h"
+#include "platform/uikit/text/UIFont.h"
+#include "platform/uikit/images/UIImage.h"
 #include "ui/widgets/categories/UIColor+VXCommon.h"
 
 using namespace UIColor_VXCommon;

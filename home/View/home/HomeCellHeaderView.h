@@ -2,8 +2,8 @@
 // The 43-pt title bar on top of a home block: the title on the left, a grey caption and an
 // arrow (or refresh) icon on the right; the whole bar is the block's more/refresh action.
 
-#include "platform/uikit/UIButton.h"
-#include "platform/uikit/UILabel.h"
+#include "platform/uikit/controls/UIButton.h"
+#include "platform/uikit/text/UILabel.h"
 
 class HomeCellHeaderView : public UIButton {
 public:

@@ -2,10 +2,10 @@
 // The home page's consultant row: a white banner with a picture, a title, a line of text and
 // an arrow, filled from the reply's "focus" object.
 
-#include "platform/foundation/Json.h"
-#include "platform/uikit/UIImageView.h"
-#include "platform/uikit/UILabel.h"
-#include "platform/uikit/UITableViewCell.h"
+#include "platform/foundation/coding/Json.h"
+#include "platform/uikit/images/UIImageView.h"
+#include "platform/uikit/text/UILabel.h"
+#include "platform/uikit/scrolling/UITableViewCell.h"
 #include "ui/widgets/AsynImageView.h"
 
 class HomeCourseConsultTableViewCell : public UITableViewCell {

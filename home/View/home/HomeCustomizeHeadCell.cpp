@@ -2,9 +2,9 @@
 
 #include "app/Base/NSString+utils.h"
 #include "home/View/home/HomeMetrics.h"
-#include "platform/foundation/NSDateFormatter.h"
-#include "platform/uikit/UIFont.h"
-#include "platform/uikit/UIImage.h"
+#include "platform/foundation/time/NSDateFormatter.h"
+#include "platform/uikit/text/UIFont.h"
+#include "platform/uikit/images/UIImage.h"
 #include "ui/widgets/categories/UIColor+VXCommon.h"
 #include "ui/widgets/categories/UIView+Borders.h"
 

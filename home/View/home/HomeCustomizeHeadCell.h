@@ -5,8 +5,8 @@
 #include <optional>
 
 #include "home/Model/HomeThemeModel.h"
-#include "platform/foundation/NSDate.h"
-#include "platform/uikit/UIButton.h"
+#include "platform/foundation/time/NSDate.h"
+#include "platform/uikit/controls/UIButton.h"
 #include "ui/base/BaseTableViewCell.h"
 
 class HomeCustomizeHeadCell;

@@ -2,7 +2,7 @@
 
 #include <random>
 
-#include "platform/foundation/Dispatch.h"
+#include "platform/foundation/threads/Dispatch.h"
 #include "ui/widgets/categories/UIColor+VXCommon.h"
 #include "ui/widgets/categories/UIView+Borders.h"
 

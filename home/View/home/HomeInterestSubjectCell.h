@@ -8,7 +8,7 @@
 #include "home/Model/HomeThemeModel.h"
 #include "home/View/home/HomeCellHeaderView.h"
 #include "home/View/home/HomeInterestSubjectView.h"
-#include "platform/uikit/UITableViewCell.h"
+#include "platform/uikit/scrolling/UITableViewCell.h"
 
 class HomeInterestSubjectCell;
 

@@ -1,7 +1,7 @@
 #include "home/View/home/HomeInterestSubjectView.h"
 
 #include "home/View/home/HomeMetrics.h"
-#include "platform/uikit/UIFont.h"
+#include "platform/uikit/text/UIFont.h"
 #include "ui/widgets/categories/UIColor+VXCommon.h"
 #include "ui/widgets/categories/UIImage+utils.h"
 

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "home/Model/InterestSubjectModel.h"
-#include "platform/uikit/UIButton.h"
+#include "platform/uikit/controls/UIButton.h"
 
 class HomeInterestSubjectItem : public NSObject {
 public:

@@ -1,8 +1,8 @@
 #include "home/View/home/HomeLocateView.h"
 
 #include "app/Base/NSString+utils.h"
-#include "platform/uikit/UIFont.h"
-#include "platform/uikit/UIImage.h"
+#include "platform/uikit/text/UIFont.h"
+#include "platform/uikit/images/UIImage.h"
 #include "ui/widgets/categories/UIButton+UIButtonExt.h"
 #include "ui/widgets/categories/UIColor+VXCommon.h"
 

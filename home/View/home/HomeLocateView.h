@@ -2,7 +2,7 @@
 // A title with a down arrow to its right: the city button of the home search bar (mode 0) and
 // the search-category switch of the search bars (mode 1: 老师 / 课程 / 机构).
 
-#include "platform/uikit/UIButton.h"
+#include "platform/uikit/controls/UIButton.h"
 
 class HomeLocateView : public UIButton {
 public:

@@ -1,9 +1,9 @@
 #include "home/View/home/HomeSearchBar.h"
 
 #include "app/Base/UserDefaultTool.h"
-#include "platform/uikit/NSAttributedString.h"
-#include "platform/uikit/UIFont.h"
-#include "platform/uikit/UIImage.h"
+#include "platform/uikit/text/NSAttributedString.h"
+#include "platform/uikit/text/UIFont.h"
+#include "platform/uikit/images/UIImage.h"
 #include "ui/widgets/categories/UIColor+VXCommon.h"
 
 using namespace UIColor_VXCommon;

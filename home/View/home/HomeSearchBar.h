@@ -5,8 +5,8 @@
 
 #include "chat/VXChatButton.h"
 #include "home/View/home/HomeLocateView.h"
-#include "platform/uikit/UIImageView.h"
-#include "platform/uikit/UITextField.h"
+#include "platform/uikit/images/UIImageView.h"
+#include "platform/uikit/editing/UITextField.h"
 
 class HomeSearchBar;
 

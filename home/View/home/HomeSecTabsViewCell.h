@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "home/Model/HomeTabModel.h"
-#include "platform/uikit/UITableViewCell.h"
+#include "platform/uikit/scrolling/UITableViewCell.h"
 #include "ui/widgets/AsynImageView.h"
 
 class HomeSecTabsViewCell;

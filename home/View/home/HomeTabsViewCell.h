@@ -5,8 +5,8 @@
 #include <vector>
 
 #include "home/Model/HomeTabModel.h"
-#include "platform/uikit/UILabel.h"
-#include "platform/uikit/UITableViewCell.h"
+#include "platform/uikit/text/UILabel.h"
+#include "platform/uikit/scrolling/UITableViewCell.h"
 #include "ui/widgets/AsynImageView.h"
 
 class HomeTabsViewCell;

@@ -1,9 +1,9 @@
 #include "home/View/home/HomeVideoClassCell.h"
 
 #include "home/View/home/HomeMetrics.h"
-#include "platform/uikit/NSParagraphStyle.h"
-#include "platform/uikit/UIFont.h"
-#include "platform/uikit/UIImage.h"
+#include "platform/uikit/text/NSParagraphStyle.h"
+#include "platform/uikit/text/UIFont.h"
+#include "platform/uikit/images/UIImage.h"
 #include "ui/widgets/categories/UIColor+VXCommon.h"
 
 using namespace UIColor_VXCommon;

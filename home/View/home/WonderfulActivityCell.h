@@ -3,7 +3,7 @@
 
 #include "home/Model/HomeActivityModel.h"
 #include "home/Model/HomeThemeModel.h"
-#include "platform/uikit/UITableViewCell.h"
+#include "platform/uikit/scrolling/UITableViewCell.h"
 #include "ui/widgets/AsynImageView.h"
 
 class WonderfulActivityCell;

@@ -3,11 +3,11 @@
 #include <cstdio>
 
 #include "home/View/home/HomeMetrics.h"
-#include "platform/uikit/NSAttributedString.h"
-#include "platform/uikit/NSTextAttachment.h"
-#include "platform/uikit/UIFont.h"
-#include "platform/uikit/UIImage.h"
-#include "platform/uikit/UIImageView.h"
+#include "platform/uikit/text/NSAttributedString.h"
+#include "platform/uikit/text/NSTextAttachment.h"
+#include "platform/uikit/text/UIFont.h"
+#include "platform/uikit/images/UIImage.h"
+#include "platform/uikit/images/UIImageView.h"
 #include "ui/widgets/categories/UIColor+VXCommon.h"
 #include "platform/net/image/UIImageView+WebCache.h"
 

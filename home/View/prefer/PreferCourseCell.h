@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "home/Model/PreferCourseModel.h"
-#include "platform/uikit/UILabel.h"
+#include "platform/uikit/text/UILabel.h"
 #include "ui/base/BaseTableViewCell.h"
 
 class PreferCourseCell : public BaseTableViewCell {

@@ -3,7 +3,7 @@
 #include <array>
 
 #include "home/View/home/HomeMetrics.h"
-#include "platform/uikit/UIFont.h"
+#include "platform/uikit/text/UIFont.h"
 #include "ui/widgets/categories/UIColor+VXCommon.h"
 #include "ui/widgets/categories/UIImage+utils.h"
 #include "ui/widgets/categories/UIView+Basic.h"

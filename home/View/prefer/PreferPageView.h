@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "home/Model/PreferSubjectSectionModel.h"
-#include "platform/uikit/UIButton.h"
+#include "platform/uikit/controls/UIButton.h"
 
 class PreferPageView;
 

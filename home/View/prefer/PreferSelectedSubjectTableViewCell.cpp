@@ -2,8 +2,8 @@
 
 #include "app/Base/NSString+utils.h"
 #include "home/View/home/HomeMetrics.h"
-#include "platform/uikit/UIFont.h"
-#include "platform/uikit/UIImage.h"
+#include "platform/uikit/text/UIFont.h"
+#include "platform/uikit/images/UIImage.h"
 #include "ui/widgets/categories/UIButton+UIButtonExt.h"
 #include "ui/widgets/categories/UIColor+VXCommon.h"
 

@@ -5,9 +5,9 @@
 #include <vector>
 
 #include "home/Model/PreferSubjectSectionModel.h"
-#include "platform/uikit/UIButton.h"
-#include "platform/uikit/UILabel.h"
-#include "platform/uikit/UITableViewCell.h"
+#include "platform/uikit/controls/UIButton.h"
+#include "platform/uikit/text/UILabel.h"
+#include "platform/uikit/scrolling/UITableViewCell.h"
 
 // One chosen subject: the section that holds it, its position there and the subject. Two
 // records are equal when they name the same section and subject objects at the same position.

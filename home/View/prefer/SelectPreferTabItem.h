@@ -5,7 +5,7 @@
 #include <string>
 
 #include "platform/foundation/NSObject.h"
-#include "platform/uikit/UIColor.h"
+#include "platform/uikit/drawing/UIColor.h"
 
 class SelectPreferTabItem : public NSObject {
 public:

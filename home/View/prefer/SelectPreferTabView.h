@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "home/View/prefer/SelectPreferTabItem.h"
-#include "platform/uikit/UIButton.h"
+#include "platform/uikit/controls/UIButton.h"
 
 class SelectPreferTabView;
 

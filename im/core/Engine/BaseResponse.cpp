@@ -1,5 +1,5 @@
 #include "im/core/Engine/BaseResponse.h"
-#include "platform/foundation/JsonReader.h"
+#include "platform/foundation/coding/JsonReader.h"
 
 #include "im/core/Service/IMLog.h"
 

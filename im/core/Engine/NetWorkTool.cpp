@@ -4,9 +4,9 @@
 
 #include "im/core/Models/IMMessage.h"
 #include "im/core/Service/IMEnvironment.h"
-#include "platform/foundation/NSPathUtilities.h"
-#include "platform/foundation/PlatformClock.h"
-#include "platform/foundation/Settings.h"
+#include "platform/foundation/storage/NSPathUtilities.h"
+#include "platform/foundation/time/PlatformClock.h"
+#include "platform/foundation/storage/Settings.h"
 #include "platform/net/HTTPJSONResponseSerializer.h"
 
 namespace {

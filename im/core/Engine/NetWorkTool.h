@@ -8,7 +8,7 @@
 #include <optional>
 #include <string>
 
-#include "platform/foundation/JsonFwd.h"
+#include "platform/foundation/coding/JsonFwd.h"
 #include "platform/foundation/NSError.h"
 #include "platform/net/HTTPClient.h"
 

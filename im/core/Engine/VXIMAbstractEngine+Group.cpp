@@ -5,7 +5,7 @@
 #include "im/core/Engine/NetWorkTool.h"
 #include "im/core/Engine/VXIMAbstractEngine.h"
 #include "im/core/Models/GroupDetail.h"
-#include "platform/foundation/PlatformClock.h"
+#include "platform/foundation/time/PlatformClock.h"
 
 using namespace NSError_VXIM;
 

@@ -5,7 +5,7 @@
 #include "im/core/Engine/IMReplyModels.h"
 #include "im/core/Engine/NetWorkTool.h"
 #include "im/core/Service/IMLog.h"
-#include "platform/foundation/PlatformClock.h"
+#include "platform/foundation/time/PlatformClock.h"
 #include "platform/net/NetworkReachabilityManager.h"
 
 namespace {

@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "im/core/Engine/IMEngineDelegates.h"
-#include "platform/foundation/JsonFwd.h"
+#include "platform/foundation/coding/JsonFwd.h"
 
 class User;
 class Group;

@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "platform/foundation/JsonFwd.h"
+#include "platform/foundation/coding/JsonFwd.h"
 #include "platform/foundation/NSObject.h"
 
 struct GroupFields {

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/foundation/Json.h"
+#include "platform/foundation/coding/Json.h"
 #include "platform/foundation/NSObject.h"
 
 // A nested list of models: a JSON array becomes models (non-objects skipped), anything

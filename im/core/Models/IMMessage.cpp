@@ -3,8 +3,8 @@
 #include <cinttypes>
 #include <cstdio>
 
-#include "platform/foundation/PlatformClock.h"
-#include "platform/foundation/JsonReader.h"
+#include "platform/foundation/time/PlatformClock.h"
+#include "platform/foundation/coding/JsonReader.h"
 
 std::string IMMessage::serverId(const Json& value) {
     auto n = jsonAsLong(value);

@@ -1,5 +1,5 @@
 #include "im/core/Models/IMMessageBody.h"
-#include "platform/foundation/JsonReader.h"
+#include "platform/foundation/coding/JsonReader.h"
 
 namespace {
 using Field = IMMessageBody::Field;

@@ -2,7 +2,7 @@
 #include "im/core/Models/Group.h"
 #include "im/core/Models/LegacyContacts.h"
 #include "im/core/Models/User.h"
-#include "platform/foundation/Json.h"
+#include "platform/foundation/coding/Json.h"
 
 namespace {
 template <class U> Ref<U> userFromJson(const Json& json) {

@@ -1,6 +1,6 @@
 #include "im/core/Operations/IMBaseOperation.h"
 
-#include "platform/foundation/Dispatch.h"
+#include "platform/foundation/threads/Dispatch.h"
 
 void IMBaseOperation::main() {
     doOperationOnBackground();

@@ -2,7 +2,7 @@
 // The base of every unit of background work: the storage part runs on one of the service's
 // serial queues, the finish is posted to the main thread, in posting order.
 
-#include "platform/foundation/NSOperationQueue.h"
+#include "platform/foundation/threads/NSOperationQueue.h"
 
 class VXIMService;
 class User;

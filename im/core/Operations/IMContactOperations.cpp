@@ -9,9 +9,9 @@
 #include "im/core/Service/IMEnvironment.h"
 #include "im/core/Service/VXIMService.h"
 #include "im/core/Storage/IMTables.h"
-#include "platform/foundation/Dispatch.h"
-#include "platform/foundation/PlatformClock.h"
-#include "platform/foundation/JsonReader.h"
+#include "platform/foundation/threads/Dispatch.h"
+#include "platform/foundation/time/PlatformClock.h"
+#include "platform/foundation/coding/JsonReader.h"
 
 // ---- Commands ----
 

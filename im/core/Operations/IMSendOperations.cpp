@@ -7,7 +7,7 @@
 #include "im/core/Service/IMDefaults.h"
 #include "im/core/Service/IMEnvironment.h"
 #include "im/core/Service/VXIMService.h"
-#include "platform/foundation/JsonReader.h"
+#include "platform/foundation/coding/JsonReader.h"
 
 namespace {
 void moveGroupMarkers(const Ref<VXIMService>& service, const Ref<IMMessage>& m, const std::string& id) {

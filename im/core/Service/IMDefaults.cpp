@@ -3,7 +3,7 @@
 #include <mutex>
 
 #include "platform/foundation/NSUUID.h"
-#include "platform/foundation/NSUserDefaults.h"
+#include "platform/foundation/storage/NSUserDefaults.h"
 
 namespace {
 std::mutex deviceMutex;

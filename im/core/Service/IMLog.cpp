@@ -8,8 +8,8 @@
 #include <filesystem>
 #include <mutex>
 
-#include "platform/foundation/NSPathUtilities.h"
-#include "platform/foundation/PlatformClock.h"
+#include "platform/foundation/storage/NSPathUtilities.h"
+#include "platform/foundation/time/PlatformClock.h"
 
 namespace {
 std::mutex logMutex;

@@ -3,9 +3,9 @@
 #include "im/core/Engine/BaseResponse.h"
 #include "im/core/Service/IMEnvironment.h"
 #include "im/core/Service/IMLog.h"
-#include "platform/foundation/Dispatch.h"
-#include "platform/foundation/NSRunLoop.h"
-#include "platform/foundation/PlatformClock.h"
+#include "platform/foundation/threads/Dispatch.h"
+#include "platform/foundation/threads/NSRunLoop.h"
+#include "platform/foundation/time/PlatformClock.h"
 
 namespace {
 Ref<IMEnvironment> env() { return IMEnvironment::shareInstance(); }

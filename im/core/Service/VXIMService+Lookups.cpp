@@ -5,7 +5,7 @@
 #include "im/core/Operations/IMOperations.h"
 #include "im/core/Service/IMEnvironment.h"
 #include "im/core/Service/VXIMService.h"
-#include "platform/foundation/Dispatch.h"
+#include "platform/foundation/threads/Dispatch.h"
 
 Ref<User> VXIMService::getSystemSecretary() {
     std::lock_guard<std::recursive_mutex> lock(lazyMutex_);

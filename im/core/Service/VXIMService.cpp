@@ -7,7 +7,7 @@
 #include "im/core/Service/IMDefaults.h"
 #include "im/core/Service/IMEnvironment.h"
 #include "im/core/Service/IMLog.h"
-#include "platform/foundation/Dispatch.h"
+#include "platform/foundation/threads/Dispatch.h"
 
 VXIMService::~VXIMService() {
     if (engine_) engine_->stop();

@@ -12,7 +12,7 @@
 #include "im/core/Service/IMEnvironment.h"
 #include "im/core/Service/IMDelegates.h"
 #include "im/core/Storage/VXIMStorage.h"
-#include "platform/foundation/NSOperationQueue.h"
+#include "platform/foundation/threads/NSOperationQueue.h"
 
 class BaseResponse;
 

@@ -1,5 +1,5 @@
 #include "im/core/Storage/IMTables.h"
-#include "platform/foundation/JsonReader.h"
+#include "platform/foundation/coding/JsonReader.h"
 
 namespace IMTables {
 std::string jsonValueForm(const Json& value) {

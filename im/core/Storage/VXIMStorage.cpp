@@ -4,7 +4,7 @@
 #include <filesystem>
 
 #include "im/core/Storage/IMTables.h"
-#include "platform/foundation/NSPathUtilities.h"
+#include "platform/foundation/storage/NSPathUtilities.h"
 
 std::string VXIMStorage::databasePath(const std::string& name) {
     auto docs = NSSearchPathForDirectoriesInDomains(NSDocumentDirectory, NSUserDomainMask, true);

@@ -2,11 +2,11 @@
 
 #include <cmath>
 
-#include "platform/foundation/Json.h"
+#include "platform/foundation/coding/Json.h"
 #include "platform/foundation/NSURL.h"
-#include "platform/uikit/NSString+Drawing.h"
-#include "platform/uikit/UIFont.h"
-#include "platform/uikit/UIImage.h"
+#include "platform/uikit/text/NSString+Drawing.h"
+#include "platform/uikit/text/UIFont.h"
+#include "platform/uikit/images/UIImage.h"
 #include "platform/uikit/UIScreen.h"
 #include "ui/widgets/AsynImageView.h"
 #include "ui/widgets/categories/UIColor+VXCommon.h"

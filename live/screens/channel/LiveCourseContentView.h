@@ -4,10 +4,10 @@
 // a class-type label and, while live, the green "进入教室" button. Every card is 90 points high.
 
 #include "app/Base/Model/ClassCourseListModel.h"
-#include "platform/uikit/UIButton.h"
-#include "platform/uikit/UIImageView.h"
-#include "platform/uikit/UILabel.h"
-#include "platform/uikit/UIView.h"
+#include "platform/uikit/controls/UIButton.h"
+#include "platform/uikit/images/UIImageView.h"
+#include "platform/uikit/text/UILabel.h"
+#include "platform/uikit/views/UIView.h"
 
 class AsynImageView;
 

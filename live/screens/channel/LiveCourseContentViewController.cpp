@@ -2,8 +2,8 @@
 
 #include "network/api/APIClient+VideoCourse.h"
 #include "network/core/Response.h"
-#include "platform/foundation/NSDate.h"
-#include "platform/foundation/NSDateFormatter.h"
+#include "platform/foundation/time/NSDate.h"
+#include "platform/foundation/time/NSDateFormatter.h"
 #include "platform/foundation/NSURL.h"
 #include "platform/uikit/UIScreen.h"
 #include "ui/base/refresh/UIRefreshTableView.h"

@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "platform/uikit/UIFont.h"
-#include "platform/uikit/UIImage.h"
+#include "platform/uikit/text/UIFont.h"
+#include "platform/uikit/images/UIImage.h"
 #include "platform/uikit/UIScreen.h"
 #include "search/filterbar/FilterButton.h"
 #include "search/panels/SearchOptionFilterContentViewController.h"

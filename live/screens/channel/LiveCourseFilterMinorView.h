@@ -6,8 +6,8 @@
 #include <functional>
 #include <vector>
 
-#include "platform/uikit/UIView.h"
-#include "platform/uikit/UIViewController.h"
+#include "platform/uikit/views/UIView.h"
+#include "platform/uikit/controllers/UIViewController.h"
 #include "search/filterbar/LiveCourseFilter.h"
 #include "search/filterbar/SearchFilterOptionModel.h"
 #include "search/filterbar/SearchFilterPopupController.h"

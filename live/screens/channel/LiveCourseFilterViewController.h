@@ -9,8 +9,8 @@
 
 #include "app/Base/Model/MintorCategroyModel.h"
 #include "network/api/APIClient.h"
-#include "platform/uikit/UIScrollView.h"
-#include "platform/uikit/UIViewController.h"
+#include "platform/uikit/scrolling/UIScrollView.h"
+#include "platform/uikit/controllers/UIViewController.h"
 #include "search/filterbar/LiveCourseFilter.h"
 #include "search/filterbar/SearchFilterOptionModel.h"
 

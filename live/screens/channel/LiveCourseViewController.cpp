@@ -5,8 +5,8 @@
 #include "live/screens/channel/LiveCourseRecommendViewController.h"
 #include "live/screens/channel/LiveCourseTypeListViewController.h"
 #include "platform/uikit/UIApplication.h"
-#include "platform/uikit/UIBarButtonItem.h"
-#include "platform/uikit/UIImage.h"
+#include "platform/uikit/bars/UIBarButtonItem.h"
+#include "platform/uikit/images/UIImage.h"
 #include "search/entry/SearchTipViewController.h"
 #include "ui/widgets/scrolling/VXSegmentStyle3ScrollView.h"
 

@@ -8,9 +8,9 @@
 
 #include "live/screens/hall/VXLiveHallLivingAnimationView.h"
 #include "live/screens/hall/VXLiveHallModel.h"
-#include "platform/uikit/UIButton.h"
-#include "platform/uikit/UILabel.h"
-#include "platform/uikit/UITableViewCell.h"
+#include "platform/uikit/controls/UIButton.h"
+#include "platform/uikit/text/UILabel.h"
+#include "platform/uikit/scrolling/UITableViewCell.h"
 #include "ui/widgets/AsynImageView.h"
 
 class VXLiveHallCell;

@@ -3,10 +3,10 @@
 #include <numeric>
 
 #include "app/Base/NSString+utils.h"
-#include "platform/foundation/NSCalendar.h"
-#include "platform/foundation/NSDate.h"
-#include "platform/foundation/NSDateFormatter.h"
-#include "platform/uikit/UIFont.h"
+#include "platform/foundation/time/NSCalendar.h"
+#include "platform/foundation/time/NSDate.h"
+#include "platform/foundation/time/NSDateFormatter.h"
+#include "platform/uikit/text/UIFont.h"
 #include "platform/uikit/UIScreen.h"
 #include "ui/widgets/categories/UIColor+VXCommon.h"
 

@@ -11,7 +11,7 @@
 
 #include "live/screens/hall/VXLiveHallCell.h"
 #include "live/screens/hall/VXLiveHallModel.h"
-#include "platform/uikit/UIViewController.h"
+#include "platform/uikit/controllers/UIViewController.h"
 #include "ui/base/refresh/RefreshDelegate.h"
 #include "ui/base/refresh/UIRefreshTableView.h"
 

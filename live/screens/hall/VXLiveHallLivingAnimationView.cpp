@@ -1,8 +1,8 @@
 #include "live/screens/hall/VXLiveHallLivingAnimationView.h"
 
 
-#include "platform/uikit/UIFont.h"
-#include "platform/uikit/UIImage.h"
+#include "platform/uikit/text/UIFont.h"
+#include "platform/uikit/images/UIImage.h"
 #include "video/channel/cells/QVLVideoCourceImageView.h"
 
 const std::vector<Ref<UIImage>>& VXLiveHallLivingAnimationView::livingAnimationImages() {

@@ -9,7 +9,7 @@
 
 #include "live/screens/hall/VXLiveHallHeaderView.h"
 #include "live/screens/hall/VXLiveHallListViewController.h"
-#include "platform/uikit/UIScrollView.h"
+#include "platform/uikit/scrolling/UIScrollView.h"
 #include "ui/base/screens/BaseViewController.h"
 
 class VXLiveHallViewController : public BaseViewController,

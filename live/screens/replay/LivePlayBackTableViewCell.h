@@ -3,8 +3,8 @@
 // lesson's description on a second line when it has one. Blue while selected.
 
 #include "live/screens/replay/LivePlayBackModel.h"
-#include "platform/uikit/UILabel.h"
-#include "platform/uikit/UITableViewCell.h"
+#include "platform/uikit/text/UILabel.h"
+#include "platform/uikit/scrolling/UITableViewCell.h"
 
 class LivePlayBackTableViewCell : public UITableViewCell {
 public:

@@ -10,9 +10,9 @@
 
 #include "live/screens/replay/LivePlayBackModel.h"
 #include "network/api/APIClient.h"
-#include "platform/uikit/UIButton.h"
-#include "platform/uikit/UILabel.h"
-#include "platform/uikit/UITableView.h"
+#include "platform/uikit/controls/UIButton.h"
+#include "platform/uikit/text/UILabel.h"
+#include "platform/uikit/scrolling/UITableView.h"
 #include "ui/base/screens/BaseViewController.h"
 #include "video/VideoPlayer/ViewController/VXPlayerViewController.h"
 

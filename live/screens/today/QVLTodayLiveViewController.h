@@ -6,8 +6,8 @@
 #include <string>
 
 #include "live/screens/today/QVLTodayLiveViewModel.h"
-#include "platform/uikit/UISegmentedControl.h"
-#include "platform/uikit/UITableView.h"
+#include "platform/uikit/controls/UISegmentedControl.h"
+#include "platform/uikit/scrolling/UITableView.h"
 #include "ui/base/screens/BaseViewController.h"
 
 class UIBarButtonItem;

@@ -3,9 +3,9 @@
 #include "network/api/APIClient+Search.h"
 #include "network/core/Response.h"
 #include "network/lib/VXCNNetRequestOperation.h"
-#include "platform/foundation/NSDate.h"
+#include "platform/foundation/time/NSDate.h"
 #include "platform/foundation/NSLog.h"
-#include "platform/uikit/NSIndexPath.h"
+#include "platform/uikit/scrolling/NSIndexPath.h"
 #include "video/channel/QVLVideoCourceViewModel.h"
 
 namespace {

@@ -8,7 +8,7 @@
 #include "location/nearby/filters/FilterTTableViewCell.h"
 #include "location/nearby/filters/LbsFilterStyle.h"
 #include "platform/uikit/UIScreen.h"
-#include "platform/uikit/UITapGestureRecognizer.h"
+#include "platform/uikit/events/UITapGestureRecognizer.h"
 
 namespace {
 using LbsFilterStyle::rgb;

@@ -2,8 +2,8 @@
 // The two-line button of the nearby filter bar: an icon, the filter's name over the current
 // choice, and a small arrow behind the choice that points up while the button is selected.
 
-#include "platform/uikit/UIButton.h"
-#include "platform/uikit/UIImageView.h"
+#include "platform/uikit/controls/UIButton.h"
+#include "platform/uikit/images/UIImageView.h"
 
 class FilterLbsButton : public UIButton {
 public:

@@ -4,9 +4,9 @@
 // places the parts its own way; the card styles 0 to 3 cut a panel of rows into single cards,
 // tops, middles and bottoms (the cell is 44 high and clips).
 
-#include "platform/foundation/Json.h"
-#include "platform/uikit/UIImageView.h"
-#include "platform/uikit/UILabel.h"
+#include "platform/foundation/coding/Json.h"
+#include "platform/uikit/images/UIImageView.h"
+#include "platform/uikit/text/UILabel.h"
 #include "ui/base/BaseTableViewCell.h"
 
 class FilterOptionCell : public BaseTableViewCell {

@@ -3,7 +3,7 @@
 // "1" and no value as it lands; the touch still goes on to the list as a row touch.
 
 #include "location/nearby/filters/FilterOptionCell.h"
-#include "platform/uikit/UIGestureRecognizer.h"
+#include "platform/uikit/events/UIGestureRecognizer.h"
 #include "search/filters/FilterItem.h"
 
 class FilterTTableViewCell : public FilterOptionCell, public UIGestureRecognizerDelegate {

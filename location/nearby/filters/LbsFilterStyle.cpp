@@ -1,7 +1,7 @@
 #include "location/nearby/filters/LbsFilterStyle.h"
 
 #include "location/maps/LBSMapSupport.h"
-#include "platform/uikit/UILabel.h"
+#include "platform/uikit/text/UILabel.h"
 #include "ui/widgets/categories/UIImage+utils.h"
 
 Ref<UIButton> LbsFilterStyle::confirmButton(CGRect frame) {

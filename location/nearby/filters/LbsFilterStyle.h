@@ -2,8 +2,8 @@
 // The look shared by the nearby-teacher filter bar, its panel, its cells and its screens: the
 // blue of a choice, the greys, the hairlines and the "确定" button.
 
-#include "platform/uikit/UIButton.h"
-#include "platform/uikit/UIColor.h"
+#include "platform/uikit/controls/UIButton.h"
+#include "platform/uikit/drawing/UIColor.h"
 
 namespace LbsFilterStyle {
 // An opaque colour from 0–255 channels.

@@ -7,9 +7,9 @@
 #include "location/nearby/filters/FilterSTableViewCell.h"
 #include "location/nearby/filters/FilterTTableViewCell.h"
 #include "location/nearby/filters/LbsFilterStyle.h"
-#include "platform/foundation/Dispatch.h"
-#include "platform/uikit/UINavigationController.h"
-#include "platform/uikit/UITapGestureRecognizer.h"
+#include "platform/foundation/threads/Dispatch.h"
+#include "platform/uikit/controllers/UINavigationController.h"
+#include "platform/uikit/events/UITapGestureRecognizer.h"
 #include "ui/base/ScreenKeys.h"
 
 using LbsFilterStyle::rgb;

@@ -6,9 +6,9 @@
 
 #include "location/nearby/filters/FilterLbsButton.h"
 #include "location/nearby/filters/LbsFilters.h"
-#include "platform/uikit/CAAnimation.h"
-#include "platform/uikit/UIControl.h"
-#include "platform/uikit/UITableView.h"
+#include "platform/uikit/animation/CAAnimation.h"
+#include "platform/uikit/controls/UIControl.h"
+#include "platform/uikit/scrolling/UITableView.h"
 
 class LbsFilterView;
 class UIViewController;

@@ -1,6 +1,6 @@
 #include "location/nearby/filters/LbsFilters.h"
 
-#include "platform/foundation/Json.h"
+#include "platform/foundation/coding/Json.h"
 
 namespace {
 Ref<FilterItem> item(const std::string& name, const std::string& key,

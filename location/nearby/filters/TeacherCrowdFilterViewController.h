@@ -2,8 +2,8 @@
 // "老师人群": the teacher's sex and identity, one choice in each of two sections, written into
 // the crowd group of the nearby filters (its members "sex" and "teacher_type") on "确定".
 
-#include "platform/foundation/Json.h"
-#include "platform/uikit/UITableView.h"
+#include "platform/foundation/coding/Json.h"
+#include "platform/uikit/scrolling/UITableView.h"
 #include "search/filters/FilterItemGroup.h"
 #include "ui/base/screens/BaseViewController.h"
 

@@ -3,8 +3,8 @@
 // ticked; the keys of the ticked rows joined by "," are the pending value (all N ticked is the
 // same as no limit), written into the element with its display text on "确定".
 
-#include "platform/foundation/Json.h"
-#include "platform/uikit/UITableView.h"
+#include "platform/foundation/coding/Json.h"
+#include "platform/uikit/scrolling/UITableView.h"
 #include "search/filters/FilterItem.h"
 #include "ui/base/screens/BaseViewController.h"
 

@@ -2,8 +2,8 @@
 // "老师性别": one of 不限, 女老师, 男老师, written straight into the caller's filter dictionary
 // under "sex" as soon as it is chosen; the screen then goes back.
 
-#include "platform/foundation/Json.h"
-#include "platform/uikit/UITableView.h"
+#include "platform/foundation/coding/Json.h"
+#include "platform/uikit/scrolling/UITableView.h"
 #include "ui/base/screens/BaseViewController.h"
 
 class TeacherSexFilterViewController : public BaseViewController,

@@ -6,8 +6,8 @@
 #include <vector>
 
 #include "app/Base/Model/AreaModel.h"
-#include "platform/foundation/Json.h"
-#include "platform/uikit/UITableView.h"
+#include "platform/foundation/coding/Json.h"
+#include "platform/uikit/scrolling/UITableView.h"
 #include "search/filters/FilterItem.h"
 #include "ui/base/screens/BaseViewController.h"
 

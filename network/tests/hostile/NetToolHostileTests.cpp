@@ -4,7 +4,7 @@
 
 #include "network/api/APIEndpoint.h"
 #include "network/tests/NetworkSandboxTest.h"
-#include "platform/foundation/Settings.h"
+#include "platform/foundation/storage/Settings.h"
 #include "platform/net/tests/HostileServer.h"
 
 TEST_F(NetToolTest, HostileRepliesReachTheHandlersAndTheToast) {

@@ -1,7 +1,7 @@
 #include "pay/sdk/account/VXPAPIUrlDeploy.h"
 
 #include "pay/sdk/utils/NSUserDefaults+vxp.h"
-#include "platform/foundation/Settings.h"
+#include "platform/foundation/storage/Settings.h"
 
 long VXPAPIUrlDeploy::deployEnvType() { return NSUserDefaults_vxp::vxp_deployEnvType(); }
 

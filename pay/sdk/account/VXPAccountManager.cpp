@@ -3,7 +3,7 @@
 #include "foundation/foundation/log/VXCFLog.h"
 #include "pay/sdk/account/VXPCustomData.h"
 #include "pay/sdk/utils/NSUserDefaults+vxp.h"
-#include "platform/foundation/NSDate.h"
+#include "platform/foundation/time/NSDate.h"
 
 namespace {
 constexpr const char* kAccountService = "vxp_Account";

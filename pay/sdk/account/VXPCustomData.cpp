@@ -6,10 +6,10 @@
 
 #include "foundation/foundation/UIDevice+VXCFIdentifier.h"
 #include "foundation/permissions/JLLocationPermission.h"
-#include "platform/foundation/NSDate.h"
-#include "platform/foundation/Json.h"
-#include "platform/foundation/NSBundle.h"
-#include "platform/foundation/Settings.h"
+#include "platform/foundation/time/NSDate.h"
+#include "platform/foundation/coding/Json.h"
+#include "platform/foundation/storage/NSBundle.h"
+#include "platform/foundation/storage/Settings.h"
 #include "platform/uikit/UIDevice.h"
 
 Ref<VXPCustomData> VXPCustomData::shareInstance() { return Singletons::shared<VXPCustomData>(); }

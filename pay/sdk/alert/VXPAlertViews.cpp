@@ -6,8 +6,8 @@
 #include "pay/sdk/alert/VXPAlertViewStack.h"
 #include "pay/sdk/ui/UIImage+vxp.h"
 #include "pay/sdk/ui/VXPUIApperance.h"
-#include "platform/uikit/CAAnimation.h"
-#include "platform/uikit/UIKeyboard.h"
+#include "platform/uikit/animation/CAAnimation.h"
+#include "platform/uikit/editing/UIKeyboard.h"
 #include "platform/uikit/UIScreen.h"
 
 namespace {

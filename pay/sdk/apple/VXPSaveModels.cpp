@@ -3,8 +3,8 @@
 #include <algorithm>
 
 #include "platform/foundation/NSData.h"
-#include "platform/foundation/NSFileManager.h"
-#include "platform/foundation/NSPathUtilities.h"
+#include "platform/foundation/storage/NSFileManager.h"
+#include "platform/foundation/storage/NSPathUtilities.h"
 
 namespace {
 std::string storePath(const char* folder, const std::string& cacheKey) {

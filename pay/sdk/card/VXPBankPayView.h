@@ -7,10 +7,10 @@
 #include "pay/sdk/models/VXPPayCardModel.h"
 #include "pay/sdk/password/VXPPasswordView.h"
 #include "pay/sdk/ui/VXPTimeDownButton.h"
-#include "platform/uikit/UIButton.h"
-#include "platform/uikit/UIImageView.h"
-#include "platform/uikit/UILabel.h"
-#include "platform/uikit/UITextField.h"
+#include "platform/uikit/controls/UIButton.h"
+#include "platform/uikit/images/UIImageView.h"
+#include "platform/uikit/text/UILabel.h"
+#include "platform/uikit/editing/UITextField.h"
 
 class VXPBankPayView : public UIView {
 public:

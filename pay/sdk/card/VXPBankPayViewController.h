@@ -11,7 +11,7 @@
 #include "pay/sdk/models/VXPPayInfoModel.h"
 #include "pay/sdk/result/VXPPayResultModel.h"
 #include "pay/sdk/screens/VXPBaseViewController.h"
-#include "platform/uikit/UINavigationController.h"
+#include "platform/uikit/controllers/UINavigationController.h"
 
 class VXPBankPayViewController : public VXPBaseViewController, public VXPTimeDownButtonDelegate {
 public:

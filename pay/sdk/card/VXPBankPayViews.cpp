@@ -13,7 +13,7 @@
 #include "pay/sdk/utils/HUDView+vxp.h"
 #include "platform/net/image/UIImageView+WebCache.h"
 #include "platform/uikit/UIScreen.h"
-#include "platform/uikit/UITapGestureRecognizer.h"
+#include "platform/uikit/events/UITapGestureRecognizer.h"
 
 namespace {
 constexpr CGFloat kBankRowHeight = 35;

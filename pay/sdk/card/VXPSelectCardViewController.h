@@ -7,8 +7,8 @@
 
 #include "pay/sdk/models/VXPPayInfoModel.h"
 #include "pay/sdk/screens/VXPBaseViewController.h"
-#include "platform/uikit/UINavigationController.h"
-#include "platform/uikit/UITableView.h"
+#include "platform/uikit/controllers/UINavigationController.h"
+#include "platform/uikit/scrolling/UITableView.h"
 
 class VXPSelectCardViewController : public VXPBaseViewController, public UITableViewDataSource, public UITableViewDelegate {
 public:

@@ -6,7 +6,7 @@
 #include "pay/sdk/ui/UIView+vxpObject.h"
 #include "pay/sdk/ui/VXPUIApperance.h"
 #include "platform/net/image/UIImageView+WebCache.h"
-#include "platform/uikit/Constraints.h"
+#include "platform/uikit/layout/Constraints.h"
 #include "platform/uikit/UIScreen.h"
 
 namespace {

@@ -4,10 +4,10 @@
 
 #include "pay/sdk/models/VXPOrderInfoModel.h"
 #include "pay/sdk/models/VXPPayMethodModel.h"
-#include "platform/uikit/UIButton.h"
-#include "platform/uikit/UIImageView.h"
-#include "platform/uikit/UILabel.h"
-#include "platform/uikit/UITableViewCell.h"
+#include "platform/uikit/controls/UIButton.h"
+#include "platform/uikit/images/UIImageView.h"
+#include "platform/uikit/text/UILabel.h"
+#include "platform/uikit/scrolling/UITableViewCell.h"
 
 class VXPOrderOrderInfoCell : public UITableViewCell {
 public:

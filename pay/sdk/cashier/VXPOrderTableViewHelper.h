@@ -8,7 +8,7 @@
 #include "pay/sdk/models/VXPPayInfoModel.h"
 #include "pay/sdk/models/VXPSystemNoticeModel.h"
 #include "pay/sdk/table/VXPTableViewBaseHelper.h"
-#include "platform/uikit/UIButton.h"
+#include "platform/uikit/controls/UIButton.h"
 
 class VXPOrderTableViewHelper : public VXPTableViewBaseHelper {
 public:

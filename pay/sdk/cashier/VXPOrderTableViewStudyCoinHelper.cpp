@@ -10,8 +10,8 @@
 #include "pay/sdk/coin/VXPStudyCoinPayFooterView.h"
 #include "pay/sdk/table/VXPTableViewTitleHeaderFooterView.h"
 #include "pay/sdk/ui/VXPUIApperance.h"
-#include "platform/uikit/NSAttributedString.h"
-#include "platform/uikit/TextUTF16.h"
+#include "platform/uikit/text/NSAttributedString.h"
+#include "platform/uikit/text/TextUTF16.h"
 
 namespace {
 constexpr const char* kCoinOrderCellId = "order";

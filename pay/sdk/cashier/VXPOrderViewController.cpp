@@ -10,8 +10,8 @@
 #include "pay/sdk/ui/UIViewController+vxp.h"
 #include "pay/sdk/ui/VXPUIApperance.h"
 #include "pay/sdk/utils/HUDView+vxp.h"
-#include "platform/uikit/Constraints.h"
-#include "platform/uikit/UINavigationController.h"
+#include "platform/uikit/layout/Constraints.h"
+#include "platform/uikit/controllers/UINavigationController.h"
 
 Ref<UITableView> VXPOrderViewController::tableView() {
     if (tableView_) return tableView_;

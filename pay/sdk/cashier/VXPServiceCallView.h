@@ -4,8 +4,8 @@
 
 #include <string>
 
-#include "platform/uikit/UIButton.h"
-#include "platform/uikit/UIView.h"
+#include "platform/uikit/controls/UIButton.h"
+#include "platform/uikit/views/UIView.h"
 
 class VXPServiceCallView : public UIView {
 public:

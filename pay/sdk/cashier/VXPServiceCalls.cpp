@@ -3,12 +3,12 @@
 
 #include "foundation/foundation/log/VXCFLog.h"
 #include "pay/sdk/ui/VXPUIApperance.h"
-#include "platform/foundation/Settings.h"
+#include "platform/foundation/storage/Settings.h"
 #include "platform/sdk/alertview/CustomAlertView.h"
-#include "platform/uikit/Constraints.h"
-#include "platform/uikit/NSAttributedString.h"
+#include "platform/uikit/layout/Constraints.h"
+#include "platform/uikit/text/NSAttributedString.h"
 #include "platform/uikit/UIApplication.h"
-#include "platform/uikit/UILabel.h"
+#include "platform/uikit/text/UILabel.h"
 #include "platform/uikit/UIScreen.h"
 
 void VXPSystemInvokeManager::call(const std::string& number) {

@@ -12,7 +12,7 @@
 #include "platform/foundation/NSNotificationCenter.h"
 #include "platform/sdk/unionpay/UPPayPlugin.h"
 #include "platform/sdk/wechat/WXApi.h"
-#include "platform/uikit/UIViewController.h"
+#include "platform/uikit/controllers/UIViewController.h"
 
 class VXPVendorPayManager : public NSObject, public UPPayPluginDelegate, public WXApiDelegate {
 public:

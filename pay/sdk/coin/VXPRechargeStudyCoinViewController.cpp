@@ -5,8 +5,8 @@
 #include "pay/sdk/ui/VXPUIApperance.h"
 #include "pay/sdk/utils/HUDView+vxp.h"
 #include "platform/uikit/UIApplication.h"
-#include "platform/uikit/UICollectionViewFlowLayout.h"
-#include "platform/uikit/UINavigationController.h"
+#include "platform/uikit/scrolling/UICollectionViewFlowLayout.h"
+#include "platform/uikit/controllers/UINavigationController.h"
 #include "platform/uikit/UIWindow.h"
 
 namespace {

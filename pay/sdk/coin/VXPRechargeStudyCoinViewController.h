@@ -10,7 +10,7 @@
 #include "pay/sdk/coin/VXPStudyCoinWrapper.h"
 #include "pay/sdk/screens/VXPBaseViewController.h"
 #include "pay/sdk/ui/VXPViewControllerBackProtocol.h"
-#include "platform/uikit/UICollectionView.h"
+#include "platform/uikit/scrolling/UICollectionView.h"
 
 class VXPRechargeStudyCoinViewController : public VXPBaseViewController,
                                            public UICollectionViewDataSource,

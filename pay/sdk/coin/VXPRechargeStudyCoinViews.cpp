@@ -4,9 +4,9 @@
 #include "pay/sdk/ui/UIImage+vxp.h"
 #include "pay/sdk/ui/VXPUIApperance.h"
 #include "pay/sdk/utils/NSString+vxpUtils.h"
-#include "platform/uikit/NSAttributedString.h"
+#include "platform/uikit/text/NSAttributedString.h"
 #include "platform/uikit/UIScreen.h"
-#include "platform/uikit/TextUTF16.h"
+#include "platform/uikit/text/TextUTF16.h"
 
 namespace {
 constexpr const char* kCoinOrange = "ff6c00";

@@ -4,10 +4,10 @@
 
 #include <string>
 
-#include "platform/uikit/NSParagraphStyle.h"
-#include "platform/uikit/UIButton.h"
-#include "platform/uikit/UICollectionViewCell.h"
-#include "platform/uikit/UILabel.h"
+#include "platform/uikit/text/NSParagraphStyle.h"
+#include "platform/uikit/controls/UIButton.h"
+#include "platform/uikit/scrolling/UICollectionViewCell.h"
+#include "platform/uikit/text/UILabel.h"
 
 class VXPRechargeStudyCoinCollectionViewCell : public UICollectionViewCell {
 public:

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "pay/sdk/network/VXPError.h"
-#include "platform/foundation/Json.h"
+#include "platform/foundation/coding/Json.h"
 
 class VXPStudyCoinProductModel : public NSObject {
 public:

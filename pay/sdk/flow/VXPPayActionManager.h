@@ -6,7 +6,7 @@
 
 #include "pay/sdk/ui/VXPViewControllerBackProtocol.h"
 #include "platform/foundation/NSObject.h"
-#include "platform/uikit/UINavigationController.h"
+#include "platform/uikit/controllers/UINavigationController.h"
 
 class VXPPayActionManager : public NSObject {
 public:

@@ -25,7 +25,7 @@
 #include "pay/sdk/ui/VXPUIApperance.h"
 #include "pay/sdk/utils/NSString+vxpUtils.h"
 #include "platform/sdk/alertview/CustomAlertView.h"
-#include "platform/uikit/UILabel.h"
+#include "platform/uikit/text/UILabel.h"
 #include "platform/uikit/UIScreen.h"
 
 Ref<VXPPayActionManager> VXPPayActionManager::shareInstance() { return Singletons::shared<VXPPayActionManager>(); }

@@ -13,7 +13,7 @@
 #include "pay/sdk/models/VXPPayInfoModel.h"
 #include "pay/sdk/network/VXPError.h"
 #include "pay/sdk/result/VXPPayResultModel.h"
-#include "platform/uikit/UINavigationController.h"
+#include "platform/uikit/controllers/UINavigationController.h"
 
 class VXPAlertViewController;
 

@@ -8,7 +8,7 @@
 #include <string>
 
 #include "pay/sdk/network/VXPHTTPResult.h"
-#include "platform/foundation/Json.h"
+#include "platform/foundation/coding/Json.h"
 
 using VXPHTTPResultBlock = std::function<void(const Ref<VXPHTTPResult>& result)>;
 

@@ -3,7 +3,7 @@
 #include <cmath>
 
 #include "pay/sdk/account/VXPCustomData.h"
-#include "platform/foundation/NSDate.h"
+#include "platform/foundation/time/NSDate.h"
 
 Json VXPApiCommonParams::commonParams() {
     auto data = VXPCustomData::shareInstance();

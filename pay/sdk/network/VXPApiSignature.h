@@ -7,7 +7,7 @@
 
 #include <string>
 
-#include "platform/foundation/Json.h"
+#include "platform/foundation/coding/Json.h"
 
 class VXPApiSignature {
 public:

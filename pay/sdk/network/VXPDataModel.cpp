@@ -1,6 +1,6 @@
 #include "pay/sdk/network/VXPDataModel.h"
 
-#include "platform/foundation/NSCoder.h"
+#include "platform/foundation/coding/NSCoder.h"
 
 const ModelSchema<VXPDataModel>& VXPDataModel::schema() {
     static const ModelSchema<VXPDataModel> empty;

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "app/Base/Model/BaseModel.h"
-#include "platform/foundation/NSCoding.h"
+#include "platform/foundation/coding/NSCoding.h"
 
 class NSCoder;
 

@@ -5,7 +5,7 @@
 #include <string>
 
 #include "pay/sdk/network/VXPError.h"
-#include "platform/foundation/Json.h"
+#include "platform/foundation/coding/Json.h"
 #include "platform/foundation/NSObject.h"
 
 class VXPHTTPResult : public NSObject {

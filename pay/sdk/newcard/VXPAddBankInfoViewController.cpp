@@ -14,7 +14,7 @@
 #include "pay/sdk/utils/HUDView+vxp.h"
 #include "pay/sdk/utils/NSBundle+vxp.h"
 #include "pay/sdk/utils/NSString+vxpUtils.h"
-#include "platform/foundation/NSPropertyListSerialization.h"
+#include "platform/foundation/coding/NSPropertyListSerialization.h"
 #include "platform/net/image/UIImageView+WebCache.h"
 
 namespace {

@@ -13,7 +13,7 @@
 #include "pay/sdk/newcard/VXPAddBankInfoViews.h"
 #include "pay/sdk/table/VXPTableViewController.h"
 #include "pay/sdk/ui/VXPTimeDownButton.h"
-#include "platform/uikit/UITextField.h"
+#include "platform/uikit/editing/UITextField.h"
 
 class VXPAddBankInfoViewController : public VXPTableViewController,
                                      public VXPTimeDownButtonDelegate,

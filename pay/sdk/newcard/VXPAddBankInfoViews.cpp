@@ -4,7 +4,7 @@
 #include "pay/sdk/cashier/VXPServiceCallView.h"
 #include "pay/sdk/ui/UIImage+vxp.h"
 #include "pay/sdk/ui/VXPUIApperance.h"
-#include "platform/uikit/UIImageView.h"
+#include "platform/uikit/images/UIImageView.h"
 #include "platform/uikit/UIScreen.h"
 
 namespace {

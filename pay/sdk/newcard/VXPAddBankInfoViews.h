@@ -2,9 +2,9 @@
 // The card form's section header (the note on encryption; for a credit card also where expiry
 // and check code stand on a card) and its footer (the agreement, the pay button, the hotline).
 
-#include "platform/uikit/UIButton.h"
-#include "platform/uikit/UILabel.h"
-#include "platform/uikit/UIView.h"
+#include "platform/uikit/controls/UIButton.h"
+#include "platform/uikit/text/UILabel.h"
+#include "platform/uikit/views/UIView.h"
 
 class VXPAddBankCardHeaderView : public UIView {
 public:

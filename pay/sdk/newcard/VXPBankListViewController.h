@@ -10,7 +10,7 @@
 #include "pay/sdk/models/VXPOrderInfoModel.h"
 #include "pay/sdk/screens/VXPBaseViewController.h"
 #include "pay/sdk/tabpage/VXPTabPageScrollView.h"
-#include "platform/uikit/UITableView.h"
+#include "platform/uikit/scrolling/UITableView.h"
 
 class VXPBankListViewController : public VXPBaseViewController,
                                   public UITableViewDataSource,

@@ -8,8 +8,8 @@
 #include "pay/sdk/ui/VXPUIApperance.h"
 #include "pay/sdk/utils/HUDView+vxp.h"
 #include "pay/sdk/utils/NSString+vxpBankNum.h"
-#include "platform/uikit/TextUTF16.h"
-#include "platform/uikit/NSAttributedString.h"
+#include "platform/uikit/text/TextUTF16.h"
+#include "platform/uikit/text/NSAttributedString.h"
 
 namespace {
 constexpr CGFloat kNumMoneyHeight = 32;

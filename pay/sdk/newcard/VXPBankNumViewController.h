@@ -4,9 +4,9 @@
 
 #include "pay/sdk/models/VXPOrderInfoModel.h"
 #include "pay/sdk/screens/VXPBaseViewController.h"
-#include "platform/uikit/UIButton.h"
-#include "platform/uikit/UILabel.h"
-#include "platform/uikit/UITextField.h"
+#include "platform/uikit/controls/UIButton.h"
+#include "platform/uikit/text/UILabel.h"
+#include "platform/uikit/editing/UITextField.h"
 
 class VXPBankNumViewController : public VXPBaseViewController, public UITextFieldDelegate {
 public:

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/uikit/UITextField.h"
+#include "platform/uikit/editing/UITextField.h"
 
 class VXPPasswordView : public UIView, public UITextFieldDelegate {
 public:

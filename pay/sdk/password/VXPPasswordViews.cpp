@@ -2,8 +2,8 @@
 #include "pay/sdk/password/VXPPasswordView.h"
 #include "pay/sdk/password/VXPPayPswInputView.h"
 #include "pay/sdk/ui/VXPUIApperance.h"
-#include "platform/foundation/Dispatch.h"
-#include "platform/uikit/TextUTF16.h"
+#include "platform/foundation/threads/Dispatch.h"
+#include "platform/uikit/text/TextUTF16.h"
 
 namespace {
 constexpr long kPasswordDigits = 6;

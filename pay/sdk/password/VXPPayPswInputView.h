@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/uikit/UITextField.h"
+#include "platform/uikit/editing/UITextField.h"
 
 class VXPPayPswInputView : public UIView, public UITextFieldDelegate {
 public:

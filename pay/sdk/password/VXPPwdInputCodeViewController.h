@@ -8,7 +8,7 @@
 
 #include "pay/sdk/password/VXPPayPswInputView.h"
 #include "pay/sdk/screens/VXPBaseViewController.h"
-#include "platform/uikit/UILabel.h"
+#include "platform/uikit/text/UILabel.h"
 
 class VXPPwdInputCodeViewController : public VXPBaseViewController {
 public:

@@ -11,8 +11,8 @@
 #include "pay/sdk/ui/VXPUIApperance.h"
 #include "pay/sdk/utils/HUDView+vxp.h"
 #include "pay/sdk/utils/NSString+vxpPhone.h"
-#include "platform/uikit/Constraints.h"
-#include "platform/uikit/TextUTF16.h"
+#include "platform/uikit/layout/Constraints.h"
+#include "platform/uikit/text/TextUTF16.h"
 #include "platform/uikit/UIScreen.h"
 
 namespace {

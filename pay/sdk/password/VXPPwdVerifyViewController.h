@@ -7,8 +7,8 @@
 
 #include "pay/sdk/password/VXPPasswordView.h"
 #include "pay/sdk/screens/VXPBaseViewController.h"
-#include "platform/uikit/UIButton.h"
-#include "platform/uikit/UINavigationController.h"
+#include "platform/uikit/controls/UIButton.h"
+#include "platform/uikit/controllers/UINavigationController.h"
 
 class VXPPwdVerifyViewController : public VXPBaseViewController {
 public:

@@ -5,10 +5,10 @@
 #include "pay/sdk/ui/UIViewController+vxp.h"
 #include "pay/sdk/ui/VXPUIApperance.h"
 #include "pay/sdk/utils/HUDView+vxp.h"
-#include "platform/foundation/NSCharacterSet.h"
-#include "platform/foundation/NSString.h"
+#include "platform/foundation/text/NSCharacterSet.h"
+#include "platform/foundation/text/NSString.h"
 #include "platform/net/image/UIImageView+WebCache.h"
-#include "platform/uikit/NSAttributedString.h"
+#include "platform/uikit/text/NSAttributedString.h"
 
 namespace {
 constexpr CGFloat kPosCardLabelTop = 100;

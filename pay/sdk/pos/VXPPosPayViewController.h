@@ -5,9 +5,9 @@
 #include <string>
 
 #include "pay/sdk/models/VXPVendorPayModels.h"
-#include "platform/uikit/UIImageView.h"
-#include "platform/uikit/UILabel.h"
-#include "platform/uikit/UIViewController.h"
+#include "platform/uikit/images/UIImageView.h"
+#include "platform/uikit/text/UILabel.h"
+#include "platform/uikit/controllers/UIViewController.h"
 
 class VXPPosPayViewController : public UIViewController {
 public:

@@ -5,7 +5,7 @@
 #include "pay/sdk/ui/UIImage+vxp.h"
 #include "pay/sdk/ui/UIViewController+vxp.h"
 #include "pay/sdk/ui/VXPUIApperance.h"
-#include "platform/uikit/NSAttributedString.h"
+#include "platform/uikit/text/NSAttributedString.h"
 
 namespace {
 constexpr const char* kFailResultCellId = "payResultCell";

@@ -2,9 +2,9 @@
 // The success page's footer when the card just used pays in one step but the student has no
 // pay password yet: the note with its help button, then "设置支付密码" and "查看订单" side by side.
 
-#include "platform/uikit/UIButton.h"
-#include "platform/uikit/UILabel.h"
-#include "platform/uikit/UITableViewCell.h"
+#include "platform/uikit/controls/UIButton.h"
+#include "platform/uikit/text/UILabel.h"
+#include "platform/uikit/scrolling/UITableViewCell.h"
 
 class VXPPayResultPwdFooterView : public UITableViewHeaderFooterView {
 public:

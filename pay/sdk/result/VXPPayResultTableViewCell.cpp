@@ -1,9 +1,9 @@
 #include "pay/sdk/result/VXPPayResultTableViewCell.h"
 
 #include "pay/sdk/ui/VXPUIApperance.h"
-#include "platform/uikit/Constraints.h"
-#include "platform/uikit/NSAttributedString.h"
-#include "platform/uikit/NSParagraphStyle.h"
+#include "platform/uikit/layout/Constraints.h"
+#include "platform/uikit/text/NSAttributedString.h"
+#include "platform/uikit/text/NSParagraphStyle.h"
 
 void VXPPayResultTableViewCell::didInit() {
     UITableViewCell::didInit();

@@ -2,9 +2,9 @@
 // The result row of the success and failure pages: an icon and the result on the first line,
 // the description wrapping under them; the row grows with the description.
 
-#include "platform/uikit/UIImageView.h"
-#include "platform/uikit/UILabel.h"
-#include "platform/uikit/UITableViewCell.h"
+#include "platform/uikit/images/UIImageView.h"
+#include "platform/uikit/text/UILabel.h"
+#include "platform/uikit/scrolling/UITableViewCell.h"
 
 class VXPPayResultTableViewCell : public UITableViewCell {
 public:

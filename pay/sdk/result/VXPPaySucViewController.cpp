@@ -7,9 +7,9 @@
 #include "pay/sdk/ui/UIImage+vxp.h"
 #include "pay/sdk/ui/UIViewController+vxp.h"
 #include "pay/sdk/ui/VXPUIApperance.h"
-#include "platform/foundation/NSString.h"
-#include "platform/uikit/Constraints.h"
-#include "platform/uikit/NSAttributedString.h"
+#include "platform/foundation/text/NSString.h"
+#include "platform/uikit/layout/Constraints.h"
+#include "platform/uikit/text/NSAttributedString.h"
 
 namespace {
 constexpr const char* kSucResultCellId = "resultCell";

@@ -2,8 +2,8 @@
 
 #include "pay/sdk/ui/UIImage+vxp.h"
 #include "pay/sdk/ui/VXPUIApperance.h"
-#include "platform/uikit/Constraints.h"
-#include "platform/uikit/UINavigationItem.h"
+#include "platform/uikit/layout/Constraints.h"
+#include "platform/uikit/bars/UINavigationItem.h"
 
 void VXPBaseViewController::setTitle(const std::string& title) {
     UIViewController::setTitle(title);

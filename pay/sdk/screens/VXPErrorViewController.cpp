@@ -1,7 +1,7 @@
 #include "pay/sdk/screens/VXPErrorViewController.h"
 
 #include "pay/sdk/ui/VXPUIApperance.h"
-#include "platform/uikit/Constraints.h"
+#include "platform/uikit/layout/Constraints.h"
 
 Ref<UIImageView> VXPErrorViewController::iconImageView() {
     if (!icon_) icon_ = make<UIImageView>();

@@ -4,10 +4,10 @@
 
 #include <functional>
 
-#include "platform/uikit/UIButton.h"
-#include "platform/uikit/UIImageView.h"
-#include "platform/uikit/UILabel.h"
-#include "platform/uikit/UIViewController.h"
+#include "platform/uikit/controls/UIButton.h"
+#include "platform/uikit/images/UIImageView.h"
+#include "platform/uikit/text/UILabel.h"
+#include "platform/uikit/controllers/UIViewController.h"
 
 class VXPErrorViewController : public UIViewController {
 public:

@@ -6,7 +6,7 @@
 #include <functional>
 #include <string>
 
-#include "platform/uikit/UITableView.h"
+#include "platform/uikit/scrolling/UITableView.h"
 
 class VXPTableViewBaseHelper : public NSObject, public UITableViewDataSource, public UITableViewDelegate {
 public:

@@ -5,7 +5,7 @@
 
 #include "pay/sdk/ui/VXPEnableImageView.h"
 #include "pay/sdk/ui/VXPEnableLabel.h"
-#include "platform/uikit/UITableViewCell.h"
+#include "platform/uikit/scrolling/UITableViewCell.h"
 
 class VXPTableViewCell : public UITableViewCell {
 public:

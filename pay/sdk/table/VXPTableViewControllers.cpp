@@ -1,6 +1,6 @@
 #include "pay/sdk/table/VXPTableViewBaseHelper.h"
 #include "pay/sdk/table/VXPTableViewController.h"
-#include "platform/uikit/Constraints.h"
+#include "platform/uikit/layout/Constraints.h"
 
 VXPTableViewController::~VXPTableViewController() {
     if (tableView_) {

@@ -4,7 +4,7 @@
 #include "pay/sdk/table/VXPTwoButtonTableViewFooterView.h"
 #include "pay/sdk/ui/UIImage+vxp.h"
 #include "pay/sdk/ui/VXPUIApperance.h"
-#include "platform/uikit/Constraints.h"
+#include "platform/uikit/layout/Constraints.h"
 #include "platform/uikit/UIScreen.h"
 
 namespace {

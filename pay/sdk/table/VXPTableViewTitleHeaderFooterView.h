@@ -4,9 +4,9 @@
 
 #include <string>
 
-#include "platform/uikit/UIButton.h"
-#include "platform/uikit/UILabel.h"
-#include "platform/uikit/UITableViewCell.h"
+#include "platform/uikit/controls/UIButton.h"
+#include "platform/uikit/text/UILabel.h"
+#include "platform/uikit/scrolling/UITableViewCell.h"
 
 class VXPTableViewTitleHeaderFooterView : public UITableViewHeaderFooterView {
 public:

@@ -2,9 +2,9 @@
 // A form row: a label or any view on the left, the text field filling the middle (right
 // aligned), an optional view on the right.
 
-#include "platform/uikit/UILabel.h"
-#include "platform/uikit/UITableViewCell.h"
-#include "platform/uikit/UITextField.h"
+#include "platform/uikit/text/UILabel.h"
+#include "platform/uikit/scrolling/UITableViewCell.h"
+#include "platform/uikit/editing/UITextField.h"
 
 class VXPTextFieldTableViewCell : public UITableViewCell {
 public:

@@ -4,8 +4,8 @@
 
 #include <string>
 
-#include "platform/uikit/UIButton.h"
-#include "platform/uikit/UITableViewCell.h"
+#include "platform/uikit/controls/UIButton.h"
+#include "platform/uikit/scrolling/UITableViewCell.h"
 
 class VXPTwoButtonTableViewFooterView : public UITableViewHeaderFooterView {
 public:

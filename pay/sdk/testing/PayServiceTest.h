@@ -5,7 +5,7 @@
 #include <string>
 
 #include "pay/sdk/account/VOVevUze.h"
-#include "platform/foundation/Settings.h"
+#include "platform/foundation/storage/Settings.h"
 #include "platform/uikit/testing/UIKitTest.h"
 #include "sandbox/SandboxServer.h"
 #include "sandbox/api/PayRoutes.h"

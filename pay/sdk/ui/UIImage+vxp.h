@@ -3,8 +3,8 @@
 
 #include <string>
 
-#include "platform/uikit/UIColor.h"
-#include "platform/uikit/UIImage.h"
+#include "platform/uikit/drawing/UIColor.h"
+#include "platform/uikit/images/UIImage.h"
 
 namespace UIImage_vxp {
 Ref<UIImage> vxp_imageWithColor(const Ref<UIColor>& color);

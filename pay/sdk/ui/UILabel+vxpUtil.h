@@ -1,7 +1,7 @@
 #pragma once
 // The width a label's text needs on one line, rounded up to a whole point.
 
-#include "platform/uikit/UILabel.h"
+#include "platform/uikit/text/UILabel.h"
 
 namespace UILabel_vxpUtil {
 float vxp_labelMaxWidth(const Ref<UILabel>& label);

@@ -2,7 +2,7 @@
 // One object of any kind hung on a view (a model on a button, a list beside a label), kept as
 // long as the view.
 
-#include "platform/uikit/UIView.h"
+#include "platform/uikit/views/UIView.h"
 
 namespace UIView_vxpObject {
 Ref<NSObject> vxp_object(const Ref<UIView>& view);

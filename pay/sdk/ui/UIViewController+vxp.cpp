@@ -5,9 +5,9 @@
 #include "pay/sdk/ui/UIImage+vxp.h"
 #include "pay/sdk/ui/VXPUIApperance.h"
 #include "pay/sdk/ui/VXPViewControllerBackProtocol.h"
-#include "platform/uikit/UIBarButtonItem.h"
-#include "platform/uikit/UINavigationController.h"
-#include "platform/uikit/UINavigationItem.h"
+#include "platform/uikit/bars/UIBarButtonItem.h"
+#include "platform/uikit/controllers/UINavigationController.h"
+#include "platform/uikit/bars/UINavigationItem.h"
 
 namespace UIViewController_vxp {
 

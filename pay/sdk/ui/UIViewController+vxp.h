@@ -1,8 +1,8 @@
 #pragma once
 // The pay library's back button and the pop to the previous screen.
 
-#include "platform/uikit/UIImage.h"
-#include "platform/uikit/UIViewController.h"
+#include "platform/uikit/images/UIImage.h"
+#include "platform/uikit/controllers/UIViewController.h"
 
 namespace UIViewController_vxp {
 // The back button with the appearance's back image.

@@ -3,7 +3,7 @@
 // of its own image, enabled again the image itself. An image set while greyed becomes its own
 // image and shows as set.
 
-#include "platform/uikit/UIImageView.h"
+#include "platform/uikit/images/UIImageView.h"
 
 class VXPEnableImageView : public UIImageView {
 public:

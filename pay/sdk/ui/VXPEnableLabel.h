@@ -2,7 +2,7 @@
 // A label that can be dimmed (unsupported banks and cards): dimmed it shows its unable colour,
 // the library's light text colour when none is set, and enabled again its own colour.
 
-#include "platform/uikit/UILabel.h"
+#include "platform/uikit/text/UILabel.h"
 
 class VXPEnableLabel : public UILabel {
 public:

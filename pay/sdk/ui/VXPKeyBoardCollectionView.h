@@ -2,7 +2,7 @@
 // A collection view of the library, kept clear of the keyboard.
 
 #include "pay/sdk/ui/VXPKeyBoardHelper.h"
-#include "platform/uikit/UICollectionView.h"
+#include "platform/uikit/scrolling/UICollectionView.h"
 
 class VXPKeyBoardCollectionView : public VXPKeyboardAware<UICollectionView> {
 public:

@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "platform/uikit/UIApplication.h"
-#include "platform/uikit/UIKeyboard.h"
+#include "platform/uikit/editing/UIKeyboard.h"
 #include "platform/uikit/UIWindow.h"
 
 void VXPKeyBoardHelper::addKeyBoardObserver() {

@@ -5,7 +5,7 @@
 // carries one, observes only while it is in a view tree and ends editing on a touch.
 
 #include "platform/foundation/NSNotificationCenter.h"
-#include "platform/uikit/UIScrollView.h"
+#include "platform/uikit/scrolling/UIScrollView.h"
 
 class VXPKeyBoardHelper : public NSObject {
 public:

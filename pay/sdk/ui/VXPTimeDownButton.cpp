@@ -1,6 +1,6 @@
 #include "pay/sdk/ui/VXPTimeDownButton.h"
 
-#include "platform/foundation/NSRunLoop.h"
+#include "platform/foundation/threads/NSRunLoop.h"
 
 VXPTimeDownButton::~VXPTimeDownButton() {
     if (timer_) timer_->invalidate();

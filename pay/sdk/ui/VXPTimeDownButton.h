@@ -5,7 +5,7 @@
 #include <cstdint>
 
 #include "foundation/foundation/VXCFTimer.h"
-#include "platform/uikit/UIButton.h"
+#include "platform/uikit/controls/UIButton.h"
 
 class VXPTimeDownButtonDelegate {
 public:

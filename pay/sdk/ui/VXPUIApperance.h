@@ -2,9 +2,9 @@
 // The pay library's look: colours, fonts, the side margin and the back image every library
 // screen and view reads when it builds its subviews.
 
-#include "platform/uikit/UIColor.h"
-#include "platform/uikit/UIFont.h"
-#include "platform/uikit/UIImage.h"
+#include "platform/uikit/drawing/UIColor.h"
+#include "platform/uikit/text/UIFont.h"
+#include "platform/uikit/images/UIImage.h"
 
 class VXPUIApperance : public NSObject {
 public:

@@ -2,7 +2,7 @@
 
 #include "foundation/foundation/log/VXCFLog.h"
 #include "pay/sdk/utils/NSString+vxpUtils.h"
-#include "platform/foundation/Dispatch.h"
+#include "platform/foundation/threads/Dispatch.h"
 #include "platform/uikit/UIApplication.h"
 #include "platform/uikit/UIWindow.h"
 

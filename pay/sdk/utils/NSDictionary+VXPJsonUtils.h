@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/foundation/Json.h"
+#include "platform/foundation/coding/Json.h"
 
 namespace NSDictionary_VXPJsonUtils {
 // 0 none or null, 1 string, 2 array, 3 dictionary, 4 number (JSON values are never the

@@ -1,8 +1,8 @@
 #include "pay/sdk/utils/NSString+vxpBankNum.h"
 
 #include "pay/sdk/utils/NSString+vxpPredicate.h"
-#include "platform/foundation/NSString.h"
-#include "platform/uikit/TextUTF16.h"
+#include "platform/foundation/text/NSString.h"
+#include "platform/uikit/text/TextUTF16.h"
 
 namespace NSString_vxpBankNum {
 

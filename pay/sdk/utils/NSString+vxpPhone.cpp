@@ -1,7 +1,7 @@
 #include "pay/sdk/utils/NSString+vxpPhone.h"
 
 #include "pay/sdk/utils/NSString+vxpPredicate.h"
-#include "platform/foundation/NSString.h"
+#include "platform/foundation/text/NSString.h"
 
 namespace NSString_vxpPhone {
 

@@ -2,7 +2,7 @@
 
 #include <cstdlib>
 
-#include "platform/foundation/NSRegularExpression.h"
+#include "platform/foundation/text/NSRegularExpression.h"
 
 namespace NSString_vxpPredicate {
 

@@ -6,9 +6,9 @@
 #include <cmath>
 
 #include "pay/sdk/utils/NSString+vxpPredicate.h"
-#include "platform/foundation/NSString.h"
-#include "platform/uikit/NSParagraphStyle.h"
-#include "platform/uikit/NSString+Drawing.h"
+#include "platform/foundation/text/NSString.h"
+#include "platform/uikit/text/NSParagraphStyle.h"
+#include "platform/uikit/text/NSString+Drawing.h"
 
 namespace NSString_vxpUtils {
 

@@ -2,8 +2,8 @@
 
 #include "foundation/foundation/log/VXCFLog.h"
 #include "pay/sdk/account/VXPCustomData.h"
-#include "platform/foundation/Keychain.h"
-#include "platform/foundation/NSUserDefaults.h"
+#include "platform/foundation/storage/Keychain.h"
+#include "platform/foundation/storage/NSUserDefaults.h"
 
 namespace NSUserDefaults_vxp {
 namespace {

@@ -9,7 +9,7 @@
 #include <optional>
 #include <string>
 
-#include "platform/foundation/Json.h"
+#include "platform/foundation/coding/Json.h"
 
 namespace NSUserDefaults_vxp {
 long vxp_deployEnvType();

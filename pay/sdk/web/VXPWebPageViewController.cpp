@@ -4,9 +4,9 @@
 
 #include "foundation/foundation/log/VXCFLog.h"
 #include "pay/sdk/ui/UIViewController+vxp.h"
-#include "platform/foundation/NSRunLoop.h"
-#include "platform/uikit/UIColor.h"
-#include "platform/uikit/UINavigationController.h"
+#include "platform/foundation/threads/NSRunLoop.h"
+#include "platform/uikit/drawing/UIColor.h"
+#include "platform/uikit/controllers/UINavigationController.h"
 
 namespace {
 constexpr double kWebProgressStepSeconds = 0.01667;

@@ -8,7 +8,7 @@
 
 #include "foundation/foundation/VXCFTimer.h"
 #include "pay/sdk/screens/VXPBaseViewController.h"
-#include "platform/uikit/UIProgressView.h"
+#include "platform/uikit/controls/UIProgressView.h"
 #include "platform/webkit/UIWebView.h"
 
 class VXPWebPageViewController : public VXPBaseViewController, public UIWebViewDelegate {

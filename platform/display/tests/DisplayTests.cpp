@@ -6,11 +6,11 @@
 
 #include "platform/display/DisplayCompositor.h"
 #include "platform/display/DisplayInput.h"
-#include "platform/foundation/NSRunLoop.h"
-#include "platform/uikit/UIButton.h"
-#include "platform/uikit/UIScrollView.h"
-#include "platform/uikit/UITextField.h"
-#include "platform/uikit/UIViewController.h"
+#include "platform/foundation/threads/NSRunLoop.h"
+#include "platform/uikit/controls/UIButton.h"
+#include "platform/uikit/scrolling/UIScrollView.h"
+#include "platform/uikit/editing/UITextField.h"
+#include "platform/uikit/controllers/UIViewController.h"
 #include "platform/uikit/testing/UIKitTest.h"
 
 namespace {

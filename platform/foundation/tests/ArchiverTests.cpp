@@ -1,8 +1,8 @@
 #include <string>
 
 #include "platform/foundation/NSData.h"
-#include "platform/foundation/NSKeyedArchiver.h"
-#include "platform/foundation/NSKeyedUnarchiver.h"
+#include "platform/foundation/coding/NSKeyedArchiver.h"
+#include "platform/foundation/coding/NSKeyedUnarchiver.h"
 #include "platform/testing/PlatformTest.h"
 
 namespace {

@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/foundation/Crypto.h"
-#include "platform/foundation/NSRegularExpression.h"
+#include "platform/foundation/text/NSRegularExpression.h"
 #include "platform/foundation/NSUUID.h"
 
 namespace {

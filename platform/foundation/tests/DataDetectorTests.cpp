@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "platform/foundation/NSDataDetector.h"
-#include "platform/foundation/NSString.h"
+#include "platform/foundation/text/NSDataDetector.h"
+#include "platform/foundation/text/NSString.h"
 
 namespace {
 

@@ -1,8 +1,8 @@
 #include <string>
 
-#include "platform/foundation/NSCalendar.h"
-#include "platform/foundation/NSDateFormatter.h"
-#include "platform/foundation/Settings.h"
+#include "platform/foundation/time/NSCalendar.h"
+#include "platform/foundation/time/NSDateFormatter.h"
+#include "platform/foundation/storage/Settings.h"
 #include "platform/testing/PlatformTest.h"
 
 namespace {

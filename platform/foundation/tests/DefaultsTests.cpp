@@ -9,8 +9,8 @@
 #include <vector>
 
 #include "platform/foundation/NSData.h"
-#include "platform/foundation/NSPathUtilities.h"
-#include "platform/foundation/NSUserDefaults.h"
+#include "platform/foundation/storage/NSPathUtilities.h"
+#include "platform/foundation/storage/NSUserDefaults.h"
 #include "platform/testing/ChildTest.h"
 #include "platform/testing/PlatformTest.h"
 

@@ -8,11 +8,11 @@
 #include <thread>
 #include <vector>
 
-#include "platform/foundation/NSBundle.h"
+#include "platform/foundation/storage/NSBundle.h"
 #include "platform/foundation/NSData.h"
-#include "platform/foundation/NSFileManager.h"
+#include "platform/foundation/storage/NSFileManager.h"
 #include "platform/foundation/NSLog.h"
-#include "platform/foundation/Settings.h"
+#include "platform/foundation/storage/Settings.h"
 #include "platform/testing/PlatformTest.h"
 
 namespace {

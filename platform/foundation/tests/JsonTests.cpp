@@ -2,8 +2,8 @@
 
 #include <gtest/gtest.h>
 
-#include "platform/foundation/Json.h"
-#include "platform/foundation/JsonReader.h"
+#include "platform/foundation/coding/Json.h"
+#include "platform/foundation/coding/JsonReader.h"
 
 namespace {
 std::string pretty(const Json& v) { return NSJSONSerialization::dataWithJSONObject(v, NSJSONWritingPrettyPrinted).value_or("<none>"); }

@@ -5,8 +5,8 @@
 #include <filesystem>
 #include <fstream>
 
-#include "platform/foundation/NSBundle.h"
-#include "platform/foundation/Settings.h"
+#include "platform/foundation/storage/NSBundle.h"
+#include "platform/foundation/storage/Settings.h"
 #include "platform/testing/PlatformTest.h"
 
 namespace {

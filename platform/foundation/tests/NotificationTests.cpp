@@ -2,7 +2,7 @@
 #include <vector>
 
 #include "platform/foundation/NSNotificationCenter.h"
-#include "platform/foundation/NSOperationQueue.h"
+#include "platform/foundation/threads/NSOperationQueue.h"
 #include "platform/testing/PlatformTest.h"
 
 namespace {

@@ -1,8 +1,8 @@
 #include <string>
 
-#include "platform/foundation/NSBundle.h"
+#include "platform/foundation/storage/NSBundle.h"
 #include "platform/foundation/NSData.h"
-#include "platform/foundation/NSPropertyListSerialization.h"
+#include "platform/foundation/coding/NSPropertyListSerialization.h"
 #include "platform/testing/PlatformTest.h"
 
 namespace {

@@ -7,9 +7,9 @@
 #include <thread>
 #include <vector>
 
-#include "platform/foundation/Dispatch.h"
-#include "platform/foundation/NSOperationQueue.h"
-#include "platform/foundation/NSRunLoop.h"
+#include "platform/foundation/threads/Dispatch.h"
+#include "platform/foundation/threads/NSOperationQueue.h"
+#include "platform/foundation/threads/NSRunLoop.h"
 #include "platform/testing/PlatformTest.h"
 
 namespace {

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "platform/foundation/NSScanner.h"
+#include "platform/foundation/text/NSScanner.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 #include <fstream>
 #include <string>
 
-#include "platform/foundation/Settings.h"
+#include "platform/foundation/storage/Settings.h"
 #include "platform/testing/PlatformTest.h"
 
 namespace {

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "platform/foundation/NSRegularExpression.h"
-#include "platform/foundation/NSString.h"
+#include "platform/foundation/text/NSRegularExpression.h"
+#include "platform/foundation/text/NSString.h"
 
 namespace {
 const std::string kEmoji = "\xF0\x9F\x98\x80";  // U+1F600, two UTF-16 units
@@ -161,7 +161,7 @@ TEST(NSStringQuery, FieldsSplitAndDecodeInOrder) {
     for (const auto& [query, fields] : cases) EXPECT_EQ(NSString_queryFields(query), fields) << query;
 }
 
-#include "platform/foundation/NSString+CaseInsensitive.h"
+#include "platform/foundation/text/NSString+CaseInsensitive.h"
 
 TEST(StringCaseInsensitive, FindsTheFirstOccurrenceInUTF16UnitsOfTheText) {
     struct Case {

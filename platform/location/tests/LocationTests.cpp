@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "platform/foundation/NSRunLoop.h"
-#include "platform/foundation/Settings.h"
+#include "platform/foundation/threads/NSRunLoop.h"
+#include "platform/foundation/storage/Settings.h"
 #include "platform/location/CLLocationManager.h"
 #include "platform/location/LocationDevice.h"
 #include "platform/permissions/PermissionProvider.h"

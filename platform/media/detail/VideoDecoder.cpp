@@ -6,7 +6,7 @@
 #include <set>
 
 #include "platform/media/codecs/AVFunctions.h"
-#include "platform/uikit/UIImage.h"
+#include "platform/uikit/images/UIImage.h"
 
 namespace {
 // Further ahead than this a seek is quicker than decoding forward.

@@ -5,7 +5,7 @@
 #include <string>
 
 #include "platform/foundation/NSLog.h"
-#include "platform/foundation/Settings.h"
+#include "platform/foundation/storage/Settings.h"
 #include "platform/foundation/SharedModule.h"
 #include "platform/media/sound/SoundFunctions.h"
 

@@ -7,7 +7,7 @@
 
 #include "platform/foundation/NSNotificationCenter.h"
 #include "platform/foundation/NSURL.h"
-#include "platform/foundation/Settings.h"
+#include "platform/foundation/storage/Settings.h"
 #include "platform/media/AVAudioPlayer.h"
 #include "platform/media/AVAudioSession.h"
 #include "platform/media/capture/WavFile.h"

@@ -6,7 +6,7 @@
 #include <cmath>
 #include <mutex>
 
-#include "platform/foundation/Settings.h"
+#include "platform/foundation/storage/Settings.h"
 #include "platform/media/AudioQueue.h"
 #include "platform/media/capture/WavFile.h"
 #include "platform/media/tests/MediaFiles.h"

@@ -7,13 +7,13 @@
 
 #include <fstream>
 
-#include "platform/foundation/Settings.h"
+#include "platform/foundation/storage/Settings.h"
 #include "platform/media/AVCaptureSession.h"
 #include "platform/render/driver/ScriptDriver.h"
 #include "platform/media/AVCaptureVideoPreviewLayer.h"
-#include "platform/uikit/CGBitmapContext.h"
-#include "platform/uikit/CGContext.h"
-#include "platform/uikit/UIImage.h"
+#include "platform/uikit/drawing/CGBitmapContext.h"
+#include "platform/uikit/drawing/CGContext.h"
+#include "platform/uikit/images/UIImage.h"
 #include "platform/uikit/testing/UIKitTest.h"
 #include "sandbox/SandboxPictures.h"
 

@@ -4,7 +4,7 @@
 #include <cstdio>
 #include <string>
 
-#include "platform/foundation/Json.h"
+#include "platform/foundation/coding/Json.h"
 
 namespace MediaFiles {
 inline bool run(const std::string& command) { return std::system((command + " >/dev/null 2>&1").c_str()) == 0; }

@@ -20,7 +20,7 @@
 #include "platform/media/tests/MediaFiles.h"
 #include "platform/testing/ChildTest.h"
 #include "platform/testing/PlatformTest.h"
-#include "platform/uikit/UIImage.h"
+#include "platform/uikit/images/UIImage.h"
 
 namespace {
 constexpr const char* kMediaModulesChild = "QUORVEL_MEDIA_MODULES_CHILD";

@@ -6,8 +6,8 @@
 #include "platform/foundation/NSURL.h"
 #include "platform/media/ALAssetsLibrary.h"
 #include "platform/permissions/PermissionProvider.h"
-#include "platform/uikit/ImageMetadata.h"
-#include "platform/uikit/PhotoLibraryFiles.h"
+#include "platform/uikit/images/ImageMetadata.h"
+#include "platform/uikit/images/PhotoLibraryFiles.h"
 #include "platform/uikit/testing/UIKitTest.h"
 
 namespace {

@@ -4,9 +4,9 @@
 #include <fstream>
 
 #include "platform/render/driver/ScriptDriver.h"
-#include "platform/uikit/PhotoLibraryFiles.h"
-#include "platform/uikit/UIImage.h"
-#include "platform/uikit/UIImagePickerController.h"
+#include "platform/uikit/images/PhotoLibraryFiles.h"
+#include "platform/uikit/images/UIImage.h"
+#include "platform/uikit/images/UIImagePickerController.h"
 #include "platform/uikit/testing/UIKitTest.h"
 
 namespace {

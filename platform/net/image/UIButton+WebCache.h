@@ -5,7 +5,7 @@
 #include <string>
 
 #include "platform/net/image/UIImageView+WebCache.h"
-#include "platform/uikit/UIButton.h"
+#include "platform/uikit/controls/UIButton.h"
 
 namespace UIButton_WebCache {
 

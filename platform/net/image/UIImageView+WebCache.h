@@ -4,7 +4,7 @@
 #include <functional>
 #include <string>
 #include "platform/net/ImageDownloader.h"
-#include "platform/uikit/UIImageView.h"
+#include "platform/uikit/images/UIImageView.h"
 
 namespace UIImageView_WebCache {
 

@@ -1,7 +1,7 @@
 #include <fstream>
 #include <thread>
 
-#include "platform/foundation/NSPathUtilities.h"
+#include "platform/foundation/storage/NSPathUtilities.h"
 #include "platform/net/HTTPClient.h"
 #include "platform/net/tests/NetTest.h"
 

@@ -5,9 +5,9 @@
 #include <fstream>
 
 #include "platform/foundation/NSData.h"
-#include "platform/foundation/NSKeyedUnarchiver.h"
-#include "platform/foundation/NSPropertyListSerialization.h"
-#include "platform/foundation/Settings.h"
+#include "platform/foundation/coding/NSKeyedUnarchiver.h"
+#include "platform/foundation/coding/NSPropertyListSerialization.h"
+#include "platform/foundation/storage/Settings.h"
 #include "platform/net/HTTPJSONResponseSerializer.h"
 #include "platform/net/NSHTTPCookieStorage.h"
 #include "platform/net/tests/HostileServer.h"

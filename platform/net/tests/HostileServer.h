@@ -17,7 +17,7 @@
 #include <thread>
 #include <vector>
 
-#include "platform/foundation/JsonReader.h"
+#include "platform/foundation/coding/JsonReader.h"
 #include "platform/foundation/NSError.h"
 
 class HostileServer {

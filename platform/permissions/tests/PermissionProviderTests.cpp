@@ -2,7 +2,7 @@
 
 #include <atomic>
 
-#include "platform/foundation/NSRunLoop.h"
+#include "platform/foundation/threads/NSRunLoop.h"
 #include "platform/permissions/PermissionProvider.h"
 #include "platform/testing/PlatformTest.h"
 

@@ -1,8 +1,8 @@
 #include "platform/render/driver/ScriptDriver.h"
 
-#include "platform/uikit/UIMenuController.h"
+#include "platform/uikit/editing/UIMenuController.h"
 
-#include "platform/uikit/UIScrollView.h"
+#include "platform/uikit/scrolling/UIScrollView.h"
 
 #include <algorithm>
 #include <cmath>
@@ -15,10 +15,10 @@
 #include <iostream>
 #include <sstream>
 
-#include "platform/foundation/Json.h"
-#include "platform/foundation/NSDate.h"
-#include "platform/foundation/NSRunLoop.h"
-#include "platform/foundation/PlatformClock.h"
+#include "platform/foundation/coding/Json.h"
+#include "platform/foundation/time/NSDate.h"
+#include "platform/foundation/threads/NSRunLoop.h"
+#include "platform/foundation/time/PlatformClock.h"
 #include "platform/location/LocationDevice.h"
 #include "platform/media/AVCaptureDevice.h"
 #include "platform/render/CairoDrawing.h"
@@ -32,22 +32,22 @@
 #include "platform/sdk/unionpay/UPPayPlugin.h"
 #include "platform/sdk/wechat/WXApi.h"
 #include "platform/store/StoreService.h"
-#include "platform/uikit/PhotoLibraryFiles.h"
+#include "platform/uikit/images/PhotoLibraryFiles.h"
 #include "platform/uikit/UIApplication.h"
-#include "platform/uikit/UIKeyboard.h"
-#include "platform/uikit/UIScrollView.h"
-#include "platform/uikit/UIBarButtonItem.h"
-#include "platform/uikit/UIButton.h"
+#include "platform/uikit/editing/UIKeyboard.h"
+#include "platform/uikit/scrolling/UIScrollView.h"
+#include "platform/uikit/bars/UIBarButtonItem.h"
+#include "platform/uikit/controls/UIButton.h"
 #include "platform/uikit/UIDevice.h"
-#include "platform/uikit/UIEvent.h"
-#include "platform/uikit/UIImagePickerController.h"
-#include "platform/uikit/UINavigationBar.h"
-#include "platform/uikit/UINavigationController.h"
-#include "platform/uikit/UINavigationItem.h"
-#include "platform/uikit/UITabBar.h"
-#include "platform/uikit/UITabBarController.h"
-#include "platform/uikit/UITextInput.h"
-#include "platform/uikit/UITouch.h"
+#include "platform/uikit/events/UIEvent.h"
+#include "platform/uikit/images/UIImagePickerController.h"
+#include "platform/uikit/bars/UINavigationBar.h"
+#include "platform/uikit/controllers/UINavigationController.h"
+#include "platform/uikit/bars/UINavigationItem.h"
+#include "platform/uikit/bars/UITabBar.h"
+#include "platform/uikit/controllers/UITabBarController.h"
+#include "platform/uikit/editing/UITextInput.h"
+#include "platform/uikit/events/UITouch.h"
 #include "platform/uikit/UIWindow.h"
 
 namespace {

@@ -6,11 +6,11 @@
 
 #include "platform/render/ScreenDump.h"
 #include "platform/render/ViewRenderer.h"
-#include "platform/uikit/UIActionSheet.h"
-#include "platform/uikit/UIAlertView.h"
+#include "platform/uikit/alerts/UIActionSheet.h"
+#include "platform/uikit/alerts/UIAlertView.h"
 #include "platform/uikit/UIApplication.h"
 #include "platform/uikit/UIScreen.h"
-#include "platform/uikit/UIViewController.h"
+#include "platform/uikit/controllers/UIViewController.h"
 #include "platform/uikit/testing/UIKitTest.h"
 
 namespace {

@@ -5,9 +5,9 @@
 
 #include "platform/render/ViewRenderer.h"
 #include "platform/testing/PlatformTest.h"
-#include "platform/uikit/GlowLabel.h"
-#include "platform/uikit/UIFont.h"
-#include "platform/uikit/UIVisualEffectView.h"
+#include "platform/uikit/text/GlowLabel.h"
+#include "platform/uikit/text/UIFont.h"
+#include "platform/uikit/views/UIVisualEffectView.h"
 
 namespace {
 

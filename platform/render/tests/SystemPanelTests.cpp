@@ -4,16 +4,16 @@
 
 #include <variant>
 
-#include "platform/foundation/Settings.h"
+#include "platform/foundation/storage/Settings.h"
 #include "platform/render/ViewRenderer.h"
-#include "platform/uikit/UIKeyboard.h"
-#include "platform/uikit/UIPageControl.h"
-#include "platform/uikit/UIPickerView.h"
-#include "platform/uikit/UISegmentedControl.h"
-#include "platform/uikit/UIToolbar.h"
+#include "platform/uikit/editing/UIKeyboard.h"
+#include "platform/uikit/controls/UIPageControl.h"
+#include "platform/uikit/controls/UIPickerView.h"
+#include "platform/uikit/controls/UISegmentedControl.h"
+#include "platform/uikit/bars/UIToolbar.h"
 #include "platform/uikit/UIScreen.h"
-#include "platform/uikit/UITextField.h"
-#include "platform/uikit/UIViewController.h"
+#include "platform/uikit/editing/UITextField.h"
+#include "platform/uikit/controllers/UIViewController.h"
 #include "platform/uikit/testing/UIKitTest.h"
 
 namespace {

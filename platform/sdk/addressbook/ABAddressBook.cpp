@@ -2,10 +2,10 @@
 
 #include <mutex>
 
-#include "platform/foundation/Json.h"
+#include "platform/foundation/coding/Json.h"
 #include "platform/foundation/NSData.h"
-#include "platform/foundation/NSFileManager.h"
-#include "platform/foundation/NSPathUtilities.h"
+#include "platform/foundation/storage/NSFileManager.h"
+#include "platform/foundation/storage/NSPathUtilities.h"
 #include "platform/sdk/journal/SDKJournal.h"
 
 namespace {

@@ -6,7 +6,7 @@
 #include <map>
 #include <optional>
 
-#include "platform/uikit/UIAlertView.h"
+#include "platform/uikit/alerts/UIAlertView.h"
 
 class ContentAlertView : public UIAlertView {
 public:

@@ -2,14 +2,14 @@
 
 #include <algorithm>
 
-#include "platform/foundation/Dispatch.h"
+#include "platform/foundation/threads/Dispatch.h"
 #include "platform/foundation/NSNotificationCenter.h"
-#include "platform/uikit/UITouch.h"
+#include "platform/uikit/events/UITouch.h"
 #include "platform/sdk/alertview/AlertViewAppearance.h"
 #include "platform/uikit/UIApplication.h"
-#include "platform/uikit/UIFont.h"
-#include "platform/uikit/UIKeyboard.h"
-#include "platform/uikit/UILabel.h"
+#include "platform/uikit/text/UIFont.h"
+#include "platform/uikit/editing/UIKeyboard.h"
+#include "platform/uikit/text/UILabel.h"
 #include "platform/uikit/UIWindow.h"
 
 namespace {

@@ -12,8 +12,8 @@
 #include <string>
 #include <vector>
 
-#include "platform/uikit/UIButton.h"
-#include "platform/uikit/UIView.h"
+#include "platform/uikit/controls/UIButton.h"
+#include "platform/uikit/views/UIView.h"
 
 class CustomAlertView;
 struct NSNotification;

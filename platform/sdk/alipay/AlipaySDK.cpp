@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "platform/foundation/Dispatch.h"
-#include "platform/foundation/Settings.h"
+#include "platform/foundation/threads/Dispatch.h"
+#include "platform/foundation/storage/Settings.h"
 #include "platform/sdk/handover/AppHandOver.h"
 #include "platform/sdk/journal/SDKJournal.h"
 

@@ -1,8 +1,8 @@
 #include "platform/sdk/analytics/AnalyticsSDK.h"
 
-#include "platform/foundation/Dispatch.h"
+#include "platform/foundation/threads/Dispatch.h"
 #include "platform/foundation/NSUUID.h"
-#include "platform/foundation/PlatformClock.h"
+#include "platform/foundation/time/PlatformClock.h"
 #include "platform/sdk/journal/SDKJournal.h"
 
 Ref<AnalyticsSDK> AnalyticsSDK::shared() { return Singletons::shared<AnalyticsSDK>(); }

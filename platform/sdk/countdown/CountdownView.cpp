@@ -2,7 +2,7 @@
 
 #include <fmt/format.h>
 
-#include "platform/uikit/UIFont.h"
+#include "platform/uikit/text/UIFont.h"
 
 void CountdownView::updateAppearance() {
     if (!label_) {

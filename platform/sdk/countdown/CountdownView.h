@@ -4,8 +4,8 @@
 
 #include <string>
 
-#include "platform/foundation/NSRunLoop.h"
-#include "platform/uikit/UILabel.h"
+#include "platform/foundation/threads/NSRunLoop.h"
+#include "platform/uikit/text/UILabel.h"
 
 class CountdownView;
 

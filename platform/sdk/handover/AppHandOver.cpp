@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "platform/foundation/Dispatch.h"
+#include "platform/foundation/threads/Dispatch.h"
 #include "platform/sdk/handover/VendorPayOutcome.h"
 #include "platform/sdk/journal/SDKJournal.h"
 #include "platform/uikit/UIApplication.h"

@@ -1,8 +1,8 @@
 #include "platform/sdk/maps/AnnotationView.h"
 
-#include "platform/uikit/CGContext.h"
-#include "platform/uikit/UIColor.h"
-#include "platform/uikit/UIGraphics.h"
+#include "platform/uikit/drawing/CGContext.h"
+#include "platform/uikit/drawing/UIColor.h"
+#include "platform/uikit/drawing/UIGraphics.h"
 
 AnnotationView::AnnotationView(const Ref<MapAnnotation>& annotation, std::string reuseIdentifier)
     : annotation_(annotation), reuseIdentifier_(std::move(reuseIdentifier)) {

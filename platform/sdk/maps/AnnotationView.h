@@ -7,8 +7,8 @@
 #include <string>
 
 #include "platform/sdk/maps/MapAnnotation.h"
-#include "platform/uikit/UIImage.h"
-#include "platform/uikit/UIView.h"
+#include "platform/uikit/images/UIImage.h"
+#include "platform/uikit/views/UIView.h"
 
 class AnnotationView : public UIView {
 public:

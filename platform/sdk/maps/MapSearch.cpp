@@ -1,6 +1,6 @@
 #include "platform/sdk/maps/MapSearch.h"
 
-#include "platform/foundation/Dispatch.h"
+#include "platform/foundation/threads/Dispatch.h"
 #include "platform/location/Gazetteer.h"
 #include "platform/sdk/journal/SDKJournal.h"
 

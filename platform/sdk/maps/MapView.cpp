@@ -3,15 +3,15 @@
 #include <algorithm>
 #include <cmath>
 
-#include "platform/foundation/Dispatch.h"
+#include "platform/foundation/threads/Dispatch.h"
 #include "platform/sdk/journal/SDKJournal.h"
-#include "platform/uikit/CGContext.h"
-#include "platform/uikit/UIColor.h"
-#include "platform/uikit/UIFont.h"
-#include "platform/uikit/UIGraphics.h"
-#include "platform/uikit/UILabel.h"
-#include "platform/uikit/UILongPressGestureRecognizer.h"
-#include "platform/uikit/UITapGestureRecognizer.h"
+#include "platform/uikit/drawing/CGContext.h"
+#include "platform/uikit/drawing/UIColor.h"
+#include "platform/uikit/text/UIFont.h"
+#include "platform/uikit/drawing/UIGraphics.h"
+#include "platform/uikit/text/UILabel.h"
+#include "platform/uikit/events/UILongPressGestureRecognizer.h"
+#include "platform/uikit/events/UITapGestureRecognizer.h"
 
 namespace {
 constexpr double kTileSide = 256;        // points of the world at zoom level 0

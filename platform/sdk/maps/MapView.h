@@ -15,7 +15,7 @@
 
 #include "platform/sdk/maps/AnnotationView.h"
 #include "platform/sdk/maps/MapTypes.h"
-#include "platform/uikit/UIView.h"
+#include "platform/uikit/views/UIView.h"
 
 class MapView;
 class UIGestureRecognizer;

@@ -5,7 +5,7 @@
 #include <filesystem>
 
 #include "platform/foundation/NSLog.h"
-#include "platform/foundation/NSPathUtilities.h"
+#include "platform/foundation/storage/NSPathUtilities.h"
 #include "platform/sdk/journal/SDKJournal.h"
 
 Ref<ObjectStore> ObjectStore::shared() { return Singletons::shared<ObjectStore>(); }

@@ -4,7 +4,7 @@
 #include <filesystem>
 
 #include "platform/uikit/UIApplication.h"
-#include "platform/uikit/UIColor.h"
+#include "platform/uikit/drawing/UIColor.h"
 #include "platform/uikit/UIWindow.h"
 
 void MultiplePhotoPickerControllerDelegate::multiplePhotoPickerController_didFinishPickingImages(

@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "platform/uikit/UIImage.h"
-#include "platform/uikit/UINavigationController.h"
+#include "platform/uikit/images/UIImage.h"
+#include "platform/uikit/controllers/UINavigationController.h"
 
 class MultiplePhotoPickerController;
 

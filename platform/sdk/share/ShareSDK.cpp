@@ -1,10 +1,10 @@
 #include "platform/sdk/share/ShareSDK.h"
 
-#include "platform/foundation/Dispatch.h"
+#include "platform/foundation/threads/Dispatch.h"
 #include "platform/foundation/NSNotificationCenter.h"
 #include "platform/sdk/journal/SDKJournal.h"
 #include "platform/sdk/wechat/WXApi.h"
-#include "platform/uikit/UIPasteboard.h"
+#include "platform/uikit/editing/UIPasteboard.h"
 
 const ShareEntry& ShareContent::entryFor(long platform) const {
     auto it = entries_.find(platform);

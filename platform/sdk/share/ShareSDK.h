@@ -17,8 +17,8 @@
 #include <string>
 #include <vector>
 
-#include "platform/foundation/Json.h"
-#include "platform/foundation/NSDate.h"
+#include "platform/foundation/coding/Json.h"
+#include "platform/foundation/time/NSDate.h"
 #include "platform/foundation/NSError.h"
 #include "platform/foundation/NSObject.h"
 #include "platform/sdk/share/ShareContent.h"

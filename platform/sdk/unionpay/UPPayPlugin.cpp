@@ -2,10 +2,10 @@
 
 #include <algorithm>
 
-#include "platform/foundation/Dispatch.h"
+#include "platform/foundation/threads/Dispatch.h"
 #include "platform/sdk/journal/SDKJournal.h"
-#include "platform/uikit/UIColor.h"
-#include "platform/uikit/UILabel.h"
+#include "platform/uikit/drawing/UIColor.h"
+#include "platform/uikit/text/UILabel.h"
 
 void UPPayPluginViewController::viewDidLoad() {
     view()->setBackgroundColor(UIColor::whiteColor());

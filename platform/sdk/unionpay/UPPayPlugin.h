@@ -11,7 +11,7 @@
 #include "platform/foundation/NSObject.h"
 #include "platform/sdk/handover/AnswerQueue.h"
 #include "platform/sdk/handover/VendorPayOutcome.h"
-#include "platform/uikit/UIViewController.h"
+#include "platform/uikit/controllers/UIViewController.h"
 
 class UPPayPluginDelegate {
 public:

@@ -4,7 +4,7 @@
 #include <climits>
 #include <cstdlib>
 
-#include "platform/foundation/Settings.h"
+#include "platform/foundation/storage/Settings.h"
 #include "platform/sdk/handover/AppHandOver.h"
 #include "platform/sdk/journal/SDKJournal.h"
 

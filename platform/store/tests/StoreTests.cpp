@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 
 #include "platform/foundation/NSData.h"
-#include "platform/foundation/NSFileManager.h"
-#include "platform/foundation/NSPathUtilities.h"
-#include "platform/foundation/Settings.h"
+#include "platform/foundation/storage/NSFileManager.h"
+#include "platform/foundation/storage/NSPathUtilities.h"
+#include "platform/foundation/storage/Settings.h"
 #include "platform/store/SKPaymentQueue.h"
 #include "platform/store/SKProductsRequest.h"
 #include "platform/store/StoreReceipt.h"

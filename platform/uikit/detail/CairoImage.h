@@ -6,9 +6,9 @@
 
 #include <memory>
 
-#include "platform/uikit/UIBezierPath.h"
-#include "platform/uikit/UIColor.h"
-#include "platform/uikit/UIImage.h"
+#include "platform/uikit/drawing/UIBezierPath.h"
+#include "platform/uikit/drawing/UIColor.h"
+#include "platform/uikit/images/UIImage.h"
 
 namespace uikit_detail {
 // A new surface with the bitmap's pixels (the caller destroys it).

@@ -8,8 +8,8 @@
 #include <string>
 
 #include "platform/uikit/CGGeometry.h"
-#include "platform/uikit/NSText.h"
-#include "platform/uikit/UIGraphics.h"
+#include "platform/uikit/text/NSText.h"
+#include "platform/uikit/drawing/UIGraphics.h"
 
 class UIFont;
 class UIColor;

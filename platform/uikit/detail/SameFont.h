@@ -1,7 +1,7 @@
 #pragma once
 // Font equality by what draws: the bars compare fonts before setting them, so an unchanged
 // font never asks for another layout pass.
-#include "platform/uikit/UIFont.h"
+#include "platform/uikit/text/UIFont.h"
 
 namespace uikit_detail {
 inline bool sameFont(const Ref<UIFont>& a, const Ref<UIFont>& b) {

@@ -1,6 +1,6 @@
 #include "platform/uikit/testing/ScrollDriving.h"
 
-#include "platform/foundation/NSRunLoop.h"
+#include "platform/foundation/threads/NSRunLoop.h"
 
 namespace ScrollDriving {
 namespace {

@@ -3,8 +3,8 @@
 // loop stays in the tracking mode meanwhile), releases with a velocity, and lets a
 // deceleration run out on the manual clock.
 
-#include "platform/uikit/NSIndexPath.h"
-#include "platform/uikit/UIScrollView.h"
+#include "platform/uikit/scrolling/NSIndexPath.h"
+#include "platform/uikit/scrolling/UIScrollView.h"
 
 class UITableView;
 

@@ -1,6 +1,6 @@
 #include "platform/uikit/testing/TextTyping.h"
 
-#include "platform/uikit/TextUTF16.h"
+#include "platform/uikit/text/TextUTF16.h"
 
 namespace TextTyping {
 namespace {

@@ -5,7 +5,7 @@
 
 #include <string>
 
-#include "platform/uikit/UITextInput.h"
+#include "platform/uikit/editing/UITextInput.h"
 
 namespace TextTyping {
 // Types each character (a code point; a surrogate pair stays whole). Returns how many

@@ -2,17 +2,17 @@
 
 #include <functional>
 
-#include "platform/uikit/TextMeasurer.h"
-#include "platform/uikit/UIAppearance.h"
-#include "platform/uikit/UIActionSheet.h"
-#include "platform/uikit/UIAlertController.h"
-#include "platform/uikit/UIAlertView.h"
-#include "platform/uikit/UIButton.h"
-#include "platform/uikit/UIImage.h"
-#include "platform/uikit/UINavigationController.h"
+#include "platform/uikit/text/TextMeasurer.h"
+#include "platform/uikit/views/UIAppearance.h"
+#include "platform/uikit/alerts/UIActionSheet.h"
+#include "platform/uikit/alerts/UIAlertController.h"
+#include "platform/uikit/alerts/UIAlertView.h"
+#include "platform/uikit/controls/UIButton.h"
+#include "platform/uikit/images/UIImage.h"
+#include "platform/uikit/controllers/UINavigationController.h"
 #include "platform/uikit/UIScreen.h"
-#include "platform/uikit/UITabBarController.h"
-#include "platform/uikit/UITouch.h"
+#include "platform/uikit/controllers/UITabBarController.h"
+#include "platform/uikit/events/UITouch.h"
 #include "platform/uikit/detail/AlertPanelView.h"
 
 namespace {

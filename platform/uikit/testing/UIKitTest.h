@@ -8,11 +8,11 @@
 #include <string>
 #include <vector>
 
-#include "platform/foundation/JsonFwd.h"
+#include "platform/foundation/coding/JsonFwd.h"
 #include "platform/testing/PlatformTest.h"
 #include "platform/uikit/UIApplication.h"
 #include "platform/uikit/UIDevice.h"
-#include "platform/uikit/UIView.h"
+#include "platform/uikit/views/UIView.h"
 #include "platform/uikit/UIWindow.h"
 
 class UIAlertView;

@@ -1,11 +1,11 @@
 #include <gtest/gtest.h>
 
-#include "platform/uikit/UIActionSheet.h"
-#include "platform/uikit/UIAlertController.h"
-#include "platform/uikit/UIAlertView.h"
-#include "platform/uikit/UILabel.h"
+#include "platform/uikit/alerts/UIActionSheet.h"
+#include "platform/uikit/alerts/UIAlertController.h"
+#include "platform/uikit/alerts/UIAlertView.h"
+#include "platform/uikit/text/UILabel.h"
 #include "platform/uikit/UIScreen.h"
-#include "platform/uikit/UITextField.h"
+#include "platform/uikit/editing/UITextField.h"
 #include "platform/uikit/UIWindow.h"
 #include "platform/uikit/testing/UIKitTest.h"
 

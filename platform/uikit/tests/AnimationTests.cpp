@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "platform/uikit/CAAnimation.h"
-#include "platform/uikit/UIViewAnimationRecorder.h"
+#include "platform/uikit/animation/CAAnimation.h"
+#include "platform/uikit/animation/UIViewAnimationRecorder.h"
 #include "platform/uikit/testing/UIKitTest.h"
 
 namespace {

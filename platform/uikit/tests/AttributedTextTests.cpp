@@ -4,13 +4,13 @@
 #include <gtest/gtest.h>
 
 #include "platform/testing/PlatformTest.h"
-#include "platform/uikit/NSAttributedString.h"
-#include "platform/uikit/NSLayoutManager.h"
-#include "platform/uikit/NSParagraphStyle.h"
-#include "platform/uikit/NSTextAttachment.h"
-#include "platform/uikit/TextMeasurer.h"
-#include "platform/uikit/UIColor.h"
-#include "platform/uikit/UIFont.h"
+#include "platform/uikit/text/NSAttributedString.h"
+#include "platform/uikit/text/NSLayoutManager.h"
+#include "platform/uikit/text/NSParagraphStyle.h"
+#include "platform/uikit/text/NSTextAttachment.h"
+#include "platform/uikit/text/TextMeasurer.h"
+#include "platform/uikit/drawing/UIColor.h"
+#include "platform/uikit/text/UIFont.h"
 
 namespace {
 

@@ -1,12 +1,12 @@
 #include <gtest/gtest.h>
 
-#include "platform/foundation/Settings.h"
-#include "platform/uikit/UIButton.h"
-#include "platform/uikit/UILabel.h"
-#include "platform/uikit/UINavigationController.h"
+#include "platform/foundation/storage/Settings.h"
+#include "platform/uikit/controls/UIButton.h"
+#include "platform/uikit/text/UILabel.h"
+#include "platform/uikit/controllers/UINavigationController.h"
 #include "platform/uikit/UIScreen.h"
-#include "platform/uikit/UITabBarController.h"
-#include "platform/uikit/UIToolbar.h"
+#include "platform/uikit/controllers/UITabBarController.h"
+#include "platform/uikit/bars/UIToolbar.h"
 #include "platform/uikit/testing/UIKitTest.h"
 
 namespace {

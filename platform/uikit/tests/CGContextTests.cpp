@@ -2,10 +2,10 @@
 #include <functional>
 #include <thread>
 
-#include "platform/uikit/CGBitmapContext.h"
-#include "platform/uikit/CGContext.h"
-#include "platform/uikit/UIGraphics.h"
-#include "platform/uikit/UIImage.h"
+#include "platform/uikit/drawing/CGBitmapContext.h"
+#include "platform/uikit/drawing/CGContext.h"
+#include "platform/uikit/drawing/UIGraphics.h"
+#include "platform/uikit/images/UIImage.h"
 #include "platform/uikit/testing/UIKitTest.h"
 
 namespace {

@@ -7,11 +7,11 @@
 #include <string>
 #include <vector>
 
-#include "platform/uikit/UICollectionView.h"
-#include "platform/uikit/UILabel.h"
-#include "platform/uikit/UITableView.h"
-#include "platform/uikit/UITapGestureRecognizer.h"
-#include "platform/uikit/UIViewController.h"
+#include "platform/uikit/scrolling/UICollectionView.h"
+#include "platform/uikit/text/UILabel.h"
+#include "platform/uikit/scrolling/UITableView.h"
+#include "platform/uikit/events/UITapGestureRecognizer.h"
+#include "platform/uikit/controllers/UIViewController.h"
 #include "platform/uikit/testing/UIKitTest.h"
 
 namespace {

@@ -4,7 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/testing/PlatformTest.h"
-#include "platform/uikit/UICollectionView.h"
+#include "platform/uikit/scrolling/UICollectionView.h"
 
 namespace {
 

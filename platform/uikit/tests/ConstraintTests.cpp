@@ -9,11 +9,11 @@
 #include <vector>
 
 #include "platform/testing/PlatformTest.h"
-#include "platform/uikit/Constraints.h"
-#include "platform/uikit/LayoutSolver.h"
-#include "platform/uikit/UIButton.h"
-#include "platform/uikit/UILabel.h"
-#include "platform/uikit/UIView.h"
+#include "platform/uikit/layout/Constraints.h"
+#include "platform/uikit/layout/LayoutSolver.h"
+#include "platform/uikit/controls/UIButton.h"
+#include "platform/uikit/text/UILabel.h"
+#include "platform/uikit/views/UIView.h"
 
 namespace {
 

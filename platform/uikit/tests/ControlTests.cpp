@@ -1,14 +1,14 @@
 #include <gtest/gtest.h>
 
-#include "platform/uikit/CADisplayLink.h"
-#include "platform/uikit/NSAttributedString.h"
-#include "platform/uikit/UIButton.h"
-#include "platform/uikit/UILongPressGestureRecognizer.h"
-#include "platform/uikit/UIProgressView.h"
-#include "platform/uikit/UISegmentedControl.h"
-#include "platform/uikit/UISlider.h"
-#include "platform/uikit/UISwitch.h"
-#include "platform/uikit/UIGraphics.h"
+#include "platform/uikit/animation/CADisplayLink.h"
+#include "platform/uikit/text/NSAttributedString.h"
+#include "platform/uikit/controls/UIButton.h"
+#include "platform/uikit/events/UILongPressGestureRecognizer.h"
+#include "platform/uikit/controls/UIProgressView.h"
+#include "platform/uikit/controls/UISegmentedControl.h"
+#include "platform/uikit/controls/UISlider.h"
+#include "platform/uikit/controls/UISwitch.h"
+#include "platform/uikit/drawing/UIGraphics.h"
 #include "platform/uikit/testing/UIKitTest.h"
 
 namespace {
@@ -296,9 +296,9 @@ TEST_F(ControlTest, DisplayLinkTicksAt60HertzUntilItsTargetGoes) {
 
 }  // namespace
 
-#include "platform/uikit/UIAppearance.h"
-#include "platform/uikit/UIBarButtonItem.h"
-#include "platform/uikit/UINavigationBar.h"
+#include "platform/uikit/views/UIAppearance.h"
+#include "platform/uikit/bars/UIBarButtonItem.h"
+#include "platform/uikit/bars/UINavigationBar.h"
 
 namespace {
 

@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
-#include "platform/uikit/CustomViewActionSheet.h"
-#include "platform/uikit/UIButton.h"
-#include "platform/uikit/UIViewController.h"
+#include "platform/uikit/alerts/CustomViewActionSheet.h"
+#include "platform/uikit/controls/UIButton.h"
+#include "platform/uikit/controllers/UIViewController.h"
 #include "platform/uikit/testing/UIKitTest.h"
 
 namespace {

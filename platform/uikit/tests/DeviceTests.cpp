@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "platform/foundation/NSNotificationCenter.h"
-#include "platform/foundation/NSPathUtilities.h"
-#include "platform/foundation/Settings.h"
+#include "platform/foundation/storage/NSPathUtilities.h"
+#include "platform/foundation/storage/Settings.h"
 #include "platform/uikit/UIDevice.h"
 #include "platform/uikit/testing/UIKitTest.h"
 
@@ -54,7 +54,7 @@ TEST_F(DeviceTest, VendorIdentifierIsOnePerInstallation) {
 
 }  // namespace
 
-#include "platform/uikit/UIAccessibility+VoiceOver.h"
+#include "platform/uikit/views/UIAccessibility+VoiceOver.h"
 
 TEST_F(DeviceTest, TheScreenReaderRunsOnlyWhereTheDeviceSaysSo) {
     EXPECT_FALSE(UIAccessibilityIsVoiceOverRunning());

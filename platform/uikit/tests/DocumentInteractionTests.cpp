@@ -3,7 +3,7 @@
 #include <filesystem>
 #include <fstream>
 
-#include "platform/uikit/UIDocumentInteractionController.h"
+#include "platform/uikit/controllers/UIDocumentInteractionController.h"
 
 TEST(DocumentInteraction, OffersAnExistingLocalFileByItsNameAndLeavesItAsItIs) {
     UIDocumentInteractionController::offers().clear();

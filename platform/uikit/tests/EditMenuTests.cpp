@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/uikit/UIMenuController.h"
+#include "platform/uikit/editing/UIMenuController.h"
 #include "platform/uikit/testing/UIKitTest.h"
 
 namespace {

@@ -3,9 +3,9 @@
 #include <filesystem>
 #include <fstream>
 
-#include "platform/foundation/Settings.h"
-#include "platform/uikit/UIGraphics.h"
-#include "platform/uikit/UIImage.h"
+#include "platform/foundation/storage/Settings.h"
+#include "platform/uikit/drawing/UIGraphics.h"
+#include "platform/uikit/images/UIImage.h"
 #include "platform/uikit/testing/UIKitTest.h"
 
 namespace {

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "platform/uikit/UILocalizedIndexedCollation.h"
+#include "platform/uikit/scrolling/UILocalizedIndexedCollation.h"
 
 TEST(IndexedCollation, TwentySixLettersThenHash) {
     auto collation = UILocalizedIndexedCollation::currentCollation();

@@ -2,8 +2,8 @@
 
 #include <cmath>
 
-#include "platform/uikit/CAAnimation.h"
-#include "platform/uikit/CALayer.h"
+#include "platform/uikit/animation/CAAnimation.h"
+#include "platform/uikit/drawing/CALayer.h"
 #include "platform/uikit/testing/UIKitTest.h"
 
 namespace {

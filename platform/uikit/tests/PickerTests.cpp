@@ -8,11 +8,11 @@
 
 #include "platform/foundation/NSNotificationCenter.h"
 #include "platform/testing/PlatformTest.h"
-#include "platform/uikit/UIDatePicker.h"
-#include "platform/uikit/UILabel.h"
-#include "platform/uikit/UIMenuController.h"
-#include "platform/uikit/UIPasteboard.h"
-#include "platform/uikit/UIPickerView.h"
+#include "platform/uikit/controls/UIDatePicker.h"
+#include "platform/uikit/text/UILabel.h"
+#include "platform/uikit/editing/UIMenuController.h"
+#include "platform/uikit/editing/UIPasteboard.h"
+#include "platform/uikit/controls/UIPickerView.h"
 
 namespace {
 

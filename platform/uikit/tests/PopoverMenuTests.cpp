@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "platform/uikit/PopoverMenuView.h"
-#include "platform/uikit/UIViewController.h"
+#include "platform/uikit/alerts/PopoverMenuView.h"
+#include "platform/uikit/controllers/UIViewController.h"
 #include "platform/uikit/testing/UIKitTest.h"
 
 namespace {

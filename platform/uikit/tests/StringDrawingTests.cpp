@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 
-#include "platform/uikit/NSParagraphStyle.h"
-#include "platform/uikit/NSString+Drawing.h"
-#include "platform/uikit/UIFont.h"
-#include "platform/uikit/UIGraphics.h"
+#include "platform/uikit/text/NSParagraphStyle.h"
+#include "platform/uikit/text/NSString+Drawing.h"
+#include "platform/uikit/text/UIFont.h"
+#include "platform/uikit/drawing/UIGraphics.h"
 #include "platform/uikit/testing/UIKitTest.h"
 
 namespace {

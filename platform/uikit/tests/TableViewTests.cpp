@@ -7,9 +7,9 @@
 #include <vector>
 
 #include "platform/testing/PlatformTest.h"
-#include "platform/uikit/TextMeasurer.h"
-#include "platform/uikit/UILabel.h"
-#include "platform/uikit/UITableView.h"
+#include "platform/uikit/text/TextMeasurer.h"
+#include "platform/uikit/text/UILabel.h"
+#include "platform/uikit/scrolling/UITableView.h"
 #include "platform/uikit/testing/ScrollDriving.h"
 
 namespace {

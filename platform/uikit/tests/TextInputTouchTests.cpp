@@ -4,13 +4,13 @@
 
 #include <gtest/gtest.h>
 
-#include "platform/uikit/NSAttributedString.h"
-#include "platform/uikit/NSLayoutManager.h"
+#include "platform/uikit/text/NSAttributedString.h"
+#include "platform/uikit/text/NSLayoutManager.h"
 #include "platform/uikit/UIApplication.h"
-#include "platform/uikit/UIFont.h"
-#include "platform/uikit/UITextField.h"
-#include "platform/uikit/UITextView.h"
-#include "platform/uikit/UIViewController.h"
+#include "platform/uikit/text/UIFont.h"
+#include "platform/uikit/editing/UITextField.h"
+#include "platform/uikit/editing/UITextView.h"
+#include "platform/uikit/controllers/UIViewController.h"
 #include "platform/uikit/testing/UIKitTest.h"
 
 namespace {

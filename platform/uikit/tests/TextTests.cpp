@@ -4,14 +4,14 @@
 
 #include <cstdlib>
 
-#include "platform/uikit/NSAttributedString.h"
-#include "platform/uikit/NSLayoutManager.h"
-#include "platform/uikit/NSString+Drawing.h"
-#include "platform/uikit/TextMeasurer.h"
-#include "platform/uikit/UIFont.h"
-#include "platform/uikit/UILabel.h"
+#include "platform/uikit/text/NSAttributedString.h"
+#include "platform/uikit/text/NSLayoutManager.h"
+#include "platform/uikit/text/NSString+Drawing.h"
+#include "platform/uikit/text/TextMeasurer.h"
+#include "platform/uikit/text/UIFont.h"
+#include "platform/uikit/text/UILabel.h"
 #include "platform/uikit/detail/CairoText.h"
-#include "platform/foundation/Settings.h"
+#include "platform/foundation/storage/Settings.h"
 #include "platform/uikit/testing/UIKitTest.h"
 
 namespace {

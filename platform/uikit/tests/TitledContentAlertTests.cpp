@@ -5,9 +5,9 @@
 
 #include <cmath>
 
-#include "platform/uikit/TitledContentAlertController.h"
+#include "platform/uikit/alerts/TitledContentAlertController.h"
 #include "platform/uikit/UIApplication.h"
-#include "platform/uikit/UIButton.h"
+#include "platform/uikit/controls/UIButton.h"
 #include "platform/uikit/testing/UIKitTest.h"
 
 namespace {

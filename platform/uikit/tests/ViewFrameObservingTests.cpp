@@ -4,9 +4,9 @@
 
 #include <vector>
 
-#include "platform/uikit/UIAccessibility.h"
-#include "platform/uikit/UIView+FrameObserving.h"
-#include "platform/uikit/UIView.h"
+#include "platform/uikit/views/UIAccessibility.h"
+#include "platform/uikit/views/UIView+FrameObserving.h"
+#include "platform/uikit/views/UIView.h"
 #include "platform/uikit/testing/UIKitTest.h"
 
 using namespace UIView_FrameObserving;

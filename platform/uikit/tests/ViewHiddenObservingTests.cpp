@@ -5,8 +5,8 @@
 
 #include <vector>
 
-#include "platform/uikit/UIView+HiddenObserving.h"
-#include "platform/uikit/UIView.h"
+#include "platform/uikit/views/UIView+HiddenObserving.h"
+#include "platform/uikit/views/UIView.h"
 #include "platform/uikit/testing/UIKitTest.h"
 
 using namespace UIView_HiddenObserving;

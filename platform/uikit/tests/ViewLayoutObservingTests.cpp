@@ -4,8 +4,8 @@
 
 #include <vector>
 
-#include "platform/uikit/UIView+LayoutObserving.h"
-#include "platform/uikit/UIView.h"
+#include "platform/uikit/views/UIView+LayoutObserving.h"
+#include "platform/uikit/views/UIView.h"
 #include "platform/uikit/testing/UIKitTest.h"
 
 using namespace UIView_LayoutObserving;

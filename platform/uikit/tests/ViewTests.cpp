@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
-#include "platform/foundation/NSRunLoop.h"
-#include "platform/uikit/UIButton.h"
-#include "platform/uikit/UITapGestureRecognizer.h"
+#include "platform/foundation/threads/NSRunLoop.h"
+#include "platform/uikit/controls/UIButton.h"
+#include "platform/uikit/events/UITapGestureRecognizer.h"
 #include "platform/uikit/testing/UIKitTest.h"
 
 namespace {

@@ -3,7 +3,7 @@
 #include <fstream>
 #include <iterator>
 
-#include "platform/foundation/Settings.h"
+#include "platform/foundation/storage/Settings.h"
 
 void WebViewTest::SetUp() {
     UIKitTest::SetUp();

@@ -2,12 +2,12 @@
 #include <cstdlib>
 #include <fstream>
 
-#include "platform/foundation/NSUserDefaults.h"
+#include "platform/foundation/storage/NSUserDefaults.h"
 #include "platform/net/NSHTTPCookieStorage.h"
 #include "platform/render/ScreenDump.h"
 #include "platform/render/ViewRenderer.h"
-#include "platform/uikit/UIColor.h"
-#include "platform/uikit/UIViewController.h"
+#include "platform/uikit/drawing/UIColor.h"
+#include "platform/uikit/controllers/UIViewController.h"
 #include "platform/webkit/testing/WebViewTest.h"
 
 namespace {

@@ -1,9 +1,9 @@
 // Touches over a web view reach the page, and a page's dialogs show as the platform's alert.
 #include "platform/render/driver/ScriptDriver.h"
-#include "platform/uikit/UIAlertView.h"
-#include "platform/uikit/UIColor.h"
-#include "platform/uikit/UITextField.h"
-#include "platform/uikit/UIViewController.h"
+#include "platform/uikit/alerts/UIAlertView.h"
+#include "platform/uikit/drawing/UIColor.h"
+#include "platform/uikit/editing/UITextField.h"
+#include "platform/uikit/controllers/UIViewController.h"
 #include "platform/webkit/testing/WebViewTest.h"
 
 namespace {

@@ -13,8 +13,8 @@
 #include <set>
 #include <sstream>
 
-#include "platform/foundation/Settings.h"
-#include "platform/uikit/UIImage.h"
+#include "platform/foundation/storage/Settings.h"
+#include "platform/uikit/images/UIImage.h"
 #include "platform/uikit/UIScreen.h"
 #include "platform/uikit/testing/UIKitTest.h"
 #include "resources/images/ImageTable.h"

@@ -3,9 +3,9 @@
 // first, the day cells of the month with the previous and next months' days greyed at the ends,
 // and the legend of the mark colours. Every redraw rebuilds all subviews.
 
-#include "platform/foundation/Json.h"
-#include "platform/foundation/NSDate.h"
-#include "platform/uikit/UIView.h"
+#include "platform/foundation/coding/Json.h"
+#include "platform/foundation/time/NSDate.h"
+#include "platform/uikit/views/UIView.h"
 #include "schedule/timetable/month/MonthCell.h"
 
 class CalendarDelegate {

@@ -3,7 +3,7 @@
 #include "app/Base/UserDefaultTool.h"
 #include "network/api/APIClient+Course.h"
 #include "network/core/Response.h"
-#include "platform/uikit/UIImage.h"
+#include "platform/uikit/images/UIImage.h"
 #include "platform/uikit/UIScreen.h"
 #include "platform/uikit/UIWindow.h"
 #include "schedule/cards/CalenderContentView.h"

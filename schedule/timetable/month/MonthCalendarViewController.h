@@ -4,8 +4,8 @@
 // running one), the server time running on, and a tap on a day with lessons opening their cards.
 
 #include "network/api/APIClient.h"
-#include "platform/foundation/NSRunLoop.h"
-#include "platform/uikit/UIScrollView.h"
+#include "platform/foundation/threads/NSRunLoop.h"
+#include "platform/uikit/scrolling/UIScrollView.h"
 #include "schedule/timetable/month/MonthCalendarView.h"
 #include "ui/base/screens/BaseViewController.h"
 

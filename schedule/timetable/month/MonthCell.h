@@ -2,8 +2,8 @@
 // One day of the month calendar: its number (or "今天" on orange) and a dot per colour group of
 // its lessons, orange, blue then grey.
 
-#include "platform/foundation/Json.h"
-#include "platform/uikit/UIButton.h"
+#include "platform/foundation/coding/Json.h"
+#include "platform/uikit/controls/UIButton.h"
 
 class MonthCell : public UIButton {
 public:

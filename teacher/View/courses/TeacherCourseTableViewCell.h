@@ -6,8 +6,8 @@
 #include <functional>
 #include <vector>
 
-#include "platform/uikit/UIButton.h"
-#include "platform/uikit/UITableViewCell.h"
+#include "platform/uikit/controls/UIButton.h"
+#include "platform/uikit/scrolling/UITableViewCell.h"
 #include "teacher/Model/TeacherDetailCourseModel.h"
 
 class LineLabel;

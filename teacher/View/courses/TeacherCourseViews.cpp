@@ -5,9 +5,9 @@
 
 #include "app/Base/NSString+utils.h"
 #include "foundation/common/UIColor+HSV.h"
-#include "platform/uikit/CAAnimation.h"
-#include "platform/uikit/UIImage.h"
-#include "platform/uikit/UIImageView.h"
+#include "platform/uikit/animation/CAAnimation.h"
+#include "platform/uikit/images/UIImage.h"
+#include "platform/uikit/images/UIImageView.h"
 #include "teacher/View/courses/TeacherCourseTableViewCell.h"
 #include "teacher/View/courses/TeacherDetaiHistoryCourseTableViewCell.h"
 #include "teacher/View/courses/TeacherDetailCourseFooterView.h"

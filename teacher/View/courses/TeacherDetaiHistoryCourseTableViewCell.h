@@ -1,7 +1,7 @@
 #pragma once
 // The fixed row "所有历史课程" that leads to the teacher's past courses.
 
-#include "platform/uikit/UITableViewCell.h"
+#include "platform/uikit/scrolling/UITableViewCell.h"
 
 class TeacherDetaiHistoryCourseTableViewCell : public UITableViewCell {
 public:

@@ -5,8 +5,8 @@
 #include <functional>
 #include <string>
 
-#include "platform/uikit/UIButton.h"
-#include "platform/uikit/UITableViewCell.h"
+#include "platform/uikit/controls/UIButton.h"
+#include "platform/uikit/scrolling/UITableViewCell.h"
 
 class TeacherDetailCourseFooterView : public UITableViewHeaderFooterView {
 public:

@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "app/Base/NSString+utils.h"
-#include "platform/uikit/UIImage.h"
+#include "platform/uikit/images/UIImage.h"
 #include "teacher/View/TeacherDetailViewKit.h"
 #include "ui/widgets/categories/UIImage+utils.h"
 #include "ui/widgets/categories/UILabel+utils.h"

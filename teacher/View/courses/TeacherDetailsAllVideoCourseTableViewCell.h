@@ -6,8 +6,8 @@
 #include <string>
 
 #include "app/Base/Model/VideoCourseModel.h"
-#include "platform/uikit/UIButton.h"
-#include "platform/uikit/UIImageView.h"
+#include "platform/uikit/controls/UIButton.h"
+#include "platform/uikit/images/UIImageView.h"
 #include "ui/base/BaseTableViewCell.h"
 
 class TeacherDetailsAllVideoCourseTableViewCell;

@@ -1,8 +1,8 @@
 #include "teacher/View/courses/TeacherDetailsClassCommentView.h"
 
 #include "app/Base/NSString+utils.h"
-#include "platform/uikit/UIImage.h"
-#include "platform/uikit/UIImageView.h"
+#include "platform/uikit/images/UIImage.h"
+#include "platform/uikit/images/UIImageView.h"
 #include "platform/uikit/UIScreen.h"
 #include "teacher/View/TeacherDetailViewKit.h"
 #include "ui/widgets/categories/UILabel+utils.h"

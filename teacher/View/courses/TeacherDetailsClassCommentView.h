@@ -6,9 +6,9 @@
 #include <string>
 
 #include "app/Base/Model/CommentModel.h"
-#include "platform/uikit/UIButton.h"
-#include "platform/uikit/UIControl.h"
-#include "platform/uikit/UILabel.h"
+#include "platform/uikit/controls/UIButton.h"
+#include "platform/uikit/controls/UIControl.h"
+#include "platform/uikit/text/UILabel.h"
 
 class TeacherDetailsClassCommentView;
 

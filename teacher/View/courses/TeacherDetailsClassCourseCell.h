@@ -4,8 +4,8 @@
 // the status line with its button.
 
 #include "app/Base/Model/ClassCourseModel.h"
-#include "platform/uikit/UIButton.h"
-#include "platform/uikit/UILabel.h"
+#include "platform/uikit/controls/UIButton.h"
+#include "platform/uikit/text/UILabel.h"
 
 class TeacherDetailsClassCourseCell : public UIView {
 public:

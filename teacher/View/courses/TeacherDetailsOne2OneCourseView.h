@@ -6,8 +6,8 @@
 #include <vector>
 
 #include "app/Base/Model/CourseModel.h"
-#include "platform/uikit/UITapGestureRecognizer.h"
-#include "platform/uikit/UIView.h"
+#include "platform/uikit/events/UITapGestureRecognizer.h"
+#include "platform/uikit/views/UIView.h"
 
 class TeacherDetailsOne2OneCourseView;
 

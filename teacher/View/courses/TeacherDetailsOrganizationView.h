@@ -6,7 +6,7 @@
 #include <string>
 
 #include "app/Base/Model/OrganizationModel.h"
-#include "platform/uikit/UILabel.h"
+#include "platform/uikit/text/UILabel.h"
 #include "ui/widgets/AsynImageView.h"
 
 class TeacherDetailsOrganizationView;

@@ -5,9 +5,9 @@
 #include <vector>
 
 #include "app/Base/Model/VideoCourseModel.h"
-#include "platform/uikit/UIButton.h"
-#include "platform/uikit/UITapGestureRecognizer.h"
-#include "platform/uikit/UIView.h"
+#include "platform/uikit/controls/UIButton.h"
+#include "platform/uikit/events/UITapGestureRecognizer.h"
+#include "platform/uikit/views/UIView.h"
 
 class TeacherDetailsUseableVideoCourseView;
 

@@ -4,8 +4,8 @@
 // when the course offers one, the server's button.
 
 #include "app/Base/Model/VideoCourseModel.h"
-#include "platform/uikit/UIButton.h"
-#include "platform/uikit/UILabel.h"
+#include "platform/uikit/controls/UIButton.h"
+#include "platform/uikit/text/UILabel.h"
 
 class TeacherDetailsVideoCourseCell : public UIView {
 public:

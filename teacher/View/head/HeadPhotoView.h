@@ -3,8 +3,8 @@
 // (hidden without photos).
 
 #include "app/Base/Model/TeacherModel.h"
-#include "platform/uikit/UIButton.h"
-#include "platform/uikit/UILabel.h"
+#include "platform/uikit/controls/UIButton.h"
+#include "platform/uikit/text/UILabel.h"
 #include "ui/widgets/AsynImageView.h"
 
 class HeadPhotoView : public UIButton {

@@ -3,7 +3,7 @@
 #include "foundation/common/VXCacheManagerTool.h"
 #include "network/core/NetTool.h"
 #include "platform/foundation/Crypto.h"
-#include "platform/foundation/NSFileManager.h"
+#include "platform/foundation/storage/NSFileManager.h"
 #include "platform/foundation/NSURL.h"
 #include "platform/media/AVAudioSession.h"
 

@@ -7,8 +7,8 @@
 #include "app/Base/NSString+utils.h"
 #include "platform/foundation/NSNotificationCenter.h"
 #include "platform/foundation/NSURL.h"
-#include "platform/uikit/UIImage.h"
-#include "platform/uikit/UITapGestureRecognizer.h"
+#include "platform/uikit/images/UIImage.h"
+#include "platform/uikit/events/UITapGestureRecognizer.h"
 #include "teacher/View/TeacherDetailViewKit.h"
 #include "teacher/View/head/TeacherIdentificationPopView.h"
 

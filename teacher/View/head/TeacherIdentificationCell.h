@@ -2,8 +2,8 @@
 // One badge of the identification card: an icon with its description on one line, or a
 // bordered text label over its description.
 
-#include "platform/foundation/Json.h"
-#include "platform/uikit/UITableViewCell.h"
+#include "platform/foundation/coding/Json.h"
+#include "platform/uikit/scrolling/UITableViewCell.h"
 
 class TeacherIdentificationCell : public UITableViewCell {
 public:

@@ -2,7 +2,7 @@
 
 #include "app/Base/NSString+utils.h"
 #include "foundation/common/UIColor+Util.h"
-#include "platform/uikit/UIImage.h"
+#include "platform/uikit/images/UIImage.h"
 #include "teacher/View/TeacherDetailViewKit.h"
 #include "teacher/View/head/TeacherIdentificationCell.h"
 #include "ui/widgets/AsynImageView.h"

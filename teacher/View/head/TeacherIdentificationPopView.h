@@ -2,9 +2,9 @@
 // The card that lists a teacher's badges with their descriptions, one badge per section.
 // The close button or a tap on the dimmed ground closes it.
 
-#include "platform/foundation/Json.h"
-#include "platform/uikit/UIButton.h"
-#include "platform/uikit/UITableView.h"
+#include "platform/foundation/coding/Json.h"
+#include "platform/uikit/controls/UIButton.h"
+#include "platform/uikit/scrolling/UITableView.h"
 #include "ui/base/popups/CustomPopView.h"
 
 class TeacherIdentificationPopView : public CustomPopView, public UITableViewDataSource, public UITableViewDelegate {

@@ -1,8 +1,8 @@
 #include "teacher/View/rows/CertificationView.h"
 
 #include "app/Base/NSString+utils.h"
-#include "platform/uikit/UIFont.h"
-#include "platform/uikit/UIImage.h"
+#include "platform/uikit/text/UIFont.h"
+#include "platform/uikit/images/UIImage.h"
 #include "ui/widgets/categories/UIColor+VXCommon.h"
 
 CertificationView::CertificationView(CGRect frame, const std::string& name) : UIControl(frame), name(name) {}

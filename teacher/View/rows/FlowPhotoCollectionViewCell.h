@@ -1,9 +1,9 @@
 #pragma once
 // One square of a teacher's album grid: a picture, or a video's cover with a play mark.
 
-#include "platform/foundation/Json.h"
-#include "platform/uikit/UICollectionViewCell.h"
-#include "platform/uikit/UIImageView.h"
+#include "platform/foundation/coding/Json.h"
+#include "platform/uikit/scrolling/UICollectionViewCell.h"
+#include "platform/uikit/images/UIImageView.h"
 
 class AsynImageView;
 

@@ -4,8 +4,8 @@
 #include <numbers>
 
 #include "app/Base/NSString+utils.h"
-#include "platform/uikit/UIAppearance.h"
-#include "platform/uikit/UIImage.h"
+#include "platform/uikit/views/UIAppearance.h"
+#include "platform/uikit/images/UIImage.h"
 
 namespace {
 constexpr double kArrowWidth = 50, kArrowHeight = 30;

@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "platform/uikit/UIImage.h"
+#include "platform/uikit/images/UIImage.h"
 #include "platform/uikit/UIScreen.h"
 #include "teacher/View/rows/FlowPhotoCollectionViewCell.h"
 #include "teacher/View/TeacherDetailViewKit.h"

@@ -3,8 +3,8 @@
 #include <cmath>
 
 #include "app/Base/NSString+utils.h"
-#include "platform/uikit/UIImage.h"
-#include "platform/uikit/UIImageView.h"
+#include "platform/uikit/images/UIImage.h"
+#include "platform/uikit/images/UIImageView.h"
 #include "teacher/View/rows/TeacherDetailEssentialInfoView.h"
 #include "teacher/View/rows/TeacherDetailEssentialInfoViewCell.h"
 #include "teacher/View/TeacherDetailViewKit.h"

@@ -1,7 +1,7 @@
 #include "teacher/View/rows/TeacherDetailCommentTableViewCell.h"
 
 #include "app/Base/NSString+utils.h"
-#include "platform/uikit/UITapGestureRecognizer.h"
+#include "platform/uikit/events/UITapGestureRecognizer.h"
 #include "teacher/View/TeacherDetailViewKit.h"
 #include "ui/base/hud/NoRecordView.h"
 #include "ui/widgets/AsynImageView.h"

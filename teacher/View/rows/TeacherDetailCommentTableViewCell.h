@@ -4,7 +4,7 @@
 // "还没有任何评价". It measures its own height and reports an avatar tap to its delegate.
 
 #include "app/Base/Model/CommentTableViewCellDelegate.h"
-#include "platform/uikit/UITableViewCell.h"
+#include "platform/uikit/scrolling/UITableViewCell.h"
 
 class AsynImageView;
 class StarImageView;

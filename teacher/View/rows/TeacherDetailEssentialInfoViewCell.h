@@ -3,8 +3,8 @@
 
 #include <string>
 
-#include "platform/uikit/UIControl.h"
-#include "platform/uikit/UILabel.h"
+#include "platform/uikit/controls/UIControl.h"
+#include "platform/uikit/text/UILabel.h"
 
 class TeacherDetailEssentialInfoViewCell : public UIControl {
 public:

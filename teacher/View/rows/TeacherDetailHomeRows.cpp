@@ -2,8 +2,8 @@
 // courses tab).
 
 #include "app/Base/NSString+utils.h"
-#include "platform/uikit/UIImage.h"
-#include "platform/uikit/UIImageView.h"
+#include "platform/uikit/images/UIImage.h"
+#include "platform/uikit/images/UIImageView.h"
 #include "teacher/View/rows/TeacherDetailAlbumTableViewCell.h"
 #include "teacher/View/rows/TeacherDetailCouponTableViewCell.h"
 #include "teacher/View/rows/TeacherDetailExperienceTableViewCell.h"

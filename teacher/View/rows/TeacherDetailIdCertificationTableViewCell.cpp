@@ -1,6 +1,6 @@
 #include "teacher/View/rows/TeacherDetailIdCertificationTableViewCell.h"
 
-#include "platform/uikit/UIImage.h"
+#include "platform/uikit/images/UIImage.h"
 #include "teacher/View/rows/CertificationView.h"
 #include "teacher/View/rows/TeacherDetailIdSpecialtyTableViewCell.h"
 #include "teacher/View/TeacherDetailViewKit.h"

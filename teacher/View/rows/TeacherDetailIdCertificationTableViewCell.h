@@ -1,8 +1,8 @@
 #pragma once
 // The certification row: "认证：" and up to three certification marks, with a disclosure arrow.
 
-#include "platform/foundation/Json.h"
-#include "platform/uikit/UITableViewCell.h"
+#include "platform/foundation/coding/Json.h"
+#include "platform/uikit/scrolling/UITableViewCell.h"
 
 class CertificationView;
 

@@ -4,8 +4,8 @@
 
 #include <functional>
 
-#include "platform/foundation/Json.h"
-#include "platform/uikit/UITableViewCell.h"
+#include "platform/foundation/coding/Json.h"
+#include "platform/uikit/scrolling/UITableViewCell.h"
 #include "teacher/View/rows/SpecialtyTagView.h"
 
 class TeacherDetailIdSpecialtyTableViewCell : public UITableViewCell {

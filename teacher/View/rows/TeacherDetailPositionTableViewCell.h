@@ -4,8 +4,8 @@
 #include <optional>
 #include <string>
 
-#include "platform/foundation/Json.h"
-#include "platform/uikit/UITableViewCell.h"
+#include "platform/foundation/coding/Json.h"
+#include "platform/uikit/scrolling/UITableViewCell.h"
 
 class TeacherDetailPositionTableViewCell : public UITableViewCell {
 public:

@@ -1,7 +1,7 @@
 #include "teacher/View/rows/TeacherDetailTagTableViewCell.h"
 
 #include "foundation/common/UIColor+Util.h"
-#include "platform/uikit/UIImage.h"
+#include "platform/uikit/images/UIImage.h"
 #include "teacher/View/TeacherDetailViewKit.h"
 #include "ui/base/categories/UIResponder+Router.h"
 #include "ui/widgets/AsynImageView.h"

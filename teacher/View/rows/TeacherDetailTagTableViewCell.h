@@ -2,9 +2,9 @@
 // The medal row: the teacher's badges left to right (16-point icons or bordered text labels)
 // and an info button that asks the host, up the responder chain, for the identification card.
 
-#include "platform/foundation/Json.h"
-#include "platform/uikit/UIButton.h"
-#include "platform/uikit/UITableViewCell.h"
+#include "platform/foundation/coding/Json.h"
+#include "platform/uikit/controls/UIButton.h"
+#include "platform/uikit/scrolling/UITableViewCell.h"
 
 inline constexpr const char* kTeacherDetailTagCellInfoPressed = "kTeacherDetailTagCellInfoPressed";
 

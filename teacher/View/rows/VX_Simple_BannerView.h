@@ -4,7 +4,7 @@
 
 #include <functional>
 
-#include "platform/foundation/Json.h"
+#include "platform/foundation/coding/Json.h"
 #include "ui/widgets/AsynImageView.h"
 
 class VX_Simple_BannerView : public AsynImageView {

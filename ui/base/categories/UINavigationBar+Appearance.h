@@ -1,7 +1,7 @@
 #pragma once
 // The hairline under a navigation bar: found as the bar's thin image view, hidden or coloured.
-#include "platform/uikit/UIImageView.h"
-#include "platform/uikit/UINavigationBar.h"
+#include "platform/uikit/images/UIImageView.h"
+#include "platform/uikit/bars/UINavigationBar.h"
 
 namespace UINavigationBar_Appearance {
 // `view` itself when it is an image view at most 1 pt high, else the first such view of its

@@ -2,8 +2,8 @@
 // Named events that views send up the responder chain to the responder that handles them.
 #include <string>
 
-#include "platform/foundation/Json.h"
-#include "platform/uikit/UIResponder.h"
+#include "platform/foundation/coding/Json.h"
+#include "platform/uikit/events/UIResponder.h"
 
 // What an event carries: a dictionary, and an object (a cell's model) where one is passed.
 struct VXRouterUserInfo {

@@ -1,7 +1,7 @@
 #pragma once
 // Frame debugging: an outlined view carries a DebugFrameView over its bounds. The client keeps
 // it off: load() installs nothing, so no view is outlined unless code asks for it.
-#include "platform/uikit/UIView.h"
+#include "platform/uikit/views/UIView.h"
 #include "ui/base/DebugFrameView.h"
 
 namespace UIView_Debug {

@@ -1,7 +1,7 @@
 #include "ui/base/categories/UIViewController+Appearance.h"
 
-#include "platform/uikit/UINavigationController.h"
-#include "platform/uikit/UINavigationItem.h"
+#include "platform/uikit/controllers/UINavigationController.h"
+#include "platform/uikit/bars/UINavigationItem.h"
 #include "ui/base/categories/UINavigationBar+Appearance.h"
 #include "ui/widgets/categories/UIColor+VXCommon.h"
 #include "ui/base/detail/BarTitleColor.h"

@@ -2,8 +2,8 @@
 // The look and the title of the platform navigation bar on channel pages.
 #include <string>
 
-#include "platform/uikit/UIFont.h"
-#include "platform/uikit/UIViewController.h"
+#include "platform/uikit/text/UIFont.h"
+#include "platform/uikit/controllers/UIViewController.h"
 
 namespace UIViewController_Appearance {
 // White bar, grey items, and a hidden hairline of the light grey.

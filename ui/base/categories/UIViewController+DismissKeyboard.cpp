@@ -2,8 +2,8 @@
 
 #include "foundation/common/detail/AssociatedValues.h"
 #include "platform/foundation/NSNotificationCenter.h"
-#include "platform/foundation/NSOperationQueue.h"
-#include "platform/uikit/UIKeyboard.h"
+#include "platform/foundation/threads/NSOperationQueue.h"
+#include "platform/uikit/editing/UIKeyboard.h"
 
 namespace UIViewController_DismissKeyboard {
 namespace {

@@ -1,7 +1,7 @@
 #pragma once
 // A tap anywhere on the screen ends editing while the keyboard is shown.
-#include "platform/uikit/UITapGestureRecognizer.h"
-#include "platform/uikit/UIViewController.h"
+#include "platform/uikit/events/UITapGestureRecognizer.h"
+#include "platform/uikit/controllers/UIViewController.h"
 
 namespace UIViewController_DismissKeyboard {
 // One tap recogniser and one pair of keyboard observers per screen, however often this is

@@ -1,8 +1,8 @@
 #include "ui/base/categories/UIViewController+Navgation.h"
 
-#include "platform/foundation/Dispatch.h"
+#include "platform/foundation/threads/Dispatch.h"
 #include "platform/uikit/UIApplication.h"
-#include "platform/uikit/UITabBarController.h"
+#include "platform/uikit/controllers/UITabBarController.h"
 #include "platform/uikit/UIWindow.h"
 
 namespace UIViewController_Navgation {

@@ -3,7 +3,7 @@
 // pushing a screen once.
 #include <vector>
 
-#include "platform/uikit/UINavigationController.h"
+#include "platform/uikit/controllers/UINavigationController.h"
 
 namespace UIViewController_Navgation {
 

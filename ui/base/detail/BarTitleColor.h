@@ -1,6 +1,6 @@
 #pragma once
 // The bars' title text colour: red, green and blue 0.2 (not a palette entry).
-#include "platform/uikit/UIColor.h"
+#include "platform/uikit/drawing/UIColor.h"
 
 namespace detail {
 inline Ref<UIColor> barTitleColor() { return UIColor::colorWithRed(0.2, 0.2, 0.2, 1); }

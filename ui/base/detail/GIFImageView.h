@@ -5,7 +5,7 @@
 
 #include <string>
 
-#include "platform/uikit/UIImageView.h"
+#include "platform/uikit/images/UIImageView.h"
 
 class GIFImageView : public UIImageView {
 public:

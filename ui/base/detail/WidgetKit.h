@@ -7,7 +7,7 @@
 
 #include "platform/foundation/NSObject.h"
 #include "platform/uikit/CGGeometry.h"
-#include "platform/uikit/UIView.h"
+#include "platform/uikit/views/UIView.h"
 
 class UIColor;
 class UIFont;

@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "platform/uikit/UIFont.h"
-#include "platform/uikit/UIImageView.h"
+#include "platform/uikit/text/UIFont.h"
+#include "platform/uikit/images/UIImageView.h"
 #include "ui/base/detail/WidgetKit.h"
 
 class CustomProgressHUD : public UIView {

@@ -1,7 +1,7 @@
 // The client's toasts on the HUD view: text and icon toasts that go by themselves after
 // 2 s, and the working HUD a screen keeps and later turns into a success or error toast.
 
-#include "platform/uikit/UIImageView.h"
+#include "platform/uikit/images/UIImageView.h"
 #include "platform/uikit/UIWindow.h"
 #include "ui/base/detail/WidgetKit.h"
 #include "ui/base/hud/HUDView.h"

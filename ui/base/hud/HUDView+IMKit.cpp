@@ -1,7 +1,7 @@
 // The toasts of the IM screens on the HUD view: error and icon toasts, a text toast that reuses
 // the HUD already on its view, and the loading HUD the group pages keep while they wait.
 
-#include "platform/foundation/Dispatch.h"
+#include "platform/foundation/threads/Dispatch.h"
 #include "platform/uikit/UIApplication.h"
 #include "platform/uikit/UIWindow.h"
 #include "ui/base/hud/HUDView.h"

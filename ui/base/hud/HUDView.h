@@ -7,9 +7,9 @@
 #include <functional>
 #include <string>
 
-#include "platform/uikit/UIActivityIndicatorView.h"
-#include "platform/uikit/UIFont.h"
-#include "platform/uikit/UILabel.h"
+#include "platform/uikit/controls/UIActivityIndicatorView.h"
+#include "platform/uikit/text/UIFont.h"
+#include "platform/uikit/text/UILabel.h"
 
 typedef enum {
     HUDViewModeIndeterminate = 0,

@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "platform/uikit/UIFont.h"
+#include "platform/uikit/text/UIFont.h"
 #include "ui/base/detail/WidgetKit.h"
 #include "ui/widgets/categories/UIColor+VXCommon.h"
 #include "ui/widgets/VXScreenFactor.h"

@@ -1,6 +1,6 @@
 #include "ui/base/hud/NewProgressHUD.h"
 
-#include "platform/uikit/UIFont.h"
+#include "platform/uikit/text/UIFont.h"
 #include "platform/uikit/UIScreen.h"
 #include "platform/uikit/UIWindow.h"
 #include "ui/base/detail/WidgetKit.h"

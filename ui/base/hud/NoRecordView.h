@@ -6,9 +6,9 @@
 #include <string>
 #include <vector>
 
-#include "platform/uikit/NSAttributedString.h"
-#include "platform/uikit/UIImageView.h"
-#include "platform/uikit/UILabel.h"
+#include "platform/uikit/text/NSAttributedString.h"
+#include "platform/uikit/images/UIImageView.h"
+#include "platform/uikit/text/UILabel.h"
 
 class NoRecordView : public UIView {
 public:

@@ -1,7 +1,7 @@
 #include "ui/base/hud/NonResultView.h"
 
-#include "platform/uikit/Constraints.h"
-#include "platform/uikit/UIFont.h"
+#include "platform/uikit/layout/Constraints.h"
+#include "platform/uikit/text/UIFont.h"
 #include "ui/base/detail/WidgetKit.h"
 #include "ui/widgets/categories/UIColor+VXCommon.h"
 

@@ -4,8 +4,8 @@
 
 #include <string>
 
-#include "platform/uikit/UIImageView.h"
-#include "platform/uikit/UILabel.h"
+#include "platform/uikit/images/UIImageView.h"
+#include "platform/uikit/text/UILabel.h"
 
 class NonResultView : public UIView {
 public:

@@ -1,9 +1,9 @@
 #include "ui/base/hud/QVLDataTipView.h"
 
-#include "platform/uikit/Constraints.h"
-#include "platform/uikit/UIFont.h"
-#include "platform/uikit/UIImageView.h"
-#include "platform/uikit/UILabel.h"
+#include "platform/uikit/layout/Constraints.h"
+#include "platform/uikit/text/UIFont.h"
+#include "platform/uikit/images/UIImageView.h"
+#include "platform/uikit/text/UILabel.h"
 #include "platform/uikit/UIScreen.h"
 #include "ui/base/detail/WidgetKit.h"
 #include "ui/widgets/categories/UIColor+VXCommon.h"

@@ -5,8 +5,8 @@
 #include <functional>
 #include <string>
 
-#include "platform/uikit/UIButton.h"
-#include "platform/uikit/UIImage.h"
+#include "platform/uikit/controls/UIButton.h"
+#include "platform/uikit/images/UIImage.h"
 
 class QVLDataTipView : public UIView {
 public:

@@ -3,7 +3,7 @@
 
 #include <string>
 
-#include "platform/uikit/UIViewController.h"
+#include "platform/uikit/controllers/UIViewController.h"
 #include "ui/base/hud/HUDView.h"
 
 namespace UIViewController_HUD {

@@ -1,6 +1,6 @@
 #include "ui/base/hud/UIViewController+ListPage.h"
 
-#include "platform/uikit/UIFont.h"
+#include "platform/uikit/text/UIFont.h"
 #include "ui/base/hud/HUDView.h"
 #include "ui/base/hud/QVLDataTipView.h"
 

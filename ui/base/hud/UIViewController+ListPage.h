@@ -6,8 +6,8 @@
 #include <functional>
 #include <string>
 
-#include "platform/uikit/UIColor.h"
-#include "platform/uikit/UIViewController.h"
+#include "platform/uikit/drawing/UIColor.h"
+#include "platform/uikit/controllers/UIViewController.h"
 
 namespace UIViewController_ListPage {
 inline constexpr long kWeakTipTag = 7817;

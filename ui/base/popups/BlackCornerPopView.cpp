@@ -1,7 +1,7 @@
 #include "ui/base/popups/BlackCornerPopView.h"
 
 #include "platform/uikit/UIApplication.h"
-#include "platform/uikit/UITouch.h"
+#include "platform/uikit/events/UITouch.h"
 #include "platform/uikit/UIWindow.h"
 
 namespace {

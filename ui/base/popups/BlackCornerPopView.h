@@ -5,7 +5,7 @@
 // shrinks back into it when dismissed; a touch outside the bubble dismisses it.
 #include <string>
 
-#include "platform/uikit/CAAnimation.h"
+#include "platform/uikit/animation/CAAnimation.h"
 #include "ui/widgets/indicators/AwardImageView.h"
 
 class BlackCornerPopView : public UIView {

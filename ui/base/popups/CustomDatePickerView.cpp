@@ -1,9 +1,9 @@
 #include "ui/base/popups/CustomDatePickerView.h"
 
-#include "platform/foundation/NSCalendar.h"
-#include "platform/uikit/UIButton.h"
-#include "platform/uikit/UITapGestureRecognizer.h"
-#include "platform/uikit/UIToolbar.h"
+#include "platform/foundation/time/NSCalendar.h"
+#include "platform/uikit/controls/UIButton.h"
+#include "platform/uikit/events/UITapGestureRecognizer.h"
+#include "platform/uikit/bars/UIToolbar.h"
 #include "ui/base/detail/WidgetKit.h"
 
 namespace {

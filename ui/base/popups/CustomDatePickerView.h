@@ -3,8 +3,8 @@
 // a tool view of the caller's own) and a 216-pt date picker up from the bottom edge; the
 // choice is told to a delegate before the sheet closes.
 
-#include "platform/uikit/UIDatePicker.h"
-#include "platform/uikit/UIViewController.h"
+#include "platform/uikit/controls/UIDatePicker.h"
+#include "platform/uikit/controllers/UIViewController.h"
 
 class CustomDatePickerView;
 

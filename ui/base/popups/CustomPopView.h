@@ -3,7 +3,7 @@
 // lies below and brings a rounded content view in from the right edge on a spring; it leaves
 // the same way, and its window goes once the leaving spring has finished.
 
-#include "platform/uikit/UITapGestureRecognizer.h"
+#include "platform/uikit/events/UITapGestureRecognizer.h"
 #include "platform/uikit/UIWindow.h"
 #include "ui/base/popups/SpringAnimation.h"
 

@@ -1,7 +1,7 @@
 #include "ui/base/popups/EditingTextPopView.h"
 
 #include "foundation/kit/categories/UIView+VXCKBorders.h"
-#include "platform/uikit/UIBezierPath.h"
+#include "platform/uikit/drawing/UIBezierPath.h"
 #include "platform/uikit/UIScreen.h"
 #include "ui/base/detail/WidgetKit.h"
 #include "ui/widgets/categories/UIColor+VXCommon.h"

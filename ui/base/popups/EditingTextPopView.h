@@ -4,8 +4,8 @@
 // the text view's delegate.
 #include <string>
 
-#include "platform/uikit/UIButton.h"
-#include "platform/uikit/UITapGestureRecognizer.h"
+#include "platform/uikit/controls/UIButton.h"
+#include "platform/uikit/events/UITapGestureRecognizer.h"
 #include "ui/widgets/labels/UIPlaceHolderTextView.h"
 
 class EditingTextPopView : public UIView {

@@ -1,6 +1,6 @@
 #include "ui/base/popups/ShowDataListCell.h"
 
-#include "platform/uikit/UIFont.h"
+#include "platform/uikit/text/UIFont.h"
 
 void ShowDataListCell::setUpView() {
     selectionStyle = UITableViewCellSelectionStyleNone;

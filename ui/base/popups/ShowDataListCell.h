@@ -2,9 +2,9 @@
 // The row of the dark list pop-up: an icon named by the row's "url" and its "name" in white,
 // with a hairline along the bottom on request. The base cell builds it (setUpView); it fills
 // itself (loadViewData) on setDic and on every layout pass.
-#include "platform/foundation/Json.h"
-#include "platform/uikit/UIImageView.h"
-#include "platform/uikit/UILabel.h"
+#include "platform/foundation/coding/Json.h"
+#include "platform/uikit/images/UIImageView.h"
+#include "platform/uikit/text/UILabel.h"
 #include "ui/base/BaseTableViewCell.h"
 
 class ShowDataListCell : public BaseTableViewCell {

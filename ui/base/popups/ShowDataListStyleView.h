@@ -3,8 +3,8 @@
 // tells the delegate and closes the bubble.
 #include <optional>
 
-#include "platform/foundation/Json.h"
-#include "platform/uikit/UITableView.h"
+#include "platform/foundation/coding/Json.h"
+#include "platform/uikit/scrolling/UITableView.h"
 #include "ui/base/popups/BlackCornerPopView.h"
 
 class ShowDataListStyleView;

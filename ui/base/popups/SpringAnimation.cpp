@@ -3,7 +3,7 @@
 #include <cmath>
 #include <numbers>
 
-#include "platform/foundation/PlatformClock.h"
+#include "platform/foundation/time/PlatformClock.h"
 #include "ui/base/popups/detail/SpringAnimator.h"
 
 namespace {

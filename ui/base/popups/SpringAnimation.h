@@ -6,7 +6,7 @@
 #include <optional>
 #include <string>
 
-#include "platform/uikit/UIView.h"
+#include "platform/uikit/views/UIView.h"
 
 class SpringAnimation;
 

@@ -1,6 +1,6 @@
 #include "ui/base/popups/SuccessAndErrorPopView.h"
 
-#include "platform/uikit/UIFont.h"
+#include "platform/uikit/text/UIFont.h"
 #include "ui/base/detail/WidgetKit.h"
 #include "ui/widgets/categories/UIColor+VXCommon.h"
 #include "ui/widgets/categories/UILabel+utils.h"

@@ -6,9 +6,9 @@
 #include <functional>
 #include <string>
 
-#include "platform/uikit/UIButton.h"
-#include "platform/uikit/UIImageView.h"
-#include "platform/uikit/UILabel.h"
+#include "platform/uikit/controls/UIButton.h"
+#include "platform/uikit/images/UIImageView.h"
+#include "platform/uikit/text/UILabel.h"
 #include "ui/base/popups/CustomPopView.h"
 
 class SuccessAndErrorPopView : public CustomPopView {

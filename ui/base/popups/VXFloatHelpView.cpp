@@ -2,11 +2,11 @@
 
 #include <algorithm>
 
-#include "platform/foundation/Dispatch.h"
+#include "platform/foundation/threads/Dispatch.h"
 #include "platform/uikit/UIApplication.h"
-#include "platform/uikit/UIEvent.h"
+#include "platform/uikit/events/UIEvent.h"
 #include "platform/uikit/UIScreen.h"
-#include "platform/uikit/UITouch.h"
+#include "platform/uikit/events/UITouch.h"
 #include "platform/uikit/UIWindow.h"
 #include "ui/base/detail/WidgetKit.h"
 

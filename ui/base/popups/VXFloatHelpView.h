@@ -3,7 +3,7 @@
 // the grabbed point under it, and on release stays or snaps to the nearest suitable edge of
 // its host.
 
-#include "platform/uikit/UIView.h"
+#include "platform/uikit/views/UIView.h"
 
 class VXFloatHelpView : public UIView {
 public:

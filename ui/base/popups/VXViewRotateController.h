@@ -2,7 +2,7 @@
 // The root view controller of every extra window: it decides whether the window's content
 // follows the device into the landscape orientations or stays in portrait.
 
-#include "platform/uikit/UIViewController.h"
+#include "platform/uikit/controllers/UIViewController.h"
 
 class VXViewRotateController : public UIViewController {
 public:

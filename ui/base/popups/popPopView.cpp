@@ -1,6 +1,6 @@
 #include "ui/base/popups/popPopView.h"
 
-#include "platform/uikit/UIGraphics.h"
+#include "platform/uikit/drawing/UIGraphics.h"
 #include "ui/base/detail/WidgetKit.h"
 #include "ui/widgets/categories/UIColor+VXCommon.h"
 

@@ -2,8 +2,8 @@
 // The light bubble other views place a table on: a white rectangle with a thin grey outline
 // and an arrow at its bottom edge (orient 1) or its top edge (any other value).
 
-#include "platform/uikit/UIBezierPath.h"
-#include "platform/uikit/UIView.h"
+#include "platform/uikit/drawing/UIBezierPath.h"
+#include "platform/uikit/views/UIView.h"
 
 class popPopView : public UIView {
 public:

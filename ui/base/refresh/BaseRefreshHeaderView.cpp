@@ -1,6 +1,6 @@
 #include "ui/base/refresh/BaseRefreshHeaderView.h"
 
-#include "platform/uikit/UIFont.h"
+#include "platform/uikit/text/UIFont.h"
 #include "ui/base/refresh/VXRefreshConst.h"
 
 Ref<UILabel> BaseRefreshHeaderView::statusLabel() {

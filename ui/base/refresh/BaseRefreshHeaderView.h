@@ -5,8 +5,8 @@
 
 #include <cstdint>
 
-#include "platform/uikit/UIImageView.h"
-#include "platform/uikit/UILabel.h"
+#include "platform/uikit/images/UIImageView.h"
+#include "platform/uikit/text/UILabel.h"
 #include "ui/base/refresh/T.h"
 
 class BaseRefreshHeaderView : public UIView {

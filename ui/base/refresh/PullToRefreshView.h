@@ -6,7 +6,7 @@
 #include <functional>
 #include <map>
 
-#include "platform/uikit/UIScrollView.h"
+#include "platform/uikit/scrolling/UIScrollView.h"
 
 typedef enum {
     PullToRefreshStateStopped = 0,

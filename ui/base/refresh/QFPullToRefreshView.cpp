@@ -1,7 +1,7 @@
 #include "ui/base/refresh/QFPullToRefreshView.h"
 
-#include "platform/foundation/NSRunLoop.h"
-#include "platform/uikit/UIFont.h"
+#include "platform/foundation/threads/NSRunLoop.h"
+#include "platform/uikit/text/UIFont.h"
 #include "ui/base/detail/GIFImageView.h"
 #include "ui/base/detail/WidgetKit.h"
 #include "ui/base/refresh/UIScrollView+QFPullRefresh.h"

@@ -3,8 +3,8 @@
 #include <cmath>
 #include <numbers>
 
-#include "platform/foundation/Dispatch.h"
-#include "platform/uikit/CAAnimation.h"
+#include "platform/foundation/threads/Dispatch.h"
+#include "platform/uikit/animation/CAAnimation.h"
 
 RefreshAnimateView::RefreshAnimateView(CGRect frame) : UIControl(frame) {}
 

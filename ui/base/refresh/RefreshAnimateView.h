@@ -4,8 +4,8 @@
 
 #include <cstdint>
 
-#include "platform/uikit/UIControl.h"
-#include "platform/uikit/UIImageView.h"
+#include "platform/uikit/controls/UIControl.h"
+#include "platform/uikit/images/UIImageView.h"
 
 class RefreshAnimateView : public UIControl {
 public:

@@ -1,7 +1,7 @@
 #pragma once
 // Told by the refresh table and collection views when the user starts a refresh or a load.
 
-#include "platform/uikit/UIScrollView.h"
+#include "platform/uikit/scrolling/UIScrollView.h"
 
 class RefreshDelegate {
 public:

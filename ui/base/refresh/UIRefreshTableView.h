@@ -3,7 +3,7 @@
 // attached, each behind a switch (pull-to-refresh on, load-more off at first), and one refresh
 // delegate is told when the user starts a refresh or a load.
 
-#include "platform/uikit/UITableView.h"
+#include "platform/uikit/scrolling/UITableView.h"
 #include "ui/base/refresh/detail/RefreshListView.h"
 
 class UIRefreshTableView : public RefreshListView<UITableView, UITableViewDelegate> {

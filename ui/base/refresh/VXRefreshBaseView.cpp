@@ -1,8 +1,8 @@
 #include "ui/base/refresh/VXRefreshBaseView.h"
 
-#include "platform/foundation/Dispatch.h"
-#include "platform/foundation/NSRunLoop.h"
-#include "platform/uikit/UIFont.h"
+#include "platform/foundation/threads/Dispatch.h"
+#include "platform/foundation/threads/NSRunLoop.h"
+#include "platform/uikit/text/UIFont.h"
 #include "platform/uikit/UIWindow.h"
 #include "ui/base/detail/GIFImageView.h"
 

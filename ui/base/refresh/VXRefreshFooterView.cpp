@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "platform/uikit/UICollectionView.h"
-#include "platform/uikit/UITableView.h"
+#include "platform/uikit/scrolling/UICollectionView.h"
+#include "platform/uikit/scrolling/UITableView.h"
 #include "ui/base/detail/GIFImageView.h"
 
 Ref<VXRefreshFooterView> VXRefreshFooterView::footer() { return make<VXRefreshFooterView>(); }

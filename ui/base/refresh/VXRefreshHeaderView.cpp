@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "platform/foundation/NSDateFormatter.h"
-#include "platform/foundation/NSUserDefaults.h"
+#include "platform/foundation/time/NSDateFormatter.h"
+#include "platform/foundation/storage/NSUserDefaults.h"
 
 Ref<VXRefreshHeaderView> VXRefreshHeaderView::header() { return make<VXRefreshHeaderView>(); }
 

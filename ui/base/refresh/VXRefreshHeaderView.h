@@ -4,7 +4,7 @@
 
 #include <optional>
 
-#include "platform/foundation/NSDate.h"
+#include "platform/foundation/time/NSDate.h"
 #include "ui/base/refresh/VXRefreshBaseView.h"
 
 class VXRefreshHeaderView : public VXRefreshBaseView {

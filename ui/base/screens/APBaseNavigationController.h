@@ -5,7 +5,7 @@
 #include <functional>
 #include <vector>
 
-#include "platform/uikit/UINavigationController.h"
+#include "platform/uikit/controllers/UINavigationController.h"
 
 class APBaseNavigationController : public UINavigationController, public UINavigationControllerDelegate {
 public:

@@ -1,7 +1,7 @@
 #pragma once
 // The base of grid screens: a refresh collection view (header and footer) filling the view,
 // with the screen as its delegate, data source and refresh delegate.
-#include "platform/uikit/UICollectionView.h"
+#include "platform/uikit/scrolling/UICollectionView.h"
 #include "ui/base/screens/BaseScrollViewController.h"
 #include "ui/base/refresh/RefreshDelegate.h"
 #include "ui/base/refresh/UIRefreshCollectionView.h"

@@ -1,6 +1,6 @@
 #include "ui/base/screens/BaseScrollViewController.h"
 
-#include "platform/uikit/UIView+HiddenObserving.h"
+#include "platform/uikit/views/UIView+HiddenObserving.h"
 
 BaseScrollViewController::~BaseScrollViewController() {
     if (observedBar_) UIView_HiddenObserving::removeHiddenObservers(observedBar_.get(), this);

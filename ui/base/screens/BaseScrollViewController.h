@@ -1,7 +1,7 @@
 #pragma once
 // The base of screens whose content is one scroll view filling the view: the scroll view's
 // top insets follow the own bar, with its height while it shows and without it while hidden.
-#include "platform/uikit/UIScrollView.h"
+#include "platform/uikit/scrolling/UIScrollView.h"
 #include "ui/base/screens/BaseViewController.h"
 
 class BaseScrollViewController : public BaseViewController, public virtual UIScrollViewDelegate {

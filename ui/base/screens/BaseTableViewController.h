@@ -1,7 +1,7 @@
 #pragma once
 // The base of list screens with the mascot pull-to-refresh header: a table filling the view
 // whose pull-to-refresh view stays hidden until the subclass attaches its action or shows it.
-#include "platform/uikit/UITableView.h"
+#include "platform/uikit/scrolling/UITableView.h"
 #include "ui/base/screens/BaseScrollViewController.h"
 #include "ui/base/refresh/BaseRefreshHeaderView.h"
 

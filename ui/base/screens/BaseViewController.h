@@ -8,13 +8,13 @@
 #include <string>
 #include <vector>
 
-#include "platform/uikit/UIBarButtonItem.h"
-#include "platform/uikit/UIControl.h"
-#include "platform/uikit/UIGestureRecognizer.h"
-#include "platform/uikit/UIImage.h"
-#include "platform/uikit/UILabel.h"
-#include "platform/uikit/UINavigationBar.h"
-#include "platform/uikit/UIViewController.h"
+#include "platform/uikit/bars/UIBarButtonItem.h"
+#include "platform/uikit/controls/UIControl.h"
+#include "platform/uikit/events/UIGestureRecognizer.h"
+#include "platform/uikit/images/UIImage.h"
+#include "platform/uikit/text/UILabel.h"
+#include "platform/uikit/bars/UINavigationBar.h"
+#include "platform/uikit/controllers/UIViewController.h"
 
 class BaseViewController : public UIViewController, public UIGestureRecognizerDelegate {
 public:

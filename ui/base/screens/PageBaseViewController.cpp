@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "platform/foundation/Dispatch.h"
+#include "platform/foundation/threads/Dispatch.h"
 #include "platform/foundation/NSLog.h"
 
 void PageBaseViewController::viewDidLoad() {

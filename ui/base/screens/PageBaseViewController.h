@@ -4,7 +4,7 @@
 // controller a page gets. Page indexes out of range are ignored.
 #include <vector>
 
-#include "platform/uikit/UIScrollView.h"
+#include "platform/uikit/scrolling/UIScrollView.h"
 #include "ui/base/screens/BaseViewController.h"
 
 class PageBaseViewController : public BaseViewController, public UIScrollViewDelegate {

@@ -1,6 +1,6 @@
 #include "ui/base/screens/ScrollableBaseViewController.h"
 
-#include "platform/uikit/UIKeyboard.h"
+#include "platform/uikit/editing/UIKeyboard.h"
 #include "platform/uikit/UIWindow.h"
 #include "ui/base/detail/WidgetKit.h"
 

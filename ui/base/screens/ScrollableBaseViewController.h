@@ -4,9 +4,9 @@
 // The subclass makes the scroll view and its content and makes the screen the delegate of its
 // text fields and text views.
 #include "platform/foundation/NSNotificationCenter.h"
-#include "platform/uikit/UIScrollView.h"
-#include "platform/uikit/UITextField.h"
-#include "platform/uikit/UITextView.h"
+#include "platform/uikit/scrolling/UIScrollView.h"
+#include "platform/uikit/editing/UITextField.h"
+#include "platform/uikit/editing/UITextView.h"
 #include "ui/base/screens/BaseViewController.h"
 
 class ScrollableBaseViewController : public BaseViewController,

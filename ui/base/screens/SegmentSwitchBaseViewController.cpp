@@ -1,6 +1,6 @@
 #include "ui/base/screens/SegmentSwitchBaseViewController.h"
 
-#include "platform/uikit/UIColor.h"
+#include "platform/uikit/drawing/UIColor.h"
 
 void SegmentSwitchBaseViewController::viewDidLoad() {
     BaseViewController::viewDidLoad();

@@ -4,9 +4,9 @@
 
 #include "foundation/kit/categories/UIView+Basic.h"
 #include "foundation/kit/categories/UIView+VXCKline.h"
-#include "platform/uikit/CAGradientLayer.h"
+#include "platform/uikit/drawing/CAGradientLayer.h"
 #include "platform/uikit/UIDevice.h"
-#include "platform/uikit/UIFont.h"
+#include "platform/uikit/text/UIFont.h"
 #include "platform/uikit/UIScreen.h"
 #include "ui/widgets/categories/UIColor+VXCommon.h"
 #include "ui/widgets/scrolling/VXScrollContentView.h"

@@ -7,8 +7,8 @@
 #include <string>
 
 #include "platform/foundation/NSNotificationCenter.h"
-#include "platform/uikit/UIButton.h"
-#include "platform/uikit/UIScrollView.h"
+#include "platform/uikit/controls/UIButton.h"
+#include "platform/uikit/scrolling/UIScrollView.h"
 #include "ui/base/screens/BaseViewController.h"
 
 class VXPageViewController;

@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "platform/foundation/NSPathUtilities.h"
+#include "platform/foundation/storage/NSPathUtilities.h"
 #include "platform/render/ViewRenderer.h"
 #include "ui/base/screens/BaseNavigationController.h"
 #include "ui/base/BaseSwitchTableViewCell.h"

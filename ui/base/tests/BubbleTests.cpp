@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "platform/uikit/UIButton.h"
+#include "platform/uikit/controls/UIButton.h"
 #include "platform/uikit/testing/UIKitTest.h"
 #include "ui/base/popups/BarAnimatonControl.h"
 #include "ui/base/popups/ButtonPopControl.h"

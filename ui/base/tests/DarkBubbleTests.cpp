@@ -3,7 +3,7 @@
 
 #include <gtest/gtest.h>
 
-#include "platform/uikit/CAAnimation.h"
+#include "platform/uikit/animation/CAAnimation.h"
 #include "ui/base/popups/BlackCornerPopView.h"
 #include "ui/base/popups/ShowDataListCell.h"
 #include "ui/base/popups/ShowDataListStyleView.h"

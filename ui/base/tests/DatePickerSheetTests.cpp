@@ -3,9 +3,9 @@
 
 #include <gtest/gtest.h>
 
-#include "platform/foundation/NSCalendar.h"
-#include "platform/uikit/UIButton.h"
-#include "platform/uikit/UIToolbar.h"
+#include "platform/foundation/time/NSCalendar.h"
+#include "platform/uikit/controls/UIButton.h"
+#include "platform/uikit/bars/UIToolbar.h"
 #include "platform/uikit/testing/UIKitTest.h"
 #include "ui/base/popups/CustomDatePickerView.h"
 

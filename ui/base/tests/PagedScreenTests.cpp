@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "platform/uikit/UIButton.h"
+#include "platform/uikit/controls/UIButton.h"
 #include "platform/uikit/testing/UIKitTest.h"
 #include "ui/base/tests/ScreenTest.h"
 #include "ui/base/screens/BaseNavigationController.h"

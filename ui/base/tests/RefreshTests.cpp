@@ -4,13 +4,13 @@
 
 #include <gtest/gtest.h>
 
-#include "platform/foundation/NSUserDefaults.h"
+#include "platform/foundation/storage/NSUserDefaults.h"
 #include "platform/render/ViewRenderer.h"
-#include "platform/uikit/UICollectionViewFlowLayout.h"
-#include "platform/uikit/UITableViewCell.h"
+#include "platform/uikit/scrolling/UICollectionViewFlowLayout.h"
+#include "platform/uikit/scrolling/UITableViewCell.h"
 #include "platform/uikit/testing/ScrollDriving.h"
 #include "platform/uikit/testing/UIKitTest.h"
-#include "platform/uikit/CAAnimation.h"
+#include "platform/uikit/animation/CAAnimation.h"
 #include "ui/base/refresh/BaseRefreshHeaderView.h"
 #include "ui/base/refresh/RefreshAnimateView.h"
 #include "ui/base/refresh/UIRefreshCollectionView.h"

@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 
 #include "platform/foundation/NSNotificationCenter.h"
-#include "platform/uikit/UIImageView.h"
-#include "platform/uikit/UIKeyboard.h"
-#include "platform/uikit/UITextField.h"
+#include "platform/uikit/images/UIImageView.h"
+#include "platform/uikit/editing/UIKeyboard.h"
+#include "platform/uikit/editing/UITextField.h"
 #include "platform/uikit/UIWindow.h"
 #include "ui/base/screens/BaseNavigationController.h"
 #include "ui/base/screens/ScrollableBaseViewController.h"

@@ -2,7 +2,7 @@
 // The fixture of the base-screen tests: the UIKit harness with fixed-advance text, and page
 // statistics written out before the test's home goes away.
 #include "foundation/statistics/VXLogReportManager.h"
-#include "platform/foundation/Dispatch.h"
+#include "platform/foundation/threads/Dispatch.h"
 #include "platform/uikit/testing/UIKitTest.h"
 
 class ScreenTest : public UIKitTest {

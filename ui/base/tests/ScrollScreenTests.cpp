@@ -6,10 +6,10 @@
 
 #include <type_traits>
 
-#include "platform/uikit/UICollectionViewCell.h"
-#include "platform/uikit/UICollectionViewFlowLayout.h"
-#include "platform/uikit/UITableViewCell.h"
-#include "platform/uikit/UIView+HiddenObserving.h"
+#include "platform/uikit/scrolling/UICollectionViewCell.h"
+#include "platform/uikit/scrolling/UICollectionViewFlowLayout.h"
+#include "platform/uikit/scrolling/UITableViewCell.h"
+#include "platform/uikit/views/UIView+HiddenObserving.h"
 #include "platform/uikit/testing/ScrollDriving.h"
 #include "ui/base/screens/BaseCollectionViewController.h"
 #include "ui/base/screens/BaseNavigationController.h"

@@ -4,9 +4,9 @@
 #include <gtest/gtest.h>
 
 #include "platform/render/ViewRenderer.h"
-#include "platform/uikit/CAAnimation.h"
-#include "platform/uikit/UIButton.h"
-#include "platform/uikit/UIViewController.h"
+#include "platform/uikit/animation/CAAnimation.h"
+#include "platform/uikit/controls/UIButton.h"
+#include "platform/uikit/controllers/UIViewController.h"
 #include "platform/uikit/testing/UIKitTest.h"
 #include "ui/basewidgets/ShowInfoCornerView.h"
 

@@ -7,7 +7,7 @@
 #include <optional>
 #include <string>
 
-#include "platform/uikit/UIBarButtonItem.h"
+#include "platform/uikit/bars/UIBarButtonItem.h"
 #include "ui/widgets/indicators/BadgeValues.h"
 
 namespace UIBarButtonItem_Badge {

@@ -7,7 +7,7 @@
 #include <optional>
 #include <string>
 
-#include "platform/uikit/UIButton.h"
+#include "platform/uikit/controls/UIButton.h"
 #include "ui/widgets/indicators/BadgeValues.h"
 
 namespace UIButton_Badge {

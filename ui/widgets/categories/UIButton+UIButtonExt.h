@@ -4,7 +4,7 @@
 // button has its image, title and frame; a later change of either needs another call.
 #include <string>
 
-#include "platform/uikit/UIButton.h"
+#include "platform/uikit/controls/UIButton.h"
 
 class UIFont;
 

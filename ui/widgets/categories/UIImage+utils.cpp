@@ -5,9 +5,9 @@
 
 #include "foundation/kit/categories/UIImage+VXCKUitls.h"
 #include "platform/render/ViewRenderer.h"
-#include "platform/uikit/CGContext.h"
-#include "platform/uikit/UIGraphics.h"
-#include "platform/uikit/UIImageView.h"
+#include "platform/uikit/drawing/CGContext.h"
+#include "platform/uikit/drawing/UIGraphics.h"
+#include "platform/uikit/images/UIImageView.h"
 #include "platform/uikit/UIScreen.h"
 
 Ref<UIBezierPath> CreateRoundedRectPath(CGFloat x, CGFloat y, CGFloat width, CGFloat height, CGFloat radius) {

@@ -3,10 +3,10 @@
 // keeps the corners, resizable), bordered frames, pressed-state veils, tints, alpha, masks,
 // view captures and the pop-up bubble with an arrow on one edge.
 #include "platform/uikit/CGGeometry.h"
-#include "platform/uikit/UIBezierPath.h"
-#include "platform/uikit/UIColor.h"
-#include "platform/uikit/UIImage.h"
-#include "platform/uikit/UIView.h"
+#include "platform/uikit/drawing/UIBezierPath.h"
+#include "platform/uikit/drawing/UIColor.h"
+#include "platform/uikit/images/UIImage.h"
+#include "platform/uikit/views/UIView.h"
 
 // A rounded rectangle whose corners are quadratic curves with the corner as control point;
 // open at its end (the caller closes or strokes it as it is).

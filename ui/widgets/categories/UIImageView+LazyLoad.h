@@ -4,7 +4,7 @@
 #include <functional>
 #include <string>
 
-#include "platform/uikit/UIImageView.h"
+#include "platform/uikit/images/UIImageView.h"
 
 namespace UIImageView_LazyLoad {
 void setLazyLoadURL(const Ref<UIImageView>& view, const std::string& url, const std::string& placeholderImage);

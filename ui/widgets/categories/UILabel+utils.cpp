@@ -3,13 +3,13 @@
 #include <cfloat>
 #include <cmath>
 
-#include "platform/foundation/NSScanner.h"
-#include "platform/foundation/NSString.h"
-#include "platform/uikit/NSAttributedString+HTML.h"
-#include "platform/uikit/NSAttributedString.h"
-#include "platform/uikit/NSParagraphStyle.h"
-#include "platform/uikit/NSString+Drawing.h"
-#include "platform/uikit/UIFont.h"
+#include "platform/foundation/text/NSScanner.h"
+#include "platform/foundation/text/NSString.h"
+#include "platform/uikit/text/NSAttributedString+HTML.h"
+#include "platform/uikit/text/NSAttributedString.h"
+#include "platform/uikit/text/NSParagraphStyle.h"
+#include "platform/uikit/text/NSString+Drawing.h"
+#include "platform/uikit/text/UIFont.h"
 
 namespace UILabel_utils {
 namespace {

@@ -5,7 +5,7 @@
 
 #include <string>
 
-#include "platform/uikit/UILabel.h"
+#include "platform/uikit/text/UILabel.h"
 
 class UIFont;
 

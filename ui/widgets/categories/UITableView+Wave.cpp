@@ -1,8 +1,8 @@
 #include "ui/widgets/categories/UITableView+Wave.h"
 
-#include "platform/uikit/CAAnimation.h"
-#include "platform/uikit/CALayer.h"
-#include "platform/uikit/UITableViewCell.h"
+#include "platform/uikit/animation/CAAnimation.h"
+#include "platform/uikit/drawing/CALayer.h"
+#include "platform/uikit/scrolling/UITableViewCell.h"
 
 namespace UITableView_Wave {
 namespace {

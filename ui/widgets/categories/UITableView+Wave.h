@@ -3,8 +3,8 @@
 // from the right, -1 from the left) and fades in, 0.08 s after the row above it.
 #include <vector>
 
-#include "platform/uikit/NSIndexPath.h"
-#include "platform/uikit/UITableView.h"
+#include "platform/uikit/scrolling/NSIndexPath.h"
+#include "platform/uikit/scrolling/UITableView.h"
 
 namespace UITableView_Wave {
 // Reloads under a 0.1 s transition (the table hidden), then lets the visible rows enter.

@@ -2,10 +2,10 @@
 
 #include <cfloat>
 
-#include "platform/foundation/NSString.h"
-#include "platform/uikit/NSLayoutManager.h"
+#include "platform/foundation/text/NSString.h"
+#include "platform/uikit/text/NSLayoutManager.h"
 #include "platform/uikit/UIDevice.h"
-#include "platform/uikit/UIKeyboard.h"
+#include "platform/uikit/editing/UIKeyboard.h"
 
 namespace {
 

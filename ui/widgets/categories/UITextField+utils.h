@@ -5,8 +5,8 @@
 
 #include <functional>
 
-#include "platform/uikit/UITextField.h"
-#include "platform/uikit/UITextView.h"
+#include "platform/uikit/editing/UITextField.h"
+#include "platform/uikit/editing/UITextView.h"
 
 namespace UITextField_utils {
 using InputBlock = std::function<void(long remaining)>;

@@ -1,7 +1,7 @@
 #pragma once
 // A button with its image centred at the top and its title centred below, 5 points apart.
 
-#include "platform/uikit/UIButton.h"
+#include "platform/uikit/controls/UIButton.h"
 
 class CenterImageAndTextBtn : public UIButton {
 public:

@@ -1,6 +1,6 @@
 #include "ui/widgets/controls/CustomPickerView.h"
 
-#include "platform/uikit/UIToolbar.h"
+#include "platform/uikit/bars/UIToolbar.h"
 #include "ui/widgets/categories/UIImage+utils.h"
 
 void CustomPickerView::didInit() {

@@ -3,8 +3,8 @@
 // up from the bottom edge. The layer takes every touch of the screen below it and does not
 // close on a tap; it is made anew for each use and leaves the screen after dismiss.
 
-#include "platform/uikit/UIPickerView.h"
-#include "platform/uikit/UIViewController.h"
+#include "platform/uikit/controls/UIPickerView.h"
+#include "platform/uikit/controllers/UIViewController.h"
 
 class CustomPickerView;
 

@@ -4,9 +4,9 @@
 #include <cmath>
 
 #include "foundation/common/UIColor+Util.h"
-#include "platform/foundation/NSString.h"
-#include "platform/uikit/NSAttributedString.h"
-#include "platform/uikit/UIFont.h"
+#include "platform/foundation/text/NSString.h"
+#include "platform/uikit/text/NSAttributedString.h"
+#include "platform/uikit/text/UIFont.h"
 
 CustomSegmentControl::CustomSegmentControl(CGRect frame, std::vector<std::string> items, SelectionBlock block)
     : UIView(frame), itemArray(std::move(items)), selBlock(std::move(block)) {}

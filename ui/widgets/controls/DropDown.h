@@ -8,9 +8,9 @@
 #include <string>
 #include <vector>
 
-#include "platform/foundation/Json.h"
-#include "platform/uikit/UIButton.h"
-#include "platform/uikit/UITableView.h"
+#include "platform/foundation/coding/Json.h"
+#include "platform/uikit/controls/UIButton.h"
+#include "platform/uikit/scrolling/UITableView.h"
 
 class DropDown : public UIView, public UITableViewDataSource, public UITableViewDelegate {
 public:

@@ -1,6 +1,6 @@
 #include "ui/widgets/controls/FlowButton.h"
 
-#include "platform/uikit/UIImage.h"
+#include "platform/uikit/images/UIImage.h"
 
 void FlowButton::showFlowButton() {
     if (isShow) return;

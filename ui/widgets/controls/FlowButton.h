@@ -3,8 +3,8 @@
 // call acts only when it changes the state, so repeated calls from scrolling start one
 // animation.
 
-#include "platform/uikit/UIButton.h"
-#include "platform/uikit/UIScrollView.h"
+#include "platform/uikit/controls/UIButton.h"
+#include "platform/uikit/scrolling/UIScrollView.h"
 
 class FlowButton : public UIButton {
 public:

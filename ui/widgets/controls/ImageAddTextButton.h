@@ -2,7 +2,7 @@
 // A button with a 20-point icon and a text side by side, centred as a pair; the 3-point gap
 // is left out of the centring, so the pair sits 1.5 points right of centre.
 
-#include "platform/uikit/UIButton.h"
+#include "platform/uikit/controls/UIButton.h"
 
 class ImageAddTextButton : public UIButton {
 public:

@@ -7,9 +7,9 @@
 #include <string>
 #include <vector>
 
-#include "platform/uikit/UIButton.h"
-#include "platform/uikit/UIControl.h"
-#include "platform/uikit/UIFont.h"
+#include "platform/uikit/controls/UIButton.h"
+#include "platform/uikit/controls/UIControl.h"
+#include "platform/uikit/text/UIFont.h"
 
 class LineSegmentControl : public UIControl {
 public:

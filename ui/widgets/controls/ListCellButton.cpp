@@ -1,6 +1,6 @@
 #include "ui/widgets/controls/ListCellButton.h"
 
-#include "platform/uikit/UIFont.h"
+#include "platform/uikit/text/UIFont.h"
 #include "platform/uikit/UIScreen.h"
 
 void ListCellButton::didInit() {

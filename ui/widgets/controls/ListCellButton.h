@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "platform/uikit/UIButton.h"
+#include "platform/uikit/controls/UIButton.h"
 
 class ListCellButton : public UIButton {
 public:

@@ -4,9 +4,9 @@
 // further event is sent.
 #include <string>
 
-#include "platform/uikit/UIButton.h"
-#include "platform/uikit/UIControl.h"
-#include "platform/uikit/UILabel.h"
+#include "platform/uikit/controls/UIButton.h"
+#include "platform/uikit/controls/UIControl.h"
+#include "platform/uikit/text/UILabel.h"
 
 class SingleButton : public UIControl {
 public:

@@ -1,7 +1,7 @@
 #include "ui/widgets/controls/TapBtn.h"
 
 #include "app/Base/NSString+utils.h"
-#include "platform/uikit/UIFont.h"
+#include "platform/uikit/text/UIFont.h"
 #include "ui/widgets/categories/UIColor+VXCommon.h"
 
 void TapBtn::didInit() {

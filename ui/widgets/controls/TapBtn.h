@@ -2,7 +2,7 @@
 // An icon-and-name button with a number badge after the name: hidden below 1, a circle up
 // to 9, wider from 100 on, and the cap followed by "+" above maxNumber.
 
-#include "platform/uikit/UIButton.h"
+#include "platform/uikit/controls/UIButton.h"
 #include "ui/widgets/AsynImageView.h"
 
 class TapBtn : public UIButton {

@@ -1,8 +1,8 @@
 #include "ui/widgets/controls/VXButtonControl.h"
 
 #include "platform/net/image/UIImageView+WebCache.h"
-#include "platform/uikit/Constraints.h"
-#include "platform/uikit/UIFont.h"
+#include "platform/uikit/layout/Constraints.h"
+#include "platform/uikit/text/UIFont.h"
 #include "ui/widgets/categories/UIColor+VXCommon.h"
 
 VXButtonControl::VXButtonControl(CGRect frame) : UIControl(frame) {}

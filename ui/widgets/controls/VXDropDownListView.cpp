@@ -2,9 +2,9 @@
 
 #include <cmath>
 
-#include "platform/uikit/Constraints.h"
-#include "platform/uikit/UIFont.h"
-#include "platform/uikit/UITapGestureRecognizer.h"
+#include "platform/uikit/layout/Constraints.h"
+#include "platform/uikit/text/UIFont.h"
+#include "platform/uikit/events/UITapGestureRecognizer.h"
 #include "ui/widgets/categories/UIColor+VXCommon.h"
 #include "ui/widgets/categories/UIView+Borders.h"
 

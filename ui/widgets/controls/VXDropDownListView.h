@@ -6,9 +6,9 @@
 #include <string>
 #include <vector>
 
-#include "platform/foundation/NSRange.h"
-#include "platform/uikit/UIButton.h"
-#include "platform/uikit/UITableView.h"
+#include "platform/foundation/text/NSRange.h"
+#include "platform/uikit/controls/UIButton.h"
+#include "platform/uikit/scrolling/UITableView.h"
 
 class VXDropDownListView;
 

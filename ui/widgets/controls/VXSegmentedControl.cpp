@@ -1,6 +1,6 @@
 #include "ui/widgets/controls/VXSegmentedControl.h"
 
-#include "platform/uikit/UIFont.h"
+#include "platform/uikit/text/UIFont.h"
 #include "ui/widgets/categories/UIColor+VXCommon.h"
 #include "ui/widgets/categories/UIImage+utils.h"
 

@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "platform/uikit/UIButton.h"
-#include "platform/uikit/UIControl.h"
+#include "platform/uikit/controls/UIButton.h"
+#include "platform/uikit/controls/UIControl.h"
 
 // Raised by the items initialiser for fewer than two titles.
 class VXSegmentedControlItemsError : public std::invalid_argument {

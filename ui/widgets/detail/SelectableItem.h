@@ -2,8 +2,8 @@
 // The look of a selectable title item of the strips and choice rows: one title colour and
 // background for the normal and pressed states, another for the selected ones, the title cut
 // at the tail.
-#include "platform/uikit/UIButton.h"
-#include "platform/uikit/UIFont.h"
+#include "platform/uikit/controls/UIButton.h"
+#include "platform/uikit/text/UIFont.h"
 
 namespace widgets_detail {
 inline void styleSelectableItem(const Ref<UIButton>& item, const Ref<UIFont>& font, const Ref<UIColor>& normalColor,

@@ -1,6 +1,6 @@
 #include "ui/widgets/indicators/AwardImageView.h"
 
-#include "platform/uikit/UIGraphics.h"
+#include "platform/uikit/drawing/UIGraphics.h"
 
 namespace {
 constexpr CGFloat kArrowZone = 10;

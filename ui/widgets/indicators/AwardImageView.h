@@ -1,8 +1,8 @@
 #pragma once
 // The dark callout bubble pop-ups put behind their content: a black box with rounded corners
 // from y 10 down, and an upward pointer on its top edge whose tip stands at `distance`.
-#include "platform/uikit/UIBezierPath.h"
-#include "platform/uikit/UIView.h"
+#include "platform/uikit/drawing/UIBezierPath.h"
+#include "platform/uikit/views/UIView.h"
 
 class AwardImageView : public UIView {
 public:

@@ -3,8 +3,8 @@
 #include <algorithm>
 
 #include "foundation/common/detail/AssociatedValues.h"
-#include "platform/uikit/CAAnimation.h"
-#include "platform/uikit/CALayer.h"
+#include "platform/uikit/animation/CAAnimation.h"
+#include "platform/uikit/drawing/CALayer.h"
 
 BadgeValues& BadgeValues::of(const Ref<NSObject>& owner, const char* key) {
     auto v = detail::associated<BadgeValues>(owner, key);

@@ -7,8 +7,8 @@
 #include <string>
 
 #include "platform/foundation/NSObject.h"
-#include "platform/uikit/UIFont.h"
-#include "platform/uikit/UILabel.h"
+#include "platform/uikit/text/UIFont.h"
+#include "platform/uikit/text/UILabel.h"
 
 struct BadgeValues {
     Ref<UILabel> badge;

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "platform/uikit/CGContext.h"
+#include "platform/uikit/drawing/CGContext.h"
 #include "platform/uikit/UIScreen.h"
 
 namespace {

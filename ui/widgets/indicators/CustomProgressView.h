@@ -2,8 +2,8 @@
 // A drawn horizontal progress bar: the track over the whole view, the progress from the left.
 // Images become repeating pattern colours of the bar's height.
 
-#include "platform/uikit/UIImage.h"
-#include "platform/uikit/UIView.h"
+#include "platform/uikit/images/UIImage.h"
+#include "platform/uikit/views/UIView.h"
 
 class CustomProgressView : public UIView {
 public:

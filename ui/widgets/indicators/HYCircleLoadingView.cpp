@@ -2,8 +2,8 @@
 
 #include <cmath>
 
-#include "platform/uikit/CAAnimation.h"
-#include "platform/uikit/CGContext.h"
+#include "platform/uikit/animation/CAAnimation.h"
+#include "platform/uikit/drawing/CGContext.h"
 #include "ui/widgets/categories/UIColor+VXCommon.h"
 
 HYCircleLoadingView::HYCircleLoadingView(CGRect frame) : UIView(frame) {}

@@ -2,8 +2,8 @@
 // A circular loading spinner: the arc grows to 330 degrees on a 0.02-second timer, then the
 // view turns until stopped; stopping fades it out.
 
-#include "platform/foundation/NSRunLoop.h"
-#include "platform/uikit/UIView.h"
+#include "platform/foundation/threads/NSRunLoop.h"
+#include "platform/uikit/views/UIView.h"
 
 class HYCircleLoadingView : public UIView {
 public:

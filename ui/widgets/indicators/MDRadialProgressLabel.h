@@ -2,7 +2,7 @@
 // The centre label of a progress ring: a square inside the ring's thickness, the theme's font,
 // colour and shadow, two lines at most. It follows the ring's frame and theme thickness.
 
-#include "platform/uikit/UILabel.h"
+#include "platform/uikit/text/UILabel.h"
 #include "ui/widgets/indicators/MDRadialProgressTheme.h"
 
 class MDRadialProgressLabel : public UILabel {

@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "platform/uikit/UIColor.h"
-#include "platform/uikit/UIFont.h"
+#include "platform/uikit/drawing/UIColor.h"
+#include "platform/uikit/text/UIFont.h"
 
 class MDRadialProgressTheme : public NSObject {
 public:

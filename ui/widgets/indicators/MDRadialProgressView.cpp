@@ -4,14 +4,14 @@
 #include <cmath>
 #include <cstdio>
 
-#include "platform/foundation/Dispatch.h"
-#include "platform/foundation/NSBundle.h"
-#include "platform/uikit/CGContext.h"
-#include "platform/uikit/NSAttributedString.h"
-#include "platform/uikit/TextUTF16.h"
-#include "platform/uikit/UIAccessibility.h"
+#include "platform/foundation/threads/Dispatch.h"
+#include "platform/foundation/storage/NSBundle.h"
+#include "platform/uikit/drawing/CGContext.h"
+#include "platform/uikit/text/NSAttributedString.h"
+#include "platform/uikit/text/TextUTF16.h"
+#include "platform/uikit/views/UIAccessibility.h"
 #include "platform/uikit/UIDevice.h"
-#include "platform/uikit/UIView+FrameObserving.h"
+#include "platform/uikit/views/UIView+FrameObserving.h"
 
 MDRadialProgressView::MDRadialProgressView(CGRect frame) : MDRadialProgressView(frame, nullptr) {}
 

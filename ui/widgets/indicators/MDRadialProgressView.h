@@ -6,7 +6,7 @@
 #include <functional>
 #include <string>
 
-#include "platform/uikit/UIView.h"
+#include "platform/uikit/views/UIView.h"
 #include "ui/widgets/indicators/MDRadialProgressLabel.h"
 #include "ui/widgets/indicators/MDRadialProgressTheme.h"
 

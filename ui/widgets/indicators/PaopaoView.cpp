@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "platform/uikit/UIImage.h"
+#include "platform/uikit/images/UIImage.h"
 #include "ui/widgets/categories/UIView+Basic.h"
 
 CGPoint PaopaoView::topMiddle(const Ref<UIViewController>& target) {

@@ -4,9 +4,9 @@
 
 #include <functional>
 
-#include "platform/uikit/UIImageView.h"
-#include "platform/uikit/UIView.h"
-#include "platform/uikit/UIViewController.h"
+#include "platform/uikit/images/UIImageView.h"
+#include "platform/uikit/views/UIView.h"
+#include "platform/uikit/controllers/UIViewController.h"
 
 class PaopaoView : public UIView {
 public:

@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "platform/uikit/UIImage.h"
+#include "platform/uikit/images/UIImage.h"
 #include "ui/widgets/VXScreenFactor.h"
 
 RatingBar::RatingBar(CGRect frame) : UIView(frame) {}

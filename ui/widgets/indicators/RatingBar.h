@@ -2,10 +2,10 @@
 // A tappable bar of five stars: grey stars below, orange ones above, shown as far as the lit
 // count. A tap lights the stars up to the tapped one and tells the delegate.
 
-#include "platform/uikit/UIImageView.h"
-#include "platform/uikit/UIPanGestureRecognizer.h"
-#include "platform/uikit/UITapGestureRecognizer.h"
-#include "platform/uikit/UIView.h"
+#include "platform/uikit/images/UIImageView.h"
+#include "platform/uikit/events/UIPanGestureRecognizer.h"
+#include "platform/uikit/events/UITapGestureRecognizer.h"
+#include "platform/uikit/views/UIView.h"
 
 class RatingBar;
 

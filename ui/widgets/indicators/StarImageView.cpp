@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "platform/uikit/UIImage.h"
+#include "platform/uikit/images/UIImage.h"
 
 StarImageView::StarImageView(CGRect frame, bool separate) : UIImageView(frame), isSeparateStar(separate), named_(true) {}
 

@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "platform/uikit/UIImageView.h"
+#include "platform/uikit/images/UIImageView.h"
 
 class StarImageView : public UIImageView {
 public:

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "platform/uikit/UIFont.h"
+#include "platform/uikit/text/UIFont.h"
 #include "ui/widgets/categories/UIColor+VXCommon.h"
 #include "ui/widgets/categories/UIImage+utils.h"
 #include "ui/widgets/categories/UILabel+utils.h"

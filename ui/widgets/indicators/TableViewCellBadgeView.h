@@ -2,8 +2,8 @@
 // A grey pill with a white number and a small white arrow, for the right end of table rows;
 // the pill grows with the number's text.
 
-#include "platform/uikit/UIImageView.h"
-#include "platform/uikit/UILabel.h"
+#include "platform/uikit/images/UIImageView.h"
+#include "platform/uikit/text/UILabel.h"
 
 class TableViewCellBadgeView : public UIView {
 public:

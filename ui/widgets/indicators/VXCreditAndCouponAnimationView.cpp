@@ -1,9 +1,9 @@
 #include "ui/widgets/indicators/VXCreditAndCouponAnimationView.h"
 
-#include "platform/foundation/Dispatch.h"
+#include "platform/foundation/threads/Dispatch.h"
 #include "platform/uikit/UIApplication.h"
-#include "platform/uikit/UIFont.h"
-#include "platform/uikit/UITapGestureRecognizer.h"
+#include "platform/uikit/text/UIFont.h"
+#include "platform/uikit/events/UITapGestureRecognizer.h"
 #include "platform/uikit/UIWindow.h"
 #include "ui/widgets/categories/UILabel+utils.h"
 #include "ui/widgets/categories/UIView+Extension.h"

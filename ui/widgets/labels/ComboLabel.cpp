@@ -2,8 +2,8 @@
 
 #include <cmath>
 
-#include "platform/uikit/UIImage.h"
-#include "platform/uikit/UITapGestureRecognizer.h"
+#include "platform/uikit/images/UIImage.h"
+#include "platform/uikit/events/UITapGestureRecognizer.h"
 #include "ui/widgets/categories/UILabel+utils.h"
 #include "ui/widgets/categories/UIView+line.h"
 

@@ -6,8 +6,8 @@
 #include <random>
 #include <vector>
 
-#include "platform/foundation/NSRunLoop.h"
-#include "platform/uikit/UIView.h"
+#include "platform/foundation/threads/NSRunLoop.h"
+#include "platform/uikit/views/UIView.h"
 #include "ui/widgets/labels/DFMovingLabel.h"
 
 class DFLabelCloudView : public UIView, public DFMovingLabelDelegate {

@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "platform/uikit/NSString+Drawing.h"
+#include "platform/uikit/text/NSString+Drawing.h"
 
 DFMovingLabel::DFMovingLabel(const std::string& text) : GlowLabel(CGRectZero), initialText_(text) {}
 

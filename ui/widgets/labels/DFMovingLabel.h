@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "platform/uikit/GlowLabel.h"
+#include "platform/uikit/text/GlowLabel.h"
 
 class DFMovingLabelDelegate {
 public:

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "platform/uikit/UIMenuController.h"
+#include "platform/uikit/editing/UIMenuController.h"
 
 namespace {
 Ref<DWTagView> tagViewOf(const Ref<UIButton>& button) { return button ? cast<DWTagView>(button->superview()) : nullptr; }

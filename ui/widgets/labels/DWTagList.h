@@ -6,8 +6,8 @@
 // tags out again, reusing their views.
 #include <vector>
 
-#include "platform/uikit/UIFont.h"
-#include "platform/uikit/UIScrollView.h"
+#include "platform/uikit/text/UIFont.h"
+#include "platform/uikit/scrolling/UIScrollView.h"
 #include "ui/widgets/labels/DWTagView.h"
 
 class DWTagList;

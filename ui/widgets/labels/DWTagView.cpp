@@ -2,10 +2,10 @@
 
 #include <algorithm>
 
-#include "platform/uikit/NSAttributedString.h"
-#include "platform/uikit/NSString+Drawing.h"
-#include "platform/uikit/UIFont.h"
-#include "platform/uikit/UIPasteboard.h"
+#include "platform/uikit/text/NSAttributedString.h"
+#include "platform/uikit/text/NSString+Drawing.h"
+#include "platform/uikit/text/UIFont.h"
+#include "platform/uikit/editing/UIPasteboard.h"
 
 std::string DWTagPlainText(const DWTagText& text) {
     if (const auto* plain = std::get_if<std::string>(&text)) return *plain;

@@ -5,8 +5,8 @@
 #include <string>
 #include <variant>
 
-#include "platform/uikit/UIButton.h"
-#include "platform/uikit/UILabel.h"
+#include "platform/uikit/controls/UIButton.h"
+#include "platform/uikit/text/UILabel.h"
 
 class DWTagView;
 class NSAttributedString;

@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "platform/uikit/CGContext.h"
+#include "platform/uikit/drawing/CGContext.h"
 
 void LineLabel::setFrame(CGRect frame) {
     UILabel::setFrame(frame);

@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
-#include "platform/uikit/NSString+Drawing.h"
-#include "platform/uikit/TextMeasurer.h"
+#include "platform/uikit/text/NSString+Drawing.h"
+#include "platform/uikit/text/TextMeasurer.h"
 
 RQHalfBreakLabel::RQHalfBreakLabel(CGRect frame) : UIView(frame), constrainedWidth(frame.size.width / 2) {}
 

@@ -6,9 +6,9 @@
 #include <string>
 #include <vector>
 
-#include "platform/uikit/NSAttributedString.h"
-#include "platform/uikit/UIFont.h"
-#include "platform/uikit/UIView.h"
+#include "platform/uikit/text/NSAttributedString.h"
+#include "platform/uikit/text/UIFont.h"
+#include "platform/uikit/views/UIView.h"
 
 class RQHalfBreakLabel : public UIView {
 public:

@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "platform/foundation/Json.h"
+#include "platform/foundation/coding/Json.h"
 #include "platform/foundation/NSNotificationCenter.h"
 
 STagView::STagView(CGRect frame) : UIView(frame) {}

@@ -4,9 +4,9 @@
 // UIAppearance::configure<STagView>). A tap posts "AMTagViewNotification".
 #include <string>
 
-#include "platform/uikit/UIButton.h"
-#include "platform/uikit/UIFont.h"
-#include "platform/uikit/UILabel.h"
+#include "platform/uikit/controls/UIButton.h"
+#include "platform/uikit/text/UIFont.h"
+#include "platform/uikit/text/UILabel.h"
 #include "ui/widgets/WidgetNotifications.h"
 
 class STagView : public UIView {

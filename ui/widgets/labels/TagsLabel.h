@@ -1,7 +1,7 @@
 #pragma once
 // A small bordered tag: grey normally, blue when highlighted.
 
-#include "platform/uikit/UILabel.h"
+#include "platform/uikit/text/UILabel.h"
 
 class TagsLabel : public UILabel {
 public:

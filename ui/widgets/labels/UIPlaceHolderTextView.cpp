@@ -3,9 +3,9 @@
 #include <algorithm>
 
 #include "app/Base/NSString+utils.h"
-#include "platform/foundation/NSString.h"
-#include "platform/uikit/NSString+Drawing.h"
-#include "platform/uikit/UIKeyboard.h"
+#include "platform/foundation/text/NSString.h"
+#include "platform/uikit/text/NSString+Drawing.h"
+#include "platform/uikit/editing/UIKeyboard.h"
 
 UIPlaceHolderTextView::UIPlaceHolderTextView(CGRect frame)
     : UIView(frame), placeholderColor(UIColor::lightGrayColor()), textFont_(UIFont::systemFontOfSize(14)) {}

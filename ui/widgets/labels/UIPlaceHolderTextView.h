@@ -7,9 +7,9 @@
 #include <optional>
 #include <string>
 
-#include "platform/uikit/UIFont.h"
-#include "platform/uikit/UILabel.h"
-#include "platform/uikit/UITextView.h"
+#include "platform/uikit/text/UIFont.h"
+#include "platform/uikit/text/UILabel.h"
+#include "platform/uikit/editing/UITextView.h"
 
 class UIPlaceHolderTextView : public UIView, public UITextViewDelegate {
 public:

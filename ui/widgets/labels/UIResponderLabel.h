@@ -1,7 +1,7 @@
 #pragma once
 // A label that can become first responder, so that a copy menu can be shown on it.
 
-#include "platform/uikit/UILabel.h"
+#include "platform/uikit/text/UILabel.h"
 
 class UIResponderLabel : public UILabel {
 public:

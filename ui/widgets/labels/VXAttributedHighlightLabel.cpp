@@ -1,12 +1,12 @@
 #include "ui/widgets/labels/VXAttributedHighlightLabel.h"
 
-#include "platform/foundation/NSRegularExpression.h"
-#include "platform/foundation/NSString.h"
-#include "platform/uikit/NSAttributedString.h"
-#include "platform/uikit/NSString+Drawing.h"
-#include "platform/uikit/TextUTF16.h"
-#include "platform/uikit/UIFont.h"
-#include "platform/uikit/UITapGestureRecognizer.h"
+#include "platform/foundation/text/NSRegularExpression.h"
+#include "platform/foundation/text/NSString.h"
+#include "platform/uikit/text/NSAttributedString.h"
+#include "platform/uikit/text/NSString+Drawing.h"
+#include "platform/uikit/text/TextUTF16.h"
+#include "platform/uikit/text/UIFont.h"
+#include "platform/uikit/events/UITapGestureRecognizer.h"
 
 namespace {
 bool startsWith(const std::string& text, const char* prefix) { return text.rfind(prefix, 0) == 0; }

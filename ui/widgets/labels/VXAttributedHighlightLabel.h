@@ -9,9 +9,9 @@
 #include <string>
 #include <vector>
 
-#include "platform/foundation/NSRange.h"
-#include "platform/uikit/UIGestureRecognizer.h"
-#include "platform/uikit/UILabel.h"
+#include "platform/foundation/text/NSRange.h"
+#include "platform/uikit/events/UIGestureRecognizer.h"
+#include "platform/uikit/text/UILabel.h"
 
 class AMAttributedHighlightLabelDelegate {
 public:

@@ -1,8 +1,8 @@
 #include "ui/widgets/scrolling/BannerCellView.h"
 
-#include "platform/foundation/NSBundle.h"
+#include "platform/foundation/storage/NSBundle.h"
 #include "platform/uikit/UIScreen.h"
-#include "platform/uikit/UITapGestureRecognizer.h"
+#include "platform/uikit/events/UITapGestureRecognizer.h"
 #include "ui/widgets/AsynImageView.h"
 #include "ui/widgets/categories/UIColor+VXCommon.h"
 

@@ -4,7 +4,7 @@
 
 #include "app/Base/Model/BannerModel.h"
 #include "platform/foundation/NSURL.h"
-#include "platform/uikit/UIView.h"
+#include "platform/uikit/views/UIView.h"
 
 class AsynImageView;
 class BannerCellView;

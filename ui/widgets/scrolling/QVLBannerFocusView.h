@@ -7,11 +7,11 @@
 #include <string>
 #include <vector>
 
-#include "platform/foundation/NSRunLoop.h"
-#include "platform/uikit/UIImageView.h"
-#include "platform/uikit/UIPageControl.h"
-#include "platform/uikit/UIScrollView.h"
-#include "platform/uikit/UITapGestureRecognizer.h"
+#include "platform/foundation/threads/NSRunLoop.h"
+#include "platform/uikit/images/UIImageView.h"
+#include "platform/uikit/controls/UIPageControl.h"
+#include "platform/uikit/scrolling/UIScrollView.h"
+#include "platform/uikit/events/UITapGestureRecognizer.h"
 
 class QVLBannerFocusView;
 

@@ -10,9 +10,9 @@
 #include <optional>
 #include <vector>
 
-#include "platform/uikit/UIImageView.h"
-#include "platform/uikit/UIScrollView.h"
-#include "platform/uikit/UIView.h"
+#include "platform/uikit/images/UIImageView.h"
+#include "platform/uikit/scrolling/UIScrollView.h"
+#include "platform/uikit/views/UIView.h"
 
 // What the header needs of the photo strip.
 class ParallaxPhotoStrip : public UIView {

@@ -1,6 +1,6 @@
 #pragma once
 // A flow layout whose content is never shorter than `minHeight`.
-#include "platform/uikit/UICollectionViewFlowLayout.h"
+#include "platform/uikit/scrolling/UICollectionViewFlowLayout.h"
 
 // `size` with its height raised to `minHeight` when that is positive and larger.
 CGSize raisedToMinHeight(CGSize size, double minHeight);

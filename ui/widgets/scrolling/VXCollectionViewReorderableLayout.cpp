@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
-#include "platform/uikit/UILongPressGestureRecognizer.h"
-#include "platform/uikit/UIPanGestureRecognizer.h"
+#include "platform/uikit/events/UILongPressGestureRecognizer.h"
+#include "platform/uikit/events/UIPanGestureRecognizer.h"
 #include "ui/widgets/categories/UIImageView+CellCopied.h"
 
 namespace {

@@ -8,9 +8,9 @@
 
 #include <optional>
 
-#include "platform/uikit/CADisplayLink.h"
-#include "platform/uikit/UICollectionView.h"
-#include "platform/uikit/UIGestureRecognizer.h"
+#include "platform/uikit/animation/CADisplayLink.h"
+#include "platform/uikit/scrolling/UICollectionView.h"
+#include "platform/uikit/events/UIGestureRecognizer.h"
 
 class UILongPressGestureRecognizer;
 class UIPanGestureRecognizer;

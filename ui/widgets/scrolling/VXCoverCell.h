@@ -2,7 +2,7 @@
 // The base class of the covers of the cover flow: clear, and not clipping, so a subclass may
 // draw beyond its frame.
 
-#include "platform/uikit/UIView.h"
+#include "platform/uikit/views/UIView.h"
 
 class VXCoverCell : public UIView {
 public:

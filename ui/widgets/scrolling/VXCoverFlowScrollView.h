@@ -5,7 +5,7 @@
 #include <optional>
 #include <vector>
 
-#include "platform/uikit/UIScrollView.h"
+#include "platform/uikit/scrolling/UIScrollView.h"
 #include "ui/widgets/scrolling/VXCoverViewWrapper.h"
 
 class VXCoverFlowView;

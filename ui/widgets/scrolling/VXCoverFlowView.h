@@ -7,7 +7,7 @@
 #include <functional>
 #include <numbers>
 
-#include "platform/uikit/UIScrollView.h"
+#include "platform/uikit/scrolling/UIScrollView.h"
 #include "ui/widgets/scrolling/VXCoverCell.h"
 
 class VXCoverFlowView;

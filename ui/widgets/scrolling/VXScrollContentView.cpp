@@ -1,6 +1,6 @@
 #include "ui/widgets/scrolling/VXScrollContentView.h"
 
-#include "platform/uikit/UIPanGestureRecognizer.h"
+#include "platform/uikit/events/UIPanGestureRecognizer.h"
 
 void VXScrollContentView::didInit() {
     UIScrollView::didInit();

@@ -2,8 +2,8 @@
 // A scroll view for paged content that lets the screen's edge-swipe gesture work together
 // with its own pan while the content stands at its left end (offset 0 or less), instead of
 // blocking it. It is the delegate of its own pan gesture.
-#include "platform/uikit/UIGestureRecognizer.h"
-#include "platform/uikit/UIScrollView.h"
+#include "platform/uikit/events/UIGestureRecognizer.h"
+#include "platform/uikit/scrolling/UIScrollView.h"
 
 class VXScrollContentView : public UIScrollView, public UIGestureRecognizerDelegate {
 public:

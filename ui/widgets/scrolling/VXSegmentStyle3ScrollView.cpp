@@ -1,6 +1,6 @@
 #include "ui/widgets/scrolling/VXSegmentStyle3ScrollView.h"
 
-#include "platform/uikit/CAGradientLayer.h"
+#include "platform/uikit/drawing/CAGradientLayer.h"
 #include "platform/uikit/UIScreen.h"
 #include "ui/widgets/categories/UIColor+VXCommon.h"
 #include "ui/widgets/categories/UIImage+utils.h"

@@ -3,7 +3,7 @@
 // the selected title, a thin divider before one item, white fades at both edges that follow
 // the scroll position, and a hairline at the bottom. It sends the value-changed event for
 // every selection the strip reports; the owner reads scrollView()->selectedIndex().
-#include "platform/uikit/UIControl.h"
+#include "platform/uikit/controls/UIControl.h"
 #include "ui/widgets/scrolling/VXMulItemsScrollView.h"
 
 class VXSegmentStyle3ScrollView : public UIControl {

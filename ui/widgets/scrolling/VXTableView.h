@@ -1,7 +1,7 @@
 #pragma once
 // A table whose content is never shorter than `minHeight`, so a short list still fills the
 // page and scrolls under a header.
-#include "platform/uikit/UITableView.h"
+#include "platform/uikit/scrolling/UITableView.h"
 
 class VXTableView : public UITableView {
 public:

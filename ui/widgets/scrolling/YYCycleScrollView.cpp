@@ -1,8 +1,8 @@
 #include "ui/widgets/scrolling/YYCycleScrollView.h"
 
 #include "app/Base/NSTimer+YYFounction.h"
-#include "platform/uikit/UIImage.h"
-#include "platform/uikit/UITapGestureRecognizer.h"
+#include "platform/uikit/images/UIImage.h"
+#include "platform/uikit/events/UITapGestureRecognizer.h"
 #include "platform/uikit/UIWindow.h"
 
 YYCycleScrollView::YYCycleScrollView(CGRect frame) : UIView(frame) {}

@@ -11,9 +11,9 @@
 #include <functional>
 #include <vector>
 
-#include "platform/foundation/NSRunLoop.h"
-#include "platform/uikit/UIPageControl.h"
-#include "platform/uikit/UIScrollView.h"
+#include "platform/foundation/threads/NSRunLoop.h"
+#include "platform/uikit/controls/UIPageControl.h"
+#include "platform/uikit/scrolling/UIScrollView.h"
 
 class UITapGestureRecognizer;
 

@@ -3,12 +3,12 @@
 #include <filesystem>
 
 #include "platform/foundation/NSData.h"
-#include "platform/foundation/Settings.h"
+#include "platform/foundation/storage/Settings.h"
 #include "platform/net/HTTPClient.h"
 #include "platform/net/ImageCache.h"
 #include "platform/uikit/UIScreen.h"
-#include "platform/uikit/UIViewController.h"
-#include "platform/uikit/UIViewAnimationRecorder.h"
+#include "platform/uikit/controllers/UIViewController.h"
+#include "platform/uikit/animation/UIViewAnimationRecorder.h"
 #include "platform/uikit/testing/UIKitTest.h"
 #include "sandbox/SandboxPictureResizer.h"
 #include "sandbox/SandboxServer.h"

@@ -3,9 +3,9 @@
 
 #include <gtest/gtest.h>
 
-#include "platform/uikit/CAAnimation.h"
-#include "platform/uikit/NSString+Drawing.h"
-#include "platform/uikit/UINavigationController.h"
+#include "platform/uikit/animation/CAAnimation.h"
+#include "platform/uikit/text/NSString+Drawing.h"
+#include "platform/uikit/controllers/UINavigationController.h"
 #include "platform/uikit/testing/UIKitTest.h"
 #include "ui/widgets/indicators/TableViewCellBadgeView.h"
 #include "ui/widgets/categories/UIBarButtonItem+Badge.h"

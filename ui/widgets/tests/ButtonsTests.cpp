@@ -4,7 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/uikit/UIScreen.h"
-#include "platform/uikit/UIViewAnimationRecorder.h"
+#include "platform/uikit/animation/UIViewAnimationRecorder.h"
 #include "platform/uikit/testing/UIKitTest.h"
 #include "ui/widgets/controls/CenterImageAndTextBtn.h"
 #include "ui/widgets/controls/FlowButton.h"

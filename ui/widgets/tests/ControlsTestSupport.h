@@ -3,8 +3,8 @@
 // control under test, and a counter of the value-changed events a control sends.
 #include <gtest/gtest.h>
 
-#include "platform/uikit/UIControl.h"
-#include "platform/uikit/UIViewController.h"
+#include "platform/uikit/controls/UIControl.h"
+#include "platform/uikit/controllers/UIViewController.h"
 #include "platform/uikit/testing/UIKitTest.h"
 
 class ControlsTest : public UIKitTest {

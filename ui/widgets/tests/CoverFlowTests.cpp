@@ -2,9 +2,9 @@
 
 #include <cmath>
 
-#include "platform/foundation/Settings.h"
+#include "platform/foundation/storage/Settings.h"
 #include "platform/uikit/UIScreen.h"
-#include "platform/uikit/UIViewController.h"
+#include "platform/uikit/controllers/UIViewController.h"
 #include "platform/uikit/testing/UIKitTest.h"
 #include "ui/widgets/scrolling/VXCoverFlowScrollView.h"
 #include "ui/widgets/scrolling/VXCoverFlowView.h"

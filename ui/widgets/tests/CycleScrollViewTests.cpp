@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "platform/uikit/UIViewController.h"
+#include "platform/uikit/controllers/UIViewController.h"
 #include "platform/uikit/testing/ScrollDriving.h"
 #include "platform/uikit/testing/UIKitTest.h"
 #include "ui/widgets/scrolling/YYCycleScrollView.h"

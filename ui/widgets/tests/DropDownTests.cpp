@@ -3,8 +3,8 @@
 
 #include <gtest/gtest.h>
 
-#include "platform/uikit/UIToolbar.h"
-#include "platform/uikit/UIViewController.h"
+#include "platform/uikit/bars/UIToolbar.h"
+#include "platform/uikit/controllers/UIViewController.h"
 #include "platform/uikit/testing/UIKitTest.h"
 #include "ui/widgets/controls/CustomPickerView.h"
 #include "ui/widgets/controls/DropDown.h"

@@ -3,9 +3,9 @@
 
 #include <gtest/gtest.h>
 
-#include "platform/uikit/NSAttributedString.h"
-#include "platform/uikit/UIFont.h"
-#include "platform/uikit/UIViewController.h"
+#include "platform/uikit/text/NSAttributedString.h"
+#include "platform/uikit/text/UIFont.h"
+#include "platform/uikit/controllers/UIViewController.h"
 #include "platform/uikit/testing/UIKitTest.h"
 #include "ui/widgets/labels/VXAttributedHighlightLabel.h"
 

@@ -3,7 +3,7 @@
 #include <functional>
 #include <vector>
 
-#include "platform/uikit/UIGraphics.h"
+#include "platform/uikit/drawing/UIGraphics.h"
 #include "platform/uikit/testing/UIKitTest.h"
 #include "ui/widgets/categories/UIImage+utils.h"
 

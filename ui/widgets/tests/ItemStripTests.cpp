@@ -2,9 +2,9 @@
 #include <string>
 #include <vector>
 
-#include "platform/uikit/CAAnimation.h"
-#include "platform/uikit/UIPanGestureRecognizer.h"
-#include "platform/uikit/UITapGestureRecognizer.h"
+#include "platform/uikit/animation/CAAnimation.h"
+#include "platform/uikit/events/UIPanGestureRecognizer.h"
+#include "platform/uikit/events/UITapGestureRecognizer.h"
 #include "ui/widgets/scrolling/VXMulItemsScrollView.h"
 #include "ui/widgets/scrolling/VXScrollContentView.h"
 #include "ui/widgets/scrolling/VXSegmentStyle3ScrollView.h"

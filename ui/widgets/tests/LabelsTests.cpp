@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "platform/render/ViewRenderer.h"
-#include "platform/uikit/UIViewController.h"
+#include "platform/uikit/controllers/UIViewController.h"
 #include "platform/uikit/testing/UIKitTest.h"
 #include "ui/widgets/labels/ComboLabel.h"
 #include "ui/widgets/labels/DFLabelCloudView.h"

@@ -4,8 +4,8 @@
 
 #include <vector>
 
-#include "platform/uikit/UIButton.h"
-#include "platform/uikit/UIViewController.h"
+#include "platform/uikit/controls/UIButton.h"
+#include "platform/uikit/controllers/UIViewController.h"
 #include "platform/uikit/testing/UIKitTest.h"
 #include "ui/widgets/indicators/PaopaoView.h"
 

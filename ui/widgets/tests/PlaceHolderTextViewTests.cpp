@@ -5,8 +5,8 @@
 
 #include <vector>
 
-#include "platform/foundation/NSString.h"
-#include "platform/uikit/UIKeyboard.h"
+#include "platform/foundation/text/NSString.h"
+#include "platform/uikit/editing/UIKeyboard.h"
 #include "platform/uikit/testing/UIKitTest.h"
 #include "ui/widgets/labels/UIPlaceHolderTextView.h"
 

@@ -7,13 +7,13 @@
 #include <string>
 #include <vector>
 
-#include "platform/foundation/Settings.h"
+#include "platform/foundation/storage/Settings.h"
 #include "platform/render/ViewRenderer.h"
-#include "platform/uikit/CAAnimation.h"
-#include "platform/uikit/NSAttributedString.h"
-#include "platform/uikit/UIAccessibility.h"
+#include "platform/uikit/animation/CAAnimation.h"
+#include "platform/uikit/text/NSAttributedString.h"
+#include "platform/uikit/views/UIAccessibility.h"
 #include "platform/uikit/UIDevice.h"
-#include "platform/uikit/UIViewController.h"
+#include "platform/uikit/controllers/UIViewController.h"
 #include "platform/uikit/testing/UIKitTest.h"
 #include "ui/widgets/indicators/CustomProgressView.h"
 #include "ui/widgets/indicators/HYCircleLoadingView.h"

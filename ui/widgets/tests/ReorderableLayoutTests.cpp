@@ -3,10 +3,10 @@
 #include <cmath>
 #include <set>
 
-#include "platform/uikit/UILongPressGestureRecognizer.h"
-#include "platform/uikit/UIPanGestureRecognizer.h"
-#include "platform/uikit/UITouch.h"
-#include "platform/uikit/UIViewController.h"
+#include "platform/uikit/events/UILongPressGestureRecognizer.h"
+#include "platform/uikit/events/UIPanGestureRecognizer.h"
+#include "platform/uikit/events/UITouch.h"
+#include "platform/uikit/controllers/UIViewController.h"
 #include "platform/uikit/testing/ScrollDriving.h"
 #include "platform/uikit/testing/UIKitTest.h"
 #include "ui/widgets/scrolling/VXCollectionViewReorderableLayout.h"

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "platform/uikit/UIViewController.h"
+#include "platform/uikit/controllers/UIViewController.h"
 #include "platform/uikit/testing/UIKitTest.h"
 #include "ui/widgets/categories/UILabel+utils.h"
 #include "ui/widgets/indicators/VXCreditAndCouponAnimationView.h"

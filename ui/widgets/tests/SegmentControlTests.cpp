@@ -2,8 +2,8 @@
 #include <string>
 #include <vector>
 
-#include "platform/uikit/CAAnimation.h"
-#include "platform/uikit/NSAttributedString.h"
+#include "platform/uikit/animation/CAAnimation.h"
+#include "platform/uikit/text/NSAttributedString.h"
 #include "ui/widgets/controls/CustomSegmentControl.h"
 #include "ui/widgets/controls/LineSegmentControl.h"
 #include "ui/widgets/categories/UIColor+VXCommon.h"

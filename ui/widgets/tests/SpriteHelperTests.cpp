@@ -2,7 +2,7 @@
 
 #include <thread>
 
-#include "platform/uikit/UIImageView.h"
+#include "platform/uikit/images/UIImageView.h"
 #include "platform/uikit/testing/UIKitTest.h"
 #include "ui/widgets/SpriteHelper.h"
 

@@ -2,10 +2,10 @@
 #include <vector>
 
 #include "platform/foundation/NSNotificationCenter.h"
-#include "platform/uikit/NSAttributedString.h"
-#include "platform/uikit/UIAppearance.h"
-#include "platform/uikit/UIMenuController.h"
-#include "platform/uikit/UIPasteboard.h"
+#include "platform/uikit/text/NSAttributedString.h"
+#include "platform/uikit/views/UIAppearance.h"
+#include "platform/uikit/editing/UIMenuController.h"
+#include "platform/uikit/editing/UIPasteboard.h"
 #include "ui/widgets/labels/DWTagList.h"
 #include "ui/widgets/labels/STagView.h"
 #include "ui/widgets/tests/ControlsTestSupport.h"

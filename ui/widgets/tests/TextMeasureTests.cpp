@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 
 #include "app/Base/NSString+utils.h"
-#include "platform/uikit/NSAttributedString.h"
-#include "platform/uikit/UIFont.h"
-#include "platform/uikit/UIKeyboard.h"
+#include "platform/uikit/text/NSAttributedString.h"
+#include "platform/uikit/text/UIFont.h"
+#include "platform/uikit/editing/UIKeyboard.h"
 #include "platform/uikit/UIWindow.h"
 #include "platform/uikit/testing/UIKitTest.h"
 #include "ui/widgets/categories/UILabel+utils.h"

@@ -1,10 +1,10 @@
 #include <gtest/gtest.h>
 
-#include "platform/uikit/CAAnimation.h"
-#include "platform/uikit/CALayer.h"
-#include "platform/uikit/UICollectionView.h"
-#include "platform/uikit/UICollectionViewCell.h"
-#include "platform/uikit/UITableViewCell.h"
+#include "platform/uikit/animation/CAAnimation.h"
+#include "platform/uikit/drawing/CALayer.h"
+#include "platform/uikit/scrolling/UICollectionView.h"
+#include "platform/uikit/scrolling/UICollectionViewCell.h"
+#include "platform/uikit/scrolling/UITableViewCell.h"
 #include "platform/uikit/testing/UIKitTest.h"
 #include "ui/widgets/categories/UITableView+Wave.h"
 #include "ui/widgets/scrolling/VXCollectionViewFlowLayout.h"

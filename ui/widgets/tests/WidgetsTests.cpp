@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "platform/uikit/UIFont.h"
+#include "platform/uikit/text/UIFont.h"
 #include "platform/uikit/testing/UIKitTest.h"
 #include "ui/widgets/categories/UIButton+UIButtonExt.h"
 

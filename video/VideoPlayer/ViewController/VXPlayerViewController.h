@@ -9,12 +9,12 @@
 #include <string>
 #include <vector>
 
-#include "platform/foundation/NSRunLoop.h"
-#include "platform/uikit/UIGestureRecognizer.h"
-#include "platform/uikit/UIImageView.h"
-#include "platform/uikit/UITableView.h"
-#include "platform/uikit/UITableViewCell.h"
-#include "platform/uikit/UIViewController.h"
+#include "platform/foundation/threads/NSRunLoop.h"
+#include "platform/uikit/events/UIGestureRecognizer.h"
+#include "platform/uikit/images/UIImageView.h"
+#include "platform/uikit/scrolling/UITableView.h"
+#include "platform/uikit/scrolling/UITableViewCell.h"
+#include "platform/uikit/controllers/UIViewController.h"
 #include "video/VideoPlayer/VideoPlayerNotifications.h"
 #include "video/VideoPlayer/Views/VXPlayerOverlays.h"
 #include "video/VideoPlayer/Views/VXScreenViews.h"

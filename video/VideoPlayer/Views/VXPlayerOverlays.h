@@ -2,9 +2,9 @@
 // What lies over the player: the definition chooser of the full-screen layer, the purchase
 // overlay (shown and answered by the embedding page) and the failed overlay with its reload.
 
-#include "platform/uikit/UIButton.h"
-#include "platform/uikit/UIImageView.h"
-#include "platform/uikit/UILabel.h"
+#include "platform/uikit/controls/UIButton.h"
+#include "platform/uikit/images/UIImageView.h"
+#include "platform/uikit/text/UILabel.h"
 
 class VideoPlayerModel;
 

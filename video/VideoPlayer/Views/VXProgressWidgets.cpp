@@ -2,7 +2,7 @@
 
 #include <fmt/format.h>
 
-#include "platform/uikit/CALayer.h"
+#include "platform/uikit/drawing/CALayer.h"
 #include "ui/widgets/categories/UIColor+VXCommon.h"
 
 namespace {

@@ -5,9 +5,9 @@
 
 #include <string>
 
-#include "platform/uikit/UIImageView.h"
-#include "platform/uikit/UILabel.h"
-#include "platform/uikit/UISlider.h"
+#include "platform/uikit/images/UIImageView.h"
+#include "platform/uikit/text/UILabel.h"
+#include "platform/uikit/controls/UISlider.h"
 
 class VXVideoSlider : public UISlider {
 public:

@@ -5,9 +5,9 @@
 
 #include <string>
 
-#include "platform/foundation/NSRunLoop.h"
-#include "platform/uikit/UIButton.h"
-#include "platform/uikit/UILabel.h"
+#include "platform/foundation/threads/NSRunLoop.h"
+#include "platform/uikit/controls/UIButton.h"
+#include "platform/uikit/text/UILabel.h"
 #include "video/VideoPlayer/Views/VXProgressWidgets.h"
 
 class PKMoviePlayerController;

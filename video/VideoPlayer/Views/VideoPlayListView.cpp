@@ -1,6 +1,6 @@
 #include "video/VideoPlayer/Views/VideoPlayListView.h"
 
-#include "platform/uikit/CALayer.h"
+#include "platform/uikit/drawing/CALayer.h"
 #include "platform/uikit/UIScreen.h"
 #include "ui/widgets/categories/UIColor+VXCommon.h"
 #include "video/course/VideoCourseModels.h"

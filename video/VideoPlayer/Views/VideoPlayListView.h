@@ -3,10 +3,10 @@
 // is the player screen, and the lesson row (index and title, with a downloaded or a trial
 // badge) it shows.
 
-#include "platform/uikit/UIImageView.h"
-#include "platform/uikit/UILabel.h"
-#include "platform/uikit/UITableView.h"
-#include "platform/uikit/UITableViewCell.h"
+#include "platform/uikit/images/UIImageView.h"
+#include "platform/uikit/text/UILabel.h"
+#include "platform/uikit/scrolling/UITableView.h"
+#include "platform/uikit/scrolling/UITableViewCell.h"
 
 class VideoLessonModel;
 

@@ -4,11 +4,11 @@
 #include <cmath>
 
 #include "platform/foundation/NSURL.h"
-#include "platform/uikit/UICollectionViewFlowLayout.h"
-#include "platform/uikit/UIFont.h"
-#include "platform/uikit/UITapGestureRecognizer.h"
-#include "platform/uikit/UIImage.h"
-#include "platform/uikit/UILabel.h"
+#include "platform/uikit/scrolling/UICollectionViewFlowLayout.h"
+#include "platform/uikit/text/UIFont.h"
+#include "platform/uikit/events/UITapGestureRecognizer.h"
+#include "platform/uikit/images/UIImage.h"
+#include "platform/uikit/text/UILabel.h"
 #include "platform/uikit/UIScreen.h"
 #include "ui/widgets/AsynImageView.h"
 #include "ui/widgets/categories/UIColor+VXCommon.h"

@@ -6,8 +6,8 @@
 #include <functional>
 #include <vector>
 
-#include "platform/uikit/UICollectionView.h"
-#include "platform/uikit/UICollectionViewCell.h"
+#include "platform/uikit/scrolling/UICollectionView.h"
+#include "platform/uikit/scrolling/UICollectionViewCell.h"
 #include "video/channel/QVLVideoCourceViewModel.h"
 
 class AsynImageView;

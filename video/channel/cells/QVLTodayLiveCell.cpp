@@ -1,7 +1,7 @@
 #include "video/channel/cells/QVLTodayLiveCell.h"
 
-#include "platform/uikit/UIFont.h"
-#include "platform/uikit/UIImage.h"
+#include "platform/uikit/text/UIFont.h"
+#include "platform/uikit/images/UIImage.h"
 
 namespace {
 constexpr double kTickSeconds = 4, kFlipSeconds = 0.4;

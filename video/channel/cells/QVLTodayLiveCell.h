@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/foundation/NSRunLoop.h"
+#include "platform/foundation/threads/NSRunLoop.h"
 #include "video/channel/cells/QVLVideoChannelCells.h"
 
 class QVLTodayLiveCell : public QVLChannelTouchCell, public QVLVideoChannelCustomCell {

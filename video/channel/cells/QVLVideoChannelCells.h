@@ -6,13 +6,13 @@
 
 #include <functional>
 
-#include "platform/uikit/UIButton.h"
-#include "platform/uikit/UICollectionView.h"
-#include "platform/uikit/UICollectionViewCell.h"
-#include "platform/uikit/UIControl.h"
-#include "platform/uikit/UIImageView.h"
-#include "platform/uikit/UILabel.h"
-#include "platform/uikit/UITableViewCell.h"
+#include "platform/uikit/controls/UIButton.h"
+#include "platform/uikit/scrolling/UICollectionView.h"
+#include "platform/uikit/scrolling/UICollectionViewCell.h"
+#include "platform/uikit/controls/UIControl.h"
+#include "platform/uikit/images/UIImageView.h"
+#include "platform/uikit/text/UILabel.h"
+#include "platform/uikit/scrolling/UITableViewCell.h"
 #include "ui/widgets/AsynImageView.h"
 #include "ui/widgets/scrolling/QVLBannerFocusView.h"
 #include "video/channel/QVLBaseChannelViewModel.h"

@@ -1,9 +1,9 @@
 #include "video/channel/cells/QVLVideoCourceImageView.h"
 
 #include "platform/net/image/UIImageView+WebCache.h"
-#include "platform/uikit/CAAnimation.h"
-#include "platform/uikit/CALayer.h"
-#include "platform/uikit/UIFont.h"
+#include "platform/uikit/animation/CAAnimation.h"
+#include "platform/uikit/drawing/CALayer.h"
+#include "platform/uikit/text/UIFont.h"
 #include "ui/widgets/categories/UIColor+VXCommon.h"
 
 namespace {

@@ -3,9 +3,9 @@
 // network) and, for a course that is live now, the "直播中" badge with its looping frames,
 // centred (a row's cover) or at the bottom right (a popular tile).
 
-#include "platform/uikit/UIImageView.h"
-#include "platform/uikit/UILabel.h"
-#include "platform/uikit/UIView.h"
+#include "platform/uikit/images/UIImageView.h"
+#include "platform/uikit/text/UILabel.h"
+#include "platform/uikit/views/UIView.h"
 #include "video/channel/QVLVideoCourceViewModel.h"
 
 class QVLVideoCourceImageView : public UIView {

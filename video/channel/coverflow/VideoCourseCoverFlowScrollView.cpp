@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "platform/uikit/UITapGestureRecognizer.h"
+#include "platform/uikit/events/UITapGestureRecognizer.h"
 #include "video/channel/coverflow/VideoCourseCoverFlowView.h"
 
 void VideoCourseCoverFlowScrollView::didInit() {

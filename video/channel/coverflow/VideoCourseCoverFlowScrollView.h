@@ -4,7 +4,7 @@
 
 #include <vector>
 
-#include "platform/uikit/UIScrollView.h"
+#include "platform/uikit/scrolling/UIScrollView.h"
 
 class VideoCourseCoverFlowView;
 

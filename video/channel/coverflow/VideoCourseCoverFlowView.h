@@ -6,7 +6,7 @@
 #include <utility>
 
 #include "platform/uikit/CGGeometry.h"
-#include "platform/uikit/UIScrollView.h"
+#include "platform/uikit/scrolling/UIScrollView.h"
 #include "video/channel/coverflow/VideoCourseCoverFlowScrollView.h"
 
 class VideoCourseCoverFlowView;

@@ -1,7 +1,7 @@
 #pragma once
 // One cover of a cover-flow carousel: a picture filling the view.
 
-#include "platform/uikit/UIImageView.h"
+#include "platform/uikit/images/UIImageView.h"
 
 class VideoCourseCoverView : public UIView {
 public:

@@ -1,8 +1,8 @@
 #include "video/course/views/AdTableViewCell.h"
 
-#include "platform/foundation/Dispatch.h"
+#include "platform/foundation/threads/Dispatch.h"
 #include "platform/net/image/UIImageView+WebCache.h"
-#include "platform/uikit/UIImageView.h"
+#include "platform/uikit/images/UIImageView.h"
 #include "platform/uikit/UIScreen.h"
 #include "ui/widgets/categories/UIColor+VXCommon.h"
 #include "ui/widgets/scrolling/YYCycleScrollView.h"

@@ -5,7 +5,7 @@
 #include <functional>
 #include <vector>
 
-#include "platform/uikit/UITableViewCell.h"
+#include "platform/uikit/scrolling/UITableViewCell.h"
 
 class AdModel;
 class UIImage;

@@ -1,6 +1,6 @@
 #include "video/course/views/RecommendCourseViewCell.h"
 
-#include "platform/foundation/Dispatch.h"
+#include "platform/foundation/threads/Dispatch.h"
 #include "platform/net/image/UIImageView+WebCache.h"
 #include "ui/widgets/categories/UIColor+VXCommon.h"
 #include "video/course/VideoCourseModels.h"

@@ -2,9 +2,9 @@
 // One related course of a summary's strip: its cover, a type badge on the cover's corner and
 // its name under it.
 
-#include "platform/uikit/UIImageView.h"
-#include "platform/uikit/UILabel.h"
-#include "platform/uikit/UITableViewCell.h"
+#include "platform/uikit/images/UIImageView.h"
+#include "platform/uikit/text/UILabel.h"
+#include "platform/uikit/scrolling/UITableViewCell.h"
 
 class RecommendCourseModel;
 

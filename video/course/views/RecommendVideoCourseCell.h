@@ -4,8 +4,8 @@
 
 #include <vector>
 
-#include "platform/uikit/UITableView.h"
-#include "platform/uikit/UITableViewCell.h"
+#include "platform/uikit/scrolling/UITableView.h"
+#include "platform/uikit/scrolling/UITableViewCell.h"
 
 class RecommendCourseModel;
 class UILabel;

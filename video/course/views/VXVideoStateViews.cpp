@@ -1,6 +1,6 @@
 #include "video/course/views/VXVideoStateViews.h"
 
-#include "platform/uikit/CALayer.h"
+#include "platform/uikit/drawing/CALayer.h"
 #include "ui/widgets/categories/UIColor+VXCommon.h"
 
 namespace {

@@ -6,8 +6,8 @@
 #include <cstdint>
 #include <string>
 
-#include "platform/uikit/UIButton.h"
-#include "platform/uikit/UIScrollView.h"
+#include "platform/uikit/controls/UIButton.h"
+#include "platform/uikit/scrolling/UIScrollView.h"
 #include "ui/widgets/indicators/RatingBar.h"
 #include "ui/widgets/labels/UIPlaceHolderTextView.h"
 

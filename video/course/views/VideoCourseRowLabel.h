@@ -1,9 +1,9 @@
 #pragma once
 // The course page's rows make their labels alike: a system font of a size, a colour, no background.
 
-#include "platform/uikit/UIColor.h"
-#include "platform/uikit/UIFont.h"
-#include "platform/uikit/UILabel.h"
+#include "platform/uikit/drawing/UIColor.h"
+#include "platform/uikit/text/UIFont.h"
+#include "platform/uikit/text/UILabel.h"
 
 inline Ref<UILabel> videoCourseRowLabel(CGRect frame, CGFloat size, const Ref<UIColor>& colour) {
     auto label = make<UILabel>(frame);

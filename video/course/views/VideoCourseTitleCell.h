@@ -3,7 +3,7 @@
 // lines), the price at the right and a hairline under them. The summary sets the texts, hides
 // the price of a course the user has, and moves price and line down for a two-line title.
 
-#include "platform/uikit/UITableViewCell.h"
+#include "platform/uikit/scrolling/UITableViewCell.h"
 
 class UILabel;
 

@@ -7,9 +7,9 @@
 #include <cstdint>
 #include <vector>
 
-#include "platform/foundation/Json.h"
-#include "platform/uikit/UIButton.h"
-#include "platform/uikit/UILabel.h"
+#include "platform/foundation/coding/Json.h"
+#include "platform/uikit/controls/UIButton.h"
+#include "platform/uikit/text/UILabel.h"
 #include "video/course/VideoCourseModels.h"
 
 class StarImageView;

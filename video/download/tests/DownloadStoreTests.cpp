@@ -3,7 +3,7 @@
 
 #include <gtest/gtest.h>
 
-#include "platform/foundation/NSPropertyListSerialization.h"
+#include "platform/foundation/coding/NSPropertyListSerialization.h"
 #include "video/download/tests/DownloadFixture.h"
 
 namespace {

@@ -5,7 +5,7 @@
 #include "im/core/Engine/NetWorkTool.h"
 #include "im/core/Service/IMEnvironment.h"
 #include "im/core/Service/IMLog.h"
-#include "platform/foundation/PlatformClock.h"
+#include "platform/foundation/time/PlatformClock.h"
 
 long VXIMHttpEngine::currentInterval() const {
     if (im_polling_delta.empty() || pollingIndex < 0) return 0;

@@ -3,7 +3,7 @@
 // and posts messages over HTTP.
 
 #include "im/core/Engine/VXIMAbstractEngine.h"
-#include "platform/foundation/NSRunLoop.h"
+#include "platform/foundation/threads/NSRunLoop.h"
 
 class VXIMHttpEngine : public VXIMAbstractEngine {
 public:

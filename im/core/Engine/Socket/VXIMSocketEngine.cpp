@@ -1,5 +1,5 @@
 #include "im/core/Engine/Socket/VXIMSocketEngine.h"
-#include "platform/foundation/JsonReader.h"
+#include "platform/foundation/coding/JsonReader.h"
 
 #include <cstdio>
 
@@ -10,8 +10,8 @@
 #include "im/core/Service/IMEnvironment.h"
 #include "im/core/Service/IMLog.h"
 #include "platform/foundation/Crypto.h"
-#include "platform/foundation/PlatformClock.h"
-#include "platform/foundation/Settings.h"
+#include "platform/foundation/time/PlatformClock.h"
+#include "platform/foundation/storage/Settings.h"
 #include "platform/net/HTTPJSONResponseSerializer.h"
 
 namespace {

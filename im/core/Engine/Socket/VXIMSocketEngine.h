@@ -6,7 +6,7 @@
 #include <map>
 
 #include "im/core/Engine/VXIMAbstractEngine.h"
-#include "platform/foundation/NSRunLoop.h"
+#include "platform/foundation/threads/NSRunLoop.h"
 #include "platform/net/WebSocketClient.h"
 
 class RequestItem : public NSObject {

@@ -4,10 +4,10 @@
 #include "pay/sdk/account/VXPAPIUrlDeploy.h"
 #include "pay/sdk/account/VXPCustomData.h"
 #include "pay/sdk/network/VXPApiCommonParams.h"
-#include "platform/foundation/NSUserDefaults.h"
+#include "platform/foundation/storage/NSUserDefaults.h"
 #include "platform/location/LocationDevice.h"
 #include "platform/permissions/PermissionProvider.h"
-#include "platform/foundation/Settings.h"
+#include "platform/foundation/storage/Settings.h"
 #include "platform/testing/PlatformTest.h"
 
 namespace {

@@ -4,7 +4,7 @@
 #include "pay/sdk/apple/VXPApplePayManager.h"
 #include "pay/sdk/testing/PayServiceTest.h"
 #include "platform/foundation/NSData.h"
-#include "platform/foundation/NSPathUtilities.h"
+#include "platform/foundation/storage/NSPathUtilities.h"
 #include "platform/store/StoreReceipt.h"
 #include "platform/store/StoreService.h"
 

@@ -19,10 +19,10 @@
 #include "platform/render/ViewRenderer.h"
 #include "platform/sdk/alipay/AlipaySDK.h"
 #include "platform/sdk/wechat/WXApi.h"
-#include "platform/uikit/UINavigationController.h"
+#include "platform/uikit/controllers/UINavigationController.h"
 #include "sandbox/api/OrderRoutes.h"
 #include "pay/sdk/result/VXPPayFailViewController.h"
-#include "platform/uikit/UIAlertView.h"
+#include "platform/uikit/alerts/UIAlertView.h"
 
 namespace {
 

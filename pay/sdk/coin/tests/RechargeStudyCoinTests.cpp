@@ -4,14 +4,14 @@
 
 #include "pay/sdk/coin/VXPRechargeStudyCoinViewController.h"
 #include "pay/sdk/coin/VXPStudyCoinPayFooterView.h"
-#include "platform/uikit/NSAttributedString.h"
+#include "platform/uikit/text/NSAttributedString.h"
 #include "pay/sdk/flow/VXPViewControllerManager.h"
 #include "pay/sdk/testing/PayServiceTest.h"
 #include "pay/sdk/ui/VXPUIApperance.h"
 #include "platform/render/ScreenDump.h"
 #include "platform/render/ViewRenderer.h"
 #include "platform/store/StoreService.h"
-#include "platform/uikit/UINavigationController.h"
+#include "platform/uikit/controllers/UINavigationController.h"
 
 namespace {
 

@@ -3,8 +3,8 @@
 #include "pay/sdk/account/VXPAccountManager.h"
 #include "pay/sdk/models/VXPOrderInfoModel.h"
 #include "pay/sdk/result/VXPPayResultModel.h"
-#include "platform/foundation/NSKeyedArchiver.h"
-#include "platform/foundation/NSKeyedUnarchiver.h"
+#include "platform/foundation/coding/NSKeyedArchiver.h"
+#include "platform/foundation/coding/NSKeyedUnarchiver.h"
 #include "platform/testing/PlatformTest.h"
 
 namespace {

@@ -12,7 +12,7 @@
 #include "pay/sdk/table/VXPTextFieldTableViewCell.h"
 #include "pay/sdk/testing/PayServiceTest.h"
 #include "platform/render/ScreenDump.h"
-#include "platform/uikit/UINavigationController.h"
+#include "platform/uikit/controllers/UINavigationController.h"
 #include "sandbox/api/OrderRoutes.h"
 #include "sandbox/api/PayCashierRoutes.h"
 

@@ -12,8 +12,8 @@
 #include "pay/sdk/password/VXPPwdSettingViewController.h"
 #include "pay/sdk/password/VXPPwdVerifyViewController.h"
 #include "pay/sdk/testing/PayServiceTest.h"
-#include "platform/uikit/UIKeyboard.h"
-#include "platform/uikit/UINavigationController.h"
+#include "platform/uikit/editing/UIKeyboard.h"
+#include "platform/uikit/controllers/UINavigationController.h"
 #include "sandbox/api/PayCashierRoutes.h"
 
 namespace {

@@ -4,7 +4,7 @@
 #include "pay/sdk/cashier/VXPOrderViewController.h"
 #include "pay/sdk/pos/VXPPosPayViewController.h"
 #include "pay/sdk/testing/PayServiceTest.h"
-#include "platform/uikit/UINavigationController.h"
+#include "platform/uikit/controllers/UINavigationController.h"
 #include "sandbox/api/OrderRoutes.h"
 
 namespace {

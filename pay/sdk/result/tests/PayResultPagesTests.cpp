@@ -12,8 +12,8 @@
 #include "pay/sdk/ui/VXPUIApperance.h"
 #include "platform/render/ScreenDump.h"
 #include "platform/render/ViewRenderer.h"
-#include "platform/uikit/NSAttributedString.h"
-#include "platform/uikit/UINavigationController.h"
+#include "platform/uikit/text/NSAttributedString.h"
+#include "platform/uikit/controllers/UINavigationController.h"
 #include "platform/uikit/testing/UIKitTest.h"
 
 namespace payresulttest {

@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "pay/sdk/screens/VXPBaseViewController.h"
-#include "platform/uikit/UINavigationController.h"
-#include "platform/uikit/UINavigationItem.h"
+#include "platform/uikit/controllers/UINavigationController.h"
+#include "platform/uikit/bars/UINavigationItem.h"
 #include "platform/uikit/testing/UIKitTest.h"
 
 namespace {

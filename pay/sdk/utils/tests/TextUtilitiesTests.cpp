@@ -6,9 +6,9 @@
 #include "pay/sdk/utils/NSString+vxpPhone.h"
 #include "pay/sdk/utils/NSString+vxpPredicate.h"
 #include "pay/sdk/utils/NSString+vxpUtils.h"
-#include "platform/uikit/NSParagraphStyle.h"
-#include "platform/uikit/NSString+Drawing.h"
-#include "platform/uikit/UIFont.h"
+#include "platform/uikit/text/NSParagraphStyle.h"
+#include "platform/uikit/text/NSString+Drawing.h"
+#include "platform/uikit/text/UIFont.h"
 #include "platform/uikit/testing/UIKitTest.h"
 
 namespace {

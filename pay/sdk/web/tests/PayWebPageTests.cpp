@@ -4,7 +4,7 @@
 #include "pay/sdk/account/VXPCustomData.h"
 #include "pay/sdk/flow/VXPViewControllerManager.h"
 #include "pay/sdk/web/VXPWebPageViewController.h"
-#include "platform/uikit/UINavigationController.h"
+#include "platform/uikit/controllers/UINavigationController.h"
 #include "pay/sdk/testing/PayServiceTest.h"
 
 namespace {

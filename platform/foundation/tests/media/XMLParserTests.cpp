@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "platform/foundation/NSXMLParser.h"
+#include "platform/foundation/coding/NSXMLParser.h"
 
 namespace {
 Bytes bytes(const std::string& s) { return Bytes(s.begin(), s.end()); }

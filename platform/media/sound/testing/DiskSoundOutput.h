@@ -13,7 +13,7 @@
 #include <thread>
 #include <vector>
 
-#include "platform/foundation/Settings.h"
+#include "platform/foundation/storage/Settings.h"
 
 class DiskSoundOutput {
 public:

@@ -2,9 +2,9 @@
 #include <gtest/gtest.h>
 
 #include "platform/render/driver/ScriptDriver.h"
-#include "platform/uikit/UIAlertView.h"
-#include "platform/uikit/UILabel.h"
-#include "platform/uikit/UIViewController.h"
+#include "platform/uikit/alerts/UIAlertView.h"
+#include "platform/uikit/text/UILabel.h"
+#include "platform/uikit/controllers/UIViewController.h"
 #include "platform/uikit/testing/UIKitTest.h"
 
 namespace {

@@ -5,7 +5,7 @@
 #include <atomic>
 #include <fstream>
 
-#include "platform/uikit/UIScrollView.h"
+#include "platform/uikit/scrolling/UIScrollView.h"
 
 #include "platform/location/CLLocationManager.h"
 #include "platform/location/LocationDevice.h"
@@ -18,19 +18,19 @@
 #include "platform/sdk/unionpay/UPPayPlugin.h"
 #include "platform/sdk/wechat/WXApi.h"
 #include "platform/store/SKPaymentQueue.h"
-#include "platform/uikit/UIScrollView.h"
-#include "platform/uikit/UIButton.h"
-#include "platform/uikit/UIImageView.h"
-#include "platform/uikit/UILabel.h"
-#include "platform/uikit/UILongPressGestureRecognizer.h"
-#include "platform/uikit/UIBarButtonItem.h"
-#include "platform/uikit/UINavigationBar.h"
-#include "platform/uikit/UINavigationController.h"
-#include "platform/uikit/UINavigationItem.h"
-#include "platform/uikit/UITabBarController.h"
+#include "platform/uikit/scrolling/UIScrollView.h"
+#include "platform/uikit/controls/UIButton.h"
+#include "platform/uikit/images/UIImageView.h"
+#include "platform/uikit/text/UILabel.h"
+#include "platform/uikit/events/UILongPressGestureRecognizer.h"
+#include "platform/uikit/bars/UIBarButtonItem.h"
+#include "platform/uikit/bars/UINavigationBar.h"
+#include "platform/uikit/controllers/UINavigationController.h"
+#include "platform/uikit/bars/UINavigationItem.h"
+#include "platform/uikit/controllers/UITabBarController.h"
 #include "platform/uikit/UIScreen.h"
-#include "platform/uikit/UITextField.h"
-#include "platform/uikit/UIMenuController.h"
+#include "platform/uikit/editing/UITextField.h"
+#include "platform/uikit/editing/UIMenuController.h"
 #include "platform/uikit/testing/UIKitTest.h"
 
 namespace {

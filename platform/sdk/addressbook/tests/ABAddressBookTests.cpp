@@ -2,8 +2,8 @@
 
 #include <atomic>
 
-#include "platform/foundation/NSFileManager.h"
-#include "platform/foundation/NSRunLoop.h"
+#include "platform/foundation/storage/NSFileManager.h"
+#include "platform/foundation/threads/NSRunLoop.h"
 #include "platform/sdk/addressbook/ABAddressBook.h"
 #include "platform/sdk/journal/SDKJournal.h"
 #include "platform/testing/PlatformTest.h"

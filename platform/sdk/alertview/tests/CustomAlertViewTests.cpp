@@ -3,8 +3,8 @@
 #include "platform/foundation/NSNotificationCenter.h"
 #include "platform/sdk/alertview/AlertViewAppearance.h"
 #include "platform/sdk/alertview/CustomAlertView.h"
-#include "platform/uikit/UIKeyboard.h"
-#include "platform/uikit/UITextField.h"
+#include "platform/uikit/editing/UIKeyboard.h"
+#include "platform/uikit/editing/UITextField.h"
 #include "platform/uikit/testing/UIKitTest.h"
 
 namespace {

@@ -6,7 +6,7 @@
 #include "platform/sdk/maps/MapView.h"
 #include "platform/sdk/maps/tests/MapTestPlaces.h"
 #include "platform/sdk/journal/SDKJournal.h"
-#include "platform/uikit/UIViewController.h"
+#include "platform/uikit/controllers/UIViewController.h"
 #include "platform/uikit/testing/UIKitTest.h"
 
 namespace {

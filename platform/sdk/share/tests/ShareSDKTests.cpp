@@ -3,7 +3,7 @@
 #include "platform/sdk/journal/SDKJournal.h"
 #include "platform/sdk/share/ShareSDK.h"
 #include "platform/testing/PlatformTest.h"
-#include "platform/uikit/UIPasteboard.h"
+#include "platform/uikit/editing/UIPasteboard.h"
 
 class ShareSDKTest : public PlatformTest {
 protected:

@@ -3,7 +3,7 @@
 #include <atomic>
 #include <thread>
 
-#include "platform/foundation/NSRunLoop.h"
+#include "platform/foundation/threads/NSRunLoop.h"
 #include "platform/sdk/telephony/CTCallCenter.h"
 #include "platform/testing/PlatformTest.h"
 

@@ -2,9 +2,9 @@
 
 #include <cmath>
 
-#include "platform/uikit/NSAttributedString+HTML.h"
-#include "platform/uikit/UIColor.h"
-#include "platform/uikit/UIFont.h"
+#include "platform/uikit/text/NSAttributedString+HTML.h"
+#include "platform/uikit/drawing/UIColor.h"
+#include "platform/uikit/text/UIFont.h"
 
 namespace {
 std::string hex(const Ref<UIColor>& c) {

@@ -7,12 +7,12 @@
 #include <fstream>
 
 #include "platform/foundation/NSURL.h"
-#include "platform/foundation/Settings.h"
-#include "platform/uikit/ImageMetadata.h"
-#include "platform/uikit/PhotoLibraryFiles.h"
-#include "platform/uikit/UIGraphics.h"
-#include "platform/uikit/UIImage+GIF.h"
-#include "platform/uikit/UIImagePickerController.h"
+#include "platform/foundation/storage/Settings.h"
+#include "platform/uikit/images/ImageMetadata.h"
+#include "platform/uikit/images/PhotoLibraryFiles.h"
+#include "platform/uikit/drawing/UIGraphics.h"
+#include "platform/uikit/images/UIImage+GIF.h"
+#include "platform/uikit/images/UIImagePickerController.h"
 #include "platform/uikit/testing/UIKitTest.h"
 
 namespace {

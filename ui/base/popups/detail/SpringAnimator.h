@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/foundation/NSRunLoop.h"
+#include "platform/foundation/threads/NSRunLoop.h"
 #include "ui/base/popups/SpringAnimation.h"
 
 class SpringAnimator : public NSObject {

@@ -1,8 +1,0 @@
-#include "platform/uikit/UIVisualEffectView.h"
-
-void UIVisualEffectView::didInit() {
-    UIView::didInit();
-    contentView_ = make<UIView>(bounds());
-    contentView_->autoresizingMask = UIViewAutoresizingFlexibleWidth | UIViewAutoresizingFlexibleHeight;
-    addSubview(contentView_);
-}
