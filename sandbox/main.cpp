@@ -22,7 +22,7 @@
 #include <iterator>
 #include <memory>
 #ifdef QUORVEL_SANDBOX_API
-#include "sandbox/api/AccountRoutes.h"
+#include "sandbox/api/account/AccountRoutes.h"
 
 #include "sandbox/api/SandboxAPI.h"
 #endif

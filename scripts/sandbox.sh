@@ -39,7 +39,7 @@ start_sandbox() {
       ws | wss) value=$WS ;;
       *) value=$API ;;
     esac
-    # The pay service lives under a path of its own (sandbox/api/PayRoutes.h).
+    # The pay service lives under a path of its own (sandbox/api/money/PayRoutes.h).
     case "$key" in pay.host.*) value=$API/pay ;; esac
     export "QUORVEL_${key//./_}=$value"
   done < <(sed -n 's/^ *"\([^"]*\)": *"\(https\?\|wss\?\):\/\/[^"]*".*/\1 \2/p' "$ROOT/resources/settings.json")

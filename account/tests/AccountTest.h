@@ -22,7 +22,7 @@
 #include "platform/uikit/controls/UIButton.h"
 #include "platform/uikit/editing/UITextField.h"
 #include "platform/uikit/testing/UIKitTest.h"
-#include "sandbox/api/AccountRoutes.h"
+#include "sandbox/api/account/AccountRoutes.h"
 #include "sandbox/api/SandboxAPI.h"
 #include "ui/base/screens/BaseNavigationController.h"
 #include "ui/base/screens/BaseViewController.h"

@@ -23,7 +23,7 @@
 #include "platform/uikit/controls/UIButton.h"
 #include "platform/uikit/controllers/UINavigationController.h"
 #include "platform/uikit/editing/UITextField.h"
-#include "sandbox/api/WebRoutes.h"
+#include "sandbox/api/account/WebRoutes.h"
 #include "platform/foundation/storage/NSPathUtilities.h"
 #include "ui/base/screens/BaseNavigationController.h"
 #include "ui/base/ScreenKeys.h"

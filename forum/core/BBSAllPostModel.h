@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "app/Base/Model/BaseModel.h"
-#include "forum/thread/BBSCommentModel.h"
+#include "forum/thread/comments/BBSCommentModel.h"
 #include "forum/thread/BBSThreadPhotoModel.h"
 
 class BBSAllPostModel : public ServerModel<BBSAllPostModel> {

@@ -10,7 +10,7 @@
 
 #include "forum/personal/BBSCommunityTopicCell.h"
 #include "forum/personal/BBSCommunityTopicModel.h"
-#include "forum/thread/BBSArticleDetailsViewController.h"
+#include "forum/thread/details/BBSArticleDetailsViewController.h"
 #include "forum/ui/BBSTableViewController.h"
 
 inline constexpr const char* kCommunityPublishTopic = "communityPublishTiopic";

@@ -12,7 +12,7 @@
 #include "forum/groups/cells/BBSGroupInfoView.h"
 #include "forum/personal/BBSCommunityReplies.h"
 #include "forum/personal/BBSCommunityTopicViewController.h"
-#include "forum/thread/BBSArticleDetailsViewController.h"
+#include "forum/thread/details/BBSArticleDetailsViewController.h"
 #include "forum/ui/BBSTableViewController.h"
 
 class BBSCommunityViewController : public BBSTableViewController,

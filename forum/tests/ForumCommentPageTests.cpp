@@ -6,12 +6,12 @@
 #include "forum/core/BBSThreadAPI.h"
 #include "forum/groups/BBSGroupPages.h"
 #include "forum/tests/ForumSandboxTest.h"
-#include "forum/thread/BBSArticleDetailsViewController.h"
-#include "forum/thread/BBSCommentViewController.h"
-#include "forum/thread/BBSSingleCommentView.h"
+#include "forum/thread/details/BBSArticleDetailsViewController.h"
+#include "forum/thread/comments/BBSCommentViewController.h"
+#include "forum/thread/comments/BBSSingleCommentView.h"
 #include "platform/net/HTTPClient.h"
 #include "foundation/common/VXAction.h"
-#include "sandbox/api/ForumRoutes.h"
+#include "sandbox/api/social/ForumRoutes.h"
 
 namespace {
 

@@ -11,7 +11,7 @@
 #include "forum/ui/BBSErrorView.h"
 #include "platform/foundation/storage/NSUserDefaults.h"
 #include "platform/net/HTTPClient.h"
-#include "sandbox/api/ForumCommunityRoutes.h"
+#include "sandbox/api/social/ForumCommunityRoutes.h"
 
 namespace {
 

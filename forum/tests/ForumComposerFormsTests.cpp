@@ -19,7 +19,7 @@
 #include "platform/sdk/photopicker/MultiplePhotoPickerController.h"
 #include "platform/uikit/images/UIImagePickerController.h"
 #include "platform/uikit/UIScreen.h"
-#include "sandbox/api/ForumRoutes.h"
+#include "sandbox/api/social/ForumRoutes.h"
 
 namespace {
 

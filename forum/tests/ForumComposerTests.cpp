@@ -20,7 +20,7 @@
 #include "platform/uikit/drawing/UIGraphics.h"
 #include "platform/uikit/controllers/UINavigationController.h"
 #include "platform/uikit/testing/UIKitTest.h"
-#include "sandbox/api/ForumRoutes.h"
+#include "sandbox/api/social/ForumRoutes.h"
 #include "sandbox/api/SandboxAPI.h"
 #include "forum/tests/ForumSandboxTest.h"
 #include "network/core/SignatureTool.h"

@@ -8,7 +8,7 @@
 #include "forum/core/BBSFramework.h"
 #include "forum/core/BBSThreadAPI.h"
 #include "forum/tests/ForumSandboxTest.h"
-#include "forum/thread/BBSArticleDetailsViewController.h"
+#include "forum/thread/details/BBSArticleDetailsViewController.h"
 #include "forum/ui/BBSErrorView.h"
 #include "network/core/SignatureTool.h"
 #include "network/testing/SandboxEnvironment.h"

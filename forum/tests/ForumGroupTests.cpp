@@ -17,7 +17,7 @@
 #include "platform/uikit/editing/UIMenuController.h"
 #include "platform/uikit/UIScreen.h"
 #include "platform/webkit/UIWebView.h"
-#include "sandbox/api/ForumRoutes.h"
+#include "sandbox/api/social/ForumRoutes.h"
 #include "ui/base/refresh/UIScrollView+PullToRefresh.h"
 
 namespace {

@@ -12,14 +12,14 @@
 #include "forum/personal/BBSMessageCell.h"
 #include "forum/personal/BBSMessagesViewController.h"
 #include "forum/tests/ForumSandboxTest.h"
-#include "forum/thread/BBSArticleDetailsViewController.h"
-#include "forum/thread/BBSCommentViewController.h"
+#include "forum/thread/details/BBSArticleDetailsViewController.h"
+#include "forum/thread/comments/BBSCommentViewController.h"
 #include "forum/ui/BBSErrorView.h"
 #include "platform/uikit/text/NSLayoutManager.h"
 #include "platform/foundation/text/NSString.h"
 #include "platform/net/HTTPClient.h"
 #include "platform/uikit/text/UIFont.h"
-#include "sandbox/api/ForumPersonalRoutes.h"
+#include "sandbox/api/social/ForumPersonalRoutes.h"
 
 namespace {
 

@@ -11,13 +11,13 @@
 #include "forum/tests/ForumSandboxTest.h"
 #include "forum/core/BBSThreadAPI.h"
 #include "forum/ui/BBSViewKit.h"
-#include "forum/thread/BBSArticleDetailsViewController.h"
+#include "forum/thread/details/BBSArticleDetailsViewController.h"
 #include "forum/ui/BBSViewKit.h"
 #include "platform/uikit/drawing/UIGraphics.h"
 #include "platform/uikit/editing/UIKeyboard.h"
 #include "platform/uikit/testing/TextTyping.h"
-#include "sandbox/api/ForumRoutes.h"
-#include "sandbox/api/WebRoutes.h"
+#include "sandbox/api/social/ForumRoutes.h"
+#include "sandbox/api/account/WebRoutes.h"
 
 namespace {
 

@@ -7,8 +7,8 @@
 
 #include "forum/core/BBSFramework.h"
 #include "forum/tests/ForumTestHost.h"
-#include "forum/thread/BBSArticleContentView.h"
-#include "forum/thread/BBSArticleDetailsViewController.h"
+#include "forum/thread/details/BBSArticleContentView.h"
+#include "forum/thread/details/BBSArticleDetailsViewController.h"
 #include "network/core/SignatureTool.h"
 #include "network/testing/SandboxEnvironment.h"
 #include "platform/uikit/controllers/UINavigationController.h"

@@ -7,7 +7,7 @@
 #include "forum/core/BBSAllPostModel.h"
 #include "forum/core/BBSFramework.h"
 #include "forum/tests/ForumTestHost.h"
-#include "forum/thread/BBSArticleDetailsViewController.h"
+#include "forum/thread/details/BBSArticleDetailsViewController.h"
 #include "forum/ui/ThreadBrowseHistoryManager.h"
 #include "network/core/SignatureTool.h"
 #include "network/testing/SandboxEnvironment.h"

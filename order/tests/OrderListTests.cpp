@@ -17,7 +17,7 @@
 #include "network/lib/VXCNNetRequestOperation.h"
 #include "order/tests/OrderSandboxTest.h"
 #include "ui/base/screens/BaseNavigationController.h"  // kAppLoginOutNotification
-#include "sandbox/api/OrderRoutes.h"
+#include "sandbox/api/money/OrderRoutes.h"
 #include "ui/base/hud/LoadFailedView.h"
 #include "ui/base/popups/SuccessAndErrorPopView.h"
 #include "ui/base/testing/RecordingScreenMaker.h"

@@ -13,7 +13,7 @@
 #include "qa/Answer/AnswerDetailWebViewController.h"
 #include "qa/tests/QaTestSupport.h"
 #include "routing/VXSURLScheme.h"
-#include "sandbox/api/QaRoutes.h"
+#include "sandbox/api/learning/QaRoutes.h"
 #include "ui/base/ScreenKeys.h"
 #include "ui/widgets/categories/UIImage+utils.h"
 

@@ -17,7 +17,7 @@
 #include "platform/uikit/testing/UIKitTest.h"
 #include "qa/QaScreens.h"
 #include "routing/RoutingScreens.h"
-#include "sandbox/api/QaRoutes.h"
+#include "sandbox/api/learning/QaRoutes.h"
 #include "sandbox/api/SandboxAPI.h"
 
 class QaTest : public UIKitTest {

@@ -8,7 +8,7 @@
 #include "platform/uikit/UIApplication.h"
 #include "routing/OnlineRecordWebViewController.h"
 #include "routing/tests/WebPageTest.h"
-#include "sandbox/api/WebRoutes.h"
+#include "sandbox/api/account/WebRoutes.h"
 #include "video/player/PKMoviePlayerController.h"
 
 namespace {

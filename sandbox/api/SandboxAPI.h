@@ -8,10 +8,10 @@
 #include <string>
 
 #include "sandbox/SandboxServer.h"
-#include "sandbox/api/CourseRoutes.h"
-#include "sandbox/api/PayRoutes.h"
-#include "sandbox/api/TeacherRoutes.h"
-#include "sandbox/api/WebRoutes.h"
+#include "sandbox/api/learning/CourseRoutes.h"
+#include "sandbox/api/money/PayRoutes.h"
+#include "sandbox/api/teachers/TeacherRoutes.h"
+#include "sandbox/api/account/WebRoutes.h"
 
 class AccountRoutes;
 class QaRoutes;

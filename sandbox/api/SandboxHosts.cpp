@@ -3,7 +3,7 @@
 #include <fstream>
 
 #include "platform/foundation/storage/Settings.h"
-#include "sandbox/api/PayRoutes.h"
+#include "sandbox/api/money/PayRoutes.h"
 
 namespace SandboxHosts {
 int pointSettingsAt(const std::string& httpBase, const std::string& webSocketBase) {

@@ -9,7 +9,7 @@
 #include "tests/contacts/ContactsTestFixture.h"
 #include "platform/uikit/editing/UIKeyboard.h"
 #include "platform/uikit/testing/TextTyping.h"
-#include "sandbox/api/ContactsRoutes.h"
+#include "sandbox/api/social/ContactsRoutes.h"
 #include "ui/base/ScreenKeys.h"
 
 namespace {

@@ -9,7 +9,7 @@
 #include "contacts/list/ChatListCell.h"
 #include "contacts/notice/MessageTableViewController.h"
 #include "tests/contacts/ContactsTestFixture.h"
-#include "sandbox/api/ContactsRoutes.h"
+#include "sandbox/api/social/ContactsRoutes.h"
 #include "ui/base/ScreenKeys.h"
 
 namespace {

@@ -2,7 +2,7 @@
 
 #include "contacts/notice/MessageTableViewController.h"
 #include "tests/contacts/ContactsTestFixture.h"
-#include "sandbox/api/ContactsRoutes.h"
+#include "sandbox/api/social/ContactsRoutes.h"
 #include "ui/base/ScreenKeys.h"
 #include "ui/base/hud/LoadFailedView.h"
 #include "ui/base/hud/NoRecordView.h"

@@ -6,8 +6,8 @@
 #include <gtest/gtest.h>
 
 #include "forum/groups/BBSGroupPages.h"
-#include "forum/thread/BBSArticleDetailsViewController.h"
-#include "forum/thread/BBSCommentViewController.h"
+#include "forum/thread/details/BBSArticleDetailsViewController.h"
+#include "forum/thread/comments/BBSCommentViewController.h"
 #include "media/PictureBrowser/VXPictueBrowser.h"
 #include "platform/webkit/UIWebView.h"
 #include "tests/forum/ForumScenarioTest.h"

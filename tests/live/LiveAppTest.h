@@ -2,7 +2,7 @@
 // The live screens in the running app against the sandbox: its API behind the client's hosts,
 // Wi-Fi, the intro pages seen, and the student 1001 signed in with the suite's token.
 
-#include "sandbox/api/LiveRoutes.h"
+#include "sandbox/api/learning/LiveRoutes.h"
 #include "tests/AppScenarioTest.h"
 
 class LiveAppTest : public AppScenarioTest {

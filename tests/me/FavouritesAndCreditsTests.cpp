@@ -17,7 +17,7 @@
 #include "platform/foundation/time/NSCalendar.h"
 #include "platform/foundation/time/NSDate.h"
 #include "platform/uikit/editing/UITextInput.h"
-#include "sandbox/api/PersonalCentreRoutes.h"
+#include "sandbox/api/account/PersonalCentreRoutes.h"
 #include "ui/base/ScreenKeys.h"
 #include "platform/uikit/text/NSAttributedString.h"
 #include "platform/uikit/drawing/UIColor.h"

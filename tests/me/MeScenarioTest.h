@@ -8,7 +8,7 @@
 #include "account/signin/LoginInputView.h"
 #include "account/signin/NewLoginViewController.h"
 #include "platform/uikit/scrolling/UITableView.h"
-#include "sandbox/api/AccountRoutes.h"
+#include "sandbox/api/account/AccountRoutes.h"
 #include "tests/AppScenarioTest.h"
 
 class MeScenarioTest : public AppScenarioTest {

@@ -9,7 +9,7 @@
 #include "platform/foundation/NSNotificationCenter.h"
 #include "platform/net/KeyValueCache.h"
 #include "platform/uikit/UIScreen.h"
-#include "sandbox/api/MyTeacherRoutes.h"
+#include "sandbox/api/teachers/MyTeacherRoutes.h"
 #include "schedule/ScheduleNotifications.h"
 #include "tests/me/MeScenarioTest.h"
 #include "ui/base/ScreenKeys.h"

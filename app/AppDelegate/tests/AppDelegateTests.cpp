@@ -54,7 +54,7 @@
 #include "forum/core/BBSFramework.h"
 #include "forum/core/BBSViewController.h"
 #include "forum/ui/screen/UIViewController+BBS.h"
-#include "forum/thread/BBSArticleDetailsViewController.h"
+#include "forum/thread/details/BBSArticleDetailsViewController.h"
 #include "im/core/Models/IMMessage.h"
 #include "im/core/Models/IMMessageBody.h"
 #include "video/download/VXPDownloadManager.h"

@@ -15,7 +15,7 @@
 #include "platform/uikit/controllers/UIViewController.h"
 #include "platform/uikit/testing/UIKitTest.h"
 #include "sandbox/SandboxServer.h"
-#include "sandbox/api/ShellRoutes.h"
+#include "sandbox/api/account/ShellRoutes.h"
 
 namespace {
 

@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "forum/thread/ShowImageView.h"
+#include "forum/thread/details/ShowImageView.h"
 #include "platform/uikit/controls/UIButton.h"
 #include "platform/uikit/text/UILabel.h"
 #include "platform/uikit/scrolling/UITableView.h"

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "forum/thread/ShowImageView.h"
+#include "forum/thread/details/ShowImageView.h"
 #include "forum/ui/UIColor+BBS.h"
 #include "platform/uikit/text/UIFont.h"
 #include "platform/uikit/images/UIImage.h"

@@ -5,7 +5,7 @@
 
 #include "forum/core/BBSFramework.h"
 #include "forum/groups/BBSGroupsAPI.h"
-#include "forum/thread/ShowImageView.h"
+#include "forum/thread/details/ShowImageView.h"
 #include "forum/ui/BBSErrorView.h"
 #include "forum/ui/BBSViewKit.h"
 #include "forum/ui/UIColor+BBS.h"

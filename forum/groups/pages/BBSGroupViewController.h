@@ -14,7 +14,7 @@
 #include "forum/groups/pages/BBSGroupTabViewController.h"
 #include "forum/post/BBSPostTopicViewController.h"
 #include "forum/post/vote/BBSVoteThreadViewController.h"
-#include "forum/thread/BBSArticleDetailsViewController.h"
+#include "forum/thread/details/BBSArticleDetailsViewController.h"
 #include "forum/ui/BBSDraggableButton.h"
 #include "forum/ui/BBSTableViewController.h"
 #include "platform/uikit/editing/UIMenuController.h"

@@ -8,7 +8,7 @@
 
 #include "forum/groups/BBSGroupTopicsModel.h"
 #include "forum/groups/cells/BBSGroupContentTableviewCell.h"
-#include "forum/thread/BBSArticleDetailsViewController.h"
+#include "forum/thread/details/BBSArticleDetailsViewController.h"
 #include "forum/ui/BBSTableViewController.h"
 
 class BBSHotPostsTableViewController : public BBSTableViewController, public BBSArticleDetailsViewControllerDelegate {

@@ -8,7 +8,7 @@
 #include "platform/foundation/storage/Settings.h"
 #include "platform/uikit/testing/UIKitTest.h"
 #include "sandbox/SandboxServer.h"
-#include "sandbox/api/PayRoutes.h"
+#include "sandbox/api/money/PayRoutes.h"
 
 class PayServiceTest : public UIKitTest {
 protected:

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/testing/PlatformTest.h"
-#include "sandbox/api/OrderRoutes.h"
+#include "sandbox/api/money/OrderRoutes.h"
 
 namespace {
 

@@ -14,7 +14,7 @@
 #include "platform/net/NetworkReachabilityManager.h"
 #include "platform/uikit/testing/UIKitTest.h"
 #include "sandbox/api/SandboxAPI.h"
-#include "sandbox/api/WebRoutes.h"
+#include "sandbox/api/account/WebRoutes.h"
 #include "network/core/SignatureTool.h"
 #include "video/download/VXPDownloadManager.h"
 

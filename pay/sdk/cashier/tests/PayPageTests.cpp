@@ -11,7 +11,7 @@
 #include "pay/sdk/alert/VXPAlertViewStack.h"
 #include "pay/sdk/password/VXPPasswordView.h"
 #include "pay/sdk/password/VXPPwdSettingViewController.h"
-#include "sandbox/api/PayCashierRoutes.h"
+#include "sandbox/api/money/PayCashierRoutes.h"
 #include "pay/sdk/screens/VXPErrorViewController.h"
 #include "pay/sdk/table/VXPTableViewTitleHeaderFooterView.h"
 #include "pay/sdk/testing/PayServiceTest.h"
@@ -20,7 +20,7 @@
 #include "platform/sdk/alipay/AlipaySDK.h"
 #include "platform/sdk/wechat/WXApi.h"
 #include "platform/uikit/controllers/UINavigationController.h"
-#include "sandbox/api/OrderRoutes.h"
+#include "sandbox/api/money/OrderRoutes.h"
 #include "pay/sdk/result/VXPPayFailViewController.h"
 #include "platform/uikit/alerts/UIAlertView.h"
 

@@ -13,8 +13,8 @@
 #include "pay/sdk/testing/PayServiceTest.h"
 #include "platform/render/ScreenDump.h"
 #include "platform/uikit/controllers/UINavigationController.h"
-#include "sandbox/api/OrderRoutes.h"
-#include "sandbox/api/PayCashierRoutes.h"
+#include "sandbox/api/money/OrderRoutes.h"
+#include "sandbox/api/money/PayCashierRoutes.h"
 
 namespace {
 

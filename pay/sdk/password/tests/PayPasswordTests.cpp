@@ -14,7 +14,7 @@
 #include "pay/sdk/testing/PayServiceTest.h"
 #include "platform/uikit/editing/UIKeyboard.h"
 #include "platform/uikit/controllers/UINavigationController.h"
-#include "sandbox/api/PayCashierRoutes.h"
+#include "sandbox/api/money/PayCashierRoutes.h"
 
 namespace {
 

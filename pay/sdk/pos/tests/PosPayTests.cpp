@@ -5,7 +5,7 @@
 #include "pay/sdk/pos/VXPPosPayViewController.h"
 #include "pay/sdk/testing/PayServiceTest.h"
 #include "platform/uikit/controllers/UINavigationController.h"
-#include "sandbox/api/OrderRoutes.h"
+#include "sandbox/api/money/OrderRoutes.h"
 
 namespace {
 

@@ -1,0 +1,360 @@
+#include "sandbox/api/money/PayRoutes.h"
+
+#include <algorithm>
+#include <cctype>
+#include <cstdlib>
+#include <functional>
+#include <fstream>
+#include <mutex>
+#include <set>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "platform/foundation/Crypto.h"
+#include "platform/foundation/storage/Settings.h"
+#include "platform/store/StoreReceipt.h"
+#include "sandbox/api/money/OrderRoutes.h"
+#include "sandbox/api/money/PayBarcode.h"
+#include "sandbox/api/money/PayCashierRoutes.h"
+
+struct PayRoutes::State {
+    mutable std::mutex mutex;
+    long expireSeconds = 7200;
+    std::map<std::string, std::string> payTokens;  // pay token → app token
+    std::map<std::string, std::string> credits;    // transaction → user
+    std::map<std::string, long> balances;
+    std::optional<OrderRoutes> orders;
+    std::shared_ptr<PayCashierRoutes> cashier;
+    std::vector<std::string> unionReturns;
+    std::string notice = "银行系统维护期间（每日23:30-00:30）银行卡支付可能失败，请选择其他支付方式。";
+};
+
+namespace {
+SandboxReply payAnswer(long code, const nlohmann::json& data, const std::string& msg = "") {
+    nlohmann::json reply{{"code", code}, {"msg", msg}, {"data", data}, {"rid", "sandbox"}};
+    return SandboxReply::json(reply.dump());
+}
+
+std::string percentEncoded(const std::string& text) {
+    static const char* kHex = "0123456789ABCDEF";
+    std::string out;
+    for (unsigned char c : text) {
+        if (std::isalnum(c) || c == '-' || c == '.' || c == '_' || c == '~') {
+            out += char(c);
+            continue;
+        }
+        out += '%';
+        out += kHex[c >> 4];
+        out += kHex[c & 15];
+    }
+    return out;
+}
+
+// The store catalogue's coin products, as the study-coin list shows them.
+nlohmann::json coinProducts() {
+    std::ifstream in(Settings::resourcesPath() + "/" + Settings::shared()->string("store.catalogue"));
+    nlohmann::json file = nlohmann::json::parse(in, nullptr, false);
+    nlohmann::json list = nlohmann::json::array();
+    if (!file.is_object() || !file["products"].is_array()) return list;
+    for (const auto& p : file["products"]) {
+        auto text = [](const nlohmann::json& v) { return v.is_number() ? NSNumberText(v.get<double>()) : std::string(); };
+        list.push_back({{"product_id", p.value("product_id", "")},
+                        {"pay_money", text(p.value("price", nlohmann::json()))},
+                        {"coin_money", text(p.value("coins", nlohmann::json()))},
+                        {"is_hover", list.size() == 3}});
+    }
+    return list;
+}
+// The cards bound for an order's payment: its own list, else the user's one card.
+nlohmann::json boundCards(const nlohmann::json& order, const std::string& pictures) {
+    if (order.contains("bank_list")) return order["bank_list"];
+    return nlohmann::json::array({{{"card_id", 17}, {"card_no", "6225 **** **** 6789"}, {"card_name", "招商银行"},
+                                   {"card_type", "D"}, {"owner_mobile", "138****8000"}, {"unique_id", "u-cmb-6789"},
+                                   {"pay_each", -1}, {"pay_flag", 1}, {"use_passwd", 1}, {"icon_url", pictures + "pay/bank.png"},
+                                   {"title", "招商银行储蓄卡(6789)"}}});
+}
+
+// The pay information of a waiting order: the order, the user's bound card, the vendor apps
+// first and the cards second, each method's icon one of the sandbox's pictures.
+nlohmann::json payInformation(const nlohmann::json& order, const std::string& pictures, const nlohmann::json& additional) {
+    const nlohmann::json& user = order.contains("user") && order["user"].is_object() ? order["user"] : nlohmann::json::object();
+    auto method = [&](const char* action, const char* name, const char* icon, long id = 0) {
+        nlohmann::json m{{"action", action}, {"name", name}, {"icon", pictures + icon}};
+        if (id) m["id"] = id;
+        return m;
+    };
+    nlohmann::json cards = boundCards(order, pictures);
+    // One row per bound card, then the row that adds a card.
+    nlohmann::json cardMethods = nlohmann::json::array();
+    for (const auto& card : cards)
+        cardMethods.push_back(method("bankpay", card.value("title", "").c_str(), "pay/bank.png", card.value("card_id", 0L)));
+    cardMethods.push_back(method("addandpay", "添加银行卡支付", "pay/bank.png"));
+    // Orders an institution takes at its POS terminal offer it last.
+    if (order.value("pos_pay", false)) cardMethods.push_back(method("pospay", "POS刷卡支付", "pay/bank.png"));
+    return {{"order", {{"purchase_id", order.value("purchase_id", "")},
+                       {"course_name", order.value("course_name", "")},
+                       {"need_pay_money", order.value("pay_money", "")},
+                       {"teacher_name", user.value("name", "")},
+                       {"notice", order.value("pay_notice", "")},
+                       {"product_id", ""},
+                       {"is_xb_pay_course", order.value("is_xb_pay_course", false)},
+                       {"coin_money", order.value("coin_money", "")}}},
+            {"bank_list", cards},
+            {"master", {{"title", "第三方支付"},
+                        {"list", {method("weixinpay", "微信支付", "pay/wechat.png"), method("alipay", "支付宝支付", "pay/alipay.png"),
+                                  method("unionpay", "银联支付", "pay/unionpay.png")}}}},
+            {"other", {{"title", "银行卡支付"},
+                       {"help", {{"title", "什么是一键支付"},
+                                 {"content", "绑定银行卡并设置支付密码后，再次支付只需输入支付密码即可完成。"}}},
+                       {"list", cardMethods}}},
+            {"additional", additional}};
+}
+}  // namespace
+
+std::string PayRoutes::expectedSignature(const SandboxRequest& r, const std::string& appKey) {
+    std::vector<std::pair<std::string, std::string>> items;
+    for (const auto& [name, value] : r.fields)
+        if (name != "pay_url") items.push_back({name, percentEncoded(value)});
+    items.push_back({"pay_url", percentEncoded(r.path.substr(1))});
+    std::sort(items.begin(), items.end());
+    std::string joined;
+    for (const auto& [name, value] : items) joined += (joined.empty() ? "" : ",") + name + "#" + value;
+    return md5Hex(md5Hex("token=" + r.header("qvltoken") + ",values=" + joined) + "," + appKey);
+}
+
+PayRoutes::PayRoutes(SandboxServer& server) : state_(std::make_shared<State>()) {
+    auto state = state_;
+    // Every pay request is signed; the ones past the login carry a pay token the service issued.
+    auto checked = [state](bool needsLogin, std::function<SandboxReply(const SandboxRequest&, const std::string&)> handler) {
+        return [state, needsLogin, handler](const SandboxRequest& r) {
+            if (r.header("qvlsign") != expectedSignature(r, Settings::shared()->string("pay.appKey")))
+                return payAnswer(kSignatureError, nullptr, "签名错误");
+            std::string appToken;
+            if (needsLogin) {
+                std::lock_guard lock(state->mutex);
+                auto found = state->payTokens.find(r.header("qvltoken"));
+                if (found == state->payTokens.end()) return payAnswer(2003000004, nullptr, "登录已失效");
+                appToken = found->second;
+            }
+            return handler(r, appToken);
+        };
+    };
+    server.route("POST", std::string(kPrefix) + "/auth/login", checked(false, [state](const SandboxRequest& r, const std::string&) {
+        const std::string appToken = r.field("third_token");
+        if (appToken.empty() || r.header("qvlthird") != md5Hex(appToken))
+            return payAnswer(2003000002, nullptr, "用户未登录");
+        std::lock_guard lock(state->mutex);
+        std::string token = "pay-" + md5Hex(appToken + std::to_string(state->payTokens.size())).substr(0, 16);
+        state->payTokens[token] = appToken;
+        return payAnswer(0, {{"token", token}, {"mobile", "13800138000"}, {"expire_time", state->expireSeconds}});
+    }));
+    server.route("POST", std::string(kPrefix) + "/order/studyCoin", checked(true, [](const SandboxRequest&, const std::string&) {
+        return payAnswer(0, {{"list", coinProducts()},
+                             {"info", "1. 学币可用于购买平台上的课程。\n2. 充值成功后不可退款，如有疑问请联系客服。"}});
+    }));
+    SandboxServer* host = &server;
+    // The order of the request's purchase id, for the app user behind its pay token.
+    auto orderOf = [state](const SandboxRequest& r, const std::string& appToken) -> std::optional<nlohmann::json> {
+        std::optional<OrderRoutes> orders;
+        {
+            std::lock_guard lock(state->mutex);
+            orders = state->orders;
+        }
+        if (!orders || r.field("purchase_id").empty()) return std::nullopt;
+        for (const auto& order : orders->orders(appToken))
+            if (order.value("purchase_id", "") == r.field("purchase_id")) return order;
+        return std::nullopt;
+    };
+    server.route("POST", std::string(kPrefix) + "/order/orderInfo",
+                 checked(true, [state, host, orderOf](const SandboxRequest& r, const std::string& appToken) {
+        auto order = orderOf(r, appToken);
+        if (!order) return payAnswer(2003000005, nullptr, "订单不存在");
+        if (order->value("status", "") != "wait_for_pay") return payAnswer(2003000006, nullptr, "订单已支付或已关闭");
+        long coins = 0;
+        {
+            std::lock_guard lock(state->mutex);
+            if (auto found = state->payTokens.find(r.header("qvltoken")); found != state->payTokens.end())
+                coins = state->balances[found->second];
+        }
+        return payAnswer(0, payInformation(*order, host->baseURL() + "/pictures/", state->cashier->additional(appToken, coins)));
+    }));
+    server.route("POST", std::string(kPrefix) + "/pay/thirdPay",
+                 checked(true, [state, orderOf](const SandboxRequest& r, const std::string& appToken) {
+        auto order = orderOf(r, appToken);
+        if (!order) return payAnswer(2003000005, nullptr, "订单不存在");
+        if (order->value("status", "") != "wait_for_pay") return payAnswer(2003000006, nullptr, "订单已支付或已关闭");
+        const std::string method = r.field("pay_method"), purchase = r.field("purchase_id");
+        if (method == "coinpay") {
+            std::optional<OrderRoutes> orders;
+            long coins = 0;
+            {
+                std::lock_guard lock(state->mutex);
+                orders = state->orders;
+                coins = state->balances[appToken];
+            }
+            return state->cashier->coinPay(r, appToken, *order, *orders, coins);
+        }
+        nlohmann::json data;
+        if (method == "weixinpay")
+            data = {{"pay_type", method},
+                    {"query_weixin", {{"appid", "wx-sandbox"}, {"noncestr", md5Hex(purchase).substr(0, 16)},
+                                      {"packageValue", "Sign=WXPay"}, {"partnerid", "1900000109"},
+                                      {"prepayid", "wx" + purchase}, {"timestamp", "1766131200"},
+                                      {"sign", md5Hex("wx" + purchase)}}}};
+        else if (method == "alipay")
+            data = {{"pay_type", method}, {"query", "partner=\"2088\"&out_trade_no=\"" + purchase + "\"&total_fee=\"" +
+                                                       r.field("money") + "\""}};
+        else if (method == "unionpay")
+            data = {{"pay_type", method}, {"query_unionpay", "tn=" + purchase},
+                    {"query_unionpays", {{"tn", "tn" + purchase}, {"orderTime", "20261219080000"}, {"orderNumber", purchase}}}};
+        else
+            return payAnswer(2003000009, nullptr, "不支持的支付方式");
+        std::optional<OrderRoutes> orders;
+        {
+            std::lock_guard lock(state->mutex);
+            orders = state->orders;
+        }
+        // The vendor's notice to the pay service does not travel through the client.
+        orders->settleVendorPay(appToken, purchase);
+        return payAnswer(0, data);
+    }));
+    server.route("POST", std::string(kPrefix) + "/order/getPurchase",
+                 checked(true, [state](const SandboxRequest& r, const std::string& appToken) {
+        std::optional<OrderRoutes> orders;
+        {
+            std::lock_guard lock(state->mutex);
+            orders = state->orders;
+        }
+        auto status = orders ? orders->payStatus(appToken, r.field("purchase_id")) : std::nullopt;
+        if (!status) return payAnswer(2003000005, nullptr, "订单不存在");
+        return payAnswer(0, {{"status", *status}});
+    }));
+    server.route("POST", std::string(kPrefix) + "/pay/unionReturn", checked(true, [state](const SandboxRequest& r, const std::string&) {
+        std::lock_guard lock(state->mutex);
+        state->unionReturns.push_back(r.field("orderNumber"));
+        return payAnswer(0, nullptr);
+    }));
+    server.route("POST", std::string(kPrefix) + "/system/notice", checked(true, [state](const SandboxRequest&, const std::string&) {
+        std::lock_guard lock(state->mutex);
+        if (state->notice.empty()) return payAnswer(2003000007, nullptr, "暂无公告");
+        return payAnswer(0, {{"title", "支付公告"}, {"content", state->notice}, {"create_time", "2026-12-19 08:00:00"}, {"url", ""}});
+    }));
+    for (const char* cardPath : PayCashierRoutes::kCardPaths)
+        server.route("POST", std::string(kPrefix) + "/" + cardPath,
+                     checked(true, [state, host, orderOf, cardPath](const SandboxRequest& r, const std::string& appToken) {
+            auto order = orderOf(r, appToken);
+            if (!order) return payAnswer(2003000005, nullptr, "订单不存在");
+            if (order->value("status", "") != "wait_for_pay") return payAnswer(2003000006, nullptr, "订单已支付或已关闭");
+            std::optional<OrderRoutes> orders;
+            {
+                std::lock_guard lock(state->mutex);
+                orders = state->orders;
+            }
+            return state->cashier->cardPay(cardPath, r, appToken, payInformation(*order, host->baseURL() + "/pictures/", {}),
+                                           *orders);
+        }));
+    for (const char* cardPath : PayCashierRoutes::kNewCardPaths)
+        server.route("POST", std::string(kPrefix) + "/" + cardPath,
+                     checked(true, [state, orderOf, cardPath](const SandboxRequest& r, const std::string& appToken) {
+            auto order = orderOf(r, appToken);
+            if (!order) return payAnswer(2003000005, nullptr, "订单不存在");
+            if (order->value("status", "") != "wait_for_pay") return payAnswer(2003000006, nullptr, "订单已支付或已关闭");
+            std::optional<OrderRoutes> orders;
+            {
+                std::lock_guard lock(state->mutex);
+                orders = state->orders;
+            }
+            return state->cashier->newCardPay(cardPath, r, appToken, *orders);
+        }));
+    server.route("POST", std::string(kPrefix) + "/pay/posPay",
+                 checked(true, [orderOf](const SandboxRequest& r, const std::string& appToken) {
+        auto order = orderOf(r, appToken);
+        if (!order) return payAnswer(2003000005, nullptr, "订单不存在");
+        if (order->value("status", "") != "wait_for_pay") return payAnswer(2003000006, nullptr, "订单已支付或已关闭");
+        const nlohmann::json& user = order->contains("user") && (*order)["user"].is_object() ? (*order)["user"] : nlohmann::json::object();
+        return payAnswer(0, {{"purchase_id", order->value("purchase_id", "")}, {"org_name", order->value("org_name", "")},
+                             {"course_type", order->value("course_type", "")}, {"teacher_number", user.value("number", "")}});
+    }));
+    // The barcode is a plain picture download: no signature, no login.
+    server.route("GET", std::string(kPrefix) + "/pay/posCode", [](const SandboxRequest& r) {
+        auto png = PayBarcode::png(r.field("purchase_id"), std::atoi(r.field("w").c_str()), std::atoi(r.field("h").c_str()));
+        if (!png) return SandboxReply{400, "text/plain", "bad barcode request", {}};
+        return SandboxReply{200, "image/png", *png, {}};
+    });
+    // A bound card's holder and bank, for binding it again: the user's cards as the orders list them.
+    server.route("POST", std::string(kPrefix) + "/pay/cardInfo",
+                 checked(true, [state, host](const SandboxRequest& r, const std::string& appToken) {
+        std::optional<OrderRoutes> orders;
+        {
+            std::lock_guard lock(state->mutex);
+            orders = state->orders;
+        }
+        const long id = std::atol(r.field("card_id").c_str());
+        std::vector<nlohmann::json> waiting = orders ? orders->orders(appToken) : std::vector<nlohmann::json>{};
+        waiting.push_back(nlohmann::json::object());  // the user's one card when no order lists its own
+        for (const auto& order : waiting)
+            for (const auto& card : boundCards(order, host->baseURL() + "/pictures/")) {
+                if (card.value("card_id", 0L) != id) continue;
+                const std::string type = card.value("card_type", "D");
+                nlohmann::json bank = PayCashierRoutes::bankOfNumber(card.value("card_full_no", "6214830112346789"),
+                                                                     host->baseURL() + "/pictures/");
+                if (bank.is_object()) bank["card_type"] = type;
+                return payAnswer(0, {{"bank_info", bank},
+                                     {"card_info", {{"card_no", card.value("card_full_no", "6214830112346789")},
+                                                    {"card_name", "王小明"}, {"card_id_no", "110101200801011234"},
+                                                    {"card_phone", "13800138000"}, {"card_type", type}}}});
+            }
+        return payAnswer(PayCashierRoutes::kParameterError, nullptr, "银行卡不存在");
+    }));
+    state->cashier = std::make_shared<PayCashierRoutes>(
+        server, kPrefix, [checked](PayCashierRoutes::Handler handler) { return SandboxHandler(checked(true, handler)); });
+    server.route("POST", std::string(kPrefix) + "/pay/iosPayPurchaseReturn",
+                 checked(true, [state](const SandboxRequest& r, const std::string& appToken) {
+        auto receipt = NSData_initWithBase64EncodedString(r.field("receipt"));
+        auto settings = Settings::shared();
+        auto contents = receipt ? StoreReceipt::verify(*receipt, settings->string("store.receiptKey"),
+                                                       settings->string("bundle.identifier"))
+                                : std::nullopt;
+        if (!contents || contents->productId != r.field("product_id")) return payAnswer(2003000003, nullptr, "收据无效");
+        long coins = 0;
+        for (const auto& p : coinProducts())
+            if (p["product_id"] == contents->productId) coins = std::atol(p["coin_money"].get<std::string>().c_str());
+        std::lock_guard lock(state->mutex);
+        if (state->credits.count(contents->transactionId)) return payAnswer(kAlreadyCredited, nullptr, "该订单已充值");
+        std::string user = r.field("user_id") + "-" + r.field("user_role");
+        state->credits[contents->transactionId] = user;
+        state->balances[user] += coins;
+        // The order pages read the balance by the app login the purchase came with.
+        if (!appToken.empty()) state->balances[appToken] += coins;
+        return payAnswer(0, {{"coin_balance", state->balances[user]}});
+    }));
+}
+
+PayCashierRoutes& PayRoutes::cashier() const { return *state_->cashier; }
+
+void PayRoutes::setOrders(const OrderRoutes& orders) {
+    std::lock_guard lock(state_->mutex);
+    state_->orders = orders;
+}
+
+void PayRoutes::setNotice(const std::string& content) {
+    std::lock_guard lock(state_->mutex);
+    state_->notice = content;
+}
+
+void PayRoutes::setExpireSeconds(long seconds) {
+    std::lock_guard lock(state_->mutex);
+    state_->expireSeconds = seconds;
+}
+
+long PayRoutes::coinBalance(const std::string& user) const {
+    std::lock_guard lock(state_->mutex);
+    auto found = state_->balances.find(user);
+    return found == state_->balances.end() ? 0 : found->second;
+}
+
+std::map<std::string, std::string> PayRoutes::credits() const {
+    std::lock_guard lock(state_->mutex);
+    return state_->credits;
+}
