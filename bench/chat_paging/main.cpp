@@ -2,8 +2,10 @@
 // as the IM library hands it over, the newest 30 first, then 99 older pages of 30, each put in
 // front with its time rows and the reading position kept. Each step is the list's own work (time
 // rows, the rows put in, the table reloaded with every row's height, the cells of the screen laid
-// out with the real text measurer). Milliseconds per page, the median and the slowest, against
-// one frame of a 60 Hz display.
+// out with the real text measurer). The first page is the list's first load, not a page back, and
+// it also starts the process's text system (the font configuration, the faces), which the client
+// pays within its launch: it is reported apart. Milliseconds per page back, the median and the
+// slowest, against one frame of a 60 Hz display (the ratio is the frame over the slowest).
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
@@ -96,12 +98,18 @@ int main() {
         std::fprintf(stderr, "chat paging: %zu rows for %ld messages and %ld time rows\n", rows, kMessages, timeRows);
         return 1;
     }
-    std::vector<double> sorted = pages;
+    const double firstLoad = pages.front();
+    const std::vector<double> back(pages.begin() + 1, pages.end());
+    std::vector<double> sorted = back;
     std::sort(sorted.begin(), sorted.end());
     const double median = sorted[sorted.size() / 2], slowest = sorted.back();
+    const size_t slowestPage = size_t(std::max_element(back.begin(), back.end()) - back.begin()) + 1;
     std::printf("chat paging: %zu pages of %ld, %ld messages with %ld time rows\n", pages.size(), kPage, kMessages, timeRows);
-    std::printf("chat paging: median %.2f ms, slowest %.2f ms (the last page, %zu rows)\n", median, slowest, rows);
+    std::printf("chat paging: the first load (and the text system's start) %.2f ms\n", firstLoad);
+    std::printf("chat paging: pages back: median %.2f ms, slowest %.2f ms (page %zu of %zu; the last leaves %zu rows)\n",
+                median, slowest, slowestPage + 1, pages.size(), rows);
     bench::row("Page back through a 3,000-message chat", bench::figure(median, "ms/page (median)", 2),
-               "slowest " + bench::figure(slowest, "ms", 2), bench::ratio(16.7 / median), "< 16.7 ms a page");
+               "slowest " + bench::figure(slowest, "ms", 2) + "; the first load " + bench::figure(firstLoad, "ms", 2),
+               bench::ratio(16.7 / slowest), "< 16.7 ms a page");
     return 0;
 }
