@@ -236,7 +236,9 @@ void WebSocketClient::run() {
     info.gid = -1;
     info.uid = -1;
     info.user = this;
-    info.options = LWS_SERVER_OPTION_DO_SSL_GLOBAL_INIT;
+    // Only a wss:// connection sets up TLS: with it the library loads the system's whole
+    // certificate store into a client context for every connection, used or not.
+    info.options = address_.useSSL ? LWS_SERVER_OPTION_DO_SSL_GLOBAL_INIT : 0;
     // A connection silent for 4000 s is probed twice, 500 s apart, before it counts as lost.
     info.ka_time = 4000;
     info.ka_probes = 2;
