@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <cmath>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -25,6 +26,14 @@ constexpr const char* kWindowTitle = "Quorvel";
 constexpr const char* kFramesProperty = "_DISPLAY_FRAMES_DRAWN";
 
 void sleepFor(double seconds) { std::this_thread::sleep_for(std::chrono::duration<double>(seconds)); }
+// The status bar's clock changes at each minute's turn, and any redraw then presents it: a
+// count of frames meant to find none waits for a turn within the next `seconds` to pass first.
+void clearOfTheClocksTurn(double seconds) {
+    using namespace std::chrono;
+    double intoMinute = duration<double>(system_clock::now().time_since_epoch()).count();
+    intoMinute -= 60 * std::floor(intoMinute / 60);
+    if (intoMinute + seconds + 0.5 >= 60) sleepFor(60.5 - intoMinute);
+}
 
 std::string readText(const fs::path& path) {
     std::ifstream in(path);
@@ -252,14 +261,10 @@ TEST_F(ClientWindowTest, AnIdleClientDrawsNothingAndAFlickDrawsAtMostOnceAFrame)
     ASSERT_NE(0u, window) << readText(log());
     ASSERT_TRUE(waitForFile(shot("discover.png"), 90)) << readText(log());
     settle(window);
-    // Two idle spells of 2 s: the status bar's clock may turn a minute in one of them.
-    long fewest = 1000;
-    for (int i = 0; i < 2; ++i) {
-        long start = frames(window);
-        sleepFor(2);
-        fewest = std::min(fewest, frames(window) - start);
-    }
-    EXPECT_EQ(0, fewest);
+    clearOfTheClocksTurn(2);
+    long idle = frames(window);
+    sleepFor(2);
+    EXPECT_EQ(0, frames(window) - idle) << "an idle client redrew the window";
 
     // Back to the home list, then a flick: the list decelerates, a frame at most each 1/60 s.
     click(window, 375.0 / 8, kDiscoverLabelY);
@@ -321,6 +326,7 @@ TEST_F(ClientWindowTest, AStillPageDrawsNothingAndAPageThatAnimatesRedrawsTheWin
     ASSERT_NE(0u, window) << readText(log());
     ASSERT_TRUE(waitForFile(shot("guide.png"), 120)) << readText(log());
     settle(window);
+    clearOfTheClocksTurn(2);
     long still = frames(window);
     sleepFor(2);
     EXPECT_EQ(0, frames(window) - still) << "a still page redrew the window";
