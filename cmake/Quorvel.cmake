@@ -28,6 +28,13 @@ target_compile_options(quorvel_options INTERFACE $<$<CXX_COMPILER_ID:Clang>:-Wno
 # Every target is threaded (and most get -pthread from a library anyway); with one set of flags
 # the precompiled headers fit every target.
 target_compile_options(quorvel_options INTERFACE -pthread)
+# CI builds with warnings as errors, under clang (the test tree) and GCC (the Release tree), so a
+# warning cannot land; a developer's tree keeps building through one while it is being mended.
+option(QUORVEL_WERROR "Treat compiler warnings as errors" OFF)
+if(QUORVEL_WERROR)
+  target_compile_options(quorvel_options INTERFACE -Werror)
+  target_compile_options(quorvel_tool_options INTERFACE -Werror)
+endif()
 target_link_options(quorvel_options INTERFACE -pthread)
 # A library an executable names but never calls is not loaded at its start: every process
 # would otherwise map and relocate the whole web, media and GUI stack before main().

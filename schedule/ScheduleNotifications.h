@@ -5,5 +5,3 @@
 inline constexpr const char* kAppScheduleVCRefreshNotification = "kAppScheduleVCRefreshNotification";
 // Posted with the new date as the object on every set of the timetable's current date.
 inline constexpr const char* FFDateManagerDateChangedNotification = "FFDateManagerDateChangedNotification";
-// A booking was sent: pages that list the student's teachers refresh.
-inline constexpr const char* kAppRefreashTheView = "kAppRefreashTheView";

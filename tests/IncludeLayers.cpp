@@ -70,11 +70,42 @@ std::vector<fs::path> sourceFiles(const fs::path& root) {
     return files;
 }
 
+// A cycle among the rows ("me" may include "schedule" and "schedule" may include "me") lets two
+// folders grow into one; rows that may include everything sit above the others and take no part.
+void findCycles(const Table& table, const fs::path& path, std::vector<LayerViolation>& out) {
+    enum class Mark { none, open, done };
+    std::map<std::string, Mark> marks;
+    std::vector<std::string> stack;
+    std::set<std::string> reported;
+    auto visit = [&](auto&& self, const std::string& folder) -> void {
+        marks[folder] = Mark::open;
+        stack.push_back(folder);
+        const auto row = table.allowed.find(folder);
+        if (row != table.allowed.end() && !row->second.contains("*")) {
+            for (const auto& dep : row->second) {
+                if (!table.allowed.contains(dep) || table.allowed.at(dep).contains("*")) continue;
+                if (marks[dep] == Mark::open) {
+                    std::string cycle;
+                    for (auto it = std::find(stack.begin(), stack.end(), dep); it != stack.end(); ++it) cycle += *it + " -> ";
+                    if (reported.insert(cycle).second) out.push_back({path.string(), 0, "the rows form a cycle: " + cycle + dep});
+                } else if (marks[dep] == Mark::none) {
+                    self(self, dep);
+                }
+            }
+        }
+        stack.pop_back();
+        marks[folder] = Mark::done;
+    };
+    for (const auto& [folder, deps] : table.allowed)
+        if (marks[folder] == Mark::none) visit(visit, folder);
+}
+
 }  // namespace
 
 std::vector<LayerViolation> checkIncludeLayers(const fs::path& root, const fs::path& tablePath) {
     std::vector<LayerViolation> out;
     const Table table = readTable(tablePath, out);
+    findCycles(table, tablePath, out);
     static const std::regex include(R"re(^\s*#\s*include\s*"([^"]+)")re");
     for (const auto& file : sourceFiles(root)) {
         const std::string relative = fs::relative(file, root).generic_string();

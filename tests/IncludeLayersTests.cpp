@@ -50,6 +50,18 @@ TEST_F(IncludeLayersFixture, NamesTheFileAndLineOfEachForbiddenInclude) {
     EXPECT_EQ(found[3].file, "search/SearchBar.h");
 }
 
+TEST_F(IncludeLayersFixture, RejectsRowsThatIncludeEachOtherRoundAbout) {
+    write("layers.txt",
+          "platform:\nme: schedule platform\nschedule: order platform\norder: me platform\n"
+          "app: *\nhome: app platform\n");
+    write("me/Tab.cpp", "#include \"schedule/Lessons.h\"\n");
+
+    const auto found = checkIncludeLayers(root(), root() / "layers.txt");
+    ASSERT_EQ(found.size(), 1u) << describe(found);  // one cycle, named once; app's "*" row is no part of one
+    EXPECT_EQ(found[0].line, 0);
+    EXPECT_EQ(found[0].what, "the rows form a cycle: me -> schedule -> order -> me");
+}
+
 TEST_F(IncludeLayersFixture, NamesASecondDefinitionOfAClassButNotOneInANamespace) {
     write("app/Model.h", "#pragma once\nclass CourseModel : public Base {\n};\nstruct Point {};\n");
     write("video/Model.h", "#pragma once\nnamespace detail {\nclass Point {};\n}  // namespace detail\n\n"

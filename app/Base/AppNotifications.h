@@ -19,3 +19,5 @@ inline constexpr const char* kAppLocationClosedNotification = "kAppLocationClose
 inline constexpr const char* kAppLocateFailNotification = "kAppLocateFailNotification";
 // The order lists reload: an order changed, or an evaluation of one was sent.
 inline constexpr const char* kAppOrderVCRefreshNotification = "kAppOrderVCRefreshNotification";
+// A booking was sent: pages that list the student's teachers refresh.
+inline constexpr const char* kAppRefreashTheView = "kAppRefreashTheView";

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdlib>
 
+#include "app/Base/AppNotifications.h"
 #include "app/Base/NSDate+CategoryExt.h"
 #include "me/MeNotifications.h"
 #include "me/NewMyprofileViewController.h"

@@ -10,6 +10,7 @@
 #include "platform/net/KeyValueCache.h"
 #include "platform/uikit/UIScreen.h"
 #include "sandbox/api/teachers/MyTeacherRoutes.h"
+#include "app/Base/AppNotifications.h"
 #include "schedule/ScheduleNotifications.h"
 #include "tests/me/MeScenarioTest.h"
 #include "ui/base/ScreenKeys.h"
