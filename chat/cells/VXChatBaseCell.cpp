@@ -67,7 +67,7 @@ void VXChatBaseCell::setCellInfo(const Ref<IMMessage>& newMessage, const NSIndex
     indexPath = path;
     UIImageView_WebCache::setImageWithURL(headImageView, headImageURL(message).value_or(""), UIImage::imageNamed("img_head_default"));
     if (shouldShowName()) {
-        nameLabel->setText(nickNameText(message));
+        nameLabel->setAttributedText(nickNameAttri(message));
         nameLabel->setHidden(false);
     } else {
         nameLabel->setText("");

@@ -8,6 +8,9 @@
 #include "chat/markup/MyXmlDomParser.h"
 #include "im/core/Models/User.h"
 #include "im/core/Service/IMEnvironment.h"
+#include "platform/foundation/text/NSString.h"
+#include "platform/uikit/drawing/UIColor.h"
+#include "platform/uikit/text/NSAttributedString.h"
 
 namespace IMMessage_ViewModel {
 
@@ -38,6 +41,19 @@ RoleTag roleTag(long senderRole) {
 std::string nickNameText(const Ref<IMMessage>& message) {
     if (!message) return {};
     return std::string(roleTag(message->senderRole).text) + " " + nickName(message);
+}
+
+Ref<NSAttributedString> nickNameAttri(const Ref<IMMessage>& message) {
+    auto line = make<NSMutableAttributedString>(nickNameText(message));
+    if (!message) return line;
+    RoleTag tag = roleTag(message->senderRole);
+    if (unsigned long length = NSString_length(tag.text)) {
+        TextAttributes attributes;
+        attributes.foregroundColor = UIColor::whiteColor();
+        attributes.backgroundColor = UIColor::colorWithRed(tag.red / 255.0, tag.green / 255.0, tag.blue / 255.0, 1);
+        line->setAttributes(attributes, NSMakeRange(0, length));
+    }
+    return line;
 }
 
 std::optional<std::string> content(const Ref<IMMessage>& message) {

@@ -9,6 +9,8 @@
 #include "im/core/Models/IMMessage.h"
 #include "platform/uikit/CGGeometry.h"
 
+class NSAttributedString;
+
 namespace IMMessage_ViewModel {
 // Sent by the logged-in IM user under its own role.
 bool isMySend(const Ref<IMMessage>& message);
@@ -17,6 +19,8 @@ long deliveryStatus(const Ref<IMMessage>& message);  // 1 sending, 2 sent, 3 fai
 std::string nickName(const Ref<IMMessage>& message);
 // The group name line: the role tag, a space and the nick name.
 std::string nickNameText(const Ref<IMMessage>& message);
+// The same line with the tag in white on its colour; the rest takes the label's own look.
+Ref<NSAttributedString> nickNameAttri(const Ref<IMMessage>& message);
 // The role tag of a group name line and its background (r, g, b of 255); "" has none.
 struct RoleTag {
     const char* text;

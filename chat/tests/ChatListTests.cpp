@@ -39,6 +39,10 @@ TEST_F(ChatRowsTest, TimeRowsMarkGapsAndLaterFiveMinuteSlots) {
         {{0, 5 + 1.0 / 60}, {}, "TmTm"},       // more than 300 s
         {{1, 6}, {}, "TmTm"},                  // exactly 300 s, but a later slot
         {{0}, {3, 6}, "TmmTm"},                // appended: compared with the last row
+        // Across the hour the slot falls, so the gap alone decides: exactly 300 s is no gap.
+        {{57, 62}, {}, "Tmm"},
+        {{57, 62 + 1.0 / 60}, {}, "TmTm"},
+        {{58, 64}, {}, "TmTm"},
     };
     for (const auto& c : cases) EXPECT_EQ(rowShape(c.page, c.appended), c.shape);
 }

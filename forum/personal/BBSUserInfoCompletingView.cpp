@@ -10,11 +10,20 @@
 #include "platform/uikit/events/UITapGestureRecognizer.h"
 #include "platform/uikit/text/UILabel.h"
 #include "platform/uikit/text/TextUTF16.h"
+#include "foundation/kit/categories/UIColor+VXCKUtil.h"
 #include "platform/uikit/controllers/UIViewController.h"
+#include "platform/uikit/editing/UIKeyboard.h"
 #include "ui/base/hud/HUDView.h"
+#include "ui/widgets/categories/UIImage+utils.h"
 
 namespace {
-constexpr CGFloat kCompletingCardWidth = 280, kCompletingCardHeight = 250, kCompletingAvatarSide = 64;
+// The card's measures, top to bottom, in points.
+struct CompletingLayout {
+    static constexpr CGFloat cardInset = 25, cardBottom = 20, titleTop = 20, titleSide = 10;
+    static constexpr CGFloat avatarSide = 75, avatarTop = 15, badgeSide = 22, badgeInset = 2;
+    static constexpr CGFloat boxTop = 20, boxHeight = 44, boxSide = 25, boxPadding = 14;
+    static constexpr CGFloat separatorTop = 20, separatorHeight = 0.5, buttonTop = 20, buttonHeight = 44;
+};
 constexpr const char* kCompletingPlaceholder = "ic_my_defaultavatar_n.png";
 
 // The screen whose view holds the overlay: the picker is presented from it.
@@ -44,67 +53,140 @@ BBSUserInfoCompletingView::~BBSUserInfoCompletingView() {
 
 void BBSUserInfoCompletingView::didInit() {
     UIView::didInit();
+    using L = CompletingLayout;
     auto me = self<BBSUserInfoCompletingView>();
+    setBackgroundColor(UIColor::clearColor());
     backgroundView = make<UIView>(bounds());
     backgroundView->autoresizingMask = UIViewAutoresizingFlexibleWidth | UIViewAutoresizingFlexibleHeight;
-    backgroundView->setBackgroundColor(UIColor::colorWithWhite(0, 0.5));
+    backgroundView->setBackgroundColor(UIColor::colorWithWhite(0, 0.4));
     backgroundView->addGestureRecognizer(make<UITapGestureRecognizer>(me, &BBSUserInfoCompletingView::backgroundTap));
     addSubview(backgroundView);
 
-    cardView = make<UIView>();
-    cardView->setBackgroundColor(UIColor::whiteColor());
-    cardView->layer()->cornerRadius = 6;
-    cardView->setClipsToBounds(true);
-    addSubview(cardView);
+    contentView = make<UIView>();
+    contentView->setBackgroundColor(UIColor_VXCKUtil::vxck_colorWithHexString("#EBEBEB"));
+    contentView->layer()->cornerRadius = 5;
+    contentView->setClipsToBounds(true);
+    addSubview(contentView);
 
-    auto title = make<UILabel>(CGRect{0, 16, kCompletingCardWidth, 20});
-    title->setText("完善资料才能进行操作呦！");
-    title->setFont(UIFont::systemFontOfSize(14));
-    title->textColor = UIColor_VXCommon::bbs_grey_400();
-    title->textAlignment = NSTextAlignmentCenter;
-    cardView->addSubview(title);
+    titleLabel = make<UILabel>();
+    titleLabel->setText("完善资料才能进行操作呦！");
+    titleLabel->setFont(UIFont::systemFontOfSize(14));
+    titleLabel->textColor = UIColor_VXCommon::bbs_grey_400();
+    titleLabel->textAlignment = NSTextAlignmentCenter;
+    titleLabel->setBackgroundColor(UIColor::clearColor());
+    contentView->addSubview(titleLabel);
 
-    const CGFloat avatarX = (kCompletingCardWidth - kCompletingAvatarSide) / 2;
-    avatarView = make<AsynImageView>(CGRect{avatarX, 50, kCompletingAvatarSide, kCompletingAvatarSide});
-    avatarView->layer()->cornerRadius = kCompletingAvatarSide / 2;
+    avatarView = make<AsynImageView>(CGRect{0, 0, L::avatarSide, L::avatarSide});
+    avatarView->layer()->cornerRadius = L::avatarSide / 2;
+    avatarView->layer()->borderWidth = 2;
+    avatarView->layer()->borderColor = UIColor::whiteColor();
     avatarView->setClipsToBounds(true);
     avatarView->contentMode = UIViewContentModeScaleAspectFill;
-    cardView->addSubview(avatarView);
+    contentView->addSubview(avatarView);
+    avatarProgressView = make<BBSImageProgressView>(avatarView->bounds());
+    avatarProgressView->progressLabel->setFont(UIFont::systemFontOfSize(14));
+    avatarView->addSubview(avatarProgressView);
     avatarButton = make<BBSImageButton>();
-    avatarButton->setFrame(avatarView->frame());
     avatarButton->accessibilityIdentifier = "forum.completing.avatar";
     avatarButton->addTarget(me, &BBSUserInfoCompletingView::chooseAvatar, UIControlEventTouchUpInside);
-    cardView->addSubview(avatarButton);
-    auto hint = make<UILabel>(CGRect{0, 118, kCompletingCardWidth, 16});
-    hint->setText("点击设置头像");
-    hint->setFont(UIFont::systemFontOfSize(12));
-    hint->textColor = UIColor_VXCommon::bbs_grey_400();
-    hint->textAlignment = NSTextAlignmentCenter;
-    cardView->addSubview(hint);
+    contentView->addSubview(avatarButton);
+    cameraButton = make<BBSImageButton>();
+    cameraButton->setImage(UIImage_BBSFramework::imageNamedInBBSFrameworkBundle("ic_bbs_xuanqutouxiang_n.png"),
+                           UIControlStateNormal);
+    cameraButton->layer()->cornerRadius = L::badgeSide / 2;
+    cameraButton->layer()->borderWidth = 2;
+    cameraButton->layer()->borderColor = UIColor::whiteColor();
+    cameraButton->setClipsToBounds(true);
+    cameraButton->accessibilityIdentifier = "forum.completing.camera";
+    cameraButton->addTarget(me, &BBSUserInfoCompletingView::chooseAvatar, UIControlEventTouchUpInside);
+    contentView->addSubview(cameraButton);
 
-    nicknameField = make<UITextField>(CGRect{20, 144, kCompletingCardWidth - 40, 36});
+    nicknameContainerView = make<UIImageView>();
+    if (auto box = UIImage_BBSFramework::imageNamedInBBSFrameworkBundle("ic_bbs_import_n.png"))
+        nicknameContainerView->setImage(box->resizableImageWithCapInsets({5, 5, 5, 5}));
+    nicknameContainerView->userInteractionEnabled = true;
+    contentView->addSubview(nicknameContainerView);
+    nicknameLabel = make<UILabel>();
+    nicknameLabel->setText("昵称：");
+    nicknameLabel->setFont(UIFont::systemFontOfSize(15));
+    nicknameLabel->textColor = UIColor_VXCommon::bbs_grey_400();
+    nicknameLabel->textAlignment = NSTextAlignmentRight;
+    nicknameContainerView->addSubview(nicknameLabel);
+    nicknameField = make<UITextField>();
     nicknameField->placeholder = "请填写你喜欢的名字";
     nicknameField->font = UIFont::systemFontOfSize(15);
-    nicknameField->borderStyle = UITextBorderStyleRoundedRect;
+    nicknameField->textColor = UIColor_VXCommon::bbs_grey_600();
+    nicknameField->returnKeyType = UIReturnKeyDone;
+    nicknameField->enablesReturnKeyAutomatically = true;
     nicknameField->accessibilityIdentifier = "forum.completing.nickname";
+    nicknameField->delegate = std::static_pointer_cast<UITextFieldDelegate>(me);
     nicknameField->addTarget(me, &BBSUserInfoCompletingView::nicknameDidChange, UIControlEventEditingChanged);
-    cardView->addSubview(nicknameField);
+    nicknameContainerView->addSubview(nicknameField);
 
-    confirmButton = UIButton::buttonWithType(UIButtonTypeCustom);
-    confirmButton->setFrame({20, 196, kCompletingCardWidth - 40, 38});
-    confirmButton->setTitle("完成", UIControlStateNormal);
-    confirmButton->setTitleColor(UIColor::whiteColor(), UIControlStateNormal);
-    confirmButton->setBackgroundColor(UIColor_VXCommon::bbs_orange());
-    confirmButton->layer()->cornerRadius = 4;
-    confirmButton->addTarget(me, &BBSUserInfoCompletingView::confirm, UIControlEventTouchUpInside);
-    cardView->addSubview(confirmButton);
-    layoutCard();
+    separatorLine = make<UIView>();
+    separatorLine->setBackgroundColor(UIColor_VXCKUtil::vxck_colorWithHexString("#D2D2D2"));
+    contentView->addSubview(separatorLine);
+
+    completeButton = UIButton::buttonWithType(UIButtonTypeCustom);
+    completeButton->setTitle("完成", UIControlStateNormal);
+    completeButton->setTitleColor(UIColor::whiteColor(), UIControlStateNormal);
+    completeButton->setTitleColor(UIColor_VXCommon::bbs_orange_50(), UIControlStateDisabled);
+    completeButton->setBackgroundImage(UIImage_utils::imageWithColor(UIColor_VXCommon::bbs_orange()), UIControlStateNormal);
+    completeButton->setBackgroundImage(UIImage_utils::imageWithColor(UIColor_VXCKUtil::vxck_colorWithHexString("#E58200")),
+                                       UIControlStateHighlighted);
+    completeButton->setBackgroundImage(UIImage_utils::imageWithColor(UIColor_VXCommon::bbs_orange_300()),
+                                       UIControlStateDisabled);
+    completeButton->layer()->cornerRadius = L::buttonHeight / 2;
+    completeButton->setClipsToBounds(true);
+    completeButton->addTarget(me, &BBSUserInfoCompletingView::confirm, UIControlEventTouchUpInside);
+    contentView->addSubview(completeButton);
+
+    NSNotificationCenter::defaultCenter()->addObserver(me, &BBSUserInfoCompletingView::keyboardWillChangeFrameWithNotification,
+                                                       UIKeyboardWillChangeFrameNotification);
+    setNeedsLayout();
 }
 
-void BBSUserInfoCompletingView::layoutCard() {
+void BBSUserInfoCompletingView::layoutSubviews() {
+    UIView::layoutSubviews();
+    using L = CompletingLayout;
     const CGRect b = bounds();
-    cardView->setFrame({(b.size.width - kCompletingCardWidth) / 2, (b.size.height - kCompletingCardHeight) / 2 - 40,
-                        kCompletingCardWidth, kCompletingCardHeight});
+    const CGFloat width = b.size.width - 2 * L::cardInset;
+    const CGFloat titleHeight = titleLabel->font()->pointSize();
+    titleLabel->setFrame({L::titleSide, L::titleTop, width - 2 * L::titleSide, titleHeight});
+    const CGRect avatar{(width - L::avatarSide) / 2, CGRectGetMaxY(titleLabel->frame()) + L::avatarTop, L::avatarSide,
+                        L::avatarSide};
+    avatarView->setFrame(avatar);
+    avatarButton->setFrame(avatar);
+    avatarProgressView->setFrame(avatarView->bounds());
+    cameraButton->setFrame({CGRectGetMaxX(avatar) - L::badgeInset - L::badgeSide,
+                            CGRectGetMaxY(avatar) - L::badgeInset - L::badgeSide, L::badgeSide, L::badgeSide});
+    const CGRect box{L::boxSide, CGRectGetMaxY(avatar) + L::boxTop, width - 2 * L::boxSide, L::boxHeight};
+    nicknameContainerView->setFrame(box);
+    const CGFloat labelWidth = nicknameLabel->sizeThatFits({box.size.width, L::boxHeight}).width;
+    nicknameLabel->setFrame({L::boxPadding, 0, labelWidth, L::boxHeight});
+    const CGFloat fieldX = L::boxPadding + labelWidth;
+    nicknameField->setFrame({fieldX, 0, box.size.width - L::boxPadding - fieldX, L::boxHeight});
+    separatorLine->setFrame({0, CGRectGetMaxY(box) + L::separatorTop, width, L::separatorHeight});
+    completeButton->setFrame({box.origin.x, separatorLine->frame().origin.y + L::buttonTop, box.size.width, L::buttonHeight});
+    const CGFloat height = CGRectGetMaxY(completeButton->frame()) + L::cardBottom;
+    contentView->setFrame({L::cardInset, (b.size.height - height) / 2 + centerYOffset, width, height});
+}
+
+// The card rises with the keyboard by half of what the keyboard covers, in its time and curve.
+void BBSUserInfoCompletingView::keyboardWillChangeFrameWithNotification(const NSNotification& notification) {
+    CGRect end = UIKeyboardFrameFromUserInfo(notification.userInfo, UIKeyboardFrameEndUserInfoKey);
+    if (window()) end.origin = convertPointFromView(end.origin, nullptr);
+    const double duration = jsonDouble(notification.userInfo, UIKeyboardAnimationDurationUserInfoKey);
+    const long curve = jsonLong(notification.userInfo, UIKeyboardAnimationCurveUserInfoKey);
+    UIViewAnimationOptions options = curve >= 0 && curve <= 3 ? static_cast<UIViewAnimationOptions>(curve << 16) : 0;
+    centerYOffset = -(bounds().size.height - end.origin.y) / 2;
+    Weak<BBSUserInfoCompletingView> weak = self<BBSUserInfoCompletingView>();
+    UIView::animateWithDuration(duration, 0, options, [weak] {
+        if (auto me = weak.lock()) {
+            me->setNeedsLayout();
+            me->layoutIfNeeded();
+        }
+    }, nullptr);
 }
 
 void BBSUserInfoCompletingView::fillWithUser(const Ref<BBSUser>& shown) {
@@ -121,8 +203,7 @@ void BBSUserInfoCompletingView::fillWithUser(const Ref<BBSUser>& shown) {
 
 void BBSUserInfoCompletingView::updateCompleteButtonState() {
     const bool on = !nicknameField->text().empty() && (hasAvatar || picked());
-    confirmButton->setEnabled(on);
-    confirmButton->setAlpha(on ? 1 : 0.5);
+    completeButton->setEnabled(on);
 }
 
 void BBSUserInfoCompletingView::nicknameDidChange() {
@@ -166,6 +247,11 @@ void BBSUserInfoCompletingView::imagePickerControllerDidCancel(const Ref<UIImage
     if (auto presenter = picker->presentingViewController()) presenter->dismissViewControllerAnimated(true);
 }
 
+bool BBSUserInfoCompletingView::textFieldShouldReturn(const Ref<UITextField>&) {
+    confirm();
+    return false;
+}
+
 std::string BBSUserInfoCompletingView::folderName() const { return "BBSUserAvatar" + std::to_string(folderTag_); }
 
 void BBSUserInfoCompletingView::uploadAvatar(const Ref<UIImage>& image, std::function<void()> then) {
@@ -190,6 +276,7 @@ void BBSUserInfoCompletingView::uploadAvatar(const Ref<UIImage>& image, std::fun
         auto me = weak.lock();
         if (!me) return;
         me->upload_ = nullptr;
+        me->avatarProgressView->setCompleted(true);
         if (!replied) {
             HUDView::showMessage("网络错误", me);
         } else {
@@ -202,12 +289,16 @@ void BBSUserInfoCompletingView::uploadAvatar(const Ref<UIImage>& image, std::fun
         }
         if (then) then();
     };
+    avatarProgressView->setProgress(0);
     upload_ = network->sendRequest(
         network->requestParamsWithImageFilePath(file),
         [done](const Json& reply, const Json&, const Ref<VXCNRequestParams>&, const BBSNetwork::Failure&) {
             done(true, reply);
         },
-        [done](const Ref<NSError>&, const Ref<VXCNRequestParams>&) { done(false, Json()); });
+        [done](const Ref<NSError>&, const Ref<VXCNRequestParams>&) { done(false, Json()); },
+        [weak](double fraction, int64_t, int64_t) {
+            if (auto me = weak.lock(); me && me->uploading()) me->avatarProgressView->setProgress(fraction);
+        });
 }
 
 void BBSUserInfoCompletingView::confirm() {

@@ -13,9 +13,11 @@
 #include "platform/uikit/controls/UIButton.h"
 #include "platform/uikit/images/UIImagePickerController.h"
 #include "platform/uikit/editing/UITextField.h"
+#include "forum/ui/BBSImageProgressView.h"
+#include "platform/foundation/NSNotificationCenter.h"
 #include "ui/widgets/AsynImageView.h"
 
-class BBSUserInfoCompletingView : public UIView, public UIImagePickerControllerDelegate {
+class BBSUserInfoCompletingView : public UIView, public UIImagePickerControllerDelegate, public UITextFieldDelegate {
 public:
     using Callback = BBSUserDelegate::UserCallback;
     static Ref<BBSUserInfoCompletingView> completingViewWithUser(const Ref<BBSUser>& user, const Ref<UIView>& superview,
@@ -28,11 +30,20 @@ public:
     Ref<BBSUser> user;
     Callback callback;
     Ref<UIView> backgroundView;
-    Ref<UIView> cardView;
+    // The card and what it holds, top to bottom.
+    Ref<UIView> contentView;
+    Ref<UILabel> titleLabel;
     Ref<AsynImageView> avatarView;
     Ref<UIButton> avatarButton;
+    Ref<BBSImageProgressView> avatarProgressView;
+    Ref<UIButton> cameraButton;
+    Ref<UIImageView> nicknameContainerView;
+    Ref<UILabel> nicknameLabel;
     Ref<UITextField> nicknameField;
-    Ref<UIButton> confirmButton;
+    Ref<UIView> separatorLine;
+    Ref<UIButton> completeButton;
+    // The card's offset from the middle, moved with the keyboard.
+    double centerYOffset = 0;
     // The avatar uploaded here, when the user picked one.
     std::string avatarID;
     std::string avatarURL;
@@ -42,7 +53,9 @@ public:
     static constexpr unsigned long kNicknameLimit = 8;
     bool uploading() const { return upload_ != nullptr; }
 
+    void layoutSubviews() override;
     void fillWithUser(const Ref<BBSUser>& user);
+    void keyboardWillChangeFrameWithNotification(const NSNotification& notification);
     void backgroundTap();
     void chooseAvatar();
     void confirm();
@@ -56,12 +69,13 @@ public:
     void imagePickerController_didFinishPickingMediaWithInfo(const Ref<UIImagePickerController>& picker,
                                                              const UIImagePickerMediaInfo& info) override;
     void imagePickerControllerDidCancel(const Ref<UIImagePickerController>& picker) override;
+    // The return key presses "完成" and types nothing.
+    bool textFieldShouldReturn(const Ref<UITextField>& textField) override;
 
     // The folder under the temporary directory that holds a picked avatar until it is sent.
     std::string folderName() const;
 
 private:
-    void layoutCard();
     Ref<VXCNNetRequestOperation> upload_;
     bool saving_ = false;
     Ref<UIImage> pickedImage_;

@@ -10,6 +10,7 @@
 #include "forum/thread/comments/BBSCommentViewController.h"
 #include "forum/thread/comments/BBSSingleCommentView.h"
 #include "platform/net/HTTPClient.h"
+#include "platform/uikit/editing/UIKeyboard.h"
 #include "foundation/common/VXAction.h"
 #include "sandbox/api/social/ForumRoutes.h"
 
@@ -65,6 +66,17 @@ protected:
     std::string lastField(const std::string& path, const std::string& field) {
         auto sent = server.requests(path);
         return sent.empty() ? "<none>" : sent.back().field(field);
+    }
+    // Replies to the first floor sent straight to the server, one after the other.
+    void addRepliesToFirstFloor(int count) {
+        for (int i = 0; i < count; ++i) {
+            bool done = false;
+            BBSThreadAPI::requestaddCommentWithpostid(
+                kFirstFloor, 0, "补充" + std::to_string(i + 1),
+                [&](const Json&, const Json&, const Ref<VXCNRequestParams>&, const BBSNetwork::Failure&) { done = true; },
+                nullptr);
+            ASSERT_TRUE(runUntil([&] { return done; }));
+        }
     }
     // The reply page of the thread page's first floor, by its entry for more replies.
     Ref<BBSCommentViewController> openFirstFloorReplies(const Ref<BBSArticleDetailsViewController>& page) {
@@ -243,14 +255,7 @@ TEST_F(ThreadActionsTest, TheModeratorBarFeaturesAndMutesForTheGroupsModeratorOn
 }
 
 TEST_F(ThreadActionsTest, TheReplyPageOfAFloorPagesAnswersAReplyAndTellsTheThreadPage) {
-    for (int i = 0; i < 8; ++i) {  // thirteen replies: two pages
-        bool done = false;
-        BBSThreadAPI::requestaddCommentWithpostid(
-            kFirstFloor, 0, "补充" + std::to_string(i + 1),
-            [&](const Json&, const Json&, const Ref<VXCNRequestParams>&, const BBSNetwork::Failure&) { done = true; },
-            nullptr);
-        ASSERT_TRUE(runUntil([&] { return done; }));
-    }
+    addRepliesToFirstFloor(8);  // thirteen replies: two pages
     auto page = openThread(kBookListThread);
     auto replies = openFirstFloorReplies(page);
     ASSERT_TRUE(replies);
@@ -293,8 +298,14 @@ TEST_F(ThreadActionsTest, TheReplyPageOfAFloorPagesAnswersAReplyAndTellsTheThrea
     EXPECT_EQ(input->placeholder, "回复 乐乐爸爸:");
     input->setText("  我有电子版，私信你  ");
     layout();
+    // The bar sits on the keyboard while the reader writes; the send puts both away.
+    auto bar = replies->commentInputTextView;
+    EXPECT_DOUBLE_EQ(bar->convertPointToView({0, bar->bounds().size.height}, nullptr).y,
+                     UIKeyboard::shared()->frame().origin.y);
     tap(replies->commentInputTextView->sendButton);
     settle();
+    EXPECT_FALSE(UIKeyboard::shared()->isVisible());
+    EXPECT_GE(bar->frame().origin.y, replies->view()->bounds().size.height) << "the bar is left on the screen";
     EXPECT_EQ(lastField("/forum/addComment", "comment_id"), std::to_string(replies->commentArray[1]->commentId));
     EXPECT_EQ(lastField("/forum/addComment", "content"), "我有电子版，私信你");
     ASSERT_EQ(replies->commentArray.size(), 14u) << "the list was complete: the new reply is loaded";
@@ -322,6 +333,30 @@ TEST_F(ThreadActionsTest, TheReplyPageOfAFloorPagesAnswersAReplyAndTellsTheThrea
     EXPECT_EQ(replies->commentArray.size(), 13u);
     EXPECT_EQ(replies->currentCoursor, replies->commentArray.back()->commentId);
     EXPECT_EQ(page->allPostsModelDataArray[0]->threadPosts, 13);
+}
+
+// A reply while more pages exist counts on the page, loads nothing and tells the thread page nothing.
+TEST_F(ThreadActionsTest, AReplyToAnIncompleteListOnlyCountsOnThePage) {
+    addRepliesToFirstFloor(8);  // two pages of replies
+    auto page = openThread(kBookListThread);
+    auto replies = openFirstFloorReplies(page);
+    ASSERT_TRUE(replies);
+    ASSERT_TRUE(replies->hasMore);
+    ASSERT_TRUE(replies->postModel);
+    const long before = replies->postModel->threadPosts;
+    const size_t shown = replies->commentArray.size();
+    replies->cellmessageButtonClickpost_indexPath(replies->postModel, {0, 0});
+    runUntilIdle();
+    replies->commentInputTextView->inputTextView->setText("我也想要");
+    server.clearRequests();
+    tap(replies->commentInputTextView->sendButton);
+    settle();
+    EXPECT_EQ(lastField("/forum/addComment", "content"), "我也想要");
+    EXPECT_TRUE(findViewByText("回复成功"));
+    EXPECT_EQ(replies->postModel->threadPosts, before + 1);
+    EXPECT_EQ(replies->commentArray.size(), shown);
+    EXPECT_TRUE(server.requests("/forum/commentBrowse").empty());
+    EXPECT_GE(replies->commentInputTextView->frame().origin.y, replies->view()->bounds().size.height);
 }
 
 TEST_F(ThreadActionsTest, AReplyPageTitleFollowsTheFloorAndAGoneFloorSaysSo) {

@@ -10,6 +10,7 @@
 #include "forum/core/BBSDiskOperateUtil.h"
 #include "forum/core/BBSFramework.h"
 #include "forum/personal/BBSUserInfoCompletingView.h"
+#include "platform/uikit/editing/UIKeyboard.h"
 #include "forum/tests/ForumTestHost.h"
 #include "network/core/SignatureTool.h"
 #include "network/testing/SandboxEnvironment.h"
@@ -105,7 +106,7 @@ TEST_F(CompletingViewTest, APickedAvatarIsUploadedAndASavedProfileCallsBackOnce)
     advance(2.5);
     overlay->nicknameField->setMarkedText("九");
     EXPECT_EQ(overlay->nicknameField->text(), "一二三四五六七八九");
-    tap(overlay->confirmButton);
+    tap(overlay->completeButton);
     EXPECT_TRUE(findViewByText("昵称过长"));
     EXPECT_EQ(host->calls["update"], 0);
     overlay->nicknameField->unmarkText();
@@ -138,7 +139,7 @@ TEST_F(CompletingViewTest, WithoutAnAvatarCompleteIsOffUntilAPickAndAKeptAvatarG
     auto overlay = BBSUserInfoCompletingView::completingViewWithUser(host->user, screen->view(), [](auto&&...) {});
     ASSERT_TRUE(overlay);
     layout();
-    EXPECT_FALSE(overlay->confirmButton->isEnabled());
+    EXPECT_FALSE(overlay->completeButton->isEnabled());
     overlay->confirm();
     EXPECT_TRUE(findViewByText("请上传头像"));
     EXPECT_EQ(host->calls["update"], 0);
@@ -149,11 +150,54 @@ TEST_F(CompletingViewTest, WithoutAnAvatarCompleteIsOffUntilAPickAndAKeptAvatarG
     host->user->avatarURLString = server.baseURL() + "/pictures/avatar/student-02.png";
     overlay = BBSUserInfoCompletingView::completingViewWithUser(host->user, screen->view(), [](auto&&...) {});
     layout();
-    EXPECT_TRUE(overlay->confirmButton->isEnabled());
+    EXPECT_TRUE(overlay->completeButton->isEnabled());
     tapText("完成");
     ASSERT_EQ(host->lastUpdate.size(), 3u);
     EXPECT_EQ(host->lastUpdate[1], "");
     EXPECT_EQ(host->lastUpdate[2], host->user->avatarURLString);
+}
+
+// The card as it is drawn: 25 in from the sides, the avatar with its camera badge, the labelled
+// nickname box, the line and the round button; it rises with the keyboard by half of what the
+// keyboard covers, and the return key saves as "完成" does.
+TEST_F(CompletingViewTest, TheCardIsLaidOutAsDrawnRisesWithTheKeyboardAndReturnCompletes) {
+    host->user->avatarURLString = server.baseURL() + "/pictures/avatar/student-02.png";
+    auto overlay = BBSUserInfoCompletingView::completingViewWithUser(host->user, screen->view(), [](auto&&...) {});
+    ASSERT_TRUE(overlay);
+    layout();
+    const CGRect card = overlay->contentView->frame();
+    EXPECT_EQ(card.origin.x, 25);
+    EXPECT_EQ(card.size.width, overlay->bounds().size.width - 50);
+    EXPECT_DOUBLE_EQ(CGRectGetMidY(card), CGRectGetMidY(overlay->bounds()));
+    EXPECT_EQ(overlay->titleLabel->frame(), (CGRect{10, 20, card.size.width - 20, 14}));
+    const CGRect avatar = overlay->avatarView->frame();
+    EXPECT_EQ(avatar, (CGRect{(card.size.width - 75) / 2, 49, 75, 75}));
+    EXPECT_EQ(overlay->cameraButton->frame(), (CGRect{CGRectGetMaxX(avatar) - 24, CGRectGetMaxY(avatar) - 24, 22, 22}));
+    EXPECT_EQ(overlay->avatarProgressView->frame(), overlay->avatarView->bounds());
+    EXPECT_TRUE(overlay->avatarProgressView->isHidden());
+    const CGRect box = overlay->nicknameContainerView->frame();
+    EXPECT_EQ(box, (CGRect{25, CGRectGetMaxY(avatar) + 20, card.size.width - 50, 44}));
+    EXPECT_EQ(overlay->nicknameLabel->text(), "昵称：");
+    EXPECT_EQ(overlay->nicknameLabel->frame().origin.x, 14);
+    EXPECT_EQ(overlay->nicknameField->frame().origin.x, CGRectGetMaxX(overlay->nicknameLabel->frame()));
+    EXPECT_EQ(CGRectGetMaxX(overlay->nicknameField->frame()), box.size.width - 14);
+    EXPECT_EQ(overlay->separatorLine->frame().origin.y, CGRectGetMaxY(box) + 20);
+    const CGRect button = overlay->completeButton->frame();
+    EXPECT_EQ(button, (CGRect{box.origin.x, overlay->separatorLine->frame().origin.y + 20, box.size.width, 44}));
+    EXPECT_EQ(overlay->completeButton->layer()->cornerRadius, 22);
+    EXPECT_EQ(card.size.height, CGRectGetMaxY(button) + 20);
+    EXPECT_FALSE(findViewByText("点击设置头像"));
+
+    overlay->nicknameField->becomeFirstResponder();
+    advance(1);
+    layout();
+    const CGRect keyboard = overlay->convertRectFromView(UIKeyboard::shared()->frame(), nullptr);
+    EXPECT_DOUBLE_EQ(overlay->centerYOffset, -(overlay->bounds().size.height - keyboard.origin.y) / 2);
+    EXPECT_DOUBLE_EQ(overlay->contentView->frame().origin.y, card.origin.y + overlay->centerYOffset);
+    overlay->nicknameField->userPressReturn();
+    EXPECT_EQ(overlay->nicknameField->text(), "小明") << "the return key typed nothing";
+    ASSERT_EQ(host->lastUpdate.size(), 3u);
+    EXPECT_EQ(host->lastUpdate[0], "小明");
 }
 
 TEST_F(CompletingViewTest, ATapOutsideClosesWithoutCallingBackButNotWhileEditing) {

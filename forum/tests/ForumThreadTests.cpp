@@ -4,6 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
+#include <cstdlib>
+
 #include "forum/core/BBSAllPostModel.h"
 #include "forum/core/BBSFramework.h"
 #include "forum/tests/ForumTestHost.h"
@@ -13,6 +16,7 @@
 #include "network/testing/SandboxEnvironment.h"
 #include "platform/foundation/NSURLRequest.h"
 #include "platform/net/HTTPClient.h"
+#include "platform/render/ViewRenderer.h"
 #include "platform/uikit/controllers/UINavigationController.h"
 #include "platform/uikit/testing/UIKitTest.h"
 #include "sandbox/api/SandboxAPI.h"
@@ -79,10 +83,100 @@ TEST_F(ThreadPageTest, TheBodyPageIsMeasuredByItsMarkerAndItsLinkGoesToTheHost) 
                      body->contentNameLSize.height + 65 + 10 +
                          std::max(body->webViewHeight, body->contentWebView->scrollView()->contentSize().height) + 10);
 
-    // A tapped link of the page goes to the host and the page stays.
+    // A tapped link of the page goes to the host and the page stays; a script's click on it goes nowhere.
     body->contentWebView->stringByEvaluatingJavaScriptFromString("document.querySelector('a').click()");
+    runUntil([&] { return host->calls["open"] > 0; }, 0.5);
+    EXPECT_EQ(host->calls["open"], 0);
+    const std::string box = body->contentWebView->stringByEvaluatingJavaScriptFromString(
+        "(function(){var a=document.querySelector('a');a.scrollIntoView();var r=a.getBoundingClientRect();"
+        "return (r.left+10)+' '+(r.top+r.height/2);})()");
+    CGPoint inPage{};
+    ASSERT_EQ(std::sscanf(box.c_str(), "%lf %lf", &inPage.x, &inPage.y), 2) << box;
+    CGPoint inWindow = body->contentWebView->convertPoint(inPage, nullptr);
+    page->tableView->setContentOffset({0, std::max(0.0, inWindow.y - 400)});
+    layout();
+    tapAt(body->contentWebView->convertPoint(inPage, nullptr));
     ASSERT_TRUE(runUntil([&] { return host->calls["open"] == 1; }));
     EXPECT_NE(body->contentWebView->pageURL().find("/forum/threadBody?thread_id=5003"), std::string::npos);
+}
+
+// A hostile body: a frame of another host, a timed jump, a script's jump to an in-app action, a
+// script's click on a course link and a try at the page bridge. Only the link the reader taps
+// reaches the thread page; the body stays, and the frame's page is never fetched.
+TEST_F(ThreadPageTest, OnlyALinkTheReaderTapsLeavesTheBody) {
+    const std::string base = server.baseURL();
+    const std::string other = "http://localhost:" + base.substr(base.rfind(':') + 1);
+    server.route("GET", "/hostile-body", [other, base](const SandboxRequest&) {
+        std::string html =
+            "<html><body style='margin:0'>"
+            "<a id='real' href='" + base + "/pages/news-article.html' style='display:block;height:60px'>资料</a>"
+            "<a id='course' href='diziruzeziv://o.c?a=course_detail&number=702'></a>"
+            "<iframe src='" + other + "/foreign' style='width:300px;height:100px;border:0'></iframe>"
+            "<script>"
+            "setTimeout(function(){location.href='" + other + "/timed'},100);"
+            "setTimeout(function(){location.href='diziruzeziv://o.c?a=sns_viewImages&images=" + other + "/p.png'},200);"
+            "setTimeout(function(){document.getElementById('course').click()},300);"
+            "setTimeout(function(){location.href='qvlbridge://event/1?%7B%22id%22%3A1%7D'},400);"
+            "</script></body></html>";
+        return SandboxReply{200, "text/html; charset=utf-8", html, {}};
+    });
+    auto controller = make<UIViewController>();
+    showWindow(controller);
+    auto body = make<BBSArticleContentView>(CGRect{0, 64, 375, 0});
+    auto recorder = std::make_shared<ArticleRecorder>();
+    body->delegate = recorder;
+    controller->view()->addSubview(body);
+    body->setDataWithCellWidth(375, BBSThreadModel::initWithDic(Json{{"name", "标题"}, {"m_url", base + "/hostile-body"}}),
+                               false, {0, 0});
+    body->setFrame({0, 64, 375, 400});
+    layout();
+    ASSERT_TRUE(runUntil([&] { return !recorder->heights.empty(); }));
+    // Every timer has fired and been refused.
+    runUntil([] { return false; }, 1.5);
+    EXPECT_TRUE(recorder->heard.empty()) << recorder->heard.front();
+
+    const std::string box = body->contentWebView->stringByEvaluatingJavaScriptFromString(
+        "(function(){var r=document.getElementById('real').getBoundingClientRect();return (r.left+20)+' '+(r.top+r.height/2);})()");
+    CGPoint inPage{};
+    ASSERT_EQ(std::sscanf(box.c_str(), "%lf %lf", &inPage.x, &inPage.y), 2) << box;
+    tapAt(body->contentWebView->convertPoint(inPage, nullptr));
+    ASSERT_TRUE(runUntil([&] { return !recorder->heard.empty(); }));
+    EXPECT_EQ(recorder->heard, (std::vector<std::string>{"open " + base + "/pages/news-article.html"}));
+    EXPECT_EQ(body->contentWebView->pageURL(), base + "/hostile-body");
+    EXPECT_TRUE(server.requests("/foreign").empty());
+    EXPECT_TRUE(server.requests("/timed").empty());
+}
+
+// The bar's more button draws a row of three orange dots, as the navigation bar shows it.
+TEST_F(ThreadPageTest, TheMoreButtonDrawsThreeDotsInARow) {
+    auto page = openThread(5002);
+    auto more = std::dynamic_pointer_cast<UIButton>(findViewByAccessibilityId("thread.more"));
+    ASSERT_TRUE(more);
+    ASSERT_TRUE(more->window());
+    auto picture = ViewRenderer::renderView(more, 1);
+    CGRect glyph = more->imageView()->convertRect(more->imageView()->bounds(), more);
+    auto orange = [&](int x, int y) {
+        uint32_t p = picture->pixelAt(x, y);
+        return (p >> 24) > 0x80 && ((p >> 16) & 0xFF) > 200 && ((p >> 8) & 0xFF) < 160 && (p & 0xFF) < 80;
+    };
+    // Across the middle: three separate runs of orange.
+    const int middle = static_cast<int>(CGRectGetMidY(glyph));
+    int runs = 0;
+    bool in = false;
+    for (int x = static_cast<int>(glyph.origin.x); x < static_cast<int>(CGRectGetMaxX(glyph)); ++x) {
+        bool hit = orange(x, middle);
+        runs += hit && !in;
+        in = hit;
+    }
+    EXPECT_EQ(runs, 3);
+    // Nothing in the top and bottom quarters: no head, no shoulders.
+    long outside = 0;
+    for (int y = static_cast<int>(glyph.origin.y); y < static_cast<int>(CGRectGetMaxY(glyph)); ++y) {
+        if (std::abs(y - middle) < glyph.size.height / 4) continue;
+        for (int x = static_cast<int>(glyph.origin.x); x < static_cast<int>(CGRectGetMaxX(glyph)); ++x) outside += orange(x, y);
+    }
+    EXPECT_EQ(outside, 0);
+    (void)page;
 }
 
 TEST_F(ThreadPageTest, AShortPageKeepsTheLeastHeightWhileTheDelegateHearsTheContentHeight) {
@@ -126,24 +220,36 @@ TEST(ArticleContentView, EachNavigationKindIsRoutedAndTheBarFollowsTheThread) {
         std::string url;
         bool loads;
         std::string heard;
+        UIWebViewNavigationType type = UIWebViewNavigationTypeLinkClicked;
+        std::string mainDocument = "";  // a frame's navigation names the page it is in
     };
     const Case cases[] = {
         {"about:blank#t", true, ""},
+        {"about:blank#t", true, "", UIWebViewNavigationTypeOther},
         {"http://example.com/a?b=1", false, "open http://example.com/a?b=1"},
         {"https://example.com/", false, "open https://example.com/"},
         {"diziruzeziv://o.c?a=course_detail&number=%E4%B8%AD+1&bad=%E4&flag", false, "action course_detail"},
         {"diziruzeziv://o.c?number=1", false, ""},
+        // A later key replaces an earlier one, an empty action included.
+        {"diziruzeziv://o.c?a=course_detail&a=", false, ""},
+        {"diziruzeziv://o.c?a=&a=video_course", false, "action video_course"},
+        // Neither a script's nor a frame's navigation reaches the thread page.
+        {"https://example.com/", false, "", UIWebViewNavigationTypeOther},
+        {"diziruzeziv://o.c?a=sns_viewImages&images=x", false, "", UIWebViewNavigationTypeOther},
+        {"https://example.com/", false, "", UIWebViewNavigationTypeLinkClicked, "about:blank#t"},
+        {"diziruzeziv://o.c?a=course_detail", false, "", UIWebViewNavigationTypeLinkClicked, "about:blank#t"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.url);
         recorder->heard.clear();
         auto request = NSURLRequest::requestWithURL(NSURL::URLWithString(c.url));
-        EXPECT_EQ(view->webView_shouldStartLoadWithRequest_navigationType(view->contentWebView, request,
-                                                                          UIWebViewNavigationTypeLinkClicked),
+        if (!c.mainDocument.empty()) request->mainDocumentURL = NSURL::URLWithString(c.mainDocument);
+        EXPECT_EQ(view->webView_shouldStartLoadWithRequest_navigationType(view->contentWebView, request, c.type),
                   c.loads);
         EXPECT_EQ(recorder->heard, c.heard.empty() ? std::vector<std::string>{} : std::vector<std::string>{c.heard});
     }
-    EXPECT_EQ(recorder->parameters, (Json{{"a", "course_detail"}, {"number", "中+1"}, {"bad", ""}, {"flag", ""}}));
+    EXPECT_EQ(BBSArticleContentView::linkParameters("a=course_detail&number=%E4%B8%AD+1&bad=%E4&flag"),
+              (Json{{"a", "course_detail"}, {"number", "中+1"}, {"bad", ""}, {"flag", ""}}));
 
     // The bar for a moderator: the undo titles, the mute button off, each tap with its type.
     view->layoutSubviews();

@@ -182,6 +182,10 @@ struct UIWebView::Impl : web_engine::PageEvents {
     // Navigations let through and not yet started: one that starts as a resource other than
     // the main document is a frame's load.
     std::multiset<std::string> letThrough;
+    // What the last tap landed on in the main document: the address of the link under the finger,
+    // or a frame (whose own links the main document cannot see).
+    std::string tappedLink;
+    bool tappedFrame = false;
 
     // A page's dialog shown as an alert; pressed, it answers the page. The engine holds the
     // page until then.
@@ -278,18 +282,32 @@ struct UIWebView::Impl : web_engine::PageEvents {
         });
     }
 
+    // Whether the navigation is the link the person tapped, and of which document: a link of the main
+    // document goes there (its request's main document is its own URL); one tapped in a frame stays
+    // the frame's. A link a script clicked, or one followed without a tap, is no tapped link.
+    UIWebViewNavigationType tappedType(const web_engine::NavigationAsk& ask, std::string& mainDocument) {
+        if (ask.type != web_engine::Navigation::linkClicked) return navigationType(ask.type);
+        bool mainLink = ask.userGesture && !tappedLink.empty() && ask.url == tappedLink;
+        bool frameLink = ask.userGesture && tappedFrame;
+        tappedLink.clear();
+        tappedFrame = false;
+        if (mainLink) mainDocument = ask.url;
+        return mainLink || frameLink ? UIWebViewNavigationTypeLinkClicked : UIWebViewNavigationTypeOther;
+    }
+
     void decide(const web_engine::NavigationAsk& ask, std::shared_ptr<web_engine::PolicyAnswer> answer) override {
         // The engine names no frame here: the main document is the page shown, or the
-        // navigation's own URL while nothing is shown yet.
+        // navigation's own URL while nothing is shown yet, or a tapped link's of the main document.
         std::string mainDocument = committedURL.empty() ? ask.url : committedURL;
-        NSRunLoop::mainRunLoop()->perform([weak = owner, answer, ask, mainDocument] {
+        UIWebViewNavigationType type = tappedType(ask, mainDocument);
+        NSRunLoop::mainRunLoop()->perform([weak = owner, answer, ask, mainDocument, type] {
             auto web = weak.lock();
             if (!web) return answer->ignore();
             auto request = NSURLRequest::requestWithURL(NSURL::URLWithString(ask.url));
             request->mainDocumentURL = NSURL::URLWithString(mainDocument);
             bool load = true;
             if (auto d = web->delegate.lock())
-                load = d->webView_shouldStartLoadWithRequest_navigationType(web, request, navigationType(ask.type));
+                load = d->webView_shouldStartLoadWithRequest_navigationType(web, request, type);
             if (!load) return answer->ignore();
             if (!engineLoads(schemeOf(ask.url))) {
                 UIApplication::sharedApplication()->openURL(ask.url);
@@ -485,8 +503,29 @@ void UIWebView::touchesEnded(const UITouchSet& touches, const Ref<UIEvent>&) {
     scrollView_->touchUp({0, 0});
     if (impl_->dragging || !impl_->page) return;
     CGPoint at = touches.front()->locationInView(self<UIView>());
+    noteTapTarget(at);
     double zoom = impl_->page->zoom();
     impl_->page->click(at.x * zoom, at.y * zoom);
+}
+
+// Asked of the main document in the client's own script world, so the page cannot answer for it.
+void UIWebView::noteTapTarget(CGPoint at) {
+    char script[640];
+    std::snprintf(script, sizeof script,
+                  "(function(x,y){var e=document.elementFromPoint(x,y);if(!e)return '';"
+                  "if(/^(IFRAME|FRAME|OBJECT|EMBED)$/.test(e.tagName))return 'frame';"
+                  "var a=e.closest('a[href],area[href]');"
+                  "return a&&typeof a.href==='string'?'link '+a.href:'';})(%f,%f)",
+                  at.x, at.y);
+    Impl* impl = impl_.get();
+    auto answer = std::make_shared<std::pair<bool, std::string>>();
+    impl->page->evaluateApart(script, [answer](std::string text) {
+        answer->second = std::move(text);
+        answer->first = true;
+    });
+    WebEngine::shared().waitFor([&] { return answer->first || impl->held(); }, kEngineAnswerSeconds);
+    impl->tappedFrame = answer->second == "frame";
+    impl->tappedLink = answer->second.rfind("link ", 0) == 0 ? answer->second.substr(5) : "";
 }
 
 void UIWebView::touchesCancelled(const UITouchSet&, const Ref<UIEvent>&) {

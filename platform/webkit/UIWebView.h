@@ -33,7 +33,10 @@ class UIWebViewDelegate {
 public:
     virtual ~UIWebViewDelegate() = default;
     // Asked for every navigation, of the page and of its frames; the request carries the URL
-    // and the main document URL. Refused navigations are never loaded.
+    // and the main document URL. Refused navigations are never loaded. A navigation is
+    // LinkClicked only when a person tapped its link: a link a script clicks, or follows, is
+    // Other. A link tapped in the main document has its own URL as the main document URL;
+    // one tapped in a frame has the page shown.
     virtual bool webView_shouldStartLoadWithRequest_navigationType(const Ref<UIWebView>& webView,
                                                                    const Ref<NSURLRequest>& request,
                                                                    UIWebViewNavigationType navigationType) {
@@ -109,6 +112,8 @@ public:
 private:
     // The engine's window in pixels and its zoom for the view's bounds.
     std::tuple<int, int, double> engineSize() const;
+    // Notes what a tap at a point of the view lands on in the main document, before the page hears of it.
+    void noteTapTarget(CGPoint at);
     void sizeEngine();
     void updateContentSize();
     Ref<UIScrollView> scrollView_;

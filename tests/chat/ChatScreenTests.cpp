@@ -90,6 +90,14 @@ TEST_F(ChatScreenTest, TheTeacherPageConsultOpensTheChatThatSendsAndReceives) {
     EXPECT_EQ(sentTo(880001)[0].senderRole, 2);
     EXPECT_EQ(sentTo(880001)[0].receiverRole, 0);
 
+    // Another teacher's message comes in the same pull and stays out of this chat.
+    IMSandboxService::Message elsewhere;
+    elsewhere.sender = 880002;
+    elsewhere.receiver = 1001;
+    elsewhere.receiverRole = 2;
+    elsewhere.body = R"({"type":0,"content":"李老师的试听安排"})";
+    elsewhere.sign = "elsewhere-1";
+    im->inject(elsewhere);
     IMSandboxService::Message answer;
     answer.sender = 880001;
     answer.receiver = 1001;
@@ -98,6 +106,9 @@ TEST_F(ChatScreenTest, TheTeacherPageConsultOpensTheChatThatSendsAndReceives) {
     answer.sign = "answer-1";
     im->inject(answer);
     ASSERT_TRUE(deliver([&] { return listShows(chat, "收到，周三见"); }));
+    ASSERT_TRUE(settleIM());
+    EXPECT_FALSE(listShows(chat, "李老师的试听安排"));
+    EXPECT_TRUE(VXIMManager::shareInstance()->getConversationUserId(880002, 0)) << "the message did arrive";
 }
 
 TEST_F(ChatScreenTest, PicturesAndVoiceClipsArriveInTheirCells) {

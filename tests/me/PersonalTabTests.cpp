@@ -8,6 +8,7 @@
 #include "me/tab/MyProfileHeaderItemView.h"
 #include "me/tab/NewMyprofileHeadView.h"
 #include "me/tab/NewMyprofileTableViewCell.h"
+#include "order/lists/MyOrdersViewController.h"
 #include "platform/foundation/NSNotificationCenter.h"
 #include "platform/net/KeyValueCache.h"
 #include "platform/sdk/analytics/AnalyticsSDK.h"
@@ -160,9 +161,23 @@ TEST_F(PersonalTabTest, AGatedExitOpensAfterTheLoginAndTheOrdersTileFollowsTheCo
     ASSERT_TRUE(tapText("订单"));
     settle();
     EXPECT_EQ(visibleControllerClassName(), "MyOrdersViewController");
+    // Orders to pay open on their segment and list; with none to pay, the first of all orders.
+    auto orders = std::dynamic_pointer_cast<MyOrdersViewController>(meTab()->topViewController());
+    ASSERT_TRUE(orders);
+    EXPECT_EQ(orders->segmentIndex(), 2u);
+    EXPECT_EQ(orders->type(), 2u);
     long orderEvents = 0;
     for (const auto& event : AnalyticsSDK::shared()->events()) orderEvents += event.eventId == "PageMineOrder";
     EXPECT_EQ(orderEvents, 1);
+    meTab()->popToRootViewControllerAnimated(false);
+    settle();
+    tabRoot()->itemView()->setNumber(0);
+    tabRoot()->pushToMyOrderVC(tabRoot()->itemView());
+    settle();
+    orders = std::dynamic_pointer_cast<MyOrdersViewController>(meTab()->topViewController());
+    ASSERT_TRUE(orders);
+    EXPECT_EQ(orders->segmentIndex(), 0u);
+    EXPECT_EQ(orders->type(), 1u);
 }
 
 TEST_F(PersonalTabTest, AfterALogoutASecondStudentSeesNothingOfTheFirst) {

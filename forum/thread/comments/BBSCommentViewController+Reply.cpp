@@ -94,11 +94,18 @@ void BBSCommentViewController::inputTextFrame() {
 }
 
 void BBSCommentViewController::keyboardWillChangeFrame(const NSNotification& notification) {
-    if (!commentInputTextView || !commentInputTextView->inputTextView->isFirstResponder()) return;
-    keyboardF = UIKeyboardFrameFromUserInfo(notification.userInfo, UIKeyboardFrameEndUserInfoKey);
+    if (!commentInputTextView) return;
+    CGRect end = UIKeyboardFrameFromUserInfo(notification.userInfo, UIKeyboardFrameEndUserInfoKey);
     // The keyboard's frame is in the window; the page's view may sit below a bar.
-    if (view()->window()) keyboardF.origin = view()->convertPointFromView(keyboardF.origin, nullptr);
-    if (keyboardF.origin.y >= view()->bounds().size.height) return placeBar(commentInputTextView->frame().size.height, 33);
+    if (view()->window()) end.origin = view()->convertPointFromView(end.origin, nullptr);
+    // A keyboard that leaves takes the bar out of sight, also when the text view let go of it
+    // first (a send resigns it before the keyboard's notice comes).
+    if (end.origin.y >= view()->bounds().size.height) {
+        keyboardF = end;
+        return placeBar(commentInputTextView->frame().size.height, 33);
+    }
+    if (!commentInputTextView->inputTextView->isFirstResponder()) return;
+    keyboardF = end;
     backView->setHidden(false);
     view()->bringSubviewToFront(backView);
     if (inputTextHeight > kOneLine) {

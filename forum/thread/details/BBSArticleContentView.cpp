@@ -226,10 +226,15 @@ Json BBSArticleContentView::linkParameters(const std::string& query) {
 
 bool BBSArticleContentView::webView_shouldStartLoadWithRequest_navigationType(const Ref<UIWebView>&,
                                                                               const Ref<NSURLRequest>& request,
-                                                                              UIWebViewNavigationType) {
+                                                                              UIWebViewNavigationType navigationType) {
     if (!request || !request->URL) return false;
     const auto& url = request->URL;
     if (thread && thread->murl && url->absoluteString() == *thread->murl) return true;
+    // The body is a server page that runs scripts and holds frames of any host: only a link the
+    // reader tapped in the body itself may steer the client. A frame's or a script's navigation
+    // goes nowhere.
+    bool ofFrame = request->mainDocumentURL && request->mainDocumentURL->absoluteString() != url->absoluteString();
+    if (navigationType != UIWebViewNavigationTypeLinkClicked || ofFrame) return false;
     auto me = self<BBSArticleContentView>();
     auto listener = delegate.lock();
     if (url->scheme() == "http" || url->scheme() == "https") {

@@ -139,6 +139,9 @@ Done* holding(Done done) {
     return new Done(std::move(done));
 }
 
+// The script world of the client's own look-ups in a page.
+constexpr const char* kClientWorld = "quorvel-client";
+
 class EnginePage : public Page {
 public:
     EnginePage(WebKitWebContext* context, PageEvents* events, int width, int height, double zoom) : events_(events) {
@@ -180,8 +183,14 @@ public:
     }
 
     void evaluate(const std::string& script, std::function<void(std::string)> done) override {
+        evaluateIn(nullptr, script, std::move(done));
+    }
+    void evaluateApart(const std::string& script, std::function<void(std::string)> done) override {
+        evaluateIn(kClientWorld, script, std::move(done));
+    }
+    void evaluateIn(const char* world, const std::string& script, std::function<void(std::string)> done) {
         webkit_web_view_evaluate_javascript(
-            view_, script.c_str(), static_cast<gssize>(script.size()), nullptr, nullptr, nullptr,
+            view_, script.c_str(), static_cast<gssize>(script.size()), world, nullptr, nullptr,
             [](GObject* source, GAsyncResult* result, gpointer data) {
                 std::unique_ptr<std::function<void(std::string)>> done(static_cast<std::function<void(std::string)>*>(data));
                 GError* error = nullptr;
@@ -267,6 +276,7 @@ private:
         ask.url = webkit_uri_request_get_uri(webkit_navigation_action_get_request(action));
         ask.type = navigationOf(webkit_navigation_action_get_navigation_type(action));
         ask.newWindow = type == WEBKIT_POLICY_DECISION_TYPE_NEW_WINDOW_ACTION;
+        ask.userGesture = webkit_navigation_action_is_user_gesture(action);
         self->events_->decide(ask, std::make_shared<EnginePolicyAnswer>(decision));
         return TRUE;
     }

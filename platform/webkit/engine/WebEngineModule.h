@@ -76,6 +76,8 @@ struct NavigationAsk {
     std::string url;
     Navigation type = Navigation::other;
     bool newWindow = false;
+    // Whether a person's input (a click, a key) set the navigation off, as the engine judges it.
+    bool userGesture = false;
 };
 
 // What one page reports, in the engine's order.
@@ -104,6 +106,9 @@ public:
     virtual void loadHTML(const std::string& html, const std::string& baseURL) = 0;
     // The result as text (empty for none or an error), when it comes.
     virtual void evaluate(const std::string& script, std::function<void(std::string)> done) = 0;
+    // The same in a script world of the client's own: the page's scripts share no objects with it,
+    // so what they redefine does not change its answer.
+    virtual void evaluateApart(const std::string& script, std::function<void(std::string)> done) = 0;
     virtual void run(const std::string& script) = 0;
     virtual void setJavaScriptEnabled(bool enabled) = 0;
     virtual void setUserAgent(const std::string& agent) = 0;

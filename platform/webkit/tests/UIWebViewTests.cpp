@@ -73,7 +73,8 @@ TEST_F(WebViewTest, ARefusedNavigationIsNeverLoaded) {
     ASSERT_TRUE(loadAndWait("/start"));
     js("document.getElementById('go').click()");
     ASSERT_TRUE(runUntil([&] { return delegate->asked.size() == 2; }));
-    EXPECT_EQ(delegate->types.back(), UIWebViewNavigationTypeLinkClicked);
+    // A script's click is no tapped link.
+    EXPECT_EQ(delegate->types.back(), UIWebViewNavigationTypeOther);
     // Give a wrongly allowed load every chance to reach the server.
     runUntil([&] { return sawRequest(server, "/refused"); }, 1);
     EXPECT_FALSE(sawRequest(server, "/refused"));

@@ -45,6 +45,53 @@ TEST_F(WebTouchTest, ATapOnALinkFollowsItWhereTheFingerIs) {
     EXPECT_EQ(delegate->types.back(), UIWebViewNavigationTypeLinkClicked);
 }
 
+// What a page does on its own (a frame of another host, a timed jump, a script's click) is no tapped
+// link; a tap on a link of the page is, and a tap on a frame's link is the frame's.
+TEST_F(WebTouchTest, OnlyALinkTheFingerTappedIsLinkClicked) {
+    std::string otherHost = "http://localhost:" + url("").substr(url("").rfind(':') + 1);
+    page("/framed", "<html><body style='margin:0'>"
+                    "<a href='/frame-next' style='display:block;width:300px;height:200px'>框</a></body></html>");
+    page("/busy", "<html><body style='margin:0'>"
+                  "<a id='tap' href='/tapped' style='position:absolute;left:0;top:100px;width:300px;height:60px;display:block'>点</a>"
+                  "<a id='hidden' href='/scripted'></a>"
+                  "<iframe src='" + otherHost + "/framed' style='position:absolute;left:0;top:300px;width:300px;"
+                  "height:200px;border:0'></iframe>"
+                  "<script>setTimeout(function(){location.href='/timed'},200)</script></body></html>");
+    delegate->allow = [](const std::string& u) {
+        return u.find("/busy") != std::string::npos || u.find("/framed") != std::string::npos;
+    };
+    auto askedFor = [&](const std::string& path) -> Ref<NSURLRequest> {
+        for (const auto& r : delegate->asked)
+            if (r->URL && r->URL->path() == path) return r;
+        return nullptr;
+    };
+    auto typeOf = [&](const std::string& path) {
+        for (size_t i = 0; i < delegate->asked.size(); ++i)
+            if (delegate->asked[i]->URL && delegate->asked[i]->URL->path() == path) return delegate->types[i];
+        return UIWebViewNavigationTypeFormResubmitted;
+    };
+    ASSERT_TRUE(loadAndWait("/busy"));
+    ASSERT_TRUE(runUntil([&] { return askedFor("/framed") && askedFor("/timed"); }));
+    js("document.getElementById('hidden').click()");
+    ASSERT_TRUE(runUntil([&] { return askedFor("/scripted") != nullptr; }));
+    // The frame has loaded its page, so its link is there to tap.
+    ASSERT_TRUE(runUntil([&] { return !server.requests("/framed").empty(); }));
+    runUntil([] { return false; }, 0.5);
+    tapAt({150, 64 + 130});
+    ASSERT_TRUE(runUntil([&] { return askedFor("/tapped") != nullptr; }));
+    tapAt({150, 64 + 400});
+    ASSERT_TRUE(runUntil([&] { return askedFor("/frame-next") != nullptr; }));
+
+    EXPECT_EQ(typeOf("/framed"), UIWebViewNavigationTypeOther);
+    EXPECT_EQ(typeOf("/timed"), UIWebViewNavigationTypeOther);
+    EXPECT_EQ(typeOf("/scripted"), UIWebViewNavigationTypeOther);
+    EXPECT_EQ(typeOf("/tapped"), UIWebViewNavigationTypeLinkClicked);
+    EXPECT_EQ(askedFor("/tapped")->mainDocumentURL->absoluteString(), url("/tapped"));
+    EXPECT_EQ(typeOf("/frame-next"), UIWebViewNavigationTypeLinkClicked);
+    EXPECT_EQ(askedFor("/frame-next")->mainDocumentURL->absoluteString(), url("/busy"));
+    EXPECT_EQ(web->pageURL(), url("/busy"));
+}
+
 TEST_F(WebTouchTest, TheDriverScrollAndAFingerDragMoveThePage) {
     ASSERT_TRUE(loadAndWait("/long"));
     ScriptDriver driver(home() + "/shots");
