@@ -8,6 +8,7 @@
 #include "platform/uikit/events/UIEvent.h"
 #include "platform/uikit/events/UIResponder.h"
 #include "platform/uikit/scrolling/UIScrollView.h"
+#include "platform/uikit/scrolling/UITableViewIndex.h"
 #include "platform/uikit/editing/UITextField.h"
 #include "platform/uikit/editing/UITextInput.h"
 #include "platform/uikit/events/UITouch.h"
@@ -78,6 +79,8 @@ void DisplayInput::beginScrolling(CGPoint point, double time) {
     if (!view || insideWebView(view)) return;
     bool horizontal = std::abs(point.x - pressedAt_.x) > std::abs(point.y - pressedAt_.y);
     for (auto v = view; v; v = v->superview()) {
+        // A table's index strip follows the finger itself: its table does not scroll under it.
+        if (std::dynamic_pointer_cast<UITableViewIndex>(v)) return;
         auto scroll = std::dynamic_pointer_cast<UIScrollView>(v);
         if (!scroll || !scrollsAlong(*scroll, horizontal)) continue;
         // The views under the finger lose the touch; the scroll view has it from here.

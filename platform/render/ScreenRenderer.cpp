@@ -10,6 +10,7 @@
 #include "platform/foundation/time/NSDate.h"
 #include "platform/foundation/time/NSDateFormatter.h"
 #include "platform/render/CairoDrawing.h"
+#include "platform/render/KeyboardDrawing.h"
 #include "platform/render/ScreenDump.h"
 #include "platform/render/ViewRenderer.h"
 #include "platform/render/ViewContent.h"
@@ -20,41 +21,6 @@
 #include "platform/uikit/UIWindow.h"
 
 namespace {
-// The system keyboard's look: a light grey panel with four rows of keys (white letters, grey
-// function keys), sized to the keyboard's frame. It only shows; typing goes through the text
-// inputs themselves.
-void drawSystemKeys(cairo_t* cr, CGRect panel) {
-    constexpr CGFloat kGap = 6, kKeyHeight = 39, kRowPitch = 54, kTop = 12, kRadius = 5;
-    CairoDrawing::setSource(cr, UIColor::colorWithRed(210 / 255.0, 213 / 255.0, 219 / 255.0, 1));
-    cairo_rectangle(cr, panel.origin.x, panel.origin.y, panel.size.width, panel.size.height);
-    cairo_fill(cr);
-    CGFloat key = (panel.size.width - kGap - 9 * kGap) / 10;
-    auto letter = UIColor::whiteColor(), function = UIColor::colorWithRed(172 / 255.0, 179 / 255.0, 188 / 255.0, 1);
-    auto drawKey = [&](CGFloat x, int row, CGFloat width, const Ref<UIColor>& color) {
-        CairoDrawing::setSource(cr, color);
-        cairo_new_path(cr);
-        CairoDrawing::addRoundedRect(cr, CGRectMake(panel.origin.x + x, panel.origin.y + kTop + row * kRowPitch, width, kKeyHeight),
-                                     kRadius);
-        cairo_fill(cr);
-    };
-    auto letterRow = [&](int row, int keys, CGFloat from) {
-        for (int i = 0; i < keys; ++i) drawKey(from + i * (key + kGap), row, key, letter);
-    };
-    CGFloat margin = kGap / 2;
-    letterRow(0, 10, margin);
-    letterRow(1, 9, margin + (key + kGap) / 2);
-    CGFloat wide = key * 1.4;  // shift and delete beside the third row's seven letters
-    drawKey(margin, 2, wide, function);
-    letterRow(2, 7, (panel.size.width - 7 * key - 6 * kGap) / 2);
-    drawKey(panel.size.width - margin - wide, 2, wide, function);
-    CGFloat side = key * 1.6, enter = key * 2.8;  // the keyboard switches, space and return
-    drawKey(margin, 3, side, function);
-    drawKey(margin + side + kGap, 3, side, function);
-    CGFloat spaceFrom = margin + 2 * (side + kGap);
-    drawKey(spaceFrom, 3, panel.size.width - margin - enter - kGap - spaceFrom, letter);
-    drawKey(panel.size.width - margin - enter, 3, enter, function);
-}
-
 // Above every window while a text input is first responder, as the phone's keyboard window.
 void drawKeyboardPanel(cairo_t* cr) {
     auto keyboard = UIKeyboard::shared();
@@ -72,7 +38,7 @@ void drawKeyboardPanel(cairo_t* cr) {
         panel.origin.y += bar;
         panel.size.height -= bar;
     }
-    if (panel.size.width > 0 && panel.size.height > 0) drawSystemKeys(cr, panel);
+    KeyboardDrawing::drawKeys(cr, panel, keyboard->layout(), keyboard->returnKeyType());
 }
 }  // namespace
 

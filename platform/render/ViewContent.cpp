@@ -18,6 +18,7 @@
 #include "platform/uikit/controls/UIPageControl.h"
 #include "platform/uikit/controls/UISegmentedControl.h"
 #include "platform/uikit/bars/UITabBar.h"
+#include "platform/uikit/scrolling/UITableViewCell.h"
 #include "platform/uikit/editing/UITextField.h"
 #include "platform/uikit/bars/UIToolbar.h"
 #include "platform/uikit/editing/UITextView.h"
@@ -400,6 +401,7 @@ void drawCustom(cairo_t* cr, UIView& view) {
 void reloadBars(UIView& view) {
     if (auto* bar = dynamic_cast<UINavigationBar*>(&view)) bar->reloadItemViews();
     else if (auto* tabs = dynamic_cast<UITabBar*>(&view)) tabs->reloadItemViews();
+    else if (auto* cell = dynamic_cast<UITableViewCell*>(&view)) cell->setNeedsLayoutIfAccessoryChanged();
     for (auto& sub : std::vector<Ref<UIView>>(view.subviews())) reloadBars(*sub);
 }
 

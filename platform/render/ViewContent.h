@@ -6,8 +6,8 @@ typedef struct _cairo cairo_t;
 class UIView;
 
 namespace ViewContent {
-// Readies a tree for drawing or inspection: bars take up what their items show now (item
-// fields may have been written directly), then pending layout runs.
+// Readies a tree for drawing or inspection: bars take up what their items show now and
+// cells their accessory type (fields may have been written directly), then pending layout runs.
 void prepare(UIView& root);
 
 // In the view's bounds coordinates.

@@ -61,7 +61,7 @@ void PlatformTest::SetUp() {
     NSRunLoop::mainRunLoop()->reset();
     Singletons::resetAll();
     Settings::shared()->set("device.locale", "zh_CN");
-    Settings::shared()->set("device.timeZone", "Asia/Shanghai");
+    Settings::shared()->set("device.timeZone", deviceTimeZone);
     // The keychain folder the maker's apps share would otherwise outlive the test.
     Settings::shared()->set("keychain.sharedAccessGroupFolder", home_ + "/SharedKeychain");
     TestHooks::runSetUp();

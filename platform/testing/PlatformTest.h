@@ -39,6 +39,10 @@ protected:
 
     const std::string& home() const { return home_; }
 
+    // The device's time zone for the suite ("device.timeZone"), set before any set-up hook runs:
+    // a fixture's constructor may name another one to run its cases there.
+    std::string deviceTimeZone = "Asia/Shanghai";
+
 private:
     std::string home_;
 };

@@ -4,6 +4,7 @@
 #include "platform/foundation/storage/NSUserDefaults.h"
 #include "platform/foundation/storage/Settings.h"
 #include "platform/permissions/PermissionProvider.h"
+#include "platform/render/ViewRenderer.h"
 #include "platform/sdk/addressbook/ABAddressBook.h"
 #include "platform/sdk/alertview/ContentAlertView.h"
 #include "platform/sdk/analytics/AnalyticsSDK.h"
@@ -75,6 +76,47 @@ TEST_F(SaveCallNumberTest, TheOfferSaysWhyAndCancelSavesNothing) {
     EXPECT_EQ(events(), (std::vector<std::string>{"Contactsave_1 {}"}));  // anonymous: no attributes
     EXPECT_TRUE(ABAddressBook::create()->people().empty());
     EXPECT_TRUE(PermissionProvider::forKind(PermissionKindContacts)->requests.empty());
+}
+
+// The picture a user sees: the content between nothing and the buttons, over the background's
+// orange band, the alert as high as the content and the button row, "取消" in the orange it was given.
+TEST_F(SaveCallNumberTest, TheOfferDrawsItsContentOverItsBandWithAnOrangeCancel) {
+    environment(0);
+    VXSaveCallNumberHelper::saveCallNumber();
+    auto offer = shownOffer();
+    ASSERT_TRUE(offer);
+    auto image = ViewRenderer::renderScreen();
+    auto pixel = [&image](CGFloat x, CGFloat y) {
+        const auto& bmp = *image->bitmap();
+        int px = int(x * image->scale()), py = int(y * image->scale());
+        return bmp.pixels[size_t(py) * size_t(bmp.width) + size_t(px)] & 0xFFFFFFu;
+    };
+    auto count = [&](CGRect r, auto keep) {
+        int n = 0;
+        for (CGFloat y = r.origin.y; y < CGRectGetMaxY(r); y += 0.5)
+            for (CGFloat x = r.origin.x; x < CGRectGetMaxX(r); x += 0.5) n += keep(pixel(x, y)) ? 1 : 0;
+        return n;
+    };
+    const CGRect content = offer->contentView->convertRectToView(offer->contentView->bounds(), nullptr);
+    const CGRect panel = offer->contentView->superview()->convertRectToView(offer->contentView->superview()->bounds(), nullptr);
+    EXPECT_EQ(panel.size.width, 270);
+    EXPECT_EQ(panel.size.height, content.size.height + 44);
+    EXPECT_EQ(content.origin.y, panel.origin.y);
+    EXPECT_EQ(pixel(panel.origin.x + 20, panel.origin.y + 40), 0xFFCC80u);  // the band, beside the picture
+    EXPECT_EQ(pixel(panel.origin.x + 20, panel.origin.y + 80), 0xFFFFFFu);  // the white below it
+    auto grey = [](uint32_t p) { return p == 0x3C3D3Du; };
+    auto label = [&](const std::string& text) {
+        auto view = findViewByText(text, offer->contentView);
+        return view ? view->convertRectToView(view->bounds(), nullptr) : CGRectZero;
+    };
+    EXPECT_GT(count(label("温馨小提示"), grey), 20);
+    EXPECT_GT(count(label("为了保障您能获得Quorvel的服务，我们将把官方客服电话存入您的通讯录，同时避免您受到其他骚扰。"), grey), 300);
+    const CGRect buttons = CGRectMake(panel.origin.x, CGRectGetMaxY(panel) - 44, panel.size.width, 44);
+    const CGRect left = CGRectMake(buttons.origin.x, buttons.origin.y, 135, 44), right = CGRectOffset(left, 135, 0);
+    EXPECT_GT(count(left, [](uint32_t p) { return p == 0xFF9100u; }), 20);   // "取消" in vx_orange
+    EXPECT_GT(count(right, [](uint32_t p) { return p == 0x007AFFu; }), 20);  // "确定" in the system's blue
+    EXPECT_EQ(count(left, [](uint32_t p) { return p == 0x007AFFu; }), 0);
+    pressAlertButton("取消");
 }
 
 TEST_F(SaveCallNumberTest, ConsentSavesOneContactWithTheServiceNumbersOnceAccessIsGranted) {

@@ -17,6 +17,7 @@
 #include "network/core/SignatureTool.h"
 #include "network/testing/SandboxEnvironment.h"
 #include "platform/foundation/threads/Dispatch.h"
+#include "platform/foundation/time/PlatformClock.h"
 #include "platform/foundation/NSNotificationCenter.h"
 #include "platform/net/HTTPClient.h"
 #include "platform/net/CacheFiles.h"
@@ -25,6 +26,7 @@
 #include "platform/render/ViewRenderer.h"
 #include "platform/uikit/controllers/UINavigationController.h"
 #include "platform/uikit/UIScreen.h"
+#include "platform/uikit/text/NSAttributedString.h"
 #include "platform/uikit/editing/UITextView.h"
 #include "schedule/tests/ScheduleSandboxTest.h"
 #include "sandbox/api/SandboxAPI.h"
@@ -241,6 +243,41 @@ TEST_F(ScheduleFlowTest, CancelAndAppealSendTheirReasonCodes) {
         advance(1.5);
         EXPECT_FALSE(page->presentedViewController());
     }
+}
+
+// The device in Santiago, where daylight saving begins at the midnight that opens Sunday
+// 6 September 2026: that day's date has no 00:00, and its row must still be found and be today's.
+class ScheduleSantiagoTest : public ScheduleFlowTest {
+protected:
+    ScheduleSantiagoTest() { deviceTimeZone = "America/Santiago"; }
+};
+
+TEST_F(ScheduleSantiagoTest, TheWeekAcrossTheSkippedMidnightShowsSundaySixthAsToday) {
+    PlatformClock::setManualNow(1788710400);  // 2026-09-06 13:00 in Santiago
+    FFDateManager::sharedManager()->setCurrentDate(NSDate::date());
+    page = make<WeekCalendarlViewController>();
+    showWindow(make<BaseNavigationController>(page));
+    settle();
+    auto titleOf = [](const Ref<UIButton>& button) {
+        auto title = button->attributedTitleForState(UIControlStateNormal);
+        return title ? title->string() : std::string();
+    };
+    auto sunday = row("2026-09-06");
+    ASSERT_TRUE(sunday);
+    EXPECT_TRUE(sunday->dateButton->isHidden());
+    EXPECT_EQ(titleOf(sunday->todayButton), "今天\n09/06");
+    for (const auto& [date, title] : {std::pair{"2026-09-07", "星期一\n09/07"}, std::pair{"2026-09-12", "星期六\n09/12"}}) {
+        SCOPED_TRACE(date);
+        auto day = row(date);
+        ASSERT_TRUE(day);
+        EXPECT_FALSE(day->dateButton->isHidden());
+        EXPECT_EQ(titleOf(day->dateButton), title);
+    }
+    // The window asked for runs from the Sunday before to the Saturday after, the 6th inside it.
+    auto asked = server.requests("/lesson/studentSchedule");
+    ASSERT_FALSE(asked.empty());
+    EXPECT_EQ(asked.back().field("start_time"), "2026-08-30");
+    EXPECT_EQ(asked.back().field("end_time"), "2026-09-19");
 }
 
 }  // namespace

@@ -202,6 +202,14 @@ TEST_F(GroupPagesTest, MembersOfOnePageAreGroupedOwnerAndAdminsFirstThenLettersA
     auto table = list->customTableViewController();
     // 710009 has no account: no name, filed under "#" before "9号同学".
     EXPECT_EQ(titlesOf(table), (std::vector<std::string>{"☆", "A", "C", "L", "X", "#"}));
+    // The strip on screen holds them at the table's right edge; a finger on "X" brings its members up.
+    auto strip = table->tableView->sectionIndexView();
+    ASSERT_TRUE(strip);
+    EXPECT_EQ(strip->titles(), titlesOf(table));
+    EXPECT_EQ(CGRectGetMaxX(strip->frame()), CGRectGetMaxX(table->tableView->bounds()));
+    ASSERT_TRUE(findViewByText("X", strip));
+    tap(findViewByText("X", strip));
+    EXPECT_TRUE(table->tableView->cellForRowAtIndexPath(NSIndexPath(0, 4)));
     const auto& sections = table->sectionArray();
     ASSERT_EQ(sections.size(), 6u);
     EXPECT_EQ(namesIn(sections[0]), (std::vector<std::string>{"王老师", "安然"}));

@@ -11,6 +11,7 @@
 #include "platform/uikit/scrolling/UIScrollView.h"
 #include "platform/uikit/editing/UITextField.h"
 #include "platform/uikit/controllers/UIViewController.h"
+#include "platform/uikit/scrolling/UITableView.h"
 #include "platform/uikit/testing/UIKitTest.h"
 
 namespace {
@@ -151,6 +152,46 @@ TEST_F(DisplayInputTest, APressAndReleaseIsATapAndAMovingFingerDragsTheScrollVie
         else
             EXPECT_DOUBLE_EQ(100 - DisplayInput::kDragSlop, scroll->contentOffset().y);
     }
+}
+
+// Ten sections of ten rows, indexed "0" to "9".
+class IndexedSections : public NSObject, public UITableViewDataSource {
+public:
+    long numberOfSectionsInTableView(const Ref<UITableView>&) override { return 10; }
+    long tableView_numberOfRowsInSection(const Ref<UITableView>&, long) override { return 10; }
+    Ref<UITableViewCell> tableView_cellForRowAtIndexPath(const Ref<UITableView>& t, const NSIndexPath& p) override {
+        return t->dequeueReusableCellWithIdentifier("Row", p);
+    }
+    std::vector<std::string> sectionIndexTitlesForTableView(const Ref<UITableView>&) override {
+        std::vector<std::string> titles;
+        for (int i = 0; i < 10; ++i) titles.push_back(std::to_string(i));
+        return titles;
+    }
+};
+
+TEST_F(DisplayInputTest, APointerDraggedDownATablesIndexMovesSectionBySectionAndScrollsNothingElse) {
+    auto source = make<IndexedSections>();
+    auto table = make<UITableView>(CGRectMake(0, 0, 375, 600));
+    table->registerClass<UITableViewCell>("Row");
+    table->setDataSource(source);
+    root->view()->addSubview(table);
+    layout();
+    auto strip = table->sectionIndexView();
+    ASSERT_TRUE(strip);
+    auto at = [&](long entry) {
+        CGRect r = strip->rectForEntryAtIndex(entry);
+        return strip->convertPointToView({CGRectGetMidX(r), CGRectGetMidY(r)}, nullptr);
+    };
+    double time = 1;
+    input.pointerPressed(at(0), time);
+    for (long entry = 1; entry <= 6; ++entry) {
+        input.pointerMoved(at(entry), time += 0.03);
+        EXPECT_EQ(table->contentOffset().y, table->rectForSection(entry).origin.y) << entry;
+    }
+    input.pointerReleased(at(6), time += 0.03);
+    advance(2);
+    EXPECT_FALSE(table->isDecelerating());
+    EXPECT_EQ(table->contentOffset().y, table->rectForSection(6).origin.y);
 }
 
 TEST_F(DisplayInputTest, TheWheelPansTheInnermostScrollViewThatCanMoveWithinItsContent) {

@@ -156,6 +156,63 @@ TEST_F(DateTest, CalendarArithmetic) {
     EXPECT_EQ(back.day, -3);
 }
 
+// Days whose length daylight saving changes: Santiago's 6 September 2026 has no midnight (00:00
+// jumps to 01:00), New York's 1 November 2026 has 25 hours; Shanghai's is a plain day.
+TEST_F(DateTest, DaysAroundAMissingOrRepeatedHourParseStepAndStartWhereTheDayBegins) {
+    struct Case {
+        const char* zone;
+        const char* day;
+        double start;      // when the day begins
+        double hours;      // its length
+        const char* time;  // a wall time of the day ("yyyy-MM-dd HH:mm"), past the change …
+        double at;         // … and the instant it reads as
+    } cases[] = {
+        {"Asia/Shanghai", "2026-09-06", 1788624000, 24, "2026-09-06 00:30", 1788624000 + 1800},
+        {"America/Santiago", "2026-09-06", 1788667200, 23, "2026-09-06 00:30", 1788667200 + 1800},
+        {"America/New_York", "2026-11-01", 1793505600, 25, "2026-11-01 12:00", 1793505600 + 13 * 3600},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.zone);
+        Settings::shared()->set("device.timeZone", c.zone);
+        auto cal = NSCalendar::currentCalendar();
+        auto days = formatter("yyyy-MM-dd");
+        auto parsed = days->dateFromString(c.day);
+        ASSERT_TRUE(parsed);
+        EXPECT_EQ(parsed->timeIntervalSince1970(), c.start);
+        EXPECT_EQ(days->stringFromDate(*parsed), c.day);
+        EXPECT_EQ(formatter("yyyy-MM-dd HH:mm")->dateFromString(c.time)->timeIntervalSince1970() - c.start, c.at - c.start);
+        EXPECT_FALSE(days->dateFromString("2026-02-30"));  // a day that is not stays rejected
+
+        // The day's start from any moment of it, from its components, and a day's step from the one before.
+        NSDate noon(c.start + 12 * 3600);
+        EXPECT_EQ(cal->startOfDayForDate(noon).timeIntervalSince1970(), c.start);
+        auto parts = cal->components(NSCalendarUnitYear | NSCalendarUnitMonth | NSCalendarUnitDay, noon);
+        NSDateComponents midnight;
+        midnight.year = parts.year, midnight.month = parts.month, midnight.day = parts.day;
+        EXPECT_EQ(cal->dateFromComponents(midnight)->timeIntervalSince1970(), c.start);
+        NSDate dayBefore = cal->startOfDayForDate(NSDate(c.start - 12 * 3600));
+        EXPECT_EQ(cal->dateByAddingUnit(NSCalendarUnitDay, 1, dayBefore)->timeIntervalSince1970(), c.start);
+        EXPECT_EQ(days->stringFromDate(dayBefore), days->stringFromDate(NSDate(c.start - 1)));
+        // The next day starts the day's length later, on the next date.
+        NSDate next = cal->startOfDayForDate(*cal->dateByAddingUnit(NSCalendarUnitDay, 1, noon));
+        EXPECT_EQ(next.timeIntervalSince1970() - c.start, c.hours * 3600);
+        EXPECT_EQ(cal->component(NSCalendarUnitDay, next), parts.day + 1);
+    }
+}
+
+// A suite names its zone in its fixture; every case of it starts there.
+class SantiagoDateTest : public DateTest {
+protected:
+    SantiagoDateTest() { deviceTimeZone = "America/Santiago"; }
+};
+
+TEST_F(SantiagoDateTest, TheSuitesZoneIsTheDevicesFromTheStart) {
+    EXPECT_EQ(NSTimeZone::localTimeZone()->name(), "America/Santiago");
+    EXPECT_EQ(NSCalendar::currentCalendar()->timeZone()->name(), "America/Santiago");
+    // kStartTime is 2026-03-01 23:00 there (summer time, three hours behind the UTC).
+    EXPECT_EQ(formatter("yyyy-MM-dd HH:mm")->stringFromDate(start), "2026-03-01 23:00");
+}
+
 TEST_F(DateTest, WeekdayOfMonthFromComponents) {
     NSDateComponents c;
     c.year = 2026;

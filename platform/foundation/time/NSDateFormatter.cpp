@@ -1,11 +1,13 @@
 #include "platform/foundation/time/NSDateFormatter.h"
 
+#include <unicode/calendar.h>
 #include <unicode/dtptngen.h>
 #include <unicode/locid.h>
 #include <unicode/smpdtfmt.h>
 #include <unicode/timezone.h>
 
 #include <cmath>
+#include <memory>
 
 struct NSDateFormatter::Impl {
     std::unique_ptr<icu::SimpleDateFormat> format;  // null until built, again after a change
@@ -61,14 +63,39 @@ std::string NSDateFormatter::stringFromDate(const NSDate& date) const {
     return toUTF8(out);
 }
 
+namespace {
+std::optional<UDate> parseWhole(const icu::SimpleDateFormat& format, const icu::UnicodeString& input) {
+    icu::ParsePosition position(0);
+    UDate ms = format.parse(input, position);
+    if (position.getErrorIndex() >= 0 || position.getIndex() != input.length()) return std::nullopt;
+    return ms;
+}
+
+// A wall time the zone skips (the midnight a change to daylight saving jumps over) is no fault
+// of the text, and the phone's formatter reads it: the fields are checked where no time is
+// skipped, and the time is then read with the offset before the change, so it falls as far past
+// the change as it lay past the skipped hour's start (00:00 → 01:00, 00:30 → 01:30).
+std::optional<UDate> parseAcrossSkippedTime(const icu::SimpleDateFormat& strict, const icu::UnicodeString& input) {
+    std::unique_ptr<icu::SimpleDateFormat> fields(static_cast<icu::SimpleDateFormat*>(strict.clone()));
+    fields->setTimeZone(*icu::TimeZone::getGMT());
+    if (!parseWhole(*fields, input)) return std::nullopt;
+    std::unique_ptr<icu::SimpleDateFormat> lenient(static_cast<icu::SimpleDateFormat*>(strict.clone()));
+    std::unique_ptr<icu::Calendar> calendar(strict.getCalendar()->clone());
+    calendar->setLenient(true);
+    calendar->setSkippedWallTimeOption(UCAL_WALLTIME_LAST);
+    lenient->adoptCalendar(calendar.release());
+    return parseWhole(*lenient, input);
+}
+}  // namespace
+
 std::optional<NSDate> NSDateFormatter::dateFromString(const std::string& text) const {
     auto& f = formatter();
     if (!f.format || text.empty()) return std::nullopt;
     icu::UnicodeString input = icu::UnicodeString::fromUTF8(text);
-    icu::ParsePosition position(0);
-    UDate ms = f.format->parse(input, position);
-    if (position.getErrorIndex() >= 0 || position.getIndex() != input.length()) return std::nullopt;
-    return NSDate(ms / 1000.0);
+    auto ms = parseWhole(*f.format, input);
+    if (!ms) ms = parseAcrossSkippedTime(*f.format, input);
+    if (!ms) return std::nullopt;
+    return NSDate(*ms / 1000.0);
 }
 
 std::optional<std::string> NSDateFormatter::dateFormatFromTemplate(const std::string& skeleton, unsigned long,

@@ -7,6 +7,7 @@
 #include <optional>
 
 #include "platform/uikit/alerts/UIAlertView.h"
+#include "platform/uikit/detail/RGBColor.h"
 
 class ContentAlertView : public UIAlertView {
 public:
@@ -19,6 +20,14 @@ public:
     std::optional<unsigned> buttonTitleColor(long buttonIndex) const {
         auto it = buttonTitleColors_.find(buttonIndex);
         return it == buttonTitleColors_.end() ? std::nullopt : std::optional(it->second);
+    }
+
+protected:
+    Ref<UIView> alertContentView() const override { return contentView; }
+    Ref<UIView> alertBackgroundView() const override { return backgroundView; }
+    Ref<UIColor> alertButtonTitleColor(long index) const override {
+        auto rgb = buttonTitleColor(index);
+        return rgb ? uikit_detail::colorOfRGB(*rgb) : nullptr;
     }
 
 private:

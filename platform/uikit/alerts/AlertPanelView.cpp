@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "platform/uikit/controls/UIButton.h"
+#include "platform/uikit/detail/RGBColor.h"
 #include "platform/uikit/drawing/UIColor.h"
 #include "platform/uikit/text/UIFont.h"
 #include "platform/uikit/text/UILabel.h"
@@ -20,14 +21,12 @@ constexpr CGFloat kAlertFieldHeight = 25;
 constexpr CGFloat kSheetHeaderPadding = 15;
 constexpr CGFloat kSheetHeaderGap = 3;
 
-Ref<UIColor> alertPanelRGB(unsigned rgb, CGFloat alpha = 1) {
-    return UIColor::colorWithRed(((rgb >> 16) & 0xff) / 255.0, ((rgb >> 8) & 0xff) / 255.0, (rgb & 0xff) / 255.0, alpha);
-}
-Ref<UIColor> alertTintColor() { return alertPanelRGB(0x007aff); }
-Ref<UIColor> alertDestructiveColor() { return alertPanelRGB(0xff3b30); }
-Ref<UIColor> alertDisabledColor() { return alertPanelRGB(0x8e8e93, 0.6); }
-Ref<UIColor> alertSeparatorColor() { return alertPanelRGB(0xdbdbdf); }
-Ref<UIColor> sheetHeaderColor() { return alertPanelRGB(0x8f8e94); }
+using uikit_detail::colorOfRGB;
+Ref<UIColor> alertTintColor() { return colorOfRGB(0x007aff); }
+Ref<UIColor> alertDestructiveColor() { return colorOfRGB(0xff3b30); }
+Ref<UIColor> alertDisabledColor() { return colorOfRGB(0x8e8e93, 0.6); }
+Ref<UIColor> alertSeparatorColor() { return colorOfRGB(0xdbdbdf); }
+Ref<UIColor> sheetHeaderColor() { return colorOfRGB(0x8f8e94); }
 
 CGFloat hairline() {
     CGFloat scale = UIScreen::mainScreen()->scale();
@@ -74,6 +73,7 @@ void AlertPanelView::setContent(std::optional<std::string> title, std::optional<
     buttonViews_.clear();
     separators_.clear();
     titleLabel_ = messageLabel_ = nullptr;
+    contentView_ = backgroundView_ = nullptr;
     cancelGroup_ = nullptr;
     buttons_ = std::move(buttons);
     fields_ = style_ == Style::Alert ? std::move(fields) : std::vector<Ref<UITextField>>{};
@@ -101,7 +101,9 @@ void AlertPanelView::setContent(std::optional<std::string> title, std::optional<
     for (auto& b : buttons_) {
         auto button = UIButton::buttonWithType(UIButtonTypeCustom);
         button->setTitle(b.title, UIControlStateNormal);
-        button->setTitleColor(b.kind == ButtonKind::Destructive ? alertDestructiveColor() : alertTintColor(),
+        button->setTitleColor(b.titleColor                           ? b.titleColor
+                              : b.kind == ButtonKind::Destructive ? alertDestructiveColor()
+                                                                  : alertTintColor(),
                               UIControlStateNormal);
         button->setTitleColor(alertDisabledColor(), UIControlStateDisabled);
         CGFloat size = sheet ? 20 : 17;
@@ -116,6 +118,20 @@ void AlertPanelView::setContent(std::optional<std::string> title, std::optional<
             panel_->addSubview(button);
         }
     }
+    setNeedsLayout();
+}
+
+void AlertPanelView::setCustomViews(const Ref<UIView>& content, const Ref<UIView>& background) {
+    if (!panel_ || style_ != Style::Alert) return;
+    for (const auto& old : {contentView_, backgroundView_})
+        if (old) old->removeFromSuperview();
+    contentView_ = content;
+    backgroundView_ = background;
+    if (background) {
+        background->userInteractionEnabled = false;
+        panel_->insertSubview(background, 0);
+    }
+    if (content) panel_->addSubview(content);
     setNeedsLayout();
 }
 
@@ -166,8 +182,17 @@ CGFloat AlertPanelView::layoutText(CGFloat top, CGFloat width, CGFloat gap) {
 }
 
 void AlertPanelView::layoutAlert() {
-    const CGFloat width = kAlertWidth, inner = width - 2 * kAlertSidePadding;
+    const CGSize custom = contentView_ ? contentView_->frame().size : CGSizeZero;
+    const CGFloat width = custom.width > 0 ? custom.width : kAlertWidth, inner = width - 2 * kAlertSidePadding;
     CGFloat y = layoutText(kAlertTextPadding, inner, kAlertTitleGap);
+    // The owner's view brings its own margins: nothing is added below it unless fields follow.
+    bool padBelow = y > 0;
+    if (contentView_) {
+        if (y > 0) y += kAlertTitleGap;
+        contentView_->setFrame(CGRectMake(0, y, custom.width, custom.height));
+        y += custom.height;
+        padBelow = false;
+    }
     bool anyField = false;
     for (auto& field : fields_) {
         if (!field) continue;
@@ -175,8 +200,9 @@ void AlertPanelView::layoutAlert() {
         anyField = true;
         field->setFrame(CGRectMake(kAlertSidePadding, y, inner, kAlertFieldHeight));
         y += kAlertFieldHeight;
+        padBelow = true;
     }
-    if (y > 0) y += kAlertTextPadding;
+    if (padBelow) y += kAlertTextPadding;
 
     // Of two buttons, the cancel one goes on the left; otherwise one per row, cancel last.
     const long count = static_cast<long>(buttonViews_.size());
@@ -202,6 +228,7 @@ void AlertPanelView::layoutAlert() {
     CGRect area = bounds();
     CGFloat top = std::max<CGFloat>(0, (area.size.height - y) / 2);
     panel_->setFrame(CGRectMake(onPixels((area.size.width - width) / 2), onPixels(top), width, y));
+    if (backgroundView_) backgroundView_->setFrame(panel_->bounds());
 }
 
 void AlertPanelView::layoutSheet() {

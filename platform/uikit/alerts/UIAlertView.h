@@ -12,6 +12,7 @@
 #include "platform/uikit/views/UIView.h"
 
 class AlertPanelView;
+class UIColor;
 class UIAlertView;
 class UITextField;
 
@@ -72,6 +73,17 @@ public:
     // The alerts shown now, oldest first (the newest is the one drawn).
     static std::vector<Ref<UIAlertView>> visibleAlerts();
     static void resetVisibleAlerts();
+
+protected:
+    // What an alert of a subclass shows besides the system's parts: a view between the message
+    // and the buttons (the alert sized to it), a view behind the alert's parts, and a button's
+    // own title colour. Nil: none, the system's.
+    virtual Ref<UIView> alertContentView() const { return nullptr; }
+    virtual Ref<UIView> alertBackgroundView() const { return nullptr; }
+    virtual Ref<UIColor> alertButtonTitleColor(long index) const {
+        (void)index;
+        return nullptr;
+    }
 
 private:
     // A touch on a button: the delegate hears clicked, will dismiss, did dismiss (a disabled

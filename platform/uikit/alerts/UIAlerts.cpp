@@ -138,10 +138,12 @@ void UIAlertView::show() {
     std::vector<AlertPanelView::Button> shown;
     for (long i = 0; i < numberOfButtons(); ++i) {
         bool cancel = i == cancelButtonIndex;
-        shown.push_back({buttons_[i], cancel ? AlertPanelView::ButtonKind::Cancel : AlertPanelView::ButtonKind::Default, cancel});
+        shown.push_back({buttons_[i], cancel ? AlertPanelView::ButtonKind::Cancel : AlertPanelView::ButtonKind::Default, cancel,
+                         alertButtonTitleColor(i)});
     }
     auto panel = panelIn(*this, panel_, AlertPanelView::Style::Alert);
     panel->setContent(title, message, fields_, std::move(shown));
+    panel->setCustomViews(alertContentView(), alertBackgroundView());
     Weak<UIAlertView> weak = me;
     panel->onPress = [weak](long index) {
         if (auto a = weak.lock()) a->pressButtonAtIndex(index);
@@ -224,7 +226,7 @@ void UIActionSheet::present(const std::string& from, const Ref<UIView>& view) {
         auto kind = i == cancelButtonIndex        ? AlertPanelView::ButtonKind::Cancel
                     : i == destructiveButtonIndex ? AlertPanelView::ButtonKind::Destructive
                                                   : AlertPanelView::ButtonKind::Default;
-        shown.push_back({buttons_[i], kind, kind == AlertPanelView::ButtonKind::Cancel});
+        shown.push_back({buttons_[i], kind, kind == AlertPanelView::ButtonKind::Cancel, nullptr});
     }
     auto panel = panelIn(*this, panel_, AlertPanelView::Style::Sheet);
     panel->setContent(title, std::nullopt, {}, std::move(shown));
@@ -311,7 +313,7 @@ void UIAlertController::viewWillAppear(bool animated) {
                     : a->style == UIAlertActionStyleDestructive ? AlertPanelView::ButtonKind::Destructive
                                                                 : AlertPanelView::ButtonKind::Default;
         if (kind == AlertPanelView::ButtonKind::Cancel) cancelIndex = i;
-        shown.push_back({a->title, kind, preferred ? a == preferredAction : kind == AlertPanelView::ButtonKind::Cancel});
+        shown.push_back({a->title, kind, preferred ? a == preferredAction : kind == AlertPanelView::ButtonKind::Cancel, nullptr});
     }
     panel->setContent(alertTitle, message, textFields_, std::move(shown));
     panel->backdropTapIndex = preferredStyle == UIAlertControllerStyleActionSheet ? cancelIndex : -1;

@@ -13,6 +13,7 @@
 #include "platform/uikit/views/UIView.h"
 
 class UIButton;
+class UIColor;
 class UILabel;
 class UITextField;
 
@@ -24,6 +25,7 @@ public:
         std::string title;
         ButtonKind kind = ButtonKind::Default;
         bool bold = false;
+        Ref<UIColor> titleColor;  // the button's own (nil: the system's for its kind)
     };
 
     // The system's metrics, in points.
@@ -42,6 +44,11 @@ public:
     // otherwise one per row with cancel last (a sheet's cancel row apart at the bottom).
     void setContent(std::optional<std::string> title, std::optional<std::string> message,
                     std::vector<Ref<UITextField>> fields, std::vector<Button> buttons);
+
+    // An alert's view of the owner's between the text and the buttons, the panel as wide as it
+    // and as high as it needs, and a view behind the panel's parts filling it (either nil).
+    // Given after the content, which clears them.
+    void setCustomViews(const Ref<UIView>& content, const Ref<UIView>& background);
 
     // Told the index of the button a touch pressed.
     std::function<void(long index)> onPress;
@@ -76,5 +83,7 @@ private:
     Ref<UIView> cancelGroup_;  // a sheet's cancel row
     Ref<UILabel> titleLabel_;
     Ref<UILabel> messageLabel_;
+    Ref<UIView> contentView_;
+    Ref<UIView> backgroundView_;
     std::vector<Ref<UIView>> separators_;
 };

@@ -60,10 +60,27 @@ void UIKeyboard::post(const char* will, const char* did, CGRect begin, CGRect en
     NSRunLoop::mainRunLoop()->addTimer(timer, NSRunLoopCommonModes);
 }
 
-void UIKeyboard::textInputDidBecomeFirstResponder(const Ref<UIView>& inputView, const Ref<UIView>& accessoryView) {
-    CGFloat height = inputView ? inputView->frame().size.height : kHeight;
-    if (accessoryView) height += accessoryView->frame().size.height;
+UIKeyboard::Layout UIKeyboard::layoutForKeyboardType(UIKeyboardType type) {
+    switch (type) {
+        case UIKeyboardTypeNumberPad: return Layout::NumberPad;
+        case UIKeyboardTypePhonePad: return Layout::PhonePad;
+        case UIKeyboardTypeDecimalPad: return Layout::DecimalPad;
+        default: return Layout::Letters;
+    }
+}
+
+CGFloat UIKeyboard::heightOfLayout(Layout, CGSize screen) {
+    constexpr CGFloat kSideways = 162;
+    return screen.width > screen.height ? kSideways : kHeight;
+}
+
+void UIKeyboard::textInputDidBecomeFirstResponder(const Ref<UIView>& inputView, const Ref<UIView>& accessoryView,
+                                                  UIKeyboardType keyboardType, UIReturnKeyType returnKeyType) {
     CGRect screen = UIScreen::mainScreen()->bounds();
+    layout_ = layoutForKeyboardType(keyboardType);
+    returnKeyType_ = returnKeyType;
+    CGFloat height = inputView ? inputView->frame().size.height : heightOfLayout(layout_, screen.size);
+    if (accessoryView) height += accessoryView->frame().size.height;
     CGRect shown = CGRectMake(0, screen.size.height - height, screen.size.width, height);
     // The keyboard's host gives its views the screen's width, the accessory bar on top.
     CGFloat accessoryHeight = accessoryView ? accessoryView->frame().size.height : 0;

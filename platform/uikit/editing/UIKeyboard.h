@@ -11,6 +11,7 @@
 #include "platform/foundation/coding/JsonFwd.h"
 #include "platform/foundation/NSObject.h"
 #include "platform/uikit/CGGeometry.h"
+#include "platform/uikit/editing/UITextInput.h"
 #include "platform/uikit/views/UIView.h"
 
 inline constexpr const char* UIKeyboardWillShowNotification = "UIKeyboardWillShowNotification";
@@ -42,6 +43,13 @@ public:
 
 class UIKeyboard : public NSObject {
 public:
+    // The system keyboard's layouts: letters (with the space and return keys), and the pads of
+    // the number, phone and decimal keyboard types.
+    enum class Layout { Letters, NumberPad, PhonePad, DecimalPad };
+    static Layout layoutForKeyboardType(UIKeyboardType type);
+    // The layout's height on the phone's screen: 216 points upright, 162 turned on its side
+    // (the pads as high as the letters, as on a 4.7-inch phone).
+    static CGFloat heightOfLayout(Layout layout, CGSize screen);
     static constexpr CGFloat kHeight = 216;
     static constexpr double kAnimationDuration = 0.25;
     // The keyboard's own animation curve (not one of the four named curves).
@@ -56,11 +64,16 @@ public:
     // (none: the system keys) and the accessory bar above it.
     Ref<UIView> inputView() const { return inputView_.lock(); }
     Ref<UIView> accessoryView() const { return accessoryView_.lock(); }
+    // The system keys' layout and return key of the text input that brought the keyboard up.
+    Layout layout() const { return layout_; }
+    UIReturnKeyType returnKeyType() const { return returnKeyType_; }
 
     // Text inputs call these as they become and resign first responder. `inputView` (a
-    // custom keyboard) sets the height instead of the system keyboard; the accessory view
-    // adds its height.
-    void textInputDidBecomeFirstResponder(const Ref<UIView>& inputView, const Ref<UIView>& accessoryView);
+    // custom keyboard) sets the height instead of the system keyboard, whose height is its
+    // layout's for the input's keyboard type; the accessory view adds its height.
+    void textInputDidBecomeFirstResponder(const Ref<UIView>& inputView, const Ref<UIView>& accessoryView,
+                                          UIKeyboardType keyboardType = UIKeyboardTypeDefault,
+                                          UIReturnKeyType returnKeyType = UIReturnKeyDefault);
     void textInputDidResignFirstResponder();
     // Set while a text input is becoming first responder, so that the one it replaces does
     // not take the keyboard down.
@@ -73,5 +86,7 @@ private:
     bool visible_ = false;
     CGRect frame_;
     Weak<UIView> inputView_, accessoryView_;
+    Layout layout_ = Layout::Letters;
+    UIReturnKeyType returnKeyType_ = UIReturnKeyDefault;
     uint64_t serial_ = 0;
 };

@@ -63,7 +63,7 @@ bool UITextField::becomeFirstResponder() {
     if (auto d2 = delegate.lock()) d2->textFieldDidBeginEditing(selfRef());
     sendActionsForControlEvents(UIControlEventEditingDidBegin);
     NSNotificationCenter::defaultCenter()->postNotificationName(UITextFieldTextDidBeginEditingNotification, selfRef());
-    keyboard->textInputDidBecomeFirstResponder(inputView_, inputAccessoryView_);
+    keyboard->textInputDidBecomeFirstResponder(inputView_, inputAccessoryView_, keyboardType, returnKeyType);
     return true;
 }
 

@@ -118,7 +118,7 @@ bool UITextView::becomeFirstResponder() {
     selectedRange_ = {textLength(), 0};
     if (auto d2 = textViewDelegate_.lock()) d2->textViewDidBeginEditing(selfRef());
     NSNotificationCenter::defaultCenter()->postNotificationName(UITextViewTextDidBeginEditingNotification, selfRef());
-    keyboard->textInputDidBecomeFirstResponder(inputView_, inputAccessoryView_);
+    keyboard->textInputDidBecomeFirstResponder(inputView_, inputAccessoryView_, keyboardType, returnKeyType);
     return true;
 }
 

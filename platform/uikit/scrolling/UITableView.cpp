@@ -387,6 +387,10 @@ void UITableView::tile() {
             cell->setFrame(frame);
             cell->setSelected(std::find(selected_.begin(), selected_.end(), path) != selected_.end(), false);
             if (cell->isEditing() != editing_) cell->setEditing(editing_, false);
+            if (const CGFloat inset = index_ ? UITableViewIndex::kWidth : 0; cell->sectionIndexInset_ != inset) {
+                cell->sectionIndexInset_ = inset;
+                cell->setNeedsLayout();
+            }
             insertSubview(cell, 0);
             visible_[path] = cell;
             cell->layoutIfNeeded();
@@ -411,6 +415,40 @@ void UITableView::tile() {
 void UITableView::layoutSubviews() {
     UIScrollView::layoutSubviews();
     tile();
+    layoutSectionIndex();
+}
+
+// The strip stands over the rows along the visible right edge, below what the insets cover;
+// the cells keep their width and move their content and accessory in from under it.
+void UITableView::layoutSectionIndex() {
+    const auto& titles = sectionIndexTitles();
+    if (titles.empty()) {
+        if (index_) index_->removeFromSuperview();
+        index_ = nullptr;
+    } else {
+        if (!index_) {
+            index_ = make<UITableViewIndex>(CGRectZero);
+            Weak<UITableView> weak = selfRef();
+            index_->onSelect = [weak](long entry) {
+                if (auto table = weak.lock()) table->userTapSectionIndexTitleAtIndex(entry);
+            };
+        }
+        index_->setTitles(titles);
+        index_->setTitleColor(sectionIndexColor ? sectionIndexColor : UIColor::colorWithRed(0, 122 / 255.0, 1, 1));
+        index_->setBackgroundColor(sectionIndexBackgroundColor);
+        const CGRect b = bounds();
+        const UIEdgeInsets inset = contentInset();
+        index_->setFrame(CGRectMake(CGRectGetMaxX(b) - UITableViewIndex::kWidth, b.origin.y + inset.top, UITableViewIndex::kWidth,
+                                    std::max<CGFloat>(0, b.size.height - inset.top - inset.bottom)));
+        if (index_->superview().get() != this || subviews().back() != index_) addSubview(index_);
+    }
+    const CGFloat cellInset = index_ ? UITableViewIndex::kWidth : 0;
+    for (auto& [path, cell] : visible_)
+        if (cell->sectionIndexInset_ != cellInset) {
+            cell->sectionIndexInset_ = cellInset;
+            cell->setNeedsLayout();
+            cell->layoutIfNeeded();
+        }
 }
 
 Ref<UITableViewCell> UITableView::cellForRowAtIndexPath(const NSIndexPath& indexPath) {

@@ -18,6 +18,7 @@
 #include "platform/uikit/scrolling/NSIndexPath.h"
 #include "platform/uikit/scrolling/UIScrollView.h"
 #include "platform/uikit/scrolling/UITableViewCell.h"
+#include "platform/uikit/scrolling/UITableViewIndex.h"
 
 class UITableView;
 
@@ -224,8 +225,11 @@ public:
     bool allowsSelectionDuringEditing = false;
     bool allowsMultipleSelectionDuringEditing = false;
     Ref<UIView> backgroundView;
+    // The section index's title colour (nil: the tint) and its strip's background (nil: clear).
     Ref<UIColor> sectionIndexColor;
     Ref<UIColor> sectionIndexBackgroundColor;
+    // The index strip shown at the right edge while the data source gives titles (nil otherwise).
+    Ref<UITableViewIndex> sectionIndexView() const { return index_; }
 
     Ref<UIView> tableHeaderView() const { return tableHeaderView_; }
     void setTableHeaderView(const Ref<UIView>& view);
@@ -340,6 +344,7 @@ private:
     void loadData();
     void computeGeometry();
     void tile();
+    void layoutSectionIndex();
     Ref<UITableViewCell> makeCell(const NSIndexPath& path);
     void enqueue(const Ref<UITableViewCell>& cell);
     void removeCell(const NSIndexPath& path, bool tellDelegate);
@@ -367,6 +372,7 @@ private:
     std::map<std::string, std::function<Ref<UITableViewHeaderFooterView>()>> headerFactories_;
     std::vector<NSIndexPath> selected_;
     std::vector<std::string> indexTitles_;
+    Ref<UITableViewIndex> index_;
     bool indexTitlesLoaded_ = false;
     bool editing_ = false;
     std::optional<NSIndexPath> swipedRow_;

@@ -48,8 +48,10 @@ typedef enum {
 
 class UITableViewCell : public UIView {
 public:
-    // Width the built-in accessories take at the right edge.
+    // Width the disclosure indicator takes at the right edge (its 8 points, the 15-point margin
+    // and the gap before the content); the other built-in accessories take theirs.
     static constexpr CGFloat kAccessoryWidth = 33;
+    static CGFloat accessoryWidthForType(UITableViewCellAccessoryType type);
 
     UITableViewCell(UITableViewCellStyle style = UITableViewCellStyleDefault,
                     std::optional<std::string> reuseIdentifier = std::nullopt);
@@ -68,6 +70,12 @@ public:
     UITableViewCellAccessoryType accessoryType = UITableViewCellAccessoryNone;
     Ref<UIView> accessoryView() const { return accessoryView_; }
     void setAccessoryView(const Ref<UIView>& view);
+    // The view drawing `accessoryType` (chevron, checkmark, detail button), rebuilt at layout
+    // when the type was changed; nil while an accessory view is set or the type is none.
+    Ref<UIView> builtInAccessoryView() const { return builtInAccessory_; }
+    // The type may be written while the cell stands still: asks for a layout when what it
+    // shows is out of date (the renderer calls it before drawing).
+    void setNeedsLayoutIfAccessoryChanged();
     UITableViewCellAccessoryType editingAccessoryType = UITableViewCellAccessoryNone;
     UITableViewCellSelectionStyle selectionStyle = UITableViewCellSelectionStyleDefault;
     UIEdgeInsets separatorInset = {0, 15, 0, 0};
@@ -106,6 +114,11 @@ private:
     Ref<UILabel> detailTextLabel_;
     Ref<UIImageView> imageView_;
     Ref<UIView> accessoryView_;
+    Ref<UIView> builtInAccessory_;
+    CGFloat sectionIndexInset_ = 0;  // the width of the table's index strip over the cell's right end
+    UITableViewCellAccessoryType builtInType_ = UITableViewCellAccessoryNone;
+    void layoutAccessory(CGRect bounds);
+    void accessoryButtonTapped();
     CellBackgroundViews backgrounds_;
     bool selected_ = false;
     bool highlighted_ = false;

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 #include <pango/pangocairo.h>
 
+#include <cmath>
 #include <cstdlib>
 
 #include "platform/uikit/text/NSAttributedString.h"
@@ -112,6 +113,28 @@ TEST_F(TextTest, PangoMeasuresCJKWiderThanLatinAndWrapsToo) {
     EXPECT_TRUE(cut.truncated);
     EXPECT_NE(cut.lines[0].text.find(TextMeasurer::kEllipsis), std::string::npos);
     EXPECT_LE(cut.lines[0].width, cjk + 0.01);
+}
+
+// Text at a size scaled to the screen (15 points × 375/320) is as wide as its characters' own
+// advances, so a label exactly that wide shows it whole, drawn and measured alike; a point less cuts it.
+TEST_F(TextTest, ALabelExactlyAsWideAsItsTextAtAFractionalSizeShowsItWhole) {
+    const CGFloat size = 15 * 375.0 / 320;
+    auto font = UIFont::systemFontOfSize(size);
+    auto m = TextMeasurer::current();
+    EXPECT_DOUBLE_EQ(m->widthOfText("选择课程", *font), 4 * size);
+    // Latin text too: its width is the sum of its glyphs' advances, not of whole points.
+    const CGFloat word = m->widthOfText("Quorvel", *font);
+    EXPECT_NE(word, std::round(word));
+    for (const char* text : {"选择课程", "Quorvel"}) {
+        SCOPED_TRACE(text);
+        auto label = make<UILabel>(CGRectMake(0, 0, m->widthOfText(text, *font), 24));
+        label->setFont(font);
+        label->setText(text);
+        EXPECT_EQ(label->visibleLines(), std::vector<std::string>{text});
+        EXPECT_FALSE(label->isTruncated());
+        label->setFrame(CGRectMake(0, 0, m->widthOfText(text, *font) - 1, 24));
+        EXPECT_TRUE(label->isTruncated());
+    }
 }
 
 // A font's ascent and descent are taken from the font itself: they are the figures pango's own

@@ -93,6 +93,9 @@ CGFloat uikit_detail::drawTextLine(cairo_t* cr, const std::string& text, const U
                                    bool sourceSet) {
     if (text.empty() || !color || font.pointSize() <= 0) return 0;
     PangoLayout* layout = pango_cairo_create_layout(cr);
+    // Placed at the fractional advances the measurer laid the line out with.
+    pango_context_set_round_glyph_positions(pango_layout_get_context(layout), FALSE);
+    pango_layout_context_changed(layout);
     PangoFontDescription* d = describe(font);
     pango_layout_set_font_description(layout, d);
     pango_font_description_free(d);

@@ -430,6 +430,10 @@ PangoTextMeasurer::PangoTextMeasurer() : state_(std::make_unique<State>()) {
     state_->surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, 1, 1);
     state_->cr = cairo_create(state_->surface);
     state_->layout = pango_cairo_create_layout(state_->cr);
+    // Glyphs advance by their fractional widths, as the phone lays text out: rounded to whole
+    // points on this one-point surface, four 17.6-point characters measured 72 points, not 70.3.
+    pango_context_set_round_glyph_positions(pango_layout_get_context(state_->layout), FALSE);
+    pango_layout_context_changed(state_->layout);
 }
 
 PangoTextMeasurer::~PangoTextMeasurer() {
