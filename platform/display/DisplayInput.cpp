@@ -5,6 +5,7 @@
 
 #include "platform/foundation/time/PlatformClock.h"
 #include "platform/render/ScreenDump.h"
+#include "platform/uikit/UIDevice.h"
 #include "platform/uikit/events/UIEvent.h"
 #include "platform/uikit/events/UIResponder.h"
 #include "platform/uikit/scrolling/UIScrollView.h"
@@ -191,4 +192,16 @@ bool DisplayInput::key(Key key) {
         return input->insertText("\n");
     }
     return false;
+}
+
+void DisplayInput::turnDevice(bool clockwise) {
+    // The device's upright orientations in the order a turn to the left passes them.
+    static constexpr UIDeviceOrientation kLeftward[] = {UIDeviceOrientationPortrait, UIDeviceOrientationLandscapeLeft,
+                                                        UIDeviceOrientationPortraitUpsideDown,
+                                                        UIDeviceOrientationLandscapeRight};
+    auto device = UIDevice::currentDevice();
+    int at = 0;
+    for (int i = 0; i < 4; ++i)
+        if (kLeftward[i] == device->orientation()) at = i;
+    device->setOrientation(kLeftward[(at + (clockwise ? 3 : 1)) % 4]);
 }

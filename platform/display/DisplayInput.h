@@ -5,7 +5,8 @@
 // recognisers, controls, cells and scroll views take it as the driver's touches. The wheel
 // pans the scroll view under the pointer within its content. Keys go to the first responder's
 // text input: committed text, the input method's composing text, Backspace, the arrows and
-// Return. Points are the screen's. Nothing here knows the toolkit.
+// Return. Ctrl+Left and Ctrl+Right turn the phone a quarter to the left or the right, as a
+// simulator's keys do. Points are the screen's. Nothing here knows the toolkit.
 //
 // A finger that moves more than a few points over a scroll view that can move that way drags
 // it, as the phone's scroll views take a moving finger from their content: the touch is
@@ -40,6 +41,8 @@ public:
     bool commitText(const std::string& text);
     bool setComposingText(const std::string& text);
     bool key(Key key);
+    // A quarter turn of the device (the interface follows when the shown screen allows it).
+    void turnDevice(bool clockwise);
 
     // How far a finger moves before a scroll view takes it.
     static constexpr CGFloat kDragSlop = 8;

@@ -93,6 +93,13 @@ struct DisplayWindow::Impl {
     }
     static gboolean onKeyPress(GtkWidget*, GdkEventKey* event, gpointer data) {
         auto* self = static_cast<Impl*>(data);
+        bool arrow = event->keyval == GDK_KEY_Left || event->keyval == GDK_KEY_Right || event->keyval == GDK_KEY_KP_Left ||
+                     event->keyval == GDK_KEY_KP_Right;
+        if (arrow && (event->state & GDK_CONTROL_MASK)) {
+            self->input.turnDevice(event->keyval == GDK_KEY_Right || event->keyval == GDK_KEY_KP_Right);
+            self->damaged();
+            return TRUE;
+        }
         if (gtk_im_context_filter_keypress(self->im, event)) return TRUE;
         bool taken = false;
         switch (event->keyval) {
@@ -203,17 +210,26 @@ DisplayWindow::~DisplayWindow() {
     for (guint id : impl_->signalSources)
         if (id) g_source_remove(id);
     gtk_im_context_set_client_window(impl_->im, nullptr);
-    g_object_unref(impl_->im);
     gtk_widget_destroy(impl_->window);
     g_object_unref(impl_->window);
-    // The toolkit lets go of the window on its next turns.
+    // The toolkit lets go of the window on its next turns; its focus-out on the way down still
+    // reaches the input method, which goes after it.
     while (g_main_context_iteration(nullptr, FALSE)) {}
+    g_object_unref(impl_->im);
 }
 
 double DisplayWindow::scale() const { return impl_->scale; }
 
 void DisplayWindow::present(cairo_surface_t* frame) {
     impl_->frame = frame;
+    // The frame has the screen's size: a turned interface turns the window with it.
+    int width = cairo_image_surface_get_width(frame), height = cairo_image_surface_get_height(frame);
+    int shownWidth = 0, shownHeight = 0;
+    gtk_widget_get_size_request(impl_->area, &shownWidth, &shownHeight);
+    if (width != shownWidth || height != shownHeight) {
+        gtk_widget_set_size_request(impl_->area, width, height);
+        gtk_window_resize(GTK_WINDOW(impl_->window), width, height);
+    }
     gtk_widget_queue_draw(impl_->area);
 }
 

@@ -219,7 +219,12 @@ AVPlayer::AVPlayer(Ref<AVPlayerItem> item) : initialItem_(std::move(item)) {}
 
 AVPlayer::~AVPlayer() { ++generation_; }
 
-AVPlayerStatus AVPlayer::status() const { return AVPlayerStatusReadyToPlay; }
+// Ready while its item can play; failed, with the item's error, once the item could not be
+// opened or decoded.
+AVPlayerStatus AVPlayer::status() const {
+    return item_ && item_->status.get() == AVPlayerItemStatusFailed ? AVPlayerStatusFailed : AVPlayerStatusReadyToPlay;
+}
+Ref<NSError> AVPlayer::error() const { return status() == AVPlayerStatusFailed ? item_->error() : nullptr; }
 
 void AVPlayer::replaceCurrentItemWithPlayerItem(const Ref<AVPlayerItem>& item) { setItem(item); }
 

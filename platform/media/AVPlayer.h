@@ -42,6 +42,8 @@ public:
     Observable<float> rate{0};
     void setRate(float rate);
     AVPlayerStatus status() const;
+    // Why the status is failed (nil otherwise).
+    Ref<NSError> error() const;
 
     CMTime currentTime() const;
     // The completion runs on the main queue: true once the frame at the time is ready, false

@@ -11,6 +11,7 @@
 #include "platform/foundation/coding/Json.h"
 #include "platform/foundation/NSURL.h"
 #include "platform/uikit/events/UIResponder.h"
+#include "platform/uikit/UIDevice.h"
 #include "platform/uikit/controllers/UIViewController.h"
 
 class UIWindow;
@@ -196,6 +197,26 @@ public:
     void setStatusBarOrientation(UIInterfaceOrientation orientation, bool animated = false);
     CGRect statusBarFrame() const;
     bool networkActivityIndicatorVisible = false;
+
+    // --- interface orientation (UIApplication+Rotation.cpp). The device's orientation is offered
+    // to the main window's top controller (the root, or the last one presented full screen over
+    // it; containers answer for their shown child). When its shouldAutorotate and its and the
+    // delegate's supported orientations allow it, the interface turns: every controller shown
+    // in that window hears viewWillTransitionToSize, then willRotateToInterfaceOrientation; the
+    // screen and the full-screen windows take the turned bounds and lay out; the status bar turns
+    // (with its two notifications); then didRotateFromInterfaceOrientation.
+    void deviceOrientationDidChange(UIDeviceOrientation orientation);
+    // Offers the device's orientation again, as after a controller's answers changed.
+    void attemptRotationToDeviceOrientation();
+    // A full-screen presentation or dismissal in the window changed who decides: when the new top
+    // controller does not support the interface's orientation, the interface turns to the one it
+    // prefers for presentation (or else the first it supports), whatever shouldAutorotate says.
+    void topControllerDidChange(const Ref<UIWindow>& window);
+    // The window whose controllers decide: the key window when it is at the normal level, else
+    // the lowest shown window with a root controller.
+    Ref<UIWindow> orientationWindow() const;
+    // What the window's top controller and the delegate both allow (0 without a controller).
+    UIInterfaceOrientationMask supportedInterfaceOrientations(const Ref<UIWindow>& window) const;
     bool idleTimerDisabled = false;
     // Between begin and end, touches are not delivered (the harness's taps are refused).
     void beginIgnoringInteractionEvents() { ignoring_++; }
@@ -229,6 +250,8 @@ private:
     UIStatusBarStyle statusBarStyle_ = UIStatusBarStyleDefault;
     bool statusBarHidden_ = false;
     UIInterfaceOrientation statusBarOrientation_ = UIInterfaceOrientationPortrait;
+    void rotateInterface(const Ref<UIWindow>& window, UIInterfaceOrientation to);
+    bool rotating_ = false;
     int ignoring_ = 0;
     std::map<UIBackgroundTaskIdentifier, std::function<void()>> backgroundTasks_;
     UIBackgroundTaskIdentifier nextTask_ = 1;

@@ -8,6 +8,7 @@
 #include "platform/foundation/storage/NSPathUtilities.h"
 #include "platform/foundation/NSUUID.h"
 #include "platform/foundation/storage/Settings.h"
+#include "platform/uikit/UIApplication.h"
 
 Ref<UIDevice> UIDevice::currentDevice() { return Singletons::shared<UIDevice>(); }
 
@@ -32,6 +33,8 @@ void UIDevice::setOrientation(UIDeviceOrientation orientation) {
     if (orientation == orientation_) return;
     orientation_ = orientation;
     NSNotificationCenter::defaultCenter()->postNotificationName(UIDeviceOrientationDidChangeNotification, self());
+    // Then the interface follows, when what is shown allows it.
+    if (Singletons::exists<UIApplication>()) UIApplication::sharedApplication()->deviceOrientationDidChange(orientation);
 }
 
 void UIDevice::setProximityMonitoringEnabled(bool enabled) {

@@ -40,7 +40,8 @@ public:
     UIUserInterfaceIdiom userInterfaceIdiom() const { return UIUserInterfaceIdiomPhone; }
 
     UIDeviceOrientation orientation() const { return orientation_; }
-    // The event source (or a test) turns the device; a change posts the notification.
+    // The event source (or a test) turns the device; a change posts the notification, then
+    // offers the orientation to the interface (UIApplication::deviceOrientationDidChange).
     void setOrientation(UIDeviceOrientation orientation);
     void beginGeneratingDeviceOrientationNotifications() { generating_++; }
     void endGeneratingDeviceOrientationNotifications() { if (generating_ > 0) generating_--; }

@@ -23,8 +23,14 @@ void UIScreen::reloadProfile() {
     CGFloat scale = 2;
     // A malformed profile keeps the default one.
     parseProfile(Settings::shared()->string("device.screen", "375x667@2"), &size, &scale);
-    bounds_ = {{0, 0}, size};
+    portrait_ = size;
     scale_ = scale;
+    setLandscape(landscape_);
+}
+
+void UIScreen::setLandscape(bool landscape) {
+    landscape_ = landscape;
+    bounds_ = landscape ? CGRect{{0, 0}, {portrait_.height, portrait_.width}} : CGRect{{0, 0}, portrait_};
 }
 
 CGRect UIScreen::applicationFrame() const {

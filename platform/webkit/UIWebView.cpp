@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
 #include <memory>
 #include <set>
 #include <tuple>
@@ -345,6 +346,12 @@ struct UIWebView::Impl : web_engine::PageEvents {
 
     void loadCommitted(const std::string& uri) override {
         if (!uri.empty()) committedURL = uri;
+        // A new page lays out unscaled at the view's width; its load's end fits it again.
+        post([](const Ref<UIWebView>& web) {
+            if (web->pageScale_ == 1) return;
+            web->pageScale_ = 1;
+            web->sizeEngine();
+        });
         // What the old page let through and never started (a jump within it) is forgotten.
         letThrough.clear();
     }
@@ -354,6 +361,7 @@ struct UIWebView::Impl : web_engine::PageEvents {
             auto& impl = *web->impl_;
             if (!impl.loadReported || impl.failedLoad) return;
             impl.loadReported = false;
+            web->fitPageToWidth();
             web->updateContentSize();
             if (auto d = web->delegate.lock()) d->webViewDidFinishLoad(web);
         });
@@ -385,7 +393,8 @@ void UIWebView::didInit() {
     pageScroller->scrollPage = [weak](CGPoint offset) {
         auto web = weak.lock();
         if (!web || !web->impl_->page) return;
-        web->impl_->page->run("window.scrollTo(" + std::to_string(offset.x) + "," + std::to_string(offset.y) + ")");
+        web->impl_->page->run("window.scrollTo(" + std::to_string(offset.x / web->pageScale_) + "," +
+                              std::to_string(offset.y / web->pageScale_) + ")");
     };
     scrollView_ = pageScroller;
     scrollView_->autoresizingMask = UIViewAutoresizingFlexibleWidth | UIViewAutoresizingFlexibleHeight;
@@ -420,7 +429,23 @@ std::tuple<int, int, double> UIWebView::engineSize() const {
     double scale = std::max(1.0, UIScreen::mainScreen()->scale());
     int width = std::max(1, static_cast<int>(bounds().size.width * scale));
     int height = std::max(1, static_cast<int>(bounds().size.height * scale));
-    return {width, height, scale};
+    return {width, height, scale * pageScale_};
+}
+
+void UIWebView::fitPageToWidth() {
+    double fit = 1;
+    if (scalesPageToFit && pageScale_ != 1) return;  // this page is fitted already
+    if (scalesPageToFit) {
+        // The page's own width, as it laid out at the view's width (each new page starts unscaled).
+        std::string answer = stringByEvaluatingJavaScriptFromString(
+            "Math.max(document.documentElement ? document.documentElement.scrollWidth : 0,"
+            " document.body ? document.body.scrollWidth : 0)");
+        double pageWidth = std::atof(answer.c_str()), viewWidth = bounds().size.width;
+        if (pageWidth > viewWidth && viewWidth > 0) fit = viewWidth / pageWidth;
+    }
+    if (fit == pageScale_) return;
+    pageScale_ = fit;
+    sizeEngine();
 }
 
 void UIWebView::sizeEngine() {
@@ -435,6 +460,7 @@ void UIWebView::updateContentSize() {
         " document.body ? document.body.scrollHeight : 0) + ' ' + scrollX + ' ' + scrollY");
     double h = 0, x = 0, y = 0;
     if (std::sscanf(answer.c_str(), "%lf %lf %lf", &h, &x, &y) != 3) h = x = y = 0;
+    h *= pageScale_, x *= pageScale_, y *= pageScale_;
     scrollView_->setContentSize(CGSizeMake(bounds().size.width, std::max(h, 0.0)));
     // The new page's own position (the top, or where a reload left it).
     auto* pageScroller = static_cast<WebPageScrollView*>(scrollView_.get());

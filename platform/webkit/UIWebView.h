@@ -59,7 +59,8 @@ public:
     void didInit() override;
 
     Weak<UIWebViewDelegate> delegate;
-    // Stored for the pages' layout; the engine lays out at the view's width either way.
+    // A page laid out wider than the view is shown scaled down to the view's width after its
+    // load (its content size and offsets in the view's points); off, it shows at its own size.
     bool scalesPageToFit = false;
     // Whether the pages' own scripts run (on by default); the app's evaluated scripts are not
     // pages' scripts.
@@ -116,6 +117,9 @@ private:
     void noteTapTarget(CGPoint at);
     void sizeEngine();
     void updateContentSize();
+    // The page's scale to fit the view's width (1 when it fits or scalesPageToFit is off).
+    void fitPageToWidth();
+    double pageScale_ = 1;
     Ref<UIScrollView> scrollView_;
     bool javaScriptEnabled_ = true;
     std::unique_ptr<Impl> impl_;

@@ -135,6 +135,19 @@ long XSession::cardinalProperty(unsigned long window, const std::string& name) {
     return value;
 }
 
+bool XSession::windowSize(unsigned long window, int* width, int* height) {
+    Display* x = XOpenDisplay(display_.c_str());
+    if (!x) return false;
+    XWindowAttributes attributes{};
+    bool found = XGetWindowAttributes(x, window, &attributes) != 0;
+    if (found) {
+        if (width) *width = attributes.width;
+        if (height) *height = attributes.height;
+    }
+    XCloseDisplay(x);
+    return found;
+}
+
 bool XSession::capture(unsigned long window, const std::string& pngPath) {
     return run({"import", "-window", std::to_string(window), "png:" + pngPath}) == 0 && std::filesystem::exists(pngPath);
 }

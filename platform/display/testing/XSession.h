@@ -41,6 +41,8 @@ public:
     unsigned long waitForWindow(const std::string& title, double seconds);
     // A 32-bit cardinal property of a window (-1 when it is not set).
     long cardinalProperty(unsigned long window, const std::string& name);
+    // The window's size in pixels as the X server has it; false when there is no such window.
+    bool windowSize(unsigned long window, int* width, int* height);
     // The window's pixels as a PNG file.
     bool capture(unsigned long window, const std::string& pngPath);
     // The close request of the window's close button (WM_DELETE_WINDOW).

@@ -153,10 +153,26 @@ TEST_F(VideoPlayerTest, MissingOrUndecodableMediaFailsTheItem) {
         ASSERT_TRUE(runUntil([&] { return item->status.get() != AVPlayerItemStatusUnknown; })) << name;
         EXPECT_EQ(item->status.get(), AVPlayerItemStatusFailed) << name;
         ASSERT_NE(item->error(), nullptr);
+        // The player says so too, with the item's error.
+        EXPECT_EQ(player->status(), AVPlayerStatusFailed) << name;
+        EXPECT_EQ(player->error(), item->error()) << name;
         player->play();
         advance(5);
         EXPECT_TRUE(ends.empty());
     }
+}
+
+TEST_F(VideoPlayerTest, ThePlayerIsReadyWithAnItemThatOpensAndFailsWithOneThatDoesNot) {
+    std::ofstream(home() + "/videos/junk.mp4") << "not a video at all";
+    auto player = AVPlayer::playerWithPlayerItem(AVPlayerItem::playerItemWithURL(url("clip.mp4")));
+    ASSERT_TRUE(runUntil([&] { return player->currentItem()->status.get() == AVPlayerItemStatusReadyToPlay; }));
+    EXPECT_EQ(player->status(), AVPlayerStatusReadyToPlay);
+    EXPECT_EQ(player->error(), nullptr);
+    auto junk = AVPlayerItem::playerItemWithURL(url("junk.mp4"));
+    player->replaceCurrentItemWithPlayerItem(junk);
+    ASSERT_TRUE(runUntil([&] { return junk->status.get() != AVPlayerItemStatusUnknown; }));
+    EXPECT_EQ(player->status(), AVPlayerStatusFailed);
+    ASSERT_NE(player->error(), nullptr);
 }
 
 TEST_F(VideoPlayerTest, OnlyFileAndWebAddressesOpen) {

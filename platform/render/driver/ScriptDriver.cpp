@@ -767,13 +767,8 @@ bool ScriptDriver::runLine(const std::string& raw, long number) {
         auto device = UIDevice::currentDevice();
         bool portrait = device->orientation() != UIDeviceOrientationLandscapeLeft &&
                         device->orientation() != UIDeviceOrientationLandscapeRight;
+        // The interface follows when the shown screen allows it.
         device->setOrientation(portrait ? UIDeviceOrientationLandscapeLeft : UIDeviceOrientationPortrait);
-        // The interface follows when the top controller allows it (it turns against the device).
-        UIInterfaceOrientation io = portrait ? UIInterfaceOrientationLandscapeRight : UIInterfaceOrientationPortrait;
-        auto w = app->keyWindow();
-        auto decider = w ? w->topPresentedController() : nullptr;
-        if (decider && decider->shouldAutorotate() && (decider->supportedInterfaceOrientations() & (1u << io)))
-            app->setStatusBarOrientation(io);
         settle();
         return true;
     }

@@ -387,6 +387,9 @@ void UIViewController::presentViewController(const Ref<UIViewController>& contro
     controller->presenting_ = presenter;
     controller->beingPresented_ = true;
     bool covers = coversPresenter(controller->modalPresentationStyle);
+    // The interface turns first when the new screen does not take the current orientation, so
+    // it is laid out turned from the start.
+    UIApplication::sharedApplication()->topControllerDidChange(window);
     auto view = controller->view();
     view->setFrame(window->bounds());
     if (covers) presenter->callViewWillDisappear(animated);
@@ -467,6 +470,8 @@ void UIViewController::dismissViewControllerAnimated(bool animated, std::functio
         presented->presented_.reset();
         presented->presenting_.reset();
         presenter->presented_.reset();
+        if (auto w = presenter->view_ ? presenter->view_->window() : nullptr)
+            UIApplication::sharedApplication()->topControllerDidChange(w);
         if (covers) presenter->callViewDidAppear(animated);
         if (completion) completion();
     };

@@ -147,6 +147,8 @@ public:
     }
     virtual void didRotateFromInterfaceOrientation(UIInterfaceOrientation from) { (void)from; }
     virtual void viewWillTransitionToSize(CGSize size) { (void)size; }
+    // Offers the device's orientation to the interface again (call after the answers above change).
+    static void attemptRotationToDeviceOrientation();
 
     // --- relations
     Ref<UIViewController> parentViewController() const { return parent_.lock(); }

@@ -92,23 +92,8 @@ void UIKitTest::memoryWarning() {
 }
 
 void UIKitTest::rotate(UIDeviceOrientation orientation) {
+    // The interface follows as the platform turns it.
     UIDevice::currentDevice()->setOrientation(orientation);
-    UIInterfaceOrientation io = UIInterfaceOrientationUnknown;
-    switch (orientation) {
-        case UIDeviceOrientationPortrait: io = UIInterfaceOrientationPortrait; break;
-        case UIDeviceOrientationPortraitUpsideDown: io = UIInterfaceOrientationPortraitUpsideDown; break;
-        // The interface turns the other way round from the device.
-        case UIDeviceOrientationLandscapeLeft: io = UIInterfaceOrientationLandscapeRight; break;
-        case UIDeviceOrientationLandscapeRight: io = UIInterfaceOrientationLandscapeLeft; break;
-        default: break;
-    }
-    auto top = visibleController();
-    if (io != UIInterfaceOrientationUnknown && top) {
-        Ref<UIViewController> decider = top;
-        if (auto w = keyWindow(); w && w->rootViewController()) decider = w->topPresentedController();
-        if (decider && decider->shouldAutorotate() && (decider->supportedInterfaceOrientations() & (1u << io)))
-            UIApplication::sharedApplication()->setStatusBarOrientation(io);
-    }
     runUntilIdle();
 }
 

@@ -39,7 +39,7 @@ protected:
     void becomeActive();
     void terminate();
     void memoryWarning();
-    // Turns the device (and the status bar with it, when the top controller allows it).
+    // Turns the device; the interface follows when the shown screen allows it.
     void rotate(UIDeviceOrientation orientation);
 
     // --- inspect

@@ -230,6 +230,31 @@ TEST_F(WebViewTest, AScreenWithAWebViewRendersThePage) {
     EXPECT_NE(dump.find("UIWebView (0, 64, 375, 603) url=\"" + url("/block") + "\" title=\"色块\""), std::string::npos) << dump;
 }
 
+// A page twice the view's width: scaled to fit, its right edge shows at the view's right edge and its
+// height is halved in the content size; unscaled, the view shows its left half only.
+TEST_F(WebViewTest, ScalesPageToFitShowsAWidePageWholeAcrossTheView) {
+    page("/wide", "<html><body style='margin:0;background:#fff'>"
+                  "<div style='width:750px;height:2000px;background:#ff0000'>"
+                  "<div style='margin-left:700px;width:50px;height:2000px;background:#0000ff'></div></div></body></html>");
+    auto controller = make<UIViewController>();
+    web->setFrame(CGRectMake(0, 0, 375, 667));
+    controller->view()->addSubview(web);
+    showWindow(controller);
+    for (bool fits : {true, false}) {
+        SCOPED_TRACE(fits ? "scaled to fit" : "unscaled");
+        web->scalesPageToFit = fits;
+        ASSERT_TRUE(loadAndWait("/wide"));
+        auto rightEdge = [&] {
+            auto image = ViewRenderer::renderView(web, 1);
+            auto& b = *image->bitmap();
+            return b.pixels[static_cast<size_t>(300) * static_cast<size_t>(b.width) + 370] & 0xffffffu;
+        };
+        const uint32_t expected = fits ? 0x0000ffu : 0xff0000u;
+        EXPECT_TRUE(runUntil([&] { return rightEdge() == expected; }, 10)) << std::hex << rightEdge();
+        EXPECT_NEAR(web->scrollView()->contentSize().height, fits ? 1000 : 2000, 2);
+    }
+}
+
 // No engine is started by its set-up, so the death test's fresh process starts without a display.
 class WebViewWithoutDisplayTest : public UIKitTest {};
 

@@ -268,6 +268,53 @@ TEST_F(ScriptDriverTest, DismissClosesTheFrontMostPresentedScreenOnly) {
     EXPECT_EQ(nav->viewControllers().size(), 1u);
 }
 
+// A screen that turns: `rotate` turns the interface and the screenshot with it, and back again.
+class TurningScreen : public ColourScreen {
+public:
+    TurningScreen() : ColourScreen(UIColor::blueColor(), "横屏", "") {}
+    UIInterfaceOrientationMask supportedInterfaceOrientations() const override {
+        return UIInterfaceOrientationMaskAllButUpsideDown;
+    }
+};
+
+struct PngSize {
+    int width = 0, height = 0;
+};
+PngSize pngSize(const std::string& png) {
+    cairo_surface_t* s = cairo_image_surface_create_from_png(png.c_str());
+    PngSize out;
+    if (cairo_surface_status(s) == CAIRO_STATUS_SUCCESS)
+        out = {cairo_image_surface_get_width(s), cairo_image_surface_get_height(s)};
+    cairo_surface_destroy(s);
+    return out;
+}
+
+TEST_F(ScriptDriverTest, RotateTurnsTheScreenAndItsScreenshotToLandscapeAndBack) {
+    auto turning = make<TurningScreen>();
+    // A mark pinned to the right edge: in landscape it moves to the turned screen's right edge.
+    auto mark = make<UIView>(CGRectMake(375 - 40, 300, 40, 40));
+    mark->setBackgroundColor(UIColor::greenColor());
+    mark->autoresizingMask = UIViewAutoresizingFlexibleLeftMargin;
+    turning->view()->addSubview(mark);
+    nav->pushViewController(turning, false);
+    runUntilIdle();
+    ASSERT_TRUE(driver->run("rotate\nscreenshot turned.png\nrotate\nscreenshot upright.png\n")) << driver->error();
+    ASSERT_EQ(driver->screenshots().size(), 2u);
+    const int scale = static_cast<int>(UIScreen::mainScreen()->scale());
+    PngSize turned = pngSize(driver->screenshots()[0]), upright = pngSize(driver->screenshots()[1]);
+    EXPECT_EQ(turned.width, 667 * scale);
+    EXPECT_EQ(turned.height, 375 * scale);
+    EXPECT_EQ(upright.width, 375 * scale);
+    EXPECT_EQ(upright.height, 667 * scale);
+    // The screen's colour reaches the turned right edge; the mark stands there, not at 375.
+    Rgb far = pixelOf(driver->screenshots()[0], 600 * scale, 200 * scale);
+    EXPECT_TRUE(far.r < 15 && far.g < 15 && far.b > 240) << far.r << "," << far.g << "," << far.b;
+    Rgb marked = pixelOf(driver->screenshots()[0], 647 * scale, 320 * scale);
+    EXPECT_TRUE(marked.r < 15 && marked.g > 100 && marked.b < 15) << marked.r << "," << marked.g << "," << marked.b;
+    Rgb back = pixelOf(driver->screenshots()[1], 355 * scale, 320 * scale);
+    EXPECT_TRUE(back.r < 15 && back.g > 100 && back.b < 15) << back.r << "," << back.g << "," << back.b;
+}
+
 // The multiple-photo picker takes several names on a line, in order, and `pick done` ends it.
 TEST_F(ScriptDriverTest, PickFillsTheMultiplePhotoPickerInOrder) {
     class Listener : public MultiplePhotoPickerControllerDelegate {
