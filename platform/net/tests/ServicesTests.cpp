@@ -327,6 +327,18 @@ TEST_F(PlatformTest, KeyValueCacheSurvivesARestartAndRemoves) {
     EXPECT_EQ(again->diskSize(), 0u);
 }
 
+// Past its memory bound the cache lets the least recently used records go from memory only:
+// each still reads, from its file, the latest value stored.
+TEST_F(PlatformTest, KeyValueCacheRecordsPastItsMemoryBoundStillReadFromDisk) {
+    auto cache = KeyValueCache::sharedCache();
+    cache->setObject("first", "key-0");
+    cache->setObject("second", "key-0");
+    for (size_t i = 1; i <= KeyValueCache::kMemoryRecords; ++i) cache->setObject(long(i), "key-" + std::to_string(i));
+    EXPECT_EQ(cache->objectForKey("key-0"), "second");
+    EXPECT_EQ(cache->objectForKey("key-1"), 1);
+    EXPECT_EQ(cache->objectForKey("key-" + std::to_string(KeyValueCache::kMemoryRecords)), long(KeyValueCache::kMemoryRecords));
+}
+
 namespace {
 
 class CachedSubject : public NSObject, public NSCoding {
