@@ -14,4 +14,8 @@ namespace SharedModule {
 // the file cannot be opened or has no such entry. Opening the same path again returns the same
 // module. Thread-safe.
 void* entry(const std::string& path, const char* entry, std::string* failure);
+// Opens the module at `path` (its libraries mapped and bound) without calling anything in it, so
+// a worker can take that cost ahead of a first use on another thread; `entry` then finds it
+// open. False, with why in `failure`, when it cannot be opened. Thread-safe.
+bool preload(const std::string& path, std::string* failure);
 }  // namespace SharedModule

@@ -15,22 +15,39 @@ std::string KeyValueCache::pathForKey(const std::string& key) const {
     return NSStringByAppendingPathComponent(folder_, CacheFiles::fileNameForKey(key));
 }
 
+void KeyValueCache::dropFromMemory(const std::string& key) {
+    auto it = memory_.find(key);
+    if (it == memory_.end()) return;
+    uses_.erase(it->second.second);
+    memory_.erase(it);
+}
+
+void KeyValueCache::keepInMemory(const std::string& key, const Json& record) {
+    dropFromMemory(key);
+    uses_.push_front(key);
+    memory_.emplace(key, std::make_pair(record, uses_.begin()));
+    while (memory_.size() > kMemoryRecords) dropFromMemory(uses_.back());
+}
+
 void KeyValueCache::store(const std::string& key, Json record) {
     std::lock_guard lock(mutex_);
     std::string text = record.dump();
-    memory_[key] = std::move(record);
+    keepInMemory(key, record);
     CacheFiles::writeAtomically(pathForKey(key), Bytes(text.begin(), text.end()));
 }
 
 Json KeyValueCache::recordForKey(const std::string& key) {
     std::lock_guard lock(mutex_);
-    if (auto it = memory_.find(key); it != memory_.end()) return it->second;
+    if (auto it = memory_.find(key); it != memory_.end()) {
+        uses_.splice(uses_.begin(), uses_, it->second.second);
+        return it->second.first;
+    }
     auto data = CacheFiles::read(pathForKey(key));
     if (!data) return nullptr;
     Json record = jsonParse(*data);
     // A damaged file or another key's file (a digest clash) reads as absent.
     if (record.is_discarded() || !record.is_object() || jsonString(record, "key") != key) return nullptr;
-    memory_[key] = record;
+    keepInMemory(key, record);
     return record;
 }
 
@@ -84,7 +101,7 @@ bool KeyValueCache::containsObjectForKey(const std::string& key) { return !recor
 
 void KeyValueCache::removeObjectForKey(const std::string& key) {
     std::lock_guard lock(mutex_);
-    memory_.erase(key);
+    dropFromMemory(key);
     std::error_code ec;
     std::filesystem::remove(pathForKey(key), ec);
 }
@@ -92,12 +109,14 @@ void KeyValueCache::removeObjectForKey(const std::string& key) {
 void KeyValueCache::removeAllObjects() {
     std::lock_guard lock(mutex_);
     memory_.clear();
+    uses_.clear();
     CacheFiles::clearFolder(folder_);
 }
 
 void KeyValueCache::removeAllMemoryObjects() {
     std::lock_guard lock(mutex_);
     memory_.clear();
+    uses_.clear();
 }
 
 uint64_t KeyValueCache::diskSize() const { return CacheFiles::folderSize(folder_); }

@@ -2,7 +2,10 @@
 // The shared memory-and-disk key-value cache: Json values and archived objects (NSCoding) by
 // text key, kept in memory and in Library/Caches/KeyValueCache so they survive restarts.
 // Synchronous calls run on the caller's thread; the block forms answer on the main queue.
+// Memory keeps at most kMemoryRecords records, the least recently used going first (the disk
+// still has them); the disk keeps one small file per key the client names.
 #include <functional>
+#include <list>
 #include <map>
 #include <mutex>
 #include <optional>
@@ -17,6 +20,7 @@ class KeyValueCache : public NSObject {
 public:
     static Ref<KeyValueCache> sharedCache();
     KeyValueCache();
+    static constexpr size_t kMemoryRecords = 256;
 
     void setObject(const Json& object, const std::string& key);
     // Null when absent.
@@ -49,8 +53,12 @@ private:
     Json recordForKey(const std::string& key);
     void store(const std::string& key, Json record);
     std::string pathForKey(const std::string& key) const;
+    // Under mutex_.
+    void keepInMemory(const std::string& key, const Json& record);
+    void dropFromMemory(const std::string& key);
     std::string folder_;
     std::mutex mutex_;
-    std::map<std::string, Json> memory_;  // records
+    std::map<std::string, std::pair<Json, std::list<std::string>::iterator>> memory_;  // records
+    std::list<std::string> uses_;  // most recently used first
     dispatch_queue_t queue_;
 };

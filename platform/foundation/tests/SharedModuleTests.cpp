@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <thread>
 
 #include "platform/foundation/SharedModule.h"
 
@@ -24,5 +25,18 @@ TEST(SharedModuleTest, AMissingFileOrEntryIsAFailureThatSaysWhich) {
         // Asked again, the same answer: a failed open is not half-kept.
         EXPECT_EQ(SharedModule::entry(c.path, c.entry, nullptr), nullptr) << c.path;
     }
+}
+
+TEST(SharedModuleTest, AModuleOpenedAheadOnAWorkerIsFoundOpenAndAMissingOneSaysWhy) {
+    std::string failure;
+    EXPECT_FALSE(SharedModule::preload("/nonexistent/quorvel-module.so", &failure));
+    EXPECT_NE(failure.find("cannot open /nonexistent/quorvel-module.so"), std::string::npos) << failure;
+    bool opened = false;
+    std::thread worker([&] { opened = SharedModule::preload("libz.so.1", nullptr); });
+    worker.join();
+    EXPECT_TRUE(opened);
+    failure.clear();
+    EXPECT_EQ(SharedModule::entry("libz.so.1", "quorvel_entry", &failure), nullptr);
+    EXPECT_NE(failure.find("has no entry quorvel_entry"), std::string::npos) << failure;
 }
 }  // namespace

@@ -16,6 +16,7 @@
 #include <thread>
 #include <vector>
 
+#include "platform/foundation/threads/RunLoopStallRecord.h"
 #include "platform/foundation/time/PlatformClock.h"
 
 namespace {
@@ -152,7 +153,10 @@ bool NSRunLoop::drainTasks() {
             task = std::move(state_->tasks.front());
             state_->tasks.pop_front();
         }
+        bool timed = RunLoopStallRecord::enabled();
+        if (timed) RunLoopStallRecord::beginWork(RunLoopStallRecord::Kind::task, &task.target_type());
         task();
+        if (timed) RunLoopStallRecord::endWork();
         state_->activity.fetch_add(1, std::memory_order_relaxed);
         ran = true;
     }
@@ -189,7 +193,12 @@ bool NSRunLoop::fireDueTimers(const std::string& mode, double now) {
         if (!timer->pollsOnly) state_->activity.fetch_add(1, std::memory_order_relaxed);
         // A copy: the block may invalidate its own timer, which drops the stored one.
         auto block = timer->block_;
+        bool timed = block && RunLoopStallRecord::enabled();
+        if (timed)
+            RunLoopStallRecord::beginWork(RunLoopStallRecord::Kind::timer, &block.target_type(),
+                                          timer->recordName.empty() ? nullptr : &timer->recordName);
         if (block) block(timer);
+        if (timed) RunLoopStallRecord::endWork();
         if (!timer->repeats_) timer->block_ = nullptr;
     }
 }
@@ -198,10 +207,14 @@ bool NSRunLoop::runOnce(double maxWait, const std::string& mode) {
     // Cleared before the work is looked at: what is posted from here on sets it again.
     state_->clearWake();
     pushMode(mode);
+    // Read once: the record's turn opened here is the one closed below.
+    bool timed = RunLoopStallRecord::enabled();
+    if (timed) RunLoopStallRecord::beginTurn();
     bool ran = drainTasks();
     ran |= fireDueTimers(mode, PlatformClock::now());
     ran |= drainTasks();
     ran |= pollSources(0);
+    if (timed) RunLoopStallRecord::idle();
     if (!ran && maxWait > 0) {
         std::unique_lock lock(state_->mutex);
         double wait = maxWait;
@@ -219,6 +232,7 @@ bool NSRunLoop::runOnce(double maxWait, const std::string& mode) {
             state_->wake.wait_for(lock, std::chrono::duration<double>(wait));
         }
     }
+    if (timed) RunLoopStallRecord::endTurn();
     popMode();
     return ran;
 }
@@ -319,7 +333,28 @@ bool NSRunLoop::pollSources(double maxWait) {
     // The wait is shared by the sources that wait on descriptors; the others only look.
     double waiting = static_cast<double>(std::count_if(sources.begin(), sources.end(), [](const auto& s) { return s.waits; }));
     bool ran = false;
-    for (auto& source : sources) ran |= source.poll(source.waits ? maxWait / waiting : 0);
+    // In the turn each poll is work; in the wait only the processor time of a poll that ran
+    // counts, its wait being none.
+    bool timed = RunLoopStallRecord::enabled();
+    for (auto& source : sources) {
+        double share = source.waits ? maxWait / waiting : 0;
+        if (!timed) {
+            ran |= source.poll(share);
+        } else if (maxWait <= 0) {
+            RunLoopStallRecord::beginWork(RunLoopStallRecord::Kind::source, &source.poll.target_type());
+            bool polled = source.poll(share);
+            // A poll that found nothing is no work.
+            if (polled) RunLoopStallRecord::endWork();
+            else RunLoopStallRecord::dropWork();
+            ran |= polled;
+        } else {
+            double before = RunLoopStallRecord::threadProcessorTime();
+            bool polled = source.poll(share);
+            if (polled) RunLoopStallRecord::recordWaitingPoll(RunLoopStallRecord::threadProcessorTime() - before,
+                                                              &source.poll.target_type());
+            ran |= polled;
+        }
+    }
     // None waits on a descriptor: the wait is spent on the wake descriptor, so the loop neither
     // spins nor holds up work posted meanwhile.
     if (!ran && waiting == 0 && maxWait > 0) {
@@ -470,6 +505,7 @@ void NSRunLoop::addDelayedPerform(const Ref<NSObject>& target, const std::string
         }
         action();
     });
+    if (RunLoopStallRecord::enabled()) timer->recordName = target->className() + "." + selector;
     {
         std::lock_guard lock(state_->mutex);
         state_->performs.push_back({target, selector, timer});

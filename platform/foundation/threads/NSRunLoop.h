@@ -49,6 +49,9 @@ public:
     // the screen, so a display stays idle through them. What a tick finds it posts to the loop
     // as a task, which is.
     bool pollsOnly = false;
+    // The timer's name in the main loop's stall record (a delayed perform: its target's class
+    // and selector); without one its block's type names it.
+    std::string recordName;
 
 private:
     friend class NSRunLoop;

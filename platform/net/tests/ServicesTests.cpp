@@ -1,3 +1,5 @@
+#include <chrono>
+#include <filesystem>
 #include <sys/stat.h>
 #include "platform/foundation/NSNotificationCenter.h"
 #include "platform/net/HTTPJSONResponseSerializer.h"
@@ -216,6 +218,40 @@ TEST_F(ImageTest, MissThenMemoryThenDiskThenClearedDisk) {
     EXPECT_EQ(sandbox.requests("/img/a.png").size(), 2u);
 }
 
+// Memory keeps the most recently used entries within its bound; the disk's clean removes the
+// oldest files past its bound, down to half of it.
+TEST_F(ImageTest, BothPartsOfTheCacheStayWithinTheirBounds) {
+    auto cache = ImageCache::sharedImageCache();
+    cache->maxMemoryCost = 10;
+    const Bytes four(4, 'x');
+    cache->storeImageData(four, "a", false);
+    cache->storeImageData(four, "b", false);
+    ASSERT_TRUE(cache->imageDataFromMemoryCache("a"));  // a is used again: b is the oldest use
+    cache->storeImageData(four, "c", false);
+    EXPECT_EQ(cache->memoryCost(), 8u);
+    EXPECT_TRUE(cache->imageDataFromMemoryCache("a"));
+    EXPECT_FALSE(cache->imageDataFromMemoryCache("b"));
+    EXPECT_TRUE(cache->imageDataFromMemoryCache("c"));
+    cache->storeImageData(Bytes(11, 'y'), "huge", false);
+    EXPECT_FALSE(cache->imageDataFromMemoryCache("huge"));
+    EXPECT_EQ(cache->memoryCost(), 8u);
+
+    cache->maxCacheSize = 12;
+    auto now = std::filesystem::file_time_type::clock::now();
+    for (int i = 0; i < 5; ++i) {
+        std::string key = "disk-" + std::to_string(i);
+        cache->storeImageData(four, key, true);
+        std::filesystem::last_write_time(cache->defaultCachePathForKey(key), now - std::chrono::minutes(10 - i));
+    }
+    EXPECT_EQ(cache->getSize(), 20u);
+    bool cleaned = false;
+    cache->cleanDiskOnCompletion([&] { cleaned = true; });
+    ASSERT_TRUE(runUntil([&] { return cleaned; }));
+    EXPECT_LE(cache->getSize(), 6u);
+    EXPECT_TRUE(cache->diskImageExistsWithKey("disk-4"));
+    EXPECT_FALSE(cache->diskImageExistsWithKey("disk-0"));
+}
+
 TEST_F(ImageTest, DownloadProgressComesWithTheExpectedSizeAndCacheHitsReportNone) {
     std::string body(300000, 'x');
     sandbox.route("GET", "/img/big.png", [body](const SandboxRequest&) { return SandboxReply{200, "image/png", body, {}}; });
@@ -289,6 +325,18 @@ TEST_F(PlatformTest, KeyValueCacheSurvivesARestartAndRemoves) {
     again->removeAllObjects();
     EXPECT_TRUE(again->objectForKey("homeCache3.2.1").is_null());
     EXPECT_EQ(again->diskSize(), 0u);
+}
+
+// Past its memory bound the cache lets the least recently used records go from memory only:
+// each still reads, from its file, the latest value stored.
+TEST_F(PlatformTest, KeyValueCacheRecordsPastItsMemoryBoundStillReadFromDisk) {
+    auto cache = KeyValueCache::sharedCache();
+    cache->setObject("first", "key-0");
+    cache->setObject("second", "key-0");
+    for (size_t i = 1; i <= KeyValueCache::kMemoryRecords; ++i) cache->setObject(long(i), "key-" + std::to_string(i));
+    EXPECT_EQ(cache->objectForKey("key-0"), "second");
+    EXPECT_EQ(cache->objectForKey("key-1"), 1);
+    EXPECT_EQ(cache->objectForKey("key-" + std::to_string(KeyValueCache::kMemoryRecords)), long(KeyValueCache::kMemoryRecords));
 }
 
 namespace {

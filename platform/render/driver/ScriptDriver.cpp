@@ -18,6 +18,7 @@
 #include "platform/foundation/coding/Json.h"
 #include "platform/foundation/time/NSDate.h"
 #include "platform/foundation/threads/NSRunLoop.h"
+#include "platform/foundation/threads/RunLoopStallRecord.h"
 #include "platform/foundation/time/PlatformClock.h"
 #include "platform/location/LocationDevice.h"
 #include "platform/media/AVCaptureDevice.h"
@@ -414,6 +415,10 @@ bool ScriptDriver::runLine(const std::string& raw, long number) {
     std::string arg = space == std::string::npos ? "" : trim(line.substr(space));
     std::string text;
     auto app = UIApplication::sharedApplication();
+    // What a command does on the main thread between its visits to the loop (a touch and the
+    // handlers it runs) is a turn of the client's, as a touch from the screen would be.
+    if (RunLoopStallRecord::enabled()) RunLoopStallRecord::setStep("line " + std::to_string(number) + ": " + line);
+    RunLoopStallRecord::EventScope commandTurn("driver " + command);
 
     if (command == "tap") {
         // "tap x y": a finger at that point of the screen, on whatever the front-most window
@@ -646,6 +651,8 @@ bool ScriptDriver::runLine(const std::string& raw, long number) {
         settle();
         std::string path = folder_.empty() ? arg : folder_ + "/" + arg;
         auto before = CairoDrawing::placeholdersDrawn();
+        // The picture and its file are the driver's, no work of the client's.
+        RunLoopStallRecord::Pause harness;
         if (!ViewRenderer::writePNG(ViewRenderer::renderScreen(), path)) return fail(number, line, "cannot write " + path);
         for (auto& [name, count] : CairoDrawing::placeholdersDrawn())
             if (long added = count - before[name]; added > 0) placeholders_[name] += added;
@@ -655,6 +662,7 @@ bool ScriptDriver::runLine(const std::string& raw, long number) {
     if (command == "dump") {
         if (!arg.empty()) return fail(number, line, "dump takes no argument");
         settle();
+        RunLoopStallRecord::Pause harness;
         lastDump_ = ScreenDump::dumpScreen();
         if (output) output(lastDump_);
         else std::cout << lastDump_ << std::flush;
