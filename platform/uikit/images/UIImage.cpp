@@ -42,18 +42,10 @@ void pngFail(png_structp png, png_const_charp) { png_longjmp(png, 1); }
 constexpr png_uint_32 kLongestPNGSide = 16384;
 void pngWarning(png_structp, png_const_charp) {}
 
-std::shared_ptr<UIImageBitmap> decodePNG(const Bytes& data) {
-    png_structp png = png_create_read_struct(PNG_LIBPNG_VER_STRING, nullptr, pngFail, pngWarning);
-    if (!png) return nullptr;
-    png_infop info = png_create_info_struct(png);
-    auto bmp = std::make_shared<UIImageBitmap>();
-    std::vector<png_bytep> rows;
-    if (!info || setjmp(png_jmpbuf(png))) {
-        png_destroy_read_struct(&png, info ? &info : nullptr, nullptr);
-        return nullptr;
-    }
-    PngRead reader{&data};
-    png_set_read_fn(png, &reader, PngRead::read);
+// The part of the decoding libpng may jump out of, so no object with a destructor lives in it.
+bool readPNG(png_structp png, png_infop info, PngRead* reader, UIImageBitmap* bmp, std::vector<png_bytep>* rows) {
+    if (setjmp(png_jmpbuf(png))) return false;
+    png_set_read_fn(png, reader, PngRead::read);
     // No side longer than a panorama's, no ancillary chunk that could be a zip bomb of text.
     png_set_user_limits(png, kLongestPNGSide, kLongestPNGSide);
     png_set_chunk_malloc_max(png, 8u << 20);
@@ -70,10 +62,22 @@ std::shared_ptr<UIImageBitmap> decodePNG(const Bytes& data) {
     bmp->width = int(width);
     bmp->height = int(height);
     bmp->pixels.resize(size_t(width) * height);
-    rows.resize(height);
-    for (png_uint_32 y = 0; y < height; ++y) rows[y] = reinterpret_cast<png_bytep>(&bmp->pixels[size_t(y) * width]);
-    png_read_image(png, rows.data());
-    png_destroy_read_struct(&png, &info, nullptr);
+    rows->resize(height);
+    for (png_uint_32 y = 0; y < height; ++y) (*rows)[y] = reinterpret_cast<png_bytep>(&bmp->pixels[size_t(y) * width]);
+    png_read_image(png, rows->data());
+    return true;
+}
+
+std::shared_ptr<UIImageBitmap> decodePNG(const Bytes& data) {
+    png_structp png = png_create_read_struct(PNG_LIBPNG_VER_STRING, nullptr, pngFail, pngWarning);
+    if (!png) return nullptr;
+    png_infop info = png_create_info_struct(png);
+    auto bmp = std::make_shared<UIImageBitmap>();
+    std::vector<png_bytep> rows;
+    PngRead reader{&data};
+    const bool read = info && readPNG(png, info, &reader, bmp.get(), &rows);
+    png_destroy_read_struct(&png, info ? &info : nullptr, nullptr);
+    if (!read) return nullptr;
     // RGBA bytes into premultiplied ARGB words, in place.
     for (auto& px : bmp->pixels) {
         const auto* b = reinterpret_cast<const uint8_t*>(&px);
