@@ -6,6 +6,7 @@
 #include <memory>
 
 #include "platform/media/codecs/AVFunctions.h"
+#include "platform/media/detail/MediaProtocols.h"
 
 namespace {
 // FFmpeg, once each entry below has found it there.
@@ -209,7 +210,7 @@ bool stream(const std::string& url, double fromSeconds, const std::atomic<bool>&
     AVDictionary* options = nullptr;
     audioAV().av_dict_set(&options, "rw_timeout", "10000000", 0);  // microseconds: a silent server ends the sound
     // Only what a played address needs, as for the pictures of the same address.
-    audioAV().av_dict_set(&options, "protocol_whitelist", "file,http,https,tcp,tls,crypto", 0);
+    audioAV().av_dict_set(&options, "protocol_whitelist", media_detail::protocolWhitelistFor(url), 0);
     int opened = audioAV().avformat_open_input(&format, url.c_str(), nullptr, &options);
     audioAV().av_dict_free(&options);
     if (opened < 0) {

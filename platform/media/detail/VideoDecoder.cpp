@@ -6,6 +6,7 @@
 #include <set>
 
 #include "platform/media/codecs/AVFunctions.h"
+#include "platform/media/detail/MediaProtocols.h"
 #include "platform/uikit/images/UIImage.h"
 
 namespace {
@@ -186,10 +187,8 @@ std::unique_ptr<VideoDecoder> VideoDecoder::open(const std::string& url, std::st
     }
     AVDictionary* options = nullptr;
     av->av_dict_set(&options, "rw_timeout", "10000000", 0);  // microseconds: a silent server does not hang the player
-    // Only the protocols a played address needs (files, HTTP(S) and what HLS builds on): the
-    // address comes from a server or a page, and FFmpeg's other protocols (concat:, subfile:,
-    // pipes, …) would read what the address names rather than a video.
-    av->av_dict_set(&options, "protocol_whitelist", "file,http,https,tcp,tls,crypto", 0);
+    // Only the protocols a played address needs: it comes from a server or a page.
+    av->av_dict_set(&options, "protocol_whitelist", media_detail::protocolWhitelistFor(url), 0);
     int opened = av->avformat_open_input(&state->format, url.c_str(), nullptr, &options);
     av->av_dict_free(&options);
     if (opened < 0) return fail("The media could not be opened.");

@@ -186,7 +186,19 @@ TEST_F(VideoPlayerTest, OnlyFileAndWebAddressesOpen) {
         {server.baseURL() + "/videos/clip.mp4", true},
         {"concat:" + clip + "|" + clip, false},
         {"subfile,,start,0,end,0,,:" + clip, false},
+        {server.baseURL() + "/videos/hls/clip.m3u8", true},
+        // A playlist from a server naming a segment on this device: the player reads no local file.
+        {server.baseURL() + "/videos/hls/local-segments.m3u8", false},
     };
+    const std::string hls = home() + "/videos/hls";
+    std::filesystem::create_directories(hls);
+    ASSERT_TRUE(MediaFiles::run("ffmpeg -nostdin -y -i '" + clip + "' -c copy -f hls -hls_time 1 -hls_list_size 0 '" +
+                                hls + "/clip.m3u8'"));
+    std::ifstream playlist(hls + "/clip.m3u8");
+    std::ofstream local(hls + "/local-segments.m3u8");
+    for (std::string line; std::getline(playlist, line);)
+        local << (line.empty() || line[0] == '#' ? line : "file://" + hls + "/" + line) << "\n";
+    local.close();
     for (const auto& c : cases) {
         std::string why;
         auto decoder = VideoDecoder::open(c.url, &why, std::make_shared<std::atomic<bool>>(false));

@@ -6,10 +6,11 @@
 #include <cstring>
 
 namespace {
-// A picture bigger than this, or more pixels over all frames, is refused instead of decoded:
-// a few bytes of GIF can ask for gigabytes.
-constexpr long kMaxCanvasPixels = 4096L * 4096L;
-constexpr long kMaxTotalPixels = 64L * 1024 * 1024;
+// A canvas past the pixel budget, or more pixels over all the frames kept, is refused instead of
+// decoded: a few bytes of GIF can ask for gigabytes. A frame that leaves the canvas as it was
+// shares the frame before it, so a run of such frames costs nothing.
+constexpr long kMaxCanvasPixels = UIImage::kPixelBudget;
+constexpr long kMaxTotalPixels = UIImage::kPixelBudget;
 
 struct Reader {
     const Bytes* data;
@@ -68,6 +69,7 @@ std::vector<Frame> framesOfGIFData(const Bytes& data) {
     // before its pixels are allocated (a frame's descriptor may ask for any size up to 65535²).
     std::vector<uint32_t> canvas(size_t(width * height), 0);
     std::vector<Frame> frames;
+    size_t kept = 0;  // frames with a bitmap of their own
     std::vector<GifByteType> raster;
     GraphicsControlBlock gcb{DISPOSAL_UNSPECIFIED, false, 0, NO_TRANSPARENT_COLOR};
     for (;;) {
@@ -91,7 +93,6 @@ std::vector<Frame> framesOfGIFData(const Bytes& data) {
         // A frame larger than the canvas, or one frame more than the budget holds, refuses the
         // whole picture, as a canvas too large does.
         if (fw > width || fh > height) return {};
-        if (long(frames.size() + 1) * width * height > kMaxTotalPixels) return {};
         const ColorMapObject* map = desc.ColorMap ? desc.ColorMap : gif->SColorMap;
         bool empty = fw <= 0 || fh <= 0;
         if (empty ? !skipRaster(gif) : !readRaster(gif, fw, fh, raster)) break;
@@ -108,12 +109,18 @@ std::vector<Frame> framesOfGIFData(const Bytes& data) {
                 canvas[size_t(cy * width + cx)] = argb(map->Colors[index]);
             }
         }
-        auto bitmap = std::make_shared<UIImageBitmap>();
-        bitmap->width = int(width);
-        bitmap->height = int(height);
-        bitmap->pixels = canvas;
         double delay = gcb.DelayTime / 100.0;
-        frames.push_back({make<UIImage>(bitmap, 1), delay < 0.02 ? 0.1 : delay});
+        if (!frames.empty() && frames.back().image->bitmap()->pixels == canvas) {
+            frames.push_back({make<UIImage>(frames.back().image->bitmap(), 1), delay < 0.02 ? 0.1 : delay});
+        } else {
+            if (long(kept + 1) * width * height > kMaxTotalPixels) return {};
+            ++kept;
+            auto bitmap = std::make_shared<UIImageBitmap>();
+            bitmap->width = int(width);
+            bitmap->height = int(height);
+            bitmap->pixels = canvas;
+            frames.push_back({make<UIImage>(bitmap, 1), delay < 0.02 ? 0.1 : delay});
+        }
         if (gcb.DisposalMode == DISPOSE_BACKGROUND) {
             for (long y = std::max(0L, fy); y < std::min(height, fy + fh); ++y)
                 for (long x = std::max(0L, fx); x < std::min(width, fx + fw); ++x) canvas[size_t(y * width + x)] = 0;

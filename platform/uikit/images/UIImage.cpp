@@ -1,6 +1,7 @@
 #include "platform/uikit/images/UIImage.h"
 
 #include <jpeglib.h>
+#include <png.h>
 
 #include <csetjmp>
 #include <cstring>
@@ -18,28 +19,72 @@
 
 namespace {
 
-struct ReadCursor {
-    const Bytes* data;
-    size_t pos;
-};
-cairo_status_t readBytes(void* closure, unsigned char* out, unsigned int length) {
-    auto* c = static_cast<ReadCursor*>(closure);
-    if (c->pos + length > c->data->size()) return CAIRO_STATUS_READ_ERROR;
-    std::memcpy(out, c->data->data() + c->pos, length);
-    c->pos += length;
-    return CAIRO_STATUS_SUCCESS;
-}
 cairo_status_t writeBytes(void* closure, const unsigned char* in, unsigned int length) {
     auto* out = static_cast<Bytes*>(closure);
     out->insert(out->end(), in, in + length);
     return CAIRO_STATUS_SUCCESS;
 }
 
+// PNG through libpng, so the size is checked from the header before any pixel is allocated
+// (cairo's loader allocates up to 32767² first). Decoded as cairo decodes: palettes, grey and
+// 16-bit samples widened or narrowed to 8-bit RGBA, then premultiplied.
+struct PngRead {
+    const Bytes* data;
+    size_t pos = 0;
+    static void read(png_structp png, png_bytep out, png_size_t length) {
+        auto* r = static_cast<PngRead*>(png_get_io_ptr(png));
+        if (length > r->data->size() - r->pos) png_error(png, "truncated");
+        std::memcpy(out, r->data->data() + r->pos, length);
+        r->pos += length;
+    }
+};
+void pngFail(png_structp png, png_const_charp) { png_longjmp(png, 1); }
+constexpr png_uint_32 kLongestPNGSide = 16384;
+void pngWarning(png_structp, png_const_charp) {}
+
+// The part of the decoding libpng may jump out of, so no object with a destructor lives in it.
+bool readPNG(png_structp png, png_infop info, PngRead* reader, UIImageBitmap* bmp, std::vector<png_bytep>* rows) {
+    if (setjmp(png_jmpbuf(png))) return false;
+    png_set_read_fn(png, reader, PngRead::read);
+    // No side longer than a panorama's, no ancillary chunk that could be a zip bomb of text.
+    png_set_user_limits(png, kLongestPNGSide, kLongestPNGSide);
+    png_set_chunk_malloc_max(png, 8u << 20);
+    png_read_info(png, info);
+    png_uint_32 width = png_get_image_width(png, info), height = png_get_image_height(png, info);
+    if (width == 0 || height == 0 || uint64_t(width) * height > uint64_t(UIImage::kPixelBudget)) png_error(png, "too large");
+    png_set_expand(png);
+    png_set_strip_16(png);
+    png_set_gray_to_rgb(png);
+    png_set_filler(png, 0xFF, PNG_FILLER_AFTER);
+    png_set_interlace_handling(png);
+    png_read_update_info(png, info);
+    if (png_get_rowbytes(png, info) != size_t(width) * 4) png_error(png, "unexpected layout");
+    bmp->width = int(width);
+    bmp->height = int(height);
+    bmp->pixels.resize(size_t(width) * height);
+    rows->resize(height);
+    for (png_uint_32 y = 0; y < height; ++y) (*rows)[y] = reinterpret_cast<png_bytep>(&bmp->pixels[size_t(y) * width]);
+    png_read_image(png, rows->data());
+    return true;
+}
+
 std::shared_ptr<UIImageBitmap> decodePNG(const Bytes& data) {
-    ReadCursor cursor{&data, 0};
-    cairo_surface_t* s = cairo_image_surface_create_from_png_stream(readBytes, &cursor);
-    auto bmp = uikit_detail::bitmapFromSurface(s);
-    if (s) cairo_surface_destroy(s);
+    png_structp png = png_create_read_struct(PNG_LIBPNG_VER_STRING, nullptr, pngFail, pngWarning);
+    if (!png) return nullptr;
+    png_infop info = png_create_info_struct(png);
+    auto bmp = std::make_shared<UIImageBitmap>();
+    std::vector<png_bytep> rows;
+    PngRead reader{&data};
+    const bool read = info && readPNG(png, info, &reader, bmp.get(), &rows);
+    png_destroy_read_struct(&png, info ? &info : nullptr, nullptr);
+    if (!read) return nullptr;
+    // RGBA bytes into premultiplied ARGB words, in place.
+    for (auto& px : bmp->pixels) {
+        const auto* b = reinterpret_cast<const uint8_t*>(&px);
+        uint32_t r = b[0], g = b[1], bl = b[2], a = b[3];
+        auto pm = [a](uint32_t c) { return (c * a + 127) / 255; };
+        px = a << 24 | pm(r) << 16 | pm(g) << 8 | pm(bl);
+    }
     return bmp;
 }
 
@@ -61,10 +106,14 @@ std::shared_ptr<UIImageBitmap> decodeJPEG(const Bytes& data) {
     }
     jpeg_create_decompress(&info);
     jpeg_mem_src(&info, data.data(), static_cast<unsigned long>(data.size()));
-    if (jpeg_read_header(&info, TRUE) != JPEG_HEADER_OK) {
+    if (jpeg_read_header(&info, TRUE) != JPEG_HEADER_OK ||
+        uint64_t(info.image_width) * info.image_height > uint64_t(UIImage::kPixelBudget)) {
         jpeg_destroy_decompress(&info);
         return nullptr;
     }
+    // A progressive picture keeps every coefficient while it decodes: no more than the raster's
+    // budget twice over (past it libjpeg fails rather than allocate).
+    info.mem->max_memory_to_use = long(UIImage::kPixelBudget) * 4 * 2;
     info.out_color_space = JCS_RGB;
     jpeg_start_decompress(&info);
     bmp->width = static_cast<int>(info.output_width);

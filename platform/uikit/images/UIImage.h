@@ -46,6 +46,9 @@ class UIImage : public NSObject {
 public:
     // The point size of the placeholder given for a name with no file.
     static constexpr CGFloat kPlaceholderSide = 20;
+    // The most pixels a decoded picture may hold (a GIF: all its frames together). A few bytes
+    // of header can claim gigabytes, so a picture past it is refused before its raster exists.
+    static constexpr long kPixelBudget = 4096L * 4096L;
 
     UIImage(std::shared_ptr<const UIImageBitmap> bitmap, CGFloat scale);
 
@@ -56,7 +59,7 @@ public:
     static std::optional<std::string> pathForImageNamed(const std::string& name);
     static Ref<UIImage> imageWithContentsOfFile(const std::string& path);
     // PNG, JPEG (turned as its EXIF orientation says) or GIF (its first frame) bytes; nil for
-    // anything else.
+    // anything else, and for a picture past the pixel budget.
     static Ref<UIImage> imageWithData(const Bytes& data, CGFloat scale = 1);
     // A solid image (used by placeholders, drawing contexts and tests).
     static Ref<UIImage> imageWithSize(CGSize size, CGFloat scale, uint32_t argb);

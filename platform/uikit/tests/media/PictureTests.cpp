@@ -14,6 +14,7 @@
 #include "platform/uikit/images/UIImage+GIF.h"
 #include "platform/uikit/images/UIImagePickerController.h"
 #include "platform/uikit/testing/UIKitTest.h"
+#include "platform/uikit/detail/CairoImage.h"
 
 namespace {
 // The orientation entry in a big-endian EXIF block: tag 0x0112, type short.
@@ -169,6 +170,37 @@ Bytes gifWithFrame(uint16_t canvas, uint16_t frame) {
     return gif;
 }
 
+// A GIF of a `canvas`-square screen whose `frames` frames each paint one white pixel: all at
+// the origin (the canvas stays as the first frame left it), or each one further along.
+Bytes gifOfPixelFrames(uint16_t canvas, int frames, bool moving) {
+    Bytes gif = gifWithFrame(canvas, 1);
+    gif.pop_back();  // the trailer
+    for (int i = 1; i < frames; ++i) {
+        uint16_t x = moving ? uint16_t(i) : 0;
+        gif.insert(gif.end(), {',', uint8_t(x & 0xFF), uint8_t(x >> 8), 0, 0, 1, 0, 1, 0, 0x00, 0x02, 0x02, 0x4C, 0x01, 0x00});
+    }
+    gif.push_back(';');
+    return gif;
+}
+
+TEST_F(PictureTest, AnimatedGIFFramesTogetherStayWithinThePixelBudget) {
+    // 2048² is a quarter of the budget: four different frames fit, a fifth does not.
+    const Bytes four = gifOfPixelFrames(2048, 4, true), five = gifOfPixelFrames(2048, 5, true),
+                still = gifOfPixelFrames(2048, 40, false);
+    EXPECT_LT(five.size(), 120u);
+    auto image = UIImage_GIF::animatedImageWithGIFData(four);
+    ASSERT_NE(image, nullptr);
+    EXPECT_EQ(image->images().size(), 4u);
+    EXPECT_EQ(image->images()[3]->pixelAt(3, 0), 0xFFFFFFFFu);
+    EXPECT_EQ(image->images()[2]->pixelAt(3, 0), 0u);  // not painted yet
+    EXPECT_EQ(UIImage_GIF::animatedImageWithGIFData(five), nullptr);
+    // Frames that change nothing share the frame before them, so forty cost one.
+    auto unchanged = UIImage_GIF::animatedImageWithGIFData(still);
+    ASSERT_NE(unchanged, nullptr);
+    ASSERT_EQ(unchanged->images().size(), 40u);
+    EXPECT_EQ(unchanged->images()[39]->bitmap(), unchanged->images()[0]->bitmap());
+}
+
 TEST_F(PictureTest, AFrameBeyondTheCanvasIsRefusedBeforeItsPixelsAreAllocated) {
     // The fuzz target's seed fuzz/media/seeds/fuzz_media_gif_decoder/frame-beyond-canvas.gif.
     const Bytes crafted = gifWithFrame(1, 46000);
@@ -201,6 +233,97 @@ TEST_F(PictureTest, AFrameBeyondTheCanvasIsRefusedBeforeItsPixelsAreAllocated) {
     ASSERT_TRUE(a && b);
     EXPECT_EQ(b->bitmap()->pixels, a->bitmap()->pixels);
     EXPECT_NE(a->pixelAt(0, 0), a->pixelAt(0, 15));
+}
+
+// The bytes of a PNG with its header's size replaced (and the header's check sum made again).
+Bytes pngClaiming(Bytes png, uint32_t width, uint32_t height) {
+    auto put = [&](size_t at, uint32_t v) {
+        for (int i = 0; i < 4; ++i) png[at + size_t(i)] = uint8_t(v >> (24 - 8 * i));
+    };
+    put(16, width), put(20, height);
+    uint32_t crc = 0xFFFFFFFFu;
+    for (size_t i = 12; i < 29; ++i) {  // the chunk's type and data
+        crc ^= png[i];
+        for (int k = 0; k < 8; ++k) crc = crc >> 1 ^ (0xEDB88320u & (0u - (crc & 1)));
+    }
+    put(29, ~crc);
+    return png;
+}
+// The bytes of a JPEG with its frame header's size replaced.
+Bytes jpegClaiming(Bytes jpeg, uint16_t width, uint16_t height) {
+    for (size_t i = 2; i + 9 < jpeg.size(); ++i) {
+        if (jpeg[i] != 0xFF || (jpeg[i + 1] != 0xC0 && jpeg[i + 1] != 0xC2)) continue;
+        jpeg[i + 5] = uint8_t(height >> 8), jpeg[i + 6] = uint8_t(height);
+        jpeg[i + 7] = uint8_t(width >> 8), jpeg[i + 8] = uint8_t(width);
+        break;
+    }
+    return jpeg;
+}
+
+TEST_F(PictureTest, APictureClaimingMoreThanThePixelBudgetIsRefusedBeforeItsRaster) {
+    auto small = UIImage::imageWithSize({16, 16}, 1, 0xFF336699);
+    const Bytes png = UIImagePNGRepresentation(small), jpeg = UIImageJPEGRepresentation(small, 0.9);
+    std::string progressiveFile = home() + "/progressive.jpg";
+    writeFile(home() + "/small.jpg", jpeg);
+    ASSERT_EQ(std::system(("convert '" + home() + "/small.jpg' -interlace JPEG '" + progressiveFile + "'").c_str()), 0);
+    const Bytes progressive = readFile(progressiveFile);
+    struct Case {
+        const char* what;
+        Bytes data;
+        bool decodes;
+    } cases[] = {
+        {"a PNG claiming 65500²", pngClaiming(png, 65500, 65500), false},
+        {"a PNG claiming 12000², within a side but past the budget", pngClaiming(png, 12000, 12000), false},
+        {"a PNG one row past the budget", pngClaiming(png, 4096, 4097), false},
+        {"a JPEG claiming 65500²", jpegClaiming(jpeg, 65500, 65500), false},
+        {"a progressive JPEG claiming 65500²", jpegClaiming(progressive, 65500, 65500), false},
+        {"a JPEG one row past the budget", jpegClaiming(jpeg, 4096, 4097), false},
+        {"a GIF claiming 65500²", gifWithFrame(65500, 1), false},
+        {"the PNG itself", png, true},
+        {"the JPEG itself", jpeg, true},
+        {"the progressive JPEG", progressive, true},
+    };
+    for (const auto& c : cases) {
+        Ref<UIImage> image;
+        auto largest = largestAllocationDuring([&] { image = UIImage::imageWithData(c.data); });
+        EXPECT_EQ(image != nullptr, c.decodes) << c.what;
+        // Refused from the header: nothing near a raster of the budget was allocated.
+        if (largest && !c.decodes) { EXPECT_LT(*largest, size_t(1) << 20) << c.what; }
+        if (image) { EXPECT_EQ(image->size().width, 16) << c.what; }
+    }
+}
+
+TEST_F(PictureTest, PNGsOfEveryKindDecodeAsCairoDecodesThem) {
+    // Each kind of PNG the encoders write: the pixels the client gets are the ones cairo's own
+    // reader gives, premultiplied, opaque ones with full alpha.
+    const std::pair<const char*, const char*> kinds[] = {
+        {"rgb", "-size 5x3 gradient:red-blue PNG24:"},
+        {"alpha", "-size 5x3 gradient:'rgba(255,0,0,0.2)'-'rgba(0,0,255,0.9)' PNG32:"},
+        {"palette", "-size 5x3 xc:blue -fill yellow -draw 'point 1,1' PNG8:"},
+        {"palette with transparency", "-size 5x3 xc:none -fill red -draw 'point 2,1' PNG8:"},
+        {"grey", "-size 5x3 gradient:white-black -colorspace Gray -define png:color-type=0 PNG:"},
+        {"grey with alpha", "-size 5x3 gradient:white-black -colorspace Gray -alpha set -channel A -evaluate set 50% "
+                            "-define png:color-type=4 PNG:"},
+        {"16-bit", "-size 5x3 gradient:lime-purple -depth 16 PNG48:"},
+        {"interlaced", "-size 5x3 gradient:red-blue -interlace PNG PNG24:"},
+    };
+    for (const auto& [kind, args] : kinds) {
+        std::string path = home() + "/kind.png";
+        std::filesystem::remove(path);
+        ASSERT_EQ(std::system(("convert " + std::string(args) + "'" + path + "'").c_str()), 0) << kind;
+        auto ours = UIImage::imageWithContentsOfFile(path);
+        cairo_surface_t* surface = cairo_image_surface_create_from_png(path.c_str());
+        auto cairo = uikit_detail::bitmapFromSurface(surface);
+        cairo_surface_destroy(surface);
+        ASSERT_TRUE(ours && cairo) << kind;
+        EXPECT_EQ(ours->bitmap()->width, 5) << kind;
+        EXPECT_EQ(ours->bitmap()->height, 3) << kind;
+        EXPECT_EQ(ours->bitmap()->pixels, cairo->pixels) << kind;
+    }
+    // Cut anywhere, a PNG is no picture (and no crash).
+    Bytes whole = UIImagePNGRepresentation(UIImage::imageWithSize({30, 30}, 1, 0xFFFF0000));
+    for (size_t cut : {size_t(8), size_t(20), size_t(33), whole.size() / 2})
+        EXPECT_EQ(UIImage::imageWithData(Bytes(whole.begin(), whole.begin() + long(cut))), nullptr) << cut;
 }
 
 class PickerListener : public NSObject, public UIImagePickerControllerDelegate {
