@@ -194,6 +194,8 @@ Ref<NSURL> NSURL::URLWithString(const std::string& text, const Ref<NSURL>& baseU
     if (!baseURL) return make<NSURL>(parts, text, text, nullptr);
     Parts base = split(baseURL->absoluteString());
     Parts target = resolve(base, parts);
+    // A reference's host is checked again under the scheme it takes from the base.
+    if (!validAuthority(target)) return nullptr;
     return make<NSURL>(target, compose(target), text, baseURL);
 }
 
