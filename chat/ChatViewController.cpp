@@ -220,7 +220,7 @@ Ref<BarAnimatonControl> ChatViewController::kefuBarAnimationControl() {
 void ChatViewController::gotoChatWithOrgKefu() {
     if (!permitchatDic.is_object() || !permitchatDic.contains("org") || !permitchatDic["org"].is_object()) return;
     const Json& org = permitchatDic["org"];
-    auto chat = kChatViewController.make(jsonInteger(org.value("user_number", Json())), jsonInteger(org.value("user_role", Json())), 0);
+    auto chat = kChatViewController.make(jsonInteger(jsonValue(org, "user_number")), jsonInteger(jsonValue(org, "user_role")), 0);
     auto nav = navigationController();
     if (!chat || !nav) return;
     chat->hidesBottomBarWhenPushed = true;
@@ -236,7 +236,7 @@ void ChatViewController::networkChanged(const NSNotification& note) {
 bool ChatViewController::isMySendMessage() const {
     if (!vxChatVC) return false;
     const Json visitor = UserDefaultTool::shareInstance()->getAnonymousUser();
-    const long number = visitor.is_object() ? jsonInteger(visitor.value("number", Json())) : 0;
+    const long number = visitor.is_object() ? jsonInteger(jsonValue(visitor, "number")) : 0;
     for (const auto& row : vxChatVC->messageList)
         if (row.message && row.message->sender == number) return true;
     return false;

@@ -363,9 +363,15 @@ bool BaseWebViewController::isTrustedDocument(const std::string& sender) {
 }
 
 bool BaseWebViewController::isClaimedByPage(const Ref<UIWebView>& web, const WebScriptBridge::Message& message) {
-    // Acknowledgements of the client's own events carry no page id; they only run completions.
-    if (message.host != "event") return true;
-    const Json& id = jsonValue(message.event, "id");
+    // An event by the page's id; an acknowledgement of the client's own event as the page
+    // recorded it when it sent it. Other messages are dropped by the bridge anyway.
+    Json id;
+    if (message.host == "event")
+        id = jsonValue(message.event, "id");
+    else if (message.host == "callback")
+        id = "callback" + message.path;
+    else
+        return true;
     if (!id.is_string()) return false;  // no object, or no id of the page's: nothing to deliver
     return web->stringByEvaluatingJavaScriptFromString("!!(window.QuorvelBridge && QuorvelBridge._claim && QuorvelBridge._claim(" +
                                                        id.dump() + "))") == "true";

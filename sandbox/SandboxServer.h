@@ -51,6 +51,8 @@ struct SandboxFault {
     bool holdBody = false;       // sends the headers and `holdAfterBytes` of the body, then holds
     size_t holdAfterBytes = 0;   // the rest back until the faults change (a network that stalls)
     size_t bytesPerSecond = 0;   // sends the body at this rate, in tenth-of-a-second chunks
+    // Replaces a JSON body with what it returns (a reply of another shape than the route's).
+    std::function<std::string(const std::string& body)> rewriteJSON{};
     int times = -1;              // how many requests it hits (-1: all)
 };
 

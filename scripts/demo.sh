@@ -54,6 +54,13 @@ if [ "$status" -ne 0 ]; then
   echo "demo: failed step: ${failed:-none named (the client ended on its own; see $OUT/quorvel.log)}" >&2
   exit "$status"
 fi
+# The home is the user's alone, as an app's sandbox is: nothing in it readable by others.
+shared=$(find "$HOME_DIR" ! -type l \( -perm /g+rwx -o -perm /o+rwx \) | head -n 5)
+if [ -n "$shared" ]; then
+  echo "demo: files of the client's home that others can read:" >&2
+  echo "$shared" | sed 's/^/  /' >&2
+  exit 1
+fi
 echo "demo: screenshots and screen dumps in $OUT/shots:"
 ls -1 "$OUT/shots" | sed 's/^/  /'
 # Images with no row in resources/images/images.txt show as placeholders: say how many.

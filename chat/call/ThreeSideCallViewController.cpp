@@ -172,7 +172,7 @@ void ThreeSideCallViewController::requestServer() {
             if (!me) return;
             me->requestObj_ = nullptr;
             me->message = reply ? reply->message : std::string();
-            const Json contact = reply && reply->result.is_object() ? reply->result.value("contact_info", Json()) : Json();
+            const Json contact = reply && reply->result.is_object() ? jsonValue(reply->result, "contact_info") : Json();
             auto field = [&](const char* key) {
                 return contact.is_object() && contact.contains(key) && contact[key].is_string() ? contact[key].get<std::string>()
                                                                                                  : std::string();

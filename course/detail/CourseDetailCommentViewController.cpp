@@ -65,7 +65,7 @@ void CourseDetailCommentViewController::setResultDic(const Json& result) {
 void CourseDetailCommentViewController::selectTeacherAction(const Ref<NSObject>&) {
     const long index = selectItemControl ? long(selectItemControl->selectedIndex) : -1;
     if (index < 0 || static_cast<size_t>(index) >= teachersList.size()) return;
-    teacherNumber = jsonAsText(teachersList[static_cast<size_t>(index)].value("number", Json()));
+    teacherNumber = jsonAsText(jsonValue(teachersList[static_cast<size_t>(index)], "number"));
     isNeedUpdateTagView = true;
     next_cursor = 1;
     requestServer();

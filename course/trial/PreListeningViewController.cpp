@@ -34,7 +34,7 @@ void PreListeningViewController::viewDidLoad() {
                            ? courseDetailViewModel->course_info->name.value_or("") : "";
     actionView = make<PreListeningActionView>(CGRect{0, b.size.height - H, b.size.width, H}, mode, name);
     if (courseDetailViewModel && courseDetailViewModel->hasTrialButton())
-        actionView->actionBtnTitle = jsonAsText(courseDetailViewModel->trial_button.value("button_name", Json()));
+        actionView->actionBtnTitle = jsonAsText(jsonValue(courseDetailViewModel->trial_button, "button_name"));
     auto weak = weakSelf<PreListeningViewController>();
     actionView->tapBlock = [weak] {
         if (auto p = weak.lock()) p->hidden();

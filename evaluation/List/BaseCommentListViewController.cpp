@@ -179,7 +179,7 @@ void BaseCommentListViewController::setUpTagView() {
                           UIControlEventTouchUpInside);
         const bool selected = jsonBool(tag, "selected");
         button->setSelected(selected);
-        if (selected) commentTagValue = jsonAsText(tag.value("value", Json()));
+        if (selected) commentTagValue = jsonAsText(jsonValue(tag, "value"));
         tagView->addSubview(button);
         tagButtons.push_back(button);
     }
@@ -195,7 +195,7 @@ void BaseCommentListViewController::tagBtnSelect(const Ref<UIButton>& button) {
     if (selectTagIndex < 0 || static_cast<size_t>(selectTagIndex) >= tags.size()) return;
     for (const auto& b : tagButtons) b->setSelected(false);
     button->setSelected(true);
-    commentTagValue = jsonAsText(tags[static_cast<size_t>(selectTagIndex)].value("value", Json()));
+    commentTagValue = jsonAsText(jsonValue(tags[static_cast<size_t>(selectTagIndex)], "value"));
     next_cursor = 1;
     resultDic_ = Json();
     commentList.clear();
@@ -394,6 +394,6 @@ void BaseCommentListViewController::fetchCanCommentList() {
 
 void BaseCommentListViewController::openWriting(const Json& purchase) {
     ScreenArgs::NewCommentProperties properties;
-    properties.purchase_id = jsonAsText(purchase.value("purchase_id", Json()));
+    properties.purchase_id = jsonAsText(jsonValue(purchase, "purchase_id"));
     pushScreen(kNewCommentViewController.make(properties));
 }

@@ -240,7 +240,7 @@ void NewCommentViewController::setData(const Json& result) {
 void NewCommentViewController::setCanCommentLesson() {
     for (const auto& lesson : lesson_list)
         if (jsonBool(lesson, "can_comment")) {
-            serial_number = jsonAsText(lesson.value("serial_number", Json()));
+            serial_number = jsonAsText(jsonValue(lesson, "serial_number"));
             return;
         }
 }
@@ -281,7 +281,7 @@ void NewCommentViewController::selectClass() {
 void NewCommentViewController::chooseLesson(const Json& lesson) {
     if (!jsonBool(lesson, "can_comment")) return HUDView::showMessage("请选择待评价课程", view());
     mainTeacherNum = jsonText(lesson, "teacher_number");
-    serial_number = jsonAsText(lesson.value("serial_number", Json()));
+    serial_number = jsonAsText(jsonValue(lesson, "serial_number"));
     defaultClass = jsonText(lesson, "display_title");
     classTypeLabel->setText(defaultClass);
     mainTeachersLabel->setText("老师：" + jsonText(lesson, "teacher_display_name"));

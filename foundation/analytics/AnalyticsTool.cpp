@@ -95,7 +95,7 @@ void AnalyticsTool::autoCheckUpdate() {
 }
 
 void AnalyticsTool::callBackSelectorWithDictionary(const Json& answer) {
-    if (!answer.is_object() || !readsTrue(answer.value("update", Json()))) return;
+    if (!answer.is_object() || !readsTrue(jsonValue(answer, "update"))) return;
     downloadUrl = textOf(answer, "path");
     auto content = setUpCustomView(answer);
     auto container = make<UpdatePopupContainer>("", content);

@@ -45,7 +45,7 @@ void VXAnalysisTool::pushAnalysis(const std::optional<std::string>& pushId) {
         // Read, append and write as one step on the file queue.
         dispatch_async(tool->fileQueue(), [id] {
             Json plist = readPlist();
-            Json ids = plist.value(kPushKey, Json::array());
+            Json ids = jsonArray(plist, kPushKey);
             if (!ids.is_array()) ids = Json::array();
             if (std::find(ids.begin(), ids.end(), Json(id)) == ids.end()) ids.push_back(id);
             plist[kPushKey] = ids;

@@ -3,6 +3,7 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -11,6 +12,7 @@
 #include "foundation/foundation/UIDevice+VXCFIdentifier.h"
 #include "foundation/permissions/JLMicrophonePermission.h"
 #include "platform/foundation/NSLog.h"
+#include "platform/foundation/storage/NSPathUtilities.h"
 #include "platform/media/AVAudioSession.h"
 #include "platform/media/codecs/LameFunctions.h"
 
@@ -91,6 +93,13 @@ struct VXAudioBufferRecorder::Encoder {
     std::string problem;  // why no sample can be encoded, from the opening
     bool failed = false;
 };
+
+int64_t VXAudioBufferRecorder::secondsThatFit(double sampleRate) {
+    std::error_code ec;
+    auto space = std::filesystem::space(NSTemporaryDirectory(), ec);
+    if (ec || sampleRate <= 0) return 0;
+    return int64_t(double(space.available) / (sampleRate * sizeof(int16_t)));
+}
 
 VXAudioBufferRecorder::VXAudioBufferRecorder(float rate) {
     auto& f = aqc_.mDataFormat;

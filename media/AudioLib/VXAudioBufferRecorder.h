@@ -53,6 +53,9 @@ public:
     bool isLameFinish() const;
     // The LAME quality the clips are encoded with (5 on a low-end device, else 2).
     int lameQuality() const { return lameQuality_; }
+    // The longest clip, in seconds, that the free space of the clips' folder holds at
+    // `sampleRate` (counted as the 16-bit samples, more than their MP3 ever takes).
+    static int64_t secondsThatFit(double sampleRate);
 
     struct Encoder;  // the clip file and LAME context, used on the encoding queue only
 

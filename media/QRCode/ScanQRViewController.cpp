@@ -268,7 +268,7 @@ void ScanQRViewController::openByType(const std::string& type, const std::string
                 store->setCustomAdUrl(content);
                 store->setCustomAdParam(reply->result);
                 if (cacheLaunchAdImages && reply->result.is_object())
-                    cacheLaunchAdImages(reply->result.value("start_page_list", Json::array()));
+                    cacheLaunchAdImages(jsonArray(reply->result, "start_page_list"));
             },
             [](const Ref<NSError>&, const Ref<VXCNRequestParams>&) {});
         return;

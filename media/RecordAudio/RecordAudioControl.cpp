@@ -103,13 +103,14 @@ RecordAudioControl::~RecordAudioControl() {
 }
 
 void RecordAudioControl::setMax_time(int seconds) {
-    max_time_ = seconds;
-    timeTmpLength = seconds;
+    // A page may ask for any limit; the clip can be no longer than the disk holds.
+    max_time_ = int(std::min<int64_t>(seconds, std::max<int64_t>(1, VXAudioBufferRecorder::secondsThatFit(kRecordSampleRate))));
+    timeTmpLength = max_time_;
 }
 
 Ref<VXAudioBufferRecorder> RecordAudioControl::audioRecorder() {
     if (!recorder_) {
-        recorder_ = make<VXAudioBufferRecorder>(8000.0f);
+        recorder_ = make<VXAudioBufferRecorder>(kRecordSampleRate);
         recorder_->duration = max_time_;
     }
     return recorder_;

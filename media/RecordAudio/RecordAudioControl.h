@@ -87,6 +87,7 @@ private:
     void writeSecondsLabel();
     void recorderFinished(const std::string& text, int64_t seconds, bool ok, bool encoded);
 
+    static constexpr float kRecordSampleRate = 8000.0f;
     int max_time_ = 90;
     uint64_t actionStatus_ = kReady;
     Ref<VXAudioBufferRecorder> recorder_;

@@ -1,10 +1,14 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <limits>
+
 #include "media/MediaScreens.h"
 #include "media/RecordAudio/RecordAudioController.h"
 #include "network/core/NetTool.h"
 #include "network/testing/SandboxUIKitTest.h"
 #include "network/tests/NetworkSandboxTest.h"
+#include "platform/foundation/storage/NSPathUtilities.h"
 #include "platform/foundation/storage/NSUserDefaults.h"
 #include "platform/permissions/PermissionProvider.h"
 #include "platform/uikit/alerts/UIAlertView.h"
@@ -138,6 +142,18 @@ TEST_F(RecordScreenTest, ClosingWhileRecordingCancelsAndAMissingPermissionExplai
     ASSERT_FALSE(shownAlerts().empty());
     EXPECT_EQ(shownAlerts().back()->title, "无法录音");
     EXPECT_EQ(again->actionStatus(), RecordAudioControl::kReady);
+}
+
+TEST_F(RecordScreenTest, ALimitPastWhatTheDiskHoldsIsHeldToIt) {
+    // 16-bit samples at the recorder's 8 kHz: what the temporary folder's free space holds.
+    auto fits = int64_t(std::filesystem::space(NSTemporaryDirectory()).available / 16000);
+    ASSERT_GT(fits, 60);
+    EXPECT_EQ(open(60)->max_time(), 60);
+    screen->dismiss();
+    auto card = open(std::numeric_limits<int>::max());
+    EXPECT_LE(card->max_time(), fits);
+    EXPECT_GE(card->max_time(), fits * 9 / 10);  // the free space moves a little as others write
+    EXPECT_LE(card->audioRecorder()->duration, double(fits));
 }
 
 TEST_F(RecordScreenTest, AWebPageOpensItByNameAndHearsTheResult) {

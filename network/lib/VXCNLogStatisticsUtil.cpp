@@ -131,8 +131,8 @@ bool VXCNLogStatisticsUtil::openLocked(const std::string& path) {
     // file written atomically first waited for the disk for the same result.
     const bool made = !NSFileManager::defaultManager()->fileExistsAtPath(path);
     if (made) date = NSDate::date();
-    int fd = ::open(path.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC, 0644);
-    if (fd >= 0 && made) (void)::fchmod(fd, 0644);
+    int fd = ::open(path.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC, 0600);
+    if (fd >= 0 && made) (void)::fchmod(fd, 0600);
     file_ = fd >= 0 ? ::fdopen(fd, "ab") : nullptr;
     if (!file_) {
         if (fd >= 0) ::close(fd);

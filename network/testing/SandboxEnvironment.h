@@ -19,4 +19,5 @@ inline void useSandboxEnvironment(const SandboxServer& server) {
     Settings::shared()->set("im.apiBaseURL.test", "http://127.0.0.1:9");
     Settings::shared()->set("im.socketURL.test", "ws://127.0.0.1:9/ws");
     Settings::shared()->set("network.logUploadUrl", "http://127.0.0.1:9/logwebrequest/upload");
+    Settings::shared()->set("store.serviceURL", server.baseURL());  // the store's receipts (sandbox/api/money)
 }

@@ -226,7 +226,7 @@ TEST_F(RequestLogTest, AFileLeftFromAnEarlierRunOrDayIsRotatedAtTheFirstWrite) {
     EXPECT_TRUE(fs::exists(util->currentWritePath()));  // begun today: stays
     struct stat made {};
     ASSERT_EQ(::stat(util->currentWritePath().c_str(), &made), 0);
-    EXPECT_EQ(made.st_mode & 0777, 0644u);
+    EXPECT_EQ(made.st_mode & 0777, 0600u);  // the owner's alone, as the home's files are
     PlatformClock::setManualNow(PlatformClock::now() + 24 * 3600);
     util->writeLogWithModel(VXCNLogStatisticsModel::logStatisticsWithUrl("u3", 1, nullptr));
     EXPECT_FALSE(fs::exists(util->currentWritePath()));

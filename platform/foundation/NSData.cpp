@@ -27,7 +27,7 @@ bool writeAll(int fd, const void* data, size_t size) {
 }
 
 bool writeInPlace(const void* data, size_t size, const std::string& path) {
-    int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
     if (fd < 0) return false;
     bool ok = writeAll(fd, data, size);
     return (::close(fd) == 0) && ok;

@@ -22,8 +22,8 @@ std::optional<std::string> NSStringWithContentsOfFile(const std::string& path);
 [[nodiscard]] bool NSStringWriteToFile(const std::string& text, const std::string& path, bool atomically);
 
 // The one write-then-rename of the platform: the new file gets `mode` from its creation on
-// (0600 for secrets, so they are never readable by others, not even for a moment).
-[[nodiscard]] bool NSWriteFileAtomically(const void* data, size_t size, const std::string& path, mode_t mode = 0644);
+// (the owner's alone, as every file of the home, so never readable by others, not even for a moment).
+[[nodiscard]] bool NSWriteFileAtomically(const void* data, size_t size, const std::string& path, mode_t mode = 0600);
 
 // How many atomic writes this process has made, each of which waited for the disk: what a
 // measurement of the launch compares itself with.

@@ -73,6 +73,8 @@ std::string compose(const NSURL::Parts& parts) {
     std::string out;
     if (!parts.scheme.empty()) out += parts.scheme + ":";
     if (parts.authority) out += "//" + *parts.authority;
+    // A path of no authority that starts with "//" would read back as one (RFC 3986 §5.3).
+    else if (parts.path.rfind("//", 0) == 0) out += "/.";
     out += parts.path;
     if (parts.query) out += "?" + *parts.query;
     if (parts.fragment) out += "#" + *parts.fragment;
@@ -194,6 +196,8 @@ Ref<NSURL> NSURL::URLWithString(const std::string& text, const Ref<NSURL>& baseU
     if (!baseURL) return make<NSURL>(parts, text, text, nullptr);
     Parts base = split(baseURL->absoluteString());
     Parts target = resolve(base, parts);
+    // A reference's host is checked again under the scheme it takes from the base.
+    if (!validAuthority(target)) return nullptr;
     return make<NSURL>(target, compose(target), text, baseURL);
 }
 

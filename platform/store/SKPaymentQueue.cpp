@@ -103,13 +103,24 @@ void SKPaymentQueue::answer(const Ref<SKPaymentTransaction>& t, StoreOutcome out
     {
         switch (outcome) {
         case StoreOutcome::Purchased:
-        case StoreOutcome::Interrupted:
-            t->transactionState = SKPaymentTransactionStatePurchased;
-            t->transactionDate = NSDate::date();
-            t->error = nullptr;
-            t->transactionReceipt = StoreReceipt::issue(t->transactionIdentifier, t->payment->productIdentifier,
-                                                        t->transactionDate->timeIntervalSince1970());
-            return queue->update(t, outcome == StoreOutcome::Interrupted);
+        case StoreOutcome::Interrupted: {
+            // Bought once the store's server has signed the receipt; a store that cannot be
+            // reached fails the payment, as the sheet does on the phone.
+            NSDate date = NSDate::date();
+            Weak<SKPaymentTransaction> weak = t;
+            bool interrupted = outcome == StoreOutcome::Interrupted;
+            return StoreReceipt::request(t->transactionIdentifier, t->payment->productIdentifier, date.timeIntervalSince1970(),
+                                         [queue, weak, date, interrupted](Bytes receipt) {
+                auto transaction = weak.lock();
+                if (!transaction) return;
+                if (receipt.empty()) return queue->fail(transaction, SKErrorUnknown);
+                transaction->transactionState = SKPaymentTransactionStatePurchased;
+                transaction->transactionDate = date;
+                transaction->error = nullptr;
+                transaction->transactionReceipt = std::move(receipt);
+                queue->update(transaction, interrupted);
+            });
+        }
         case StoreOutcome::Deferred:
             t->transactionState = SKPaymentTransactionStateDeferred;
             queue->update(t);

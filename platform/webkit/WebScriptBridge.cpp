@@ -5,6 +5,7 @@
 #include <memory>
 
 #include "platform/foundation/NSLog.h"
+#include "platform/foundation/NSUUID.h"
 #include "platform/foundation/text/NSString.h"
 #include "platform/webkit/UIWebView.h"
 #include "platform/foundation/coding/JsonReader.h"
@@ -57,15 +58,16 @@ void WebScriptBridge::registerAsyncHandler(const std::string& type, AsyncHandler
 
 void WebScriptBridge::unregisterHandler(const std::string& type) { handlers_.erase(type); }
 
-void WebScriptBridge::sendEvent(const std::string& type, const Json& payload, const Ref<UIWebView>& webView,
-                                Completion completion) {
-    long id = messageCounter_++;
-    if (completion) pending_[std::to_string(id)] = std::move(completion);
-    if (!webView) return;
+std::string WebScriptBridge::sendEvent(const std::string& type, const Json& payload, const Ref<UIWebView>& webView,
+                                       Completion completion) {
+    std::string id = NSUUID::UUID().UUIDString();
+    if (completion) pending_[id] = std::move(completion);
+    if (!webView) return id;
     std::string body = payload.is_null() ? "{}" : payload.dump(2, ' ', false, Json::error_handler_t::replace);
     // The type goes in as a JSON string, so no text of it can end the call early.
     webView->stringByEvaluatingJavaScriptFromString(std::string(kPageEventEntry) + "(" + Json(type).dump() + ", " +
-                                                    std::to_string(id) + ", " + body + ")");
+                                                    Json(id).dump() + ", " + body + ")");
+    return id;
 }
 
 bool WebScriptBridge::offerNavigation(const std::string& url, const Ref<UIWebView>& webView) {

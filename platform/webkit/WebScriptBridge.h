@@ -5,8 +5,9 @@
 // object {"id", "type", "payload"}) in a frame or its main document. Every handler of the type
 // runs, in registration order; once all have signalled completion the client calls
 // QuorvelBridge._callback("<id>") in the page.
-// Client to page: sendEvent evaluates QuorvelBridge._event("<type>", <id>, <payload JSON>);
+// Client to page: sendEvent evaluates QuorvelBridge._event("<type>", "<id>", <payload JSON>);
 // the page acknowledges with "qvlbridge://callback/<id>", which runs the event's completion once.
+// The id is random, so a frame that sees no script of the page cannot complete another's event.
 // The page side is resources/web/page-bridge.js. Bad messages are logged and dropped.
 
 #include <functional>
@@ -36,8 +37,8 @@ public:
     bool hasHandler(const std::string& type) const { return handlers_.count(type) > 0; }
 
     // An absent (null) payload goes as the empty object. The completion (may be empty) runs
-    // once, when the page acknowledges.
-    void sendEvent(const std::string& type, const Json& payload, const Ref<UIWebView>& webView, Completion completion);
+    // once, when the page acknowledges. Returns the event's id.
+    std::string sendEvent(const std::string& type, const Json& payload, const Ref<UIWebView>& webView, Completion completion);
 
     // A URL of the reserved scheme as the bridge reads it: the one parse that both a caller's
     // checks and the delivery use, so what is checked is what is delivered.
@@ -64,5 +65,4 @@ private:
 
     std::map<std::string, std::vector<AsyncHandler>> handlers_;
     std::map<std::string, Completion> pending_;
-    long messageCounter_ = 0;
 };

@@ -52,9 +52,12 @@
           if (window.console) console.error(e);
         }
       }
+      // The acknowledgement is claimed as this document's own, as its messages are.
+      unclaimed['callback/' + id] = true;
       navigate(scheme + 'callback/' + id);
     },
-    // Called by the client for each message it receives: whether this document sent it (once).
+    // Called by the client for each message it receives: whether this document sent it (once);
+    // an event by its id, an acknowledgement as 'callback/<id>'.
     _claim: function (id) {
       var mine = unclaimed.hasOwnProperty(id);
       delete unclaimed[id];

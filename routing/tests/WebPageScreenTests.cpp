@@ -11,7 +11,17 @@
 
 namespace {
 
-class WebPageScreenTest : public WebPageTest {};
+class WebPageScreenTest : public WebPageTest {
+protected:
+    // Whether the page lets `url` load when the engine names `document` as its sender (as it
+    // does for a frame's navigation: the main document).
+    bool offered(const Ref<BaseWebViewController>& page, const std::string& url, const std::string& document) {
+        auto request = NSURLRequest::requestWithURL(NSURL::URLWithString(url));
+        EXPECT_TRUE(request->URL) << url;
+        request->mainDocumentURL = NSURL::URLWithString(document);
+        return page->webView_shouldStartLoadWithRequest_navigationType(page->webView, request, UIWebViewNavigationTypeOther);
+    }
+};
 
 TEST_F(WebPageScreenTest, AllowListTakesProductHostsAndTheirSubdomainsOnly) {
     Settings::shared()->set("web.whitelistDomains", Json::array({"quorvel.com", "qvlstatic.com"}));
@@ -135,16 +145,28 @@ TEST_F(WebPageScreenTest, ForgedBridgeURLsFromAFrameAreDroppedAndThePagesOwnMess
         "QvlBridge://Event/900?" + message + "#x",
     };
     for (const auto& url : forged) {
-        auto request = NSURLRequest::requestWithURL(NSURL::URLWithString(url));
-        ASSERT_TRUE(request->URL) << url;
-        request->mainDocumentURL = NSURL::URLWithString(product);
-        EXPECT_FALSE(page->webView_shouldStartLoadWithRequest_navigationType(page->webView, request,
-                                                                            UIWebViewNavigationTypeOther))
-            << url;
+        EXPECT_FALSE(offered(page, url, product)) << url;
         EXPECT_NE(shownTitle(page), "伪造") << url;
     }
     send(page, "setPageTitle", Json{{"title", "页面自己的标题"}});
     ASSERT_TRUE(runUntil([&] { return shownTitle(page) == "页面自己的标题"; }));
+}
+
+TEST_F(WebPageScreenTest, AForgedAcknowledgementFromAFrameCompletesNoEvent) {
+    setEnvironment(0);
+    Settings::shared()->set("web.whitelistDomains", Json::array({"localhost"}));
+    std::string product = "http://localhost:" + std::to_string(server.port()) + "/pages/order.html";
+    auto page = open(product);
+    // An event of the client's the page has not acknowledged yet, and a frame that knows its id.
+    int completions = 0;
+    std::string id = page->scriptBridge->sendEvent("onPageVisibility", Json::object(), nullptr, [&] { ++completions; });
+    for (const std::string& url : {"qvlbridge://callback/" + id, "QVLBRIDGE://CALLBACK/" + id + "#x"})
+        EXPECT_FALSE(offered(page, url, product)) << url;
+    settle();
+    EXPECT_EQ(completions, 0);
+    // The page's own acknowledgement of an event it was sent still completes it.
+    page->scriptBridge->sendEvent("onPageVisibility", Json::object(), page->webView, [&] { ++completions; });
+    ASSERT_TRUE(runUntil([&] { return completions == 1; }));
 }
 
 TEST_F(WebPageScreenTest, OverlappingLoadsSettleOnceAndCancelledLoadsShowNoFailure) {

@@ -47,8 +47,8 @@ double ReserveCourseSelectDateViewController::availableHours() const {
 }
 
 Json ReserveCourseSelectDateViewController::bookingDetails(const Json& dayPart, const Json& weekInfo) {
-    auto start = ScheduleDates::parse(weekInfo.value("start_day", std::string()) + " 00:00:00");
-    const long index = dayPart.value("index", 0L);
+    auto start = ScheduleDates::parse(jsonString(weekInfo, "start_day") + " 00:00:00");
+    const long index = jsonLong(dayPart, "index");
     Json details = Json::object();
     if (!start) return details;
     auto d = ScheduleDates::dayOf(*start);
@@ -64,7 +64,7 @@ void ReserveCourseSelectDateViewController::requestServer() {
         [weak](const Ref<Response>& response, const Json&, const Ref<VXCNRequestParams>&) {
             auto me = weak.lock();
             if (!me || response->code != 1) return;
-            me->orderModel = OrderModel::initWithDic(response->result.value("purchase_detail", Json()));
+            me->orderModel = OrderModel::initWithDic(jsonValue(response->result, "purchase_detail"));
             if (!me->orderModel) return;
             if (me->orderModel->user) me->scheduleView->setTeacher_id(LessonStatus::integerValue(me->orderModel->user->number));
             const double hours = me->availableHours();
@@ -77,7 +77,7 @@ void ReserveCourseSelectDateViewController::requestServer() {
 void ReserveCourseSelectDateViewController::scheduleView_didSelected_weekInfo(const Ref<ScheduleView>&, const Json& dayPart,
                                                                              const Json& weekInfo) {
     *dateDic = bookingDetails(dayPart, weekInfo);
-    const Json lessons = dayPart.value("reserve_info", Json::array());
+    const Json lessons = jsonArray(dayPart, "reserve_info");
     if (lessons.is_array() && !lessons.empty()) {
         auto alert = make<UIAlertView>("温馨提醒", "该老师在当前时间段有课",
                                        std::static_pointer_cast<UIAlertViewDelegate>(self<ReserveCourseSelectDateViewController>()),

@@ -112,7 +112,7 @@ void LessonCardOverlay::confirm(bool payLesson, const Ref<ScheduleContentCell>& 
             return;
         }
         hud->showSuccess(response->message);
-        const Json order = response->result.value("order_lesson", Json());
+        const Json order = jsonValue(response->result, "order_lesson");
         lesson->status = order.is_object() && order.contains("status")
                              ? std::optional<std::string>(order["status"].is_string() ? order["status"].get<std::string>()
                                                                                        : order["status"].dump())

@@ -66,7 +66,7 @@ void SysScheduleContentView::requestServerData() {
 
 void SysScheduleContentView::handleDataToUpdateView() {
     Weak<SysScheduleContentView> weak = self<SysScheduleContentView>();
-    const Json content = resultDic.value("content", Json());
+    const Json content = jsonValue(resultDic, "content");
     dispatch_async(dispatch_get_global_queue(0, 0), [weak, content] {
         auto lesson = MyScheduleModel::initWithDic(content);
         dispatch_async(dispatch_get_main_queue(), [weak, lesson] {
@@ -74,7 +74,7 @@ void SysScheduleContentView::handleDataToUpdateView() {
             if (!me) return;
             auto card = me->scheduleContentCell();
             me->insertSubviewBelow(card, me->closeButton);
-            const Json t = me->resultDic.value("sys_time", Json());
+            const Json t = jsonValue(me->resultDic, "sys_time");
             card->sysTime = t.is_number() ? t.get<double>() : 0;
             card->setData(lesson);
         });

@@ -173,24 +173,24 @@ void CoursesViewController::requestServer() {
 void CoursesViewController::handleDataToUpdateView(const Json& result) {
     const bool firstPage = next_cursor == 1;
     if (firstPage) dataSource.clear();
-    const Json cursor = result.value("next_cursor", Json());
+    const Json cursor = jsonValue(result, "next_cursor");
     if (cursor.is_number()) next_cursor = cursor.get<unsigned long>();
     else if (cursor.is_string()) next_cursor = std::strtoul(cursor.get<std::string>().c_str(), nullptr, 10);
-    for (auto& course : StudentCourseModel::initWithNSArrayDic(result.value("course_list", Json()))) dataSource.push_back(course);
+    for (auto& course : StudentCourseModel::initWithNSArrayDic(jsonValue(result, "course_list"))) dataSource.push_back(course);
     if (dataSource.empty())
         NonResultView::showWithImage(UIImage::imageNamed("ic_emotion_faint_n"), "您还没有该类课程", tableView->backgroundView);
     else
         NonResultView::dissmissInView(tableView->backgroundView);
-    const Json more = result.value("has_more", Json());
+    const Json more = jsonValue(result, "has_more");
     const bool hasMore = more.is_boolean() ? more.get<bool>() : more.is_number() && more.get<double>() != 0;
     UIScrollView_VXRefresh::setFooterHidden(tableView, !hasMore);
-    showBarView(result.value("top_banner", Json()));
+    showBarView(jsonValue(result, "top_banner"));
     tableView->reloadData();
 }
 
 void CoursesViewController::showBarView(const Json& banner) {
     if (!banner.is_object()) return;
-    const Json has = banner.value("has_comment", Json());
+    const Json has = jsonValue(banner, "has_comment");
     const bool hasComment = has.is_boolean() ? has.get<bool>() : has.is_number() && has.get<double>() != 0;
     auto table = tableView;
     if (!hasComment) {
@@ -202,7 +202,7 @@ void CoursesViewController::showBarView(const Json& banner) {
         return;
     }
     auto bar = barAnimationControl();
-    const std::string text = banner.value("text", std::string());
+    const std::string text = jsonString(banner, "text");
     if (bar->isShow()) {
         bar->contentLabel()->setText(text);
         return;

@@ -103,7 +103,7 @@ bool flag(const Json& object, const char* key) {
 }
 void postRefreshAfterReply(long indexPath, const Json& result) {
     Json info{{"indexPath", indexPath}};
-    const Json order = result.value("order_lesson", Json());
+    const Json order = jsonValue(result, "order_lesson");
     if (order.is_object() && order.contains("status")) {
         info["status"] = order["status"];
         if (result.contains("badge")) info["badge"] = result["badge"];

@@ -99,7 +99,7 @@ void WeekCalendarlViewController::requestServer() {
             const Json& result = response->result;
             if (result.contains("sys_time") && result["sys_time"].is_number()) me->serverTime = result["sys_time"].get<double>();
             me->table->setSysTime(me->serverTime);
-            const Json list = result.value("schedule_list", Json());
+            const Json list = jsonValue(result, "schedule_list");
             me->table->setData(list.is_array() ? list : Json());
             if (list.is_array()) me->cacheScheduleData(list);
             me->isUsedCheck(result);

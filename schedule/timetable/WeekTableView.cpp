@@ -71,7 +71,7 @@ Json WeekTableView::entryFor(const NSDate& day) const {
     const std::string text = ScheduleDates::dayText(day);
     if (data.is_array())
         for (const auto& entry : data)
-            if (entry.is_object() && entry.value("date", std::string()) == text) return entry;
+            if (entry.is_object() && jsonString(entry, "date") == text) return entry;
     return Json{{"date", text}, {"morning", Json::array()}, {"afternoon", Json::array()}, {"night", Json::array()}};
 }
 

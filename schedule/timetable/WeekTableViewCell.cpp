@@ -98,7 +98,7 @@ void WeekTableViewCell::reset() {
 
 void WeekTableViewCell::loadData() {
     reset();
-    auto day = ScheduleDates::parse(data_.value("date", std::string()), "yyyy-MM-dd");
+    auto day = ScheduleDates::parse(jsonString(data_, "date"), "yyyy-MM-dd");
     auto font = UIFont::systemFontOfSize(rowFont());
     if (day && NSDate_Category::isToday(*day)) {
         auto white = UIColor::whiteColor();
@@ -120,7 +120,7 @@ void WeekTableViewCell::loadData() {
     dispatch_async(dispatch_get_global_queue(0, 0), [weak, entry, generation] {
         auto parts = std::make_shared<std::vector<std::vector<Ref<MyScheduleModel>>>>();
         for (const char* key : {"morning", "afternoon", "night"})
-            parts->push_back(MyScheduleModel::initWithNSArrayDic(entry.value(key, Json::array())));
+            parts->push_back(MyScheduleModel::initWithNSArrayDic(jsonArray(entry, key)));
         dispatch_async(dispatch_get_main_queue(), [weak, parts, generation] {
             auto me = weak.lock();
             if (!me || me->generation_ != generation) return;

@@ -142,7 +142,7 @@ Ref<VXPDownloadLessonInfo> VXPDownloadLessonInfo::fromJson(const Json& object) {
     info->courseName = text(object, "courseName");
     info->courseImageUrl = text(object, "courseImageUrl");
     info->teacherName = text(object, "teacherName");
-    info->videoInfo = VXPDownloadVideoInfo::fromJson(object.value("videoInfo", Json()));
+    info->videoInfo = VXPDownloadVideoInfo::fromJson(jsonValue(object, "videoInfo"));
     return info;
 }
 
@@ -375,7 +375,7 @@ Ref<VXPDownloadTask> VXPDownloadTask::fromJson(const Json& object) {
     task->downloadedProgress = number<float>(object, "downloadedProgress");
     task->executingPhase = number<int64_t>(object, "executingPhase");
     if (object.contains("createdTime")) task->createdTime = number<double>(object, "createdTime");
-    task->privateLessonInfo_ = VXPDownloadLessonInfo::fromJson(object.value("lessonInfo", Json()));
+    task->privateLessonInfo_ = VXPDownloadLessonInfo::fromJson(jsonValue(object, "lessonInfo"));
     return task;
 }
 

@@ -53,7 +53,7 @@ void ChatGroupDetailViewController::requestServer() {
                 return;
             }
             me->groupData = reply->result;
-            me->desCellView->setData(me->groupData.value("im_group_detail", Json()));
+            me->desCellView->setData(jsonValue(me->groupData, "im_group_detail"));
             me->contactCellView->setData(me->groupData);
             me->tableView->setTableHeaderView(me->desCellView);
             me->tableView->reloadData();

@@ -70,9 +70,9 @@ void GroupContactCellView::didInit() {
 void GroupContactCellView::setData(const Json& data) {
     if (!data.is_object()) return;
     data_ = data;
-    members = ImGroupMembersModel::initWithNSArrayDic(data.value("im_group_members", Json::array()));
-    const Json detail = data.value("im_group_detail", Json::object());
-    const long memberCount = detail.is_object() && detail.value("member_count", Json()).is_number_integer()
+    members = ImGroupMembersModel::initWithNSArrayDic(jsonArray(data, "im_group_members"));
+    const Json detail = jsonObject(data, "im_group_detail");
+    const long memberCount = detail.is_object() && jsonValue(detail, "member_count").is_number_integer()
                                  ? detail["member_count"].get<long>()
                                  : 0;
     const long students = memberCount - stripListCount(data, "im_group_org") - stripListCount(data, "im_group_teacher");

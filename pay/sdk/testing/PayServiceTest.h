@@ -17,7 +17,10 @@ protected:
         ASSERT_GT(server.start(), 0);
         pointPayHost();
     }
-    void pointPayHost() { Settings::shared()->set("pay.host.production", server.baseURL() + PayRoutes::kPrefix); }
+    void pointPayHost() {
+        Settings::shared()->set("pay.host.production", server.baseURL() + PayRoutes::kPrefix);
+        Settings::shared()->set("store.serviceURL", server.baseURL());  // the store's receipts, beside the pay service
+    }
     void registerUser(const std::string& user, const std::string& token) {
         ASSERT_TRUE(VOVevUze::registerAppType(2, Settings::shared()->string("pay.appKey")));
         ASSERT_TRUE(VOVevUze::registerUserId(user, 2, token));

@@ -1,5 +1,7 @@
 #include "platform/foundation/storage/NSPathUtilities.h"
 
+#include <sys/stat.h>
+
 #include <cstdlib>
 #include <filesystem>
 #include <mutex>
@@ -7,6 +9,21 @@
 namespace {
 std::mutex homeMutex;
 std::string homeOverride;
+
+// The sandbox's folders, for the owner only (see the header).
+void layOut(const std::string& home) {
+    namespace fs = std::filesystem;
+    static std::once_flag privateFiles;
+    std::call_once(privateFiles, [] { umask(077); });
+    std::error_code ec;
+    for (auto sub : {"Documents", "Library/Caches", "Library/Preferences", "tmp"}) fs::create_directories(home + "/" + sub, ec);
+    constexpr auto shared = fs::perms::group_all | fs::perms::others_all;
+    if ((fs::status(home, ec).permissions() & shared) == fs::perms::none) return;
+    for (auto it = fs::recursive_directory_iterator(home, fs::directory_options::skip_permission_denied, ec);
+         !ec && it != fs::recursive_directory_iterator(); it.increment(ec))
+        if (!it->is_symlink(ec)) fs::permissions(it->path(), shared, fs::perm_options::remove, ec);
+    fs::permissions(home, fs::perms::owner_all, fs::perm_options::replace, ec);
+}
 
 std::string defaultHome() {
     if (const char* env = std::getenv("QUORVEL_HOME"); env && *env) return env;
@@ -19,9 +36,7 @@ std::string NSHomeDirectory() {
     std::lock_guard lock(homeMutex);
     if (homeOverride.empty()) {
         homeOverride = defaultHome();
-        std::error_code ec;
-        for (auto sub : {"Documents", "Library/Caches", "Library/Preferences", "tmp"})
-            std::filesystem::create_directories(homeOverride + "/" + sub, ec);
+        layOut(homeOverride);
     }
     return homeOverride;
 }
@@ -49,10 +64,7 @@ void PlatformHome::setPath(const std::string& path) {
 }
 
 void PlatformHome::ensureLayout() {
-    std::string home = NSHomeDirectory();
-    std::error_code ec;
-    for (auto sub : {"Documents", "Library/Caches", "Library/Preferences", "tmp"})
-        std::filesystem::create_directories(home + "/" + sub, ec);
+    layOut(NSHomeDirectory());
 }
 
 std::string NSStringByAppendingPathComponent(const std::string& base, const std::string& component) {

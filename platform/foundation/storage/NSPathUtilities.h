@@ -1,6 +1,10 @@
 #pragma once
 // The home directory, laid out like an app sandbox: Documents/, Library/Caches/,
 // Library/Preferences/, tmp/. QUORVEL_HOME chooses it (default ~/.local/share/quorvel).
+// As an app's sandbox, it is the user's alone: the home is 0700, and from its first use the
+// process makes every file and folder for its owner only (umask 077), so databases, defaults,
+// caches and downloads are never readable by others. A home made before that is closed the
+// same way once.
 
 #include <string>
 #include <vector>

@@ -11,6 +11,8 @@
 #include "platform/foundation/storage/NSBundle.h"
 #include "platform/foundation/NSData.h"
 #include "platform/foundation/storage/NSFileManager.h"
+#include "platform/foundation/storage/NSPathUtilities.h"
+#include "platform/foundation/storage/NSUserDefaults.h"
 #include "platform/foundation/NSLog.h"
 #include "platform/foundation/storage/Settings.h"
 #include "platform/testing/PlatformTest.h"
@@ -146,6 +148,35 @@ TEST_F(FileTest, AtomicWritesReplaceWholeFilesAndLeaveNoTemporaries) {
     struct stat st {};
     ASSERT_EQ(::stat(path("secret").c_str(), &st), 0);
     EXPECT_EQ(st.st_mode & 0777, 0600u);
+}
+
+TEST_F(FileTest, TheHomeAndWhatIsWrittenInItAreTheOwnersAlone) {
+    // A home of an older install, open to others: its first use closes it, contents included.
+    fs::create_directories(home() + "/Library/Caches/old");
+    std::ofstream(home() + "/Library/Caches/old/picture") << "x";
+    std::ofstream(home() + "/Documents/history.sqlite") << "x";
+    for (const char* p : {"", "/Library", "/Library/Caches", "/Library/Caches/old"}) fs::permissions(home() + p, fs::perms(0755));
+    for (const char* p : {"/Library/Caches/old/picture", "/Documents/history.sqlite"}) fs::permissions(home() + p, fs::perms(0644));
+    PlatformHome::setPath(home());
+    // What the client writes from then on, by each way it writes.
+    auto defaults = NSUserDefaults::standardUserDefaults();
+    defaults->setObject("v", "k");
+    defaults->synchronize();
+    ASSERT_TRUE(NSDataWriteToFile(Bytes(10, 'a'), path("atomic.bin"), true));
+    ASSERT_TRUE(NSDataWriteToFile(Bytes(10, 'a'), path("in-place.bin"), false));
+    ASSERT_TRUE(fm->createDirectoryAtPath(path("made/deeper"), true));
+    std::ofstream(path("made/deeper/stream.txt")) << "x";
+    std::vector<std::string> shared;
+    auto check = [&](const fs::path& p) {
+        if ((fs::symlink_status(p).permissions() & (fs::perms::group_all | fs::perms::others_all)) != fs::perms::none)
+            shared.push_back(p.string());
+    };
+    check(home());
+    size_t files = 0;
+    for (auto& entry : fs::recursive_directory_iterator(home())) check(entry.path()), ++files;
+    EXPECT_GE(files, 12u);
+    EXPECT_TRUE(shared.empty()) << ::testing::PrintToString(shared);
+    EXPECT_EQ(fs::status(home()).permissions(), fs::perms::owner_all);
 }
 
 TEST_F(FileTest, MainBundleServesResourcesAndInfoValues) {

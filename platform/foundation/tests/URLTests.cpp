@@ -68,6 +68,15 @@ TEST(NSURLResolve, RelativeReferencesAsRfc3986) {
     }
     EXPECT_EQ(NSURL::URLWithString("x", NSURL::URLWithString("http://h.cn"))->absoluteString(), "http://h.cn/x");
     EXPECT_EQ(NSURL::URLWithString("a b", base), nullptr);
+    // A host the base's scheme does not take gives nothing, as the same address written whole does.
+    EXPECT_EQ(NSURL::URLWithString("http://cdn.q*uorvel.com/a.png"), nullptr);
+    EXPECT_EQ(NSURL::URLWithString("//cdn.q*uorvel.com/a.png", base), nullptr);
+    // Dot segments that leave a path starting with "//" and no authority: it stays a path.
+    auto dotted = NSURL::URLWithString("p:/.//://m/99/", base);
+    ASSERT_TRUE(dotted);
+    EXPECT_EQ(dotted->absoluteString(), "p:/.//://m/99/");
+    EXPECT_EQ(dotted->path(), "//://m/99");
+    EXPECT_TRUE(NSURL::URLWithString(dotted->absoluteString()));
 }
 
 TEST(NSURLPaths, AppendingAndFileURLs) {

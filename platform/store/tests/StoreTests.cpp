@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <iterator>
+
 #include "platform/foundation/NSData.h"
 #include "platform/foundation/storage/NSFileManager.h"
 #include "platform/foundation/storage/NSPathUtilities.h"
@@ -8,7 +11,10 @@
 #include "platform/store/SKProductsRequest.h"
 #include "platform/store/StoreReceipt.h"
 #include "platform/store/StoreService.h"
+#include "platform/net/HTTPClient.h"
 #include "platform/testing/PlatformTest.h"
+#include "sandbox/SandboxServer.h"
+#include "sandbox/api/money/StoreServiceRoutes.h"
 
 namespace {
 
@@ -44,9 +50,25 @@ struct ProductsRecorder : SKProductsRequestDelegate {
 
 class StoreTest : public PlatformTest {
 protected:
+    // The store's receipt service, where the stand-in asks for each purchase's receipt.
+    SandboxServer store;
     void SetUp() override {
         PlatformTest::SetUp();
+        ASSERT_GT(store.start(), 0);
+        StoreServiceRoutes::install(store);
+        pointAtTheStore();
         observe();
+    }
+    void pointAtTheStore() { Settings::shared()->set("store.serviceURL", store.baseURL() + "/"); }
+    void TearDown() override {
+        settle();
+        store.stop();
+        PlatformTest::TearDown();
+    }
+    // What the main queue has, once the store has answered.
+    void settle() {
+        ASSERT_TRUE(runUntil([] { return HTTPClient::sharedClient()->activeCount() == 0; }));
+        runUntilIdle();
     }
     void observe() {
         recorder = std::make_shared<QueueRecorder>();
@@ -63,9 +85,10 @@ protected:
     void restart() {
         recorder.reset();
         Singletons::resetAll();
+        pointAtTheStore();
         observe();
     }
-    std::string receiptKey() const { return Settings::shared()->string("store.receiptKey"); }
+    std::string receiptKey() const { return StoreServiceRoutes::receiptKey(); }
     std::string bundleId() const { return Settings::shared()->string("bundle.identifier"); }
     std::shared_ptr<QueueRecorder> recorder;
 };
@@ -78,7 +101,7 @@ TEST_F(StoreTest, CatalogueLookupFindsProductsNamesInvalidOnesFailsAndCancels) {
     auto request = make<SKProductsRequest>(std::set<std::string>{kCoinProduct, "com.quorvel.student.none"});
     request->delegate = delegate;
     request->start();
-    runUntilIdle();
+    settle();
     EXPECT_EQ(delegate->products, std::vector<std::string>{kCoinProduct});
     EXPECT_EQ(delegate->invalid, std::vector<std::string>{"com.quorvel.student.none"});
     EXPECT_EQ(delegate->finished, 1);
@@ -92,7 +115,7 @@ TEST_F(StoreTest, CatalogueLookupFindsProductsNamesInvalidOnesFailsAndCancels) {
     cancelled->delegate = delegate;
     cancelled->start();
     cancelled->cancel();
-    runUntilIdle();
+    settle();
     EXPECT_EQ(delegate->failures, 1);
     EXPECT_EQ(delegate->finished, 1);
 }
@@ -113,10 +136,10 @@ TEST_F(StoreTest, EachAnswerOfTheSheetGivesItsStateAndCode) {
         SCOPED_TRACE(c.state * 10 + c.code);
         recorder->seen.clear();
         queue->addPayment(payment(kCoinProduct));
-        runUntilIdle();
+        settle();
         EXPECT_EQ(StoreService::shared()->waitingPayments(), 1u);
         StoreService::shared()->deliverOutcome(c.outcome);
-        runUntilIdle();
+        settle();
         EXPECT_EQ(recorder->seen, (std::vector<Seen>{{kCoinProduct, SKPaymentTransactionStatePurchasing, -1},
                                                      {kCoinProduct, c.state, c.code}}));
         auto t = queue->transactions().back();
@@ -132,7 +155,7 @@ TEST_F(StoreTest, EachAnswerOfTheSheetGivesItsStateAndCode) {
     recorder->seen.clear();
     queue->addPayment(payment(kCoinProduct));
     queue->addPayment(payment("com.quorvel.student.coin30"));
-    runUntilIdle();
+    settle();
     ASSERT_EQ(queue->transactions().size(), 2u);
     EXPECT_NE(queue->transactions()[0]->transactionIdentifier, queue->transactions()[1]->transactionIdentifier);
     EXPECT_EQ(recorder->seen.back(), (Seen{kCoinProduct, SKPaymentTransactionStatePurchased, -1}));
@@ -144,7 +167,7 @@ TEST_F(StoreTest, PaymentsOffAndUnknownProductsFailAtOnce) {
     Settings::shared()->set("store.canMakePayments", false);
     EXPECT_FALSE(SKPaymentQueue::canMakePayments());
     queue->addPayment(payment(kCoinProduct));
-    runUntilIdle();
+    settle();
     EXPECT_EQ(recorder->seen,
               (std::vector<Seen>{{"com.quorvel.student.none", SKPaymentTransactionStateFailed, SKErrorPaymentInvalid},
                                  {kCoinProduct, SKPaymentTransactionStateFailed, SKErrorPaymentNotAllowed}}));
@@ -154,10 +177,10 @@ TEST_F(StoreTest, PaymentsOffAndUnknownProductsFailAtOnce) {
 TEST_F(StoreTest, DeferredThenPurchased) {
     SKPaymentQueue::defaultQueue()->addPayment(payment(kCoinProduct));
     StoreService::shared()->deliverOutcome(StoreOutcome::Deferred);
-    runUntilIdle();
+    settle();
     EXPECT_EQ(StoreService::shared()->waitingPayments(), 1u);
     StoreService::shared()->deliverOutcome(StoreOutcome::Purchased);
-    runUntilIdle();
+    settle();
     EXPECT_EQ(recorder->seen, (std::vector<Seen>{{kCoinProduct, SKPaymentTransactionStatePurchasing, -1},
                                                  {kCoinProduct, SKPaymentTransactionStateDeferred, -1},
                                                  {kCoinProduct, SKPaymentTransactionStatePurchased, -1}}));
@@ -167,7 +190,7 @@ TEST_F(StoreTest, UnfinishedTransactionsComeAgainOnObservingAndAfterARestart) {
     auto queue = SKPaymentQueue::defaultQueue();
     StoreService::shared()->deliverOutcome(StoreOutcome::Purchased);
     queue->addPayment(payment(kCoinProduct, "7"));
-    runUntilIdle();
+    settle();
     ASSERT_EQ(queue->transactions().size(), 1u);
     std::string identifier = queue->transactions()[0]->transactionIdentifier;
     Bytes receipt = queue->transactions()[0]->transactionReceipt;
@@ -176,14 +199,14 @@ TEST_F(StoreTest, UnfinishedTransactionsComeAgainOnObservingAndAfterARestart) {
     queue->removeTransactionObserver(recorder);
     recorder->seen.clear();
     queue->addTransactionObserver(recorder);
-    runUntilIdle();
+    settle();
     EXPECT_EQ(recorder->seen, (std::vector<Seen>{{kCoinProduct, SKPaymentTransactionStatePurchased, -1}}));
 
     // A purchase the app never heard of, then the process ends: both come again after the restart.
     StoreService::shared()->deliverOutcome(StoreOutcome::Interrupted);
     recorder->seen.clear();
     queue->addPayment(payment("com.quorvel.student.coin30", "8"));
-    runUntilIdle();
+    settle();
     EXPECT_EQ(recorder->seen, (std::vector<Seen>{{"com.quorvel.student.coin30", SKPaymentTransactionStatePurchasing, -1}}));
     queue.reset();
     restart();
@@ -208,7 +231,7 @@ TEST_F(StoreTest, UnfinishedTransactionsComeAgainOnObservingAndAfterARestart) {
     restart();
     recorder->seen.clear();
     StoreService::shared()->deliverOutcome(StoreOutcome::Purchased);
-    runUntilIdle();
+    settle();
     EXPECT_EQ(recorder->seen, (std::vector<Seen>{{kCoinProduct, SKPaymentTransactionStatePurchased, -1}}));
 }
 
@@ -226,7 +249,7 @@ TEST_F(StoreTest, ADamagedQueueFileReadsAsEmpty) {
 TEST_F(StoreTest, ReceiptIsAcceptedOnlyAsIssued) {
     SKPaymentQueue::defaultQueue()->addPayment(payment(kCoinProduct));
     StoreService::shared()->deliverOutcome(StoreOutcome::Purchased);
-    runUntilIdle();
+    settle();
     auto t = SKPaymentQueue::defaultQueue()->transactions().back();
     auto contents = StoreReceipt::verify(t->transactionReceipt, receiptKey(), bundleId());
     ASSERT_TRUE(contents);
@@ -249,9 +272,33 @@ TEST_F(StoreTest, ReceiptIsAcceptedOnlyAsIssued) {
 
     // The environment follows its setting.
     Settings::shared()->set("store.environment", "Production");
-    auto production = StoreReceipt::verify(StoreReceipt::issue("1000000099", kCoinProduct, 1.0e9), receiptKey(), bundleId());
+    Bytes asked;
+    StoreReceipt::request("1000000099", kCoinProduct, 1.0e9, [&](Bytes receipt) { asked = std::move(receipt); });
+    settle();
+    auto production = StoreReceipt::verify(asked, receiptKey(), bundleId());
     ASSERT_TRUE(production);
     EXPECT_EQ(production->environment, "Production");
+}
+
+TEST_F(StoreTest, TheStoresKeyStaysWithTheStore) {
+    // The client's settings hold no key of the store's, under any name.
+    std::ifstream in(Settings::resourcesPath() + "/settings.json");
+    const std::string shipped((std::istreambuf_iterator<char>(in)), {});
+    ASSERT_FALSE(shipped.empty());
+    EXPECT_EQ(shipped.find(receiptKey()), std::string::npos);
+    EXPECT_EQ(shipped.find("receiptKey"), std::string::npos);
+    // A receipt made with the key the client once shipped is no receipt.
+    StoreReceiptContents contents{"1000000100", kCoinProduct, 1.0e9, bundleId(), "Sandbox"};
+    EXPECT_TRUE(StoreReceipt::verify(StoreServiceRoutes::sign(contents), receiptKey(), bundleId()));
+    EXPECT_FALSE(StoreReceipt::verify(StoreReceipt::sign(contents, "bb338557cb584abbabbd0d66aae250dd"), receiptKey(), bundleId()));
+
+    // A store that cannot be reached completes no purchase: the payment fails.
+    Settings::shared()->set("store.serviceURL", "http://127.0.0.1:9/");
+    SKPaymentQueue::defaultQueue()->addPayment(payment(kCoinProduct));
+    StoreService::shared()->deliverOutcome(StoreOutcome::Purchased);
+    ASSERT_TRUE(runUntil([&] { return recorder->seen.size() == 2; }));
+    EXPECT_EQ(recorder->seen.back(), (Seen{kCoinProduct, SKPaymentTransactionStateFailed, SKErrorUnknown}));
+    EXPECT_TRUE(SKPaymentQueue::defaultQueue()->transactions().back()->transactionReceipt.empty());
 }
 
 }  // namespace

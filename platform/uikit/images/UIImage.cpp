@@ -119,9 +119,12 @@ std::shared_ptr<UIImageBitmap> decodeJPEG(const Bytes& data) {
     bmp->width = static_cast<int>(info.output_width);
     bmp->height = static_cast<int>(info.output_height);
     bmp->pixels.resize(static_cast<size_t>(bmp->width) * bmp->height);
-    std::vector<unsigned char> row(static_cast<size_t>(bmp->width) * 3);
+    // In libjpeg's own pool, so a failure's jump out of the reading frees it too.
+    JSAMPARRAY rows = (*info.mem->alloc_sarray)(reinterpret_cast<j_common_ptr>(&info), JPOOL_IMAGE,
+                                                info.output_width * 3, 1);
+    const unsigned char* row = rows[0];
     while (info.output_scanline < info.output_height) {
-        unsigned char* rp = row.data();
+        unsigned char* rp = rows[0];
         size_t y = info.output_scanline;
         jpeg_read_scanlines(&info, &rp, 1);
         for (int x = 0; x < bmp->width; ++x)

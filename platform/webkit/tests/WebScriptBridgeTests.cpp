@@ -67,11 +67,11 @@ TEST_F(WebScriptBridgeTest, AnEventRunsItsHandlersInOrderAndThePageCallbackOnceA
 
 TEST_F(WebScriptBridgeTest, AnEventSentToThePageIsAcknowledgedAndItsCompletionRunsOnce) {
     int completions = 0;
-    bridge->sendEvent("setAuthToken", Json{{"auth_token", "令牌\"</script>"}}, web, [&] { ++completions; });
+    std::string id = bridge->sendEvent("setAuthToken", Json{{"auth_token", "令牌\"</script>"}}, web, [&] { ++completions; });
     ASSERT_TRUE(runUntil([&] { return completions == 1; }));
     EXPECT_EQ(pageLog(), "event 令牌\"</script>");
     // A second acknowledgement of the same message finds nothing pending.
-    js("location.href = 'qvlbridge://callback/0'");
+    js("location.href = 'qvlbridge://callback/" + id + "'");
     runUntil([&] { return completions > 1; }, 0.5);
     EXPECT_EQ(completions, 1);
 
@@ -88,7 +88,10 @@ TEST(WebScriptBridgeMessages, BadMessagesAreDroppedAndNeverLoaded) {
     auto bridge = make<WebScriptBridge>();
     int runs = 0, completions = 0;
     bridge->registerHandler("ping", [&](const Ref<UIWebView>&, const Json&) { ++runs; });
-    bridge->sendEvent("pong", Json::object(), nullptr, [&] { ++completions; });  // pending under "0"
+    std::string id = bridge->sendEvent("pong", Json::object(), nullptr, [&] { ++completions; });
+    // Ids nobody can count to: the next event's is another random one.
+    EXPECT_EQ(id.size(), 36u);
+    EXPECT_NE(bridge->sendEvent("pong", Json::object(), nullptr, nullptr), id);
     struct Case {
         const char* url;
         bool load;
@@ -102,7 +105,8 @@ TEST(WebScriptBridgeMessages, BadMessagesAreDroppedAndNeverLoaded) {
         {"qvlbridge://event/1", false},
         {"qvlbridge://event/1?%7B%22id%22%3A%221%22%2C%22type%22%3A%22nobody%22%7D", false},
         {"qvlbridge://elsewhere/1", false},
-        {"qvlbridge://callback/41", false},
+        {"qvlbridge://callback/0", false},
+        {"qvlbridge://callback/1", false},
         {"qvlbridge://callback/", false},
     };
     for (const auto& c : cases) EXPECT_EQ(bridge->offerNavigation(c.url, nullptr), c.load) << c.url;
@@ -110,7 +114,7 @@ TEST(WebScriptBridgeMessages, BadMessagesAreDroppedAndNeverLoaded) {
     EXPECT_EQ(completions, 0);
     // A well-formed message still works afterwards, with or without a web view to answer.
     EXPECT_FALSE(bridge->offerNavigation("QVLBRIDGE://event/2?%7B%22id%22%3A%222%22%2C%22type%22%3A%22ping%22%7D", nullptr));
-    EXPECT_FALSE(bridge->offerNavigation("qvlbridge://callback/0", nullptr));
+    EXPECT_FALSE(bridge->offerNavigation("qvlbridge://callback/" + id, nullptr));
     EXPECT_EQ(runs, 1);
     EXPECT_EQ(completions, 1);
 }

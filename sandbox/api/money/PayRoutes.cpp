@@ -1,4 +1,5 @@
 #include "sandbox/api/money/PayRoutes.h"
+#include "sandbox/api/money/StoreServiceRoutes.h"
 
 #include <algorithm>
 #include <cctype>
@@ -125,6 +126,8 @@ std::string PayRoutes::expectedSignature(const SandboxRequest& r, const std::str
 
 PayRoutes::PayRoutes(SandboxServer& server) : state_(std::make_shared<State>()) {
     auto state = state_;
+    // The store's receipt service, whose receipts the purchase returns below carry.
+    StoreServiceRoutes::install(server);
     // Every pay request is signed; the ones past the login carry a pay token the service issued.
     auto checked = [state](bool needsLogin, std::function<SandboxReply(const SandboxRequest&, const std::string&)> handler) {
         return [state, needsLogin, handler](const SandboxRequest& r) {
@@ -312,9 +315,8 @@ PayRoutes::PayRoutes(SandboxServer& server) : state_(std::make_shared<State>()) 
     server.route("POST", std::string(kPrefix) + "/pay/iosPayPurchaseReturn",
                  checked(true, [state](const SandboxRequest& r, const std::string& appToken) {
         auto receipt = NSData_initWithBase64EncodedString(r.field("receipt"));
-        auto settings = Settings::shared();
-        auto contents = receipt ? StoreReceipt::verify(*receipt, settings->string("store.receiptKey"),
-                                                       settings->string("bundle.identifier"))
+        auto contents = receipt ? StoreReceipt::verify(*receipt, StoreServiceRoutes::receiptKey(),
+                                                       Settings::shared()->string("bundle.identifier"))
                                 : std::nullopt;
         if (!contents || contents->productId != r.field("product_id")) return payAnswer(2003000003, nullptr, "收据无效");
         long coins = 0;

@@ -132,7 +132,7 @@ void MonthCalendarView::setUpView() {
         const std::string date = ScheduleDates::dayText(ScheduleDates::date(shown.year, shown.month, n));
         if (dataArray.is_array())
             for (const auto& entry : dataArray)
-                if (entry.is_object() && entry.value("date", std::string()) == date) {
+                if (entry.is_object() && jsonString(entry, "date") == date) {
                     cell->setData(entry);
                     break;
                 }

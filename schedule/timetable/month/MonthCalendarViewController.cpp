@@ -72,10 +72,10 @@ void MonthCalendarViewController::requestServer(const NSDate& date) {
             if (!me || response->code != 1) return;
             // A reply for a month no longer shown is dropped.
             if (ScheduleDates::dayText(monthWindow(me->monthCalendarView()->calendarDate).first) != asked) return;
-            const Json t = response->result.value("sys_time", Json());
+            const Json t = jsonValue(response->result, "sys_time");
             me->sysTime = t.is_number() ? t.get<double>() : 0;
             me->startTime();
-            const Json list = response->result.value("schedule_list", Json());
+            const Json list = jsonValue(response->result, "schedule_list");
             me->monthCalendarView()->setDataArray(list.is_array() ? list : Json::array());
             FirstUsePopups::isUsedCheck(response->result, me->parentViewController());
         },
@@ -97,7 +97,7 @@ void MonthCalendarViewController::monthCellSelectedAction(const Json& day) {
     std::vector<Ref<MyScheduleModel>> lessons;
     if (day.is_object())
         for (const char* key : {"morning", "afternoon", "night"})
-            for (auto& l : MyScheduleModel::initWithNSArrayDic(day.value(key, Json::array()))) lessons.push_back(l);
+            for (auto& l : MyScheduleModel::initWithNSArrayDic(jsonArray(day, key))) lessons.push_back(l);
     if (lessons.empty()) return;
     auto browser = CalenderContentView::showInView(nullptr);
     browser->sysTime = sysTime;

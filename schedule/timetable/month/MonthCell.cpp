@@ -19,7 +19,7 @@ void MonthCell::loadMutlView() {
     marks_ = nullptr;
     std::vector<Ref<MyScheduleModel>> lessons;
     for (const char* key : {"morning", "afternoon", "night"})
-        for (auto& l : MyScheduleModel::initWithNSArrayDic(data_.value(key, Json::array()))) lessons.push_back(l);
+        for (auto& l : MyScheduleModel::initWithNSArrayDic(jsonArray(data_, key))) lessons.push_back(l);
     if (lessons.empty()) return;
     const auto pressed = LessonStatus::rgb(156, 156, 156);
     if (isToday) {

@@ -64,7 +64,7 @@ void postLessonListSelecteToPlay(long index) {
 }
 
 long lessonListSelecteToPlayIndex(const NSNotification& note) {
-    return note.userInfo.is_object() ? note.userInfo.value(kLessonIndexKey, -1L) : -1L;
+    return note.userInfo.is_object() ? jsonLong(note.userInfo, kLessonIndexKey, -1) : -1L;
 }
 
 VXPlayerViewController::VXPlayerViewController(unsigned long playerType) : screenType_(playerType) {}
@@ -374,7 +374,7 @@ void VXPlayerViewController::buildNetworkAlert() {
 
 void VXPlayerViewController::networkChanged(const NSNotification& note) {
     if (playerControl->playbackState() == PKMoviePlaybackStateStopped || note.userInfo.is_null() || note.userInfo.empty()) return;
-    long status = note.userInfo.value(QVLNetworkingReachabilityNotificationKeyStatus, -1L);
+    long status = jsonLong(note.userInfo, QVLNetworkingReachabilityNotificationKeyStatus, -1);
     if (status == NetworkReachabilityStatusReachableViaWiFi) {
         HUDView::showMessage("切换到Wifi网络", toastView());
     } else if (status == NetworkReachabilityStatusReachableViaWWAN) {
@@ -460,7 +460,7 @@ void VXPlayerViewController::playbackStateChanged(const NSNotification& note) {
 
 void VXPlayerViewController::playbackFinished(const NSNotification& note) {
     if (note.object != playerControl) return;
-    long reason = note.userInfo.value(PKMoviePlayerPlaybackDidFinishReasonUserInfoKey, -1L);
+    long reason = jsonLong(note.userInfo, PKMoviePlayerPlaybackDidFinishReasonUserInfoKey, -1);
     double watched = startPlayTime > 0 ? now() - startPlayTime - enterBackgroundTime : -1;
     lessonStoppedStatistics();
     auto removePlayingLink = [this] {

@@ -7,6 +7,8 @@
 #include "platform/foundation/storage/NSPathUtilities.h"
 #include "platform/store/StoreReceipt.h"
 #include "platform/store/StoreService.h"
+#include "platform/net/HTTPClient.h"
+#include "sandbox/api/money/StoreServiceRoutes.h"
 
 namespace {
 
@@ -33,6 +35,10 @@ protected:
         return got;
     }
     static Ref<VXPApplePayManager> manager() { return VXPApplePayManager::sharedInstance(); }
+    // A receipt as the store's server signs one.
+    Bytes storeReceipt(const std::string& transaction, const std::string& product) const {
+        return StoreServiceRoutes::sign({transaction, product, 1.0e9, Settings::shared()->string("bundle.identifier"), "Sandbox"});
+    }
     size_t unsent() { return manager()->unSubmitPays->count(); }
     // The process ends and starts again on the same home.
     void restart() {
@@ -121,18 +127,18 @@ TEST_F(ApplePurchaseTest, AReceiptTheServerDidNotTakeIsKeptAndSentAtTheNextRegis
     auto record = make<VXPApplePayResultModel>(VXPAppleProductModel::productWithId(kCoinSix, 1, ""));
     record->userId = "42";
     record->userRole = 2;
-    record->receipt = StoreReceipt::issue(pay.credits().begin()->first, kCoinSix, 1.0e9);
+    record->receipt = storeReceipt(pay.credits().begin()->first, kCoinSix);
     manager()->unSubmitPays->addObject(record->toJson());
     manager()->startSubmitPay();
     ASSERT_TRUE(runUntil([&] { return unsent() == 0; }));
 }
 
 TEST_F(ApplePurchaseTest, UnsentReceiptsTakeTurnsAndAnotherUsersIsNeverSent) {
-    auto recordOf = [](const std::string& user, const std::string& product) {
+    auto recordOf = [this](const std::string& user, const std::string& product) {
         auto r = make<VXPApplePayResultModel>(VXPAppleProductModel::productWithId(product, 1, ""));
         r->userId = user;
         r->userRole = 2;
-        r->receipt = StoreReceipt::issue("T-" + product, product, 1.0e9);
+        r->receipt = storeReceipt("T-" + product, product);
         return r->toJson();
     };
     Json a = recordOf("7", kCoinSix), b = recordOf("7", "com.quorvel.student.coin30");
@@ -154,6 +160,7 @@ TEST_F(ApplePurchaseTest, ALateTransactionIsCreditedToTheUserWhoStartedIt) {
     StoreService::shared()->deliverOutcome(StoreOutcome::Interrupted);
     manager()->payForApplePurchaseWithProduct(VXPAppleProductModel::productWithId(kCoinSix, 1, ""),
                                               [&](const Ref<VXPError>&) { done = true; });
+    ASSERT_TRUE(runUntil([] { return HTTPClient::sharedClient()->activeCount() == 0; }));  // the store signs it
     runUntilIdle();
     EXPECT_FALSE(done);
     restart();
