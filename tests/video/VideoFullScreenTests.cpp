@@ -80,6 +80,8 @@ TEST_F(VideoFullScreenAppTest, TheFullScreenButtonTurnsThePageToLandscapeAndTheB
     }();
     auto big = player->bigScreenView;
     ASSERT_FALSE(big->isHidden());
+    // The layer's title: the lesson's number and the title its play information gave.
+    EXPECT_EQ(big->titleLabel->text(), "1.第一课 认识分数");
     const CGRect screen = UIScreen::mainScreen()->bounds();
     for (const auto& button : {big->backBtn, big->playBtn, big->nextBtn, big->definitionBtn, big->lessonBtn,
                                big->shareBtn, big->collectionBtn, big->lockBtn}) {
