@@ -2,6 +2,8 @@
 // between the small window, the page's video area and the full screen, showing and hiding,
 // the delayed stop of video no one sees, and the rotation the page allows or asks for.
 
+#include <algorithm>
+
 #include "live-engine/RTCEngine.h"
 #include "live-engine/platforms/ios/QvlVideoRenderIosView.h"
 #include "live/bridge/OnlineLiveBridge.h"
@@ -290,8 +292,13 @@ void OnlineLiveBridge::changePlayView(bool landscape) {
             s->landscapeRatio = s->windowRatio;
             auto page = this->page();
             if (page && page->webView) {
-                s->landscapeHeight = static_cast<int32_t>(page->webView->frame().size.height);
-                s->landscapeWidth = static_cast<int32_t>(page->webView->frame().size.width);
+                // The small window stands T above the area's bottom edge; a page that reaches above T
+                // (the status bar is hidden in landscape) counts only what lies below it, so the
+                // window ends at the screen's bottom instead of T past it.
+                const CGRect web = page->webView->frame();
+                const double above = std::max(0.0, kOnlineLiveTopInset - web.origin.y);
+                s->landscapeHeight = static_cast<int32_t>(web.size.height - above);
+                s->landscapeWidth = static_cast<int32_t>(web.size.width);
             }
         }
         if (s->videoSizeMode == OnlineLiveVideoLargePortrait) {

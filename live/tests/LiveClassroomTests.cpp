@@ -362,21 +362,17 @@ TEST_F(LiveClassroomTest, TurningTheDeviceCarriesTheWindowOver) {
     auto state = OnlineLiveState::shareInstance();
     ASSERT_TRUE(runUntil([&] { return live->videoView() && state->rotationEnabled; }));
     auto video = live->videoView();
-    // The interface follows the device as the driver's rotate makes it: when the shown screen
-    // allows the orientation.
-    auto followDevice = [&] {
-        auto app = UIApplication::sharedApplication();
-        auto device = UIDevice::currentDevice()->orientation();
-        const bool landscape = device == UIDeviceOrientationLandscapeLeft || device == UIDeviceOrientationLandscapeRight;
-        const UIInterfaceOrientation io = landscape ? UIInterfaceOrientationLandscapeRight : UIInterfaceOrientationPortrait;
-        if (page->shouldAutorotate() && (page->supportedInterfaceOrientations() & (1u << io)))
-            app->setStatusBarOrientation(io);
-    };
-
     send(page, "setOrientation", {{"orientation", 1}});
     ASSERT_TRUE(runUntil([&] { return UIDevice::currentDevice()->orientation() == UIDeviceOrientationLandscapeLeft; }));
-    followDevice();
     ASSERT_TRUE(waitReceived(page, "setOrientationComplete"));
+    // The interface turned with it: the page fills the landscape screen, its bar and the status bar hidden.
+    EXPECT_EQ(UIScreen::mainScreen()->bounds().size.width, 667);
+    EXPECT_EQ(UIApplication::sharedApplication()->statusBarOrientation(), UIInterfaceOrientationLandscapeRight);
+    EXPECT_TRUE(UIApplication::sharedApplication()->isStatusBarHidden());
+    EXPECT_TRUE(CGRectEqualToRect(page->webView->frame(), CGRectMake(0, 0, 667, 375)));
+    // The area below the top inset the window is placed from.
+    EXPECT_EQ(state->landscapeHeight, 375 - 20);
+    EXPECT_EQ(state->landscapeWidth, 667);
     EXPECT_EQ(eventsOf(page, "setOrientationComplete").at(0), Json({{"orientation", 1}}));
     EXPECT_EQ(state->videoSizeMode, 2);
     EXPECT_EQ(state->videoCorner, 8);
@@ -384,6 +380,10 @@ TEST_F(LiveClassroomTest, TurningTheDeviceCarriesTheWindowOver) {
     CGRect small = video->frame();
     EXPECT_EQ(small.size.height, std::trunc(float(state->landscapeHeight) * 0.3f));
     EXPECT_EQ(small.size.width, std::trunc(4 * small.size.height / 3));
+    // In the turned screen's bottom-right corner, not over half a portrait page.
+    EXPECT_GT(small.origin.x, 375);
+    EXPECT_LE(CGRectGetMaxX(small), 667);
+    EXPECT_EQ(CGRectGetMaxY(small), 375);
 
     tap(video);
     advance(0.25);
@@ -396,8 +396,10 @@ TEST_F(LiveClassroomTest, TurningTheDeviceCarriesTheWindowOver) {
     EXPECT_EQ(eventsOf(page, "setOrientationComplete").size(), 1u);
     send(page, "setOrientation", {{"orientation", 0}});
     ASSERT_TRUE(runUntil([&] { return UIDevice::currentDevice()->orientation() == UIDeviceOrientationPortrait; }));
-    followDevice();
     ASSERT_TRUE(waitReceived(page, "setOrientationComplete", 2));
+    EXPECT_EQ(UIScreen::mainScreen()->bounds().size.width, 375);
+    EXPECT_FALSE(UIApplication::sharedApplication()->isStatusBarHidden());
+    EXPECT_TRUE(CGRectEqualToRect(page->webView->frame(), CGRectMake(0, 20, 375, 647)));
     EXPECT_EQ(eventsOf(page, "setOrientationComplete").at(1), Json({{"orientation", 0}}));
     EXPECT_EQ(state->videoSizeMode, 1);
     EXPECT_EQ(state->videoCorner, 2);

@@ -283,7 +283,6 @@ void VideoCourseViewController::showDownLoadView() {
         if (auto me = weak.lock()) me->hideDownLoadView();
     });
     view()->addSubview(cacheView);
-    observeLandscapeTurn();
     auto panel = cacheView;
     UIView::animateWithDuration(0.5, [panel, top] {
         auto frame = panel->frame();

@@ -42,7 +42,6 @@ void openEvaluationForm(const Ref<VideoCourseViewController>& page, long stars) 
     form->setStartNumber(stars);
     page->view()->addSubview(form);
     page->evaluateView = form;
-    page->observeLandscapeTurn();
     Weak<VideoAddEvaluationView> weak = form;
     UIView::animateWithDuration(kSlide, [weak, w, h, top] {
         if (auto f = weak.lock()) f->setFrame(CGRectMake(0, top, w, h - top));
@@ -149,26 +148,42 @@ void VideoCourseViewController::finishEditingBtnPressed(const Ref<NSObject>&) {
     editinBackdrop.reset();
 }
 
-void VideoCourseViewController::observeLandscapeTurn() {
+void VideoCourseViewController::observeOrientation() {
     auto center = NSNotificationCenter::defaultCenter();
     center->removeObserver(this, UIDeviceOrientationDidChangeNotification);
-    center->addObserver(self<VideoCourseViewController>(), &VideoCourseViewController::panelsOrientationDidChange,
+    center->addObserver(self<VideoCourseViewController>(), &VideoCourseViewController::orientationChanged,
                         UIDeviceOrientationDidChangeNotification, nullptr);
 }
 
-// A landscape turn takes the evaluation form, its editor and the download panel away.
-void VideoCourseViewController::panelsOrientationDidChange(const NSNotification&) {
+void VideoCourseViewController::orientationChanged(const NSNotification&) {
     const auto o = UIDevice::currentDevice()->orientation();
+    if (o > UIDeviceOrientationLandscapeRight || playerVC->isLocked()) return;
+    auto nav = navigationController();
+    if (o == UIDeviceOrientationPortrait) {
+        if (backBtn) backBtn->setHidden(false);
+        if (nav) nav->interactivePopGestureRecognizer()->enabled = true;
+        return;
+    }
     if (o != UIDeviceOrientationLandscapeLeft && o != UIDeviceOrientationLandscapeRight) return;
-    if (cacheView) cacheView->removeFromSuperview();
-    cacheView.reset();
-    if (evaluateView) evaluateView->removeFromSuperview();
-    evaluateView.reset();
+    if (backBtn) backBtn->setHidden(true);
     view()->endEditing(true);
     if (editinView) editinView->removeFromSuperview();
     editinView.reset();
     if (editinBackdrop) editinBackdrop->removeFromSuperview();
     editinBackdrop.reset();
+    if (evaluateView) evaluateView->removeFromSuperview();
+    evaluateView.reset();
+    if (cacheView) cacheView->removeFromSuperview();
+    cacheView.reset();
+    if (nav) nav->interactivePopGestureRecognizer()->enabled = false;
+}
+
+bool VideoCourseViewController::shouldAutorotate() const { return !playerVC->isLocked(); }
+
+UIInterfaceOrientationMask VideoCourseViewController::supportedInterfaceOrientations() const {
+    if (!isAppear_) return UIInterfaceOrientationMaskPortrait;
+    if (playerVC->isLocked()) return UIInterfaceOrientationMaskLandscape;
+    return UIInterfaceOrientationMaskPortrait | UIInterfaceOrientationMaskLandscape;
 }
 
 void VideoCourseViewController::touchesBegan(const UITouchSet& touches, const Ref<UIEvent>& event) {

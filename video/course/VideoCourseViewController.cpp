@@ -10,6 +10,7 @@
 #include "platform/uikit/text/UIFont.h"
 #include "platform/uikit/images/UIImage.h"
 #include "platform/uikit/controllers/UINavigationController.h"
+#include "platform/uikit/UIApplication.h"
 #include "platform/uikit/UIScreen.h"
 #include "ui/base/hud/CustomProgressHUD.h"
 #include "ui/base/hud/HUDView.h"
@@ -74,6 +75,7 @@ void VideoCourseViewController::viewDidLoad() {
     auto me = self<VideoCourseViewController>();
     auto center = NSNotificationCenter::defaultCenter();
     center->addObserver(me, &VideoCourseViewController::selectedVideoLesson, kLessonListSelecteToPlayNotification, nullptr);
+    observeOrientation();
     if (customNavBar) customNavBar->setHidden(true);
     view()->setBackgroundColor(UIColor::whiteColor());
 
@@ -157,6 +159,9 @@ void VideoCourseViewController::buildBottomBar() {
 
 void VideoCourseViewController::viewWillAppear(bool animated) {
     BaseViewController::viewWillAppear(animated);
+    // Light text over the black strip and player; the base screens' loading sets the default.
+    UIApplication::sharedApplication()->setStatusBarStyle(UIStatusBarStyleLightContent, true);
+    observeOrientation();
     isAppear_ = true;
     // Of the detail pages on the stack only the topmost stays.
     if (auto nav = navigationController()) {
@@ -172,10 +177,14 @@ void VideoCourseViewController::viewWillAppear(bool animated) {
 
 void VideoCourseViewController::viewWillDisappear(bool animated) {
     BaseViewController::viewWillDisappear(animated);
+    view()->endEditing(true);
     auto state = playerVC->playerControl ? playerVC->playerControl->playbackState() : PKMoviePlaybackStateStopped;
     if (state != PKMoviePlaybackStateStopped && state != PKMoviePlaybackStatePaused) playerVC->playOrPause();
     if (playerVC->screenType() == VXPlayerScreenTypeBig) playerVC->changePlayerType(VXPlayerScreenTypeSmall);
+    NSNotificationCenter::defaultCenter()->removeObserver(this, UIDeviceOrientationDidChangeNotification);
     isAppear_ = false;
+    if (auto nav = navigationController()) nav->interactivePopGestureRecognizer()->enabled = true;
+    UIApplication::sharedApplication()->setStatusBarStyle(UIStatusBarStyleDefault, true);
 }
 
 void VideoCourseViewController::backAction(const Ref<NSObject>&) {

@@ -41,6 +41,9 @@ public:
     void viewWillAppear(bool animated) override;
     void viewWillDisappear(bool animated) override;
     void backAction(const Ref<NSObject>& sender) override;
+    // The page turns only while the player's screen is unlocked; off screen it stands upright.
+    bool shouldAutorotate() const override;
+    UIInterfaceOrientationMask supportedInterfaceOrientations() const override;
 
     std::optional<std::string> sku() const override { return videoCourseId_; }
     bool has_add_course() const override { return has_add_course_; }
@@ -108,10 +111,10 @@ public:
     void keyboardWillShow(const NSNotification& note);
     void keyboardWillHide(const NSNotification& note);
     void touchesBegan(const UITouchSet& touches, const Ref<UIEvent>& event) override;
-    // A landscape turn takes the form and the editor away.
-    void panelsOrientationDidChange(const NSNotification& note);
-    // The evaluation form and the download panel go at a landscape turn.
-    void observeLandscapeTurn();
+    // Landscape takes the back button, the form, the editor and the download panel away and the
+    // back swipe off; portrait gives the button and the swipe back.
+    void orientationChanged(const NSNotification& note);
+    void observeOrientation();
 
     // VXPlayerCoursePage
     void setAutoPlay(bool on) override { autoPlay_ = on; }

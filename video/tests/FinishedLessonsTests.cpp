@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include "platform/uikit/UIScreen.h"
+
 #include "platform/uikit/alerts/UIAlertController.h"
 #include "platform/uikit/controllers/UINavigationController.h"
 #include "ui/base/ScreenKeys.h"
@@ -77,6 +79,19 @@ TEST_F(FinishedLessonsTest, LessonsStandInNumericOrderAndATapPlaysTheLocalFileFr
     EXPECT_EQ(player->videoLessonList.size(), 2u);
     EXPECT_TRUE(player->onlySupportBigScreenType);
     EXPECT_TRUE(findViewByText("从上次学习的位置续播"));
+    // Presented full screen, the player turns the interface to landscape; its back button dismisses
+    // it and the page stands upright again.
+    EXPECT_EQ(UIScreen::mainScreen()->bounds().size.width, 667);
+    EXPECT_EQ(player->view()->frame().size.width, 667);
+    advance(2.5);  // the resume message over the player goes first
+    runUntilIdle();
+    if (player->bgView->alpha() < 0.5) tapAt(CGPointMake(200, 100));
+    ASSERT_TRUE(tap(player->bigScreenView->backBtn));
+    advance(1);
+    runUntilIdle();
+    EXPECT_FALSE(nav->presentedViewController());
+    EXPECT_EQ(UIScreen::mainScreen()->bounds().size.width, 375);
+    EXPECT_EQ(lessonsPage->view()->bounds().size.width, 375);
 }
 
 TEST_F(FinishedLessonsTest, SelectAllAndDeleteRemoveEveryLessonAndThePageLeaves) {

@@ -69,7 +69,7 @@ protected:
         fs::remove_all(work);
         fs::create_directories(work);
         session = new XSession;
-        if (!session->start(1200, 1500, &failure)) return;
+        if (!session->start(1400, 1500, &failure)) return;  // room for the landscape window too
         // The sandbox as ./run demo and ./run app start it (scripts/sandbox.sh), its settings
         // written out for the clients this suite starts.
         sandbox = new XChild;
@@ -278,6 +278,36 @@ TEST_F(ClientWindowTest, AnIdleClientDrawsNothingAndAFlickDrawsAtMostOnceAFrame)
     // How many frames a loaded machine manages varies (three under a full test run); that the flick redraws does not.
     EXPECT_GE(drawn, 2) << "the flick drew too few frames";
     EXPECT_LE(drawn, static_cast<long>(seconds * 60) + 2);
+}
+
+// Ctrl+Right turns the phone as a simulator's key does: on a course page, which turns, the window
+// takes the landscape screen's size on the X server, and Ctrl+Left gives the portrait one back.
+TEST_F(ClientWindowTest, CtrlRightTurnsACoursePageAndTheWindowWithIt) {
+    unsigned long window = launch(std::string(kReadyScript) + "open \"diziruzeziv://o.c?a=video_course&number=700\"\n"
+                                  "until \"五年级数学 分数专题\"\nwait 2\nscreenshot course.png\n");
+    ASSERT_NE(0u, window) << readText(log());
+    ASSERT_TRUE(waitForFile(shot("course.png"), 120)) << readText(log());
+    settle(window);
+    auto reaches = [&](double width, double height) {
+        int w = 0, h = 0;
+        for (int i = 0; i < 100; ++i) {
+            if (session->windowSize(window, &w, &h) && w == static_cast<int>(width * kWindowScale) &&
+                h == static_cast<int>(height * kWindowScale))
+                return true;
+            sleepFor(0.1);
+        }
+        ADD_FAILURE() << "the window is " << w << "x" << h;
+        return false;
+    };
+    ASSERT_TRUE(reaches(375, 667));
+    // The keys go to the window the pointer last clicked (no window manager gives the focus): the
+    // black strip over the player takes the click.
+    click(window, 300, 10);
+    ASSERT_EQ(0, xdo({"key", "ctrl+Right"}));
+    EXPECT_TRUE(reaches(667, 375));
+    settle(window);
+    ASSERT_EQ(0, xdo({"key", "ctrl+Left"}));
+    EXPECT_TRUE(reaches(375, 667));
 }
 
 TEST_F(ClientWindowTest, WebPagesTakeTheWheelAndClicksAndTheirAlertIsAnsweredByAClick) {

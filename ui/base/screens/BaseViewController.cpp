@@ -7,11 +7,20 @@
 #include "platform/uikit/drawing/UIColor.h"
 #include "platform/uikit/text/UIFont.h"
 #include "platform/uikit/controllers/UINavigationController.h"
+#include "platform/uikit/controllers/UITabBarController.h"
 #include "platform/uikit/bars/UINavigationItem.h"
 #include "ui/base/screens/BaseNavigationController.h"
 #include "ui/base/ScreenKeys.h"
 #include "ui/widgets/categories/UIColor+VXCommon.h"
 #include "ui/base/detail/BarTitleColor.h"
+
+namespace {
+// A child page laid out inside another screen, not a navigation or tab controller's screen.
+bool isEmbeddedPage(const UIViewController& controller) {
+    auto parent = controller.parentViewController();
+    return parent && !cast<UINavigationController>(parent) && !cast<UITabBarController>(parent);
+}
+}  // namespace
 
 BaseViewController::BaseViewController() : backButtonItemImage(UIImage::imageNamed("ic_arrow_back_orange_n")) {}
 
@@ -26,7 +35,9 @@ bool BaseViewController::isFirstOfNavigationStack() const {
 
 void BaseViewController::viewDidLoad() {
     UIViewController::viewDidLoad();
-    UIApplication::sharedApplication()->setStatusBarStyle(UIStatusBarStyleDefault, false);
+    // The status bar is the shown screen's: a page embedded in another screen (a pager's page,
+    // loaded after its host asked for its own style) leaves it to the host.
+    if (!isEmbeddedPage(*this)) UIApplication::sharedApplication()->setStatusBarStyle(UIStatusBarStyleDefault, false);
     view()->setBackgroundColor(UIColor_VXCommon::vx_grey_100());
     customNavigationBar();
     automaticallyAdjustsScrollViewInsets = false;

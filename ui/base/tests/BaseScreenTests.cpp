@@ -62,6 +62,34 @@ protected:
     }
 };
 
+// A screen over a dark header that asks for light text as it appears, and loads a page of its own
+// (a pager's tab) only once it is on screen.
+class DarkHeaderScreen : public HomeScreen {
+public:
+    Ref<HomeScreen> page = make<HomeScreen>();
+    void viewWillAppear(bool animated) override {
+        HomeScreen::viewWillAppear(animated);
+        UIApplication::sharedApplication()->setStatusBarStyle(UIStatusBarStyleLightContent);
+    }
+    void viewDidAppear(bool animated) override {
+        HomeScreen::viewDidAppear(animated);
+        addChildViewController(page);
+        view()->addSubview(page->view());
+        page->didMoveToParentViewController(self<UIViewController>());
+    }
+};
+
+TEST_F(BaseScreenTest, AScreenSetsTheDefaultStatusBarButAPageInsideAnotherScreenLeavesItToItsHost) {
+    auto host = make<DarkHeaderScreen>();
+    auto nav = showStack(make<HomeScreen>());
+    push(nav, host);
+    ASSERT_TRUE(host->page->isViewLoaded());
+    EXPECT_EQ(UIApplication::sharedApplication()->statusBarStyle(), UIStatusBarStyleLightContent);
+    // A screen of the stack is a screen of its own: its loading sets the default.
+    push(nav, make<DetailScreen>());
+    EXPECT_EQ(UIApplication::sharedApplication()->statusBarStyle(), UIStatusBarStyleDefault);
+}
+
 TEST_F(BaseScreenTest, OwnBarCoversTheTopAndPlatformBarIsHidden) {
     auto home = make<HomeScreen>();
     auto nav = showStack(home);
