@@ -127,6 +127,8 @@ int launchChild(const std::string& baseUrl, const std::string& webSocketUrl, boo
         std::fputs(RunLoopStallRecord::report(3).c_str(), stderr);
     }
     if (!firstPage) tellArrived();
+    // The defaults' last writes, which a queue of their own may still be making, as quorvel ends.
+    NSUserDefaults::synchronizeAll();
     std::fflush(nullptr);
     std::_Exit(laidOut ? 0 : 5);
 }
