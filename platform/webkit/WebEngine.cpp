@@ -108,16 +108,18 @@ private:
 }  // namespace
 
 namespace {
-// Runs `task` once the main loop has been idle for a moment: a tick of a timer with nothing run
-// on the loop since the tick before (its own ticks only look, so they are no activity).
+// Runs `task` once the main loop has been idle for a moment: a tick of a timer with nothing
+// waiting and no more than a screen's background ticks (a clock, an animation's frame) run on
+// the loop since the tick before (its own ticks only look, so they are no activity).
 void whenTheLoopIsIdle(std::function<void()> task) {
     constexpr double kQuietSeconds = 0.25;
+    constexpr uint64_t kBackgroundTicks = 3;
     auto loop = NSRunLoop::mainRunLoop();
     // The loop fires a copy of the block: what it saw is kept beside it.
     auto seen = std::make_shared<uint64_t>(loop->activityCount());
     auto timer = NSTimer::timerWithTimeInterval(kQuietSeconds, true, [loop, task = std::move(task), seen](const Ref<NSTimer>& t) {
         uint64_t now = loop->activityCount();
-        if (now != *seen || loop->pendingTaskCount() > 0) {
+        if (now - *seen > kBackgroundTicks || loop->pendingTaskCount() > 0) {
             *seen = now;
             return;
         }
