@@ -39,6 +39,15 @@ for t in "${targets[@]}"; do
   rows+=("${found[@]}")
 done
 
+# The demo tour's main-thread turns come from the latest ./run demo's stall record (the tour takes
+# some twenty minutes, too long to run again here).
+stalls=${DEMO_OUT:-$ROOT/demo-out}/stalls.txt
+if [ -s "$stalls" ]; then
+  rows+=("$(sed -n '1s/^main-thread turns \([0-9]*\), over 16.7 ms \([0-9]*\) (\([0-9.]*%\)), over 50 ms \([0-9]*\), longest \(.*\)$/main-thread turns over 50 ms in the tour\t\4 (over 16.7 ms: \2 of \1 turns, \3; longest \5)\t-\t-\t0 of ours; < 1 % over 16.7 ms/p' "$stalls")")
+else
+  rows+=("main-thread turns over 50 ms in the tour"$'\t'"n/a (no $stalls: run ./run demo first)"$'\t-\t-\t0 of ours; < 1 % over 16.7 ms')
+fi
+
 {
   printf 'benchmark\tours\tpeer\tratio\tgoal\n'
   printf '%s\n' "${rows[@]}"

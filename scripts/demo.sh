@@ -30,11 +30,14 @@ PEER_PID=$!
 trap 'kill "$PEER_PID" "$SANDBOX_PID" 2>/dev/null || true; wait "$PEER_PID" "$SANDBOX_PID" 2>/dev/null || true' EXIT
 
 status=0
+# The main loop's long turns, each run's in a file of its own (printed after the tour).
+QUORVEL_runloop_stallRecord="$OUT/stalls.txt" \
 "$BUILD_DIR/app/quorvel" --env custom --base-url "$API" --home "$HOME_DIR" --script "$TOUR" \
   --shots "$OUT/shots" >"$OUT/quorvel.log" 2>&1 || status=$?
 
 # A second start of the same install: the launch ad the first start cached shows its countdown.
 if [ "$status" -eq 0 ]; then
+  QUORVEL_runloop_stallRecord="$OUT/stalls-second-start.txt" \
   "$BUILD_DIR/app/quorvel" --env custom --base-url "$API" --home "$HOME_DIR" \
     --script "$ROOT/scripts/demo-tour-second-start.txt" --shots "$OUT/shots" >"$OUT/quorvel-second-start.log" 2>&1 ||
     status=$?
@@ -63,6 +66,13 @@ if [ -n "$shared" ]; then
 fi
 echo "demo: screenshots and screen dumps in $OUT/shots:"
 ls -1 "$OUT/shots" | sed 's/^/  /'
+# The main thread's turns: how many went over a frame and over 50 ms, and the ten longest with
+# what ran in them (every long turn is in the file).
+for f in "$OUT/stalls.txt" "$OUT/stalls-second-start.txt"; do
+  [ -s "$f" ] || continue
+  echo "demo: $(basename "$f" .txt): $(head -n 1 "$f")"
+  awk 'NR > 1 && /^ *[0-9.]+ ms  step:/ { if (++n > 10) exit } NR > 1 { print "  " $0 }' "$f"
+done
 # Images with no row in resources/images/images.txt show as placeholders: say how many.
 echo "demo: placeholders drawn in the screenshots: $(sed -n 's/^placeholders //p' "$OUT/quorvel.log")"
 # The widget kit's sheet: a page per widget group, with the sandbox's pictures.

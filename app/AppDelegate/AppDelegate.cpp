@@ -44,6 +44,7 @@
 #include "platform/uikit/UIWindow.h"
 #include "routing/BaseWebViewController.h"
 #include "routing/NSURLRequest+utils.h"
+#include "platform/webkit/UIWebView.h"
 #include "routing/VXSURLScheme.h"
 #include "ui/base/ScreenKeys.h"
 #include "ui/widgets/categories/UIColor+VXCommon.h"
@@ -163,6 +164,8 @@ bool AppDelegate::application_didFinishLaunchingWithOptions(const Ref<UIApplicat
                 launchOptions, true);
         });
     });
+    // The first page a user opens finds the web engine ready, readied when the launch is over.
+    UIWebView::prepareEngineWhenIdle();
     return true;
 }
 

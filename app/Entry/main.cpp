@@ -22,6 +22,7 @@
 #include "foundation/statistics/VXLogReportManager.h"
 #include "platform/foundation/NSData.h"
 #include "platform/foundation/threads/NSRunLoop.h"
+#include "platform/foundation/threads/RunLoopStallRecord.h"
 #include "platform/foundation/storage/NSUserDefaults.h"
 #include "platform/foundation/storage/Settings.h"
 #include "platform/display/DisplayWindow.h"
@@ -195,6 +196,19 @@ static std::string runScriptInWebPage(const std::string& script) {
     return "";
 }
 
+// The screen in front, named in the run loop's stall record.
+static std::string shownScreenName() {
+    auto delegate = AppDelegate::sharedAppDelegate();
+    if (!delegate) return "";
+    Ref<UIViewController> shown;
+    if (auto root = delegate->mainNavgationController; root && root->viewControllers().size() > 1)
+        shown = root->visibleViewController();
+    else if (auto tabs = delegate->mainController)
+        if (auto nav = std::dynamic_pointer_cast<UINavigationController>(tabs->selectedViewController()))
+            shown = nav->visibleViewController();
+    return shown ? shown->className() : "";
+}
+
 int main(int argc, char** argv) {
     Options options;
     if (std::string error = parse(argc, argv, options); !error.empty()) {
@@ -226,6 +240,10 @@ int main(int argc, char** argv) {
         std::cerr << "quorvel: cannot store the environment\n";
         return 1;
     }
+
+    // The setting names the file the main loop's long turns are written to at the end.
+    const std::string stallReport = RunLoopStallRecord::enableFromSettings();
+    if (!stallReport.empty()) RunLoopStallRecord::setScreenNamer(shownScreenName);
 
     auto loop = NSRunLoop::mainRunLoop();
     // In a window the person ends the client by closing it (a signal does the same); the app
@@ -296,6 +314,10 @@ int main(int argc, char** argv) {
     dispatch_sync(VXLogReportManager::reportQueue(), [] {});
     // The last turn's changes to the defaults, which the stopped loop did not write.
     NSUserDefaults::synchronizeAll();
+    if (!stallReport.empty()) {
+        std::string text = RunLoopStallRecord::report(RunLoopStallRecord::kLongTurnsKept);
+        if (!NSWriteFileAtomically(text.data(), text.size(), stallReport)) std::cerr << "cannot write " << stallReport << "\n";
+    }
     // The process ends as an app's does, without running static destructors: work on the
     // background queues (a home page still building its models, say) may be running and would
     // otherwise meet objects destroyed under it.

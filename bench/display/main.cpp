@@ -2,9 +2,11 @@
 // shows two tabs of different colours in the window (the platform's tab bar controller, drawn
 // by the renderer, through the compositor); the parent presses a tab through the X server's
 // test extension and reads a pixel of the window back from the server until its colour
-// changes: milliseconds from the press to the changed frame on the screen, median and worst
-// over 100 presses, against one 60 Hz display frame (16.7 ms). Then the child's CPU time over
-// 5 s of the window open and idle, as a share of one core (goal: under 1 %).
+// changes: milliseconds from the press to the changed frame on the screen, p50, p99 and worst
+// over 1,000 presses, against one 60 Hz display frame (16.7 ms), with the child's longest
+// main-loop turns from its stall record, so a slow press says whether the client's thread or
+// the host held it. Then the child's CPU time over 5 s of the window open and idle, as a share
+// of one core (goal: under 1 %).
 // Usage: bench_display [presses]   (needs an X display; ./run bench starts Xvfb)
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
@@ -24,7 +26,9 @@
 #include "bench/common/Report.h"
 #include "platform/display/DisplayWindow.h"
 #include "platform/display/testing/XSession.h"
+#include "platform/foundation/NSData.h"
 #include "platform/foundation/threads/NSRunLoop.h"
+#include "platform/foundation/threads/RunLoopStallRecord.h"
 #include "platform/uikit/UIApplication.h"
 #include "platform/uikit/UIScreen.h"
 #include "platform/uikit/controllers/UITabBarController.h"
@@ -36,8 +40,9 @@ using Clock = std::chrono::steady_clock;
 constexpr const char* kChild = "--child-window";
 constexpr const char* kTitle = "Quorvel";
 
-int windowChild() {
+int windowChild(const std::string& stallReport) {
     NSThread::markMainThread();
+    RunLoopStallRecord::setEnabled(true);
     auto first = make<UIViewController>(), second = make<UIViewController>();
     first->setTitle("红");
     second->setTitle("蓝");
@@ -57,6 +62,9 @@ int windowChild() {
     auto loop = NSRunLoop::mainRunLoop();
     display->onClose = [loop] { loop->stop(); };
     loop->run();
+    std::string text = RunLoopStallRecord::report(5);
+    if (!NSWriteFileAtomically(text.data(), text.size(), stallReport))
+        std::fprintf(stderr, "bench_display: cannot write %s\n", stallReport.c_str());
     std::fflush(nullptr);
     std::_Exit(0);
 }
@@ -90,8 +98,8 @@ unsigned long pixelAt(Display* x, Window w, int px, int py) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (argc > 1 && std::strcmp(argv[1], kChild) == 0) return windowChild();
-    int presses = argc > 1 ? std::max(1, std::atoi(argv[1])) : 100;
+    if (argc > 2 && std::strcmp(argv[1], kChild) == 0) return windowChild(argv[2]);
+    int presses = argc > 1 ? std::max(1, std::atoi(argv[1])) : 1000;
     const char* name = std::getenv("DISPLAY");
     Display* x = name ? XOpenDisplay(name) : nullptr;
     if (!x) {
@@ -99,8 +107,9 @@ int main(int argc, char** argv) {
         bench::row("window input to pixels", "n/a", "-", "-", "< 16.7 ms median");
         return 1;
     }
+    std::string stallReport = "/tmp/bench_display-stalls-" + std::to_string(getpid()) + ".txt";
     XChild child;
-    if (!child.start({"/proc/self/exe", kChild})) return 1;
+    if (!child.start({"/proc/self/exe", kChild, stallReport})) return 1;
     XSession session;
     unsigned long window = session.waitForWindow(kTitle, 30);
     if (!window) {
@@ -136,9 +145,13 @@ int main(int argc, char** argv) {
         std::this_thread::sleep_for(std::chrono::milliseconds(50));
     }
     std::sort(latencies.begin(), latencies.end());
-    double median = latencies.empty() ? -1 : latencies[latencies.size() / 2];
+    auto at = [&](double share) {
+        return latencies.empty() ? -1 : latencies[std::min(latencies.size() - 1, size_t(share * double(latencies.size())))];
+    };
+    double median = at(0.5), p99 = at(0.99);
     double worst = latencies.empty() ? -1 : latencies.back();
-    std::printf("presses %d, frames seen %zu, median %.2f ms, worst %.2f ms\n", presses, latencies.size(), median, worst);
+    std::printf("presses %d, frames seen %zu, p50 %.2f ms, p99 %.2f ms, worst %.2f ms\n", presses, latencies.size(),
+                median, p99, worst);
 
     std::this_thread::sleep_for(std::chrono::seconds(1));
     double cpuStart = cpuSeconds(child.pid());
@@ -150,9 +163,19 @@ int main(int argc, char** argv) {
     session.askToClose(window);
     child.wait(10);
     XCloseDisplay(x);
+    // What the child's main thread did in its longest turns over the presses and the idle time.
+    std::ifstream stalls(stallReport);
+    std::string stallText((std::istreambuf_iterator<char>(stalls)), std::istreambuf_iterator<char>());
+    std::remove(stallReport.c_str());
+    std::printf("the window's main loop: %s", stallText.empty() ? "no record\n" : stallText.c_str());
+    std::string longestTurn = "n/a";
+    if (auto from = stallText.find("longest "); from != std::string::npos)
+        longestTurn = stallText.substr(from + 8, stallText.find('\n', from) - from - 8);
 
-    bench::row("window press to changed frame, median", bench::figure(median, "ms", 2), "-", "-", "< 16.7 ms (one frame)");
-    bench::row("window press to changed frame, worst", bench::figure(worst, "ms", 2), "-", "-", "-");
+    bench::row("window press to changed frame, p50", bench::figure(median, "ms", 2), "-", "-", "< 16.7 ms (one frame)");
+    bench::row("window press to changed frame, p99", bench::figure(p99, "ms", 2), "-", "-", "< 16.7 ms (one frame)");
+    bench::row("window press to changed frame, worst", bench::figure(worst, "ms", 2),
+               "the window's longest main-loop turn " + longestTurn, "-", "-");
     bench::row("window idle CPU", bench::figure(idleShare, "% of a core", 2), "-", "-", "< 1 %");
     return latencies.size() == static_cast<size_t>(presses) ? 0 : 1;
 }

@@ -7,8 +7,10 @@
 // that does only what a launch cannot go without, the text system's first use for the fonts
 // and texts the launch measures and as many writes that wait for the disk as that launch made.
 // The children run in rounds of one of each, and the medians are reported, each ratio taken
-// within its round. Then the first web page after a launch: the web engine is opened with the
-// first web view, so that page pays for it.
+// within its round. Then the first web page after a launch, opened as a user opens it, a few
+// seconds after the launch (the engine is readied once the launch is over and the loop idle):
+// from the tap to its first paint (the page loaded and its picture drawn), and the main
+// thread's longest turn in that time, from the run loop's stall record.
 // Usage: bench_launch [rounds]   (the child modes are internal)
 #include <spawn.h>
 #include <sys/resource.h>
@@ -35,6 +37,7 @@
 #include "platform/foundation/storage/NSBundle.h"
 #include "platform/foundation/NSData.h"
 #include "platform/foundation/threads/NSRunLoop.h"
+#include "platform/foundation/threads/RunLoopStallRecord.h"
 #include "platform/foundation/storage/NSUserDefaults.h"
 #include "platform/foundation/storage/Settings.h"
 #include "platform/uikit/text/TextMeasurer.h"
@@ -60,6 +63,7 @@ void tellArrived() {
 }
 // Where a first-page child leaves its figure, in its home.
 constexpr const char* kFirstPageFigure = "first-page-ms";
+constexpr double kLookAtTheHome = 3;
 
 class FirstPageDelegate : public UIWebViewDelegate {
 public:
@@ -95,21 +99,36 @@ int launchChild(const std::string& baseUrl, const std::string& webSocketUrl, boo
     bool laidOut = delegate->customTabBar && delegate->customTabBar->customTabBar &&
                    delegate->customTabBar->customTabBar->window() == window;
     if (laidOut && firstPage) {
-        // From the web view's making to its page's end: the engine's opening and start included.
+        // The user looks at the home a moment before the tap.
+        NSRunLoop::mainRunLoop()->runMode(NSDefaultRunLoopMode, NSDate::dateWithTimeIntervalSinceNow(kLookAtTheHome));
+        RunLoopStallRecord::setEnabled(true);
+        // From the tap that makes the web view to the page's first paint.
         auto start = std::chrono::steady_clock::now();
         auto pageDelegate = std::make_shared<FirstPageDelegate>();
-        auto web = make<UIWebView>(window->bounds());
-        web->delegate = pageDelegate;
-        window->addSubview(web);
-        web->loadRequest(NSURLRequest::requestWithURL(NSURL::URLWithString(baseUrl + kFirstPagePath)));
+        Ref<UIWebView> web;
+        {
+            RunLoopStallRecord::EventScope tap("tap: a web page opens");
+            web = make<UIWebView>(window->bounds());
+            web->delegate = pageDelegate;
+            window->addSubview(web);
+            web->loadRequest(NSURLRequest::requestWithURL(NSURL::URLWithString(baseUrl + kFirstPagePath)));
+        }
         auto deadline = start + std::chrono::seconds(60);
         while (!pageDelegate->ended && std::chrono::steady_clock::now() < deadline)
             NSRunLoop::mainRunLoop()->runOnce(0.01);
-        double ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
         if (!pageDelegate->ended || pageDelegate->failed) std::_Exit(6);
-        std::ofstream(std::string(std::getenv("QUORVEL_HOME")) + "/" + kFirstPageFigure) << ms;
+        {
+            RunLoopStallRecord::EventScope paint("the page's first frame");
+            if (!web->pageSnapshot()) std::_Exit(6);
+        }
+        double ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+        double longest = RunLoopStallRecord::counts().longest * 1000;
+        std::ofstream(std::string(std::getenv("QUORVEL_HOME")) + "/" + kFirstPageFigure) << ms << ' ' << longest;
+        std::fputs(RunLoopStallRecord::report(3).c_str(), stderr);
     }
     if (!firstPage) tellArrived();
+    // The defaults' last writes, which a queue of their own may still be making, as quorvel ends.
+    NSUserDefaults::synchronizeAll();
     std::fflush(nullptr);
     std::_Exit(laidOut ? 0 : 5);
 }
@@ -280,16 +299,17 @@ int main(int argc, char** argv) {
     const double firstFloorToBare = medianOf([](const Round& r) { return r.firstFloor.arrival / r.bare.arrival; });
     const double againFloorToBare = medianOf([](const Round& r) { return r.againFloor.arrival / r.bare.arrival; });
     // Each first-page child leaves its own figure in its home; their mean.
-    double firstPage = 0;
+    double firstPage = 0, firstPageTurn = 0;
     int pages = 0;
     for (int i = 0; i < count; ++i) {
         const std::string home = homes + "/first-page-" + std::to_string(i);
         if (!runChild(kFirstPage, http, ws, home).ok) ++failures;
         std::ifstream figure(home + "/" + kFirstPageFigure);
-        double ms = 0;
-        if (figure >> ms) firstPage += ms, ++pages;
+        double ms = 0, longest = 0;
+        if (figure >> ms >> longest) firstPage += ms, firstPageTurn = std::max(firstPageTurn, longest), ++pages;
     }
     firstPage = pages ? firstPage / pages : -1;
+    if (!pages) firstPageTurn = -1;
     std::error_code ignored;
     std::filesystem::remove_all(homes, ignored);
     server.stop();
@@ -302,10 +322,10 @@ int main(int argc, char** argv) {
                 "floors to the bare process: first %.2f, later %.2f\n"
                 "processor time, all threads: first launch %.1f ms, bare process %.1f ms\n"
                 "exit after it: first launch %.1f ms, bare process %.1f ms\n"
-                "first web page after launch: %.1f ms\n",
+                "first web page after launch, tap to first paint: %.1f ms; the main thread's longest turn %.1f ms\n",
                 int(rounds.size()), failures, ms(first.arrival), firstWrites, ms(firstFloor.arrival), ms(again.arrival), againWrites,
                 ms(againFloor.arrival), ms(bare.arrival), firstToBare, againToBare, firstToFloor, againToFloor,
-                firstFloorToBare, againFloorToBare, ms(first.cpu), ms(bare.cpu), ms(first.exit), ms(bare.exit), firstPage);
+                firstFloorToBare, againFloorToBare, ms(first.cpu), ms(bare.cpu), ms(first.exit), ms(bare.exit), firstPage, firstPageTurn);
     auto peer = [&](const ChildRun& floor, int writes, double floorToBare) {
         return "bare process " + bench::figure(ms(bare.arrival), "ms") + "; floor (fonts, " + std::to_string(writes) +
                (writes == 1 ? " disk write) " : " disk writes) ") + bench::figure(ms(floor.arrival), "ms") + " = " +
@@ -316,6 +336,7 @@ int main(int argc, char** argv) {
                bench::ratio(firstToBare), goal);
     bench::row("Later launch to the tab bar", bench::figure(ms(again.arrival), "ms"), peer(againFloor, againWrites, againFloorToBare),
                bench::ratio(againToBare), goal);
-    bench::row("First web page after launch", bench::figure(firstPage, "ms"), "-", "-", "-");
+    bench::row("First web page after launch, tap to first paint", bench::figure(firstPage, "ms"), "-", "-", "-");
+    bench::row("First web page, the main thread's longest turn", bench::figure(firstPageTurn, "ms"), "-", "-", "< 50 ms");
     return failures == 0 ? 0 : 1;
 }

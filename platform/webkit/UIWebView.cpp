@@ -408,6 +408,8 @@ bool UIWebView::engineAvailable() { return WebEngine::shared().start(); }
 
 void UIWebView::whenEngineStarts(std::function<void()> task) { WebEngine::shared().whenStarted(std::move(task)); }
 
+void UIWebView::prepareEngineWhenIdle() { WebEngine::shared().prepareWhenIdle(); }
+
 std::string UIWebView::defaultUserAgent() {
     if (!engineAvailable()) return "";
     return WebEngine::shared().engine()->defaultUserAgent();

@@ -101,6 +101,10 @@ public:
     // anything). The engine's libraries are opened with the first web view, so what a launch
     // wants of the engine waits for it rather than opening it early.
     static void whenEngineStarts(std::function<void()> task);
+    // After a launch: the engine is readied while nothing else runs (its libraries opened on
+    // a worker, its start and a first page of its own when the main loop is idle), so the first
+    // page a user opens does not hold the main thread for the engine's opening.
+    static void prepareEngineWhenIdle();
 
     struct Impl;
     void setFrame(CGRect frame) override;

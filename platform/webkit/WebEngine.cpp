@@ -4,6 +4,7 @@
 #include <cstdlib>
 #include <memory>
 #include <set>
+#include <thread>
 #include <utility>
 #include <vector>
 
@@ -79,6 +80,91 @@ bool WebEngine::start() {
     if (!available_) NSLog("web view: {}", failure_);
     for (auto& task : std::exchange(whenStarted_, {})) task();
     return available_;
+}
+
+namespace {
+// A page of the engine's own that no one sees: it only tells when it is done.
+class WarmPageEvents : public web_engine::PageEvents {
+public:
+    explicit WarmPageEvents(std::function<void()> done) : done_(std::move(done)) {}
+    void decide(const web_engine::NavigationAsk&, std::shared_ptr<web_engine::PolicyAnswer> answer) override {
+        answer->use();
+    }
+    void loadStarted() override {}
+    void loadCommitted(const std::string&) override {}
+    void loadFinished() override { end(); }
+    void loadFailed(web_engine::LoadError, const std::string&, const std::string&) override { end(); }
+    std::shared_ptr<web_engine::ResourceWatch> resourceStarted(const std::string&, bool) override { return nullptr; }
+    void dialog(web_engine::DialogKind, const std::string&, const std::string&, const std::string&,
+                std::shared_ptr<web_engine::DialogAnswer>) override {}
+    void damaged() override {}
+
+private:
+    void end() {
+        if (auto done = std::exchange(done_, nullptr)) done();
+    }
+    std::function<void()> done_;
+};
+}  // namespace
+
+namespace {
+// Runs `task` once the main loop has been idle for a moment: a tick of a timer with nothing
+// waiting and no more than a screen's background ticks (a clock, an animation's frame) run on
+// the loop since the tick before (its own ticks only look, so they are no activity).
+void whenTheLoopIsIdle(std::function<void()> task) {
+    constexpr double kQuietSeconds = 0.25;
+    constexpr uint64_t kBackgroundTicks = 3;
+    auto loop = NSRunLoop::mainRunLoop();
+    // The loop fires a copy of the block: what it saw is kept beside it.
+    auto seen = std::make_shared<uint64_t>(loop->activityCount());
+    auto timer = NSTimer::timerWithTimeInterval(kQuietSeconds, true, [loop, task = std::move(task), seen](const Ref<NSTimer>& t) {
+        uint64_t now = loop->activityCount();
+        if (now - *seen > kBackgroundTicks || loop->pendingTaskCount() > 0) {
+            *seen = now;
+            return;
+        }
+        t->invalidate();
+        task();
+    });
+    timer->pollsOnly = true;
+    loop->addTimer(timer, NSDefaultRunLoopMode);
+}
+}  // namespace
+
+void WebEngine::prepareWhenIdle() {
+    if (started_ || preparing_ || PlatformClock::isManual()) return;
+    preparing_ = true;
+    // Mapping and binding the engine's libraries is most of its opening and needs no particular
+    // thread: a worker takes it, once the launch is over. The start must run on the main
+    // thread: it waits for the loop to be idle again.
+    whenTheLoopIsIdle([] {
+        if (WebEngine::shared().started_) return;
+        std::thread([path = modulePath()] {
+            bool opened = SharedModule::preload(path, nullptr);
+            NSRunLoop::mainRunLoop()->perform([opened] {
+                if (!opened) return;
+                // The start and the first page, each at an idle moment of its own: two shorter turns.
+                whenTheLoopIsIdle([] {
+                    WebEngine& engine = WebEngine::shared();
+                    if (engine.started_ || !engine.start()) return;
+                    whenTheLoopIsIdle([] { WebEngine::shared().warmFirstPage(); });
+                });
+            });
+        }).detach();
+    });
+}
+
+void WebEngine::warmFirstPage() {
+    warmEvents_ = std::make_unique<WarmPageEvents>([this] {
+        // Dropped after the engine's callback returned, not inside it.
+        NSRunLoop::mainRunLoop()->perform([this] {
+            warmPage_.reset();
+            warmEvents_.reset();
+        });
+    });
+    warmPage_ = engine_->newPage(warmEvents_.get(), 320, 480, 1);
+    if (warmPage_) warmPage_->loadHTML("<html><body></body></html>", "about:blank");
+    else warmEvents_.reset();
 }
 
 void WebEngine::whenStarted(std::function<void()> task) {

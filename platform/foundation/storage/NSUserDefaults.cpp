@@ -1,6 +1,7 @@
 #include "platform/foundation/storage/NSUserDefaults.h"
 #include "platform/foundation/coding/JsonReader.h"
 
+#include <atomic>
 #include <cstdlib>
 #include <map>
 #include <mutex>
@@ -11,34 +12,82 @@
 #include "platform/foundation/NSLog.h"
 #include "platform/foundation/storage/NSPathUtilities.h"
 #include "platform/foundation/coding/NSPropertyListSerialization.h"
+#include "platform/foundation/threads/Dispatch.h"
 #include "platform/foundation/threads/NSRunLoop.h"
+#include "platform/foundation/time/PlatformClock.h"
 #include "platform/foundation/storage/Settings.h"
+
+namespace {
+// A suite's file as its writes reach it: the latest text handed over and the generation the
+// file holds. Shared with the writes queued for it, which may outlive their store.
+struct DefaultsFile {
+    std::mutex mutex;
+    std::string path;
+    std::string latest;
+    uint64_t handedOver = 0, written = 0;
+    std::atomic<bool> ok{true};
+
+    // Writes the latest text when the file does not hold it yet; an older write that comes
+    // after a newer one finds nothing to do.
+    void flush() {
+        std::lock_guard lock(mutex);
+        if (written >= handedOver) return;
+        written = handedOver;
+        ok = NSWriteFileAtomically(latest.data(), latest.size(), path);
+        if (!ok) NSLog("NSUserDefaults: cannot write {}", path);
+    }
+};
+
+// The writes at the end of a turn wait for the disk (its fsync took up to 400 ms on a loaded
+// host): on the real clock a queue of their own takes them off the main thread. The manual
+// clock (tests) writes them in the turn, so what a test reads after the turn is there.
+dispatch_queue_t defaultsWriteQueue() {
+    static dispatch_queue_t queue = dispatch_queue_create("NSUserDefaults.write");
+    return queue;
+}
+}  // namespace
 
 struct NSUserDefaults::Store {
     std::mutex mutex;
-    std::string path;
     Json values = Json::object();
     Json registered = Json::object();
-    bool lastWriteOK = true;
     bool dirty = false;  // values the file does not hold yet
+    std::shared_ptr<DefaultsFile> file = std::make_shared<DefaultsFile>();
 
     ~Store() {
         std::lock_guard lock(mutex);
-        if (dirty) persist();
+        if (dirty) handOver();
+        file->flush();
     }
 
-    // The write a change posted to the main loop, or the one at exit.
+    // The write a change posted to the main loop: off the main thread on the real clock.
     void writePending() {
-        std::lock_guard lock(mutex);
-        if (dirty) persist();
+        {
+            std::lock_guard lock(mutex);
+            if (!dirty) return;
+            handOver();
+        }
+        if (PlatformClock::isManual()) return file->flush();
+        dispatch_async(defaultsWriteQueue(), [file = file] { file->flush(); });
     }
 
-    // Called with the mutex held.
-    void persist() {
+    // What is not written yet, written now (synchronize, the last instance, exit).
+    bool writeNow() {
+        {
+            std::lock_guard lock(mutex);
+            if (dirty || !file->ok) handOver();
+        }
+        file->flush();
+        return file->ok;
+    }
+
+    // Called with the mutex held: the values as the file's next text.
+    void handOver() {
         dirty = false;
         std::string text = values.dump(2);
-        lastWriteOK = NSWriteFileAtomically(text.data(), text.size(), path);
-        if (!lastWriteOK) NSLog("NSUserDefaults: cannot write {}", path);
+        std::lock_guard lock(file->mutex);
+        file->latest = std::move(text);
+        ++file->handedOver;
     }
 };
 
@@ -83,7 +132,7 @@ NSUserDefaults::NSUserDefaults(const std::string& suiteName)
         return;
     }
     store_ = std::make_shared<Store>();
-    store_->path = path;
+    store_->file->path = path;
     if (auto text = NSStringWithContentsOfFile(path)) {
         Json parsed = jsonParse(*text);
         if (parsed.is_object()) store_->values = std::move(parsed);
@@ -97,7 +146,7 @@ NSUserDefaults::NSUserDefaults(const std::string& suiteName)
 
 Ref<NSUserDefaults> NSUserDefaults::standardUserDefaults() { return Singletons::shared<NSUserDefaults>(); }
 
-std::string NSUserDefaults::filePath() const { return store_->path; }
+std::string NSUserDefaults::filePath() const { return store_->file->path; }
 
 Json NSUserDefaults::objectForKey(const std::string& key) const {
     std::lock_guard lock(store_->mutex);
@@ -129,7 +178,7 @@ void NSUserDefaults::setObject(const Json& value, const std::string& key) {
     auto it = store_->values.find(key);
     // A call that changes nothing leaves the file alone: it already holds that value (the launch
     // clears a dozen keys that are mostly absent, and each write waits for the disk).
-    if (store_->lastWriteOK) {
+    if (store_->file->ok) {
         if (removing && it == store_->values.end()) return;
         if (!removing && it != store_->values.end() && sameStoredScalar(*it, value)) return;
     }
@@ -152,7 +201,7 @@ void NSUserDefaults::synchronizeAll() {
         for (auto& [path, store] : defaultsStores())
             if (auto s = std::static_pointer_cast<Store>(store.lock())) live.push_back(std::move(s));
     }
-    for (auto& s : live) s->writePending();
+    for (auto& s : live) s->writeNow();
 }
 
 void NSUserDefaults::setBool(bool value, const std::string& key) { setObject(value, key); }
@@ -180,8 +229,4 @@ Json NSUserDefaults::dictionaryRepresentation() const {
     return all;
 }
 
-bool NSUserDefaults::synchronize() {
-    std::lock_guard lock(store_->mutex);
-    if (store_->dirty || !store_->lastWriteOK) store_->persist();
-    return store_->lastWriteOK;
-}
+bool NSUserDefaults::synchronize() { return store_->writeNow(); }

@@ -1,8 +1,10 @@
 #pragma once
 // Key-value defaults: the standard suite (named by the setting "bundle.identifier") and named
 // suites. Each suite is one JSON file, Library/Preferences/<suite>.json, rewritten atomically
-// at the end of the main loop's turn in which it changed, at synchronize(), when its last
-// instance goes and at exit: a crash loses at most the changes of its own turn. A new instance
+// at the end of the main loop's turn in which it changed (by a queue of its own on the real
+// clock, so the main thread does not wait for the disk; in the turn on the manual clock), and
+// at synchronize(), when its last instance goes and at exit, on the calling thread, with what
+// is still on its way: a crash loses at most the changes of its own turn. A new instance
 // reads it. Instances of one suite that live at the same time share one store. Safe to use
 // from any thread.
 //

@@ -12,6 +12,9 @@
 #include "platform/foundation/storage/NSPathUtilities.h"
 #include "platform/foundation/storage/NSUserDefaults.h"
 #include "platform/testing/ChildTest.h"
+#include "platform/foundation/time/PlatformClock.h"
+#include "platform/foundation/threads/Dispatch.h"
+#include "platform/foundation/threads/NSRunLoop.h"
 #include "platform/testing/PlatformTest.h"
 
 namespace {
@@ -152,6 +155,27 @@ TEST_F(DefaultsTest, SynchronizeTheLastInstanceAndExitWriteWhatIsPending) {
     EXPECT_EQ(runTestInChild("DefaultsChild.ExitsWithAChangeOfItsLastTurn", "QUORVEL_DEFAULTS_EXIT_CHILD"), 0);
     unsetenv("QUORVEL_DEFAULTS_EXIT_HOME");
     EXPECT_EQ(fileOf("at-exit.json"), (Json{{"k", "written at exit"}}));
+}
+
+// On the real clock a turn's write waits for the disk on a queue of its own, not on the main
+// thread; synchronize() writes what is still on its way, and the file ends with the latest values.
+TEST_F(DefaultsTest, OnTheRealClockATurnsWriteLeavesTheMainThreadAndSynchronizeCatchesUp) {
+    PlatformClock::useReal();
+    auto d = make<NSUserDefaults>("real-clock");
+    for (int i = 1; i <= 5; ++i) {
+        d->setInteger(i, "count");
+        NSRunLoop::mainRunLoop()->runOnce(0);
+    }
+    EXPECT_TRUE(d->synchronize());
+    EXPECT_EQ(fileOf("real-clock.json")["count"], 5);
+    // Older writes still queued find the file newer and leave it.
+    d->setInteger(6, "count");
+    NSRunLoop::mainRunLoop()->runOnce(0);
+    d.reset();
+    EXPECT_EQ(fileOf("real-clock.json")["count"], 6);
+    auto later = make<NSUserDefaults>("real-clock");
+    EXPECT_EQ(later->integerForKey("count"), 6);
+    PlatformClock::useManual(kStartTime);
 }
 
 // The child of the test above: a change and then exit, with the instance still alive.

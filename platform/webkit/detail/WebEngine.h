@@ -6,6 +6,7 @@
 
 #include <functional>
 #include <map>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -19,6 +20,11 @@ public:
 
     // Opens and starts the engine once; false (with failure()) when it cannot run here.
     bool start();
+    // Readies the engine off the critical path: its module opened on a worker, then, once the
+    // main loop has been idle for a moment, its start and a first page of its own, so the
+    // first page a user opens pays for neither. Real clock only (tests keep the engine closed
+    // until they use it). Nothing more once the engine started.
+    void prepareWhenIdle();
     // Runs `task` after the start (at once if it was tried already).
     void whenStarted(std::function<void()> task);
     bool available() const { return available_; }
@@ -38,8 +44,14 @@ public:
 
 private:
     void pullCookies();
+    void warmFirstPage();
 
     bool started_ = false;
+    bool preparing_ = false;
+    // The engine's own first page, dropped once it loaded: the toolkit's and the engine's
+    // one-time costs of a page are paid at an idle moment.
+    std::unique_ptr<web_engine::Page> warmPage_;
+    std::unique_ptr<web_engine::PageEvents> warmEvents_;
     std::vector<std::function<void()>> whenStarted_;
     bool available_ = false;
     std::string failure_;
