@@ -25,8 +25,8 @@ constexpr KeyboardLook kKeyboardLook;
 
 bool chineseKeyboard() { return UITextInputMode::currentInputMode()->primaryLanguage.rfind("zh", 0) == 0; }
 
-// The return key's title for its type, in the keyboard's language; the default one is a grey
-// key, the others the blue action key.
+// The return key's title for its type, in the keyboard's language; the default and next ones are
+// grey keys, the others the blue action key.
 std::string returnKeyTitle(UIReturnKeyType type) {
     const bool zh = chineseKeyboard();
     switch (type) {
@@ -152,7 +152,7 @@ void drawLetters(cairo_t* cr, CGRect panel, UIReturnKeyType returnKey) {
     keyCap(cr, space, kKeyboardLook.letterKey);
     keyLabel(cr, space, chineseKeyboard() ? "空格" : "space", functionFont, kKeyboardLook.ink);
     CGRect ret = rect(width - margin - enter, 3, enter);
-    const bool action = returnKey != UIReturnKeyDefault;
+    const bool action = returnKey != UIReturnKeyDefault && returnKey != UIReturnKeyNext;
     keyCap(cr, ret, action ? kKeyboardLook.actionKey : kKeyboardLook.functionKey);
     keyLabel(cr, ret, returnKeyTitle(returnKey), functionFont, action ? 0xFFFFFF : kKeyboardLook.ink);
 }
