@@ -199,7 +199,8 @@ void StreetMap::draw(UIGraphicsContext* ctx, CGRect b, const MapRect& visible, d
     for (const auto& label : labels_) {
         if (zoom < label.minZoom || zoom >= label.maxZoom || !MapRectContainsPoint(outset(visible, 100 * upp), label.at))
             continue;
-        TextAttributes halo{.font = font, .foregroundColor = color(kHaloColor)};
+        TextAttributes halo;
+        halo.font = font, halo.foregroundColor = color(kHaloColor);
         CGSize size = NSString_Drawing::sizeWithAttributes(label.text, halo);
         CGPoint c = toView(label.at);
         CGRect box = CGRectMake(c.x - size.width / 2, c.y - size.height / 2, size.width, size.height);
@@ -209,7 +210,8 @@ void StreetMap::draw(UIGraphicsContext* ctx, CGRect b, const MapRect& visible, d
         placed.push_back(room);
         for (CGPoint d : {CGPoint{-1, 0}, CGPoint{1, 0}, CGPoint{0, -1}, CGPoint{0, 1}})
             NSString_Drawing::drawAtPoint(label.text, {box.origin.x + d.x, box.origin.y + d.y}, halo);
-        TextAttributes text{.font = font, .foregroundColor = color(label.color)};
+        TextAttributes text = halo;
+        text.foregroundColor = color(label.color);
         NSString_Drawing::drawAtPoint(label.text, box.origin, text);
     }
     CGContextRestoreGState(ctx);
