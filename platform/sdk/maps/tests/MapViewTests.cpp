@@ -246,9 +246,11 @@ TEST_F(MapViewTest, ARenderedMapShowsTheCitysStreetsAndEachPinWhereItStands) {
         EXPECT_EQ(picture->pixelAt(int(p.x), int(p.y) - 3) & 0xFFFFFF, 0xFF0000u) << p.x << "," << p.y;
     }
     // Along the avenue (two of its points and one between them) its fill; in the lake, water.
-    for (CLLocationCoordinate2D c : {CLLocationCoordinate2D{39.90699, 116.4025}, CLLocationCoordinate2D{39.907165, 116.38875},
-                                     CLLocationCoordinate2D{39.90734, 116.375}})
-        if (CGRectContainsPoint(map->bounds(), at(c))) EXPECT_EQ(colourAt(picture, at(c)), StreetMap::kMajorColor) << c.longitude;
+    for (CLLocationCoordinate2D c : {CLLocationCoordinate2D{39.90713, 116.38615}, CLLocationCoordinate2D{39.90706, 116.39308},
+                                     CLLocationCoordinate2D{39.90699, 116.4000}}) {
+        ASSERT_TRUE(CGRectContainsPoint(map->bounds(), at(c))) << c.longitude;
+        EXPECT_EQ(colourAt(picture, at(c)), StreetMap::kMajorColor) << c.longitude;
+    }
     EXPECT_EQ(colourAt(picture, at({39.9300, 116.3845})), StreetMap::kWaterColor);
     // Minor streets in their blocks, parks, and still land between them.
     EXPECT_GT(countColour(picture, StreetMap::kMinorColor), 1000);
