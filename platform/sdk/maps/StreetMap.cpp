@@ -22,6 +22,7 @@ constexpr RoadStyle kStyles[] = {
     {40, 3.0, 24, 0, StreetMap::kExpresswayColor, 0xE0A04A},
     {26, 2.4, 18, 9, StreetMap::kMajorColor, 0xE3C47E},
     {14, 1.8, 14, StreetMap::kDetailZoom, StreetMap::kMinorColor, 0xD9D2C5},
+    {7, 1.4, 8, StreetMap::kLaneZoom, StreetMap::kMinorColor, 0xE2DCD0},
 };
 constexpr CGFloat kCasing = 1.5;  // points of edge around a road's fill, both sides together
 // Labels stand on a pale halo that is not the minor roads' white, so the two never mix up.
@@ -108,6 +109,7 @@ bool StreetMap::loadFile(const std::string& path) {
             Road road;
             if (cls == "expressway") road.roadClass = Expressway;
             else if (cls == "major") road.roadClass = Major;
+            else if (cls == "lane") road.roadClass = Lane;
             else if (cls != "minor") continue;
             if (readPoints(f, 2, budget, road.points, road.bounds)) roads_.push_back(std::move(road));
         }
@@ -164,8 +166,8 @@ void StreetMap::draw(UIGraphicsContext* ctx, CGRect b, const MapRect& visible, d
     fillAreas(parks_, kParkColor);
     fillAreas(water_, kWaterColor);
 
-    // Minor roads first, so the bigger ones run over their ends; each class its casing, then its fill.
-    for (int cls = Minor; cls >= Expressway; --cls) {
+    // Lanes first, so the bigger roads run over their ends; each class its casing, then its fill.
+    for (int cls = Lane; cls >= Expressway; --cls) {
         const RoadStyle& style = kStyles[cls];
         if (zoom < style.fromZoom) continue;
         CGFloat width = std::clamp(style.metres / metresPerPoint, style.minPoints, style.maxPoints);

@@ -4,8 +4,8 @@
 // The shipped file is read once, on the first drawing, and kept; its points are projected to
 // the flat map as they are read, so a drawing only scales and shifts them. A file that is
 // missing, larger than kMaxFileBytes or not a street map gives no streets (the map draws its
-// plain background); a feature with a bad point is left out alone. Minor roads and labels
-// show only when zoomed in; a label that would cover one already drawn is left out.
+// plain background); a feature with a bad point is left out alone. Minor roads, lanes and
+// labels show only when zoomed in; a label that would cover one already drawn is left out.
 
 #include <string>
 #include <vector>
@@ -22,10 +22,11 @@ public:
 
     static constexpr size_t kMaxFileBytes = 4 << 20;
     static constexpr size_t kMaxPoints = 400000;  // over all features
-    // Minor roads, and labels without a zoom of their own, show from this zoom on.
-    static constexpr double kDetailZoom = 14;
+    // Minor roads, and labels without a zoom of their own, show from this zoom on; lanes
+    // from kLaneZoom.
+    static constexpr double kDetailZoom = 14, kLaneZoom = 15.5;
 
-    enum RoadClass { Expressway, Major, Minor };
+    enum RoadClass { Expressway, Major, Minor, Lane };
     struct Road {
         RoadClass roadClass = Minor;
         std::vector<MapPoint> points;

@@ -308,20 +308,21 @@ TEST_F(StreetMapFileTest, AMissingBrokenOrOversizedFileDrawsThePlainBackground) 
 }
 
 TEST_F(StreetMapFileTest, ABadFeatureIsLeftOutAloneAndDetailWaitsForTheZoom) {
-    // An avenue east-west through the centre, a minor street north-south east of it, a label
-    // for close views, and features with a bad point, too few points or an unknown class.
+    // An avenue east-west through the centre, a minor street north-south east of it, a lane, a
+    // label for close views, and features with a bad point, too few points or an unknown class.
     auto streets = StreetMap::shared();
     ASSERT_TRUE(streets->loadFile(write("city.json", R"({
         "roads": [{"class": "major", "points": [[39.9042, 116.30], [39.9042, 116.50]]},
                   {"class": "minor", "points": [[39.95, 116.4100], [39.85, 116.4100]]},
+                  {"class": "lane", "points": [[39.9050, 116.4050], [39.9080, 116.4050]]},
                   {"class": "major", "points": [[39.91, 116.30], ["39.91", 116.50]]},
                   {"class": "major", "points": [[39.92, 116.30]]},
                   {"class": "canal", "points": [[39.93, 116.30], [39.93, 116.50]]},
                   {"class": "major", "points": [[95, 116.30], [39.93, 116.50]]}],
         "water": [{"points": [[39.90, 116.400], [39.90, 116.402], [39.899, 116.401]]}, {"points": "none"}],
-        "labels": [{"text": "小街", "at": [39.9060, 116.4040], "minZoom": 15}, {"text": "", "at": [39.9, 116.4]}]
+        "labels": [{"text": "小街", "at": [39.9020, 116.4060], "minZoom": 15}, {"text": "", "at": [39.9, 116.4]}]
     })")));
-    EXPECT_EQ(streets->roads().size(), 2u);
+    EXPECT_EQ(streets->roads().size(), 3u);
     EXPECT_EQ(streets->water().size(), 1u);
     EXPECT_EQ(streets->labels().size(), 1u);
     auto dark = [](const Ref<UIImage>& picture) {
@@ -339,6 +340,9 @@ TEST_F(StreetMapFileTest, ABadFeatureIsLeftOutAloneAndDetailWaitsForTheZoom) {
     avenue = at({39.9042, 116.4050}), street = at({39.9080, 116.4100});
     EXPECT_EQ(colourAt(close, avenue), StreetMap::kMajorColor);
     EXPECT_EQ(colourAt(close, street), StreetMap::kMinorColor);
+    EXPECT_EQ(colourAt(close, at({39.9065, 116.4050})), StreetMap::kLandColor);
     EXPECT_GT(dark(close), 20);
+    auto closest = render(16);
+    EXPECT_EQ(colourAt(closest, at({39.9065, 116.4050})), StreetMap::kMinorColor);
 }
 }  // namespace
