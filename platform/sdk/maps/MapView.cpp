@@ -5,7 +5,7 @@
 
 #include "platform/foundation/threads/Dispatch.h"
 #include "platform/sdk/journal/SDKJournal.h"
-#include "platform/uikit/drawing/CGContext.h"
+#include "platform/sdk/maps/StreetMap.h"
 #include "platform/uikit/drawing/UIColor.h"
 #include "platform/uikit/text/UIFont.h"
 #include "platform/uikit/drawing/UIGraphics.h"
@@ -16,7 +16,6 @@
 namespace {
 constexpr double kTileSide = 256;        // points of the world at zoom level 0
 constexpr size_t kReusableKept = 32;     // views kept per identifier
-constexpr CGFloat kGridSpacing = 48;     // the grid's smallest spacing on screen, points
 }  // namespace
 
 MapView::MapView(CGRect frame) : UIView(frame) { setClipsToBounds(true); }
@@ -316,26 +315,4 @@ void MapView::layoutSubviews() {
     if (auto selected = isSelectedAnnotationViewFront ? viewForAnnotation(selected_) : nullptr) bringSubviewToFront(selected);
 }
 
-void MapView::drawRect(CGRect) {
-    CGContextRef ctx = UIGraphicsGetCurrentContext();
-    CGRect b = bounds();
-    CGContextSetRGBFillColor(ctx, 0.96, 0.95, 0.92, 1);
-    CGContextFillRect(ctx, b);
-    // Grid lines on whole fractions of the world, so they move with the map.
-    double upp = unitsPerPoint();
-    double spacing = kMapWorldSize / std::exp2(std::floor(std::log2(kMapWorldSize / (kGridSpacing * upp))));
-    MapRect visible = visibleMapRect();
-    CGContextSetRGBStrokeColor(ctx, 0.84, 0.83, 0.80, 1);
-    CGContextSetLineWidth(ctx, 1);
-    for (double x = std::ceil(visible.origin.x / spacing) * spacing; x <= visible.origin.x + visible.size.width; x += spacing) {
-        CGFloat px = b.origin.x + (x - visible.origin.x) / upp;
-        CGContextMoveToPoint(ctx, px, b.origin.y);
-        CGContextAddLineToPoint(ctx, px, b.origin.y + b.size.height);
-    }
-    for (double y = std::ceil(visible.origin.y / spacing) * spacing; y <= visible.origin.y + visible.size.height; y += spacing) {
-        CGFloat py = b.origin.y + (y - visible.origin.y) / upp;
-        CGContextMoveToPoint(ctx, b.origin.x, py);
-        CGContextAddLineToPoint(ctx, b.origin.x + b.size.width, py);
-    }
-    CGContextStrokePath(ctx);
-}
+void MapView::drawRect(CGRect) { StreetMap::shared()->draw(UIGraphicsGetCurrentContext(), bounds(), visibleMapRect(), zoom_); }

@@ -6,8 +6,8 @@
 // the changes of one turn of the run loop). Annotation views are asked of the delegate at
 // layout (a red pin when it gives none), reused by identifier, placed with their centre
 // offset from the coordinate's point, and selected by a tap; a selected view that may show a
-// callout shows its annotation's title in a bubble above it. The view draws a plain grid
-// background, so a picture of it shows where the pins stand.
+// callout shows its annotation's title in a bubble above it. Under the pins the view draws the
+// sample city's streets (StreetMap) at its centre and zoom, on a plain land colour.
 
 #include <map>
 #include <string>

@@ -1,9 +1,11 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <fstream>
 
 #include "platform/render/ViewRenderer.h"
 #include "platform/sdk/maps/MapView.h"
+#include "platform/sdk/maps/StreetMap.h"
 #include "platform/sdk/maps/tests/MapTestPlaces.h"
 #include "platform/sdk/journal/SDKJournal.h"
 #include "platform/uikit/controllers/UIViewController.h"
@@ -219,10 +221,21 @@ TEST_F(MapViewTest, TheUserLocationShowsOnceAFixArrivesAndIsNotAnAnnotation) {
     EXPECT_EQ(dot->superview(), nullptr);
 }
 
-TEST_F(MapViewTest, ARenderedMapShowsTheGridAndEachPinWhereItStands) {
-    map->setCenterCoordinate(kBeijing);
-    map->setZoomLevel(11);
-    std::vector<CLLocationCoordinate2D> places{{39.9055, 116.3976}, {39.9836, 116.3164}, {39.8947, 116.3212}};
+// The colour of a picture's pixel where a coordinate stands, 0xRRGGBB.
+unsigned colourAt(const Ref<UIImage>& picture, CGPoint p) { return picture->pixelAt(int(p.x), int(p.y)) & 0xFFFFFF; }
+
+int countColour(const Ref<UIImage>& picture, unsigned rgb) {
+    int n = 0;
+    for (int y = 0; y < 500; ++y)
+        for (int x = 0; x < 375; ++x) n += (picture->pixelAt(x, y) & 0xFFFFFF) == rgb;
+    return n;
+}
+
+TEST_F(MapViewTest, ARenderedMapShowsTheCitysStreetsAndEachPinWhereItStands) {
+    // Near the centre of the shipped city: its east-west avenue, the lake north of it.
+    map->setCenterCoordinate({39.918, 116.395});
+    map->setZoomLevel(14);
+    std::vector<CLLocationCoordinate2D> places{{39.9250, 116.4050}, {39.9100, 116.3850}, {39.9300, 116.4000}};
     for (auto c : places) map->addAnnotation(pin(c));
     layout();
     auto picture = ViewRenderer::renderView(map, 1);
@@ -232,17 +245,104 @@ TEST_F(MapViewTest, ARenderedMapShowsTheGridAndEachPinWhereItStands) {
         // Just above the tip the pin's image is drawn.
         EXPECT_EQ(picture->pixelAt(int(p.x), int(p.y) - 3) & 0xFFFFFF, 0xFF0000u) << p.x << "," << p.y;
     }
-    // Elsewhere the background and its grid lines.
-    int background = 0, grid = 0;
-    for (int x = 0; x < 375; ++x) {
-        int red = (picture->pixelAt(x, 480) >> 16) & 0xFF;
-        background += red >= 243 && red <= 247;
-        grid += red >= 205 && red <= 230;
+    // Along the avenue (two of its points and one between them) its fill; in the lake, water.
+    for (CLLocationCoordinate2D c : {CLLocationCoordinate2D{39.90713, 116.38615}, CLLocationCoordinate2D{39.90706, 116.39308},
+                                     CLLocationCoordinate2D{39.90699, 116.4000}}) {
+        ASSERT_TRUE(CGRectContainsPoint(map->bounds(), at(c))) << c.longitude;
+        EXPECT_EQ(colourAt(picture, at(c)), StreetMap::kMajorColor) << c.longitude;
     }
-    EXPECT_GT(background, 300);
-    EXPECT_GT(grid, 0);
+    EXPECT_EQ(colourAt(picture, at({39.9300, 116.3845})), StreetMap::kWaterColor);
+    // Minor streets in their blocks, parks, and still land between them.
+    EXPECT_GT(countColour(picture, StreetMap::kMinorColor), 1000);
+    EXPECT_GT(countColour(picture, StreetMap::kParkColor), 1000);
+    EXPECT_GT(countColour(picture, StreetMap::kLandColor), 20000);
+    // Zoomed out, the minor streets are left out and the avenues remain.
+    map->setZoomLevel(12);
+    layout();
+    picture = ViewRenderer::renderView(map, 1);
+    EXPECT_EQ(countColour(picture, StreetMap::kMinorColor), 0);
+    EXPECT_GT(countColour(picture, StreetMap::kMajorColor), 500);
     auto journal = SDKJournal::shared();
     map->viewWillAppear();
     EXPECT_GE(journal->indexOf("maps.viewWillAppear"), 0);
+}
+
+class StreetMapFileTest : public MapViewTest {
+protected:
+    std::string write(const std::string& name, const std::string& text) {
+        std::string path = home() + "/" + name;
+        std::ofstream(path, std::ios::binary) << text;
+        return path;
+    }
+    Ref<UIImage> render(double zoom) {
+        map->setCenterCoordinate(kBeijing);
+        map->setZoomLevel(float(zoom));
+        layout();
+        return ViewRenderer::renderView(map, 1);
+    }
+};
+
+TEST_F(StreetMapFileTest, AMissingBrokenOrOversizedFileDrawsThePlainBackground) {
+    std::string padded = R"({"roads":[{"class":"major","points":[[39.9042,116.30],[39.9042,116.50]]}]})";
+    padded += std::string(StreetMap::kMaxFileBytes, ' ');
+    struct Case {
+        const char* what;
+        std::string path;
+    } cases[] = {
+        {"missing", home() + "/none.json"},
+        {"truncated", write("truncated.json", R"({"roads":[{"class":"major","points":[[39.9042,116.30],[39.9)")},
+        {"not an object", write("array.json", R"([{"class":"major","points":[[39.9042,116.30],[39.9042,116.50]]}])")},
+        {"oversized", write("big.json", padded)},
+    };
+    auto streets = StreetMap::shared();
+    map->addAnnotation(pin(kBeijing));
+    for (const auto& c : cases) {
+        EXPECT_FALSE(streets->loadFile(c.path)) << c.what;
+        EXPECT_TRUE(streets->roads().empty()) << c.what;
+        auto picture = render(14);
+        CGPoint tip = at(kBeijing);
+        EXPECT_EQ(picture->pixelAt(int(tip.x), int(tip.y) - 3) & 0xFFFFFF, 0xFF0000u) << c.what;
+        // All land but the pin's 10 × 10 points and their edges.
+        EXPECT_GE(countColour(picture, StreetMap::kLandColor), 375 * 500 - 200) << c.what;
+    }
+}
+
+TEST_F(StreetMapFileTest, ABadFeatureIsLeftOutAloneAndDetailWaitsForTheZoom) {
+    // An avenue east-west through the centre, a minor street north-south east of it, a lane, a
+    // label for close views, and features with a bad point, too few points or an unknown class.
+    auto streets = StreetMap::shared();
+    ASSERT_TRUE(streets->loadFile(write("city.json", R"({
+        "roads": [{"class": "major", "points": [[39.9042, 116.30], [39.9042, 116.50]]},
+                  {"class": "minor", "points": [[39.95, 116.4100], [39.85, 116.4100]]},
+                  {"class": "lane", "points": [[39.9050, 116.4050], [39.9080, 116.4050]]},
+                  {"class": "major", "points": [[39.91, 116.30], ["39.91", 116.50]]},
+                  {"class": "major", "points": [[39.92, 116.30]]},
+                  {"class": "canal", "points": [[39.93, 116.30], [39.93, 116.50]]},
+                  {"class": "major", "points": [[95, 116.30], [39.93, 116.50]]}],
+        "water": [{"points": [[39.90, 116.400], [39.90, 116.402], [39.899, 116.401]]}, {"points": "none"}],
+        "labels": [{"text": "小街", "at": [39.9020, 116.4060], "minZoom": 15}, {"text": "", "at": [39.9, 116.4]}]
+    })")));
+    EXPECT_EQ(streets->roads().size(), 3u);
+    EXPECT_EQ(streets->water().size(), 1u);
+    EXPECT_EQ(streets->labels().size(), 1u);
+    auto dark = [](const Ref<UIImage>& picture) {
+        int n = 0;
+        for (int y = 0; y < 500; ++y)
+            for (int x = 0; x < 375; ++x) n += ((picture->pixelAt(x, y) >> 8) & 0xFF) < 140;
+        return n;
+    };
+    auto far = render(13);
+    CGPoint avenue = at({39.9042, 116.3950}), street = at({39.9200, 116.4100});
+    EXPECT_EQ(colourAt(far, avenue), StreetMap::kMajorColor);
+    EXPECT_EQ(colourAt(far, street), StreetMap::kLandColor);
+    EXPECT_EQ(dark(far), 0);
+    auto close = render(15);
+    avenue = at({39.9042, 116.4050}), street = at({39.9080, 116.4100});
+    EXPECT_EQ(colourAt(close, avenue), StreetMap::kMajorColor);
+    EXPECT_EQ(colourAt(close, street), StreetMap::kMinorColor);
+    EXPECT_EQ(colourAt(close, at({39.9065, 116.4050})), StreetMap::kLandColor);
+    EXPECT_GT(dark(close), 20);
+    auto closest = render(16);
+    EXPECT_EQ(colourAt(closest, at({39.9065, 116.4050})), StreetMap::kMinorColor);
 }
 }  // namespace
