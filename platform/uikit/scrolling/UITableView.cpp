@@ -234,7 +234,10 @@ long UITableView::numberOfRowsInSection(long section) {
     return section >= 0 && section < static_cast<long>(rowCounts_.size()) ? rowCounts_[section] : 0;
 }
 
-void UITableView::reloadSectionIndexTitles() { indexTitlesLoaded_ = false; }
+void UITableView::reloadSectionIndexTitles() {
+    indexTitlesLoaded_ = false;
+    setNeedsLayout();  // the strip shows the new titles
+}
 
 const std::vector<std::string>& UITableView::sectionIndexTitles() {
     if (!indexTitlesLoaded_) {
