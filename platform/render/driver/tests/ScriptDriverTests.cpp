@@ -17,6 +17,8 @@
 #include "platform/sdk/telephony/CTCallCenter.h"
 #include "platform/sdk/unionpay/UPPayPlugin.h"
 #include "platform/sdk/wechat/WXApi.h"
+#include "platform/foundation/storage/Settings.h"
+#include "platform/net/HTTPClient.h"
 #include "platform/store/SKPaymentQueue.h"
 #include "platform/uikit/scrolling/UIScrollView.h"
 #include "platform/uikit/controls/UIButton.h"
@@ -32,6 +34,8 @@
 #include "platform/uikit/editing/UITextField.h"
 #include "platform/uikit/editing/UIMenuController.h"
 #include "platform/uikit/testing/UIKitTest.h"
+#include "sandbox/SandboxServer.h"
+#include "sandbox/api/money/StoreServiceRoutes.h"
 
 namespace {
 
@@ -642,6 +646,11 @@ TEST_F(ScriptDriverTest, PayCommandsEndTheWaitingHandOverElseTheNext) {
     ASSERT_TRUE(driver->run("vendorpay unionpay \"unknown\"\nwait 1")) << driver->error();
     EXPECT_EQ(plugin->results, std::vector<std::string>{"unknown"});
 
+    // The store signs each purchase's receipt at its own service, as the phone's store does.
+    SandboxServer store;
+    ASSERT_GT(store.start(), 0);
+    StoreServiceRoutes::install(store);
+    Settings::shared()->set("store.serviceURL", store.baseURL() + "/");
     auto observer = std::make_shared<DriverStoreObserver>();
     SKPaymentQueue::defaultQueue()->addTransactionObserver(observer);
     auto payment = make<SKPayment>();
@@ -649,6 +658,7 @@ TEST_F(ScriptDriverTest, PayCommandsEndTheWaitingHandOverElseTheNext) {
     SKPaymentQueue::defaultQueue()->addPayment(payment);
     ASSERT_TRUE(driver->run("store next failed\nstore next purchased")) << driver->error();
     SKPaymentQueue::defaultQueue()->addPayment(payment);
+    ASSERT_TRUE(runUntil([] { return HTTPClient::sharedClient()->activeCount() == 0; }));
     runUntilIdle();
     EXPECT_EQ(observer->seen, (std::vector<std::pair<long, long>>{{0, -1}, {2, 0}, {0, -1}, {1, -1}}));
 
