@@ -3,6 +3,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "network/api/APIClient+Course.h"
 #include "pay/sdk/account/VXPAccountManager.h"
 #include "pay/sdk/cashier/VXPPayWrapper.h"
 #include "platform/foundation/storage/Keychain.h"
@@ -31,20 +32,21 @@ protected:
 TEST_F(PaySignOutTest, SigningOutTakesThePayLoginAndTheHoldersRecordOffTheDisk) {
     launchSignedIn();
     VXPayTool::shareInstance()->configEnvironment();
-    // A pay request logs the student in with the pay service; the order information's account part
-    // names the holder (as any order's reply does).
-    bool answered = false;
-    Ref<VXPError> error;
-    VXPPayWrapper::getOrderWithOrderId("none", [&](const Ref<VXPPayInfoModel>&, const Ref<VXPError>& e) { error = e, answered = true; });
-    ASSERT_TRUE(runUntil([&] { return answered; }));
-    ASSERT_TRUE(error);
-    EXPECT_EQ(error->reason, "订单不存在") << "the pay login went through";
-    const std::string account = VXPAccountManager::shareInstance()->authToken();
-    ASSERT_FALSE(account.empty()) << "the pay login is kept";
-    VXPAccountManager::shareInstance()->updateWithAddtional(
-        Json{{"user_info", {{"name", "王小明"}, {"owner_id", "110101200801011234"}}}},
-        UserDefaultTool::shareInstance()->getAuth_token().value_or(""));
-    ASSERT_EQ(VXPAccountManager::shareInstance()->ownerId(), "110101200801011234");
+    // The student's first order waiting for payment, as the order list gives it.
+    std::string purchase;
+    (void)APIClient::networkOrderListWithStatus(
+        Json("1"), Json(1), [&](const Ref<Response>& response, const Json&, const Ref<VXCNRequestParams>&) {
+            for (const auto& order : jsonArray(response->result, "order_list"))
+                if (jsonString(order, "status") == "wait_for_pay" && purchase.empty()) purchase = jsonString(order, "purchase_id");
+        }, [](const Ref<NSError>&, const Ref<VXCNRequestParams>&) {});
+    ASSERT_TRUE(runUntil([&] { return !purchase.empty(); }));
+    // Its pay information logs the student in with the pay service and names the holder.
+    Ref<VXPPayInfoModel> info;
+    VXPPayWrapper::getOrderWithOrderId(purchase, [&](const Ref<VXPPayInfoModel>& i, const Ref<VXPError>&) { info = i; });
+    ASSERT_TRUE(runUntil([&] { return info != nullptr; }));
+    ASSERT_FALSE(VXPAccountManager::shareInstance()->authToken().empty()) << "the pay login is kept";
+    ASSERT_FALSE(VXPAccountManager::shareInstance()->ownerId().empty()) << "so is the holder's ID number";
+    const std::string idNumber = VXPAccountManager::shareInstance()->ownerId();
     std::string before = keychainFile();
     EXPECT_NE(before.find("vxp_Account"), std::string::npos);
     EXPECT_NE(before.find("vxp_UserInfo"), std::string::npos);
@@ -58,7 +60,7 @@ TEST_F(PaySignOutTest, SigningOutTakesThePayLoginAndTheHoldersRecordOffTheDisk) 
     const std::string after = keychainFile();
     EXPECT_EQ(after.find("vxp_Account"), std::string::npos);
     EXPECT_EQ(after.find("vxp_UserInfo"), std::string::npos);
-    EXPECT_EQ(after.find("110101200801011234"), std::string::npos);
+    EXPECT_EQ(after.find(idNumber), std::string::npos);
 }
 
 }  // namespace
