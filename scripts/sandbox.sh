@@ -48,6 +48,8 @@ start_sandbox() {
   for mode in production beta test; do
     export "QUORVEL_im_apiBaseURL_$mode=$IM_API" "QUORVEL_im_socketURL_$mode=$IM_WS"
   done
+  # The vendors' services, which hear how a payment in a vendor's app ended, are the sandbox's.
+  export QUORVEL_vendor_payServiceUrl=$API/vendor
   # The web pages come from the sandbox, so the cookies the client sets for them name its host.
   local host=${API#*://}
   export QUORVEL_web_cookieDomain=${host%%[:/]*}

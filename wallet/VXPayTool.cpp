@@ -2,15 +2,18 @@
 
 #include <algorithm>
 
+#include "app/Base/AppNotifications.h"
 #include "app/Base/UserDefaultTool.h"
 #include "foundation/foundation/NSString+VXCFVersion.h"
 #include "network/api/APIClient+Contacts.h"
 #include "network/api/APIClient+Pay.h"
 #include "network/core/AppConfig.h"
+#include "pay/sdk/account/VXPAccountManager.h"
 #include "pay/sdk/account/VXPCustomData.h"
 #include "pay/sdk/cashier/VXPOrderViewController.h"
 #include "pay/sdk/flow/VXPViewControllerManager.h"
 #include "pay/sdk/password/VXPPwdSettingViewController.h"
+#include "platform/foundation/NSNotificationCenter.h"
 #include "platform/foundation/storage/NSBundle.h"
 #include "platform/foundation/threads/Dispatch.h"
 #include "platform/foundation/storage/Settings.h"
@@ -50,6 +53,22 @@ void VXPayTool::askReviewVersion() {
         [](const Ref<NSError>&, const Ref<VXCNRequestParams>&) {});
 }
 
+void VXPayTool::didInit() {
+    NSObject::didInit();
+    NSNotificationCenter::defaultCenter()->addObserver(self<VXPayTool>(), &VXPayTool::signedOut, kAppLoginOutNotification);
+}
+
+void VXPayTool::signedOut(const NSNotification&) { forgetUser(); }
+
+void VXPayTool::forgetUser() {
+    auto data = VXPCustomData::shareInstance();
+    if (data->userId.empty()) return;
+    // The pay login and the holder's name and ID number leave the keychain with the user.
+    VXPAccountManager::shareInstance()->clearLogin();
+    data->userId.clear();
+    data->appAuthToken.clear();
+}
+
 void VXPayTool::configEnvironment() {
     // The answer comes later; this registration goes on with the flag as it stands.
     if (isSandBox) askReviewVersion();
@@ -69,9 +88,7 @@ void VXPayTool::configEnvironment() {
     } else {
         // No student signed in: the library forgets the one registered before, so no pay page
         // runs on a login that has ended.
-        auto data = VXPCustomData::shareInstance();
-        data->userId.clear();
-        data->appAuthToken.clear();
+        forgetUser();
     }
     c["wxAppId"] = config->wxAppId();
     c["alipayScheme"] = settings->string("pay.alipayScheme");

@@ -12,6 +12,7 @@
 #include "platform/foundation/coding/Json.h"
 #include "platform/foundation/NSObject.h"
 
+struct NSNotification;
 class UIViewController;
 
 class VXPayTool : public NSObject {
@@ -31,6 +32,7 @@ public:
     // What the last registration handed over, the key and the token left out.
     Json configuration;
 
+    void didInit() override;
     void configEnvironment();
     // The pay page of the order (kept in payVC), or nothing when the library refuses one.
     Ref<UIViewController> getPayControllerWithOrderid(const std::string& orderid, PayCallBack callBack);
@@ -60,5 +62,8 @@ public:
     static long payDeployForTestMode(long testMode);
 
 private:
+    // The student has signed out: the library forgets them, their pay login and pay account.
+    void forgetUser();
+    void signedOut(const NSNotification& notification);
     void askReviewVersion();
 };

@@ -4,6 +4,8 @@
 #include "ui/base/ScreenKeys.h"
 #include "wallet/MyAccountViewController.h"
 #include "wallet/MyCouponViewController.h"
+#include "wallet/bank/MyCardViewController.h"
+#include "wallet/bank/SelectBankViewController.h"
 #include "wallet/password/SetPasswordViewController.h"
 
 void registerWalletScreens() {
@@ -23,6 +25,17 @@ void registerWalletScreens() {
         screen->mobileNum = mobileNum.value_or("");
         screen->hidesBottomBarWhenPushed = true;
         return screen;
+    });
+    // The bank list and the fixed "我的银行卡" page have no opener in the client: their keys alone.
+    kSelectBankViewController.registerMaker([]() -> Ref<UIViewController> {
+        auto banks = make<SelectBankViewController>();
+        banks->hidesBottomBarWhenPushed = true;
+        return banks;
+    });
+    kMyCardViewController.registerMaker([]() -> Ref<UIViewController> {
+        auto card = make<MyCardViewController>();
+        card->hidesBottomBarWhenPushed = true;
+        return card;
     });
     kMyCouponViewController.registerMaker([](unsigned long type) -> Ref<UIViewController> {
         auto coupons = make<MyCouponViewController>();

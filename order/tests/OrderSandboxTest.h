@@ -30,6 +30,8 @@ protected:
         api = std::make_unique<SandboxAPI>(server, SignatureTool::applicationSigningKey());
         orders = std::make_unique<OrderRoutes>(server, false);
         api->payRoutes().setOrders(*orders);
+        // The student is signed in by hand: the pay service hears from the account service whose token it is.
+        api->payRoutes().setAppAccounts([user = user_](const std::string& token) { return token == user ? std::string("S9") : std::string(); });
         useSandboxEnvironment(server);
         SandboxHosts::pointSettingsAt(server.baseURL());
         logIn();

@@ -111,7 +111,9 @@ SandboxAPI::SandboxAPI(SandboxServer& server, std::string signingKey) {
     });
     pay_ = std::make_shared<PayRoutes>(server);
     pay_->setOrders(orders);
-    WalletRoutes::install(server, orders);
+    pay_->setAppAccounts([accounts = accounts_](const std::string& token) { return accounts->userOfToken(token); });
+    pay_->setOpeningCoins(WalletRoutes::openingCoins());
+    WalletRoutes::install(server, orders, [pay = pay_](const std::string& token) { return pay->coins(token); });
     (void)ScheduleRoutes(server);
     qa_ = QaRoutes::install(server);
     (void)EvaluationRoutes(server);  // so does this one's

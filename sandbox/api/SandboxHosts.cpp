@@ -23,6 +23,9 @@ int pointSettingsAt(const std::string& httpBase, const std::string& webSocketBas
         else Settings::shared()->set(key, socket && !webSocketBase.empty() ? webSocketBase : httpBase);
         ++changed;
     }
-    return changed;
+    // The vendors' services, which hear how a payment in a vendor's app ended, have no host of
+    // their own outside the sandbox.
+    Settings::shared()->set("vendor.payServiceUrl", httpBase + PayRoutes::kVendorPrefix);
+    return changed + 1;
 }
 }  // namespace SandboxHosts

@@ -152,6 +152,8 @@ struct NewCommentProperties {
     /* wallet and personal centre */                                                                               \
     KEY(MyAccountViewController, "wallet", true)                                                                   \
     KEY(MyCouponViewController, "wallet", true, unsigned long)  /* type */                                         \
+    KEY(SelectBankViewController, "wallet", true) /* the bank list: no screen of the client opens it */           \
+    KEY(MyCardViewController, "wallet", true) /* a page of fixed content: no screen of the client opens it */     \
     KEY(MyCreditViewController, "me", true)                                                                       \
     KEY(MyTeacherViewController, "me", true)                                                                       \
     KEY(MyTeacherDetailViewController, "me", true, ScreenArgs::Text)  /* teacher_number */                         \

@@ -35,22 +35,22 @@ void BankNoticePopView::didInit() {
     contentView_->setBackgroundColor(UIColor::whiteColor());
     const double textHeight =
         NSString_utils::stringHeightWithFont(text_, UIFont::systemFontOfSize(kTextFont), {w - 70, DBL_MAX});
-    const CGFloat contentWidth = w - 40;
-    const CGFloat contentHeight = std::max<CGFloat>(150 * s, textHeight + 40 + kBand * s);
-    setContentViewSize({contentWidth, contentHeight});
-
-    textLabel = label({}, text_, kTextFont, 0x9C9C9C);
-    textLabel->textAlignment = NSTextAlignmentCenter;
-    textLabel->setNumberOfLines(0);
-    CGFloat labelHeight = textHeight;
+    const CGFloat contentWidth = w - 40, labelWidth = contentWidth - 50;
     const auto narrow = [&](CGFloat font) {
         return NSString_utils::stringHeightWithFont(text_, UIFont::systemFontOfSize(font), {w - 80, DBL_MAX});
     };
-    if (narrow(kTextFont) < kShortTextHeight) {
-        textLabel->setFont(UIFont::systemFontOfSize(kShortTextFont));
-        labelHeight = narrow(kShortTextFont);
-    }
-    textLabel->setFrame({25, (contentHeight - 60 * s - textHeight) / 2, contentWidth - 50, labelHeight});
+    const CGFloat font = narrow(kTextFont) < kShortTextHeight ? kShortTextFont : kTextFont;
+    // The label is narrower than the wrap the pop-up's height is measured at: it is as high as
+    // its own lines need, and the pop-up grows with it, so no line of the text is lost.
+    const CGFloat labelHeight =
+        NSString_utils::stringHeightWithFont(text_, UIFont::systemFontOfSize(font), {labelWidth, DBL_MAX});
+    const CGFloat contentHeight = std::max<CGFloat>(150 * s, std::max<CGFloat>(textHeight, labelHeight) + 40 + kBand * s);
+    setContentViewSize({contentWidth, contentHeight});
+
+    textLabel = label({}, text_, font, 0x9C9C9C);
+    textLabel->textAlignment = NSTextAlignmentCenter;
+    textLabel->setNumberOfLines(0);
+    textLabel->setFrame({25, std::max<CGFloat>(0, (contentHeight - 60 * s - labelHeight) / 2), labelWidth, labelHeight});
     contentView_->addSubview(textLabel);
 
     const CGFloat bandTop = contentHeight - kBand * s;

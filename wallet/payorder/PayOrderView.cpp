@@ -11,6 +11,7 @@
 #include "platform/uikit/events/UITapGestureRecognizer.h"
 #include "platform/uikit/images/UIImage.h"
 #include "platform/uikit/editing/UIKeyboard.h"
+#include "platform/uikit/UIWindow.h"
 #include "ui/base/hud/CustomProgressHUD.h"
 #include "ui/base/hud/HUDView.h"
 #include "ui/widgets/categories/UIColor+VXCommon.h"

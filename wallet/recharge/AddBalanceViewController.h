@@ -5,6 +5,7 @@
 #include <string>
 
 #include "platform/foundation/coding/Json.h"
+#include "platform/foundation/NSNotificationCenter.h"
 #include "platform/uikit/editing/UITextField.h"
 #include "ui/base/screens/BaseViewController.h"
 

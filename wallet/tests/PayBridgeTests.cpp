@@ -160,6 +160,8 @@ TEST_F(PayBridgeTest, APaidOrderEndsOnTheAppsResultPageAsTheServerSeesIt) {
         EXPECT_EQ(result->payStatus, c.payStatus) << c.name;
         EXPECT_EQ(result->data.has_value(), c.withData) << c.name;
         EXPECT_TRUE(findViewByText(c.payStatus == 0 ? "支付成功！" : "支付失败！", result->view())) << c.name;
+        // The tip and the next step speak of hours that arrived: an unpaid order shows neither.
+        EXPECT_EQ(findViewByText("提醒老师排课", result->view()) != nullptr, c.payStatus == 0 && c.withData) << c.name;
         nav->popToRootViewControllerAnimated(false);
         runUntilIdle();
     }

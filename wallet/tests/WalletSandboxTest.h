@@ -11,6 +11,7 @@
 #include "app/Base/UserDefaultTool.h"
 #include "network/core/SignatureTool.h"
 #include "network/testing/SandboxEnvironment.h"
+#include "pay/sdk/testing/VendorReturnForwarder.h"
 #include "platform/foundation/NSNotificationCenter.h"
 #include "platform/foundation/NSURL.h"
 #include "platform/foundation/storage/NSUserDefaults.h"
@@ -33,18 +34,6 @@ inline bool sentField(const SandboxRequest& request, const std::string& name) {
     return false;
 }
 
-// A vendor app's return reaches the pay library as the app delegate hands it on.
-class WalletURLForwarder : public NSObject, public UIApplicationDelegate {
-public:
-    std::optional<bool> application_openURL_sourceApplication_annotation(const Ref<UIApplication>&, const std::string& url,
-                                                                         const std::string&, const Json&) override {
-        auto nsurl = NSURL::URLWithString(url);
-        if (!nsurl) return false;
-        NSNotificationCenter::defaultCenter()->postNotificationName(kAppOpenByUrlNotification, nsurl);
-        return true;
-    }
-};
-
 class WalletSandboxTest : public UIKitTest {
 protected:
     static constexpr const char* kToken = "wallet-tok";
@@ -54,12 +43,14 @@ protected:
         api = std::make_unique<SandboxAPI>(server, SignatureTool::applicationSigningKey());
         orders = std::make_unique<OrderRoutes>(server, false);
         api->payRoutes().setOrders(*orders);
+        // The student is signed in by hand: the pay service hears from the account service whose token it is.
+        api->payRoutes().setAppAccounts([](const std::string& token) { return token == kToken ? std::string("S51") : std::string(); });
         WalletRoutes::install(server, *orders);
         useSandboxEnvironment(server);
         SandboxHosts::pointSettingsAt(server.baseURL());
         UserDefaultTool::shareInstance()->fillInfoToken(kToken, "im-wallet", false, Json{{"number", "S51"}});
         NSUserDefaults::standardUserDefaults()->setInteger(0, "accountType");
-        UIApplication::sharedApplication()->adoptDelegate(make<WalletURLForwarder>());
+        UIApplication::sharedApplication()->adoptDelegate(make<VendorReturnForwarder>());
         root = make<BaseViewController>();
         nav = make<UINavigationController>(std::static_pointer_cast<UIViewController>(root));
         showWindow(nav);

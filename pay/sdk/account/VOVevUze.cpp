@@ -99,6 +99,8 @@ Ref<VXPOrderViewController> VOVevUze::payViewControllerWithOrderId(const std::st
     VXPPayActionManager::shareInstance()->payResultCallback = callback;
     auto page = make<VXPOrderViewController>(orderId);
     page->tryStudyCoinPay = tryStudyCoin;
+    page->payResultCallback = callback;
+    page->notShowResultSucView = notShowResultSuc;
     // The page keeps the closure it was made with, whatever a later payment sets.
     page->vxp_backCallback = [callback](long type, const Ref<VXPError>& error, const std::optional<std::string>& action) {
         if (callback) callback(type, error, action);

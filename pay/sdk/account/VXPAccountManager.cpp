@@ -48,6 +48,8 @@ void VXPAccountManager::loginAndUpdateCache(const Json& data, const std::string&
         VXCFLog::error("错误%s", "登录信息有误 authToken、expireTime不合法");
         return;
     }
+    // The pay account's personal record belongs to the login it came with.
+    if (appAuthToken() != token) NSUserDefaults_vxp::vxp_removeUserInfo();
     write(kAccountService, {{"authToken", *payToken}, {"mobile", phone}, {"expireTime", expiry}, {"appAuthToken", token}});
 }
 
@@ -70,11 +72,24 @@ void VXPAccountManager::updateWithAddtional(const Json& additional, const std::s
     write(kUserInfoService, info);
 }
 
+void VXPAccountManager::clearLogin() {
+    NSUserDefaults_vxp::vxp_removeAccountInfo();
+    NSUserDefaults_vxp::vxp_removeUserInfo();
+    hasPayPwd = false;
+    needPayPwd = true;
+    coinBalance = 0;
+}
+
 std::string VXPAccountManager::authToken() const { return jsonString(read(kAccountService), "authToken"); }
 std::string VXPAccountManager::mobile() const { return jsonString(read(kAccountService), "mobile"); }
 double VXPAccountManager::expireTime() const { return jsonDouble(read(kAccountService), "expireTime"); }
 std::string VXPAccountManager::appAuthToken() const { return jsonString(read(kAccountService), "appAuthToken"); }
 std::string VXPAccountManager::name() const { return jsonString(read(kUserInfoService), "name"); }
-std::string VXPAccountManager::ownerId() const { return jsonString(read(kUserInfoService), "ownerId"); }
+std::string VXPAccountManager::ownerId() const {
+    // Only while the pay login it came with holds.
+    return jsonString(read(kAccountService), "appAuthToken") == VXPCustomData::shareInstance()->appAuthToken
+               ? jsonString(read(kUserInfoService), "ownerId")
+               : "";
+}
 std::string VXPAccountManager::agreementWebUrl() const { return jsonString(read(kUserInfoService), "agreementUrl"); }
 std::string VXPAccountManager::payKeyWebUrl() const { return jsonString(read(kUserInfoService), "payKeyUrl"); }

@@ -4,7 +4,9 @@
 // ("vxp_UserInfo": owner name, national ID number, agreement and pay-key pages). Both hold
 // personal data and a credential, so both live in the keychain, one item per user scope
 // ("<user id>-<role>", then "-<environment>" outside production); without a registered user
-// there is no scope: reads give nothing and writes are dropped.
+// there is no scope: reads give nothing and writes are dropped. The national ID number is kept
+// only beside a pay login for the same app token: a new login drops the record, and so does
+// signing out.
 
 #include <optional>
 #include <string>
@@ -24,6 +26,9 @@ public:
     void loginAndUpdateCache(const Json& data, const std::string& appAuthToken);
     // The order information reply's "additional" dictionary (null when it had none).
     void updateWithAddtional(const Json& additional, const std::string& appAuthToken);
+
+    // The signed-in user has left: the pay login and the pay account's record leave the keychain.
+    void clearLogin();
 
     std::string authToken() const;
     std::string mobile() const;

@@ -101,6 +101,9 @@ void VXPAlertViewController::didInit() {
     alertView->addSubview(titleLabel);
 
     if (contentView) {
+        // The card sets the content's frame itself, at the content's own height: a screen's root
+        // view would otherwise grow with the card as the card is laid out.
+        contentView->autoresizingMask = UIViewAutoresizingNone;
         alertView->addSubview(contentView);
     } else if (message_) {
         msgLabel = make<UILabel>();

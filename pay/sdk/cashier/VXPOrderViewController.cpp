@@ -154,7 +154,8 @@ void VXPOrderViewController::studyCoinAction(const std::string& action) {
     if (action == kVXPStudyCoinRechargeAction) {
         Weak<VXPOrderViewController> weak = weakSelf<VXPOrderViewController>();
         VXPViewControllerManager::toStudyCoinRechargeViewWithNavi(navigation, [weak](bool bought) {
-            if (auto me = weak.lock(); me && bought) me->studyCoinHelper()->reloadData();
+            // The balance comes only with the order's pay information: load it again.
+            if (auto me = weak.lock(); me && bought) me->refreshAction();
         });
         return;
     }

@@ -19,6 +19,10 @@ public:
 
     const std::string orderId;
     bool tryStudyCoinPay = false;
+    // This page's payment: its host's result closure and whether the success page is skipped.
+    // Results of screens above the page go here, whatever payment began later.
+    VXPResultCallback payResultCallback;
+    bool notShowResultSucView = false;
     Ref<VXPPayInfoModel> payInfo;
 
     Ref<UITableView> tableView();

@@ -46,6 +46,11 @@ void VXPVendorPayManager::observe(bool on) {
 
 void VXPVendorPayManager::starVendorPay(const Ref<VXPDataModel>& model, const std::string& order,
                                         const Ref<UIViewController>& viewController, Result result) {
+    // A hand-over still waiting is over: its caller hears it failed rather than nothing at all.
+    if (auto earlier = std::move(payResult)) {
+        payResult = nullptr;
+        earlier(2, nullptr);
+    }
     observe(true);
     payResult = std::move(result);
     orderId = order;
@@ -72,6 +77,9 @@ void VXPVendorPayManager::starVendorPay(const Ref<VXPDataModel>& model, const st
         if (!UPPayPlugin::startPay(up->tn.value_or(""), data->UPPayMode(), viewController,
                                    Weak<UPPayPluginDelegate>(std::static_pointer_cast<UPPayPluginDelegate>(self<VXPVendorPayManager>()))))
             finishVendorPay(2, VXPError::errorWithCode(VXPErrorCodeVendorStartFailed, "银联启动失败"));
+    } else {
+        // Nothing was started, so nothing would ever answer.
+        finishVendorPay(2, VXPError::errorWithCode(VXPErrorCodeGeneral, "不支持的支付方式"));
     }
 }
 

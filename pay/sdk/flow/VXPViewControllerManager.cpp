@@ -14,6 +14,7 @@
 #include "pay/sdk/pos/VXPPosPayViewController.h"
 #include "pay/sdk/web/VXPWebPageViewController.h"
 #include "pay/sdk/password/VXPPwdVerifyViewController.h"
+#include "pay/sdk/cashier/VXPOrderViewController.h"
 #include "pay/sdk/cashier/VXPPayWrapper.h"
 #include "pay/sdk/cashier/VXPVendorPayManager.h"
 #include "pay/sdk/flow/VXPPayActionManager.h"
@@ -33,8 +34,12 @@ Ref<VXPPayActionManager> VXPPayActionManager::shareInstance() { return Singleton
 void VXPPayActionManager::payWithOrderId(const std::string& orderId, const std::string& payMoney, long payAction,
                                          const Ref<UINavigationController>& navi) {
     if (!payResultCallback || payAction < 0 || payAction > VXPPayActionPos) return;
-    // Every report goes through the navigator, which also returns to where the payment began.
-    auto report = [](long type, const Ref<VXPError>& error) { VXPViewControllerManager::finishPayResult(type, error, std::nullopt); };
+    // Every report goes through the navigator, which also returns to where the payment began; the
+    // payment keeps its own closure, whatever payment begins while it waits.
+    auto report = [callback = payResultCallback, popTo = VXPViewControllerManager::sharedInstance()->finishPayPopVC](
+                      long type, const Ref<VXPError>& error) {
+        VXPViewControllerManager::finishPayResult(callback, popTo, type, error, std::nullopt);
+    };
     if (payAction == VXPPayActionUnsupported)
         return report(1, VXPError::errorWithCode(VXPErrorCodeUnsupportedPayType, "不支持的支付类型"));
     if (payAction == VXPPayActionPos) {
@@ -76,15 +81,39 @@ Ref<VXPViewControllerManager> VXPViewControllerManager::sharedInstance() {
     return Singletons::shared<VXPViewControllerManager>();
 }
 
-bool VXPViewControllerManager::finishPayResult(long type, const Ref<VXPError>& error,
+namespace {
+// The pay page whose payment the screens on `navi` continue: the last one of its stack.
+Ref<VXPOrderViewController> payPageOn(const Ref<UINavigationController>& navi) {
+    if (!navi) return nullptr;
+    const auto& stack = navi->viewControllers();
+    for (auto it = stack.rbegin(); it != stack.rend(); ++it)
+        if (auto page = cast<VXPOrderViewController>(*it); page && page->payResultCallback) return page;
+    return nullptr;
+}
+}  // namespace
+
+bool VXPViewControllerManager::finishPayResult(const VXPResultCallback& callback, const Ref<UIViewController>& popTo,
+                                               long type, const Ref<VXPError>& error,
                                                const std::optional<std::string>& action) {
-    auto callback = VXPPayActionManager::shareInstance()->payResultCallback;
     if (!callback) return false;
     callback(type, error, action);
     // A payment started without the pay page goes back to where it began.
-    if (auto back = sharedInstance()->finishPayPopVC)
-        if (auto navigation = back->navigationController()) navigation->popToViewController(back, true);
+    if (popTo)
+        if (auto navigation = popTo->navigationController()) navigation->popToViewController(popTo, true);
     return true;
+}
+
+bool VXPViewControllerManager::finishPayResult(long type, const Ref<VXPError>& error,
+                                               const std::optional<std::string>& action) {
+    return finishPayResult(VXPPayActionManager::shareInstance()->payResultCallback, sharedInstance()->finishPayPopVC, type,
+                           error, action);
+}
+
+bool VXPViewControllerManager::finishPayResult(long type, const Ref<VXPError>& error,
+                                               const std::optional<std::string>& action,
+                                               const Ref<UINavigationController>& navi) {
+    if (auto page = payPageOn(navi)) return finishPayResult(page->payResultCallback, nullptr, type, error, action);
+    return finishPayResult(type, error, action);
 }
 
 bool VXPViewControllerManager::finishPayWithNavi(const Ref<UINavigationController>& navi, long backType,
@@ -93,11 +122,11 @@ bool VXPViewControllerManager::finishPayWithNavi(const Ref<UINavigationControlle
         VXCFLog::error("错误navi不能为空 %s", "finishPayWithNavi:backType:error:");
         return false;
     }
-    return finishPayResult(backType, error, std::nullopt);
+    return finishPayResult(backType, error, std::nullopt, navi);
 }
 
-bool VXPViewControllerManager::cancelPayWithNavi(const Ref<UINavigationController>&) {
-    return finishPayResult(1, nullptr, std::nullopt);
+bool VXPViewControllerManager::cancelPayWithNavi(const Ref<UINavigationController>& navi) {
+    return finishPayResult(1, nullptr, std::nullopt, navi);
 }
 
 bool VXPViewControllerManager::toPayHomeViewWithNavi(const Ref<UINavigationController>& navi) {
@@ -110,18 +139,19 @@ bool VXPViewControllerManager::toPayHomeViewWithNavi(const Ref<UINavigationContr
             return true;
         }
     }
-    return finishPayResult(2, nullptr, std::nullopt);
+    return finishPayResult(2, nullptr, std::nullopt, navi);
 }
 
-bool VXPViewControllerManager::toOrderDetailViewWithNavi(const Ref<UINavigationController>&, const std::string&) {
-    return finishPayResult(0, nullptr, std::string(kVXPActionToOrderDetail));
+bool VXPViewControllerManager::toOrderDetailViewWithNavi(const Ref<UINavigationController>& navi, const std::string&) {
+    return finishPayResult(0, nullptr, std::string(kVXPActionToOrderDetail), navi);
 }
 
 bool VXPViewControllerManager::toPaySucViewWithResulModel(const Ref<VXPPayResultModel>& result,
                                                           const Ref<UINavigationController>& navi) {
     if (!navi) VXCFLog::error("错误navi 不能为空 %s", "toPaySucViewWithResulModel:navi:");
-    if (sharedInstance()->notShowResultSucView) {
-        finishPayResult(0, nullptr, std::string(kVXPActionToResultSuc));
+    auto page = payPageOn(navi);
+    if (page ? page->notShowResultSucView : sharedInstance()->notShowResultSucView) {
+        finishPayResult(0, nullptr, std::string(kVXPActionToResultSuc), navi);
         return true;
     }
     if (!navi) return false;

@@ -13,6 +13,7 @@
 #include "pay/sdk/models/VXPPayInfoModel.h"
 #include "pay/sdk/network/VXPError.h"
 #include "pay/sdk/result/VXPPayResultModel.h"
+#include "pay/sdk/ui/VXPViewControllerBackProtocol.h"
 #include "platform/uikit/controllers/UINavigationController.h"
 
 class VXPAlertViewController;
@@ -29,6 +30,13 @@ public:
 
     // False (and nothing else) without a result closure.
     static bool finishPayResult(long type, const Ref<VXPError>& error, const std::optional<std::string>& action);
+    // The result of a payment on `navi`: a pay page's own closure when the stack holds one (its
+    // last), else the payment under way's.
+    static bool finishPayResult(long type, const Ref<VXPError>& error, const std::optional<std::string>& action,
+                                const Ref<UINavigationController>& navi);
+    // Calls `callback` and then, when `popTo` is set, returns its stack to it.
+    static bool finishPayResult(const VXPResultCallback& callback, const Ref<UIViewController>& popTo, long type,
+                                const Ref<VXPError>& error, const std::optional<std::string>& action);
     static bool finishPayWithNavi(const Ref<UINavigationController>& navi, long backType, const Ref<VXPError>& error);
     static bool cancelPayWithNavi(const Ref<UINavigationController>& navi);
     // Pops to the lowest pay page of the stack; without one the payment ends cancelled (2).

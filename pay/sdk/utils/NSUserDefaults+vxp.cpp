@@ -48,6 +48,12 @@ std::optional<std::string> vxp_storeName() {
     return name;
 }
 
+void vxp_removeAccountInfo() {
+    if (auto scope = vxp_storeName()) (void)Keychain::shared()->deleteItem({"vxp_Account", *scope, std::nullopt});
+}
+void vxp_removeUserInfo() {
+    if (auto scope = vxp_storeName()) (void)Keychain::shared()->deleteItem({"vxp_UserInfo", *scope, std::nullopt});
+}
 void vxp_setAccountInfo(const Json& record) { writeRecord("vxp_Account", record); }
 std::optional<Json> vxp_AccountInfo() { return readRecord("vxp_Account"); }
 void vxp_setUserInfo(const Json& record) { writeRecord("vxp_UserInfo", record); }

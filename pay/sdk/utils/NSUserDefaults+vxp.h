@@ -18,5 +18,8 @@ std::optional<std::string> vxp_storeName();
 void vxp_setAccountInfo(const Json& record);
 std::optional<Json> vxp_AccountInfo();
 void vxp_setUserInfo(const Json& record);
+// Remove the current user scope's pay login / pay account record from the keychain.
+void vxp_removeAccountInfo();
+void vxp_removeUserInfo();
 std::optional<Json> vxp_UserInfo();
 }  // namespace NSUserDefaults_vxp

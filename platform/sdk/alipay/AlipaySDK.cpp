@@ -5,6 +5,7 @@
 #include "platform/foundation/threads/Dispatch.h"
 #include "platform/foundation/storage/Settings.h"
 #include "platform/sdk/handover/AppHandOver.h"
+#include "platform/sdk/handover/VendorPayService.h"
 #include "platform/sdk/journal/SDKJournal.h"
 
 namespace {
@@ -27,13 +28,22 @@ Json AlipaySDK::resultFor(const VendorPayOutcome& outcome) {
     return Json{{"resultStatus", std::to_string(status)}, {"memo", outcome.text}, {"result", ""}};
 }
 
+// The order string's out_trade_no="…" field; empty when it has none.
+std::string AlipaySDK::tradeNumber(const std::string& orderStr) {
+    static const std::string kField = "out_trade_no=\"";
+    const auto start = orderStr.find(kField);
+    if (start == std::string::npos) return "";
+    const auto end = orderStr.find('"', start + kField.size());
+    return end == std::string::npos ? "" : orderStr.substr(start + kField.size(), end - start - kField.size());
+}
+
 void AlipaySDK::payOrder(const std::string& orderStr, const std::string& schemeStr, CompletionBlock completionBlock) {
     recordAlipay("payOrder");
     orders_.push_back({orderStr, schemeStr});
     bool viaApp = isAppInstalled();
     if (viaApp) AppHandOver::shared()->leave(kAlipayApplication);
     Weak<AlipaySDK> weak = weakSelf<AlipaySDK>();
-    answers_.wait([weak, viaApp, schemeStr, completionBlock](const VendorPayOutcome& outcome) {
+    auto answer = [weak, viaApp, schemeStr, completionBlock](const VendorPayOutcome& outcome) {
         if (!weak.lock() || outcome.kind == VendorPayOutcome::NeverBack) return;
         Json result = resultFor(outcome);
         if (viaApp) {
@@ -55,6 +65,10 @@ void AlipaySDK::payOrder(const std::string& orderStr, const std::string& schemeS
         if (outcome.kind == VendorPayOutcome::ReturnLost || !completionBlock) return;
         dispatch_after(dispatch_time(DISPATCH_TIME_NOW, int64_t(std::max(0.0, outcome.after) * double(NSEC_PER_SEC))),
                        dispatch_get_main_queue(), [completionBlock, result] { completionBlock(result); });
+    };
+    // Alipay's server hears the user's decision, by the order's trade number, before the answer.
+    answers_.wait([answer, trade = tradeNumber(orderStr)](const VendorPayOutcome& outcome) {
+        VendorPayService::tell(kAlipayApplication, trade, outcome, [answer, outcome] { answer(outcome); });
     });
 }
 

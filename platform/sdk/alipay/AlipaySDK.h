@@ -42,6 +42,9 @@ public:
     // The orders paid, in order.
     const std::vector<Order>& orders() const { return orders_; }
 
+    // The order string's trade number (out_trade_no="…"), by which Alipay's server knows it.
+    static std::string tradeNumber(const std::string& orderStr);
+
 private:
     static Json resultFor(const VendorPayOutcome& outcome);
     AnswerQueue<VendorPayOutcome> answers_;

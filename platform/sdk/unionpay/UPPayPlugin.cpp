@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "platform/foundation/threads/Dispatch.h"
+#include "platform/sdk/handover/VendorPayService.h"
 #include "platform/sdk/journal/SDKJournal.h"
 #include "platform/uikit/drawing/UIColor.h"
 #include "platform/uikit/text/UILabel.h"
@@ -29,7 +30,7 @@ bool UPPayPlugin::startPay(const std::string& tn, const std::string& mode, const
     screen->tn = tn;
     viewController->presentViewController(screen, true);
     Weak<UPPayPluginViewController> weakScreen = screen;
-    me->answers_.wait([weakScreen, delegate](const VendorPayOutcome& outcome) {
+    auto answer = [weakScreen, delegate](const VendorPayOutcome& outcome) {
         // A user who neither pays nor leaves keeps the plug-in on screen.
         if (outcome.kind == VendorPayOutcome::ReturnLost || outcome.kind == VendorPayOutcome::NeverBack) return;
         std::string result = outcome.pluginResult ? *outcome.pluginResult
@@ -48,6 +49,10 @@ bool UPPayPlugin::startPay(const std::string& tn, const std::string& mode, const
         };
         dispatch_after(dispatch_time(DISPATCH_TIME_NOW, int64_t(std::max(0.0, outcome.after) * double(NSEC_PER_SEC))),
                        dispatch_get_main_queue(), finish);
+    };
+    // UnionPay's server hears the user's decision, by the transaction number, before the plug-in answers.
+    me->answers_.wait([answer, tn](const VendorPayOutcome& outcome) {
+        VendorPayService::tell("unionpay", tn, outcome, [answer, outcome] { answer(outcome); });
     });
     return true;
 }

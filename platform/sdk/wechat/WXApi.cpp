@@ -6,6 +6,7 @@
 
 #include "platform/foundation/storage/Settings.h"
 #include "platform/sdk/handover/AppHandOver.h"
+#include "platform/sdk/handover/VendorPayService.h"
 #include "platform/sdk/journal/SDKJournal.h"
 
 namespace {
@@ -68,8 +69,13 @@ bool WXApi::sendReq(const Ref<BaseReq>& req) {
     me->sentRequests.push_back(req);
     AppHandOver::shared()->leave(kWeChatApplication);
     Weak<WXApi> weak = me;
-    me->answers_.wait([weak](const VendorPayOutcome& outcome) {
-        if (auto api = weak.lock()) api->answer(outcome);
+    auto pay = std::dynamic_pointer_cast<PayReq>(req);
+    const std::string trade = pay ? pay->prepayId : "";
+    me->answers_.wait([weak, trade](const VendorPayOutcome& outcome) {
+        // WeChat's server hears the user's decision before the app hands back.
+        VendorPayService::tell(kWeChatApplication, trade, outcome, [weak, outcome] {
+            if (auto api = weak.lock()) api->answer(outcome);
+        });
     });
     return true;
 }

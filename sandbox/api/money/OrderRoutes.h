@@ -35,10 +35,10 @@ public:
     std::vector<std::string> refunds() const;
     // Adds a lesson to a purchase's history, after the ones it has.
     void addLesson(const std::string& purchase, nlohmann::json lesson);
-    // The pay service's side of a vendor payment (WeChat, Alipay, UnionPay): no notice travels
-    // through the client, so the order settles here as its data says — "vendor_settle" "paid"
-    // (the default), "unpaid" (stays waiting; the confirm operation may settle it later) or
-    // "failed". Answers the pay status as the pay server reports it, none for no such order.
+    // The pay service's side of a vendor payment (WeChat, Alipay, UnionPay) the vendor's service
+    // reported paid: the order settles as its data says — "vendor_settle" "paid" (the default),
+    // "unpaid" (the vendor's notice is lost: it stays waiting; the confirm operation may settle it
+    // later) or "failed". Answers the pay status as the pay server reports it, none for no such order.
     std::optional<long> settleVendorPay(const std::string& token, const std::string& purchase);
     // A payment the pay service took itself (study coins, a card): a waiting order settles paid
     // or failed. Answers the pay status, none for no such order.

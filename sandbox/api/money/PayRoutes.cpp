@@ -13,6 +13,7 @@
 #include <nlohmann/json.hpp>
 
 #include "platform/foundation/Crypto.h"
+#include "platform/foundation/time/NSDate.h"
 #include "platform/foundation/storage/Settings.h"
 #include "platform/store/StoreReceipt.h"
 #include "sandbox/api/money/OrderRoutes.h"
@@ -25,6 +26,19 @@ struct PayRoutes::State {
     std::map<std::string, std::string> payTokens;  // pay token → app token
     std::map<std::string, std::string> credits;    // transaction → user
     std::map<std::string, long> balances;
+    long openingCoins = 0;
+    // The app's account service: the user an app token was issued to ("" for none).
+    std::function<std::string(const std::string&)> userOfAppToken;
+    // Vendor trades handed out by "pay/thirdPay": trade → the app token and the order it pays.
+    struct Trade {
+        std::string appToken, purchase;
+    };
+    std::map<std::string, Trade> trades;
+    long nextTrade = 1;
+    // Signatures of requests that move money or a login, with their time stamps: each is taken once.
+    std::map<std::string, long> seenSignatures;
+    // The coins the pay service holds for a user besides what the cashier granted or spent.
+    long storeCoins(const std::string& appToken) { return openingCoins + balances[appToken]; }
     std::optional<OrderRoutes> orders;
     std::shared_ptr<PayCashierRoutes> cashier;
     std::vector<std::string> unionReturns;
@@ -133,6 +147,19 @@ PayRoutes::PayRoutes(SandboxServer& server) : state_(std::make_shared<State>()) 
         return [state, needsLogin, handler](const SandboxRequest& r) {
             if (r.header("qvlsign") != expectedSignature(r, Settings::shared()->string("pay.appKey")))
                 return payAnswer(kSignatureError, nullptr, "签名错误");
+            // The time stamp is signed: a request far from now, or one taken before, is a replay.
+            char* end = nullptr;
+            const std::string stamp = r.field("qvltime");
+            const long sent = std::strtol(stamp.c_str(), &end, 10);
+            const long now = long(NSDate::date().timeIntervalSince1970());
+            if (stamp.empty() || *end != '\0' || std::labs(now - sent) > kRequestWindow)
+                return payAnswer(kStaleRequest, nullptr, "请求已过期，请重试");
+            if (takenOnce(r.path.substr(std::string(kPrefix).size() + 1))) {
+                std::lock_guard lock(state->mutex);
+                std::erase_if(state->seenSignatures, [now](const auto& seen) { return std::labs(now - seen.second) > kRequestWindow; });
+                if (!state->seenSignatures.emplace(r.header("qvlsign"), sent).second)
+                    return payAnswer(kReplayedRequest, nullptr, "重复的请求");
+            }
             std::string appToken;
             if (needsLogin) {
                 std::lock_guard lock(state->mutex);
@@ -148,6 +175,9 @@ PayRoutes::PayRoutes(SandboxServer& server) : state_(std::make_shared<State>()) 
         if (appToken.empty() || r.header("qvlthird") != md5Hex(appToken))
             return payAnswer(2003000002, nullptr, "用户未登录");
         std::lock_guard lock(state->mutex);
+        // The pay service asks the app's account service whose token it is.
+        if (!state->userOfAppToken || state->userOfAppToken(appToken).empty())
+            return payAnswer(2003000002, nullptr, "用户未登录");
         std::string token = "pay-" + md5Hex(appToken + std::to_string(state->payTokens.size())).substr(0, 16);
         state->payTokens[token] = appToken;
         return payAnswer(0, {{"token", token}, {"mobile", "13800138000"}, {"expire_time", state->expireSeconds}});
@@ -177,8 +207,7 @@ PayRoutes::PayRoutes(SandboxServer& server) : state_(std::make_shared<State>()) 
         long coins = 0;
         {
             std::lock_guard lock(state->mutex);
-            if (auto found = state->payTokens.find(r.header("qvltoken")); found != state->payTokens.end())
-                coins = state->balances[found->second];
+            coins = state->storeCoins(appToken);
         }
         return payAnswer(0, payInformation(*order, host->baseURL() + "/pictures/", state->cashier->additional(appToken, coins)));
     }));
@@ -188,40 +217,61 @@ PayRoutes::PayRoutes(SandboxServer& server) : state_(std::make_shared<State>()) 
         if (!order) return payAnswer(2003000005, nullptr, "订单不存在");
         if (order->value("status", "") != "wait_for_pay") return payAnswer(2003000006, nullptr, "订单已支付或已关闭");
         const std::string method = r.field("pay_method"), purchase = r.field("purchase_id");
+        if (method != "coinpay" && method != "weixinpay" && method != "alipay" && method != "unionpay")
+            return payAnswer(2003000009, nullptr, "不支持的支付方式");
         if (method == "coinpay") {
             std::optional<OrderRoutes> orders;
             long coins = 0;
             {
                 std::lock_guard lock(state->mutex);
                 orders = state->orders;
-                coins = state->balances[appToken];
+                coins = state->storeCoins(appToken);
             }
             return state->cashier->coinPay(r, appToken, *order, *orders, coins);
+        }
+        // Each attempt is a trade of its own at the vendor, settled when the vendor says it was paid.
+        std::string trade;
+        {
+            std::lock_guard lock(state->mutex);
+            trade = purchase + "-" + std::to_string(state->nextTrade++);
+            state->trades[trade] = {appToken, purchase};
         }
         nlohmann::json data;
         if (method == "weixinpay")
             data = {{"pay_type", method},
-                    {"query_weixin", {{"appid", "wx-sandbox"}, {"noncestr", md5Hex(purchase).substr(0, 16)},
+                    {"query_weixin", {{"appid", "wx-sandbox"}, {"noncestr", md5Hex(trade).substr(0, 16)},
                                       {"packageValue", "Sign=WXPay"}, {"partnerid", "1900000109"},
-                                      {"prepayid", "wx" + purchase}, {"timestamp", "1766131200"},
-                                      {"sign", md5Hex("wx" + purchase)}}}};
+                                      {"prepayid", "wx" + trade}, {"timestamp", "1766131200"},
+                                      {"sign", md5Hex("wx" + trade)}}}};
         else if (method == "alipay")
-            data = {{"pay_type", method}, {"query", "partner=\"2088\"&out_trade_no=\"" + purchase + "\"&total_fee=\"" +
+            data = {{"pay_type", method}, {"query", "partner=\"2088\"&out_trade_no=\"" + trade + "\"&total_fee=\"" +
                                                        r.field("money") + "\""}};
-        else if (method == "unionpay")
-            data = {{"pay_type", method}, {"query_unionpay", "tn=" + purchase},
-                    {"query_unionpays", {{"tn", "tn" + purchase}, {"orderTime", "20261219080000"}, {"orderNumber", purchase}}}};
         else
-            return payAnswer(2003000009, nullptr, "不支持的支付方式");
-        std::optional<OrderRoutes> orders;
-        {
-            std::lock_guard lock(state->mutex);
-            orders = state->orders;
-        }
-        // The vendor's notice to the pay service does not travel through the client.
-        orders->settleVendorPay(appToken, purchase);
+            data = {{"pay_type", method}, {"query_unionpay", "tn=" + trade},
+                    {"query_unionpays", {{"tn", "tn" + trade}, {"orderTime", "20261219080000"}, {"orderNumber", purchase}}}};
         return payAnswer(0, data);
     }));
+    // The vendors' own services: the user's decision in the vendor's app reaches its server, which
+    // tells the pay service (never through the client). Only a paid trade settles its order.
+    for (const auto& [vendor, tradePrefix] : {std::pair{"wechat", "wx"}, std::pair{"alipay", ""}, std::pair{"unionpay", "tn"}})
+        server.route("POST", std::string(kVendorPrefix) + "/" + vendor + "/answer",
+                     [state, prefix = std::string(tradePrefix)](const SandboxRequest& r) {
+            const std::string id = r.field("trade"), result = r.field("result");
+            if (id.rfind(prefix, 0) != 0 || (result != "paid" && result != "cancel" && result != "fail"))
+                return SandboxReply{400, "text/plain", "bad answer", {}};
+            std::optional<OrderRoutes> orders;
+            State::Trade trade;
+            {
+                std::lock_guard lock(state->mutex);
+                auto found = state->trades.find(id.substr(prefix.size()));
+                if (found == state->trades.end()) return SandboxReply{404, "text/plain", "no such trade", {}};
+                trade = found->second;
+                state->trades.erase(found);  // a trade is answered once
+                orders = state->orders;
+            }
+            if (result == "paid" && orders) orders->settleVendorPay(trade.appToken, trade.purchase);
+            return SandboxReply{200, "text/plain", "ok", {}};
+        });
     server.route("POST", std::string(kPrefix) + "/order/getPurchase",
                  checked(true, [state](const SandboxRequest& r, const std::string& appToken) {
         std::optional<OrderRoutes> orders;
@@ -343,6 +393,31 @@ void PayRoutes::setOrders(const OrderRoutes& orders) {
 void PayRoutes::setNotice(const std::string& content) {
     std::lock_guard lock(state_->mutex);
     state_->notice = content;
+}
+
+void PayRoutes::setAppAccounts(std::function<std::string(const std::string&)> userOfAppToken) {
+    std::lock_guard lock(state_->mutex);
+    state_->userOfAppToken = std::move(userOfAppToken);
+}
+
+void PayRoutes::setOpeningCoins(long coins) {
+    std::lock_guard lock(state_->mutex);
+    state_->openingCoins = coins;
+}
+
+double PayRoutes::coins(const std::string& appToken) const {
+    long store = 0;
+    {
+        std::lock_guard lock(state_->mutex);
+        store = state_->storeCoins(appToken);
+    }
+    return state_->cashier->coinBalance(appToken, store);
+}
+
+bool PayRoutes::takenOnce(const std::string& endpoint) {
+    static const std::set<std::string> kOnce{"auth/login", "pay/thirdPay", "pay/fastPay", "pay/keyPay", "pay/bankPay",
+                                             "pay/setPayPassword"};
+    return kOnce.count(endpoint) > 0;
 }
 
 void PayRoutes::setExpireSeconds(long seconds) {

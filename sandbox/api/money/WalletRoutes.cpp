@@ -11,6 +11,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "platform/foundation/coding/Json.h"
 #include "sandbox/api/money/OrderRoutes.h"
 
 namespace {
@@ -289,6 +290,10 @@ void installBankRoutes(SandboxServer& server, const std::shared_ptr<const nlohma
                              {"account_bank_additional", sample->value("bank_additional", nlohmann::json::object())}},
                             "", r);
     });
+    // The bank list "选择银行" asks for: the banks a card is bound at.
+    server.route("POST", "/account/getBankList", [sample](const SandboxRequest& r) {
+        return walletAnswer(1, {{"bank_list", sample->value("withdraw_banks", nlohmann::json::array())}}, "", r);
+    });
     server.route("POST", "/area/getProvinceList", [sample](const SandboxRequest& r) {
         return walletAnswer(1, {{"area_list", sample->value("provinces", nlohmann::json::array())}}, "", r);
     });
@@ -332,7 +337,12 @@ void installBankRoutes(SandboxServer& server, const std::shared_ptr<const nlohma
 
 }  // namespace
 
-void WalletRoutes::install(SandboxServer& server, const OrderRoutes& orders) {
+long WalletRoutes::openingCoins() {
+    const auto account = walletSample().value("account_reply", nlohmann::json::object()).value("account", nlohmann::json::object());
+    return long(walletNumber(account.value("coin_money", nlohmann::json())));
+}
+
+void WalletRoutes::install(SandboxServer& server, const OrderRoutes& orders, std::function<double(const std::string&)> coinsOf) {
     const auto sample = std::make_shared<const nlohmann::json>(walletSample());
     server.route("POST", "/resource/iosReviewVersion", [sample](const SandboxRequest& r) {
         return walletAnswer(1, {{"ios_review_version", sample->value("ios_review_version", "")}}, "", r);
@@ -343,6 +353,11 @@ void WalletRoutes::install(SandboxServer& server, const OrderRoutes& orders) {
         if (!status) return walletAnswer(0, nlohmann::json::object(), "订单不存在", r);
         nlohmann::json detail = sample->value("pay_success_detail", nlohmann::json::object());
         detail["success"] = *status == 1;
+        // The tip and the next step speak of hours that arrived: an unpaid order has none.
+        if (*status != 1) {
+            detail.erase("warm_tips");
+            detail.erase("learn_flow");
+        }
         for (const auto& order : orders.orders(token)) {
             if (order.value("purchase_id", "") != purchase) continue;
             detail["price"] = order.value("pay_money", order.value("total_prices", ""));
@@ -353,9 +368,13 @@ void WalletRoutes::install(SandboxServer& server, const OrderRoutes& orders) {
     // The wallet per user (a user's first request gives them the sample account): the account
     // reply, the pay password once set, the recharge orders made.
     auto accounts = std::make_shared<Accounts>();
-    server.route("POST", "/account/student", [sample, accounts](const SandboxRequest& r) {
+    server.route("POST", "/account/student", [sample, accounts, coinsOf](const SandboxRequest& r) {
+        const std::string token = r.field("auth_token");
         std::lock_guard lock(accounts->mutex);
-        return walletAnswer(1, accounts->of(*sample, r.field("auth_token")).reply, "", r);
+        nlohmann::json reply = accounts->of(*sample, token).reply;
+        // The coins are the pay service's: what the store credited and the orders spent.
+        if (coinsOf && reply["account"].is_object()) reply["account"]["coin_money"] = NSNumberText(coinsOf(token));
+        return walletAnswer(1, reply, "", r);
     });
     installMoneyRoutes(server, sample, accounts);
     installBankRoutes(server, sample, accounts);

@@ -75,4 +75,24 @@ TEST_F(PayAccountTest, AccountInformationAndPasswordFlags) {
     EXPECT_EQ(account->name(), "");
 }
 
+// The holder's ID number lives only beside the pay login it came with: a login for another app
+// token drops it, a later one does not bring it back, and clearing the login removes both records.
+TEST_F(PayAccountTest, TheIdNumberGoesWithItsPayLogin) {
+    auto account = VXPAccountManager::shareInstance();
+    account->loginAndUpdateCache(Json{{"token", "pt-1"}, {"expire_time", 7200}}, "app-tok");
+    account->updateWithAddtional(Json{{"user_info", {{"name", "张三"}, {"owner_id", "110101200801011234"}}}}, "app-tok");
+    EXPECT_EQ(account->ownerId(), "110101200801011234");
+    ASSERT_TRUE(VOVevUze::registerUserId("42", 2, "new-tok"));
+    EXPECT_EQ(account->ownerId(), "") << "not for another app login";
+    account->loginAndUpdateCache(Json{{"token", "pt-2"}, {"expire_time", 7200}}, "new-tok");
+    EXPECT_EQ(account->ownerId(), "");
+    EXPECT_EQ(account->name(), "");
+    account->updateWithAddtional(Json{{"user_info", {{"owner_id", "220"}}}}, "new-tok");
+    EXPECT_EQ(account->ownerId(), "220");
+    account->clearLogin();
+    EXPECT_EQ(account->authToken(), "");
+    EXPECT_EQ(account->ownerId(), "");
+    EXPECT_FALSE(account->hasPayPwd);
+}
+
 }  // namespace

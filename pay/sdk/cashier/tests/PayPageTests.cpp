@@ -8,6 +8,16 @@
 #include "pay/sdk/cashier/VXPOrderCells.h"
 #include "pay/sdk/cashier/VXPOrderViewController.h"
 #include "pay/sdk/cashier/VXPVendorPayManager.h"
+#include "pay/sdk/coin/VXPRechargeStudyCoinViewController.h"
+#include "pay/sdk/flow/VXPViewControllerManager.h"
+#include "pay/sdk/models/VXPVendorPayModels.h"
+#include "app/Base/AppNotifications.h"
+#include "platform/foundation/NSNotificationCenter.h"
+#include "platform/foundation/NSURL.h"
+#include "platform/sdk/handover/AppHandOver.h"
+#include "platform/sdk/unionpay/UPPayPlugin.h"
+#include "platform/store/StoreService.h"
+#include "platform/uikit/UIApplication.h"
 #include "pay/sdk/alert/VXPAlertViewStack.h"
 #include "pay/sdk/password/VXPPasswordView.h"
 #include "pay/sdk/password/VXPPwdSettingViewController.h"
@@ -15,6 +25,7 @@
 #include "pay/sdk/screens/VXPErrorViewController.h"
 #include "pay/sdk/table/VXPTableViewTitleHeaderFooterView.h"
 #include "pay/sdk/testing/PayServiceTest.h"
+#include "pay/sdk/testing/VendorReturnForwarder.h"
 #include "platform/render/ScreenDump.h"
 #include "platform/render/ViewRenderer.h"
 #include "platform/sdk/alipay/AlipaySDK.h"
@@ -217,15 +228,25 @@ TEST_F(PayPageTest, DirectPaymentsReportTheVendorsResultAndGoBackToWhereTheyBega
     navigation->pushViewController(above, false);
     WXApi::shared()->deliverOutcome(VendorPayOutcome(VendorPayOutcome::Cancelled));
     pay(2, navigation);
-    // The pay service has the order paid (its sample data), so the activation's status query says so.
-    ASSERT_TRUE(runUntil([&] { return !server.requests(path("order/getPurchase")).empty() && !delivered.empty(); }));
+    // Cancelled in WeChat: the pay service never settles it, so the activation's status query
+    // finds it unpaid and the hand-over waits; paid in WeChat, the pay service has it paid.
+    ASSERT_TRUE(runUntil([&] { return !server.requests(path("order/getPurchase")).empty(); }));
+    advance(1);
     runUntilIdle();
-    EXPECT_EQ(delivered, (std::vector<PageDelivered>{{0, -1}}));
+    EXPECT_EQ(orders.payStatus("tok-42", orderId), 0);
+    advance(1);
+    WXApi::shared()->deliverOutcome(VendorPayOutcome(VendorPayOutcome::Paid));
+    pay(2, navigation);
+    ASSERT_TRUE(runUntil([&] { return delivered.size() == 2; }));
+    runUntilIdle();
+    EXPECT_EQ(delivered, (std::vector<PageDelivered>{{1, -1}, {0, -1}})) << "the waiting cancel ends as replaced, failed";
+    EXPECT_EQ(orders.payStatus("tok-42", orderId), 1);
     // A second payment, begun on another screen, for the order already paid: the pay service
     // refuses it, reported as failed, and the stack is back at that screen.
     auto begun = make<UIViewController>();
     navigation->pushViewController(begun, false);
     delivered.clear();
+    advance(1);  // the same request signed in the same second would be taken for a replay
     pay(2, navigation);
     navigation->pushViewController(make<UIViewController>(), false);
     ASSERT_TRUE(runUntil([&] { return !delivered.empty(); }));
@@ -254,10 +275,11 @@ TEST_F(PayPageTest, VendorAnswersMapToPaidCancelledOrFailedOnce) {
         {"unionpay other", [](VXPVendorPayManager& m) { m.UPPayPluginResult("later"); }, 2, ""},
     };
     auto manager = VXPVendorPayManager::shareInstance();
+    AlipaySDK::setAppInstalled(false);  // the SDK's own page waits for an answer that never comes
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         std::vector<std::pair<long, std::string>> heard;
-        manager->starVendorPay(nullptr, "P1", root, [&](long code, const Ref<VXPError>& error) {
+        manager->starVendorPay(make<VXPVendorPayAliModel>(), "P1", root, [&](long code, const Ref<VXPError>& error) {
             heard.push_back({code, error ? error->reason : ""});
         });
         c.answer(*manager);
@@ -395,6 +417,129 @@ TEST_F(PayPageTest, CoinsWithoutAPasswordAskOnlyForConfirmation) {
     ASSERT_EQ(server.requests(path("pay/thirdPay")).size(), 1u);
     EXPECT_EQ(server.requests(path("pay/thirdPay")).back().field("pay_password"), "");
     EXPECT_EQ(orders.payStatus("tok-42", id), 1);
+}
+
+// The pay service settles by the vendor's word, never by handing out its parameters: a cancel in
+// WeChat and a failure in UnionPay's plug-in leave an order the data would have paid waiting, so
+// the page can still load it, and Alipay's payment then pays it.
+TEST_F(PayPageTest, OnlyTheVendorsPaidSettlesTheOrderOnTheServer) {
+    registerUser("42", "tok-42");
+    UIApplication::sharedApplication()->adoptDelegate(make<VendorReturnForwarder>());
+    VXPCustomData::shareInstance()->weixinAppId = "wx-sandbox";
+    WXApi::setAppState(WXAppInstalled);
+    WXApi::registerApp("wx-sandbox", "");
+    auto page = open(orderId);
+    ASSERT_TRUE(page && page->payInfo);
+
+    WXApi::shared()->deliverOutcome(VendorPayOutcome(VendorPayOutcome::Cancelled));
+    tapMethod(page, "微信支付");
+    ASSERT_TRUE(runUntil([&] { return !server.requests("/vendor/wechat/answer").empty() && !AppHandOver::shared()->isAway(); }));
+    advance(1);
+    runUntilIdle();
+    advance(1);
+    EXPECT_EQ(navigation->topViewController(), page);
+    EXPECT_EQ(orders.payStatus("tok-42", orderId), 0);
+
+    advance(1);
+    UPPayPlugin::shared()->deliverOutcome(VendorPayOutcome(VendorPayOutcome::Failed));
+    tapMethod(page, "银联支付");
+    // The plug-in goes with its animation on the clock before it answers.
+    ASSERT_TRUE(runUntil([&] {
+        advance(0.05);
+        return cast<VXPPayFailViewController>(navigation->topViewController()) != nullptr;
+    }));
+    advance(1);
+    EXPECT_EQ(orders.payStatus("tok-42", orderId), 0);
+    EXPECT_TRUE(delivered.empty());
+    EXPECT_TRUE(server.requests(path("pay/unionReturn")).empty());
+
+    // Back on the page, the order is still there to pay; Alipay pays it.
+    navigation->popToViewController(page, false);
+    page->refreshAction();
+    ASSERT_TRUE(runUntil([&] { return !findViewByText("获取订单信息"); }));
+    EXPECT_TRUE(findViewByText("支付宝支付"));
+    advance(1);
+    AlipaySDK::setAppInstalled(false);
+    AlipaySDK::defaultService()->deliverOutcome(VendorPayOutcome(VendorPayOutcome::Paid));
+    tapMethod(page, "支付宝支付");
+    ASSERT_TRUE(runUntil([&] { return !delivered.empty(); }));
+    runUntilIdle();
+    EXPECT_EQ(delivered, (std::vector<PageDelivered>{{0, -1}}));
+    EXPECT_EQ(orders.payStatus("tok-42", orderId), 1);
+}
+
+// Coins bought from the study-coin table show on the same page at once: the page loads the
+// order's pay information again, and the button turns from 立即充值 to 立即支付.
+TEST_F(PayPageTest, CoinsBoughtFromThePayPageShowOnItAtOnce) {
+    registerUser("42", "tok-42");
+    const std::string id = orders.add("tok-42", {{"status", "wait_for_pay"}, {"course_name", "新概念英语学币课"},
+                                                 {"pay_money", "18"}, {"is_xb_pay_course", true}, {"coin_money", "180"}});
+    auto page = open(id);
+    ASSERT_TRUE(page && page->payInfo);
+    EXPECT_TRUE(findViewByText("学币余额  0.00学币    余额不足"));
+    ASSERT_TRUE(tapText("立即充值"));
+    ASSERT_TRUE(runUntil([&] {
+        auto recharge = cast<VXPRechargeStudyCoinViewController>(navigation->topViewController());
+        return recharge && !recharge->explain.empty();
+    }));
+    runUntilIdle();
+    advance(1);
+    StoreService::shared()->deliverOutcome(StoreOutcome::Purchased);
+    ASSERT_TRUE(tapText("立即支付"));
+    ASSERT_TRUE(runUntil([&] { return findViewByText("购买成功") != nullptr; }));
+    advance(1.1);
+    ASSERT_TRUE(runUntil([&] { return navigation->topViewController() == page && findViewByText("学币余额  1280.00学币"); }));
+    EXPECT_FALSE(findViewByText("立即充值"));
+    EXPECT_TRUE(findViewByText("立即支付"));
+    EXPECT_DOUBLE_EQ(pay.coins("tok-42"), 1280);
+}
+
+// Each payment keeps its own result closure: results of the screens above a pay page go to the
+// closure that page was made with, even after a second page or a direct payment began.
+TEST_F(PayPageTest, TwoPagesResultsGoToTheirOwnClosures) {
+    registerUser("42", "tok-42");
+    std::vector<std::string> heard;
+    auto pageFor = [&](const std::string& name, const Ref<UINavigationController>& stack) {
+        auto page = VOVevUze::payViewControllerWithOrderId(
+            orderId, true, false, [&heard, name](long type, const Ref<VXPError>&, const std::optional<std::string>& action) {
+                heard.push_back(name + " " + std::to_string(type) + " " + action.value_or(""));
+            });
+        stack->pushViewController(page, false);
+        return page;
+    };
+    auto first = pageFor("first", navigation);
+    auto other = make<UINavigationController>(make<UIViewController>());
+    auto second = pageFor("second", other);
+    ASSERT_TRUE(first && second);
+    VOVevUze::payWithOrderId(orderId, "4500", 0, true, nullptr,
+                             [&heard](long type, const Ref<VXPError>&, const std::optional<std::string>&) {
+                                 heard.push_back("direct " + std::to_string(type));
+                             });
+    navigation->pushViewController(make<UIViewController>(), false);
+    VXPViewControllerManager::toPaySucViewWithResulModel(VXPPayResultModel::payResultWithVXPError(nullptr), navigation);
+    VXPViewControllerManager::cancelPayWithNavi(other);
+    EXPECT_EQ(heard, (std::vector<std::string>{"direct 1", "first 0 toResultSuc", "second 1 "}));
+}
+
+// A hand-over still waiting when another starts reports 2 (failed) to its own caller, and one
+// whose model starts no vendor reports 2 at once: no caller waits for ever.
+TEST_F(PayPageTest, AReplacedHandOverReportsTwoToTheFirstCaller) {
+    auto manager = VXPVendorPayManager::shareInstance();
+    AlipaySDK::setAppInstalled(false);
+    std::vector<std::string> heard;
+    auto caller = [&heard](const std::string& name) {
+        return [&heard, name](long code, const Ref<VXPError>& error) {
+            heard.push_back(name + " " + std::to_string(code) + (error ? " " + error->reason : ""));
+        };
+    };
+    manager->starVendorPay(make<VXPVendorPayAliModel>(), "P1", root, caller("first"));
+    EXPECT_TRUE(heard.empty());
+    manager->starVendorPay(make<VXPVendorPayAliModel>(), "P2", root, caller("second"));
+    EXPECT_EQ(heard, (std::vector<std::string>{"first 2"}));
+    manager->processAlipayCallback({{"resultStatus", "9000"}});
+    manager->starVendorPay(make<VXPVendorPayPosModel>(), "P3", root, caller("third"));
+    EXPECT_EQ(heard, (std::vector<std::string>{"first 2", "second 0", "third 2 不支持的支付方式"}));
+    EXPECT_FALSE(manager->payResult);
 }
 
 }  // namespace

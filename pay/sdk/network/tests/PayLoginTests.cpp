@@ -2,9 +2,12 @@
 
 #include <algorithm>
 
+#include "pay/sdk/account/VOVevUze.h"
 #include "pay/sdk/account/VXPAccountManager.h"
 #include "pay/sdk/network/VXPAPIManager.h"
 #include "pay/sdk/testing/PayServiceTest.h"
+#include "platform/net/HTTPClient.h"
+#include "sandbox/api/money/OrderRoutes.h"
 
 namespace {
 
@@ -69,6 +72,7 @@ TEST_F(PayLoginTest, AnAppLoginChangedInFlightCancelsItsWaiters) {
         first.push_back(e);
         firstDone = true;
     });
+    knowAppToken("app-tok-2", "42");
     ASSERT_TRUE(VOVevUze::registerUserId("42", 2, "app-tok-2"));
     bool secondDone = false;
     VXPAPIManager::loginComplition([&](const Ref<VXPError>&) { secondDone = true; });
@@ -84,12 +88,57 @@ TEST_F(PayLoginTest, AnAppLoginChangedInFlightCancelsItsWaiters) {
 // The pay server's refusal reaches the caller with its code; nothing is sent after a failed login.
 TEST_F(PayLoginTest, ARefusedLoginEndsTheRequestWithTheServersError) {
     server.routeJSON("POST", path("auth/login"), R"({"code":2003000005,"msg":"账户冻结"})");
+    knowAppToken("app-tok-3", "43");
     ASSERT_TRUE(VOVevUze::registerUserId("43", 2, "app-tok-3"));
     auto refused = post("order/getPurchase", Json::object());
     EXPECT_TRUE(server.requests(path("order/getPurchase")).empty());
     ASSERT_TRUE(refused->error);
     EXPECT_EQ(refused->error->code, 2003000005);
     EXPECT_EQ(refused->error->reason, "账户冻结");
+}
+
+// The pay login is given only for an app token the app's account service issued; a caller's own
+// "qvltime" gives way to the common one; a captured request that moves money is taken once, and
+// one whose time stamp is stale not at all.
+TEST_F(PayLoginTest, TheServiceChecksTheAppTokenAndRefusesReplays) {
+    ASSERT_TRUE(VOVevUze::registerUserId("42", 2, "abc"));
+    Ref<VXPError> refused;
+    bool answered = false;
+    VXPAPIManager::loginComplition([&](const Ref<VXPError>& e) { refused = e, answered = true; });
+    ASSERT_TRUE(runUntil([&] { return answered; }));
+    ASSERT_TRUE(refused);
+    EXPECT_EQ(refused->code, 2003000002);
+    EXPECT_TRUE(VXPAccountManager::shareInstance()->authToken().empty());
+
+    ASSERT_TRUE(VOVevUze::registerUserId("42", 2, "app-tok"));
+    auto paid = post("order/getPurchase", Json{{"purchase_id", "P1"}, {"qvltime", 1}});
+    ASSERT_FALSE(paid->error) << paid->error->reason;
+    EXPECT_EQ(server.requests(path("order/getPurchase")).back().field("qvltime"), std::to_string(long(kStartTime)));
+
+    OrderRoutes orders(server, false);
+    pay.setOrders(orders);
+    const std::string order = orders.add("app-tok", {{"status", "wait_for_pay"}, {"pay_money", "960"}});
+    auto first = post("pay/thirdPay", Json{{"purchase_id", order}, {"money", "960"}, {"pay_method", "alipay"}});
+    ASSERT_FALSE(first->error) << first->error->reason;
+    const SandboxRequest captured = server.requests(path("pay/thirdPay")).back();
+    auto resend = [&] {
+        HTTPRequest request;
+        request.method = "POST";
+        request.url = server.baseURL() + captured.path;
+        request.form = HTTPFields(captured.fields.begin(), captured.fields.end());
+        for (const char* name : {"qvlsign", "qvltoken", "qvlthird", "qvlapptype"}) request.headers.push_back({name, captured.header(name)});
+        std::optional<long> code;
+        (void)HTTPClient::sharedClient()->start(request, [&](const HTTPResponse& response) {
+            code = jsonLong(Json::parse(response.text(), nullptr, false), "code");
+        });
+        EXPECT_TRUE(runUntil([&] { return code.has_value(); }));
+        return code.value_or(-1);
+    };
+    EXPECT_EQ(resend(), PayRoutes::kReplayedRequest);
+    advance(PayRoutes::kRequestWindow + 1);
+    EXPECT_EQ(resend(), PayRoutes::kStaleRequest);
+    // The client's own next request, signed now, is taken.
+    EXPECT_FALSE(post("pay/thirdPay", Json{{"purchase_id", order}, {"money", "960"}, {"pay_method", "alipay"}})->error);
 }
 
 }  // namespace

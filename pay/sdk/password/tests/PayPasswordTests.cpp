@@ -298,4 +298,27 @@ TEST_F(PayPasswordTest, ThePasswordEntryHandsOverThePasswordAndForgetsIt) {
     holder = nullptr;
 }
 
+// The verify prompt is as high as its content: the 35-point password row, 20 points and the
+// 20-point "忘记密码?" under it; the alert gives it that height.
+TEST_F(PayPasswordTest, TheVerifyPromptIsAsHighAsItsContent) {
+    registerUser("42", "tok-42");
+    auto verify = make<VXPPwdVerifyViewController>([](const std::string&, const Ref<VXPPwdVerifyViewController>&) {}, navigation);
+    EXPECT_DOUBLE_EQ(verify->viewHeight(), 35 + 20 + 20);
+    VXPViewControllerManager::toVerifyPwdViewWithNavi(navigation, [](const std::optional<std::string>&, const Ref<VXPAlertViewController>&) {});
+    advance(0.5);
+    layout();
+    auto entry = findViewOfClass<VXPPasswordView>();
+    ASSERT_TRUE(entry);
+    auto forget = findViewByText("忘记密码?");
+    ASSERT_TRUE(forget);
+    forget = forget->superview();  // the button around its title
+    const CGRect row = entry->convertRectToView(entry->bounds(), nullptr);
+    const CGRect button = forget->convertRectToView(forget->bounds(), nullptr);
+    EXPECT_DOUBLE_EQ(row.size.height, 35);
+    EXPECT_DOUBLE_EQ(button.origin.y - CGRectGetMaxY(row), 20);
+    EXPECT_DOUBLE_EQ(button.size.height, 20);
+    VXPAlertViewController::dismissAll();
+    advance(1);
+}
+
 }  // namespace

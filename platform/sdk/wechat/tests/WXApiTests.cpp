@@ -1,10 +1,13 @@
 #include <gtest/gtest.h>
 
 #include "platform/foundation/NSNotificationCenter.h"
+#include "platform/foundation/storage/Settings.h"
 #include "platform/sdk/handover/AppHandOver.h"
+#include "platform/sdk/handover/VendorPayService.h"
 #include "platform/sdk/share/ShareSDK.h"
 #include "platform/sdk/wechat/WXApi.h"
 #include "platform/uikit/testing/UIKitTest.h"
+#include "sandbox/SandboxServer.h"
 
 namespace {
 
@@ -174,6 +177,38 @@ TEST_F(WXApiTest, OnlyItsOwnReturnIsRead) {
         if (c.code) { EXPECT_EQ(client->responses[0]->errCode, *c.code); }
     }
     EXPECT_FALSE(WXApi::handleOpenURL(nullptr, client));
+}
+
+// How the user ended the payment reaches WeChat's service (by the prepay id) before WeChat hands
+// the user back; a return by hand tells it nothing; no service set, the return comes all the same.
+TEST_F(WXApiTest, TheUsersDecisionReachesTheVendorsServiceBeforeTheReturn) {
+    SandboxServer server;
+    ASSERT_GT(server.start(), 0);
+    std::vector<std::string> heard;
+    server.route("POST", "/vendor/wechat/answer", [&heard](const SandboxRequest& r) {
+        heard.push_back(r.field("trade") + " " + r.field("result"));
+        return SandboxReply{200, "text/plain", "ok", {}};
+    });
+    Settings::shared()->set("vendor.payServiceUrl", server.baseURL() + "/vendor");
+    WXApi::setAppState(WXAppInstalled);
+    ASSERT_TRUE(WXApi::registerApp(kWeChatTestAppId));
+    for (auto kind : {VendorPayOutcome::Paid, VendorPayOutcome::Cancelled, VendorPayOutcome::Failed, VendorPayOutcome::ReturnLost}) {
+        client->log.clear();
+        WXApi::shared()->deliverOutcome({kind});
+        ASSERT_TRUE(WXApi::sendReq(payRequest()));
+        ASSERT_TRUE(runUntil([&] { return !client->log.empty() && client->log.back() == "active"; }));
+    }
+    const std::string trade = payRequest()->prepayId;
+    EXPECT_EQ(heard, (std::vector<std::string>{trade + " paid", trade + " cancel", trade + " fail"}));
+    server.stop();
+    Settings::shared()->set("vendor.payServiceUrl", "");
+    WXApi::shared()->deliverOutcome({VendorPayOutcome::Paid});
+    ASSERT_TRUE(WXApi::sendReq(payRequest()));
+    EXPECT_TRUE(runUntil([&] { return client->responses.size() == 4; }));
+    // A plug-in's own result string is heard as the plug-in means it.
+    EXPECT_EQ(VendorPayService::resultWord(VendorPayOutcome::pluginAnswer("success")), "paid");
+    EXPECT_EQ(VendorPayService::resultWord(VendorPayOutcome::pluginAnswer("cancel")), "cancel");
+    EXPECT_EQ(VendorPayService::resultWord(VendorPayOutcome::pluginAnswer("later")), "fail");
 }
 
 }  // namespace
