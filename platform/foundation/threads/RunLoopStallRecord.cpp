@@ -17,17 +17,17 @@
 
 namespace {
 
-using Kind = RunLoopStallRecord::Kind;
+using StallKind = RunLoopStallRecord::Kind;
 
-struct DoneWork {
-    Kind kind;
+struct StallDoneWork {
+    StallKind kind;
     const std::type_info* type;
     std::string name;
     double seconds;
 };
 
-struct RunningWork {
-    Kind kind;
+struct StallRunningWork {
+    StallKind kind;
     const std::type_info* type;
     std::string name;
     double start;
@@ -35,33 +35,33 @@ struct RunningWork {
 
 // A turn being timed; a nested one (a task that turns the loop) closes its parent's stretch and
 // the parent starts a new one when it ends.
-struct OpenTurn {
+struct StallOpenTurn {
     double start = 0;
-    std::vector<DoneWork> done;  // the longest kWorkKept
-    std::optional<RunningWork> running;
+    std::vector<StallDoneWork> done;  // the longest kWorkKept
+    std::optional<StallRunningWork> running;
     std::optional<double> pausedAt;
     bool idle = false;
 };
 
-struct Record {
+struct StallState {
     std::mutex mutex;
     RunLoopStallRecord::Counts counts;
     std::vector<RunLoopStallRecord::Turn> longTurns;
     std::string step;
     std::function<std::string()> screenNamer;
     // Touched on the main thread only.
-    std::vector<OpenTurn> open;
+    std::vector<StallOpenTurn> open;
     bool naming = false;
 };
 
-Record& record() {
-    static auto* r = new Record;  // lives to the end: a turn may end after static destruction began
+StallState& stallState() {
+    static auto* r = new StallState;  // lives to the end: a turn may end after static destruction began
     return *r;
 }
 
-double now() { return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count(); }
+double stallClock() { return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count(); }
 
-std::string nameOf(const std::type_info* type) {
+std::string stallWorkName(const std::type_info* type) {
     if (!type) return "(unnamed)";
     int status = 0;
     std::unique_ptr<char, void (*)(void*)> text(abi::__cxa_demangle(type->name(), nullptr, nullptr, &status), std::free);
@@ -71,32 +71,32 @@ std::string nameOf(const std::type_info* type) {
     return name;
 }
 
-const char* kindName(Kind kind) {
+const char* stallKindName(StallKind kind) {
     switch (kind) {
-        case Kind::task: return "task";
-        case Kind::timer: return "timer";
-        case Kind::source: return "source";
-        case Kind::event: return "event";
+        case StallKind::task: return "task";
+        case StallKind::timer: return "timer";
+        case StallKind::source: return "source";
+        case StallKind::event: return "event";
     }
     return "work";
 }
 
-bool onMainThread() { return RunLoopStallRecord::enabled() && NSThread::isMainThread(); }
+bool recordsThisThread() { return RunLoopStallRecord::enabled() && NSThread::isMainThread(); }
 
-void keep(std::vector<DoneWork>& done, DoneWork work) {
-    auto at = std::find_if(done.begin(), done.end(), [&](const DoneWork& d) { return d.seconds < work.seconds; });
+void keepLongest(std::vector<StallDoneWork>& done, StallDoneWork work) {
+    auto at = std::find_if(done.begin(), done.end(), [&](const StallDoneWork& d) { return d.seconds < work.seconds; });
     if (at == done.end() && done.size() >= RunLoopStallRecord::kWorkKept) return;
     done.insert(at, std::move(work));
     if (done.size() > RunLoopStallRecord::kWorkKept) done.pop_back();
 }
 
-void finish(double seconds, std::vector<DoneWork> work) {
-    Record& r = record();
+void finishTurn(double seconds, std::vector<StallDoneWork> work) {
+    StallState& r = stallState();
     bool isLong = seconds > RunLoopStallRecord::kLongTurn;
     RunLoopStallRecord::Turn turn;
     if (isLong) {
         turn.seconds = seconds;
-        for (auto& w : work) turn.work.push_back({w.kind, w.name.empty() ? nameOf(w.type) : w.name, w.seconds});
+        for (auto& w : work) turn.work.push_back({w.kind, w.name.empty() ? stallWorkName(w.type) : w.name, w.seconds});
         std::function<std::string()> namer;
         {
             std::lock_guard lock(r.mutex);
@@ -120,15 +120,15 @@ void finish(double seconds, std::vector<DoneWork> work) {
 }
 
 // Ends the top turn's stretch at `t`: counted when any work ran in it.
-void closeStretch(OpenTurn& turn, double t) {
+void closeStretch(StallOpenTurn& turn, double t) {
     auto work = std::move(turn.done);
     turn.done.clear();
-    if (turn.running) keep(work, {turn.running->kind, turn.running->type, turn.running->name, t - turn.running->start});
+    if (turn.running) keepLongest(work, {turn.running->kind, turn.running->type, turn.running->name, t - turn.running->start});
     if (work.empty()) return;
-    finish(t - turn.start, std::move(work));
+    finishTurn(t - turn.start, std::move(work));
 }
 
-void reopenStretch(OpenTurn& turn, double t) {
+void reopenStretch(StallOpenTurn& turn, double t) {
     turn.start = t;
     if (turn.running) turn.running->start = t;
     if (turn.pausedAt) turn.pausedAt = t;
@@ -137,7 +137,7 @@ void reopenStretch(OpenTurn& turn, double t) {
 }  // namespace
 
 void RunLoopStallRecord::setEnabled(bool on) {
-    Record& r = record();
+    StallState& r = stallState();
     {
         std::lock_guard lock(r.mutex);
         r.counts = {};
@@ -156,23 +156,23 @@ std::string RunLoopStallRecord::enableFromSettings() {
 
 void RunLoopStallRecord::setStep(std::string step) {
     if (!enabled()) return;
-    std::lock_guard lock(record().mutex);
-    record().step = std::move(step);
+    std::lock_guard lock(stallState().mutex);
+    stallState().step = std::move(step);
 }
 
 void RunLoopStallRecord::setScreenNamer(std::function<std::string()> namer) {
-    std::lock_guard lock(record().mutex);
-    record().screenNamer = std::move(namer);
+    std::lock_guard lock(stallState().mutex);
+    stallState().screenNamer = std::move(namer);
 }
 
 RunLoopStallRecord::Counts RunLoopStallRecord::counts() {
-    std::lock_guard lock(record().mutex);
-    return record().counts;
+    std::lock_guard lock(stallState().mutex);
+    return stallState().counts;
 }
 
 std::vector<RunLoopStallRecord::Turn> RunLoopStallRecord::longTurns() {
-    std::lock_guard lock(record().mutex);
-    return record().longTurns;
+    std::lock_guard lock(stallState().mutex);
+    return stallState().longTurns;
 }
 
 std::string RunLoopStallRecord::report(size_t count) {
@@ -193,7 +193,7 @@ std::string RunLoopStallRecord::report(size_t count) {
         text += "  step: " + (turn.step.empty() ? std::string("-") : turn.step);
         text += "  screen: " + (turn.screen.empty() ? std::string("-") : turn.screen) + "\n";
         for (const auto& w : turn.work) {
-            std::snprintf(line, sizeof line, "           %8.1f ms %s ", w.seconds * 1000, kindName(w.kind));
+            std::snprintf(line, sizeof line, "           %8.1f ms %s ", w.seconds * 1000, stallKindName(w.kind));
             text += line + w.name + "\n";
         }
     }
@@ -201,57 +201,57 @@ std::string RunLoopStallRecord::report(size_t count) {
 }
 
 void RunLoopStallRecord::beginTurn() {
-    if (!onMainThread()) return;
-    auto& open = record().open;
-    double t = now();
+    if (!recordsThisThread()) return;
+    auto& open = stallState().open;
+    double t = stallClock();
     if (!open.empty() && !open.back().idle) closeStretch(open.back(), t);
-    open.push_back(OpenTurn{t, {}, std::nullopt, std::nullopt, false});
+    open.push_back(StallOpenTurn{t, {}, std::nullopt, std::nullopt, false});
 }
 
 void RunLoopStallRecord::idle() {
-    if (!onMainThread()) return;
-    auto& open = record().open;
+    if (!recordsThisThread()) return;
+    auto& open = stallState().open;
     if (open.empty() || open.back().idle) return;
-    closeStretch(open.back(), now());
+    closeStretch(open.back(), stallClock());
     open.back().idle = true;
 }
 
 void RunLoopStallRecord::endTurn() {
-    if (!onMainThread()) return;
-    auto& open = record().open;
+    if (!recordsThisThread()) return;
+    auto& open = stallState().open;
     if (open.empty()) return;
-    double t = now();
+    double t = stallClock();
     if (!open.back().idle) closeStretch(open.back(), t);
     open.pop_back();
     if (!open.empty()) reopenStretch(open.back(), t);
 }
 
 void RunLoopStallRecord::beginWork(Kind kind, const std::type_info* type, const std::string* name) {
-    if (!onMainThread()) return;
-    auto& open = record().open;
+    if (!recordsThisThread()) return;
+    auto& open = stallState().open;
     if (open.empty() || open.back().idle) return;
-    open.back().running = RunningWork{kind, type, name ? *name : std::string(), now()};
+    open.back().running = StallRunningWork{kind, type, name ? *name : std::string(), stallClock()};
 }
 
 void RunLoopStallRecord::endWork() {
-    if (!onMainThread()) return;
-    auto& open = record().open;
+    if (!recordsThisThread()) return;
+    auto& open = stallState().open;
     if (open.empty() || !open.back().running) return;
     auto& turn = open.back();
     auto work = std::move(*turn.running);
     turn.running.reset();
-    keep(turn.done, {work.kind, work.type, std::move(work.name), now() - work.start});
+    keepLongest(turn.done, {work.kind, work.type, std::move(work.name), stallClock() - work.start});
 }
 
 void RunLoopStallRecord::dropWork() {
-    if (!onMainThread()) return;
-    auto& open = record().open;
+    if (!recordsThisThread()) return;
+    auto& open = stallState().open;
     if (!open.empty()) open.back().running.reset();
 }
 
 void RunLoopStallRecord::recordWaitingPoll(double processorSeconds, const std::type_info* type) {
-    if (!onMainThread()) return;
-    finish(processorSeconds, {{Kind::source, type, "", processorSeconds}});
+    if (!recordsThisThread()) return;
+    finishTurn(processorSeconds, {{StallKind::source, type, "", processorSeconds}});
 }
 
 double RunLoopStallRecord::threadProcessorTime() {
@@ -260,7 +260,7 @@ double RunLoopStallRecord::threadProcessorTime() {
     return double(ts.tv_sec) + double(ts.tv_nsec) * 1e-9;
 }
 
-RunLoopStallRecord::EventScope::EventScope(std::string name) : open_(onMainThread()) {
+RunLoopStallRecord::EventScope::EventScope(std::string name) : open_(recordsThisThread()) {
     if (!open_) return;
     beginTurn();
     beginWork(Kind::event, nullptr, &name);
@@ -272,18 +272,18 @@ RunLoopStallRecord::EventScope::~EventScope() {
     endTurn();
 }
 
-RunLoopStallRecord::Pause::Pause() : open_(onMainThread()) {
+RunLoopStallRecord::Pause::Pause() : open_(recordsThisThread()) {
     if (!open_) return;
-    auto& open = record().open;
-    if (!open.empty() && !open.back().idle && !open.back().pausedAt) open.back().pausedAt = now();
+    auto& open = stallState().open;
+    if (!open.empty() && !open.back().idle && !open.back().pausedAt) open.back().pausedAt = stallClock();
     else open_ = false;
 }
 
 RunLoopStallRecord::Pause::~Pause() {
     if (!open_) return;
-    auto& open = record().open;
+    auto& open = stallState().open;
     if (open.empty() || !open.back().pausedAt) return;
-    double left = now() - *open.back().pausedAt;
+    double left = stallClock() - *open.back().pausedAt;
     open.back().pausedAt.reset();
     open.back().start += left;
     if (open.back().running) open.back().running->start += left;
