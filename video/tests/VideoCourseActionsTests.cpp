@@ -5,7 +5,9 @@
 
 #include <gtest/gtest.h>
 
+#include "app/Tools/TutorialView.h"
 #include "platform/foundation/text/NSString.h"
+#include "platform/foundation/storage/NSUserDefaults.h"
 #include "platform/foundation/storage/Settings.h"
 #include "platform/uikit/alerts/UIAlertController.h"
 #include "platform/uikit/controllers/UINavigationController.h"
@@ -31,6 +33,38 @@ protected:
     std::string webURL() const { return webPage() ? webPage()->url().value_or("") : ""; }
     Ref<UIAlertController> alert() const { return cast<UIAlertController>(page->presentedViewController()); }
 };
+
+// The guide to the "缓存" button covers the page on each appearance until a tap takes it away,
+// after which it never shows again.
+TEST_F(VideoCourseActionsTest, TheDownloadGuideShowsUntilTappedAwayAndThenNever) {
+    NSUserDefaults::standardUserDefaults()->setBool(false, "firstShowDownLoad2");
+    open("705");
+    runUntilIdle();
+    auto guide = findViewByAccessibilityId("video.download-guide");
+    ASSERT_TRUE(guide);
+    auto overlay = guide->superview();
+    ASSERT_TRUE(std::dynamic_pointer_cast<TutorialView>(overlay));
+    EXPECT_EQ(overlay->superview(), page->view());
+    CGRect button = page->downloadBtn->convertRectToView(page->downloadBtn->bounds(), page->view());
+    CGRect frame = guide->convertRectToView(guide->bounds(), page->view());
+    EXPECT_EQ(frame.size, CGSizeMake(185, 139));
+    EXPECT_EQ(CGRectGetMaxY(frame), page->view()->bounds().size.height);
+    EXPECT_EQ(frame.origin.x, CGRectGetMidX(button) - 145);
+    // Another appearance keeps one guide.
+    nav->pushViewController(make<UIViewController>(), false);
+    nav->popViewControllerAnimated(false);
+    runUntilIdle();
+    EXPECT_EQ(TutorialView::allHUDsForView(page->view()).size(), 1u);
+
+    tap(guide);
+    runUntilIdle();
+    EXPECT_TRUE(TutorialView::allHUDsForView(page->view()).empty());
+    EXPECT_TRUE(NSUserDefaults::standardUserDefaults()->boolForKey("firstShowDownLoad2"));
+    nav->pushViewController(make<UIViewController>(), false);
+    nav->popViewControllerAnimated(false);
+    runUntilIdle();
+    EXPECT_FALSE(findViewByAccessibilityId("video.download-guide"));
+}
 
 TEST_F(VideoCourseActionsTest, JoiningAFreeCourseAddsItAndTheNextDetailReadsItJoined) {
     open("705");
