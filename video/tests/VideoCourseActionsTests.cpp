@@ -5,12 +5,16 @@
 
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <iterator>
+
 #include "app/Tools/TutorialView.h"
 #include "platform/foundation/text/NSString.h"
 #include "platform/foundation/storage/NSUserDefaults.h"
 #include "platform/foundation/storage/Settings.h"
 #include "platform/uikit/alerts/UIAlertController.h"
 #include "platform/uikit/controllers/UINavigationController.h"
+#include "platform/webkit/UIWebView.h"
 #include "routing/BaseWebViewController.h"
 #include "routing/RoutingScreens.h"
 #include "ui/base/ScreenKeys.h"
@@ -116,6 +120,32 @@ TEST_F(VideoCourseActionsTest, APaidCourseOpensItsPayPageAndAnOpenOrderAsksFirst
     ASSERT_TRUE(tapText("查看订单"));
     ASSERT_TRUE(runUntil([&] { return webPage() != nullptr; }));
     EXPECT_NE(webURL().find("order=V7030001"), std::string::npos);
+}
+
+// The pay page's 去支付 pays for the signed-in student: the course then reads bought and valid,
+// and its button starts the lesson.
+TEST_F(VideoCourseActionsTest, PayingOnThePayPageBuysTheCourseWhichThenPlays) {
+    ASSERT_TRUE(UIWebView::engineAvailable()) << "the web engine needs an X display (./run test starts Xvfb)";
+    std::ifstream bridge(Settings::resourcesPath() + "/web/page-bridge.js");
+    ASSERT_TRUE(bridge);
+    server.injectPageScript(std::string(std::istreambuf_iterator<char>(bridge), {}));  // as the marketplace's pages carry it
+    open("701");
+    ASSERT_EQ(joinTitle(), "购买课程");
+    ASSERT_TRUE(tap(page->joinBtn));
+    ASSERT_TRUE(runUntil([&] { return webPage() != nullptr; }));
+    auto pay = webPage();
+    auto js = [&](const std::string& script) { return pay->webView->stringByEvaluatingJavaScriptFromString(script); };
+    ASSERT_TRUE(runUntil([&] { return js("String(!!(window.QuorvelBridge && document.getElementById('pay')))") == "true"; }, 30));
+    js("document.getElementById('pay').click()");
+    ASSERT_TRUE(runUntil([&] { return js("document.getElementById('pay').textContent") == "已支付"; }, 30));
+    EXPECT_EQ(js("document.getElementById('title').textContent"), "支付成功");
+
+    nav->popViewControllerAnimated(false);
+    page->playerVC->clearPlayer();
+    open("701", false);
+    EXPECT_EQ(joinTitle(), "开始学习");
+    ASSERT_TRUE(tap(page->joinBtn));
+    EXPECT_TRUE(runUntil([&] { return page->playerVC->playerControl->playbackState() == PKMoviePlaybackStatePlaying; }, 20));
 }
 
 TEST_F(VideoCourseActionsTest, AnAnonymousBuyerBecomesAVisitorAndGoesOnToThePayPage) {
