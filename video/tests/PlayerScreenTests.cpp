@@ -184,6 +184,32 @@ TEST_F(PlayerScreenTest, TheEndOfALessonWritesHistoryAndMovesOnAndTheLastReturns
     EXPECT_EQ(recorder->log.back(), "autoplay off");
 }
 
+// A downloaded lesson plays from its play link, which goes when the lesson has played to its end;
+// the downloaded file stays.
+TEST_F(PlayerScreenTest, ADownloadedLessonsPlayLinkGoesWhenItEnds) {
+    auto task = lesson("7002", 700, 0);
+    manager->addDownloadTask(task);
+    ASSERT_TRUE(until([&] { return task->isCompleted() || task->state == VXPDownloadStateFailed; }));
+    ASSERT_TRUE(task->isCompleted()) << task->errorCode;
+    auto link = task->videoPlayingFilePath();
+    ASSERT_TRUE(link);
+    ASSERT_TRUE(std::filesystem::is_symlink(*link));
+    auto model = make<VideoPlayerModel>();
+    model->videoCourseId = "700";
+    model->vid = "7002";
+    model->index = "1";
+    model->title = "第二课 分数的加法";
+    model->lowVideoUrlString = NSURL::fileURLWithPath(*link)->absoluteString();
+    player->loadViewWithVideoList(lessons(1), 0, false);
+    player->setVideoModel(model, VideoDefinitionTypeLow, VXPlayerScreenTypeSmall);
+    tap(player->playBtn);
+    ASSERT_TRUE(runUntil([&] { return movie().playbackState() == PKMoviePlaybackStatePlaying; }));
+    EXPECT_TRUE(std::filesystem::is_symlink(*link));  // still there while it plays
+    play(8.3);
+    EXPECT_FALSE(std::filesystem::is_symlink(*link));
+    EXPECT_EQ(bytesOf(task->videoDownloadingFilePath()), media("lesson-low.mp4"));
+}
+
 TEST_F(PlayerScreenTest, ALessonStoppedAtTheStartLeavesNoHistory) {
     player->setVideoModel(playInfo("7002"), 0, VXPlayerScreenTypeSmall);
     tap(player->playBtn);
