@@ -135,10 +135,20 @@ TEST_F(VideoCourseActionsTest, PayingOnThePayPageBuysTheCourseWhichThenPlays) {
     ASSERT_TRUE(runUntil([&] { return webPage() != nullptr; }));
     auto pay = webPage();
     auto js = [&](const std::string& script) { return pay->webView->stringByEvaluatingJavaScriptFromString(script); };
-    ASSERT_TRUE(runUntil([&] { return js("String(!!(window.QuorvelBridge && document.getElementById('pay')))") == "true"; }, 30));
+    // The client loads the page again once it has its cookies: the click goes to a page that stays.
+    ASSERT_TRUE(runUntil([&] {
+        if (js("document.readyState") != "complete") return false;
+        if (js("String(window.stays)") == "true") return true;
+        js("window.stays = true");
+        runUntil([] { return false; }, 0.5);
+        return false;
+    }, 30));
     js("document.getElementById('pay').click()");
-    ASSERT_TRUE(runUntil([&] { return js("document.getElementById('pay').textContent") == "已支付"; }, 30));
-    EXPECT_EQ(js("document.getElementById('title').textContent"), "支付成功");
+    // The page asks the client for the token and pays with it.
+    ASSERT_TRUE(runUntil([&] { return !server.requests("/sandbox/video/pay").empty(); }, 30));
+    EXPECT_EQ(server.requests("/sandbox/video/pay")[0].field("auth_token"), "tok-video");
+    EXPECT_EQ(server.requests("/sandbox/video/pay")[0].field("number"), "701");
+    ASSERT_TRUE(runUntil([&] { return js("document.getElementById('title').textContent") == "支付成功"; }, 30));
 
     nav->popViewControllerAnimated(false);
     page->playerVC->clearPlayer();
