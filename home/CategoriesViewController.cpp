@@ -4,6 +4,7 @@
 #include "home/Model/ModelJson.h"
 #include "home/View/categories/CategoriesLeftTableViewCell.h"
 #include "home/View/categories/CategoriesRightTableViewCell.h"
+#include "live/VXLiveCourseFloatView.h"
 #include "network/api/APIClient+Search.h"
 #include "platform/net/KeyValueCache.h"
 #include "platform/uikit/UIApplication.h"
@@ -63,6 +64,16 @@ void CategoriesViewController::viewDidLoad() {
 void CategoriesViewController::viewWillAppear(bool animated) {
     UIApplication::sharedApplication()->setStatusBarStyle(UIStatusBarStyleDefault);
     BaseViewController::viewWillAppear(animated);
+}
+
+void CategoriesViewController::viewDidAppear(bool animated) {
+    BaseViewController::viewDidAppear(animated);
+    VXLiveCourseFloatView::shareInstance()->vxLiveHelpViewhandleViewDidAppear(self<UIViewController>());
+}
+
+void CategoriesViewController::viewWillDisappear(bool animated) {
+    BaseViewController::viewWillDisappear(animated);
+    VXLiveCourseFloatView::shareInstance()->vxLiveHelpViewhandleViewWillDisAppear(self<UIViewController>());
 }
 
 void CategoriesViewController::setUpView() {

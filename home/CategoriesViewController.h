@@ -26,6 +26,8 @@ public:
 
     void viewDidLoad() override;
     void viewWillAppear(bool animated) override;
+    void viewDidAppear(bool animated) override;
+    void viewWillDisappear(bool animated) override;
     void setUpView() override;
     void requestServer1();
     void requestServerForBanner();

@@ -1,12 +1,13 @@
 // quorvel-sandbox: the local marketplace double as a standalone server for the demo.
 // Usage: quorvel-sandbox [--port N] [--ws-port N] [--api] [--routes routes.json] [--static PREFIX=DIR]...
-//                        [--im-port N] [--im-data im.json]
+//                        [--im-port N] [--im-data im.json] [--live-port N]
 // --api answers the marketplace API ("group/action" routes, the anonymous token, the signature
 // check with the client's signing key setting, the client's page bridge in the HTML it serves);
 // routes from files win over its answers. The pictures of sandbox/data/pictures.txt are served
 // at /pictures/ always; --routes may be given more than once. --im-port hosts the IM service on
 // a server of its own (HTTP there, its websocket on a free port), with the sample accounts,
 // groups and history of --im-data; with --api every sign-in's IM token is an account there too.
+// --live-port names the loopback RTMP server whose stream "lesson" the sample classrooms play.
 #include <csignal>
 #include <cstdlib>
 #include <cstring>
@@ -25,6 +26,7 @@
 #include "sandbox/api/account/AccountRoutes.h"
 
 #include "sandbox/api/SandboxAPI.h"
+#include "sandbox/api/learning/LiveRoutes.h"
 #endif
 
 namespace {
@@ -63,6 +65,9 @@ int main(int argc, char** argv) {
 #ifdef QUORVEL_SANDBOX_API
         } else if (arg == "--api") {
             continue;
+        } else if (arg == "--live-port") {
+            int live = std::atoi(next().c_str());
+            if (api && live > 0 && live < 65536) api->live().setStream(uint16_t(live));
 #endif
         } else if (arg == "--routes") {
             std::string file = next();
@@ -81,7 +86,7 @@ int main(int argc, char** argv) {
             server.serveStatic(mount.substr(0, eq), mount.substr(eq + 1));
         } else {
             std::cerr << "usage: quorvel-sandbox [--port N] [--ws-port N] [--api] [--routes FILE] [--static PREFIX=DIR] "
-                         "[--im-port N] [--im-data FILE]\n";
+                         "[--im-port N] [--im-data FILE] [--live-port N]\n";
             return 2;
         }
     }

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # ./run app [--scale N]: builds the Release client and sandbox (build-release/) where missing,
-# starts the local sandbox with the demo's sample data, IM service included, and opens the
+# starts the local sandbox with the demo's sample data, IM service included, and the classrooms'
+# live stream (scripts/live.sh), and opens the
 # client in a desktop window against it as a returning user. The window is the phone's screen
 # (its points times the scale, 1 by default; 2 gives a sharp picture): the mouse is the finger,
 # the wheel scrolls, the keyboard (and the desktop's input method) types. Closing the window
@@ -33,7 +34,10 @@ mkdir -p "$OUT"
 HOME_DIR="$OUT/home"
 # shellcheck source=scripts/sandbox.sh
 source "$ROOT/scripts/sandbox.sh"
-trap stop_sandbox EXIT
+# shellcheck source=scripts/live.sh
+source "$ROOT/scripts/live.sh"
+trap 'stop_sandbox; stop_live_stream' EXIT
+start_live_stream "$OUT/live"
 start_sandbox "$OUT/sandbox.log" || exit 1
 
 if [ ! -d "$HOME_DIR/Library/Preferences" ]; then

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # ./run demo: builds the Release client and sandbox (build-release/, no sanitizers) where
-# missing, starts the local sandbox with its sample data, runs the client against it as a
+# missing, starts the local sandbox with its sample data and the classrooms' live stream
+# (scripts/live.sh), runs the client against it as a
 # returning user through the tour script (the four tabs in turn) and leaves a PNG and a
 # screen-tree dump per step in demo-out/; then renders the widget sheet into demo-out/sheet/.
 set -euo pipefail
@@ -17,7 +18,10 @@ HOME_DIR="$OUT/home"
 
 # shellcheck source=scripts/sandbox.sh
 source "$ROOT/scripts/sandbox.sh"
-trap stop_sandbox EXIT
+# shellcheck source=scripts/live.sh
+source "$ROOT/scripts/live.sh"
+trap 'stop_sandbox; stop_live_stream' EXIT
+start_live_stream "$OUT/live"
 start_sandbox "$OUT/sandbox.log" || exit 1
 
 # A fresh install: the tour's first block walks the intro page and the interest picker.
@@ -27,7 +31,7 @@ mkdir -p "$HOME_DIR"
 "$BUILD_DIR/demo/im-peer/quorvel-im-peer" --home "$OUT/peer-home" --token demo-teacher-880001 --user 880001 \
   --role 0 --name 王老师 >"$OUT/im-peer.log" 2>&1 &
 PEER_PID=$!
-trap 'kill "$PEER_PID" "$SANDBOX_PID" 2>/dev/null || true; wait "$PEER_PID" "$SANDBOX_PID" 2>/dev/null || true' EXIT
+trap 'kill "$PEER_PID" "$SANDBOX_PID" 2>/dev/null || true; wait "$PEER_PID" "$SANDBOX_PID" 2>/dev/null || true; stop_live_stream' EXIT
 
 status=0
 # The main loop's long turns, each run's in a file of its own (printed after the tour).
@@ -47,6 +51,7 @@ fi
 kill "$PEER_PID" 2>/dev/null || true
 wait "$PEER_PID" 2>/dev/null || true
 stop_sandbox
+stop_live_stream
 trap - EXIT
 
 if [ "$status" -ne 0 ]; then

@@ -11,6 +11,8 @@ start_sandbox() {
   for file in "$ROOT"/sandbox/data/routes/*.json; do
     [ -e "$file" ] && routes+=(--routes "$file")
   done
+  # The classrooms' stream, when start_live_stream (scripts/live.sh) has one.
+  [ -n "${LIVE_PORT:-}" ] && routes+=(--live-port "$LIVE_PORT")
   "$BUILD_DIR/sandbox/quorvel-sandbox" --api --ws-port 0 "${routes[@]}" --im-port 0 \
     --im-data "$ROOT/sandbox/data/im/demo-im.json" >"$log" 2>&1 &
   SANDBOX_PID=$!

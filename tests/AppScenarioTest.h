@@ -1,6 +1,7 @@
 #pragma once
 // The fixture of the app-level scenarios: the whole client launched against the sandbox as an
-// install that has passed its first-start pages (intro, interest picker, the home page's guide),
+// install that has passed its first-start pages (intro, interest picker, the home page's and the
+// video course page's guides),
 // with helpers to let its requests settle and to reach a tab's stack.
 
 #include <gtest/gtest.h>
@@ -32,6 +33,7 @@ protected:
         auto defaults = NSUserDefaults::standardUserDefaults();
         defaults->setBool(true, "springFirstLoginStr5.6.0");
         defaults->setBool(true, "HasShowPreferIntroduction");
+        defaults->setBool(true, "firstShowDownLoad2");  // the video course page's guide
         auto store = UserDefaultTool::shareInstance();
         store->setIsUsedHelpHomePage(true);
         store->setHost(server.baseURL());

@@ -136,10 +136,18 @@ void VideoReceiveStream::DeliverRtcp(const uint8_t* packet, size_t length) {
 
 int VideoReceiveStream::BufferedMs() {
     std::lock_guard<std::mutex> lock(mutex_);
-    if (queue_.size() + rendering_.size() < 2) return 0;
-    const uint32_t oldest = rendering_.empty() ? queue_.front().frame.timestamp : rendering_.front().frame.timestamp;
-    const uint32_t newest = queue_.empty() ? rendering_.back().frame.timestamp : queue_.back().frame.timestamp;
-    return int(uint64_t(newest - oldest) * 1000 / uint64_t(config_.rtpClockRate > 0 ? config_.rtpClockRate : 90000));
+    const uint64_t rate = uint64_t(config_.rtpClockRate > 0 ? config_.rtpClockRate : 90000);
+    int64_t held = 0;
+    if (!queue_.empty() || !rendering_.empty()) {
+        const uint32_t oldest = rendering_.empty() ? queue_.front().frame.timestamp : rendering_.front().frame.timestamp;
+        const uint32_t newest = queue_.empty() ? rendering_.back().frame.timestamp : queue_.back().frame.timestamp;
+        // The newest frame is shown for a frame's time too.
+        held = int64_t(uint64_t(newest - oldest) * 1000 / rate) + frameIntervalMs_;
+    }
+    // The picture on screen lasts until its successor is due, with one frame of grace, so a
+    // smooth stream that shows each frame as it comes never reads as empty.
+    if (shownAtMs_ > 0) held += std::max<int64_t>(0, shownAtMs_ + 2 * frameIntervalMs_ - videoNowMs());
+    return int(held);
 }
 
 VideoReceiveStatistics VideoReceiveStream::statistics() {
@@ -195,6 +203,13 @@ void VideoReceiveStream::renderLoop() {
         }
         stats_.framesRendered++;
         if (d.againstAudio) stats_.framesRenderedAgainstAudio++;
+        if (shownAtMs_ > 0) {
+            const int64_t step = int64_t(uint64_t(frame.frame.timestamp - shownTimestamp_) * 1000 /
+                                         uint64_t(config_.rtpClockRate > 0 ? config_.rtpClockRate : 90000));
+            if (step > 0 && step <= kMaxFrameIntervalMs) frameIntervalMs_ = step;
+        }
+        shownTimestamp_ = frame.frame.timestamp;
+        shownAtMs_ = std::max<int64_t>(1, videoNowMs());
         lock.unlock();
         if (config_.renderer) config_.renderer->RenderFrame(frame.frame, d.dueMs + config_.renderDelayMs);
         lock.lock();

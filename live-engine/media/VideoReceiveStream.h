@@ -61,7 +61,8 @@ public:
     void Stop();
     void DeliverRtp(const uint8_t* packet, size_t length);
     void DeliverRtcp(const uint8_t* packet, size_t length);
-    // Milliseconds of video held: waiting to be decoded or, decoded, to be rendered.
+    // Milliseconds of video still to be shown: the frames waiting to be decoded or, decoded,
+    // to be rendered, and what is left of the frame on screen.
     int BufferedMs();
     void SetRtt(int ms);
     VideoReceiveStatistics statistics();
@@ -100,4 +101,8 @@ private:
     std::atomic<int> rttMs_{0};
     VideoReceiveStatistics stats_;
     int64_t lastPliMs_ = 0;
+    static constexpr int64_t kMaxFrameIntervalMs = 1000;
+    int64_t frameIntervalMs_ = 40;  // between the last two frames shown; 25 a second until known
+    uint32_t shownTimestamp_ = 0;
+    int64_t shownAtMs_ = 0;  // when the frame on screen was handed to the renderer; 0 before the first
 };

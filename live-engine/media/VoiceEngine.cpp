@@ -350,7 +350,10 @@ int VoiceEngine::GetCurrentBufferMs(int channel) {
     auto c = find(channel);
     if (!c) return 0;
     std::lock_guard<std::mutex> lock(c->mutex);
-    int queued = int(c->pcm.size() / kPlayoutChannels * 1000 / kPlayoutRate);
+    // Only whole 10 ms frames are ever pulled: a shorter remainder waits for the next packet
+    // and is not sound that will be heard.
+    const size_t frame = size_t(kPlayoutRate / 100 * kPlayoutChannels);
+    const int queued = int(c->pcm.size() / frame * 10);
     return c->jitter.currentBufferMs() + queued;
 }
 

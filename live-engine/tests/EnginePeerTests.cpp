@@ -8,6 +8,7 @@
 #include <unistd.h>
 
 #include <atomic>
+#include <chrono>
 #include <cmath>
 #include <cstring>
 #include <deque>
@@ -156,6 +157,73 @@ TEST_P(RtmpPlayTest, DecodesEveryFrameFfprobeCountsAndRendersThem) {
 INSTANTIATE_TEST_SUITE_P(AudioCodecs, RtmpPlayTest,
                          ::testing::Values(PlayCase{"aac", 44100, 2}, PlayCase{"libspeex", 16000, 1}),
                          [](const auto& info) { return std::string(info.param.audioCodec); });
+
+// Stalls as a classroom sees them: a live test pattern from ffmpeg through nginx, played in
+// real time. A stopped publisher is reported at the second and every later even tick, and as
+// a switch at the tenth; a smooth stream with video alone is never reported.
+class RtmpStallTest : public LivePeerTest {
+protected:
+    void SetUp() override {
+        LivePeerTest::SetUp();
+        ASSERT_TRUE(startNginx());
+        engine = RTCEngine_Create();
+        ASSERT_NE(engine, nullptr);
+        RTCEngine_SetMessageCallback(engine, Messages::callback, &messages);
+        RTCEngine_SetUserId(engine, 1001);
+        RTCEngine_SetSwitchConfig(engine, 10, 0, 10, 0);
+        RTCEngine_SetAVBufferTime(engine, 300);
+    }
+    void TearDown() override {
+        publisher.stop();
+        if (engine) RTCEngine_Destroy(engine);
+        LivePeerTest::TearDown();
+    }
+    // Publishes a live pattern (with a tone unless `videoOnly`) and plays it until it started.
+    void publishAndPlay(bool videoOnly, int seconds) {
+        const std::string t = std::to_string(seconds);
+        std::vector<std::string> argv = {"ffmpeg", "-v", "error", "-re", "-f", "lavfi", "-i", "testsrc=size=320x240:rate=25:duration=" + t};
+        if (!videoOnly) argv.insert(argv.end(), {"-re", "-f", "lavfi", "-i", "sine=frequency=440:sample_rate=44100:duration=" + t});
+        argv.insert(argv.end(), {"-c:v", "libx264", "-preset", "ultrafast", "-tune", "zerolatency", "-g", "25", "-pix_fmt", "yuv420p"});
+        if (videoOnly) argv.push_back("-an");
+        else argv.insert(argv.end(), {"-c:a", "aac", "-ac", "2"});
+        argv.insert(argv.end(), {"-f", "flv", rtmpUrl("lesson")});
+        ASSERT_TRUE(publisher.start(argv));
+        id = RTCEngine_PlayAV(engine, rtmpUrl("lesson").c_str(), 3, 0, "", 0);
+        ASSERT_GE(id, 719);
+        view.setFrame(160, 160, Messages::callback, id, &messages, engine);
+        ASSERT_TRUE(runUntil([&] { return messages.count(200, id) > 0; }, 15));
+    }
+    Messages messages;
+    void* engine = nullptr;
+    int32_t id = 0;
+    RTCView view;
+    ChildProcess publisher;
+};
+
+TEST_F(RtmpStallTest, AStoppedPublisherIsALagWithinTwoTicksAndASwitchAtTheTenth) {
+    publishAndPlay(false, 60);
+    ASSERT_FALSE(runUntil([&] { return messages.count(202) > 0; }, 4));  // playing: no lag
+    publisher.stop();
+    const auto stopped = std::chrono::steady_clock::now();
+    // Two ticks of nothing held, each up to a second after the last media, plus what was held.
+    ASSERT_TRUE(runUntil([&] { return messages.count(202, id) > 0; }, 4));
+    EXPECT_LT(std::chrono::steady_clock::now() - stopped, std::chrono::seconds(4));
+    {
+        std::lock_guard<std::mutex> lock(messages.mutex);
+        for (auto& m : messages.list)
+            if (m[0] == 202) EXPECT_EQ(m[2], 1) << "the engine's first stall";
+    }
+    EXPECT_TRUE(runUntil([&] { return messages.count(203, id) > 0; }, 10));
+    EXPECT_GE(messages.count(202, id), 4);  // every even tick up to the tenth
+}
+
+TEST_F(RtmpStallTest, ASmoothStreamWithVideoAloneIsNeverALag) {
+    publishAndPlay(true, 30);
+    runUntil([] { return false; }, 20);
+    EXPECT_GT(media(engine, id).videoFramesDecoded, 400u);
+    EXPECT_EQ(messages.count(202), 0);
+    EXPECT_EQ(messages.count(203), 0);
+}
 
 class RtmpPublishTest : public LivePeerTest {};
 

@@ -3,12 +3,20 @@
 // request of all the day lists is in flight at a time; the card's buttons open what they name.
 
 #include <chrono>
+#include <fstream>
+#include <iterator>
 #include <thread>
 
 #include <gtest/gtest.h>
 
+#include "live-engine/testing/LivePeerProcesses.h"
+#include "live/bridge/OnlineLiveBridge.h"
+#include "live/classroom/OnlineWebViewController.h"
 #include "live/screens/hall/VXLiveHallNoDataView.h"
 #include "live/screens/hall/VXLiveHallViewController.h"
+#include "live/video/LiveVideoView.h"
+#include "platform/foundation/storage/Settings.h"
+#include "platform/webkit/UIWebView.h"
 #include "tests/live/LiveAppTest.h"
 #include "platform/sdk/analytics/AnalyticsSDK.h"
 #include "platform/uikit/text/UILabel.h"
@@ -23,6 +31,18 @@ protected:
         VXSURLScheme::sendTotarget_handleWithUrl(homeNav()->viewControllers().front(), "diziruzeziv://o.c?a=student_livehouse");
         settle();
         return std::dynamic_pointer_cast<VXLiveHallViewController>(visibleController());
+    }
+    // The hall's first day once its first page is listed (nil when it is not).
+    Ref<VXLiveHallListViewController> todayListed() {
+        auto hall = openHall();
+        if (!hall || !listed(hall->viewControllers[0], LiveRoutes::kHallPage)) return nullptr;
+        settle();
+        return hall->viewControllers[0];
+    }
+    Ref<VXLiveHallCell> cellOf(const Ref<VXLiveHallListViewController>& day, const std::string& number) const {
+        for (auto& cell : findViewsOfClass<VXLiveHallCell>(day->view()))
+            if (cell->dataModel() && cell->dataModel()->number == number) return cell;
+        return nullptr;
     }
     std::vector<SandboxRequest> hallRequests() { return server.requests("/student_center/liveHouse"); }
     // Each list's requests pass one gate in turn, so on a loaded machine a list can wait for
@@ -136,16 +156,9 @@ TEST_F(LiveHallTest, OneDayListRequestIsInFlightAtATimeAndAFailureFreesTheGate) 
 
 TEST_F(LiveHallTest, TheCardsButtonsOpenTheirAddressesAndAVisitorSignsInFirst) {
     start();
-    auto hall = openHall();
-    ASSERT_TRUE(hall);
-    auto today = hall->viewControllers[0];
-    ASSERT_TRUE(listed(today, LiveRoutes::kHallPage));
-    settle();
-    auto cellWith = [&](const char* number) -> Ref<VXLiveHallCell> {
-        for (auto& cell : findViewsOfClass<VXLiveHallCell>(today->view()))
-            if (cell->dataModel() && cell->dataModel()->number == number) return cell;
-        return nullptr;
-    };
+    auto today = todayListed();
+    ASSERT_TRUE(today);
+    auto cellWith = [&](const char* number) { return cellOf(today, number); };
     // The first course is live, free and open for sign-up; the third lets the student in.
     auto live = cellWith("L3000");
     ASSERT_TRUE(live);
@@ -180,6 +193,46 @@ TEST(LiveHallCellTable, PictureSuffixAndSubjectText) {
     EXPECT_EQ(VXLiveHallCell::subjectText("初中数学"), "初中数...");
     EXPECT_EQ(VXLiveHallCell::subjectText("钢琴课"), "钢琴课");
     EXPECT_EQ(VXLiveHallCell::subjectText(""), "");
+}
+
+// The hall's 进入教室 opens a classroom that plays the stream the sandbox names: nginx-rtmp fed
+// by ffmpeg, as the demo serves it.
+TEST_F(LiveHallTest, TheClassroomButtonOpensAClassroomThatPlaysTheSandboxStream) {
+    char folder[] = "/tmp/live-hall-XXXXXX";
+    const std::string dir = mkdtemp(folder);
+    NginxRtmpServer nginx;
+    ChildProcess publisher;
+    ASSERT_TRUE(nginx.start(dir + "/nginx"));
+    ASSERT_TRUE(runUntil([&] { return nginx.accepting(); }, 10));
+    ASSERT_TRUE(publisher.start({"ffmpeg", "-v", "error", "-re", "-f", "lavfi", "-i", "testsrc=size=320x240:rate=25:duration=30", "-f",
+                                 "lavfi", "-i", "sine=frequency=440:sample_rate=44100:duration=30", "-c:v", "libx264", "-preset",
+                                 "ultrafast", "-tune", "zerolatency", "-g", "25", "-pix_fmt", "yuv420p", "-c:a", "aac", "-ac", "2",
+                                 "-f", "flv", nginx.url("lesson")},
+                                dir + "/publisher.log"));
+    api->live().setStream(nginx.port());
+    ASSERT_GT(server.loadRoutes(Settings::resourcesPath() + "/../sandbox/data/routes/live.json"), 0);
+    std::ifstream script(Settings::resourcesPath() + "/web/page-bridge.js");
+    ASSERT_TRUE(script);
+    server.injectPageScript(std::string(std::istreambuf_iterator<char>(script), {}));
+    ASSERT_TRUE(UIWebView::engineAvailable()) << "the web engine needs an X display (./run test starts Xvfb)";
+    start();
+    auto today = todayListed();
+    ASSERT_TRUE(today);
+    auto enter = cellOf(today, "L3002");
+    ASSERT_TRUE(enter);
+    tap(enter->button);
+    settle();
+    auto classroom = std::dynamic_pointer_cast<OnlineWebViewController>(homeNav()->topViewController());
+    ASSERT_TRUE(classroom);
+    Ref<OnlineLiveBridge> live;
+    ASSERT_TRUE(runUntil([&] { return (live = OnlineLiveBridge::existingForPage(classroom.get())) && live->videoView(); }, 30));
+    ASSERT_TRUE(runUntil([&] { return live->videoView()->currentPicture() != nullptr; }, 30));
+    const std::string heard = classroom->webView->stringByEvaluatingJavaScriptFromString(
+        "JSON.stringify(window.received.map(function (e) { return e.type; }))");
+    EXPECT_NE(heard.find("avPlaySucc"), std::string::npos) << heard;
+    EXPECT_EQ(heard.find("avConnectFail"), std::string::npos) << heard;
+    classroom->backAction(nullptr);
+    EXPECT_TRUE(runUntil([&] { return !live->hasEngine(); }, 10));
 }
 
 }  // namespace

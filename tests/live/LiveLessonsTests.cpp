@@ -12,7 +12,9 @@
 #include "live/screens/today/QVLTodayLiveViewController.h"
 #include "platform/foundation/NSNotificationCenter.h"
 #include "platform/foundation/storage/Settings.h"
+#include "platform/sdk/alertview/CustomAlertView.h"
 #include "platform/uikit/alerts/UIAlertView.h"
+#include "ui/widgets/categories/UIColor+VXCommon.h"
 #include "routing/VXSURLScheme.h"
 #include "ui/base/refresh/UIScrollView+QFPullRefresh.h"
 #include "video/channel/cells/QVLTodayLiveCell.h"
@@ -85,6 +87,27 @@ TEST_F(LiveLessonsTest, TheReminderFollowsTheServersRecordAndPeriod) {
     EXPECT_EQ(reminder->timeInterval, 0);
 }
 
+// Every tab root shows it when it appears, the subjects tab among them; a screen pushed on a tab
+// hides it until the root is back.
+TEST_F(LiveLessonsTest, TheReminderShowsOverEveryTabRootAndHidesUnderAPushedScreen) {
+    api->live().setBell(bell("future"));
+    start();
+    auto reminder = VXLiveCourseFloatView::shareInstance();
+    ASSERT_TRUE(reminder->superview());
+    for (const char* tab : {"科目", "发现", "我的", "首页", "科目"}) {
+        ASSERT_TRUE(tapText(tab)) << tab;
+        settle();
+        EXPECT_FALSE(reminder->isHidden()) << tab;
+    }
+    auto subjects = tabStack(1);
+    subjects->pushViewController(make<UIViewController>(), false);
+    settle();
+    EXPECT_TRUE(reminder->isHidden());
+    subjects->popViewControllerAnimated(false);
+    settle();
+    EXPECT_FALSE(reminder->isHidden());
+}
+
 TEST_F(LiveLessonsTest, ATapOpensTheCurrentLessonsWhoseButtonsOpenWhatTheyName) {
     api->live().setBell(bell("processing", "diziruzeziv://o.c?a=app_bell&status_text=%25E4%25B8%258A%25E8%25AF%25BE%25E4%25B8%25AD"));
     start();
@@ -113,11 +136,22 @@ TEST_F(LiveLessonsTest, ATapOpensTheCurrentLessonsWhoseButtonsOpenWhatTheyName) 
     ASSERT_TRUE(notYet);
     page->coursesTableViewCell_actionWithdata(notYet, notYet->data()->buttons[0]);
     runUntilIdle();
-    ASSERT_FALSE(shownAlerts().empty());
-    EXPECT_EQ(shownAlerts().back()->message, "未到上课时间，无法进入在线课堂");
+    auto notYetAlert = findViewOfClass<CustomAlertView>();
+    ASSERT_TRUE(notYetAlert);
+    auto text = std::dynamic_pointer_cast<UILabel>(notYetAlert->contentView());
+    ASSERT_TRUE(text);
+    EXPECT_EQ(text->text(), "未到上课时间，无法进入在线课堂");
+    EXPECT_TRUE(text->textColor->isEqual(UIColor_VXCommon::vx_grey_600()));
+    EXPECT_EQ(text->frame().size.width, CustomAlertView::kDefaultContentWidth);
+    EXPECT_EQ(notYetAlert->title, "");
+    ASSERT_EQ(notYetAlert->numberOfButtons(), 1);
+    EXPECT_TRUE(notYetAlert->buttonAtIndex(0)->titleColorForState(UIControlStateNormal)->isEqual(UIColor_VXCommon::vx_orange()));
     EXPECT_EQ(visibleController(), page);
-    pressAlertButton(0);
+    ASSERT_TRUE(tapText("知道了"));
     runUntilIdle();
+    advance(CustomAlertView::kDismissDuration);
+    runUntilIdle();
+    EXPECT_FALSE(notYetAlert->isVisible());
 
     // Buttons by type: the classroom, the map by "lng,lat", the evaluation, the teacher.
     struct Case {

@@ -136,30 +136,47 @@ void VXCachingTableViewCell::layoutSubviews() {
     installTaskHandlers();
 }
 
-void VXCachingTableViewCell::installTaskHandlers() {
-    auto task = data_->task;
-    // A reused row lets go of the task it showed before, so that task's reports stop writing here.
-    if (handledTask_ && handledTask_ != task) {
-        handledTask_->downloadProgressBlock = nullptr;
-        handledTask_->stateChangingBlock = nullptr;
-    }
-    handledTask_ = task;
-    Weak<VXCachingTableViewCell> weak = self<VXCachingTableViewCell>();
-    Weak<VXPDownloadTask> weakTask = task;
-    task->downloadProgressBlock = [weak, weakTask](const Ref<VXPDownloadTask>&, uint64_t downloaded, uint64_t total, float progress,
-                                                   int64_t) {
-        auto me = weak.lock();
-        if (!me || !me->data_ || me->data_->task != weakTask.lock()) return;
+// The row's two handlers are functors of their own, so a row can tell its handlers from those
+// another row has since installed on the same task.
+struct VXCachingTableViewCell::ProgressHandler {
+    const VXCachingTableViewCell* owner;
+    Weak<VXCachingTableViewCell> row;
+    Weak<VXPDownloadTask> task;
+    void operator()(const Ref<VXPDownloadTask>&, uint64_t downloaded, uint64_t total, float progress, int64_t) const {
+        auto me = row.lock();
+        if (!me || !me->data_ || me->data_->task != task.lock()) return;
         me->downloadSpeedLabel->textColor = UIColor_VXCommon::vx_orange();
         me->downloadSpeedLabel->setText(VXCachingSpeedText(me->data_->task->downloadingSpeed));
         me->progressView->updateViewWithProgress(progress);
         me->progressLabel->setText(VXCachingSizesText(downloaded, total));
         me->updateStateBtn();
-    };
-    task->stateChangingBlock = [weak, weakTask](const Ref<VXPDownloadTask>&, int64_t, int64_t) {
-        auto me = weak.lock();
-        if (me && me->data_ && me->data_->task == weakTask.lock()) me->updateStateBtn();
-    };
+    }
+};
+
+struct VXCachingTableViewCell::StateHandler {
+    const VXCachingTableViewCell* owner;
+    Weak<VXCachingTableViewCell> row;
+    Weak<VXPDownloadTask> task;
+    void operator()(const Ref<VXPDownloadTask>&, int64_t, int64_t) const {
+        auto me = row.lock();
+        if (me && me->data_ && me->data_->task == task.lock()) me->updateStateBtn();
+    }
+};
+
+void VXCachingTableViewCell::installTaskHandlers() {
+    auto task = data_->task;
+    // A reused row lets go of the task it showed before, so that task's reports stop writing
+    // here; handlers that a row now showing that task has installed stay.
+    if (handledTask_ && handledTask_ != task) {
+        if (auto* h = handledTask_->downloadProgressBlock.target<ProgressHandler>(); h && h->owner == this)
+            handledTask_->downloadProgressBlock = nullptr;
+        if (auto* h = handledTask_->stateChangingBlock.target<StateHandler>(); h && h->owner == this)
+            handledTask_->stateChangingBlock = nullptr;
+    }
+    handledTask_ = task;
+    Weak<VXCachingTableViewCell> weak = self<VXCachingTableViewCell>();
+    task->downloadProgressBlock = ProgressHandler{this, weak, task};
+    task->stateChangingBlock = StateHandler{this, weak, task};
 }
 
 void VXCachingTableViewCell::updateStateBtn() {

@@ -42,6 +42,8 @@ public:
     void gotoCacheSetting();
 
 private:
+    struct ProgressHandler;
+    struct StateHandler;
     void installTaskHandlers();
     Ref<VXCachingModel> data_;
     Ref<VXPDownloadTask> handledTask_;

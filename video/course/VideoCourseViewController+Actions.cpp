@@ -4,10 +4,13 @@
 #include "video/course/VideoCourseViewController.h"
 
 #include "app/Base/UserDefaultTool.h"
+#include "app/Tools/TutorialView.h"
+#include "platform/uikit/images/UIImageView.h"
 #include "network/api/APIClient+Account.h"
 #include "network/api/APIClient+Course.h"
 #include "network/api/APIClient+Teacher.h"
 #include "network/api/APIClient+VideoCourse.h"
+#include "platform/foundation/storage/NSUserDefaults.h"
 #include "platform/foundation/threads/Dispatch.h"
 #include "platform/sdk/analytics/AnalyticsSDK.h"
 #include "platform/uikit/alerts/UIAlertController.h"
@@ -266,6 +269,25 @@ void VideoCourseViewController::showNoticeInfo() {
         case VideoDownloadRight::BuyFirst: return showMessage("购买课程才能加入缓存哦", view());
         case VideoDownloadRight::Open: return showDownLoadView();
     }
+}
+
+// The one-time guide to the "缓存" button: shown on each appearance until it is tapped away.
+void VideoCourseViewController::showDownloadGuideIfNeeded() {
+    constexpr const char* kShownKey = "firstShowDownLoad2";
+    constexpr CGFloat kWidth = 185, kHeight = 139, kLeftOfButton = 145;
+    if (!downloadBtn || NSUserDefaults::standardUserDefaults()->boolForKey(kShownKey)) return;
+    if (!TutorialView::allHUDsForView(view()).empty()) return;
+    CGRect button = downloadBtn->convertRectToView(downloadBtn->bounds(), view());
+    auto guide = make<UIImageView>(UIImage::imageNamed("img_help_hc_n.png"));
+    guide->setFrame(CGRectMake(CGRectGetMidX(button) - kLeftOfButton, view()->bounds().size.height - kHeight, kWidth, kHeight));
+    guide->accessibilityIdentifier = "video.download-guide";
+    auto overlay = TutorialView::showTutorialViewAddedTo(view(), guide);
+    if (!overlay) return;
+    auto weak = weakSelf<VideoCourseViewController>();
+    overlay->dismissBlock = [weak] {
+        NSUserDefaults::standardUserDefaults()->setBool(true, kShownKey);
+        if (auto me = weak.lock()) TutorialView::hideRecordViewForView(me->view());
+    };
 }
 
 void VideoCourseViewController::showDownLoadView() {

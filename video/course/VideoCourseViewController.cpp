@@ -6,6 +6,8 @@
 #include "platform/foundation/threads/Dispatch.h"
 #include "platform/foundation/NSNotificationCenter.h"
 #include "platform/foundation/NSURL.h"
+#include "platform/foundation/time/NSDate.h"
+#include "platform/uikit/UIApplication.h"
 #include "platform/sdk/analytics/AnalyticsSDK.h"
 #include "platform/uikit/text/UIFont.h"
 #include "platform/uikit/images/UIImage.h"
@@ -76,6 +78,10 @@ void VideoCourseViewController::viewDidLoad() {
     auto center = NSNotificationCenter::defaultCenter();
     center->addObserver(me, &VideoCourseViewController::selectedVideoLesson, kLessonListSelecteToPlayNotification, nullptr);
     observeOrientation();
+    center->addObserver(me, &VideoCourseViewController::videoCourseBought, kVideoCourseBuySuccessNotification, nullptr);
+    center->addObserver(me, &VideoCourseViewController::applicationDidEnterBackground, UIApplicationDidEnterBackgroundNotification, nullptr);
+    center->addObserver(me, &VideoCourseViewController::applicationWillEnterForeground, UIApplicationWillEnterForegroundNotification,
+                        nullptr);
     if (customNavBar) customNavBar->setHidden(true);
     view()->setBackgroundColor(UIColor::whiteColor());
 
@@ -173,6 +179,7 @@ void VideoCourseViewController::viewWillAppear(bool animated) {
         if (kept.size() != stack.size()) nav->setViewControllers(kept, false);
     }
     if (playerVC->screenType() == VXPlayerScreenTypeBig) playerVC->changePlayerType(VXPlayerScreenTypeSmall);
+    showDownloadGuideIfNeeded();
 }
 
 void VideoCourseViewController::viewWillDisappear(bool animated) {
@@ -185,6 +192,27 @@ void VideoCourseViewController::viewWillDisappear(bool animated) {
     isAppear_ = false;
     if (auto nav = navigationController()) nav->interactivePopGestureRecognizer()->enabled = true;
     UIApplication::sharedApplication()->setStatusBarStyle(UIStatusBarStyleDefault, true);
+}
+
+void VideoCourseViewController::videoCourseBought(const NSNotification& note) {
+    if (jsonAsText(jsonValue(note.userInfo, "number")) == videoCourseId_) requestVideoCourseDetail();
+}
+
+// The time in the background is left out of the player's play statistics.
+void VideoCourseViewController::applicationDidEnterBackground(const NSNotification&) {
+    auto state = playerVC->playerControl ? playerVC->playerControl->playbackState() : PKMoviePlaybackStateStopped;
+    isEnterBackgroudPasue = state != PKMoviePlaybackStateStopped && state != PKMoviePlaybackStatePaused;
+    if (isEnterBackgroudPasue) playerVC->playOrPause();
+    if (state != PKMoviePlaybackStateStopped) playerVC->startEnterBackgroundTime = NSDate::date().timeIntervalSince1970();
+}
+
+void VideoCourseViewController::applicationWillEnterForeground(const NSNotification&) {
+    auto state = playerVC->playerControl ? playerVC->playerControl->playbackState() : PKMoviePlaybackStateStopped;
+    if (isEnterBackgroudPasue && state == PKMoviePlaybackStatePaused) playerVC->playOrPause();
+    if (playerVC->startEnterBackgroundTime != 0) {
+        playerVC->enterBackgroundTime += NSDate::date().timeIntervalSince1970() - playerVC->startEnterBackgroundTime;
+        playerVC->startEnterBackgroundTime = 0;
+    }
 }
 
 void VideoCourseViewController::backAction(const Ref<NSObject>&) {

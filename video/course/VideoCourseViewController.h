@@ -86,6 +86,7 @@ public:
     Ref<VXMyVideoCacheMoreContentView> cacheView;
     void showDownLoadView();
     void hideDownLoadView();
+    void showDownloadGuideIfNeeded();
     // The summary's teacher row: the teacher's own link, else the teacher's page; an
     // institution by its link.
     void selectedTeacherWithVideoTeacherModel(const Ref<VideoTeacherModel>& teacher) override;
@@ -145,6 +146,9 @@ private:
     void outsidePageFailed();
     friend class VideoOutsidePageLoad;
     void selectedVideoLesson(const NSNotification& note);
+    void videoCourseBought(const NSNotification& note);
+    void applicationDidEnterBackground(const NSNotification& note);
+    void applicationWillEnterForeground(const NSNotification& note);
     void showMessage(const std::string& text, const Ref<UIView>& over);
     void showLoading();
     void hideLoading();
@@ -161,6 +165,7 @@ private:
 
     std::string videoCourseId_;
     bool has_add_course_ = false, has_buy_course_ = false, within_expire_ = false, hasFavorite_ = false;
+    bool isEnterBackgroudPasue = false;  // the page paused the player when the app went to the background
     bool isAppear_ = false, autoPlay_ = false, isShowLoading_ = true, hasPlayhistory_ = false;
     bool isLoginJoinCourse_ = false, isVisitorJoinCourse_ = false, isCommentToRefreshed_ = false;
     std::string orderId_, purchase_id_video_, payUrlString_, orderUrlString_;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <unordered_map>
+#include <utility>
 
 #include "app/Base/UserDefaultTool.h"
 #include "network/NetworkNotifications.h"
@@ -562,8 +563,21 @@ void VXPDownloadManager::applicationDidBecomeActive() {
                            if (auto me = weak.lock()) me->pausePreventSuspending();  // prepared, paused
                        });
     }
-    if (NetworkReachabilityManager::sharedManager()->networkReachabilityStatus() == NetworkReachabilityStatusReachableViaWiFi)
-        restoreActiveDownloadTaskStates();
+    auto reach = NetworkReachabilityManager::sharedManager();
+    if (reach->networkReachabilityStatus() != NetworkReachabilityStatusUnknown) {
+        if (reach->isReachableViaWiFi()) restoreActiveDownloadTaskStates();
+        return;
+    }
+    // At launch the app becomes active before the monitor's first reading; that reading may
+    // equal the one stored from the last run and then is announced to no one, so wait for it here.
+    if (firstStatusToken_) return;
+    Weak<VXPDownloadManager> weak = weakSelf<VXPDownloadManager>();
+    firstStatusToken_ = reach->addStatusChangeHandler([weak](NetworkReachabilityStatus status) {
+        auto me = weak.lock();
+        if (!me || !me->firstStatusToken_) return;
+        NetworkReachabilityManager::sharedManager()->removeStatusChangeHandler(std::exchange(me->firstStatusToken_, 0));
+        if (status == NetworkReachabilityStatusReachableViaWiFi) me->restoreActiveDownloadTaskStates();
+    });
 }
 
 void VXPDownloadManager::applicationWillEnterForeground() { disablePostponeEnterBackground(); }

@@ -152,6 +152,7 @@ private:
     bool setUp_ = false;
     bool keepAliveActive_ = false;
     unsigned long backgroundTaskIdentifier_ = 0;
+    long firstStatusToken_ = 0;  // waiting for the monitor's first reading after becoming active
 };
 
 class VXDownLoadNetworkChangedObserver : public NSObject {

@@ -85,6 +85,8 @@ TEST_F(OfflineCacheTest, TheTabListsTheRunningSummaryAndTheCourseAndSelectAllDel
     runUntilIdle();
     EXPECT_EQ(host->editButton->titleLabel()->text(), "完成");
     EXPECT_EQ(course->courseImageView->frame().origin.x, 62);
+    EXPECT_EQ(course->selectButton->frame().origin.x, 0);  // the check mark moves in on the left
+    EXPECT_EQ(summary->selectButton->frame().origin.x, 0);
     auto bar = page()->deleteView;
     EXPECT_EQ(bar->frame().origin.y + bar->frame().size.height, page()->view()->bounds().size.height);
     tap(bar->selectAllButton);

@@ -13,6 +13,7 @@
 #include "network/api/APIClient+VideoCourse.h"
 #include "platform/foundation/NSNotificationCenter.h"
 #include "platform/foundation/NSURL.h"
+#include "platform/media/MPMusicPlayerController.h"
 #include "platform/render/ViewRenderer.h"
 #include "platform/sdk/alertview/CustomAlertView.h"
 #include "platform/uikit/UIDevice.h"
@@ -183,6 +184,32 @@ TEST_F(PlayerScreenTest, TheEndOfALessonWritesHistoryAndMovesOnAndTheLastReturns
     EXPECT_EQ(recorder->log.back(), "autoplay off");
 }
 
+// A downloaded lesson plays from its play link, which goes when the lesson has played to its end;
+// the downloaded file stays.
+TEST_F(PlayerScreenTest, ADownloadedLessonsPlayLinkGoesWhenItEnds) {
+    auto task = lesson("7002", 700, 0);
+    manager->addDownloadTask(task);
+    ASSERT_TRUE(until([&] { return task->isCompleted() || task->state == VXPDownloadStateFailed; }));
+    ASSERT_TRUE(task->isCompleted()) << task->errorCode;
+    auto link = task->videoPlayingFilePath();
+    ASSERT_TRUE(link);
+    ASSERT_TRUE(std::filesystem::is_symlink(*link));
+    auto model = make<VideoPlayerModel>();
+    model->videoCourseId = "700";
+    model->vid = "7002";
+    model->index = "1";
+    model->title = "第二课 分数的加法";
+    model->lowVideoUrlString = NSURL::fileURLWithPath(*link)->absoluteString();
+    player->loadViewWithVideoList(lessons(1), 0, false);
+    player->setVideoModel(model, VideoDefinitionTypeLow, VXPlayerScreenTypeSmall);
+    tap(player->playBtn);
+    ASSERT_TRUE(runUntil([&] { return movie().playbackState() == PKMoviePlaybackStatePlaying; }));
+    EXPECT_TRUE(std::filesystem::is_symlink(*link));  // still there while it plays
+    play(8.3);
+    EXPECT_FALSE(std::filesystem::is_symlink(*link));
+    EXPECT_EQ(bytesOf(task->videoDownloadingFilePath()), media("lesson-low.mp4"));
+}
+
 TEST_F(PlayerScreenTest, ALessonStoppedAtTheStartLeavesNoHistory) {
     player->setVideoModel(playInfo("7002"), 0, VXPlayerScreenTypeSmall);
     tap(player->playBtn);
@@ -347,6 +374,45 @@ std::vector<Json> storedEvents(const std::string& prefix) {
         if (attr.value("click_id", "").rfind(prefix, 0) == 0) out.push_back(attr);
     }
     return out;
+}
+
+// A vertical pan on the picture steps the system volume by 0.02 per movement, announcing each
+// step, and snaps to an end within 0.1 of it; the end of the pan steps once more, unannounced.
+TEST_F(PlayerScreenTest, AVerticalPanStepsTheSystemVolumeAndAnnouncesEachStep) {
+    auto model = playInfo("7002");
+    ASSERT_TRUE(model);
+    player->loadViewWithVideoList(lessons(2), 0, false);
+    player->setVideoModel(model, 0, VXPlayerScreenTypeSmall);
+    tap(player->playBtn);
+    ASSERT_TRUE(runUntil([&] { return movie().playbackState() == PKMoviePlaybackStatePlaying; }));
+    auto system = MPMusicPlayerController::applicationMusicPlayer();
+    std::vector<double> announced;
+    auto volumeListener = make<NSObject>();
+    NSNotificationCenter::defaultCenter()->addObserver(
+        volumeListener, [&](const NSNotification& n) { announced.push_back(n.userInfo.value("volume", -1.0)); },
+        kSYPlayControlVolumeChange, nullptr);
+    struct Case { float from; double toY; float lowest, highest; };
+    // Up from the middle, down from the middle, up near the top (snaps to 1), down near 0.
+    const Case cases[] = {{0.5f, 60, 0.5f, 0.75f}, {0.5f, 200, 0.25f, 0.5f}, {0.92f, 60, 1, 1}, {0.08f, 200, 0, 0}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.from);
+        system->setVolume(c.from);
+        announced.clear();
+        drag({187, 130}, {187, c.toY}, 8, 0.016);
+        runUntilIdle();
+        ASSERT_GE(announced.size(), 3u);
+        EXPECT_GE(system->volume(), c.lowest);
+        EXPECT_LE(system->volume(), c.highest);
+        bool up = c.toY < 130;
+        for (size_t i = 1; i < announced.size(); ++i) {
+            if (up) EXPECT_GE(announced[i], announced[i - 1]);
+            else EXPECT_LE(announced[i], announced[i - 1]);
+        }
+        if (c.lowest != c.highest)
+            EXPECT_NEAR(system->volume(), announced.back() + (up ? 0.02 : -0.02), 1e-4);  // the end's step, unannounced
+    }
+    EXPECT_EQ(movie().playbackState(), PKMoviePlaybackStatePlaying);  // no seek
+    NSNotificationCenter::defaultCenter()->removeObserver(volumeListener.get());
 }
 
 TEST_F(PlayerScreenTest, TheStatisticsMeasureTheStartTheSeeksAndThePlayTime) {

@@ -5,6 +5,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <map>
+
 #include "platform/uikit/alerts/UIAlertController.h"
 #include "platform/uikit/controllers/UINavigationController.h"
 #include "ui/base/ScreenKeys.h"
@@ -15,24 +18,32 @@
 
 namespace {
 
-using RunningDownloadsTest = DownloadTest;
+class RunningDownloadsTest : public DownloadTest {
+protected:
+    Ref<VXMyVideoClassViewController> host;
+    Ref<UINavigationController> nav;
+    // The offline cache tab, then its running downloads' summary row.
+    Ref<VXCachingViewController> openRunningDownloads() {
+        registerVideoScreens();
+        host = std::dynamic_pointer_cast<VXMyVideoClassViewController>(kVXCacheVideoViewController.make());
+        if (!host) return nullptr;
+        nav = make<UINavigationController>(make<UIViewController>());
+        showWindow(nav);
+        nav->pushViewController(host, false);
+        runUntilIdle();
+        if (!tapText("正在缓存")) return nullptr;
+        runUntilIdle();
+        advance(1);
+        runUntilIdle();
+        return std::dynamic_pointer_cast<VXCachingViewController>(nav->topViewController());
+    }
+};
 
 TEST_F(RunningDownloadsTest, TheRowFollowsItsTaskAndTheLastSwipedRowLeavesThePage) {
     auto running = lesson("16030598730", 16030552326);
     manager->addDownloadTask(running);
     ASSERT_TRUE(until([&] { return running->downloadedSize > 0; }));
-    registerVideoScreens();
-    auto host = std::dynamic_pointer_cast<VXMyVideoClassViewController>(kVXCacheVideoViewController.make());
-    ASSERT_TRUE(host);
-    auto nav = make<UINavigationController>(make<UIViewController>());
-    showWindow(nav);
-    nav->pushViewController(host, false);
-    runUntilIdle();
-    ASSERT_TRUE(tapText("正在缓存"));
-    runUntilIdle();
-    advance(1);
-    runUntilIdle();
-    auto page = std::dynamic_pointer_cast<VXCachingViewController>(nav->topViewController());
+    auto page = openRunningDownloads();
     ASSERT_TRUE(page);
     EXPECT_EQ(page->titleLabel->text(), "正在缓存");
     auto row = findViewOfClass<VXCachingTableViewCell>();
@@ -69,6 +80,43 @@ TEST_F(RunningDownloadsTest, TheRowFollowsItsTaskAndTheLastSwipedRowLeavesThePag
     advance(1);
     runUntilIdle();
     EXPECT_EQ(nav->topViewController(), host);
+}
+
+// Rows are handed round when a finished lesson leaves the list: a row that takes another task
+// must not take away the reports that a row now showing its old task has just asked for. Three
+// run at once and the first or the second finishes first.
+TEST_F(RunningDownloadsTest, WhenOneOfThreeFinishesEveryRowLeftKeepsGrowing) {
+    SandboxFault slow, quicker;
+    slow.bytesPerSecond = 25000;
+    quicker.bytesPerSecond = 70000;
+    server.setFault("GET", "/media/video/lesson-slow.mp4", slow);
+    server.setFault("GET", "/media/video/lesson-low.mp4", quicker);
+    manager->maxConcurrentTaskCount = 3;
+    for (size_t quick : {0u, 1u}) {
+        SCOPED_TRACE(quick == 0 ? "the first finishes" : "the second finishes");
+        std::vector<Ref<VXPDownloadTask>> tasks{lesson("7061", 706), lesson("7062", 706), lesson("7063", 706)};
+        tasks[quick] = lesson("7002", 700, 0);  // the quicker file
+        for (auto& t : tasks) manager->addDownloadTask(t);
+        ASSERT_TRUE(until([&] { return std::all_of(tasks.begin(), tasks.end(), [](auto& t) { return t->downloadedSize > 0; }); }));
+        auto page = openRunningDownloads();
+        ASSERT_TRUE(page);
+        ASSERT_EQ(page->tableView->visibleCells().size(), 3u);
+
+        ASSERT_TRUE(until([&] { return tasks[quick]->isCompleted(); }));
+        runUntilIdle();
+        std::map<Ref<VXCachingTableViewCell>, std::string> shown;
+        for (auto& cell : page->tableView->visibleCells())
+            if (auto row = std::dynamic_pointer_cast<VXCachingTableViewCell>(cell)) shown[row] = row->progressLabel->text();
+        ASSERT_EQ(shown.size(), 2u);
+        for (auto& [row, text] : shown) {
+            ASSERT_FALSE(row->data()->task->isCompleted()) << row->titleLabel->text();
+            EXPECT_TRUE(until([&, row = row, text = text] { return row->progressLabel->text() != text; }, 5))
+                << row->titleLabel->text() << " stays " << text;
+        }
+        manager->removeAllDownloadTasks();
+        nav.reset();
+        runUntilIdle();
+    }
 }
 
 TEST(RunningDownloadRules, SpeedAndSizeTexts) {

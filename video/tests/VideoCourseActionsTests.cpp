@@ -5,10 +5,16 @@
 
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <iterator>
+
+#include "app/Tools/TutorialView.h"
 #include "platform/foundation/text/NSString.h"
+#include "platform/foundation/storage/NSUserDefaults.h"
 #include "platform/foundation/storage/Settings.h"
 #include "platform/uikit/alerts/UIAlertController.h"
 #include "platform/uikit/controllers/UINavigationController.h"
+#include "platform/webkit/UIWebView.h"
 #include "routing/BaseWebViewController.h"
 #include "routing/RoutingScreens.h"
 #include "ui/base/ScreenKeys.h"
@@ -31,6 +37,38 @@ protected:
     std::string webURL() const { return webPage() ? webPage()->url().value_or("") : ""; }
     Ref<UIAlertController> alert() const { return cast<UIAlertController>(page->presentedViewController()); }
 };
+
+// The guide to the "缓存" button covers the page on each appearance until a tap takes it away,
+// after which it never shows again.
+TEST_F(VideoCourseActionsTest, TheDownloadGuideShowsUntilTappedAwayAndThenNever) {
+    NSUserDefaults::standardUserDefaults()->setBool(false, "firstShowDownLoad2");
+    open("705");
+    runUntilIdle();
+    auto guide = findViewByAccessibilityId("video.download-guide");
+    ASSERT_TRUE(guide);
+    auto overlay = guide->superview();
+    ASSERT_TRUE(std::dynamic_pointer_cast<TutorialView>(overlay));
+    EXPECT_EQ(overlay->superview(), page->view());
+    CGRect button = page->downloadBtn->convertRectToView(page->downloadBtn->bounds(), page->view());
+    CGRect frame = guide->convertRectToView(guide->bounds(), page->view());
+    EXPECT_EQ(frame.size, CGSizeMake(185, 139));
+    EXPECT_EQ(CGRectGetMaxY(frame), page->view()->bounds().size.height);
+    EXPECT_EQ(frame.origin.x, CGRectGetMidX(button) - 145);
+    // Another appearance keeps one guide.
+    nav->pushViewController(make<UIViewController>(), false);
+    nav->popViewControllerAnimated(false);
+    runUntilIdle();
+    EXPECT_EQ(TutorialView::allHUDsForView(page->view()).size(), 1u);
+
+    tap(guide);
+    runUntilIdle();
+    EXPECT_TRUE(TutorialView::allHUDsForView(page->view()).empty());
+    EXPECT_TRUE(NSUserDefaults::standardUserDefaults()->boolForKey("firstShowDownLoad2"));
+    nav->pushViewController(make<UIViewController>(), false);
+    nav->popViewControllerAnimated(false);
+    runUntilIdle();
+    EXPECT_FALSE(findViewByAccessibilityId("video.download-guide"));
+}
 
 TEST_F(VideoCourseActionsTest, JoiningAFreeCourseAddsItAndTheNextDetailReadsItJoined) {
     open("705");
@@ -82,6 +120,42 @@ TEST_F(VideoCourseActionsTest, APaidCourseOpensItsPayPageAndAnOpenOrderAsksFirst
     ASSERT_TRUE(tapText("查看订单"));
     ASSERT_TRUE(runUntil([&] { return webPage() != nullptr; }));
     EXPECT_NE(webURL().find("order=V7030001"), std::string::npos);
+}
+
+// The pay page's 去支付 pays for the signed-in student: the course then reads bought and valid,
+// and its button starts the lesson.
+TEST_F(VideoCourseActionsTest, PayingOnThePayPageBuysTheCourseWhichThenPlays) {
+    ASSERT_TRUE(UIWebView::engineAvailable()) << "the web engine needs an X display (./run test starts Xvfb)";
+    std::ifstream bridge(Settings::resourcesPath() + "/web/page-bridge.js");
+    ASSERT_TRUE(bridge);
+    server.injectPageScript(std::string(std::istreambuf_iterator<char>(bridge), {}));  // as the marketplace's pages carry it
+    open("701");
+    ASSERT_EQ(joinTitle(), "购买课程");
+    ASSERT_TRUE(tap(page->joinBtn));
+    ASSERT_TRUE(runUntil([&] { return webPage() != nullptr; }));
+    auto pay = webPage();
+    auto js = [&](const std::string& script) { return pay->webView->stringByEvaluatingJavaScriptFromString(script); };
+    // The client loads the page again once it has its cookies: the click goes to a page that stays.
+    ASSERT_TRUE(runUntil([&] {
+        if (js("document.readyState") != "complete") return false;
+        if (js("String(window.stays)") == "true") return true;
+        js("window.stays = true");
+        runUntil([] { return false; }, 0.5);
+        return false;
+    }, 30));
+    js("document.getElementById('pay').click()");
+    // The page asks the client for the token and pays with it.
+    ASSERT_TRUE(runUntil([&] { return !server.requests("/sandbox/video/pay").empty(); }, 30));
+    EXPECT_EQ(server.requests("/sandbox/video/pay")[0].field("auth_token"), "tok-video");
+    EXPECT_EQ(server.requests("/sandbox/video/pay")[0].field("number"), "701");
+    ASSERT_TRUE(runUntil([&] { return js("document.getElementById('title').textContent") == "支付成功"; }, 30));
+
+    nav->popViewControllerAnimated(false);
+    page->playerVC->clearPlayer();
+    open("701", false);
+    EXPECT_EQ(joinTitle(), "开始学习");
+    ASSERT_TRUE(tap(page->joinBtn));
+    EXPECT_TRUE(runUntil([&] { return page->playerVC->playerControl->playbackState() == PKMoviePlaybackStatePlaying; }, 20));
 }
 
 TEST_F(VideoCourseActionsTest, AnAnonymousBuyerBecomesAVisitorAndGoesOnToThePayPage) {

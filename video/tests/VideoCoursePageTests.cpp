@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include "platform/foundation/NSNotificationCenter.h"
 #include "platform/foundation/NSURL.h"
 #include "platform/uikit/controllers/UINavigationController.h"
 #include "ui/base/ScreenKeys.h"
@@ -62,6 +63,41 @@ TEST_F(VideoCoursePageTest, AFreeJoinedCourseShowsItsTabsAndPlaysATappedLesson) 
     EXPECT_EQ(page->pageVC->selectIndex(), 1);
     ASSERT_TRUE(page->playerVC->contentURL());
     EXPECT_EQ(page->playerVC->contentURL()->absoluteString().rfind("http://localhost", 0), 0u);
+}
+
+// The background pauses what plays and the foreground plays it again, the time away left out of
+// the player's play time; a purchase of this course reloads the detail, one of another does not.
+TEST_F(VideoCoursePageTest, TheBackgroundPausesThePlayerAndAPurchaseOfThisCourseReloadsIt) {
+    open("700");
+    ASSERT_TRUE(tapText("目录"));
+    advance(0.3);
+    runUntilIdle();
+    ASSERT_TRUE(tapText("2.第二课 分数的加法"));
+    ASSERT_TRUE(runUntil([&] { return playing(); }));
+    resignActive();
+    enterBackground();
+    EXPECT_EQ(page->playerVC->playerControl->playbackState(), PKMoviePlaybackStatePaused);
+    const double away = page->playerVC->enterBackgroundTime;
+    EXPECT_GT(page->playerVC->startEnterBackgroundTime, 0);
+    advance(30);
+    enterForeground();
+    becomeActive();
+    EXPECT_TRUE(playing());
+    EXPECT_EQ(page->playerVC->startEnterBackgroundTime, 0);
+    EXPECT_NEAR(page->playerVC->enterBackgroundTime - away, 30, 0.5);
+
+    // Paused by the user: the foreground leaves it paused.
+    page->playerVC->playOrPause();
+    enterBackground();
+    enterForeground();
+    EXPECT_EQ(page->playerVC->playerControl->playbackState(), PKMoviePlaybackStatePaused);
+
+    const size_t details = server.requests("/video_course/detail").size();
+    NSNotificationCenter::defaultCenter()->postNotificationName(kVideoCourseBuySuccessNotification, nullptr, Json{{"number", "701"}});
+    NSNotificationCenter::defaultCenter()->postNotificationName(kVideoCourseBuySuccessNotification, nullptr, Json{{"number", "700"}});
+    ASSERT_TRUE(runUntil([&] { return server.requests("/video_course/detail").size() == details + 1; }));
+    runUntil([] { return false; }, 0.2);
+    EXPECT_EQ(server.requests("/video_course/detail").size(), details + 1);
 }
 
 TEST_F(VideoCoursePageTest, AFinishedLessonInThePlayRecordMovesToTheNextAndPlaysIt) {

@@ -5,7 +5,8 @@
 #include "network/api/APIClient+Account.h"
 #include "network/core/Response.h"
 #include "order/detail/OrderDetailsWebViewController.h"
-#include "platform/uikit/alerts/UIAlertView.h"
+#include "platform/sdk/alertview/CustomAlertView.h"
+#include "platform/uikit/text/UIFont.h"
 #include "platform/uikit/images/UIImage.h"
 #include "platform/uikit/controllers/UINavigationController.h"
 #include "schedule/courses/CoursesViewController.h"
@@ -15,6 +16,7 @@
 #include "ui/base/hud/NonResultView.h"
 #include "ui/base/refresh/PullToRefreshView.h"
 #include "ui/base/refresh/UIScrollView+PullToRefresh.h"
+#include "ui/widgets/categories/UIColor+VXCommon.h"
 
 namespace {
 constexpr CGFloat kBellFailedTop = 36;
@@ -131,7 +133,7 @@ void BellVideoCoursesViewController::coursesTableViewCell_actionWithdata(const R
     switch (button->type) {
         case 1:
             if (button->entry_class && (*button->entry_class == "0" || *button->entry_class == "false")) {
-                make<UIAlertView>("", "未到上课时间，无法进入在线课堂", nullptr, std::string("知道了"))->show();
+                showNotYetAlert();
                 return;
             }
             gotoOnlineWebView(button);
@@ -143,6 +145,28 @@ void BellVideoCoursesViewController::coursesTableViewCell_actionWithdata(const R
         case 6: gotoWebView(button); return;
         default: return;
     }
+}
+
+// The classroom is not open yet: grey text in a box of the alert's own width, and one orange
+// button that only closes it; a tap outside closes it too.
+void BellVideoCoursesViewController::showNotYetAlert() {
+    constexpr CGFloat kWidth = CustomAlertView::kDefaultContentWidth, kFontSize = 14;
+    auto label = make<UILabel>();
+    label->setFont(UIFont::systemFontOfSize(kFontSize));
+    label->setText("未到上课时间，无法进入在线课堂");
+    label->textColor = UIColor_VXCommon::vx_grey_600();
+    label->setBackgroundColor(UIColor::clearColor());
+    label->textAlignment = NSTextAlignmentCenter;
+    label->lineBreakMode = NSLineBreakByCharWrapping;
+    label->setNumberOfLines(0);
+    CGFloat height = label->sizeThatFits(CGSizeMake(kWidth, CGFLOAT_MAX)).height;
+    if (height < 20) height *= 2;
+    label->setFrame(CGRectMake(0, 0, kWidth, height));
+    auto alert = make<CustomAlertView>("", label);
+    alert->addButtonWithTitle("知道了", CustomAlertButtonKindCancel);
+    alert->buttonAtIndex(0)->setTitleColor(UIColor_VXCommon::vx_orange(), UIControlStateNormal);
+    alert->dismissedByTapOutside = [] {};
+    alert->show();
 }
 
 void BellVideoCoursesViewController::gotoOnlineWebView(const Ref<ButtonModel>& button) {

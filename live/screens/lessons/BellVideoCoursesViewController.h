@@ -28,6 +28,7 @@ public:
 
     void coursesTableViewCell_actionWithdata(const Ref<CoursesTableViewCell>& cell, const Ref<ButtonModel>& data) override;
     void gotoOnlineWebView(const Ref<ButtonModel>& button);
+    void showNotYetAlert();
     void gotoMap(const Ref<ButtonModel>& button);
     void gotoCommentVC(const Ref<StudentCourseModel>& course);
     void gototeacherDetailVC(const Ref<StudentCourseModel>& course);

@@ -66,7 +66,7 @@ private:
         size_t at = me->next_;
         size_t count = at < samples.size() ? std::min(wanted, samples.size() - at) : 0;
         for (size_t i = 0; i < count; ++i)
-            frame[i] = static_cast<int16_t>(std::clamp(samples[at + i] * me->volume_, -32768.0f, 32767.0f));
+            frame[i] = static_cast<int16_t>(std::clamp(samples[at + i] * me->volume_ * outputVolume(), -32768.0f, 32767.0f));
         std::fill(frame + count, frame + wanted, int16_t{0});
         me->next_ = at + count;
     }
@@ -100,7 +100,15 @@ public:
         return true;
     }
     void write(const int16_t* samples, size_t count) override {
-        if (count) sdl()->SDL_QueueAudio(device_, samples, static_cast<Uint32>(count * sizeof(int16_t)));
+        if (!count) return;
+        const float gain = outputVolume();
+        if (gain >= 1) {
+            sdl()->SDL_QueueAudio(device_, samples, static_cast<Uint32>(count * sizeof(int16_t)));
+            return;
+        }
+        std::vector<int16_t> scaled(samples, samples + count);
+        for (auto& v : scaled) v = static_cast<int16_t>(float(v) * gain);
+        sdl()->SDL_QueueAudio(device_, scaled.data(), static_cast<Uint32>(count * sizeof(int16_t)));
     }
     double queuedSeconds() const override { return sdl()->SDL_GetQueuedAudioSize(device_) / bytesPerSecond_; }
 
@@ -112,6 +120,13 @@ private:
 }  // namespace
 
 bool wanted() { return Settings::shared()->boolean("media.audioDevice", false); }
+
+namespace {
+std::atomic<float> deviceVolume{1};
+}
+
+void setOutputVolume(float volume) { deviceVolume = std::clamp(volume, 0.0f, 1.0f); }
+float outputVolume() { return deviceVolume; }
 
 std::unique_ptr<Output> open(int rate, int channels) {
     if (rate <= 0 || channels <= 0 || channels > 8) return nullptr;

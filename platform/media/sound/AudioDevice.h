@@ -40,4 +40,9 @@ public:
 // An output at the rate and channel count (1 to 8); nullptr when no device plays here.
 std::unique_ptr<Output> open(int rate, int channels);
 
+// The device's own volume (0 to 1, the system's), applied to everything it plays on top of
+// a stream's volume; any thread.
+void setOutputVolume(float volume);
+float outputVolume();
+
 }  // namespace AudioDevice

@@ -143,8 +143,8 @@ void CustomAlertView::layoutSubviews() {
     if (!box_) return;
     CGRect area = bounds();
     bool sheet = style == CustomAlertStyleSheet;
-    CGSize contentSize = content_ ? contentSize_ : CGSizeMake(270, 0);
-    CGFloat width = sheet ? area.size.width : std::max<CGFloat>(contentSize.width, 270);
+    CGSize contentSize = content_ ? contentSize_ : CGSizeMake(kDefaultContentWidth, 0);
+    CGFloat width = sheet ? area.size.width : std::max<CGFloat>(contentSize.width, kDefaultContentWidth);
     CGFloat top = titleLabel_ ? kTitleHeight : 0;
     CGFloat buttonsTop = top + contentSize.height;
     long count = numberOfButtons();

@@ -42,6 +42,8 @@ enum CustomAlertStyle : long { CustomAlertStyleAlert = 0, CustomAlertStyleSheet 
 class CustomAlertView : public UIView {
 public:
     static constexpr CGFloat kButtonHeight = 44;
+    // The width of the box for content no wider than it.
+    static constexpr CGFloat kDefaultContentWidth = 270;
     // How long an animated dismissal takes before its completion runs.
     static constexpr double kDismissDuration = 0.25;
 

@@ -72,6 +72,13 @@ std::optional<long> hallOffsetOf(const std::string& date) {
     return std::nullopt;
 }
 
+// A sample classroom: the teacher's window in the corner, then the stream the sandbox names
+// ("stream=fetch"), shown.
+constexpr const char* kClassroomQuery =
+    "/live/lesson?cmds=initPlayer,playAV,showVideo"
+    "&initPlayer=%7B%22width%22%3A375%2C%22height%22%3A211%2C%22ratio%22%3A0.4%7D"
+    "&playAV=%7B%22audioOnly%22%3A0%7D&showVideo=%7B%7D&stream=fetch&course=";
+
 // The hall's course `index` of day `offset`: every third free, the first of today live, the
 // button by turns sign-up, signed-up and enter-the-classroom.
 json hallCourse(long offset, long index) {
@@ -100,7 +107,7 @@ json hallCourse(long offset, long index) {
             {"sub_name", sample.subject},
             {"arrangement", std::string(sample.teacher) + " · 共" + std::to_string(4 + index) + "节"},
             {"qid", "q-hall"},
-            {"button_url", button == "进入教室" ? "{{base}}/live/lesson?cmds=initPlayer&course=" + number
+            {"button_url", button == "进入教室" ? std::string("{{base}}") + kClassroomQuery + number
                                                 : "{{base}}/pages/course-enrol.html?course=" + number}};
 }
 
@@ -215,9 +222,9 @@ json currentCourses() {
     auto button = [](long type, const char* text, const std::string& url) {
         return json{{"type", type}, {"text", text}, {"entry_url", url}};
     };
-    json open = button(1, "进入教室", "{{base}}/live/lesson?cmds=initPlayer&course=C2001");
+    json open = button(1, "进入教室", std::string("{{base}}") + kClassroomQuery + "C2001");
     open["entry_class"] = true;
-    json closed = button(1, "进入教室", "{{base}}/live/lesson?cmds=initPlayer&course=C2003");
+    json closed = button(1, "进入教室", std::string("{{base}}") + kClassroomQuery + "C2003");
     closed["entry_class"] = false;
     json map = button(2, "查看地址", "");
     map["address"] = "116.3,39.9";
@@ -292,6 +299,11 @@ std::shared_ptr<LiveRoutes> LiveRoutes::install(SandboxServer& server, std::shar
     auto routes = std::make_shared<LiveRoutes>();
     routes->accounts_ = std::move(accounts);
     SandboxServer* host = &server;
+    server.route("GET", "/sandbox/live/stream", [routes](const SandboxRequest&) {
+        std::lock_guard lock(routes->mutex_);
+        if (!routes->streamPort_) return SandboxReply::json(R"({"error":"no live stream"})", 404);
+        return SandboxReply::json(json{{"playIp", "127.0.0.1"}, {"playPort", *routes->streamPort_}, {"streamName", "lesson"}}.dump());
+    });
     server.route("POST", "/student_center/getFutureAndProcessingCourses", [routes, host](const SandboxRequest& r) {
         return liveAnswer(host, 1, routes->bellFor(r.field("auth_token")));
     });
@@ -376,6 +388,11 @@ void LiveRoutes::setBell(std::optional<json> record, long intervalMs) {
     std::lock_guard lock(mutex_);
     bell_ = std::move(record);
     bellInterval_ = intervalMs;
+}
+
+void LiveRoutes::setStream(std::optional<uint16_t> rtmpPort) {
+    std::lock_guard lock(mutex_);
+    streamPort_ = rtmpPort;
 }
 
 json LiveRoutes::bellFor(const std::string& token) {

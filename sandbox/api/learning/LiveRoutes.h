@@ -5,8 +5,9 @@
 // student (the demo student 1001 has a lesson on), the current-lessons list with every button
 // kind, today's live lessons by price type and cursor, the live hall by day (an undated request
 // gets only the server's day) and cursor, and the replays of a bought live course by course and
-// recording.
+// recording; the stream the sample classrooms play.
 
+#include <cstdint>
 #include <memory>
 #include <mutex>
 #include <optional>
@@ -45,6 +46,9 @@ public:
     // What the reminder poll answers every student from now on (a record, or null for none) and
     // its period in milliseconds; none restores the answer by student.
     void setBell(std::optional<nlohmann::json> record, long intervalMs = 30000);
+    // The RTMP server on loopback whose stream "lesson" the sample classrooms play (none: the
+    // classroom page is told there is no stream).
+    void setStream(std::optional<uint16_t> rtmpPort);
 
 private:
     nlohmann::json bellFor(const std::string& token);
@@ -52,4 +56,5 @@ private:
     std::mutex mutex_;
     std::optional<nlohmann::json> bell_;
     long bellInterval_ = 30000;
+    std::optional<uint16_t> streamPort_;
 };

@@ -190,7 +190,19 @@ void installVideoCourseRoutes(SandboxServer& server) {
         return courseReply(host, 1, cursorPage(all, teachers.value("page_size", 3L), r, true));
     });
 
-    server.route("POST", "/video_course/detail", [data, host, joined](const SandboxRequest& r) {
+    // The courses each signed-in user paid for on the video pay page (by token).
+    auto bought = std::make_shared<Joined>();
+    server.route("POST", "/sandbox/video/pay", [data, host, bought](const SandboxRequest& r) {
+        const std::string token = r.field("auth_token"), number = r.field("number");
+        if (token.empty() || token.rfind("anon-", 0) == 0) return courseReply(host, 0, json::object(), "请先登录");
+        const json courses = data->value("courses", json::object());
+        if (!courses.contains(number)) return courseReply(host, 0, json::object(), "课程不存在");
+        std::lock_guard<std::mutex> hold(bought->lock);
+        bought->byUser[token].insert(number);
+        return courseReply(host, 1, json::object(), "支付成功");
+    });
+
+    server.route("POST", "/video_course/detail", [data, host, joined, bought](const SandboxRequest& r) {
         const json courses = data->value("courses", json::object());
         auto course = courses.find(r.field("number"));
         if (course == courses.end()) return courseReply(host, 0, json::object(), "课程不存在");
@@ -199,6 +211,14 @@ void installVideoCourseRoutes(SandboxServer& server) {
             std::lock_guard<std::mutex> hold(joined->lock);
             auto mine = joined->byUser.find(r.field("auth_token"));
             if (mine != joined->byUser.end() && mine->second.count(r.field("number"))) result["has_add_course"] = true;
+        }
+        {
+            std::lock_guard<std::mutex> hold(bought->lock);
+            auto mine = bought->byUser.find(r.field("auth_token"));
+            if (mine != bought->byUser.end() && mine->second.count(r.field("number"))) {
+                result["has_buy_course"] = true;
+                result["within_expire"] = true;
+            }
         }
         result["video_courses"] = course->value("video_courses", json::object());
         result["additional"] = evaluationSummary(*course, result);

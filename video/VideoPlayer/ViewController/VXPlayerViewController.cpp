@@ -11,6 +11,7 @@
 #include "platform/foundation/NSURL.h"
 #include "platform/net/ImageDownloader.h"
 #include "platform/net/NetworkReachabilityManager.h"
+#include "platform/media/MPMusicPlayerController.h"
 #include "platform/sdk/alertview/CustomAlertView.h"
 #include "platform/sdk/analytics/AnalyticsSDK.h"
 #include "platform/uikit/UIApplication.h"
@@ -709,6 +710,17 @@ void VXPlayerViewController::handleTapGesture(const Ref<UITapGestureRecognizer>&
     if (recognizer->locationInView(bigScreenView).y < bigScreenView->bounds().size.height - kControlBar) hidBgView();
 }
 
+// The system volume in steps of 0.02 by the finger's direction (down also when it stands),
+// snapped to the end once within 0.1 of it.
+float VXPlayerViewController::adjustVolume(double verticalSpeed) {
+    auto system = MPMusicPlayerController::applicationMusicPlayer();
+    float volume = system->volume();
+    if (verticalSpeed >= 0) volume = volume - 0.1f <= 0 ? 0 : volume - 0.02f;
+    else volume = volume + 0.1f >= 1 ? 1 : volume + 0.02f;
+    system->setVolume(volume);
+    return system->volume();
+}
+
 void VXPlayerViewController::handlePanGesture(const Ref<UIPanGestureRecognizer>& pan) {
     if (adPlaying() || playerControl->playbackState() == PKMoviePlaybackStateStopped) return;
     CGPoint velocity = pan->velocityInView(view());
@@ -725,7 +737,13 @@ void VXPlayerViewController::handlePanGesture(const Ref<UIPanGestureRecognizer>&
             }
             break;
         case UIGestureRecognizerStateChanged: {
-            if (!seekPan_) break;  // the system volume is not the client's to change here
+            if (!seekPan_) {
+                float volume = adjustVolume(velocity.y);
+                NSNotificationCenter::defaultCenter()->postNotificationName(kSYPlayControlVolumeChange, nullptr,
+                                                                            Json{{"volume", volume}});
+                pan->setTranslation(CGPointZero, view());
+                break;
+            }
             double duration = playerControl->duration();
             if (duration < 1) break;
             if (velocity.x > 0) {
@@ -743,7 +761,10 @@ void VXPlayerViewController::handlePanGesture(const Ref<UIPanGestureRecognizer>&
         case UIGestureRecognizerStateEnded:
         case UIGestureRecognizerStateCancelled:
         case UIGestureRecognizerStateFailed:
-            if (!seekPan_) break;
+            if (!seekPan_) {
+                adjustVolume(velocity.y);
+                break;
+            }
             seek(panTarget_);
             if (seekIndicatorView) seekIndicatorView->removeFromSuperview();
             seekIndicatorView.reset();

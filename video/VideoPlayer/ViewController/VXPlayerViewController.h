@@ -163,6 +163,7 @@ private:
     void networkChanged(const NSNotification& note);
     void handleTapGesture(const Ref<UITapGestureRecognizer>& recognizer);
     void handlePanGesture(const Ref<UIPanGestureRecognizer>& recognizer);
+    float adjustVolume(double verticalSpeed);
     void dismissFullScreenOnly(std::function<void()> then);
     void buildNetworkAlert();
     void observeOrientation();

@@ -10,6 +10,7 @@
 #include "network/download/QFNetworkConfig.h"
 #include "network/testing/SandboxEnvironment.h"
 #include "platform/foundation/storage/NSPathUtilities.h"
+#include "platform/foundation/storage/NSUserDefaults.h"
 #include "platform/foundation/coding/NSPropertyListSerialization.h"
 #include "platform/net/NetworkReachabilityManager.h"
 #include "platform/uikit/testing/UIKitTest.h"
@@ -49,6 +50,7 @@ protected:
         api = std::make_unique<SandboxAPI>(server, SignatureTool::applicationSigningKey());
         useSandboxEnvironment(server);
         UserDefaultTool::shareInstance()->fillInfoToken("tok-video", "im-1", false, Json{{"number", "S1"}});
+        NSUserDefaults::standardUserDefaults()->setBool(true, "firstShowDownLoad2");  // the course page's guide, seen
         QFNetworkConfig::sharedInstance()->baseUrl = server.baseURL();
         QFNetworkConfig::sharedInstance()->networkFilter = std::make_shared<NBNetworkFilter>();
         NetworkReachabilityManager::sharedManager()->setStatus(NetworkReachabilityStatusReachableViaWiFi);
