@@ -101,7 +101,9 @@ void AlertPanelView::setContent(std::optional<std::string> title, std::optional<
     for (auto& b : buttons_) {
         auto button = UIButton::buttonWithType(UIButtonTypeCustom);
         button->setTitle(b.title, UIControlStateNormal);
-        button->setTitleColor(b.kind == ButtonKind::Destructive ? alertDestructiveColor() : alertTintColor(),
+        button->setTitleColor(b.color                             ? b.color
+                              : b.kind == ButtonKind::Destructive ? alertDestructiveColor()
+                                                                  : alertTintColor(),
                               UIControlStateNormal);
         button->setTitleColor(alertDisabledColor(), UIControlStateDisabled);
         CGFloat size = sheet ? 20 : 17;

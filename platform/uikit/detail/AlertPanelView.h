@@ -13,6 +13,7 @@
 #include "platform/uikit/views/UIView.h"
 
 class UIButton;
+class UIColor;
 class UILabel;
 class UITextField;
 
@@ -24,6 +25,7 @@ public:
         std::string title;
         ButtonKind kind = ButtonKind::Default;
         bool bold = false;
+        Ref<UIColor> color{};  // the title's, in place of its kind's
     };
 
     // The system's metrics, in points.
