@@ -133,13 +133,16 @@ private:
     size_t dumped_ = 0;
 };
 // The census of a tour: the class of every screen on show at a screenshot (the top of each
-// stack, the selected tab, what is presented, and their shown children), then, at the end, the
-// built screen keys no screenshot showed.
+// stack, the selected tab, what is presented, their shown children, and every controller or
+// screen view in the shown view trees), then, at the end, the built screen keys no screenshot showed.
 class ShownScreens {
 public:
     void record() {
         for (const auto& window : UIApplication::sharedApplication()->windows())
-            if (window && !window->isHidden()) visit(window->rootViewController());
+            if (window && !window->isHidden()) {
+                visit(window->rootViewController());
+                visitViews(window);
+            }
     }
     void report(std::ostream& out) const {
         std::vector<std::string> never;
@@ -164,6 +167,13 @@ private:
         if (auto tabs = std::dynamic_pointer_cast<UITabBarController>(controller)) return visit(tabs->selectedViewController());
         for (const auto& child : controller->childViewControllers())
             if (child && child->isViewLoaded() && child->view()->window()) visit(child);
+    }
+    // Screens shown inside another's views (a card in a pop-up) and screens that are views.
+    void visitViews(const Ref<UIView>& view) {
+        if (!view || view->isHidden()) return;
+        shown_.insert(view->className());
+        if (auto owner = std::dynamic_pointer_cast<UIViewController>(view->nextResponder())) shown_.insert(owner->className());
+        for (const auto& child : view->subviews()) visitViews(child);
     }
     std::set<std::string> shown_;
 };
