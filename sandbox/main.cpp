@@ -6,8 +6,9 @@
 // routes from files win over its answers. The pictures of sandbox/data/pictures.txt are served
 // at /pictures/ always; --routes may be given more than once. --im-port hosts the IM service on
 // a server of its own (HTTP there, its websocket on a free port), with the sample accounts,
-// groups and history of --im-data; with --api every sign-in's IM token is an account there too.
-// --live-port names the loopback RTMP server whose stream "lesson" the sample classrooms play.
+// groups and history of --im-data; with --api every sign-in's IM token and every visitor is an
+// account there too. --live-port names the loopback RTMP server whose stream "lesson" the sample
+// classrooms play.
 #include <csignal>
 #include <cstdlib>
 #include <cstring>
@@ -23,9 +24,8 @@
 #include <iterator>
 #include <memory>
 #ifdef QUORVEL_SANDBOX_API
-#include "sandbox/api/account/AccountRoutes.h"
-
 #include "sandbox/api/SandboxAPI.h"
+#include "sandbox/api/SandboxMarketplace.h"
 #include "sandbox/api/learning/LiveRoutes.h"
 #endif
 
@@ -122,13 +122,8 @@ int main(int argc, char** argv) {
         }
 #ifdef QUORVEL_SANDBOX_API
         // A student who signs in is an IM user (role 2) with the token the sign-in issued, and
-        // gets the sample chats of every student.
-        if (api)
-            api->accounts().onLogin = [service = im.get(), &imSample, base = server.baseURL()](const AccountRoutes::Login& login) {
-                const long id = std::atol(login.number.c_str());
-                service->addAccount({login.imToken, id, 2, login.name, ""});
-                welcomeIMSandboxStudent(*service, imSample, base, id);
-            };
+        // gets the sample chats of every student once; a visitor who consults is one too.
+        if (api) api->marketplace().joinIM(*im, imSample, server.baseURL());
 #endif
         std::cout << "im http " << imServer.baseURL() << std::endl;
         std::cout << "im ws " << imServer.webSocketURL() << std::endl;

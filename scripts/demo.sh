@@ -26,6 +26,13 @@ start_sandbox "$OUT/sandbox.log" || exit 1
 
 # A fresh install: the tour's first block walks the intro page and the interest picker.
 mkdir -p "$HOME_DIR"
+# The phone's saved photos hold the sample pictures the tour picks by name, wherever it runs from.
+ALBUM="$HOME_DIR/Media/Photos/Camera Roll"
+mkdir -p "$ALBUM"
+for picture in teacher/album-blackboard qa/question-2 forum/photo-1 forum/photo-2 forum/photo-3 photo/classroom \
+  photo/lesson; do
+  cp "$BUILD_DIR/built-resources/pictures/$picture.png" "$ALBUM/"
+done
 
 # The other party of the chats: 王老师 in the IM library of a second process, answering texts.
 "$BUILD_DIR/demo/im-peer/quorvel-im-peer" --home "$OUT/peer-home" --token demo-teacher-880001 --user 880001 \
@@ -33,11 +40,34 @@ mkdir -p "$HOME_DIR"
 PEER_PID=$!
 trap 'kill "$PEER_PID" "$SANDBOX_PID" 2>/dev/null || true; wait "$PEER_PID" "$SANDBOX_PID" 2>/dev/null || true; stop_live_stream' EXIT
 
+# One run of the tour against the sandbox, its progress on the terminal (a line per section: the
+# line reached and the shots so far), the main loop's long turns in STALLS: tour HOME SHOTS LOG STALLS.
+tour() {
+  local home=$1 shots=$2 log=$3 stalls=$4 pid result=0
+  QUORVEL_runloop_stallRecord="$stalls" "$BUILD_DIR/app/quorvel" --env custom --base-url "$API" --home "$home" --script "$TOUR" \
+    --shots "$shots" >"$log" 2>&1 &
+  pid=$!
+  tail -n +1 -f --pid="$pid" "$log" 2>/dev/null | grep --line-buffered '^tour: ' | sed -u 's/^tour: /demo: /' || true
+  wait "$pid" || result=$?
+  return "$result"
+}
+
 status=0
 # The main loop's long turns, each run's in a file of its own (printed after the tour).
-QUORVEL_runloop_stallRecord="$OUT/stalls.txt" \
-"$BUILD_DIR/app/quorvel" --env custom --base-url "$API" --home "$HOME_DIR" --script "$TOUR" \
-  --shots "$OUT/shots" >"$OUT/quorvel.log" 2>&1 || status=$?
+tour "$HOME_DIR" "$OUT/shots" "$OUT/quorvel.log" "$OUT/stalls.txt" || status=$?
+# DEMO_ROUNDS=N runs the tour N times on this one sandbox, each further round as a fresh install
+# in $OUT/round-<n>/, as a second demo against a used marketplace would.
+round=2
+while [ "$status" -eq 0 ] && [ "$round" -le "${DEMO_ROUNDS:-1}" ]; do
+  echo "demo: round $round on the same sandbox"
+  mkdir -p "$OUT/round-$round/home/Media/Photos"
+  cp -r "$ALBUM" "$OUT/round-$round/home/Media/Photos/"
+  tour "$OUT/round-$round/home" "$OUT/round-$round/shots" "$OUT/round-$round/quorvel.log" "$OUT/round-$round/stalls.txt" || {
+    status=$?
+    cp "$OUT/round-$round/quorvel.log" "$OUT/quorvel.log"
+  }
+  round=$((round + 1))
+done
 
 # A second start of the same install: the launch ad the first start cached shows its countdown.
 if [ "$status" -eq 0 ]; then
@@ -80,6 +110,8 @@ for f in "$OUT/stalls.txt" "$OUT/stalls-second-start.txt"; do
 done
 # Images with no row in resources/images/images.txt show as placeholders: say how many.
 echo "demo: placeholders drawn in the screenshots: $(sed -n 's/^placeholders //p' "$OUT/quorvel.log")"
+# The census of the screens the tour showed: the built screen keys no screenshot showed.
+sed -n 's/^screens /demo: screens /p' "$OUT/quorvel.log"
 # The widget kit's sheet: a page per widget group, with the sandbox's pictures.
 if ! "$BUILD_DIR/demo/widget-sheet/quorvel-widget-sheet" --out "$OUT/sheet" >"$OUT/sheet.log" 2>&1; then
   echo "demo: the widget sheet failed; its log:" >&2

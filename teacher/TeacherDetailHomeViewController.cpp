@@ -624,7 +624,7 @@ void TeacherDetailHomeViewController::gotoBrowserQR() {
     alert->dismissedByTapOutside = [] {};
     // The card closes the pop-up itself once the code is saved.
     if (auto hosted = std::dynamic_pointer_cast<AlertContentController>(card)) hosted->setAlert(alert);
-    alert->show();
+    alert->showWithAnimationType(CustomAlertView::kAnimationPop);
 }
 
 void TeacherDetailHomeViewController::routerEventWithName(const std::string& eventName, const VXRouterUserInfo&) {

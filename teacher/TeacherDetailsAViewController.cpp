@@ -25,6 +25,8 @@
 #include "teacher/Model/TeacherDetailHomeModel.h"
 #include "teacher/TeacherDetailTabs.h"
 #include "teacher/View/head/TeacherDetailsConsultationView.h"
+#include "chat/ChatViewController.h"
+#include "chat/model/VXChatInfo.h"
 #include "app/Base/UserDefaultTool.h"
 #include "foundation/statistics/VXLogStat.h"
 #include "im/core/Models/User.h"
@@ -514,8 +516,10 @@ void TeacherDetailsAViewController::contactBtnPressed() {
     if (chatId == 0) return;
     auto nav = navigationController();
     if (!nav) return;
+    // The chat with this teacher already open on the stack is the one to go back to.
     for (const auto& vc : nav->viewControllers())
-        if (vc->className() == "ChatViewController" && vc->title() == std::to_string(chatId)) {
+        if (auto open = std::dynamic_pointer_cast<ChatViewController>(vc);
+            open && open->vxChatInfo && open->vxChatInfo->getContactId() == chatId) {
             nav->popToViewController(vc, true);
             return;
         }

@@ -79,7 +79,8 @@ void AppDelegate::didConversationDidChanged() {
 }
 
 void AppDelegate::didDisconnectionServer_errMsg(long code, const std::string& message) {
-    if (code != 0) VXIMhandleOffLineEvent(message);
+    // A visitor's consulting session has no sign-in to end: its refusal logs nobody out.
+    if (code != 0 && !UserDefaultTool::shareInstance()->isAnonymous()) VXIMhandleOffLineEvent(message);
 }
 
 namespace {

@@ -14,6 +14,7 @@
 #include "platform/foundation/threads/Dispatch.h"
 #include "app/TabBar/RQCustomTabBar.h"
 #include "platform/sdk/push/PushSDK.h"
+#include "platform/sdk/share/ShareSDK.h"
 
 void AppDelegate::application_didRegisterUserNotificationSettings(const Ref<UIApplication>& app) {
     if (app) app->registerForRemoteNotifications();
@@ -91,6 +92,8 @@ std::optional<bool> AppDelegate::application_openURL_sourceApplication_annotatio
     auto nsurl = NSURL::URLWithString(url);
     if (!nsurl) return false;
     if (nsurl->scheme() == "diziruzeziv") MessagesDeliverManager::messageDeliver(url);
+    // Returns from the share platforms' apps (sign-in and sharing).
+    else ShareSDK::shared()->handleOpenURL(url);
     NSNotificationCenter::defaultCenter()->postNotificationName(kAppOpenByUrlNotification, nsurl);
     return true;
 }
@@ -108,14 +111,17 @@ void AppDelegate::VXApplication_didReceiveRemoteNotification_launchingWithOption
     std::string kind = jsonAsText(jsonValue(userInfo, "c")).value_or("");
     if (foreground && kind != "12001" && kind != "12002") return;
     // Pushes of the push service carry the link to route.
-    if (jsonAsText(jsonValue(userInfo, "f")) == "b") MessagesDeliverManager::messageDeliverWithMessageDic(userInfo);
+    if (jsonAsText(jsonValue(userInfo, "f")) != "b") return;
+    PushSDK::shared()->handleNotification(userInfo);
+    if (!jsonAsText(jsonValue(userInfo, "s")).value_or("").empty()) MessagesDeliverManager::messageDeliverWithMessageDic(userInfo);
 }
 
 std::optional<bool> AppDelegate::application_handleOpenURL(const Ref<UIApplication>& app, const std::string& url) {
     return application_openURL_sourceApplication_annotation(app, url, "", Json());
 }
 
-void AppDelegate::application_didReceiveLocalNotification(const Ref<UIApplication>&, const Json& notification) {
+void AppDelegate::application_didReceiveLocalNotification(const Ref<UIApplication>& app, const Json& notification) {
+    if (app) app->cancelLocalNotification(notification);
     handleLocalMessageNotification(jsonValue(notification, "userInfo"));
 }
 

@@ -26,6 +26,7 @@
 #include "schedule/ScheduleScreens.h"
 #include "search/SearchScreens.h"
 #include "teacher/TeacherScreens.h"
+#include "teacher/View/head/TeacherDetailsConsultationView.h"
 #include "video/VideoScreens.h"
 #include "video/lists/VideoListScreens.h"
 #include "wallet/NewPayResultViewController.h"
@@ -83,6 +84,14 @@ void connectPageServices() {
             });
     };
     services->saveCallNumber = [] { VXSaveCallNumberHelper::saveCallNumber(); };
+    // A page's anonymous chat asks first: log in, or consult customer service as a visitor. The
+    // prompt is made on its first showing and kept.
+    services->showConsultation = [prompt = Ref<TeacherDetailsConsultationView>()](
+                                     const Ref<UIViewController>&, std::function<void()> login,
+                                     std::function<void()> anonymous) mutable {
+        if (!prompt) prompt = make<TeacherDetailsConsultationView>();
+        prompt->showViewWithGotoLoginBlock(std::move(login), std::move(anonymous));
+    };
 
     // The home page's hooks are its own statics: they outlive a launch, so they find the
     // delegate when they run rather than holding one.

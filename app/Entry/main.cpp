@@ -14,6 +14,7 @@
 #include <fstream>
 #include <iostream>
 #include <optional>
+#include <set>
 #include <sstream>
 #include <string>
 
@@ -31,6 +32,9 @@
 #include "network/core/AppConfig.h"
 #include "platform/uikit/text/TextMeasurer.h"
 #include "platform/uikit/controllers/UINavigationController.h"
+#include "platform/uikit/controllers/UITabBarController.h"
+#include "platform/uikit/UIApplication.h"
+#include "platform/uikit/UIWindow.h"
 #include "routing/BaseWebViewController.h"
 #include "routing/VXSURLScheme.h"
 #include "ui/base/ScreenKeys.h"
@@ -128,6 +132,51 @@ public:
 private:
     const ScriptDriver& driver_;
     size_t dumped_ = 0;
+};
+// The census of a tour: the class of every screen on show at a screenshot (the top of each
+// stack, the selected tab, what is presented, their shown children, and every controller or
+// screen view in the shown view trees), then, at the end, the built screen keys no screenshot showed.
+class ShownScreens {
+public:
+    void record() {
+        for (const auto& window : UIApplication::sharedApplication()->windows())
+            if (window && !window->isHidden()) {
+                visit(window->rootViewController());
+                visitViews(window);
+            }
+    }
+    void report(std::ostream& out) const {
+        std::vector<std::string> never;
+        long built = 0;
+        for (const auto& key : allScreenKeys()) {
+            if (!key.built) continue;
+            ++built;
+            if (!shown_.count(key.name)) never.push_back(key.name);
+        }
+        out << "screens shown " << built - static_cast<long>(never.size()) << " of " << built << "\n";
+        out << "screens never shown " << never.size() << ":";
+        for (const auto& name : never) out << " " << name;
+        out << "\n";
+    }
+
+private:
+    void visit(const Ref<UIViewController>& controller) {
+        if (!controller) return;
+        shown_.insert(controller->className());
+        if (auto presented = controller->presentedViewController()) visit(presented);
+        if (auto nav = std::dynamic_pointer_cast<UINavigationController>(controller)) return visit(nav->topViewController());
+        if (auto tabs = std::dynamic_pointer_cast<UITabBarController>(controller)) return visit(tabs->selectedViewController());
+        for (const auto& child : controller->childViewControllers())
+            if (child && child->isViewLoaded() && child->view()->window()) visit(child);
+    }
+    // Screens shown inside another's views (a card in a pop-up) and screens that are views.
+    void visitViews(const Ref<UIView>& view) {
+        if (!view || view->isHidden()) return;
+        shown_.insert(view->className());
+        if (auto owner = std::dynamic_pointer_cast<UIViewController>(view->nextResponder())) shown_.insert(owner->className());
+        for (const auto& child : view->subviews()) visitViews(child);
+    }
+    std::set<std::string> shown_;
 };
 }  // namespace
 
@@ -283,6 +332,12 @@ int main(int argc, char** argv) {
         loop->perform([&options, &script, &scriptFailed, loop, inWindow = window != nullptr] {
             auto driver = make<ScriptDriver>(options.shots);
             driver->output = DumpWriter(*driver);
+            // Progress for whoever follows the log: a line per section of the tour.
+            driver->onSection = [](long line, const std::string& title, size_t shots) {
+                std::cout << "tour: line " << line << ", " << shots << " shots: " << title << std::endl;
+            };
+            auto shown = std::make_shared<ShownScreens>();
+            driver->onScreenshot = [shown](const std::string&) { shown->record(); };
             driver->openWebPage = openWebPageForScript;
             driver->runPageScript = runScriptInWebPage;
             driver->openScreen = openScreenForScript;
@@ -298,6 +353,7 @@ int main(int argc, char** argv) {
                 names += " " + name;
             }
             std::cout << "placeholders " << placeholders << names << "\n";
+            shown->report(std::cout);
             std::cout << std::flush;
             // The failing step comes last, after everything else the run printed, so the end of
             // the log names it.

@@ -529,10 +529,12 @@ void CourseDetailsViewController::showhadPreListeningAlert(const std::string& ti
     auto alert = UIAlertController::alertControllerWithTitle(title, message, UIAlertControllerStyleAlert);
     alert->addAction(UIAlertAction::actionWithTitle("确定", UIAlertActionStyleCancel, nullptr));
     auto weak = weakSelf<CourseDetailsViewController>();
-    alert->addAction(UIAlertAction::actionWithTitle("拨打电话", UIAlertActionStyleDestructive, [weak](const Ref<UIAlertAction>&) {
+    auto call = UIAlertAction::actionWithTitle("拨打电话", UIAlertActionStyleDestructive, [weak](const Ref<UIAlertAction>&) {
         auto p = weak.lock();
         if (p && p->courseDetailViewModel) p->gotoTelPhone(textOf(p->courseDetailViewModel->tel, "main"), std::nullopt);
-    }));
+    });
+    call->titleTextColor = UIColor_VXCommon::vx_orange();
+    alert->addAction(call);
     presentViewController(alert, true, nullptr);
 }
 
@@ -582,13 +584,15 @@ void CourseDetailsViewController::buyOnlineLesson() {
         textOf(tourist, "title").value_or("以游客身份购买课程，仅限当前设备观看，建议登录Quorvel购买。"), std::nullopt,
         UIAlertControllerStyleAlert);
     auto weak = weakSelf<CourseDetailsViewController>();
-    alert->addAction(UIAlertAction::actionWithTitle(textOf(tourist, "user_mode").value_or("登录Quorvel购买（推荐）"),
-                                                    UIAlertActionStyleDestructive, [weak](const Ref<UIAlertAction>&) {
-                                                        if (auto p = weak.lock())
-                                                            p->repeatAfterLogin([weak] {
-                                                                if (auto again = weak.lock()) again->applicateBtnPressed(nullptr);
-                                                            });
-                                                    }));
+    auto login = UIAlertAction::actionWithTitle(textOf(tourist, "user_mode").value_or("登录Quorvel购买（推荐）"),
+                                                UIAlertActionStyleDestructive, [weak](const Ref<UIAlertAction>&) {
+                                                    if (auto p = weak.lock())
+                                                        p->repeatAfterLogin([weak] {
+                                                            if (auto again = weak.lock()) again->applicateBtnPressed(nullptr);
+                                                        });
+                                                });
+    login->titleTextColor = UIColor_VXCommon::vx_orange();
+    alert->addAction(login);
     alert->addAction(UIAlertAction::actionWithTitle(textOf(tourist, "tourist_mode").value_or("游客身份购买"),
                                                     UIAlertActionStyleDefault, [weak](const Ref<UIAlertAction>&) {
                                                         if (auto p = weak.lock()) p->registerVisitor();

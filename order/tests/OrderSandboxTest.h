@@ -8,6 +8,7 @@
 
 #include "app/Base/UserDefaultTool.h"
 #include "network/core/NetTool.h"
+#include "network/testing/ClientPost.h"
 #include "network/core/SignatureTool.h"
 #include "network/testing/SandboxEnvironment.h"
 #include "platform/foundation/coding/Json.h"
@@ -72,14 +73,10 @@ protected:
     }
     // A POST as the client sends it, for the sandbox's control operations.
     Ref<Response> control(const std::string& path, const Json& form) {
-        Ref<Response> reply;
-        bool done = false;
-        NetTool::vxHttpRequestMethod(
-            1, server.baseURL() + path, form,
-            [&](const Ref<Response>& r, const Json&, const Ref<VXCNRequestParams>&) { reply = r, done = true; },
-            [&](const Ref<NSError>&, const Ref<VXCNRequestParams>&) { done = true; });
-        EXPECT_TRUE(runUntil([&] { return done; }));
-        return reply;
+        return postAsClient(server.baseURL() + path, form, [this](const std::function<bool()>& done) {
+            EXPECT_TRUE(runUntil(done));
+            return true;
+        });
     }
 
     SandboxServer server;

@@ -112,6 +112,18 @@ void UIApplication::receiveRemoteNotification(const Json& userInfo) {
         d->application_didReceiveRemoteNotification(me, userInfo);
 }
 
+void UIApplication::cancelLocalNotification(const Json& notification) {
+    for (auto* list : {&scheduledLocal_, &deliveredLocal_})
+        if (auto found = std::find(list->begin(), list->end(), notification); found != list->end()) list->erase(found);
+}
+
+void UIApplication::receiveLocalNotification(const Json& notification) {
+    if (auto found = std::find(scheduledLocal_.begin(), scheduledLocal_.end(), notification); found != scheduledLocal_.end())
+        scheduledLocal_.erase(found);
+    deliveredLocal_.push_back(notification);
+    if (auto d = currentDelegate()) d->application_didReceiveLocalNotification(self<UIApplication>(), notification);
+}
+
 bool UIApplication::deliverOpenURL(const std::string& url, const std::string& source, const Json& annotation) {
     auto d = currentDelegate();
     if (!d) return false;

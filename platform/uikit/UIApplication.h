@@ -181,6 +181,15 @@ public:
     Json notificationSettings;   // registerUserNotificationSettings: what was asked for
     void registerUserNotificationSettings(const Json& settings) { notificationSettings = settings; }
 
+    // --- local notifications: one scheduled waits for its delivery; a delivered one stays shown
+    // (in the notification list) until it is cancelled. Cancelling takes the first equal one from both.
+    void scheduleLocalNotification(const Json& notification) { scheduledLocal_.push_back(notification); }
+    void cancelLocalNotification(const Json& notification);
+    const std::vector<Json>& scheduledLocalNotifications() const { return scheduledLocal_; }
+    const std::vector<Json>& deliveredLocalNotifications() const { return deliveredLocal_; }
+    // The scheduled notification comes due: shown, then handed to the delegate.
+    void receiveLocalNotification(const Json& notification);
+
     // --- remote-control events (the headset's and the lock screen's play controls): an app
     // asks for them while it plays in the background.
     void beginReceivingRemoteControlEvents() { receivingRemoteControlEvents_ = true; }
@@ -234,6 +243,7 @@ public:
     ~UIApplication() override;
 
 private:
+    std::vector<Json> scheduledLocal_, deliveredLocal_;
     void post(const char* name);
     void scheduleBackgroundExpiry();
     // Background → inactive, with the delegate's and the centre's will-enter-foreground.

@@ -1,5 +1,7 @@
 #include "sandbox/api/SandboxAPI.h"
 
+#include "sandbox/api/SandboxMarketplace.h"
+
 #include "sandbox/api/social/ChatRoutes.h"
 #include "sandbox/api/social/ContactsRoutes.h"
 #include "sandbox/api/teachers/FindTeacherRoutes.h"
@@ -46,6 +48,50 @@ bool hasField(const SandboxRequest& r, const std::string& name) {
     return false;
 }
 
+// The purchase the sample timetable's lessons are booked against, as the order routes know it.
+nlohmann::json timetablePurchase() {
+    return {{"purchase_id", "S-P1"},
+            {"status", "pay_success"},
+            {"course_id", "C101"},
+            {"course_name", "初二数学同步提高"},
+            {"course_type", "1"},
+            {"course_type_name", "一对一"},
+            {"lesson_way", "1"},
+            {"hours", "10"},
+            {"use_hours", "3"},
+            {"available_hours", "7"},
+            {"price", "150"},
+            {"total_prices", "1500"},
+            {"pay_money", "1500"},
+            {"course_tips", "购买后可随时约课"},
+            {"user", {{"number", "880001"}, {"name", "张老师"}, {"avatar_url", "{{base}}/pictures/avatar/teacher-03.png"}}}};
+}
+
+// One world for a token across the order and schedule routes, and a lesson's booking and time
+// change reaching both.
+void linkLessons(const std::shared_ptr<SandboxMarketplace>& marketplace, OrderRoutes orders,
+                 const std::shared_ptr<ScheduleRoutes>& schedule) {
+    // The order routes hold the others weakly: they hold the order routes.
+    std::weak_ptr<SandboxMarketplace> weakMarketplace = marketplace;
+    std::weak_ptr<ScheduleRoutes> weakSchedule = schedule;
+    auto ownerOf = [weakMarketplace](const std::string& token) {
+        auto m = weakMarketplace.lock();
+        return m ? m->ownerOf(token) : token;
+    };
+    orders.addSample(timetablePurchase());
+    orders.link({ownerOf,
+                 [weakSchedule](const std::string& token, const nlohmann::json& order, const nlohmann::json& lesson) {
+                     auto s = weakSchedule.lock();
+                     return s ? s->book(token, order, lesson) : std::string();
+                 },
+                 [weakMarketplace](const std::string& token, const nlohmann::json& order) {
+                     if (auto m = weakMarketplace.lock()) m->bought(token, order.value("user", nlohmann::json::object()));
+                 }});
+    schedule->link({ownerOf, [orders](const std::string& purchase, const std::string& serial, const std::string& start,
+                                      const std::string& end) mutable { orders.moveLesson(purchase, serial, start, end); }});
+    marketplace->ordersOf = [orders](const std::string& token) { return orders.orders(token); };
+}
+
 }  // namespace
 
 std::string SandboxAPI::expectedSignature(const SandboxRequest& r, const std::string& signingKey) {
@@ -85,6 +131,7 @@ SandboxAPI::SandboxAPI(SandboxServer& server, std::string signingKey) {
     installVideoRoutes(server);
     installVideoCourseRoutes(server);
     accounts_ = AccountRoutes::install(server);
+    marketplace_ = SandboxMarketplace::install(server, *accounts_);
     installFocusRoutes(server, accounts_);
     live_ = LiveRoutes::install(server, accounts_);
     myTeachers_ = MyTeacherRoutes::install(server, accounts_);
@@ -106,6 +153,8 @@ SandboxAPI::SandboxAPI(SandboxServer& server, std::string signingKey) {
         server, [accounts = accounts_](const std::string& token) { return accounts->userOfToken(token); },
         forum_->collectThreadHandler());
     OrderRoutes orders(server);  // its state lives in its routes
+    schedule_ = std::make_shared<ScheduleRoutes>(server);
+    linkLessons(marketplace_, orders, schedule_);
     myTeachers_->setLightningOf([orders](const std::string& token, const std::string& teacher) {
         return orders.lightning(token, teacher);
     });
@@ -114,7 +163,6 @@ SandboxAPI::SandboxAPI(SandboxServer& server, std::string signingKey) {
     pay_->setAppAccounts([accounts = accounts_](const std::string& token) { return accounts->userOfToken(token); });
     pay_->setOpeningCoins(WalletRoutes::openingCoins());
     WalletRoutes::install(server, orders, [pay = pay_](const std::string& token) { return pay->coins(token); });
-    (void)ScheduleRoutes(server);
     qa_ = QaRoutes::install(server);
     (void)EvaluationRoutes(server);  // so does this one's
     personalCentre_ = PersonalCentreRoutes::install(server, accounts_);

@@ -14,6 +14,8 @@
 #include "sandbox/api/account/WebRoutes.h"
 
 class AccountRoutes;
+class SandboxMarketplace;
+class ScheduleRoutes;
 class QaRoutes;
 class ForumRoutes;
 class LiveRoutes;
@@ -50,6 +52,9 @@ public:
     ForumCommunityRoutes& forumCommunity() const { return *forumCommunity_; }
     // The credits ledger and the feedback received.
     const PersonalCentreRoutes& personalCentre() const { return *personalCentre_; }
+    // What the routes share: whose world a token opens, visitors, the IM service joined.
+    SandboxMarketplace& marketplace() const { return *marketplace_; }
+    ScheduleRoutes& schedule() const { return *schedule_; }
 
 private:
     std::shared_ptr<std::atomic<int>> tokens_ = std::make_shared<std::atomic<int>>(0);
@@ -65,4 +70,6 @@ private:
     std::shared_ptr<MyTeacherRoutes> myTeachers_;
     std::shared_ptr<ForumCommunityRoutes> forumCommunity_;
     std::shared_ptr<PersonalCentreRoutes> personalCentre_;
+    std::shared_ptr<SandboxMarketplace> marketplace_;
+    std::shared_ptr<ScheduleRoutes> schedule_;
 };

@@ -140,7 +140,14 @@ std::optional<IMSandboxService::Group> IMSandboxService::group(long id) const {
 
 void IMSandboxService::addContact(long ownerId, long ownerRole, long contactId, long contactRole) {
     std::lock_guard<std::mutex> lock(mutex_);
-    contacts_.push_back({{ownerId, ownerRole}, {contactId, contactRole}});
+    const std::pair<std::pair<long, long>, std::pair<long, long>> contact{{ownerId, ownerRole}, {contactId, contactRole}};
+    // A contact is listed once, however often the marketplace reports it.
+    if (std::find(contacts_.begin(), contacts_.end(), contact) == contacts_.end()) contacts_.push_back(contact);
+}
+
+bool IMSandboxService::hasAccount(long id, long role) const {
+    std::lock_guard<std::mutex> lock(mutex_);
+    return account(id, role) != nullptr;
 }
 
 long IMSandboxService::inject(Message m) {

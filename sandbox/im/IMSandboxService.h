@@ -35,6 +35,7 @@ public:
     IMSandboxService(SandboxServer& server, std::string loginWord);
 
     void addAccount(const Account& account);
+    bool hasAccount(long id, long role) const;
     struct Group {
         long id = 0;
         std::string name;
@@ -60,7 +61,7 @@ public:
     };
     // A file in a group's file area, as its member added it; its id.
     long addGroupFile(long groupId, long userId, long userRole, const std::string& filename, const std::string& content);
-    // A contact of `ownerId`: listed in the reply of dovant/getMyContacts by its role.
+    // A contact of `ownerId`: listed (once) in the reply of dovant/getMyContacts by its role.
     void addContact(long ownerId, long ownerRole, long contactId, long contactRole);
     // A message made on the server's side (a command of the system secretary, say).
     long inject(Message message);

@@ -6,6 +6,7 @@
 #include "network/core/Response.h"
 #include "platform/foundation/threads/Dispatch.h"
 #include "platform/uikit/controllers/UINavigationController.h"
+#include "platform/uikit/views/UIView+FrameObserving.h"
 #include "schedule/booking/BookingBars.h"
 #include "schedule/booking/ReserveCourseSelectTimeViewController.h"
 #include "platform/uikit/alerts/UIAlertView.h"
@@ -33,7 +34,14 @@ void ReserveCourseSelectDateViewController::viewDidLoad() {
     scheduleView->setBackgroundColor(UIColor::clearColor());
     scheduleView->delegate = std::static_pointer_cast<ScheduleViewDelegate>(self<ReserveCourseSelectDateViewController>());
     scrollView->addSubview(scheduleView);
-    scrollView->setContentSize({s.width, CGRectGetMaxY(scheduleView->frame()) + 60});
+    scrollView->setContentSize({s.width, CGRectGetMaxY(scheduleView->frame())});
+    // The grid grows to show a day part's lessons: the page scrolls to 60 points below it.
+    Weak<ReserveCourseSelectDateViewController> page = self<ReserveCourseSelectDateViewController>();
+    UIView_FrameObserving::observeFrame(scheduleView, self<NSObject>(), [page](CGRect frame) {
+        auto me = page.lock();
+        if (!me || !me->scrollView) return;
+        me->scrollView->setContentSize({me->scrollView->bounds().size.width, CGRectGetMaxY(frame) + 60});
+    });
     if (state == 2) setEnableBackButton(true);
     Weak<ReserveCourseSelectDateViewController> weak = self<ReserveCourseSelectDateViewController>();
     dispatch_after(dispatch_time(DISPATCH_TIME_NOW, NSEC_PER_SEC / 10), dispatch_get_main_queue(), [weak] {

@@ -3,6 +3,8 @@
 // and request, and the reserved lesson row's texts and group backgrounds; and the course list's
 // tables (kinds ↔ rows, "lng,lat", progress, button looks and the tap debounce).
 
+#include <cmath>
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -64,6 +66,22 @@ TEST_F(PeripheryTest, TheMonthGridPlacesItsDaysMondayFirst) {
         ASSERT_EQ(others.size(), c.leading + c.trailing);
         if (c.leading) { EXPECT_EQ(others.front()->titleForState(UIControlStateNormal), c.firstLeading); }
         EXPECT_NEAR(view->dayCells().front()->frame().origin.x, 320.0 / 7 * static_cast<double>(c.column), 1e-9);
+        // The grid's outer edges in 0.5-pt lines: each first-row cell's top, each last-row
+        // cell's bottom, the last cell's right side.
+        long tops = 0, bottoms = 0, rights = 0;
+        std::vector<Ref<UIButton>> cells(others.begin(), others.end());
+        for (const auto& day : view->dayCells()) cells.push_back(day);
+        for (const auto& cell : cells)
+            for (const auto& line : cell->subviews()) {
+                const CGRect f = line->frame();
+                const CGFloat side = cell->bounds().size.width;
+                if (f.size.height == 0.5 && f.origin.y == 0) ++tops;
+                if (f.size.height == 0.5 && std::abs(f.origin.y - (side - 0.5)) < 1e-9) ++bottoms;
+                if (f.size.width == 0.5 && std::abs(f.origin.x - (side - 0.5)) < 1e-9) ++rights;
+            }
+        EXPECT_EQ(tops, 7);
+        EXPECT_EQ(bottoms, 7);
+        EXPECT_EQ(rights, 1);
     }
 }
 

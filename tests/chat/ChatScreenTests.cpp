@@ -111,6 +111,22 @@ TEST_F(ChatScreenTest, TheTeacherPageConsultOpensTheChatThatSendsAndReceives) {
     EXPECT_TRUE(VXIMManager::shareInstance()->getConversationUserId(880002, 0)) << "the message did arrive";
 }
 
+// A teacher page opened over the chat with that teacher: its 咨询 goes back to that chat,
+// known by its contact id, rather than opening a second one.
+TEST_F(ChatScreenTest, ConsultGoesBackToTheTeachersOpenChat) {
+    auto chat = consultFromTeacherPage();
+    ASSERT_TRUE(chat);
+    const size_t depth = nav->viewControllers().size();
+    auto page = make<TeacherDetailsAViewController>();
+    page->setTeacher_id(std::string("880001"));
+    nav->pushViewController(page, false);
+    ASSERT_TRUE(runUntil([&] { return page->teacherBaseModel != nullptr; }));
+    runUntilIdle();
+    ASSERT_TRUE(tapText("咨询"));
+    ASSERT_TRUE(runUntil([&] { return nav->topViewController() == chat; }));
+    EXPECT_EQ(nav->viewControllers().size(), depth) << "no second chat, the page above it gone";
+}
+
 TEST_F(ChatScreenTest, PicturesAndVoiceClipsArriveInTheirCells) {
     auto chat = consultFromTeacherPage();
     ASSERT_TRUE(chat);

@@ -88,7 +88,7 @@ TEST_F(PersonalTabTest, SigningInFromTheHeaderFillsTheTabFromTheSummaryAndCaches
     EXPECT_EQ(live->subTitleLable->text(), "直播中 19:00-20:30");
     EXPECT_TRUE(live->subTitleLable->textColor->isEqual(UIColor_VXCommon::vx_orange_600()));
     EXPECT_TRUE(live->turnView->isHidden());
-    EXPECT_EQ(row("我的学分")->infoLabel->text(), "120学分");
+    EXPECT_EQ(row("我的学分")->infoLabel->text(), "98学分");
     EXPECT_EQ(row("我的课程")->infoLabel->text(), "3门课程");
     EXPECT_FALSE(row("我的课程")->myClassPointView->isHidden());
     EXPECT_FALSE(row("我的提问")->pointView->isHidden());
@@ -218,7 +218,7 @@ TEST_F(PersonalTabTest, ARefusedSummaryShowsItsMessageAndKeepsTheRows) {
     launchApp();
     openTab();
     signIn(AccountRoutes::kDemoMobile, "abc123");
-    ASSERT_EQ(row("我的学分")->infoLabel->text(), "120学分");
+    ASSERT_EQ(row("我的学分")->infoLabel->text(), "98学分");
     server.routeJSON("POST", "/student_center/info", R"({"code": 0, "message": "服务繁忙，请稍后再试", "result": {}})");
     ASSERT_TRUE(tapRow("帮助与反馈"));
     settle();
@@ -227,7 +227,7 @@ TEST_F(PersonalTabTest, ARefusedSummaryShowsItsMessageAndKeepsTheRows) {
     runUntil([&] { return infoRequests() > before && HTTPClient::sharedClient()->activeCount() == 0; });
     runUntilIdle();
     EXPECT_TRUE(findViewByText("服务繁忙，请稍后再试"));
-    EXPECT_EQ(row("我的学分")->infoLabel->text(), "120学分");
+    EXPECT_EQ(row("我的学分")->infoLabel->text(), "98学分");
     EXPECT_EQ(tabRoot()->loginHeadView()->nameLabel->text(), "小明");
     settle();
 }

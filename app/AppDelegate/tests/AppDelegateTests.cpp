@@ -647,7 +647,11 @@ TEST_F(AppDelegateTest, LinksOfOpenedURLsAndPushesAreRoutedOnlyFromARootScreen) 
     deliverPush(Json{{"s", link}, {"f", "b"}, {"c", "3"}});
     deliverPush(Json{{"s", link}, {"f", "x"}, {"c", "12001"}});
     EXPECT_TRUE(teacher.calls().empty());
+    auto push = PushSDK::shared();
+    EXPECT_TRUE(push->handledNotifications.empty()) << "what is not routed is not the push service's";
     deliverPush(Json{{"s", link}, {"f", "b"}, {"c", "12002"}});
+    ASSERT_EQ(push->handledNotifications.size(), 1u) << "the push service handles its own payload";
+    EXPECT_EQ(jsonString(push->handledNotifications[0], "c"), "12002");
     ASSERT_EQ(teacher.calls().size(), 1u);
     EXPECT_EQ(std::get<0>(teacher.calls()[0]), "T1");
     EXPECT_EQ(root->topViewController(), teacher.made()[0]);
@@ -717,13 +721,20 @@ TEST_F(AppDelegateTest, BadgeSettingPushResetLocalNotificationAndURLEntries) {
     EXPECT_EQ(delegate->application_handleOpenURL(app, "wx1234://pay/?returnKey=&ret=0"), true);
     delegate->wxPayNotification();
     EXPECT_EQ(opened, std::vector<std::string>{"wx1234://pay/?returnKey=&ret=0"});
+    // Another app's scheme goes to the share SDK too; the client's own does not.
+    EXPECT_EQ(ShareSDK::shared()->openedURLs, std::vector<std::string>{"wx1234://pay/?returnKey=&ret=0"});
+    delegate->application_handleOpenURL(app, "diziruzeziv://o.c?a=url");
+    EXPECT_EQ(ShareSDK::shared()->openedURLs.size(), 1u);
     EXPECT_EQ(wxPays, 1);
     center->removeObserver(urls.get());
     center->removeObserver(pays.get());
 
     ASSERT_TRUE(delegate->customTabBar);
     EXPECT_NE(delegate->customTabBar->selectedIndex(), 2);
-    delegate->application_didReceiveLocalNotification(app, Json{{"userInfo", Json::object()}});
+    const Json reminder{{"alertBody", "您有新消息"}, {"userInfo", Json::object()}};
+    app->scheduleLocalNotification(reminder);
+    app->receiveLocalNotification(reminder);
+    EXPECT_TRUE(app->deliveredLocalNotifications().empty()) << "the notification it handled is cancelled";
     EXPECT_NE(delegate->customTabBar->selectedIndex(), 2);  // on the next turn of the main queue
     runUntilIdle();
     EXPECT_EQ(delegate->customTabBar->selectedIndex(), 2);
@@ -843,6 +854,24 @@ TEST_F(AppDelegateTest, ForcedLogoutShowsOneAlertAndClearsOnlyOnAButton) {
     NSNotificationCenter::defaultCenter()->removeObserver(observer.get());
 }
 
+// The IM service refusing a session: a visitor's consulting session ends quietly (no alert, no
+// auth/logout for a user who never signed in); a signed-in one gets the forced logout.
+TEST_F(AppDelegateTest, AnIMRefusalLogsOutOnlyASignedInUser) {
+    returningUser(false);
+    ASSERT_TRUE(start());
+    delegate->didDisconnectionServer_errMsg(510005, "登录已失效");
+    runUntil([&] { return !server.requests("/auth/logout").empty(); }, 0.5);
+    EXPECT_EQ(delegate->logoutAlertView, nullptr);
+    EXPECT_TRUE(UIAlertView::visibleAlerts().empty());
+    EXPECT_TRUE(server.requests("/auth/logout").empty()) << "nobody signed in to log out";
+
+    store()->fillInfoToken("tok", "im-tok", false, Json{{"number", "1001"}, {"name", "小明"}});
+    delegate->didDisconnectionServer_errMsg(510005, "登录已失效");
+    ASSERT_NE(delegate->logoutAlertView, nullptr);
+    EXPECT_TRUE(runUntil([&] { return server.requests("/auth/logout").size() == 1; }));
+    EXPECT_TRUE(pressAlertButton("忽略"));
+}
+
 // As a user meets it: the alert of a 1003 reply is drawn over the screen, a finger on "去登录"
 // ends the login and opens the app's own sign-in page, and the next 1003 shows the alert again.
 TEST_F(AppDelegateTest, ForcedLogoutAlertIsDrawnAndAnsweredByTouch) {
@@ -930,7 +959,8 @@ TEST_F(AppDelegateTest, IMEnvironmentsBrokenLoginsAndUnreadValues) {
     EXPECT_EQ(published, (std::vector<Json>{Json(-1), Json(150), Json(0)}));
     NSNotificationCenter::defaultCenter()->removeObserver(observer.get());
 
-    // An IM disconnection with a code shows the logout alert; code 0 does nothing.
+    // An IM disconnection with a code shows a signed-in user the logout alert; code 0 does nothing.
+    store()->fillInfoToken("tok", "im-tok", false, Json{{"number", "1001"}});
     delegate->didDisconnectionServer_errMsg(0, "");
     EXPECT_EQ(delegate->logoutAlertView, nullptr);
     delegate->didDisconnectionServer_errMsg(510005, "账号在其他设备登录");

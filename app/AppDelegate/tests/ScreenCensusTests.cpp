@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iostream>
+#include <map>
 #include <cctype>
 #include <regex>
 #include <set>
@@ -31,6 +32,7 @@
 #include "platform/uikit/controllers/UINavigationController.h"
 #include "platform/uikit/controllers/UITabBarController.h"
 #include "platform/uikit/testing/UIKitTest.h"
+#include "platform/uikit/UIWindow.h"
 #include "platform/webkit/WebScriptBridge.h"
 #include "routing/BaseWebViewController.h"
 #include "routing/VXSURLScheme.h"
@@ -65,6 +67,34 @@ void expectOnlyUnbuiltMissing(const std::vector<std::pair<std::string, std::stri
     }
 }
 
+// What a person sees on top: the class of the front-most screen (presented over the key window,
+// else the top of its stacks and selected tab), prefixed by the selected tab's index, or the
+// class of a pop-up view standing over it.
+std::string onTop(const Ref<AppDelegate>& delegate) {
+    auto app = UIApplication::sharedApplication();
+    auto key = app->keyWindow();
+    for (const auto& window : app->windows())
+        if (window && window != key && !window->isHidden() && window->windowLevel > (key ? key->windowLevel : 0))
+            return "window:" + (window->rootViewController() ? window->rootViewController()->className() : window->className());
+    Ref<UIViewController> c = key ? key->topPresentedController() : nullptr;
+    for (int depth = 0; c && depth < 8; ++depth) {
+        if (auto nav = std::dynamic_pointer_cast<UINavigationController>(c); nav && nav->topViewController()) c = nav->topViewController();
+        else if (auto tabs = std::dynamic_pointer_cast<UITabBarController>(c); tabs && tabs->selectedViewController())
+            c = tabs->selectedViewController();
+        else break;
+    }
+    std::string name = c ? c->className() : "nothing";
+    // A pop-up view added over the window's content.
+    if (key && !key->subviews().empty()) {
+        const auto& last = key->subviews().back();
+        if (!last->isHidden() && (!c || !c->isViewLoaded() || !c->view()->isDescendantOfView(last)) &&
+            last->className() != "UILayoutContainerView" && last->className() != "UIView")
+            name += "+" + last->className();
+    }
+    const long tab = delegate && delegate->mainController ? static_cast<long>(delegate->mainController->selectedIndex()) : -1;
+    return std::to_string(tab) + ":" + name;
+}
+
 class ScreenCensusTest : public UIKitTest {
 protected:
     void SetUp() override {
@@ -73,6 +103,8 @@ protected:
         api = std::make_unique<SandboxAPI>(server, SignatureTool::applicationSigningKey());
         useSandboxEnvironment(server);
         NetworkReachabilityManager::sharedManager()->setStatus(NetworkReachabilityStatusReachableViaWiFi);
+        // The client's custom environment has its web site at the base address too.
+        NSUserDefaults::standardUserDefaults()->setString(server.baseURL(), "mobileUrl");
         logFile = (std::filesystem::temp_directory_path() / ("census-" + std::to_string(::getpid()) + ".log")).string();
     }
     void TearDown() override {
@@ -100,6 +132,15 @@ protected:
     Ref<UINavigationController> homeStack() const {
         auto tabs = delegate->mainController;
         return tabs ? std::dynamic_pointer_cast<UINavigationController>(tabs->viewControllers().front()) : nullptr;
+    }
+    // A blank page with its bridge on the home stack, for the page handlers.
+    Ref<BaseWebViewController> pushBlankPage() {
+        auto page = kBaseWebViewController.makeAs<BaseWebViewController>(std::string("about:blank"), std::nullopt, false);
+        if (!page) return nullptr;
+        homeStack()->pushViewController(page, false);
+        advance(1);
+        if (!page->scriptBridge) page->addJSListener();
+        return page;
     }
     // Back to the home page with nothing presented over it.
     void backHome() {
@@ -180,14 +221,94 @@ TEST_F(ScreenCensusTest, EveryRouterActionOpensItsScreenOrAScreenNotBuiltYet) {
     }
 }
 
+// Each action's row names what it opens: that screen (or tab, or pop-up) is on top afterwards,
+// so an action that does nothing fails here.
+TEST_F(ScreenCensusTest, EveryRouterActionLeavesItsScreenOnTop) {
+    launchLoggedIn();
+    const std::string params =
+        "&tid=T100234&cid=C1&purchase_id=P1&serial_number=S1&teacher_number=T100234&c_id=100234&c_role=1&q=%E6%95%B0"
+        "&source=link&type=1&url=http%3A%2F%2F127.0.0.1%2Fpages%2Forder.html&number=Q1&teacher_id=T100234&org_id=O1"
+        "&order_num=N1&display_name=A&avatar=&to_number=100234&price_type=1&name=B&subject_id=103";
+    // "<selected tab>:<screen class>[+<pop-up view class>]" or "window:<class>" per action.
+    const std::map<std::string, std::string> expected = {
+        {"student_order_list", "0:MyOrdersViewController"},
+        {"student_order", "0:BaseWebViewController"},
+        {"student_course", "0:MyScheduleViewController"},
+        {"student_rec_con", "0:HomeViewController"},  // nothing opens, as its row says
+        {"student_con", "0:ChatViewController"},
+        {"student_se_me", "0:MessageTableViewController"},
+        {"student_mytec_detail", "0:MyTeacherDetailViewController"},
+        {"student_tec_det", "0:TeacherDetailsAViewController"},
+        {"student_wallet", "0:MyAccountViewController"},
+        {"student_org", "0:BaseWebViewController"},
+        {"student_coupon", "0:MyCouponViewController"},
+        {"student_index", "0:HomeViewController"},  // from the personal tab
+        {"student_mycr", "0:MyCreditViewController"},
+        {"student_questionDetails", "0:BaseWebViewController"},
+        {"student_AnswerDetail", "0:AnswerDetailWebViewController"},
+        {"url", "0:BaseWebViewController"},
+        {"lbs_teacher", "0:NearTeacherViewController"},
+        {"find_teacher", "0:RecommendTeacherViewController"},
+        {"ask_question", "0:AskQuestionViewController"},
+        {"teacher_search", "0:SearchViewController"},
+        {"course_search", "0:SearchViewController"},
+        {"lbs_organization", "0:SearchViewController"},
+        {"app_bell", "0:BellVideoCoursesViewController"},
+        {"course_prefer", "0:PreferCourseViewController"},
+        {"seek_teacher_history", "0:FindTeacherListViewController+CustomAlertView"},
+        {"seek_teacher", "0:LookingForTeacherViewController"},
+        {"article", "0:NewsViewController"},
+        {"seek_teacher_apply", "0:ApplicantTeacherViewController"},
+        {"video_course", "0:VideoCourseViewController"},
+        {"sutudent_comment_purchase", "0:NewCommentViewController"},
+        {"student_lessons_need_confirm", "window:VXViewRotateController"},
+        {"add_interest", "0:PreferSubjectViewController"},
+        {"bell_call", "0:ThreeSideCallViewController"},
+        {"live_today", "0:QVLTodayLiveViewController"},
+        {"student_livehouse", "0:VXLiveHallViewController"},
+        {"article_detail", "0:NewsDetailViewController"},
+        {"video", "0:QVLVideoChannelViewController"},
+        {"category", "1:CategoriesViewController"},
+        {"course_detail", "0:CourseDetailsViewController"},
+        {"teacher_detail_evaluate", "0:TeacherCommentListViewController"},
+        {"course_no_evaluate", "0:MyScheduleViewController"},
+        {"video_rank", "0:QVLHotVideoCourseViewController"},
+    };
+    const std::string home = onTop(delegate);
+    std::ostringstream seen;
+    for (const auto& action : VXSURLScheme::actions()) {
+        SCOPED_TRACE(action.name);
+        const bool toHome = std::string(action.name) == "student_index";
+        if (toHome) delegate->mainController->setSelectedIndex(3);
+        VXSURLScheme::sendTotarget_handleWithUrl(homeStack()->topViewController(),
+                                                 std::string("diziruzeziv://o.c?a=") + action.name + params);
+        advance(1);
+        const std::string top = onTop(delegate);
+        seen << "    {\"" << action.name << "\", \"" << top << "\"},\n";
+        auto want = expected.find(action.name);
+        EXPECT_TRUE(want != expected.end()) << "no row for the action";
+        if (want != expected.end()) { EXPECT_EQ(top, want->second); }
+        // Two rows leave the home page on top: one opens nothing, the other is the home page.
+        if (want == expected.end() || want->second != home) { EXPECT_NE(top, home) << "the action left the home page as it was"; }
+        if (toHome) continue;
+        backHome();
+        if (delegate->mainController) delegate->mainController->setSelectedIndex(0);
+        advance(1);
+        for (const auto& window : UIApplication::sharedApplication()->windows())
+            if (window && window != UIApplication::sharedApplication()->keyWindow() && !window->isHidden()) window->setHidden(true);
+        while (!UIApplication::sharedApplication()->keyWindow()->subviews().empty() &&
+               onTop(delegate).find('+') != std::string::npos)
+            UIApplication::sharedApplication()->keyWindow()->subviews().back()->removeFromSuperview();
+        advance(1);
+        ASSERT_EQ(onTop(delegate), home);
+    }
+    if (HasFailure()) std::cout << "what each action left on top:\n" << seen.str();
+}
+
 TEST_F(ScreenCensusTest, EveryPageHandlerThatOpensAScreenOpensItOrOneNotBuiltYet) {
     launchLoggedIn();
-    auto page = kBaseWebViewController.makeAs<BaseWebViewController>(std::string("about:blank"), std::nullopt, false);
-    ASSERT_TRUE(page);
-    homeStack()->pushViewController(page, false);
-    advance(1);
-    if (!page->scriptBridge) page->addJSListener();
-    ASSERT_TRUE(page->scriptBridge);
+    auto page = pushBlankPage();
+    ASSERT_TRUE(page && page->scriptBridge);
     // The page's handlers that open a screen, each with a payload of what it reads.
     const std::pair<const char*, Json> calls[] = {
         {"toTeacherDetail", {{"number", "T100234"}, {"teacher_detail_tab", 1}}},
@@ -234,6 +355,31 @@ TEST_F(ScreenCensusTest, EveryPageHandlerThatOpensAScreenOpensItOrOneNotBuiltYet
         if (page->presentedViewController()) page->dismissViewControllerAnimated(false);
         if (nav->topViewController() != page) nav->popToViewController(page, false);
         advance(1);
+    }
+}
+
+// The order page's two pop-up handlers open their own pop-ups: cancel asks why the order is
+// cancelled, appeal why it is appealed.
+TEST_F(ScreenCensusTest, ThePagesCancelAndAppealHandlersOpenTheirOwnPopUps) {
+    launchLoggedIn();
+    auto page = pushBlankPage();
+    ASSERT_TRUE(page && page->scriptBridge);
+    const std::tuple<const char*, const char*, const char*> cases[] = {
+        {"OrderControlCancel", "取消订单", "订单申诉"},
+        {"OrderAppeal", "订单申诉", "取消订单"},
+    };
+    for (const auto& [type, shown, other] : cases) {
+        SCOPED_TRACE(type);
+        const Json message{{"type", type}, {"id", "1"}, {"payload", {{"purchase_id", "P1"}}}};
+        page->scriptBridge->offerNavigation(
+            std::string(WebScriptBridge::kScheme) + "://event?" + HTTPPercentEscape(message.dump()), nullptr);
+        advance(3);  // its spring has come to rest
+        auto title = findViewByText(shown);
+        ASSERT_TRUE(title);
+        EXPECT_FALSE(findViewByText(other));
+        ASSERT_TRUE(tapText("关闭"));
+        advance(3);
+        EXPECT_FALSE(findViewByText(shown)) << "the pop-up's close button closes it";
     }
 }
 
@@ -292,8 +438,7 @@ TEST_F(ScreenCensusTest, TheLaunchConnectsThePageServicesAndHomeHooksThatHaveCod
         {"setBPushTagsHook", bool(HomeViewController::setBPushTagsHook())},
         {"anonymousAdvisoryServiceHook", bool(HomeViewController::anonymousAdvisoryServiceHook())},
         {"customWaiterHook", bool(HomeViewController::customWaiterHook())},
-        // Its library is not built yet.
-        {"showConsultation", !s->showConsultation},
+        {"showConsultation", bool(s->showConsultation)},
     };
     for (const auto& [name, asExpected] : slots) EXPECT_TRUE(asExpected) << name;
 }

@@ -399,8 +399,17 @@ bool ScriptDriver::run(const std::string& script) {
     std::istringstream in(script);
     std::string line;
     long number = 0;
+    // A section is a comment after a blank line (or at the start): its first line names it.
+    bool sectionStarts = true;
     while (std::getline(in, line)) {
         ++number;
+        const std::string text = trim(line);
+        if (text.empty()) {
+            sectionStarts = true;
+        } else {
+            if (text[0] == '#' && sectionStarts && onSection) onSection(number, trim(text.substr(1)), screenshots_.size());
+            sectionStarts = false;
+        }
         if (!runLine(line, number)) return false;
     }
     return true;
@@ -657,6 +666,7 @@ bool ScriptDriver::runLine(const std::string& raw, long number) {
         for (auto& [name, count] : CairoDrawing::placeholdersDrawn())
             if (long added = count - before[name]; added > 0) placeholders_[name] += added;
         screenshots_.push_back(path);
+        if (onScreenshot) onScreenshot(path);
         return true;
     }
     if (command == "dump") {

@@ -85,6 +85,11 @@ public:
 
     // Where dump text goes (standard output when unset).
     std::function<void(const std::string&)> output;
+    // Told as `run` enters each section of a script (a comment after a blank line): its line,
+    // the comment's first line and how many screenshots were taken before it.
+    std::function<void(long line, const std::string& title, size_t screenshots)> onSection;
+    // Told after each screenshot is written, with its path.
+    std::function<void(const std::string& path)> onScreenshot;
     // How time passes: the main run loop's clock by default (advance in tests, real time in
     // the client, where the default sleeps on the run loop).
     std::function<void(double seconds)> letTimePass;

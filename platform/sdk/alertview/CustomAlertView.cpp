@@ -1,5 +1,7 @@
 #include "platform/sdk/alertview/CustomAlertView.h"
 
+#include "platform/uikit/animation/CAAnimation.h"
+
 #include <algorithm>
 
 #include "platform/foundation/threads/Dispatch.h"
@@ -86,6 +88,22 @@ void CustomAlertView::show() {
     center->addObserver(self<CustomAlertView>(), &CustomAlertView::keyboardWillHide, UIKeyboardWillHideNotification);
     setNeedsLayout();
     layoutIfNeeded();
+}
+
+void CustomAlertView::showWithAnimationType(long type) {
+    if (visible_) return;
+    show();
+    if (!visible_ || type != kAnimationPop || !box_) return;
+    auto grow = CAKeyframeAnimation::animationWithKeyPath("transform.scale");
+    grow->values = {CAValue(0.5), CAValue(1.05), CAValue(1.0)};
+    grow->keyTimes = {0, 0.7, 1};
+    grow->duration = kPopDuration;
+    box_->layer()->addAnimation(grow, "entrance");
+    auto fade = CABasicAnimation::animationWithKeyPath("opacity");
+    fade->fromValue = 0.0;
+    fade->toValue = 1.0;
+    fade->duration = kPopDuration;
+    box_->layer()->addAnimation(fade, "entranceFade");
 }
 
 void CustomAlertView::buttonTapped(const Ref<UIButton>& sender) {

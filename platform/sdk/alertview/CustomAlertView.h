@@ -72,6 +72,12 @@ public:
     bool isVisible() const { return visible_; }
     // Adds the alert to the key window (nothing when it is shown already or there is none).
     void show();
+    // The same with one of the package's entrances. Type 4 pops the box up: it grows from half
+    // its size past its full one and settles, fading in (key "entrance" on the box's layer);
+    // other types show it as `show` does.
+    static constexpr long kAnimationPop = 4;
+    static constexpr double kPopDuration = 0.3;
+    void showWithAnimationType(long type);
     // The press of a button: asks the delegate, then closes and runs the button's handler.
     void pressButtonAtIndex(long index);
     // Closes without asking and without running a handler (index -1: no button); an animated

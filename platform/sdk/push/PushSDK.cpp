@@ -48,3 +48,8 @@ bool PushSDK::answer(Handler& pending, const Json& result, const Ref<NSError>& e
 bool PushSDK::answerBind(const Json& result, const Ref<NSError>& error) { return answer(bind_, result, error); }
 bool PushSDK::answerListTags(const Json& result, const Ref<NSError>& error) { return answer(list_, result, error); }
 bool PushSDK::answerDelTags(const Json& result, const Ref<NSError>& error) { return answer(del_, result, error); }
+
+void PushSDK::handleNotification(const Json& userInfo) {
+    handledNotifications.push_back(userInfo);
+    SDKJournal::shared()->record("push", "handleNotification");
+}

@@ -27,6 +27,9 @@ public:
     bool answerBind(const Json& result, const Ref<NSError>& error = nullptr);
     bool answerListTags(const Json& result, const Ref<NSError>& error = nullptr);
     bool answerDelTags(const Json& result = Json::object(), const Ref<NSError>& error = nullptr);
+    // A push payload the app hands over for the service's own bookkeeping (its open report).
+    void handleNotification(const Json& userInfo);
+    std::vector<Json> handledNotifications;
 
     bool registered = false;
     Bytes deviceToken;

@@ -25,6 +25,12 @@ void ShareSDK::connectPlatform(const std::string& platform, const std::string&, 
     record("connectPlatform");
 }
 
+bool ShareSDK::handleOpenURL(const std::string& url) {
+    openedURLs.push_back(url);
+    record("handleOpenURL");
+    return !connectedPlatforms.empty();
+}
+
 void ShareSDK::deliverUserInfoUpdate(long platformType, const Json& user) {
     NSNotificationCenter::defaultCenter()->postNotificationName(ShareSDKUserInfoUpdateNotification, nullptr,
                                                                 Json{{"type", platformType}, {"user", user}});

@@ -100,6 +100,12 @@ public:
     void setSupportedInterfaceOrientation(unsigned long mask) { supportedOrientations = mask; record("setSupportedInterfaceOrientation"); }
     unsigned long supportedOrientations = 0;
 
+    // --- returns from the platforms' apps (sign-in and share hand-backs): the URL an opened app
+    // passed, kept in order; true when a platform is connected to take it. No WeChat delegate
+    // is told.
+    bool handleOpenURL(const std::string& url);
+    std::vector<std::string> openedURLs;
+
     // --- the platforms' own SDKs: whether their app is on the device (scripted; none by default).
     // WeChat's two platforms read the WeChat app's device state, which WeChat's SDK reads too.
     bool isClientInstalled(long platform) const;

@@ -12,6 +12,7 @@
 #include "platform/uikit/controllers/UIViewController.h"
 
 class UITextField;
+class UIColor;
 class UIAlertAction;
 
 typedef enum {
@@ -37,6 +38,8 @@ public:
     UIAlertActionStyle style;
     Handler handler;
     bool enabled = true;
+    // The title's colour in place of its style's (the action's "titleTextColor" value); nil keeps the style's.
+    Ref<UIColor> titleTextColor;
 };
 
 class UIAlertController : public UIViewController {

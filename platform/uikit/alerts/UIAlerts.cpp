@@ -313,7 +313,8 @@ void UIAlertController::viewWillAppear(bool animated) {
                     : a->style == UIAlertActionStyleDestructive ? AlertPanelView::ButtonKind::Destructive
                                                                 : AlertPanelView::ButtonKind::Default;
         if (kind == AlertPanelView::ButtonKind::Cancel) cancelIndex = i;
-        shown.push_back({a->title, kind, preferred ? a == preferredAction : kind == AlertPanelView::ButtonKind::Cancel, nullptr});
+        shown.push_back({a->title, kind, preferred ? a == preferredAction : kind == AlertPanelView::ButtonKind::Cancel,
+                         a->titleTextColor});
     }
     panel->setContent(alertTitle, message, textFields_, std::move(shown));
     panel->backdropTapIndex = preferredStyle == UIAlertControllerStyleActionSheet ? cancelIndex : -1;

@@ -3,6 +3,8 @@
 #include "platform/uikit/alerts/UIActionSheet.h"
 #include "platform/uikit/alerts/UIAlertController.h"
 #include "platform/uikit/alerts/UIAlertView.h"
+#include "platform/uikit/controls/UIButton.h"
+#include "platform/uikit/drawing/UIColor.h"
 #include "platform/uikit/text/UILabel.h"
 #include "platform/uikit/UIScreen.h"
 #include "platform/uikit/editing/UITextField.h"
@@ -240,6 +242,28 @@ TEST_F(DrawnAlertTest, AlertControllerLiesOverItsPresenterAndGoesOnATouch) {
         EXPECT_EQ(visibleController(), presenter);
     }
     EXPECT_EQ(log, (std::vector<std::string>{"pay", "cancel"}));
+}
+
+TEST_F(DrawnAlertTest, AnActionsTitleColourReplacesItsStyles) {
+    auto alert = UIAlertController::alertControllerWithTitle("提示", "您已咨询过", UIAlertControllerStyleAlert);
+    alert->addAction(UIAlertAction::actionWithTitle("确定", UIAlertActionStyleCancel, nullptr));
+    auto call = UIAlertAction::actionWithTitle("拨打电话", UIAlertActionStyleDestructive, nullptr);
+    const auto orange = UIColor::colorWithRed(1, 0.5, 0, 1);
+    call->titleTextColor = orange;
+    alert->addAction(call);
+    alert->addAction(UIAlertAction::actionWithTitle("删除", UIAlertActionStyleDestructive, nullptr));
+    root->presentViewController(alert, false);
+    advance(1);
+    auto titleColour = [&](long index) {
+        auto button = std::dynamic_pointer_cast<UIButton>(alertButton(alert->view(), index));
+        return button ? button->titleColorForState(UIControlStateNormal) : nullptr;
+    };
+    ASSERT_TRUE(titleColour(1));
+    EXPECT_TRUE(titleColour(1)->isEqual(orange));
+    // Without one, a destructive action keeps the system's red.
+    ASSERT_TRUE(titleColour(2));
+    EXPECT_FALSE(titleColour(2)->isEqual(orange));
+    EXPECT_FALSE(titleColour(2)->isEqual(titleColour(0)));
 }
 
 }  // namespace

@@ -28,6 +28,9 @@ struct AppDelegate : UIApplicationDelegate {
     void applicationWillEnterForeground(const Ref<UIApplication>&) override { log.push_back("foreground"); }
     void applicationDidBecomeActive(const Ref<UIApplication>&) override { log.push_back("active"); }
     void applicationWillTerminate(const Ref<UIApplication>&) override { log.push_back("terminate"); }
+    void application_didReceiveLocalNotification(const Ref<UIApplication>&, const Json& notification) override {
+        log.push_back("local " + jsonString(notification, "alertBody"));
+    }
 };
 
 class ApplicationTest : public UIKitTest {};
@@ -155,5 +158,23 @@ TEST_F(ApplicationTest, RemoteControlEventsAreReceivedOnlyBetweenBeginAndEnd) {
     EXPECT_TRUE(app->isReceivingRemoteControlEvents());
     app->endReceivingRemoteControlEvents();
     EXPECT_FALSE(app->isReceivingRemoteControlEvents());
+}
+
+TEST_F(ApplicationTest, ADeliveredLocalNotificationStaysShownUntilCancelled) {
+    auto delegate = make<AppDelegate>();
+    auto app = UIApplication::sharedApplication();
+    app->delegate = delegate;
+    const Json first{{"alertBody", "上课提醒"}}, second{{"alertBody", "新消息"}};
+    app->scheduleLocalNotification(first);
+    app->scheduleLocalNotification(second);
+    app->receiveLocalNotification(first);
+    EXPECT_EQ(delegate->log, (std::vector<std::string>{"local 上课提醒"}));
+    EXPECT_EQ(app->scheduledLocalNotifications(), (std::vector<Json>{second}));
+    EXPECT_EQ(app->deliveredLocalNotifications(), (std::vector<Json>{first}));
+    app->cancelLocalNotification(first);
+    EXPECT_TRUE(app->deliveredLocalNotifications().empty());
+    app->cancelLocalNotification(second);
+    EXPECT_TRUE(app->scheduledLocalNotifications().empty());
+    app->cancelLocalNotification(second);  // nothing left to cancel
 }
 }  // namespace

@@ -156,6 +156,12 @@ std::shared_ptr<AccountRoutes> AccountRoutes::install(SandboxServer& server) {
         std::lock_guard lock(a.mutex_);
         std::string mobile = r.field("mobile");
         if (!a.codeMatches(mobile, r.field("verifycode"), {"register", "login"})) return refused(0, "验证码错误");
+        // The demo's free number stays free: registering it again starts a new account, so a tour
+        // runs again on the same sandbox.
+        if (mobile == kDemoNewMobile)
+            a.accounts_.erase(std::remove_if(a.accounts_.begin(), a.accounts_.end(),
+                                             [&](const Account& known) { return known.mobile == mobile; }),
+                              a.accounts_.end());
         if (Account* known = a.byMobile(mobile)) return accountReply(1006, a.loginResult(*known), "该手机号已注册");
         Account& account = a.create(mobile);
         account.password = r.field("password");
@@ -287,6 +293,8 @@ std::shared_ptr<AccountRoutes> AccountRoutes::install(SandboxServer& server) {
         if (!account) return refused(0, "请先登录");
         json user{{"number", account->number}, {"name", account->name}, {"mobile", account->mobile}, {"avatar_url", ""}};
         user.update(account->profile.value("user", json::object()));
+        if (a.creditsOf && user.contains("study_info") && user["study_info"].is_object())
+            user["study_info"]["integral"] = std::to_string(a.creditsOf(account->number));
         json result{{"number", account->number}, {"name", account->name}, {"mobile", account->mobile},
                     {"user", user}, {"sns_list", snsList(*account)}};
         result["order_tab"] = account->profile.value("order_tab", json{{"t3", {{"count", 0}}}});
@@ -313,7 +321,8 @@ SandboxReply AccountRoutes::sendSmsCode(const SandboxRequest& r) {
     std::lock_guard lock(mutex_);
     std::string mobile = r.field("mobile"), type = r.field("type"), captcha = r.field("captcha");
     if (mobile.size() < 2) return refused(0, "请输入正确的手机号");
-    int& count = requests_[mobile];
+    // Counted per number and asking device (its token), so a new install starts afresh.
+    int& count = requests_[{mobile, r.field("auth_token")}];
     if (count >= kRequestsBeforeCaptcha) {
         auto found = captchas_.find(r.field("auth_token"));
         // A captcha answers once: the next wrong or missing one asks again.
@@ -385,7 +394,8 @@ AccountRoutes::Account* AccountRoutes::bySns(const std::string& type, const std:
 AccountRoutes::Account& AccountRoutes::create(const std::string& mobile) {
     // The demo's number for signing up gets the demo summary, so the tour's new student has one.
     json profile = mobile == kDemoNewMobile ? kDemoProfile : json::object();
-    accounts_.push_back({std::to_string(2001 + accounts_.size()), mobile, "同学" + mobile.substr(mobile.size() - 4), "", {}, profile});
+    // Numbers are never given twice, even when an account goes.
+    accounts_.push_back({std::to_string(2003 + created_++), mobile, "同学" + mobile.substr(mobile.size() - 4), "", {}, profile});
     return accounts_.back();
 }
 

@@ -1,6 +1,6 @@
 #pragma once
 // The marketplace's account routes with state: verification codes per (mobile, type) with a
-// request window that asks for the image captcha (1007), the captcha picture tied to the
+// request window per asking device that asks for the image captcha (1007), the captcha picture tied to the
 // asking token, password, code and social sign-ins, sign-up, phone binding, password reset,
 // invite codes, the calling-code list, social account binding and the share report. Every
 // successful sign-in issues a fresh auth token answered as that user afterwards, and an IM
@@ -32,7 +32,7 @@ public:
         std::string number, authToken, imToken, name;
     };
 
-    // Code requests for one number beyond this many ask for the captcha until it matches.
+    // Code requests for one number from one device beyond this many ask for the captcha until it matches.
     static constexpr int kRequestsBeforeCaptcha = 3;
     // The demo numbers' fixed code (a signed-up student, and a number free for registering).
     static constexpr const char* kDemoMobile = "13800000000";
@@ -56,6 +56,9 @@ public:
     void setLoginActivity(const std::string& url, const std::string& title);
     // Told of every issued IM token, so an IM service can accept it.
     std::function<void(const Login&)> onLogin;
+    // A student's credits as their ledger holds them (by number), for the summary to show the same;
+    // called with these routes' lock held.
+    std::function<long(const std::string& number)> creditsOf;
 
     // The PNG of a captcha text (digits drawn in blocks), as GET /captcha serves it.
     static std::string captchaPNG(const std::string& digits);
@@ -72,7 +75,7 @@ private:
     mutable std::mutex mutex_;
     std::vector<Account> accounts_;
     std::map<std::pair<std::string, std::string>, std::string> codes_;  // (mobile, type) → code
-    std::map<std::string, int> requests_;                                // per mobile, since the last captcha
+    std::map<std::pair<std::string, std::string>, int> requests_;        // per (mobile, auth token), since the last captcha
     std::map<std::string, std::string> captchas_;                        // token → digits
     std::map<std::string, std::string> tokens_;                          // auth token → number
     std::vector<Login> logins_;
@@ -80,5 +83,6 @@ private:
     std::set<std::string> inviteCodes_{"QV2026", "HELLO8"};
     std::string activityURL_, activityTitle_;
     unsigned long issued_ = 0;
+    unsigned long created_ = 0;
     unsigned long seed_ = 20260302;
 };

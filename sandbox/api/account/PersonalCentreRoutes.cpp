@@ -88,6 +88,13 @@ std::shared_ptr<PersonalCentreRoutes> PersonalCentreRoutes::install(SandboxServe
         auto routes = weakAccounts.lock();
         return routes ? routes->userOfToken(r.field("auth_token")) : std::string();
     };
+    // The summary's 我的学分 is this ledger's total.
+    accounts->creditsOf = [weakLedger = std::weak_ptr<CreditLedger>(ledger)](const std::string& number) {
+        auto held = weakLedger.lock();
+        if (!held) return 0L;
+        std::lock_guard lock(held->mutex);
+        return totalOf(historyOf(*held, number));
+    };
     server.route("POST", "/wenda/integralList", [ledger, studentOf](const SandboxRequest& r) {
         const std::string student = studentOf(r);
         const long page = std::max(1L, std::atol(r.field("next_cursor").c_str()));

@@ -164,20 +164,31 @@ json sampleCourses() {
 
 struct ScheduleRoutes::State {
     mutable std::mutex mutex;
-    std::map<std::string, std::vector<json>> byUser;
-    std::map<std::string, long long> present;  // the user's "now", local seconds
+    std::map<std::string, std::vector<json>> byUser;  // by owner
+    std::map<std::string, long long> present;          // the owner's "now", local seconds
+    Links links;
+    long booked = 0;
 
+    std::string ownerOf(const std::string& token) const { return links.ownerOf ? links.ownerOf(token) : token; }
     // Seeded on the first timetable request around the middle week of its window.
     std::vector<json>& lessonsOf(const std::string& token, std::optional<long long> windowStart = std::nullopt) {
-        auto found = byUser.find(token);
+        const std::string owner = ownerOf(token);
+        auto found = byUser.find(owner);
         if (found != byUser.end()) return found->second;
-        auto& list = byUser[token];
+        auto& list = byUser[owner];
         if (windowStart) {
             const long long sunday = *windowStart + 7 * 86400;
             list = sampleLessons(sunday);
-            present[token] = sunday + 86400 + 10 * 3600;  // Monday 10:00 of that week
+            present[owner] = sunday + 86400 + 10 * 3600;  // Monday 10:00 of that week
         }
         return list;
+    }
+    // A request that may come before any timetable: the sample week is the current one.
+    std::vector<json>& seededLessonsOf(const std::string& token) {
+        if (byUser.count(ownerOf(token))) return lessonsOf(token);
+        const long long today = static_cast<long long>(std::time(nullptr)) + kDeviceOffset;
+        const long long midnight = today - today % 86400;
+        return lessonsOf(token, midnight - (weekdayOf(midnight) + 7) * 86400);
     }
     json* find(const std::string& token, const std::string& serial) {
         for (auto& lesson : lessonsOf(token))
@@ -185,7 +196,7 @@ struct ScheduleRoutes::State {
         return nullptr;
     }
     long long now(const std::string& token) const {
-        auto found = present.find(token);
+        auto found = present.find(ownerOf(token));
         if (found != present.end()) return found->second - kDeviceOffset;
         return static_cast<long long>(std::time(nullptr));
     }
@@ -220,12 +231,7 @@ ScheduleRoutes::ScheduleRoutes(SandboxServer& server) : state_(std::make_shared<
     server.route("POST", "/lesson/getDetail", [state](const SandboxRequest& r) {
         std::lock_guard lock(state->mutex);
         const std::string token = r.field("auth_token");
-        if (!state->byUser.count(token)) {
-            // A link may come before any timetable: the sample week is the current one.
-            const long long today = static_cast<long long>(std::time(nullptr)) + kDeviceOffset;
-            const long long midnight = today - today % 86400;
-            state->lessonsOf(token, midnight - (weekdayOf(midnight) + 7) * 86400);
-        }
+        state->seededLessonsOf(token);
         auto* lesson = state->find(token, r.field("number"));
         if (!lesson) return scheduleAnswer(0, json::object(), "约课不存在", r);
         return scheduleAnswer(1, {{"content", *lesson}, {"sys_time", state->now(token)}}, "", r);
@@ -271,7 +277,7 @@ ScheduleRoutes::ScheduleRoutes(SandboxServer& server) : state_(std::make_shared<
         });
     }
     server.route("POST", "/lesson/updateReserveTime", [state](const SandboxRequest& r) {
-        std::lock_guard lock(state->mutex);
+        std::unique_lock lock(state->mutex);
         const std::string token = r.field("auth_token");
         auto* lesson = state->find(token, r.field("lesson_id"));
         if (!lesson) return scheduleAnswer(0, json::object(), "约课不存在", r);
@@ -288,6 +294,11 @@ ScheduleRoutes::ScheduleRoutes(SandboxServer& server) : state_(std::make_shared<
         (*lesson)["start_time"] = localText(*start);
         (*lesson)["end_time"] = localText(*end);
         (*lesson)["status"] = "10";
+        const std::string purchase = lesson->value("purchase_id", ""), serial = lesson->value("serial_number", "");
+        auto moved = state->links.lessonMoved;
+        // The order routes take their own lock: this one is let go first.
+        lock.unlock();
+        if (moved) moved(purchase, serial, localText(*start), localText(*end));
         return scheduleAnswer(1, json::object(), "修改成功，等待老师确认", r);
     });
     server.route("POST", "/order/studentCourse2", [](const SandboxRequest& r) {
@@ -319,5 +330,43 @@ std::vector<json> ScheduleRoutes::lessons(const std::string& token) const {
 
 void ScheduleRoutes::setLessons(const std::string& token, std::vector<json> lessons) {
     std::lock_guard lock(state_->mutex);
-    state_->byUser[token] = std::move(lessons);
+    state_->byUser[state_->ownerOf(token)] = std::move(lessons);
+}
+
+void ScheduleRoutes::link(Links links) {
+    std::lock_guard lock(state_->mutex);
+    state_->links = std::move(links);
+}
+
+std::string ScheduleRoutes::book(const std::string& token, const json& order, const json& lesson) {
+    std::lock_guard lock(state_->mutex);
+    auto& lessons = state_->seededLessonsOf(token);
+    const auto start = localSeconds(lesson.value("start_time", "")), end = localSeconds(lesson.value("end_time", ""));
+    if (!start || !end) return "";
+    std::ostringstream hours;
+    hours << static_cast<double>(*end - *start) / 3600;
+    const std::string serial = "L" + std::to_string(2613000 + ++state_->booked);
+    json booked{{"serial_number", serial},
+                {"status", "10"},
+                {"is_class", false},
+                {"start_time", localText(*start)},
+                {"end_time", localText(*end)},
+                {"course_name", order.value("course_name", "")},
+                {"lesson_way_name", "学生上门"},
+                {"is_mobile_live", "1"},
+                {"use_plat_ensure", "0"},
+                {"user", order.value("user", json::object())},
+                {"purchase_id", order.value("purchase_id", "")},
+                {"max_hours", hours.str()},
+                {"update_reserve_times", "0"},
+                {"disabled", "0"},
+                {"button", {{"is_appeal", false}}},
+                {"live_status", "0"},
+                {"course_type", order.value("course_type", "1")}};
+    // In time order, as the timetable lists them.
+    auto at = std::find_if(lessons.begin(), lessons.end(), [&](const json& other) {
+        return other.value("start_time", "") > booked.value("start_time", "");
+    });
+    lessons.insert(at, std::move(booked));
+    return serial;
 }

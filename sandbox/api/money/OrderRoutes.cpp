@@ -17,11 +17,13 @@ struct OrderRoutes::State {
     std::map<std::string, std::vector<nlohmann::json>> lessons;  // by purchase id, in time order
     std::map<std::string, bool> lightning;                          // by "token/teacher"
     long serial = 0;
+    Links links;
 
     std::vector<nlohmann::json>& ordersOf(const std::string& token) {
-        auto found = byUser.find(token);
+        const std::string owner = links.ownerOf ? links.ownerOf(token) : token;
+        auto found = byUser.find(owner);
         if (found != byUser.end()) return found->second;
-        auto& orders = byUser[token];
+        auto& orders = byUser[owner];
         if (withSamples)
             for (const auto& sample : samples) {
                 auto order = withState(sample, nextId());
@@ -190,6 +192,7 @@ OrderRoutes::OrderRoutes(SandboxServer& server, bool withSamples) : state_(std::
         auto& orders = state->ordersOf(r.field("auth_token"));
         auto made = State::withState(order, state->nextId());
         orders.insert(orders.begin(), made);
+        if (state->links.orderMade) state->links.orderMade(r.field("auth_token"), made);
         return orderAnswer(1, {{"purchase_id", made["purchase_id"]}}, "下单成功", r);
     });
     server.route("POST", kConfirmPath, [state](const SandboxRequest& r) {
@@ -262,12 +265,17 @@ OrderRoutes::OrderRoutes(SandboxServer& server, bool withSamples) : state_(std::
         auto& history = state->lessons[purchase];
         for (long i = 0; i < lessons; ++i) {
             const long long shift = static_cast<long long>(i) * interval * 86400;
-            history.push_back({{"serial_number", std::to_string(history.size() + 1)},
-                               {"start_time", timeText(*start + shift)},
-                               {"end_time", timeText(*end + shift)},
-                               {"length", std::to_string(std::llround(each * 60))},
-                               {"status", "wait_for_confirm"},
-                               {"status_name", "待确认"}});
+            nlohmann::json lesson{{"serial_number", std::to_string(history.size() + 1)},
+                                  {"start_time", timeText(*start + shift)},
+                                  {"end_time", timeText(*end + shift)},
+                                  {"length", std::to_string(std::llround(each * 60))},
+                                  {"status", "wait_for_confirm"},
+                                  {"status_name", "待确认"}};
+            // The timetable shows the lesson under the number it gives it.
+            if (state->links.lessonBooked)
+                if (auto serial = state->links.lessonBooked(r.field("auth_token"), *order, lesson); !serial.empty())
+                    lesson["serial_number"] = serial;
+            history.push_back(std::move(lesson));
         }
         const double used = std::strtod(order->value("use_hours", "0").c_str(), nullptr) + each * static_cast<double>(lessons);
         (*order)["use_hours"] = hoursText(used);
@@ -357,4 +365,26 @@ std::optional<bool> OrderRoutes::lightning(const std::string& token, const std::
     auto found = state_->lightning.find(token + "/" + teacher);
     if (found == state_->lightning.end()) return std::nullopt;
     return found->second;
+}
+
+void OrderRoutes::link(Links links) {
+    std::lock_guard lock(state_->mutex);
+    state_->links = std::move(links);
+}
+
+void OrderRoutes::addSample(nlohmann::json order) {
+    std::lock_guard lock(state_->mutex);
+    state_->samples.push_back(std::move(order));
+}
+
+bool OrderRoutes::moveLesson(const std::string& purchase, const std::string& serial, const std::string& start,
+                             const std::string& end) {
+    std::lock_guard lock(state_->mutex);
+    for (auto& lesson : state_->lessons[purchase])
+        if (lesson.value("serial_number", "") == serial) {
+            lesson["start_time"] = start;
+            lesson["end_time"] = end;
+            return true;
+        }
+    return false;
 }

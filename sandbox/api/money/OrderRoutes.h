@@ -8,6 +8,7 @@
 // beyond them), and lightning booking per teacher. Status, status
 // text, hours and button follow the state. A user's first request gives them the sample orders.
 
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -47,6 +48,23 @@ public:
     std::optional<long> payStatus(const std::string& token, const std::string& purchase) const;
     // Whether lightning booking was last turned on for the teacher; none until it was sent.
     std::optional<bool> lightning(const std::string& token, const std::string& teacher) const;
+
+    // The marketplace's other services, told of what the orders do; every part may be left empty.
+    struct Links {
+        // Whose orders a token opens (the token itself when empty).
+        std::function<std::string(const std::string& token)> ownerOf;
+        // A lesson booked against an order, as its history holds it; answers the serial number the
+        // timetable gave the lesson, which the history then keeps ("" keeps its own).
+        std::function<std::string(const std::string& token, const nlohmann::json& order, const nlohmann::json& lesson)>
+            lessonBooked;
+        // An order the student made (its teacher is "user").
+        std::function<void(const std::string& token, const nlohmann::json& order)> orderMade;
+    };
+    void link(Links links);
+    // An order every user's sample orders end with (before any user's first request).
+    void addSample(nlohmann::json order);
+    // Moves a purchase's booked lesson to new times ("yyyy-MM-dd HH:mm:ss"); false for no such lesson.
+    bool moveLesson(const std::string& purchase, const std::string& serial, const std::string& start, const std::string& end);
 
 private:
     struct State;

@@ -1,5 +1,7 @@
 #include "sandbox/api/social/ForumRoutes.h"
 
+#include "sandbox/api/account/WebRoutes.h"
+
 #include <fstream>
 #include <mutex>
 #include <map>
@@ -373,7 +375,8 @@ std::shared_ptr<ForumRoutes> ForumRoutes::install(SandboxServer& server, UserOfT
         for (size_t start = 0; !list.empty() && start <= list.size();) {
             size_t comma = list.find(',', start);
             std::string id = list.substr(start, comma == std::string::npos ? std::string::npos : comma - start);
-            if (!id.empty()) photos.push_back({{"id", id}, {"img", "{{base}}/pictures/forum/photo-1.png"}});
+            // Each photo at the address its upload answered.
+            if (!id.empty()) photos.push_back({{"id", id}, {"img", WebRoutes::uploadAddress(id)}});
             if (comma == std::string::npos) break;
             start = comma + 1;
         }

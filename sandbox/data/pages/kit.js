@@ -1,6 +1,6 @@
 // Shared by the sample pages: every client event the page hears is kept in window.received
-// (type and payload, in order) and shown in the log box; buttons with data-type send that
-// message with the JSON of data-payload.
+// (type and payload, in order), and shown in the log box only when the address asks for it
+// ("?debug"); buttons with data-type send that message with the JSON of data-payload.
 (function () {
   'use strict';
   var types = ['setAuthToken', 'setUserInfo', 'setVersionInfo', 'setCheckLogin', 'login', 'setAddress',
@@ -11,7 +11,7 @@
   window.callbacks = [];
   function log(text) {
     var box = document.getElementById('log');
-    if (!box) return;
+    if (!box || !/[?&]debug(=|&|$)/.test(location.search)) return;
     var line = document.createElement('div');
     line.textContent = text;
     box.appendChild(line);

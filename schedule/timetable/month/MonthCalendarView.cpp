@@ -93,6 +93,7 @@ void MonthCalendarView::setUpView() {
 
     const CGFloat top = kMonthHeader + 0.5 + kMonthWeekRow;
     const long column = firstColumn(calendarDate), length = ScheduleDates::daysInMonth(calendarDate);
+    const long lastSlot = (column + length + 6) / 7 * 7 - 1;
     auto place = [&](const Ref<UIButton>& cell, long slot) {
         cell->setFrame(CGRectMake(side * static_cast<CGFloat>(slot % 7), top + side * static_cast<CGFloat>(slot / 7), side, side));
         cell->setBackgroundColor(light);
@@ -101,6 +102,17 @@ void MonthCalendarView::setUpView() {
         cell->titleLabel()->setFont(UIFont::systemFontOfSize(15 * r));
         cell->setTitleColor(dim, UIControlStateNormal);
         cell->titleEdgeInsets = {0, 0, 18, 0};
+        // The grid's outer edges are drawn full: the first row's top, the last row's bottom and
+        // the last cell's right side.
+        auto edge = [&](CGRect frame) {
+            auto line = make<UIView>(frame);
+            line->setBackgroundColor(dim);
+            line->userInteractionEnabled = false;
+            cell->addSubview(line);
+        };
+        if (slot < 7) edge(CGRectMake(0, 0, side, 0.5));
+        if (slot / 7 == lastSlot / 7) edge(CGRectMake(0, side - 0.5, side, 0.5));
+        if (slot == lastSlot) edge(CGRectMake(side - 0.5, 0, 0.5, side));
         addSubview(cell);
     };
     // The previous month's last days, its length taken from its own first day.

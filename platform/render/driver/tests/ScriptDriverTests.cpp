@@ -145,6 +145,28 @@ until "首页"
         << "the second screenshot drew the one missing picture";
 }
 
+// Progress: each section (a comment after a blank line) is announced with its line and the
+// screenshots before it; a comment inside a section is not; each screenshot is told as written.
+TEST_F(ScriptDriverTest, SectionsAndScreenshotsAreAnnounced) {
+    std::vector<std::string> said;
+    driver->onSection = [&](long line, const std::string& title, size_t shots) {
+        said.push_back(std::to_string(line) + " " + title + " " + std::to_string(shots));
+    };
+    driver->onScreenshot = [&](const std::string& path) { said.push_back("shot " + path.substr(path.rfind('/') + 1)); };
+    ASSERT_TRUE(driver->run(R"(# Start: the first screen
+screenshot a.png
+# still the start
+screenshot b.png
+
+# Detail: the second screen
+tap #next
+until "详情"
+screenshot c.png
+)")) << driver->error();
+    EXPECT_EQ(said, (std::vector<std::string>{"1 Start: the first screen 0", "shot a.png", "shot b.png",
+                                              "6 Detail: the second screen 2", "shot c.png"}));
+}
+
 // A screen that draws its own bar, whose back item runs the screen's own back action.
 class OwnBarScreen : public UIViewController {
 public:

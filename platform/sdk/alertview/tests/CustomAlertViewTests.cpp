@@ -6,6 +6,8 @@
 #include "platform/uikit/editing/UIKeyboard.h"
 #include "platform/uikit/editing/UITextField.h"
 #include "platform/uikit/testing/UIKitTest.h"
+#include "platform/uikit/animation/CAAnimation.h"
+#include "platform/uikit/drawing/CALayer.h"
 
 namespace {
 
@@ -125,4 +127,26 @@ TEST_F(CustomAlertViewTest, TheSheetSitsAtTheBottomAndATapOutsideClosesItThenThe
     EXPECT_TRUE(completed);
 }
 
+}  // namespace
+
+namespace {
+TEST_F(CustomAlertViewTest, ThePopEntranceGrowsAndFadesTheBoxInOthersShowItPlainly) {
+    alert->showWithAnimationType(CustomAlertView::kAnimationPop);
+    ASSERT_TRUE(alert->isVisible());
+    auto grow = std::dynamic_pointer_cast<CAKeyframeAnimation>(alert->box()->layer()->animationForKey("entrance"));
+    ASSERT_TRUE(grow);
+    EXPECT_EQ(grow->keyPath, "transform.scale");
+    EXPECT_EQ(std::get<double>(grow->values.front()), 0.5);
+    EXPECT_EQ(std::get<double>(grow->values.back()), 1.0);
+    EXPECT_TRUE(alert->box()->layer()->animationForKey("entranceFade"));
+    advance(CustomAlertView::kPopDuration + 0.1);
+    EXPECT_FALSE(alert->box()->layer()->animationForKey("entrance")) << "the entrance ends";
+    alert->dismissWithClickedButtonIndex(-1, false);
+
+    auto plain = make<CustomAlertView>("", make<UIView>(CGRectMake(0, 0, 270, 100)));
+    plain->showWithAnimationType(1);
+    ASSERT_TRUE(plain->isVisible());
+    EXPECT_FALSE(plain->box()->layer()->animationForKey("entrance"));
+    plain->dismissWithClickedButtonIndex(-1, false);
+}
 }  // namespace

@@ -133,3 +133,13 @@ TEST_F(ShareSDKTest, AppInstalledChecksAreScripted) {
     EXPECT_TRUE(sdk->isClientInstalled(SharePlatformTypeWechatFriend));
     EXPECT_FALSE(sdk->isClientInstalled(SharePlatformTypeQZone));
 }
+
+namespace {
+TEST_F(ShareSDKTest, ReturnedURLsAreKeptAndTakenOnlyWithAPlatformConnected) {
+    EXPECT_FALSE(sdk->handleOpenURL("wx123://oauth?code=1"));
+    sdk->connectPlatform("wechat", "wx123", "key");
+    EXPECT_TRUE(sdk->handleOpenURL("tencent456://qzapp/share"));
+    EXPECT_EQ(sdk->openedURLs, (std::vector<std::string>{"wx123://oauth?code=1", "tencent456://qzapp/share"}));
+    EXPECT_EQ(SDKJournal::shared()->entries().back(), "share.handleOpenURL");
+}
+}  // namespace
