@@ -273,8 +273,7 @@ struct SandboxServer::Impl {
             if (fault->malformedBody) reply->body = R"({"code":1,"result":{"list":[)";
             if (fault->nonJSONBody) reply->body = "<html><body>Bad Gateway</body></html>";
             if (!fault->contentType.empty()) reply->contentType = fault->contentType;
-            if (fault->rewriteJSON && reply->contentType.find("json") != std::string::npos)
-                reply->body = fault->rewriteJSON(reply->body);
+            if (fault->rewriteJSON && reply->contentType.find("json") != std::string::npos) reply->body = fault->rewriteJSON(reply->body);
         }
         if (!script.empty() && reply->status != 206 && reply->contentType.rfind("text/html", 0) == 0)
             injectScript(reply->body, script);

@@ -518,8 +518,7 @@ void TeacherDetailsAViewController::contactBtnPressed() {
     if (!nav) return;
     // The chat with this teacher already open on the stack is the one to go back to.
     for (const auto& vc : nav->viewControllers())
-        if (auto open = std::dynamic_pointer_cast<ChatViewController>(vc);
-            open && open->vxChatInfo && open->vxChatInfo->getContactId() == chatId) {
+        if (auto open = std::dynamic_pointer_cast<ChatViewController>(vc); open && open->vxChatInfo && open->vxChatInfo->getContactId() == chatId) {
             nav->popToViewController(vc, true);
             return;
         }

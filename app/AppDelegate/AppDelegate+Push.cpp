@@ -93,7 +93,8 @@ std::optional<bool> AppDelegate::application_openURL_sourceApplication_annotatio
     if (!nsurl) return false;
     if (nsurl->scheme() == "diziruzeziv") MessagesDeliverManager::messageDeliver(url);
     // Returns from the share platforms' apps (sign-in and sharing).
-    else ShareSDK::shared()->handleOpenURL(url);
+    else
+        ShareSDK::shared()->handleOpenURL(url);
     NSNotificationCenter::defaultCenter()->postNotificationName(kAppOpenByUrlNotification, nsurl);
     return true;
 }

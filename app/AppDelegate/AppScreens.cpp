@@ -86,9 +86,8 @@ void connectPageServices() {
     services->saveCallNumber = [] { VXSaveCallNumberHelper::saveCallNumber(); };
     // A page's anonymous chat asks first: log in, or consult customer service as a visitor. The
     // prompt is made on its first showing and kept.
-    services->showConsultation = [prompt = Ref<TeacherDetailsConsultationView>()](
-                                     const Ref<UIViewController>&, std::function<void()> login,
-                                     std::function<void()> anonymous) mutable {
+    services->showConsultation = [prompt = Ref<TeacherDetailsConsultationView>()](const Ref<UIViewController>&, std::function<void()> login,
+                                                                                  std::function<void()> anonymous) mutable {
         if (!prompt) prompt = make<TeacherDetailsConsultationView>();
         prompt->showViewWithGotoLoginBlock(std::move(login), std::move(anonymous));
     };

@@ -253,8 +253,7 @@ static std::string shownScreenName() {
     if (auto root = delegate->mainNavgationController; root && root->viewControllers().size() > 1)
         shown = root->visibleViewController();
     else if (auto tabs = delegate->mainController)
-        if (auto nav = std::dynamic_pointer_cast<UINavigationController>(tabs->selectedViewController()))
-            shown = nav->visibleViewController();
+        if (auto nav = std::dynamic_pointer_cast<UINavigationController>(tabs->selectedViewController())) shown = nav->visibleViewController();
     return shown ? shown->className() : "";
 }
 

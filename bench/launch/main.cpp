@@ -114,8 +114,7 @@ int launchChild(const std::string& baseUrl, const std::string& webSocketUrl, boo
             web->loadRequest(NSURLRequest::requestWithURL(NSURL::URLWithString(baseUrl + kFirstPagePath)));
         }
         auto deadline = start + std::chrono::seconds(60);
-        while (!pageDelegate->ended && std::chrono::steady_clock::now() < deadline)
-            NSRunLoop::mainRunLoop()->runOnce(0.01);
+        while (!pageDelegate->ended && std::chrono::steady_clock::now() < deadline) NSRunLoop::mainRunLoop()->runOnce(0.01);
         if (!pageDelegate->ended || pageDelegate->failed) std::_Exit(6);
         {
             RunLoopStallRecord::EventScope paint("the page's first frame");
@@ -314,18 +313,19 @@ int main(int argc, char** argv) {
     std::filesystem::remove_all(homes, ignored);
     server.stop();
     auto ms = [](double seconds) { return seconds * 1000; };
-    std::printf("rounds: %d (medians)  failures: %d\n"
-                "first launch (a fresh home) to the tab bar: %.1f ms, %d atomic writes; its floor %.1f ms\n"
-                "later launch (the same home again): %.1f ms, %d atomic writes; its floor %.1f ms\n"
-                "bare process: %.1f ms\n"
-                "ratio to the bare process: first %.2f, later %.2f; to the floor: first %.2f, later %.2f\n"
-                "floors to the bare process: first %.2f, later %.2f\n"
-                "processor time, all threads: first launch %.1f ms, bare process %.1f ms\n"
-                "exit after it: first launch %.1f ms, bare process %.1f ms\n"
-                "first web page after launch, tap to first paint: %.1f ms; the main thread's longest turn %.1f ms\n",
-                int(rounds.size()), failures, ms(first.arrival), firstWrites, ms(firstFloor.arrival), ms(again.arrival), againWrites,
-                ms(againFloor.arrival), ms(bare.arrival), firstToBare, againToBare, firstToFloor, againToFloor,
-                firstFloorToBare, againFloorToBare, ms(first.cpu), ms(bare.cpu), ms(first.exit), ms(bare.exit), firstPage, firstPageTurn);
+    std::printf(
+        "rounds: %d (medians)  failures: %d\n"
+        "first launch (a fresh home) to the tab bar: %.1f ms, %d atomic writes; its floor %.1f ms\n"
+        "later launch (the same home again): %.1f ms, %d atomic writes; its floor %.1f ms\n"
+        "bare process: %.1f ms\n"
+        "ratio to the bare process: first %.2f, later %.2f; to the floor: first %.2f, later %.2f\n"
+        "floors to the bare process: first %.2f, later %.2f\n"
+        "processor time, all threads: first launch %.1f ms, bare process %.1f ms\n"
+        "exit after it: first launch %.1f ms, bare process %.1f ms\n"
+        "first web page after launch, tap to first paint: %.1f ms; the main thread's longest turn %.1f ms\n",
+        int(rounds.size()), failures, ms(first.arrival), firstWrites, ms(firstFloor.arrival), ms(again.arrival), againWrites, ms(againFloor.arrival),
+        ms(bare.arrival), firstToBare, againToBare, firstToFloor, againToFloor, firstFloorToBare, againFloorToBare, ms(first.cpu), ms(bare.cpu), ms(first.exit),
+        ms(bare.exit), firstPage, firstPageTurn);
     auto peer = [&](const ChildRun& floor, int writes, double floorToBare) {
         return "bare process " + bench::figure(ms(bare.arrival), "ms") + "; floor (fonts, " + std::to_string(writes) +
                (writes == 1 ? " disk write) " : " disk writes) ") + bench::figure(ms(floor.arrival), "ms") + " = " +

@@ -33,12 +33,12 @@ TEST_F(ChatRowsTest, TimeRowsMarkGapsAndLaterFiveMinuteSlots) {
         const char* shape;
     };
     const Case cases[] = {
-        {{0, 2, 4, 6}, {}, "TmmmTm"},          // 10:02 and 10:04 share the anchor's slot
-        {{4, 5}, {}, "TmTm"},                  // a later slot
-        {{58, 61}, {}, "Tmm"},                 // across the hour within five minutes
-        {{0, 5 + 1.0 / 60}, {}, "TmTm"},       // more than 300 s
-        {{1, 6}, {}, "TmTm"},                  // exactly 300 s, but a later slot
-        {{0}, {3, 6}, "TmmTm"},                // appended: compared with the last row
+        {{0, 2, 4, 6}, {}, "TmmmTm"},     // 10:02 and 10:04 share the anchor's slot
+        {{4, 5}, {}, "TmTm"},             // a later slot
+        {{58, 61}, {}, "Tmm"},            // across the hour within five minutes
+        {{0, 5 + 1.0 / 60}, {}, "TmTm"},  // more than 300 s
+        {{1, 6}, {}, "TmTm"},             // exactly 300 s, but a later slot
+        {{0}, {3, 6}, "TmmTm"},           // appended: compared with the last row
         // Across the hour the slot falls, so the gap alone decides: exactly 300 s is no gap.
         {{57, 62}, {}, "Tmm"},
         {{57, 62 + 1.0 / 60}, {}, "TmTm"},

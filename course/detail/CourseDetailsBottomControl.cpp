@@ -150,16 +150,14 @@ void CourseDetailsBottomControl::updateData() {
                                                                  : Json("orange")));
     };
     if (model_->hasButtonStatus()) {
-        if (auto title = jsonAsText(jsonValue(model_->button_status, "button_name")))
-            applicateBtn->setTitle(title, UIControlStateNormal);
+        if (auto title = jsonAsText(jsonValue(model_->button_status, "button_name"))) applicateBtn->setTitle(title, UIControlStateNormal);
         applicateBtn->setBackgroundImage(rounded(colourOf(model_->button_status)), UIControlStateNormal);
         applicateBtn->userInteractionEnabled = !model_->buttonURL().empty();
     } else {
         applicateBtn->userInteractionEnabled = true;
     }
     if (model_->hasTrialButton()) {
-        if (auto title = jsonAsText(jsonValue(model_->trial_button, "button_name")))
-            preListenBtn->setTitle(title, UIControlStateNormal);
+        if (auto title = jsonAsText(jsonValue(model_->trial_button, "button_name"))) preListenBtn->setTitle(title, UIControlStateNormal);
         preListenBtn->setBackgroundImage(rounded(colourOf(model_->trial_button)), UIControlStateNormal);
     }
     collectedBtn->setSelected(model_->isFavorite());

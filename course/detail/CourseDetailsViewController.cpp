@@ -584,8 +584,8 @@ void CourseDetailsViewController::buyOnlineLesson() {
         textOf(tourist, "title").value_or("以游客身份购买课程，仅限当前设备观看，建议登录Quorvel购买。"), std::nullopt,
         UIAlertControllerStyleAlert);
     auto weak = weakSelf<CourseDetailsViewController>();
-    auto login = UIAlertAction::actionWithTitle(textOf(tourist, "user_mode").value_or("登录Quorvel购买（推荐）"),
-                                                UIAlertActionStyleDestructive, [weak](const Ref<UIAlertAction>&) {
+    auto login = UIAlertAction::actionWithTitle(textOf(tourist, "user_mode").value_or("登录Quorvel购买（推荐）"), UIAlertActionStyleDestructive,
+                                                [weak](const Ref<UIAlertAction>&) {
                                                     if (auto p = weak.lock())
                                                         p->repeatAfterLogin([weak] {
                                                             if (auto again = weak.lock()) again->applicateBtnPressed(nullptr);

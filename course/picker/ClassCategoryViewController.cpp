@@ -97,8 +97,7 @@ void ClassCategoryViewController::requestServer() {
         UIViewController_HUD::hideHud(me);
         if (!response || response->code != ResponseCodeSuccess) return;
         const Json& result = response->result;
-        me->subjectsArray =
-            SubjectModel::initWithNSArrayDic(result.is_object() ? jsonArray(result, "subject_list") : Json());
+        me->subjectsArray = SubjectModel::initWithNSArrayDic(result.is_object() ? jsonArray(result, "subject_list") : Json());
         if (me->type == 0) {
             KeyValueCache::sharedCache()->setObject(treeToJson(me->subjectsArray), kCacheKey);
             NSUserDefaults::standardUserDefaults()->setDate(NSDate::date(), kCacheDateKey);

@@ -91,8 +91,7 @@ void BBSUserInfoCompletingView::didInit() {
     avatarButton->addTarget(me, &BBSUserInfoCompletingView::chooseAvatar, UIControlEventTouchUpInside);
     contentView->addSubview(avatarButton);
     cameraButton = make<BBSImageButton>();
-    cameraButton->setImage(UIImage_BBSFramework::imageNamedInBBSFrameworkBundle("ic_bbs_xuanqutouxiang_n.png"),
-                           UIControlStateNormal);
+    cameraButton->setImage(UIImage_BBSFramework::imageNamedInBBSFrameworkBundle("ic_bbs_xuanqutouxiang_n.png"), UIControlStateNormal);
     cameraButton->layer()->cornerRadius = L::badgeSide / 2;
     cameraButton->layer()->borderWidth = 2;
     cameraButton->layer()->borderColor = UIColor::whiteColor();
@@ -132,10 +131,8 @@ void BBSUserInfoCompletingView::didInit() {
     completeButton->setTitleColor(UIColor::whiteColor(), UIControlStateNormal);
     completeButton->setTitleColor(UIColor_VXCommon::bbs_orange_50(), UIControlStateDisabled);
     completeButton->setBackgroundImage(UIImage_utils::imageWithColor(UIColor_VXCommon::bbs_orange()), UIControlStateNormal);
-    completeButton->setBackgroundImage(UIImage_utils::imageWithColor(UIColor_VXCKUtil::vxck_colorWithHexString("#E58200")),
-                                       UIControlStateHighlighted);
-    completeButton->setBackgroundImage(UIImage_utils::imageWithColor(UIColor_VXCommon::bbs_orange_300()),
-                                       UIControlStateDisabled);
+    completeButton->setBackgroundImage(UIImage_utils::imageWithColor(UIColor_VXCKUtil::vxck_colorWithHexString("#E58200")), UIControlStateHighlighted);
+    completeButton->setBackgroundImage(UIImage_utils::imageWithColor(UIColor_VXCommon::bbs_orange_300()), UIControlStateDisabled);
     completeButton->layer()->cornerRadius = L::buttonHeight / 2;
     completeButton->setClipsToBounds(true);
     completeButton->addTarget(me, &BBSUserInfoCompletingView::confirm, UIControlEventTouchUpInside);
@@ -153,13 +150,12 @@ void BBSUserInfoCompletingView::layoutSubviews() {
     const CGFloat width = b.size.width - 2 * L::cardInset;
     const CGFloat titleHeight = titleLabel->font()->pointSize();
     titleLabel->setFrame({L::titleSide, L::titleTop, width - 2 * L::titleSide, titleHeight});
-    const CGRect avatar{(width - L::avatarSide) / 2, CGRectGetMaxY(titleLabel->frame()) + L::avatarTop, L::avatarSide,
-                        L::avatarSide};
+    const CGRect avatar{(width - L::avatarSide) / 2, CGRectGetMaxY(titleLabel->frame()) + L::avatarTop, L::avatarSide, L::avatarSide};
     avatarView->setFrame(avatar);
     avatarButton->setFrame(avatar);
     avatarProgressView->setFrame(avatarView->bounds());
-    cameraButton->setFrame({CGRectGetMaxX(avatar) - L::badgeInset - L::badgeSide,
-                            CGRectGetMaxY(avatar) - L::badgeInset - L::badgeSide, L::badgeSide, L::badgeSide});
+    cameraButton->setFrame(
+        {CGRectGetMaxX(avatar) - L::badgeInset - L::badgeSide, CGRectGetMaxY(avatar) - L::badgeInset - L::badgeSide, L::badgeSide, L::badgeSide});
     const CGRect box{L::boxSide, CGRectGetMaxY(avatar) + L::boxTop, width - 2 * L::boxSide, L::boxHeight};
     nicknameContainerView->setFrame(box);
     const CGFloat labelWidth = nicknameLabel->sizeThatFits({box.size.width, L::boxHeight}).width;
@@ -181,12 +177,15 @@ void BBSUserInfoCompletingView::keyboardWillChangeFrameWithNotification(const NS
     UIViewAnimationOptions options = curve >= 0 && curve <= 3 ? static_cast<UIViewAnimationOptions>(curve << 16) : 0;
     centerYOffset = -(bounds().size.height - end.origin.y) / 2;
     Weak<BBSUserInfoCompletingView> weak = self<BBSUserInfoCompletingView>();
-    UIView::animateWithDuration(duration, 0, options, [weak] {
-        if (auto me = weak.lock()) {
-            me->setNeedsLayout();
-            me->layoutIfNeeded();
-        }
-    }, nullptr);
+    UIView::animateWithDuration(
+        duration, 0, options,
+        [weak] {
+            if (auto me = weak.lock()) {
+                me->setNeedsLayout();
+                me->layoutIfNeeded();
+            }
+        },
+        nullptr);
 }
 
 void BBSUserInfoCompletingView::fillWithUser(const Ref<BBSUser>& shown) {
@@ -292,9 +291,7 @@ void BBSUserInfoCompletingView::uploadAvatar(const Ref<UIImage>& image, std::fun
     avatarProgressView->setProgress(0);
     upload_ = network->sendRequest(
         network->requestParamsWithImageFilePath(file),
-        [done](const Json& reply, const Json&, const Ref<VXCNRequestParams>&, const BBSNetwork::Failure&) {
-            done(true, reply);
-        },
+        [done](const Json& reply, const Json&, const Ref<VXCNRequestParams>&, const BBSNetwork::Failure&) { done(true, reply); },
         [done](const Ref<NSError>&, const Ref<VXCNRequestParams>&) { done(false, Json()); },
         [weak](double fraction, int64_t, int64_t) {
             if (auto me = weak.lock(); me && me->uploading()) me->avatarProgressView->setProgress(fraction);

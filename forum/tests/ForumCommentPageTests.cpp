@@ -73,8 +73,7 @@ protected:
             bool done = false;
             BBSThreadAPI::requestaddCommentWithpostid(
                 kFirstFloor, 0, "补充" + std::to_string(i + 1),
-                [&](const Json&, const Json&, const Ref<VXCNRequestParams>&, const BBSNetwork::Failure&) { done = true; },
-                nullptr);
+                [&](const Json&, const Json&, const Ref<VXCNRequestParams>&, const BBSNetwork::Failure&) { done = true; }, nullptr);
             ASSERT_TRUE(runUntil([&] { return done; }));
         }
     }
@@ -300,8 +299,7 @@ TEST_F(ThreadActionsTest, TheReplyPageOfAFloorPagesAnswersAReplyAndTellsTheThrea
     layout();
     // The bar sits on the keyboard while the reader writes; the send puts both away.
     auto bar = replies->commentInputTextView;
-    EXPECT_DOUBLE_EQ(bar->convertPointToView({0, bar->bounds().size.height}, nullptr).y,
-                     UIKeyboard::shared()->frame().origin.y);
+    EXPECT_DOUBLE_EQ(bar->convertPointToView({0, bar->bounds().size.height}, nullptr).y, UIKeyboard::shared()->frame().origin.y);
     tap(replies->commentInputTextView->sendButton);
     settle();
     EXPECT_FALSE(UIKeyboard::shared()->isVisible());

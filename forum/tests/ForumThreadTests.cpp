@@ -109,12 +109,20 @@ TEST_F(ThreadPageTest, OnlyALinkTheReaderTapsLeavesTheBody) {
     server.route("GET", "/hostile-body", [other, base](const SandboxRequest&) {
         std::string html =
             "<html><body style='margin:0'>"
-            "<a id='real' href='" + base + "/pages/news-article.html' style='display:block;height:60px'>资料</a>"
+            "<a id='real' href='" +
+            base +
+            "/pages/news-article.html' style='display:block;height:60px'>资料</a>"
             "<a id='course' href='diziruzeziv://o.c?a=course_detail&number=702'></a>"
-            "<iframe src='" + other + "/foreign' style='width:300px;height:100px;border:0'></iframe>"
+            "<iframe src='" +
+            other +
+            "/foreign' style='width:300px;height:100px;border:0'></iframe>"
             "<script>"
-            "setTimeout(function(){location.href='" + other + "/timed'},100);"
-            "setTimeout(function(){location.href='diziruzeziv://o.c?a=sns_viewImages&images=" + other + "/p.png'},200);"
+            "setTimeout(function(){location.href='" +
+            other +
+            "/timed'},100);"
+            "setTimeout(function(){location.href='diziruzeziv://o.c?a=sns_viewImages&images=" +
+            other +
+            "/p.png'},200);"
             "setTimeout(function(){document.getElementById('course').click()},300);"
             "setTimeout(function(){location.href='qvlbridge://event/1?%7B%22id%22%3A1%7D'},400);"
             "</script></body></html>";
@@ -126,8 +134,7 @@ TEST_F(ThreadPageTest, OnlyALinkTheReaderTapsLeavesTheBody) {
     auto recorder = std::make_shared<ArticleRecorder>();
     body->delegate = recorder;
     controller->view()->addSubview(body);
-    body->setDataWithCellWidth(375, BBSThreadModel::initWithDic(Json{{"name", "标题"}, {"m_url", base + "/hostile-body"}}),
-                               false, {0, 0});
+    body->setDataWithCellWidth(375, BBSThreadModel::initWithDic(Json{{"name", "标题"}, {"m_url", base + "/hostile-body"}}), false, {0, 0});
     body->setFrame({0, 64, 375, 400});
     layout();
     ASSERT_TRUE(runUntil([&] { return !recorder->heights.empty(); }));
@@ -244,8 +251,7 @@ TEST(ArticleContentView, EachNavigationKindIsRoutedAndTheBarFollowsTheThread) {
         recorder->heard.clear();
         auto request = NSURLRequest::requestWithURL(NSURL::URLWithString(c.url));
         if (!c.mainDocument.empty()) request->mainDocumentURL = NSURL::URLWithString(c.mainDocument);
-        EXPECT_EQ(view->webView_shouldStartLoadWithRequest_navigationType(view->contentWebView, request, c.type),
-                  c.loads);
+        EXPECT_EQ(view->webView_shouldStartLoadWithRequest_navigationType(view->contentWebView, request, c.type), c.loads);
         EXPECT_EQ(recorder->heard, c.heard.empty() ? std::vector<std::string>{} : std::vector<std::string>{c.heard});
     }
     EXPECT_EQ(BBSArticleContentView::linkParameters("a=course_detail&number=%E4%B8%AD+1&bad=%E4&flag"),

@@ -184,8 +184,10 @@ protected:
         std::vector<std::string> argv = {"ffmpeg", "-v", "error", "-re", "-f", "lavfi", "-i", "testsrc=size=320x240:rate=25:duration=" + t};
         if (!videoOnly) argv.insert(argv.end(), {"-re", "-f", "lavfi", "-i", "sine=frequency=440:sample_rate=44100:duration=" + t});
         argv.insert(argv.end(), {"-c:v", "libx264", "-preset", "ultrafast", "-tune", "zerolatency", "-g", "25", "-pix_fmt", "yuv420p"});
-        if (videoOnly) argv.push_back("-an");
-        else argv.insert(argv.end(), {"-c:a", "aac", "-ac", "2"});
+        if (videoOnly)
+            argv.push_back("-an");
+        else
+            argv.insert(argv.end(), {"-c:a", "aac", "-ac", "2"});
         argv.insert(argv.end(), {"-f", "flv", rtmpUrl("lesson")});
         ASSERT_TRUE(publisher.start(argv));
         id = RTCEngine_PlayAV(engine, rtmpUrl("lesson").c_str(), 3, 0, "", 0);

@@ -267,8 +267,7 @@ void ScanQRViewController::openByType(const std::string& type, const std::string
                 auto store = UserDefaultTool::shareInstance();
                 store->setCustomAdUrl(content);
                 store->setCustomAdParam(reply->result);
-                if (cacheLaunchAdImages && reply->result.is_object())
-                    cacheLaunchAdImages(jsonArray(reply->result, "start_page_list"));
+                if (cacheLaunchAdImages && reply->result.is_object()) cacheLaunchAdImages(jsonArray(reply->result, "start_page_list"));
             },
             [](const Ref<NSError>&, const Ref<VXCNRequestParams>&) {});
         return;

@@ -196,8 +196,7 @@ bool DisplayInput::key(Key key) {
 
 void DisplayInput::turnDevice(bool clockwise) {
     // The device's upright orientations in the order a turn to the left passes them.
-    static constexpr UIDeviceOrientation kLeftward[] = {UIDeviceOrientationPortrait, UIDeviceOrientationLandscapeLeft,
-                                                        UIDeviceOrientationPortraitUpsideDown,
+    static constexpr UIDeviceOrientation kLeftward[] = {UIDeviceOrientationPortrait, UIDeviceOrientationLandscapeLeft, UIDeviceOrientationPortraitUpsideDown,
                                                         UIDeviceOrientationLandscapeRight};
     auto device = UIDevice::currentDevice();
     int at = 0;

@@ -93,8 +93,7 @@ struct DisplayWindow::Impl {
     }
     static gboolean onKeyPress(GtkWidget*, GdkEventKey* event, gpointer data) {
         auto* self = static_cast<Impl*>(data);
-        bool arrow = event->keyval == GDK_KEY_Left || event->keyval == GDK_KEY_Right || event->keyval == GDK_KEY_KP_Left ||
-                     event->keyval == GDK_KEY_KP_Right;
+        bool arrow = event->keyval == GDK_KEY_Left || event->keyval == GDK_KEY_Right || event->keyval == GDK_KEY_KP_Left || event->keyval == GDK_KEY_KP_Right;
         if (arrow && (event->state & GDK_CONTROL_MASK)) {
             self->input.turnDevice(event->keyval == GDK_KEY_Right || event->keyval == GDK_KEY_KP_Right);
             self->damaged();

@@ -74,7 +74,8 @@ std::string compose(const NSURL::Parts& parts) {
     if (!parts.scheme.empty()) out += parts.scheme + ":";
     if (parts.authority) out += "//" + *parts.authority;
     // A path of no authority that starts with "//" would read back as one (RFC 3986 §5.3).
-    else if (parts.path.rfind("//", 0) == 0) out += "/.";
+    else if (parts.path.rfind("//", 0) == 0)
+        out += "/.";
     out += parts.path;
     if (parts.query) out += "?" + *parts.query;
     if (parts.fragment) out += "#" + *parts.fragment;

@@ -221,9 +221,7 @@ AVPlayer::~AVPlayer() { ++generation_; }
 
 // Ready while its item can play; failed, with the item's error, once the item could not be
 // opened or decoded.
-AVPlayerStatus AVPlayer::status() const {
-    return item_ && item_->status.get() == AVPlayerItemStatusFailed ? AVPlayerStatusFailed : AVPlayerStatusReadyToPlay;
-}
+AVPlayerStatus AVPlayer::status() const { return item_ && item_->status.get() == AVPlayerItemStatusFailed ? AVPlayerStatusFailed : AVPlayerStatusReadyToPlay; }
 Ref<NSError> AVPlayer::error() const { return status() == AVPlayerStatusFailed ? item_->error() : nullptr; }
 
 void AVPlayer::replaceCurrentItemWithPlayerItem(const Ref<AVPlayerItem>& item) { setItem(item); }

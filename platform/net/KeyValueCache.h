@@ -59,6 +59,6 @@ private:
     std::string folder_;
     std::mutex mutex_;
     std::map<std::string, std::pair<Json, std::list<std::string>::iterator>> memory_;  // records
-    std::list<std::string> uses_;  // most recently used first
+    std::list<std::string> uses_;                                                      // most recently used first
     dispatch_queue_t queue_;
 };

@@ -401,7 +401,8 @@ void drawCustom(cairo_t* cr, UIView& view) {
 void reloadBars(UIView& view) {
     if (auto* bar = dynamic_cast<UINavigationBar*>(&view)) bar->reloadItemViews();
     else if (auto* tabs = dynamic_cast<UITabBar*>(&view)) tabs->reloadItemViews();
-    else if (auto* cell = dynamic_cast<UITableViewCell*>(&view)) cell->setNeedsLayoutIfAccessoryChanged();
+    else if (auto* cell = dynamic_cast<UITableViewCell*>(&view))
+        cell->setNeedsLayoutIfAccessoryChanged();
     for (auto& sub : std::vector<Ref<UIView>>(view.subviews())) reloadBars(*sub);
 }
 

@@ -111,15 +111,15 @@ void SKPaymentQueue::answer(const Ref<SKPaymentTransaction>& t, StoreOutcome out
             bool interrupted = outcome == StoreOutcome::Interrupted;
             return StoreReceipt::request(t->transactionIdentifier, t->payment->productIdentifier, date.timeIntervalSince1970(),
                                          [queue, weak, date, interrupted](Bytes receipt) {
-                auto transaction = weak.lock();
-                if (!transaction) return;
-                if (receipt.empty()) return queue->fail(transaction, SKErrorUnknown);
-                transaction->transactionState = SKPaymentTransactionStatePurchased;
-                transaction->transactionDate = date;
-                transaction->error = nullptr;
-                transaction->transactionReceipt = std::move(receipt);
-                queue->update(transaction, interrupted);
-            });
+                                             auto transaction = weak.lock();
+                                             if (!transaction) return;
+                                             if (receipt.empty()) return queue->fail(transaction, SKErrorUnknown);
+                                             transaction->transactionState = SKPaymentTransactionStatePurchased;
+                                             transaction->transactionDate = date;
+                                             transaction->error = nullptr;
+                                             transaction->transactionReceipt = std::move(receipt);
+                                             queue->update(transaction, interrupted);
+                                         });
         }
         case StoreOutcome::Deferred:
             t->transactionState = SKPaymentTransactionStateDeferred;

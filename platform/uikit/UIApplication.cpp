@@ -118,8 +118,7 @@ void UIApplication::cancelLocalNotification(const Json& notification) {
 }
 
 void UIApplication::receiveLocalNotification(const Json& notification) {
-    if (auto found = std::find(scheduledLocal_.begin(), scheduledLocal_.end(), notification); found != scheduledLocal_.end())
-        scheduledLocal_.erase(found);
+    if (auto found = std::find(scheduledLocal_.begin(), scheduledLocal_.end(), notification); found != scheduledLocal_.end()) scheduledLocal_.erase(found);
     deliveredLocal_.push_back(notification);
     if (auto d = currentDelegate()) d->application_didReceiveLocalNotification(self<UIApplication>(), notification);
 }

@@ -307,8 +307,7 @@ struct UIWebView::Impl : web_engine::PageEvents {
             auto request = NSURLRequest::requestWithURL(NSURL::URLWithString(ask.url));
             request->mainDocumentURL = NSURL::URLWithString(mainDocument);
             bool load = true;
-            if (auto d = web->delegate.lock())
-                load = d->webView_shouldStartLoadWithRequest_navigationType(web, request, type);
+            if (auto d = web->delegate.lock()) load = d->webView_shouldStartLoadWithRequest_navigationType(web, request, type);
             if (!load) return answer->ignore();
             if (!engineLoads(schemeOf(ask.url))) {
                 UIApplication::sharedApplication()->openURL(ask.url);
@@ -393,8 +392,7 @@ void UIWebView::didInit() {
     pageScroller->scrollPage = [weak](CGPoint offset) {
         auto web = weak.lock();
         if (!web || !web->impl_->page) return;
-        web->impl_->page->run("window.scrollTo(" + std::to_string(offset.x / web->pageScale_) + "," +
-                              std::to_string(offset.y / web->pageScale_) + ")");
+        web->impl_->page->run("window.scrollTo(" + std::to_string(offset.x / web->pageScale_) + "," + std::to_string(offset.y / web->pageScale_) + ")");
     };
     scrollView_ = pageScroller;
     scrollView_->autoresizingMask = UIViewAutoresizingFlexibleWidth | UIViewAutoresizingFlexibleHeight;

@@ -87,16 +87,13 @@ namespace {
 class WarmPageEvents : public web_engine::PageEvents {
 public:
     explicit WarmPageEvents(std::function<void()> done) : done_(std::move(done)) {}
-    void decide(const web_engine::NavigationAsk&, std::shared_ptr<web_engine::PolicyAnswer> answer) override {
-        answer->use();
-    }
+    void decide(const web_engine::NavigationAsk&, std::shared_ptr<web_engine::PolicyAnswer> answer) override { answer->use(); }
     void loadStarted() override {}
     void loadCommitted(const std::string&) override {}
     void loadFinished() override { end(); }
     void loadFailed(web_engine::LoadError, const std::string&, const std::string&) override { end(); }
     std::shared_ptr<web_engine::ResourceWatch> resourceStarted(const std::string&, bool) override { return nullptr; }
-    void dialog(web_engine::DialogKind, const std::string&, const std::string&, const std::string&,
-                std::shared_ptr<web_engine::DialogAnswer>) override {}
+    void dialog(web_engine::DialogKind, const std::string&, const std::string&, const std::string&, std::shared_ptr<web_engine::DialogAnswer>) override {}
     void damaged() override {}
 
 private:
@@ -163,8 +160,10 @@ void WebEngine::warmFirstPage() {
         });
     });
     warmPage_ = engine_->newPage(warmEvents_.get(), 320, 480, 1);
-    if (warmPage_) warmPage_->loadHTML("<html><body></body></html>", "about:blank");
-    else warmEvents_.reset();
+    if (warmPage_)
+        warmPage_->loadHTML("<html><body></body></html>", "about:blank");
+    else
+        warmEvents_.reset();
 }
 
 void WebEngine::whenStarted(std::function<void()> task) {

@@ -58,15 +58,13 @@ void WebScriptBridge::registerAsyncHandler(const std::string& type, AsyncHandler
 
 void WebScriptBridge::unregisterHandler(const std::string& type) { handlers_.erase(type); }
 
-std::string WebScriptBridge::sendEvent(const std::string& type, const Json& payload, const Ref<UIWebView>& webView,
-                                       Completion completion) {
+std::string WebScriptBridge::sendEvent(const std::string& type, const Json& payload, const Ref<UIWebView>& webView, Completion completion) {
     std::string id = NSUUID::UUID().UUIDString();
     if (completion) pending_[id] = std::move(completion);
     if (!webView) return id;
     std::string body = payload.is_null() ? "{}" : payload.dump(2, ' ', false, Json::error_handler_t::replace);
     // The type goes in as a JSON string, so no text of it can end the call early.
-    webView->stringByEvaluatingJavaScriptFromString(std::string(kPageEventEntry) + "(" + Json(type).dump() + ", " +
-                                                    Json(id).dump() + ", " + body + ")");
+    webView->stringByEvaluatingJavaScriptFromString(std::string(kPageEventEntry) + "(" + Json(type).dump() + ", " + Json(id).dump() + ", " + body + ")");
     return id;
 }
 

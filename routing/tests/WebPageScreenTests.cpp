@@ -160,8 +160,7 @@ TEST_F(WebPageScreenTest, AForgedAcknowledgementFromAFrameCompletesNoEvent) {
     // An event of the client's the page has not acknowledged yet, and a frame that knows its id.
     int completions = 0;
     std::string id = page->scriptBridge->sendEvent("onPageVisibility", Json::object(), nullptr, [&] { ++completions; });
-    for (const std::string& url : {"qvlbridge://callback/" + id, "QVLBRIDGE://CALLBACK/" + id + "#x"})
-        EXPECT_FALSE(offered(page, url, product)) << url;
+    for (const std::string& url : {"qvlbridge://callback/" + id, "QVLBRIDGE://CALLBACK/" + id + "#x"}) EXPECT_FALSE(offered(page, url, product)) << url;
     settle();
     EXPECT_EQ(completions, 0);
     // The page's own acknowledgement of an event it was sent still completes it.

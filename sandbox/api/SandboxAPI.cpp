@@ -69,8 +69,7 @@ nlohmann::json timetablePurchase() {
 
 // One world for a token across the order and schedule routes, and a lesson's booking and time
 // change reaching both.
-void linkLessons(const std::shared_ptr<SandboxMarketplace>& marketplace, OrderRoutes orders,
-                 const std::shared_ptr<ScheduleRoutes>& schedule) {
+void linkLessons(const std::shared_ptr<SandboxMarketplace>& marketplace, OrderRoutes orders, const std::shared_ptr<ScheduleRoutes>& schedule) {
     // The order routes hold the others weakly: they hold the order routes.
     std::weak_ptr<SandboxMarketplace> weakMarketplace = marketplace;
     std::weak_ptr<ScheduleRoutes> weakSchedule = schedule;
@@ -87,8 +86,9 @@ void linkLessons(const std::shared_ptr<SandboxMarketplace>& marketplace, OrderRo
                  [weakMarketplace](const std::string& token, const nlohmann::json& order) {
                      if (auto m = weakMarketplace.lock()) m->bought(token, order.value("user", nlohmann::json::object()));
                  }});
-    schedule->link({ownerOf, [orders](const std::string& purchase, const std::string& serial, const std::string& start,
-                                      const std::string& end) mutable { orders.moveLesson(purchase, serial, start, end); }});
+    schedule->link({ownerOf, [orders](const std::string& purchase, const std::string& serial, const std::string& start, const std::string& end) mutable {
+                        orders.moveLesson(purchase, serial, start, end);
+                    }});
     marketplace->ordersOf = [orders](const std::string& token) { return orders.orders(token); };
 }
 

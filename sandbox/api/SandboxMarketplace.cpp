@@ -32,18 +32,13 @@ std::shared_ptr<SandboxMarketplace> SandboxMarketplace::install(SandboxServer& s
     server.route("POST", "/auth/getAnonymousImToken", [weak](const SandboxRequest& r) {
         const std::string token = r.field("auth_token");
         auto me = weak.lock();
-        if (token.empty() || !me)
-            return SandboxReply::json(R"({"code":0,"result":{},"message":"缺少令牌"})");
+        if (token.empty() || !me) return SandboxReply::json(R"({"code":0,"result":{},"message":"缺少令牌"})");
         const Visitor visitor = me->visitorOf(token);
         nlohmann::json reply{{"code", 1},
                              {"message", ""},
                              {"result",
                               {{"im_token", visitor.imToken},
-                               {"user",
-                                {{"number", std::to_string(visitor.number)},
-                                 {"name", kVisitorName},
-                                 {"avatar_url", ""},
-                                 {"role", kStudentRole}}}}}};
+                               {"user", {{"number", std::to_string(visitor.number)}, {"name", kVisitorName}, {"avatar_url", ""}, {"role", kStudentRole}}}}}};
         return SandboxReply::json(reply.dump());
     });
     return marketplace;
@@ -89,8 +84,7 @@ void SandboxMarketplace::joinIM(IMSandboxService& im, nlohmann::json sample, std
     for (const auto& visitor : visitors) im.addAccount({visitor.imToken, visitor.number, kStudentRole, kVisitorName, ""});
 }
 
-void SandboxMarketplace::signedIn(const std::string& number, const std::string& authToken, const std::string& imToken,
-                                  const std::string& name) {
+void SandboxMarketplace::signedIn(const std::string& number, const std::string& authToken, const std::string& imToken, const std::string& name) {
     const long student = std::atol(number.c_str());
     IMSandboxService* im = nullptr;
     bool welcome = false;
@@ -127,8 +121,7 @@ void SandboxMarketplace::teacherContact(long student, const nlohmann::json& teac
     // A teacher of the marketplace the IM data does not know yet gets an account of its own.
     if (make && !im->hasAccount(number, kTeacherRole)) {
         std::string avatar = teacher.value("avatar_url", "");
-        if (avatar.rfind(SandboxServer::kBaseToken, 0) == 0)
-            avatar.replace(0, std::string(SandboxServer::kBaseToken).size(), base_);
+        if (avatar.rfind(SandboxServer::kBaseToken, 0) == 0) avatar.replace(0, std::string(SandboxServer::kBaseToken).size(), base_);
         im->addAccount({"teacher-" + std::to_string(number), number, kTeacherRole, teacher.value("name", ""), avatar});
     }
     im->addContact(student, kStudentRole, number, kTeacherRole);

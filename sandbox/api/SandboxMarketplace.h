@@ -53,8 +53,7 @@ public:
     void bought(const std::string& authToken, const nlohmann::json& teacher);
 
 private:
-    void signedIn(const std::string& number, const std::string& authToken, const std::string& imToken,
-                  const std::string& name);
+    void signedIn(const std::string& number, const std::string& authToken, const std::string& imToken, const std::string& name);
     void teacherContact(long student, const nlohmann::json& teacher);
 
     mutable std::mutex mutex_;

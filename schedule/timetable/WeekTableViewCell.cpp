@@ -119,8 +119,7 @@ void WeekTableViewCell::loadData() {
     Weak<WeekTableViewCell> weak = self<WeekTableViewCell>();
     dispatch_async(dispatch_get_global_queue(0, 0), [weak, entry, generation] {
         auto parts = std::make_shared<std::vector<std::vector<Ref<MyScheduleModel>>>>();
-        for (const char* key : {"morning", "afternoon", "night"})
-            parts->push_back(MyScheduleModel::initWithNSArrayDic(jsonArray(entry, key)));
+        for (const char* key : {"morning", "afternoon", "night"}) parts->push_back(MyScheduleModel::initWithNSArrayDic(jsonArray(entry, key)));
         dispatch_async(dispatch_get_main_queue(), [weak, parts, generation] {
             auto me = weak.lock();
             if (!me || me->generation_ != generation) return;

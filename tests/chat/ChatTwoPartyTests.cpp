@@ -60,16 +60,16 @@ public:
     bool open() const { return socket_ && socket_->state() == WebSocketClient::Open; }
     void logIn(const std::string& word) {
         const std::string device = "peer-device";
-        send({{"message_type", "session_record"}, {"device", device},
+        send({{"message_type", "session_record"},
+              {"device", device},
               {"token", IMSandboxService::md5Hex(device + word + std::to_string(id_) + std::to_string(role_))},
               {"sign", "peer-login"}});
     }
     // A message to the student, one to one; its sign names it.
     void sendTo(long receiver, long receiverRole, long type, const std::string& body, const std::string& sign) {
-        std::string param = "auth_token=" + formEscaped(token_) + "&sender=" + std::to_string(id_) +
-                            "&sender_r=" + std::to_string(role_) + "&receiver=" + std::to_string(receiver) +
-                            "&receiver_r=" + std::to_string(receiverRole) + "&chat_t=0&msg_t=" + std::to_string(type) +
-                            "&body=" + formEscaped(body) + "&sign=" + formEscaped(sign);
+        std::string param = "auth_token=" + formEscaped(token_) + "&sender=" + std::to_string(id_) + "&sender_r=" + std::to_string(role_) +
+                            "&receiver=" + std::to_string(receiver) + "&receiver_r=" + std::to_string(receiverRole) +
+                            "&chat_t=0&msg_t=" + std::to_string(type) + "&body=" + formEscaped(body) + "&sign=" + formEscaped(sign);
         send({{"message_type", "message_send_req"}, {"param", param}, {"sign", sign}});
     }
     void pull() {
@@ -81,8 +81,7 @@ public:
     std::vector<Json> answers(const std::string& type) const {
         std::vector<Json> out;
         for (const auto& f : frames_)
-            if (f.is_object() && f.value("message_type", "") == type)
-                out.push_back(Json::parse(f.value("response", "{}"), nullptr, false));
+            if (f.is_object() && f.value("message_type", "") == type) out.push_back(Json::parse(f.value("response", "{}"), nullptr, false));
         return out;
     }
     // The messages the last pull brought.
@@ -194,8 +193,7 @@ TEST_F(ChatTwoPartyTest, EveryMessageTypeGoesBothWaysBetweenTwoClients) {
     // The teacher answers with one of each; the open chat shows them as they come.
     const std::string base = server.baseURL();
     peer.sendTo(kStudent, 2, 0, R"({"type":0,"content":"收到，我看一下"})", "peer-1");
-    peer.sendTo(kStudent, 2, 1, R"({"file":"","url":")" + base + R"(/pictures/teacher/album-blackboard.png","width":400,"height":300})",
-                "peer-2");
+    peer.sendTo(kStudent, 2, 1, R"({"file":"","url":")" + base + R"(/pictures/teacher/album-blackboard.png","width":400,"height":300})", "peer-2");
     peer.sendTo(kStudent, 2, 2, R"({"file":"","url":")" + base + R"(/media/teacher-intro.mp3","length":3})", "peer-3");
     peer.sendTo(kStudent, 2, 6, R"({"type":0,"content":"https://img.quorvel.com/emoji/emoji_06.png","name":"赞"})", "peer-4");
     ASSERT_TRUE(runUntil([&] { return peer.answers("message_send_res").size() == 4; }));

@@ -92,10 +92,8 @@ TEST_F(MarketplaceRoadsTest, SigningInAgainBringsTheSampleChatsOnce) {
 
 TEST_F(MarketplaceRoadsTest, TheTeacherAStudentBuysFromIsTheirTeacherWithTheCallRow) {
     const auto login = signIn();
-    auto made = post("/order/create", Json{{"teacher_number", std::to_string(kBoughtTeacher)},
-                                           {"teacher_name", "钱老师"},
-                                           {"course_name", "钢琴一对一"},
-                                           {"hours", "4"}});
+    auto made = post("/order/create",
+                     Json{{"teacher_number", std::to_string(kBoughtTeacher)}, {"teacher_name", "钱老师"}, {"course_name", "钢琴一对一"}, {"hours", "4"}});
     ASSERT_TRUE(made);
     ASSERT_EQ(made->code, 1);
     ASSERT_TRUE(imLogIn(login.imToken));

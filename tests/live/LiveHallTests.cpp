@@ -204,10 +204,35 @@ TEST_F(LiveHallTest, TheClassroomButtonOpensAClassroomThatPlaysTheSandboxStream)
     ChildProcess publisher;
     ASSERT_TRUE(nginx.start(dir + "/nginx"));
     ASSERT_TRUE(runUntil([&] { return nginx.accepting(); }, 10));
-    ASSERT_TRUE(publisher.start({"ffmpeg", "-v", "error", "-re", "-f", "lavfi", "-i", "testsrc=size=320x240:rate=25:duration=30", "-f",
-                                 "lavfi", "-i", "sine=frequency=440:sample_rate=44100:duration=30", "-c:v", "libx264", "-preset",
-                                 "ultrafast", "-tune", "zerolatency", "-g", "25", "-pix_fmt", "yuv420p", "-c:a", "aac", "-ac", "2",
-                                 "-f", "flv", nginx.url("lesson")},
+    ASSERT_TRUE(publisher.start({"ffmpeg",
+                                 "-v",
+                                 "error",
+                                 "-re",
+                                 "-f",
+                                 "lavfi",
+                                 "-i",
+                                 "testsrc=size=320x240:rate=25:duration=30",
+                                 "-f",
+                                 "lavfi",
+                                 "-i",
+                                 "sine=frequency=440:sample_rate=44100:duration=30",
+                                 "-c:v",
+                                 "libx264",
+                                 "-preset",
+                                 "ultrafast",
+                                 "-tune",
+                                 "zerolatency",
+                                 "-g",
+                                 "25",
+                                 "-pix_fmt",
+                                 "yuv420p",
+                                 "-c:a",
+                                 "aac",
+                                 "-ac",
+                                 "2",
+                                 "-f",
+                                 "flv",
+                                 nginx.url("lesson")},
                                 dir + "/publisher.log"));
     api->live().setStream(nginx.port());
     ASSERT_GT(server.loadRoutes(Settings::resourcesPath() + "/../sandbox/data/routes/live.json"), 0);
@@ -227,8 +252,8 @@ TEST_F(LiveHallTest, TheClassroomButtonOpensAClassroomThatPlaysTheSandboxStream)
     Ref<OnlineLiveBridge> live;
     ASSERT_TRUE(runUntil([&] { return (live = OnlineLiveBridge::existingForPage(classroom.get())) && live->videoView(); }, 30));
     ASSERT_TRUE(runUntil([&] { return live->videoView()->currentPicture() != nullptr; }, 30));
-    const std::string heard = classroom->webView->stringByEvaluatingJavaScriptFromString(
-        "JSON.stringify(window.received.map(function (e) { return e.type; }))");
+    const std::string heard =
+        classroom->webView->stringByEvaluatingJavaScriptFromString("JSON.stringify(window.received.map(function (e) { return e.type; }))");
     EXPECT_NE(heard.find("avPlaySucc"), std::string::npos) << heard;
     EXPECT_EQ(heard.find("avConnectFail"), std::string::npos) << heard;
     classroom->backAction(nullptr);

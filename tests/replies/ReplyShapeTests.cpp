@@ -79,9 +79,17 @@ protected:
             delegate->mainController->setSelectedIndex(tab);
             settle();
         }
-        const char* links[] = {"student_course", "course_no_evaluate", "student_lessons_need_confirm&serial_number=L2612004",
-                               "student_tec_det&tid=T8", "student_order_list&type=2", "student_wallet", "student_coupon&type=3",
-                               "student_mycr", "course_detail&cid=C1", "find_teacher", "student_se_me"};
+        const char* links[] = {"student_course",
+                               "course_no_evaluate",
+                               "student_lessons_need_confirm&serial_number=L2612004",
+                               "student_tec_det&tid=T8",
+                               "student_order_list&type=2",
+                               "student_wallet",
+                               "student_coupon&type=3",
+                               "student_mycr",
+                               "course_detail&cid=C1",
+                               "find_teacher",
+                               "student_se_me"};
         for (const char* link : links) {
             open(link);
             for (const char* button : {"确认约课", "确认课时", "取消约课"})
@@ -116,9 +124,7 @@ TEST_F(ReplyShapeTest, AResultThatIsATextIsAFailureTheScreensHandle) {
 TEST_F(ReplyShapeTest, AResultThatIsNullIsAFailureTheScreensHandle) {
     walkTheTourWith([](const Json&) { return Json(); });
 }
-TEST_F(ReplyShapeTest, FieldsOfAnotherTypeAreFailuresTheScreensHandle) {
-    walkTheTourWith(mistyped);
-}
+TEST_F(ReplyShapeTest, FieldsOfAnotherTypeAreFailuresTheScreensHandle) { walkTheTourWith(mistyped); }
 
 }  // namespace
 

@@ -35,10 +35,12 @@ TEST_F(PaySignOutTest, SigningOutTakesThePayLoginAndTheHoldersRecordOffTheDisk) 
     // The student's first order waiting for payment, as the order list gives it.
     std::string purchase;
     (void)APIClient::networkOrderListWithStatus(
-        Json("1"), Json(1), [&](const Ref<Response>& response, const Json&, const Ref<VXCNRequestParams>&) {
+        Json("1"), Json(1),
+        [&](const Ref<Response>& response, const Json&, const Ref<VXCNRequestParams>&) {
             for (const auto& order : jsonArray(response->result, "order_list"))
                 if (jsonString(order, "status") == "wait_for_pay" && purchase.empty()) purchase = jsonString(order, "purchase_id");
-        }, [](const Ref<NSError>&, const Ref<VXCNRequestParams>&) {});
+        },
+        [](const Ref<NSError>&, const Ref<VXCNRequestParams>&) {});
     ASSERT_TRUE(runUntil([&] { return !purchase.empty(); }));
     // Its pay information logs the student in with the pay service and names the holder.
     Ref<VXPPayInfoModel> info;

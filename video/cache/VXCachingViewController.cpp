@@ -168,10 +168,8 @@ void VXCachingTableViewCell::installTaskHandlers() {
     // A reused row lets go of the task it showed before, so that task's reports stop writing
     // here; handlers that a row now showing that task has installed stay.
     if (handledTask_ && handledTask_ != task) {
-        if (auto* h = handledTask_->downloadProgressBlock.target<ProgressHandler>(); h && h->owner == this)
-            handledTask_->downloadProgressBlock = nullptr;
-        if (auto* h = handledTask_->stateChangingBlock.target<StateHandler>(); h && h->owner == this)
-            handledTask_->stateChangingBlock = nullptr;
+        if (auto* h = handledTask_->downloadProgressBlock.target<ProgressHandler>(); h && h->owner == this) handledTask_->downloadProgressBlock = nullptr;
+        if (auto* h = handledTask_->stateChangingBlock.target<StateHandler>(); h && h->owner == this) handledTask_->stateChangingBlock = nullptr;
     }
     handledTask_ = task;
     Weak<VXCachingTableViewCell> weak = self<VXCachingTableViewCell>();

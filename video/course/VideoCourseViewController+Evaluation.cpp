@@ -151,8 +151,7 @@ void VideoCourseViewController::finishEditingBtnPressed(const Ref<NSObject>&) {
 void VideoCourseViewController::observeOrientation() {
     auto center = NSNotificationCenter::defaultCenter();
     center->removeObserver(this, UIDeviceOrientationDidChangeNotification);
-    center->addObserver(self<VideoCourseViewController>(), &VideoCourseViewController::orientationChanged,
-                        UIDeviceOrientationDidChangeNotification, nullptr);
+    center->addObserver(self<VideoCourseViewController>(), &VideoCourseViewController::orientationChanged, UIDeviceOrientationDidChangeNotification, nullptr);
 }
 
 void VideoCourseViewController::orientationChanged(const NSNotification&) {

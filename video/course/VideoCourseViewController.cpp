@@ -80,8 +80,7 @@ void VideoCourseViewController::viewDidLoad() {
     observeOrientation();
     center->addObserver(me, &VideoCourseViewController::videoCourseBought, kVideoCourseBuySuccessNotification, nullptr);
     center->addObserver(me, &VideoCourseViewController::applicationDidEnterBackground, UIApplicationDidEnterBackgroundNotification, nullptr);
-    center->addObserver(me, &VideoCourseViewController::applicationWillEnterForeground, UIApplicationWillEnterForegroundNotification,
-                        nullptr);
+    center->addObserver(me, &VideoCourseViewController::applicationWillEnterForeground, UIApplicationWillEnterForegroundNotification, nullptr);
     if (customNavBar) customNavBar->setHidden(true);
     view()->setBackgroundColor(UIColor::whiteColor());
 

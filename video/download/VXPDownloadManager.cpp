@@ -42,7 +42,8 @@ void VXPDownloadManagerAdapter::downloadManager_fetchVideoInfoWithDownloadTask(V
                           : result["new_video"].is_number() ? result["new_video"].get<double>() != 0
                           : result["new_video"].is_string() ? (result["new_video"] == "1" || result["new_video"] == "true")
                                                             : false);
-            if (response && response->code == 1 && isNew) (*done)(true, jsonValue(result, "video_info"));
+            if (response && response->code == 1 && isNew)
+                (*done)(true, jsonValue(result, "video_info"));
             else (*done)(false, Json());
         },
         [done](const Ref<NSError>&, const Ref<VXCNRequestParams>&) { (*done)(false, Json()); });

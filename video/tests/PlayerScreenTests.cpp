@@ -389,9 +389,12 @@ TEST_F(PlayerScreenTest, AVerticalPanStepsTheSystemVolumeAndAnnouncesEachStep) {
     std::vector<double> announced;
     auto volumeListener = make<NSObject>();
     NSNotificationCenter::defaultCenter()->addObserver(
-        volumeListener, [&](const NSNotification& n) { announced.push_back(n.userInfo.value("volume", -1.0)); },
-        kSYPlayControlVolumeChange, nullptr);
-    struct Case { float from; double toY; float lowest, highest; };
+        volumeListener, [&](const NSNotification& n) { announced.push_back(n.userInfo.value("volume", -1.0)); }, kSYPlayControlVolumeChange, nullptr);
+    struct Case {
+        float from;
+        double toY;
+        float lowest, highest;
+    };
     // Up from the middle, down from the middle, up near the top (snaps to 1), down near 0.
     const Case cases[] = {{0.5f, 60, 0.5f, 0.75f}, {0.5f, 200, 0.25f, 0.5f}, {0.92f, 60, 1, 1}, {0.08f, 200, 0, 0}};
     for (const auto& c : cases) {
@@ -405,11 +408,12 @@ TEST_F(PlayerScreenTest, AVerticalPanStepsTheSystemVolumeAndAnnouncesEachStep) {
         EXPECT_LE(system->volume(), c.highest);
         bool up = c.toY < 130;
         for (size_t i = 1; i < announced.size(); ++i) {
-            if (up) EXPECT_GE(announced[i], announced[i - 1]);
-            else EXPECT_LE(announced[i], announced[i - 1]);
+            if (up)
+                EXPECT_GE(announced[i], announced[i - 1]);
+            else
+                EXPECT_LE(announced[i], announced[i - 1]);
         }
-        if (c.lowest != c.highest)
-            EXPECT_NEAR(system->volume(), announced.back() + (up ? 0.02 : -0.02), 1e-4);  // the end's step, unannounced
+        if (c.lowest != c.highest) EXPECT_NEAR(system->volume(), announced.back() + (up ? 0.02 : -0.02), 1e-4);  // the end's step, unannounced
     }
     EXPECT_EQ(movie().playbackState(), PKMoviePlaybackStatePlaying);  // no seek
     NSNotificationCenter::defaultCenter()->removeObserver(volumeListener.get());

@@ -110,8 +110,7 @@ TEST_F(RunningDownloadsTest, WhenOneOfThreeFinishesEveryRowLeftKeepsGrowing) {
         ASSERT_EQ(shown.size(), 2u);
         for (auto& [row, text] : shown) {
             ASSERT_FALSE(row->data()->task->isCompleted()) << row->titleLabel->text();
-            EXPECT_TRUE(until([&, row = row, text = text] { return row->progressLabel->text() != text; }, 5))
-                << row->titleLabel->text() << " stays " << text;
+            EXPECT_TRUE(until([&, row = row, text = text] { return row->progressLabel->text() != text; }, 5)) << row->titleLabel->text() << " stays " << text;
         }
         manager->removeAllDownloadTasks();
         nav.reset();

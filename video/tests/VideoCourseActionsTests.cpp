@@ -136,13 +136,15 @@ TEST_F(VideoCourseActionsTest, PayingOnThePayPageBuysTheCourseWhichThenPlays) {
     auto pay = webPage();
     auto js = [&](const std::string& script) { return pay->webView->stringByEvaluatingJavaScriptFromString(script); };
     // The client loads the page again once it has its cookies: the click goes to a page that stays.
-    ASSERT_TRUE(runUntil([&] {
-        if (js("document.readyState") != "complete") return false;
-        if (js("String(window.stays)") == "true") return true;
-        js("window.stays = true");
-        runUntil([] { return false; }, 0.5);
-        return false;
-    }, 30));
+    ASSERT_TRUE(runUntil(
+        [&] {
+            if (js("document.readyState") != "complete") return false;
+            if (js("String(window.stays)") == "true") return true;
+            js("window.stays = true");
+            runUntil([] { return false; }, 0.5);
+            return false;
+        },
+        30));
     js("document.getElementById('pay').click()");
     // The page asks the client for the token and pays with it.
     ASSERT_TRUE(runUntil([&] { return !server.requests("/sandbox/video/pay").empty(); }, 30));

@@ -36,14 +36,11 @@ void BankNoticePopView::didInit() {
     const double textHeight =
         NSString_utils::stringHeightWithFont(text_, UIFont::systemFontOfSize(kTextFont), {w - 70, DBL_MAX});
     const CGFloat contentWidth = w - 40, labelWidth = contentWidth - 50;
-    const auto narrow = [&](CGFloat font) {
-        return NSString_utils::stringHeightWithFont(text_, UIFont::systemFontOfSize(font), {w - 80, DBL_MAX});
-    };
+    const auto narrow = [&](CGFloat font) { return NSString_utils::stringHeightWithFont(text_, UIFont::systemFontOfSize(font), {w - 80, DBL_MAX}); };
     const CGFloat font = narrow(kTextFont) < kShortTextHeight ? kShortTextFont : kTextFont;
     // The label is narrower than the wrap the pop-up's height is measured at: it is as high as
     // its own lines need, and the pop-up grows with it, so no line of the text is lost.
-    const CGFloat labelHeight =
-        NSString_utils::stringHeightWithFont(text_, UIFont::systemFontOfSize(font), {labelWidth, DBL_MAX});
+    const CGFloat labelHeight = NSString_utils::stringHeightWithFont(text_, UIFont::systemFontOfSize(font), {labelWidth, DBL_MAX});
     const CGFloat contentHeight = std::max<CGFloat>(150 * s, std::max<CGFloat>(textHeight, labelHeight) + 40 + kBand * s);
     setContentViewSize({contentWidth, contentHeight});
 

@@ -35,8 +35,7 @@ void MyCardViewController::viewDidLoad() {
 
     const std::string note = "如果你的隐含卡信息需要更改或者是银行卡丢失，请解除绑定";
     const CGFloat noteY = markY + L::kMark + L::kGap;
-    const CGFloat noteHeight =
-        NSString_utils::stringHeightWithFont(note, UIFont::systemFontOfSize(12), {w - 2 * L::kMargin, DBL_MAX});
+    const CGFloat noteHeight = NSString_utils::stringHeightWithFont(note, UIFont::systemFontOfSize(12), {w - 2 * L::kMargin, DBL_MAX});
     auto noteLabel = label({L::kMargin, noteY, w - 2 * L::kMargin, noteHeight}, note, 12, 0x9C9C9C);
     noteLabel->setNumberOfLines(0);
     view()->addSubview(noteLabel);

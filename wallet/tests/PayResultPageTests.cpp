@@ -154,16 +154,19 @@ TEST_F(PayResultPageTest, TheBannerAsksForItsPixelSizeAndTagsItsShare) {
 // The next step asks the server to remind the teacher: a code-1 answer disables the button for
 // good; a refusal leaves it as it was. Both show the server's message.
 TEST_F(PayResultPageTest, TheReservationNoticeDisablesTheButtonOnlyWhenAccepted) {
-    const struct { const char* name; Json order; bool disabled; const char* toast; } cases[] = {
+    const struct {
+        const char* name;
+        Json order;
+        bool disabled;
+        const char* toast;
+    } cases[] = {
         {"paid", Json{{"status", "pay_success"}}, true, "已提醒老师为您排课"},
         {"refused", Json{{"status", "pay_success"}}, false, "老师今日已收到提醒"},
     };
     for (const auto& c : cases) {
         // An unpaid order's result page offers no next step (its detail has none), so the refusal
         // is the server's own.
-        if (!c.disabled)
-            server.routeJSON("POST", "/lesson/qreserveNotice",
-                             Json{{"code", 0}, {"result", Json::object()}, {"message", c.toast}}.dump());
+        if (!c.disabled) server.routeJSON("POST", "/lesson/qreserveNotice", Json{{"code", 0}, {"result", Json::object()}, {"message", c.toast}}.dump());
         const std::string order = addOrder(c.order);
         const long clicks = eventCount("PayResult_Click");
         auto page = openByClassEntry(order, true);

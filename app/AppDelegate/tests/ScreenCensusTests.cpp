@@ -78,17 +78,19 @@ std::string onTop(const Ref<AppDelegate>& delegate) {
             return "window:" + (window->rootViewController() ? window->rootViewController()->className() : window->className());
     Ref<UIViewController> c = key ? key->topPresentedController() : nullptr;
     for (int depth = 0; c && depth < 8; ++depth) {
-        if (auto nav = std::dynamic_pointer_cast<UINavigationController>(c); nav && nav->topViewController()) c = nav->topViewController();
+        if (auto nav = std::dynamic_pointer_cast<UINavigationController>(c); nav && nav->topViewController())
+            c = nav->topViewController();
         else if (auto tabs = std::dynamic_pointer_cast<UITabBarController>(c); tabs && tabs->selectedViewController())
             c = tabs->selectedViewController();
-        else break;
+        else
+            break;
     }
     std::string name = c ? c->className() : "nothing";
     // A pop-up view added over the window's content.
     if (key && !key->subviews().empty()) {
         const auto& last = key->subviews().back();
-        if (!last->isHidden() && (!c || !c->isViewLoaded() || !c->view()->isDescendantOfView(last)) &&
-            last->className() != "UILayoutContainerView" && last->className() != "UIView")
+        if (!last->isHidden() && (!c || !c->isViewLoaded() || !c->view()->isDescendantOfView(last)) && last->className() != "UILayoutContainerView" &&
+            last->className() != "UIView")
             name += "+" + last->className();
     }
     const long tab = delegate && delegate->mainController ? static_cast<long>(delegate->mainController->selectedIndex()) : -1;
@@ -280,24 +282,26 @@ TEST_F(ScreenCensusTest, EveryRouterActionLeavesItsScreenOnTop) {
         SCOPED_TRACE(action.name);
         const bool toHome = std::string(action.name) == "student_index";
         if (toHome) delegate->mainController->setSelectedIndex(3);
-        VXSURLScheme::sendTotarget_handleWithUrl(homeStack()->topViewController(),
-                                                 std::string("diziruzeziv://o.c?a=") + action.name + params);
+        VXSURLScheme::sendTotarget_handleWithUrl(homeStack()->topViewController(), std::string("diziruzeziv://o.c?a=") + action.name + params);
         advance(1);
         const std::string top = onTop(delegate);
         seen << "    {\"" << action.name << "\", \"" << top << "\"},\n";
         auto want = expected.find(action.name);
         EXPECT_TRUE(want != expected.end()) << "no row for the action";
-        if (want != expected.end()) { EXPECT_EQ(top, want->second); }
+        if (want != expected.end()) {
+            EXPECT_EQ(top, want->second);
+        }
         // Two rows leave the home page on top: one opens nothing, the other is the home page.
-        if (want == expected.end() || want->second != home) { EXPECT_NE(top, home) << "the action left the home page as it was"; }
+        if (want == expected.end() || want->second != home) {
+            EXPECT_NE(top, home) << "the action left the home page as it was";
+        }
         if (toHome) continue;
         backHome();
         if (delegate->mainController) delegate->mainController->setSelectedIndex(0);
         advance(1);
         for (const auto& window : UIApplication::sharedApplication()->windows())
             if (window && window != UIApplication::sharedApplication()->keyWindow() && !window->isHidden()) window->setHidden(true);
-        while (!UIApplication::sharedApplication()->keyWindow()->subviews().empty() &&
-               onTop(delegate).find('+') != std::string::npos)
+        while (!UIApplication::sharedApplication()->keyWindow()->subviews().empty() && onTop(delegate).find('+') != std::string::npos)
             UIApplication::sharedApplication()->keyWindow()->subviews().back()->removeFromSuperview();
         advance(1);
         ASSERT_EQ(onTop(delegate), home);
@@ -371,8 +375,7 @@ TEST_F(ScreenCensusTest, ThePagesCancelAndAppealHandlersOpenTheirOwnPopUps) {
     for (const auto& [type, shown, other] : cases) {
         SCOPED_TRACE(type);
         const Json message{{"type", type}, {"id", "1"}, {"payload", {{"purchase_id", "P1"}}}};
-        page->scriptBridge->offerNavigation(
-            std::string(WebScriptBridge::kScheme) + "://event?" + HTTPPercentEscape(message.dump()), nullptr);
+        page->scriptBridge->offerNavigation(std::string(WebScriptBridge::kScheme) + "://event?" + HTTPPercentEscape(message.dump()), nullptr);
         advance(3);  // its spring has come to rest
         auto title = findViewByText(shown);
         ASSERT_TRUE(title);

@@ -283,7 +283,8 @@ TEST_F(ClientWindowTest, AnIdleClientDrawsNothingAndAFlickDrawsAtMostOnceAFrame)
 // Ctrl+Right turns the phone as a simulator's key does: on a course page, which turns, the window
 // takes the landscape screen's size on the X server, and Ctrl+Left gives the portrait one back.
 TEST_F(ClientWindowTest, CtrlRightTurnsACoursePageAndTheWindowWithIt) {
-    unsigned long window = launch(std::string(kReadyScript) + "open \"diziruzeziv://o.c?a=video_course&number=700\"\n"
+    unsigned long window = launch(std::string(kReadyScript) +
+                                  "open \"diziruzeziv://o.c?a=video_course&number=700\"\n"
                                   "until \"五年级数学 分数专题\"\nwait 2\nscreenshot course.png\n");
     ASSERT_NE(0u, window) << readText(log());
     ASSERT_TRUE(waitForFile(shot("course.png"), 120)) << readText(log());
@@ -291,9 +292,7 @@ TEST_F(ClientWindowTest, CtrlRightTurnsACoursePageAndTheWindowWithIt) {
     auto reaches = [&](double width, double height) {
         int w = 0, h = 0;
         for (int i = 0; i < 100; ++i) {
-            if (session->windowSize(window, &w, &h) && w == static_cast<int>(width * kWindowScale) &&
-                h == static_cast<int>(height * kWindowScale))
-                return true;
+            if (session->windowSize(window, &w, &h) && w == static_cast<int>(width * kWindowScale) && h == static_cast<int>(height * kWindowScale)) return true;
             sleepFor(0.1);
         }
         ADD_FAILURE() << "the window is " << w << "x" << h;

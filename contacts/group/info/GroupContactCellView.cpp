@@ -72,9 +72,7 @@ void GroupContactCellView::setData(const Json& data) {
     data_ = data;
     members = ImGroupMembersModel::initWithNSArrayDic(jsonArray(data, "im_group_members"));
     const Json detail = jsonObject(data, "im_group_detail");
-    const long memberCount = detail.is_object() && jsonValue(detail, "member_count").is_number_integer()
-                                 ? detail["member_count"].get<long>()
-                                 : 0;
+    const long memberCount = detail.is_object() && jsonValue(detail, "member_count").is_number_integer() ? detail["member_count"].get<long>() : 0;
     const long students = memberCount - stripListCount(data, "im_group_org") - stripListCount(data, "im_group_teacher");
     countButton->setTitle(std::to_string(students) + "人", UIControlStateNormal);
     const double stripWidth = collectionView->bounds().size.width;

@@ -224,8 +224,7 @@ Json BBSArticleContentView::linkParameters(const std::string& query) {
     return params;
 }
 
-bool BBSArticleContentView::webView_shouldStartLoadWithRequest_navigationType(const Ref<UIWebView>&,
-                                                                              const Ref<NSURLRequest>& request,
+bool BBSArticleContentView::webView_shouldStartLoadWithRequest_navigationType(const Ref<UIWebView>&, const Ref<NSURLRequest>& request,
                                                                               UIWebViewNavigationType navigationType) {
     if (!request || !request->URL) return false;
     const auto& url = request->URL;

@@ -36,8 +36,7 @@ void VXPPayActionManager::payWithOrderId(const std::string& orderId, const std::
     if (!payResultCallback || payAction < 0 || payAction > VXPPayActionPos) return;
     // Every report goes through the navigator, which also returns to where the payment began; the
     // payment keeps its own closure, whatever payment begins while it waits.
-    auto report = [callback = payResultCallback, popTo = VXPViewControllerManager::sharedInstance()->finishPayPopVC](
-                      long type, const Ref<VXPError>& error) {
+    auto report = [callback = payResultCallback, popTo = VXPViewControllerManager::sharedInstance()->finishPayPopVC](long type, const Ref<VXPError>& error) {
         VXPViewControllerManager::finishPayResult(callback, popTo, type, error, std::nullopt);
     };
     if (payAction == VXPPayActionUnsupported)
@@ -92,8 +91,7 @@ Ref<VXPOrderViewController> payPageOn(const Ref<UINavigationController>& navi) {
 }
 }  // namespace
 
-bool VXPViewControllerManager::finishPayResult(const VXPResultCallback& callback, const Ref<UIViewController>& popTo,
-                                               long type, const Ref<VXPError>& error,
+bool VXPViewControllerManager::finishPayResult(const VXPResultCallback& callback, const Ref<UIViewController>& popTo, long type, const Ref<VXPError>& error,
                                                const std::optional<std::string>& action) {
     if (!callback) return false;
     callback(type, error, action);
@@ -103,14 +101,11 @@ bool VXPViewControllerManager::finishPayResult(const VXPResultCallback& callback
     return true;
 }
 
-bool VXPViewControllerManager::finishPayResult(long type, const Ref<VXPError>& error,
-                                               const std::optional<std::string>& action) {
-    return finishPayResult(VXPPayActionManager::shareInstance()->payResultCallback, sharedInstance()->finishPayPopVC, type,
-                           error, action);
+bool VXPViewControllerManager::finishPayResult(long type, const Ref<VXPError>& error, const std::optional<std::string>& action) {
+    return finishPayResult(VXPPayActionManager::shareInstance()->payResultCallback, sharedInstance()->finishPayPopVC, type, error, action);
 }
 
-bool VXPViewControllerManager::finishPayResult(long type, const Ref<VXPError>& error,
-                                               const std::optional<std::string>& action,
+bool VXPViewControllerManager::finishPayResult(long type, const Ref<VXPError>& error, const std::optional<std::string>& action,
                                                const Ref<UINavigationController>& navi) {
     if (auto page = payPageOn(navi)) return finishPayResult(page->payResultCallback, nullptr, type, error, action);
     return finishPayResult(type, error, action);
@@ -125,9 +120,7 @@ bool VXPViewControllerManager::finishPayWithNavi(const Ref<UINavigationControlle
     return finishPayResult(backType, error, std::nullopt, navi);
 }
 
-bool VXPViewControllerManager::cancelPayWithNavi(const Ref<UINavigationController>& navi) {
-    return finishPayResult(1, nullptr, std::nullopt, navi);
-}
+bool VXPViewControllerManager::cancelPayWithNavi(const Ref<UINavigationController>& navi) { return finishPayResult(1, nullptr, std::nullopt, navi); }
 
 bool VXPViewControllerManager::toPayHomeViewWithNavi(const Ref<UINavigationController>& navi) {
     if (navi) {

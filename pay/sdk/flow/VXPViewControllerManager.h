@@ -32,11 +32,10 @@ public:
     static bool finishPayResult(long type, const Ref<VXPError>& error, const std::optional<std::string>& action);
     // The result of a payment on `navi`: a pay page's own closure when the stack holds one (its
     // last), else the payment under way's.
-    static bool finishPayResult(long type, const Ref<VXPError>& error, const std::optional<std::string>& action,
-                                const Ref<UINavigationController>& navi);
+    static bool finishPayResult(long type, const Ref<VXPError>& error, const std::optional<std::string>& action, const Ref<UINavigationController>& navi);
     // Calls `callback` and then, when `popTo` is set, returns its stack to it.
-    static bool finishPayResult(const VXPResultCallback& callback, const Ref<UIViewController>& popTo, long type,
-                                const Ref<VXPError>& error, const std::optional<std::string>& action);
+    static bool finishPayResult(const VXPResultCallback& callback, const Ref<UIViewController>& popTo, long type, const Ref<VXPError>& error,
+                                const std::optional<std::string>& action);
     static bool finishPayWithNavi(const Ref<UINavigationController>& navi, long backType, const Ref<VXPError>& error);
     static bool cancelPayWithNavi(const Ref<UINavigationController>& navi);
     // Pops to the lowest pay page of the stack; without one the payment ends cancelled (2).

@@ -17,9 +17,7 @@ constexpr double kScale = 2;
 
 class TurningScreen : public UIViewController {
 public:
-    UIInterfaceOrientationMask supportedInterfaceOrientations() const override {
-        return UIInterfaceOrientationMaskAllButUpsideDown;
-    }
+    UIInterfaceOrientationMask supportedInterfaceOrientations() const override { return UIInterfaceOrientationMaskAllButUpsideDown; }
 };
 
 class DisplayWindowTest : public UIKitTest {

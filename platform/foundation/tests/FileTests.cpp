@@ -168,8 +168,7 @@ TEST_F(FileTest, TheHomeAndWhatIsWrittenInItAreTheOwnersAlone) {
     std::ofstream(path("made/deeper/stream.txt")) << "x";
     std::vector<std::string> shared;
     auto check = [&](const fs::path& p) {
-        if ((fs::symlink_status(p).permissions() & (fs::perms::group_all | fs::perms::others_all)) != fs::perms::none)
-            shared.push_back(p.string());
+        if ((fs::symlink_status(p).permissions() & (fs::perms::group_all | fs::perms::others_all)) != fs::perms::none) shared.push_back(p.string());
     };
     check(home());
     size_t files = 0;

@@ -195,8 +195,7 @@ bool NSRunLoop::fireDueTimers(const std::string& mode, double now) {
         auto block = timer->block_;
         bool timed = block && RunLoopStallRecord::enabled();
         if (timed)
-            RunLoopStallRecord::beginWork(RunLoopStallRecord::Kind::timer, &block.target_type(),
-                                          timer->recordName.empty() ? nullptr : &timer->recordName);
+            RunLoopStallRecord::beginWork(RunLoopStallRecord::Kind::timer, &block.target_type(), timer->recordName.empty() ? nullptr : &timer->recordName);
         if (block) block(timer);
         if (timed) RunLoopStallRecord::endWork();
         if (!timer->repeats_) timer->block_ = nullptr;
@@ -344,14 +343,15 @@ bool NSRunLoop::pollSources(double maxWait) {
             RunLoopStallRecord::beginWork(RunLoopStallRecord::Kind::source, &source.poll.target_type());
             bool polled = source.poll(share);
             // A poll that found nothing is no work.
-            if (polled) RunLoopStallRecord::endWork();
-            else RunLoopStallRecord::dropWork();
+            if (polled)
+                RunLoopStallRecord::endWork();
+            else
+                RunLoopStallRecord::dropWork();
             ran |= polled;
         } else {
             double before = RunLoopStallRecord::threadProcessorTime();
             bool polled = source.poll(share);
-            if (polled) RunLoopStallRecord::recordWaitingPoll(RunLoopStallRecord::threadProcessorTime() - before,
-                                                              &source.poll.target_type());
+            if (polled) RunLoopStallRecord::recordWaitingPoll(RunLoopStallRecord::threadProcessorTime() - before, &source.poll.target_type());
             ran |= polled;
         }
     }

@@ -147,7 +147,6 @@ void RunLoopStallRecord::setEnabled(bool on) {
     on_.store(on, std::memory_order_relaxed);
 }
 
-
 std::string RunLoopStallRecord::enableFromSettings() {
     std::string file = Settings::shared()->string("runloop.stallRecord");
     if (!file.empty()) setEnabled(true);
@@ -182,10 +181,9 @@ std::string RunLoopStallRecord::report(size_t count) {
     if (turns.size() > count) turns.resize(count);
     char line[256];
     double share = c.turns ? 100.0 * double(c.overFrame) / double(c.turns) : 0;
-    std::snprintf(line, sizeof line,
-                  "main-thread turns %llu, over 16.7 ms %llu (%.2f%%), over 50 ms %llu, longest %.1f ms\n",
-                  static_cast<unsigned long long>(c.turns), static_cast<unsigned long long>(c.overFrame), share,
-                  static_cast<unsigned long long>(c.overLong), c.longest * 1000);
+    std::snprintf(line, sizeof line, "main-thread turns %llu, over 16.7 ms %llu (%.2f%%), over 50 ms %llu, longest %.1f ms\n",
+                  static_cast<unsigned long long>(c.turns), static_cast<unsigned long long>(c.overFrame), share, static_cast<unsigned long long>(c.overLong),
+                  c.longest * 1000);
     std::string text = line;
     for (const auto& turn : turns) {
         std::snprintf(line, sizeof line, "%8.1f ms", turn.seconds * 1000);
@@ -275,8 +273,10 @@ RunLoopStallRecord::EventScope::~EventScope() {
 RunLoopStallRecord::Pause::Pause() : open_(recordsThisThread()) {
     if (!open_) return;
     auto& open = stallState().open;
-    if (!open.empty() && !open.back().idle && !open.back().pausedAt) open.back().pausedAt = stallClock();
-    else open_ = false;
+    if (!open.empty() && !open.back().idle && !open.back().pausedAt)
+        open.back().pausedAt = stallClock();
+    else
+        open_ = false;
 }
 
 RunLoopStallRecord::Pause::~Pause() {

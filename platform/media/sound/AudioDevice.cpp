@@ -65,8 +65,7 @@ private:
         const auto& samples = *me->samples_;
         size_t at = me->next_;
         size_t count = at < samples.size() ? std::min(wanted, samples.size() - at) : 0;
-        for (size_t i = 0; i < count; ++i)
-            frame[i] = static_cast<int16_t>(std::clamp(samples[at + i] * me->volume_ * outputVolume(), -32768.0f, 32767.0f));
+        for (size_t i = 0; i < count; ++i) frame[i] = static_cast<int16_t>(std::clamp(samples[at + i] * me->volume_ * outputVolume(), -32768.0f, 32767.0f));
         std::fill(frame + count, frame + wanted, int16_t{0});
         me->next_ = at + count;
     }

@@ -17,8 +17,8 @@ TEST_F(SystemVolumeTest, AVolumeIsClampedAnnouncedOnceAndFollowedByTheOutput) {
     EXPECT_FLOAT_EQ(player->volume(), 1);
     auto listener = make<NSObject>();
     int changes = 0;
-    NSNotificationCenter::defaultCenter()->addObserver(listener, [&](const NSNotification&) { ++changes; },
-                                                       MPMusicPlayerControllerVolumeDidChangeNotification, nullptr);
+    NSNotificationCenter::defaultCenter()->addObserver(
+        listener, [&](const NSNotification&) { ++changes; }, MPMusicPlayerControllerVolumeDidChangeNotification, nullptr);
     const std::pair<float, float> cases[] = {{0.5f, 0.5f}, {-0.3f, 0}, {1.7f, 1}, {0.25f, 0.25f}};
     int expected = 0;
     for (auto [asked, kept] : cases) {

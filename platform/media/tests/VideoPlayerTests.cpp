@@ -192,12 +192,10 @@ TEST_F(VideoPlayerTest, OnlyFileAndWebAddressesOpen) {
     };
     const std::string hls = home() + "/videos/hls";
     std::filesystem::create_directories(hls);
-    ASSERT_TRUE(MediaFiles::run("ffmpeg -nostdin -y -i '" + clip + "' -c copy -f hls -hls_time 1 -hls_list_size 0 '" +
-                                hls + "/clip.m3u8'"));
+    ASSERT_TRUE(MediaFiles::run("ffmpeg -nostdin -y -i '" + clip + "' -c copy -f hls -hls_time 1 -hls_list_size 0 '" + hls + "/clip.m3u8'"));
     std::ifstream playlist(hls + "/clip.m3u8");
     std::ofstream local(hls + "/local-segments.m3u8");
-    for (std::string line; std::getline(playlist, line);)
-        local << (line.empty() || line[0] == '#' ? line : "file://" + hls + "/" + line) << "\n";
+    for (std::string line; std::getline(playlist, line);) local << (line.empty() || line[0] == '#' ? line : "file://" + hls + "/" + line) << "\n";
     local.close();
     for (const auto& c : cases) {
         std::string why;

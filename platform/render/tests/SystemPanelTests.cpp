@@ -206,7 +206,7 @@ TEST_F(KeyboardPanelTest, AFirstResponderBringsThePanelUpOverTheAppAndResigningT
         EXPECT_EQ(panelPixel(shown, screen.width / 2, top - 2), kWhite);      // the app, above the panel
         EXPECT_TRUE(isPanelGrey(panelPixel(shown, screen.width / 2, top + 5)));  // above the first row
         EXPECT_TRUE(isPanelGrey(panelPixel(shown, 3 + keyWidth + 3, top + 30)));  // between two keys
-        EXPECT_EQ(panelPixel(shown, 3 + keyWidth / 2, top + 14), kWhite);  // the first letter key, above its label
+        EXPECT_EQ(panelPixel(shown, 3 + keyWidth / 2, top + 14), kWhite);         // the first letter key, above its label
         EXPECT_EQ(panelPixel(shown, 3 + 2 * keyWidth * 1.6 + 12 + 4, top + 190), kWhite);  // the space bar's left end
         EXPECT_TRUE(isPanelGrey(panelPixel(shown, screen.width / 2, screen.height - 1)));
 
@@ -241,8 +241,7 @@ TEST_F(KeyboardPanelTest, LetterKeysCarryTheirLettersAndTheSpaceAndReturnKeysThe
     auto inkOf = [&](int i) {
         std::vector<bool> ink;
         for (CGFloat y = top + 20; y < top + 44; y += 0.5)
-            for (CGFloat x = 3 + i * (key + 6) + 4; x < 3 + i * (key + 6) + key - 4; x += 0.5)
-                ink.push_back(isDark(panelPixel(image, x, y)));
+            for (CGFloat x = 3 + i * (key + 6) + 4; x < 3 + i * (key + 6) + key - 4; x += 0.5) ink.push_back(isDark(panelPixel(image, x, y)));
         return ink;
     };
     EXPECT_NE(inkOf(0), inkOf(1));
@@ -271,10 +270,9 @@ TEST_F(KeyboardPanelTest, TheNumberKeyboardTypesShowTheirPadsWithTheKeyboardsFra
     page->view()->setBackgroundColor(UIColor::whiteColor());
     CGSize screen = UIScreen::mainScreen()->bounds().size;
     std::vector<CGRect> announced;
-    auto token = NSNotificationCenter::defaultCenter()->addObserverForName(
-        UIKeyboardWillShowNotification, nullptr, nullptr, [&](const NSNotification& n) {
-            announced.push_back(UIKeyboardFrameFromUserInfo(n.userInfo, UIKeyboardFrameEndUserInfoKey));
-        });
+    auto token = NSNotificationCenter::defaultCenter()->addObserverForName(UIKeyboardWillShowNotification, nullptr, nullptr, [&](const NSNotification& n) {
+        announced.push_back(UIKeyboardFrameFromUserInfo(n.userInfo, UIKeyboardFrameEndUserInfoKey));
+    });
     for (const auto& c : cases) {
         SCOPED_TRACE(int(c.type));
         announced.clear();
@@ -367,16 +365,13 @@ public:
         cell->accessoryType = UITableViewCellAccessoryDisclosureIndicator;
         return cell;
     }
-    std::optional<std::string> tableView_titleForHeaderInSection(const Ref<UITableView>&, long s) override {
-        return letters[s];
-    }
+    std::optional<std::string> tableView_titleForHeaderInSection(const Ref<UITableView>&, long s) override { return letters[s]; }
     std::vector<std::string> sectionIndexTitlesForTableView(const Ref<UITableView>&) override {
         std::vector<std::string> all;
         for (char c = 'A'; c <= 'Z'; ++c) all.push_back(std::string(1, c));
         return all;
     }
-    std::optional<long> tableView_sectionForSectionIndexTitle_atIndex(const Ref<UITableView>&, const std::string& title,
-                                                                     long) override {
+    std::optional<long> tableView_sectionForSectionIndexTitle_atIndex(const Ref<UITableView>&, const std::string& title, long) override {
         asked.push_back(title);
         long section = 0;
         for (long s = 0; s < static_cast<long>(letters.size()); ++s)

@@ -8,14 +8,13 @@
 namespace VendorPayService {
 
 std::optional<std::string> resultWord(const VendorPayOutcome& outcome) {
-    if (outcome.pluginResult)
-        return *outcome.pluginResult == "success" ? "paid" : *outcome.pluginResult == "cancel" ? "cancel" : "fail";
+    if (outcome.pluginResult) return *outcome.pluginResult == "success" ? "paid" : *outcome.pluginResult == "cancel" ? "cancel" : "fail";
     switch (outcome.kind) {
-    case VendorPayOutcome::Paid: return "paid";
-    case VendorPayOutcome::Cancelled: return "cancel";
-    case VendorPayOutcome::Failed: return "fail";
-    case VendorPayOutcome::ReturnLost:
-    case VendorPayOutcome::NeverBack: return std::nullopt;
+        case VendorPayOutcome::Paid: return "paid";
+        case VendorPayOutcome::Cancelled: return "cancel";
+        case VendorPayOutcome::Failed: return "fail";
+        case VendorPayOutcome::ReturnLost:
+        case VendorPayOutcome::NeverBack: return std::nullopt;
     }
     return std::nullopt;
 }

@@ -51,8 +51,7 @@ bool UPPayPlugin::startPay(const std::string& tn, const std::string& mode, const
                        dispatch_get_main_queue(), finish);
     };
     // UnionPay's server hears the user's decision, by the transaction number, before the plug-in answers.
-    me->answers_.wait([answer, tn](const VendorPayOutcome& outcome) {
-        VendorPayService::tell("unionpay", tn, outcome, [answer, outcome] { answer(outcome); });
-    });
+    me->answers_.wait(
+        [answer, tn](const VendorPayOutcome& outcome) { VendorPayService::tell("unionpay", tn, outcome, [answer, outcome] { answer(outcome); }); });
     return true;
 }

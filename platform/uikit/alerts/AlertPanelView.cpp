@@ -101,7 +101,7 @@ void AlertPanelView::setContent(std::optional<std::string> title, std::optional<
     for (auto& b : buttons_) {
         auto button = UIButton::buttonWithType(UIButtonTypeCustom);
         button->setTitle(b.title, UIControlStateNormal);
-        button->setTitleColor(b.titleColor                           ? b.titleColor
+        button->setTitleColor(b.titleColor                        ? b.titleColor
                               : b.kind == ButtonKind::Destructive ? alertDestructiveColor()
                                                                   : alertTintColor(),
                               UIControlStateNormal);

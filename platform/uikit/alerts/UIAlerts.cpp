@@ -138,8 +138,7 @@ void UIAlertView::show() {
     std::vector<AlertPanelView::Button> shown;
     for (long i = 0; i < numberOfButtons(); ++i) {
         bool cancel = i == cancelButtonIndex;
-        shown.push_back({buttons_[i], cancel ? AlertPanelView::ButtonKind::Cancel : AlertPanelView::ButtonKind::Default, cancel,
-                         alertButtonTitleColor(i)});
+        shown.push_back({buttons_[i], cancel ? AlertPanelView::ButtonKind::Cancel : AlertPanelView::ButtonKind::Default, cancel, alertButtonTitleColor(i)});
     }
     auto panel = panelIn(*this, panel_, AlertPanelView::Style::Alert);
     panel->setContent(title, message, fields_, std::move(shown));
@@ -313,8 +312,7 @@ void UIAlertController::viewWillAppear(bool animated) {
                     : a->style == UIAlertActionStyleDestructive ? AlertPanelView::ButtonKind::Destructive
                                                                 : AlertPanelView::ButtonKind::Default;
         if (kind == AlertPanelView::ButtonKind::Cancel) cancelIndex = i;
-        shown.push_back({a->title, kind, preferred ? a == preferredAction : kind == AlertPanelView::ButtonKind::Cancel,
-                         a->titleTextColor});
+        shown.push_back({a->title, kind, preferred ? a == preferredAction : kind == AlertPanelView::ButtonKind::Cancel, a->titleTextColor});
     }
     panel->setContent(alertTitle, message, textFields_, std::move(shown));
     panel->backdropTapIndex = preferredStyle == UIAlertControllerStyleActionSheet ? cancelIndex : -1;

@@ -470,8 +470,7 @@ void UIViewController::dismissViewControllerAnimated(bool animated, std::functio
         presented->presented_.reset();
         presented->presenting_.reset();
         presenter->presented_.reset();
-        if (auto w = presenter->view_ ? presenter->view_->window() : nullptr)
-            UIApplication::sharedApplication()->topControllerDidChange(w);
+        if (auto w = presenter->view_ ? presenter->view_->window() : nullptr) UIApplication::sharedApplication()->topControllerDidChange(w);
         if (covers) presenter->callViewDidAppear(animated);
         if (completion) completion();
     };

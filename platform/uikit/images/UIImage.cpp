@@ -106,8 +106,7 @@ std::shared_ptr<UIImageBitmap> decodeJPEG(const Bytes& data) {
     }
     jpeg_create_decompress(&info);
     jpeg_mem_src(&info, data.data(), static_cast<unsigned long>(data.size()));
-    if (jpeg_read_header(&info, TRUE) != JPEG_HEADER_OK ||
-        uint64_t(info.image_width) * info.image_height > uint64_t(UIImage::kPixelBudget)) {
+    if (jpeg_read_header(&info, TRUE) != JPEG_HEADER_OK || uint64_t(info.image_width) * info.image_height > uint64_t(UIImage::kPixelBudget)) {
         jpeg_destroy_decompress(&info);
         return nullptr;
     }
@@ -120,8 +119,7 @@ std::shared_ptr<UIImageBitmap> decodeJPEG(const Bytes& data) {
     bmp->height = static_cast<int>(info.output_height);
     bmp->pixels.resize(static_cast<size_t>(bmp->width) * bmp->height);
     // In libjpeg's own pool, so a failure's jump out of the reading frees it too.
-    JSAMPARRAY rows = (*info.mem->alloc_sarray)(reinterpret_cast<j_common_ptr>(&info), JPOOL_IMAGE,
-                                                info.output_width * 3, 1);
+    JSAMPARRAY rows = (*info.mem->alloc_sarray)(reinterpret_cast<j_common_ptr>(&info), JPOOL_IMAGE, info.output_width * 3, 1);
     const unsigned char* row = rows[0];
     while (info.output_scanline < info.output_height) {
         unsigned char* rp = rows[0];

@@ -66,8 +66,7 @@ CGFloat UITableViewCell::accessoryWidthForType(UITableViewCellAccessoryType type
         case UITableViewCellAccessoryDisclosureIndicator: return k.chevron.width + kMargin + k.contentGap;
         case UITableViewCellAccessoryCheckmark: return k.checkmark.width + kMargin + k.contentGap;
         case UITableViewCellAccessoryDetailButton: return k.detail.width + kMargin + k.contentGap;
-        case UITableViewCellAccessoryDetailDisclosureButton:
-            return k.detail.width + k.detailToChevron + k.chevron.width + kMargin + k.contentGap;
+        case UITableViewCellAccessoryDetailDisclosureButton: return k.detail.width + k.detailToChevron + k.chevron.width + kMargin + k.contentGap;
         default: return 0;
     }
 }
@@ -195,8 +194,8 @@ void UITableViewCell::layoutAccessory(CGRect b) {
                 group->addSubview(info);
                 if (wanted == UITableViewCellAccessoryDetailDisclosureButton) {
                     auto chevron = chevronView();
-                    chevron->setFrame(CGRectMake(k.detail.width + k.detailToChevron, (k.detail.height - k.chevron.height) / 2,
-                                                 k.chevron.width, k.chevron.height));
+                    chevron->setFrame(
+                        CGRectMake(k.detail.width + k.detailToChevron, (k.detail.height - k.chevron.height) / 2, k.chevron.width, k.chevron.height));
                     group->addSubview(chevron);
                 }
                 builtInAccessory_ = group;

@@ -182,12 +182,8 @@ public:
         webkit_web_view_load_html(view_, html.c_str(), baseURL.empty() ? nullptr : baseURL.c_str());
     }
 
-    void evaluate(const std::string& script, std::function<void(std::string)> done) override {
-        evaluateIn(nullptr, script, std::move(done));
-    }
-    void evaluateApart(const std::string& script, std::function<void(std::string)> done) override {
-        evaluateIn(kClientWorld, script, std::move(done));
-    }
+    void evaluate(const std::string& script, std::function<void(std::string)> done) override { evaluateIn(nullptr, script, std::move(done)); }
+    void evaluateApart(const std::string& script, std::function<void(std::string)> done) override { evaluateIn(kClientWorld, script, std::move(done)); }
     void evaluateIn(const char* world, const std::string& script, std::function<void(std::string)> done) {
         webkit_web_view_evaluate_javascript(
             view_, script.c_str(), static_cast<gssize>(script.size()), world, nullptr, nullptr,

@@ -233,9 +233,10 @@ TEST_F(WebViewTest, AScreenWithAWebViewRendersThePage) {
 // A page twice the view's width: scaled to fit, its right edge shows at the view's right edge and its
 // height is halved in the content size; unscaled, the view shows its left half only.
 TEST_F(WebViewTest, ScalesPageToFitShowsAWidePageWholeAcrossTheView) {
-    page("/wide", "<html><body style='margin:0;background:#fff'>"
-                  "<div style='width:750px;height:2000px;background:#ff0000'>"
-                  "<div style='margin-left:700px;width:50px;height:2000px;background:#0000ff'></div></div></body></html>");
+    page("/wide",
+         "<html><body style='margin:0;background:#fff'>"
+         "<div style='width:750px;height:2000px;background:#ff0000'>"
+         "<div style='margin-left:700px;width:50px;height:2000px;background:#0000ff'></div></div></body></html>");
     auto controller = make<UIViewController>();
     web->setFrame(CGRectMake(0, 0, 375, 667));
     controller->view()->addSubview(web);

@@ -101,7 +101,7 @@ TEST(WebScriptBridgeMessages, BadMessagesAreDroppedAndNeverLoaded) {
         {"about:blank", true},
         {"qvlbridge://event/1?not%20json", false},
         {"qvlbridge://event/1?%5B1%2C2%5D", false},  // JSON, but no object
-        {"qvlbridge://event/1?%E0%A4", false},        // no UTF-8 under the escapes
+        {"qvlbridge://event/1?%E0%A4", false},       // no UTF-8 under the escapes
         {"qvlbridge://event/1", false},
         {"qvlbridge://event/1?%7B%22id%22%3A%221%22%2C%22type%22%3A%22nobody%22%7D", false},
         {"qvlbridge://elsewhere/1", false},

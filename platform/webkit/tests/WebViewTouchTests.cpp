@@ -49,17 +49,19 @@ TEST_F(WebTouchTest, ATapOnALinkFollowsItWhereTheFingerIs) {
 // link; a tap on a link of the page is, and a tap on a frame's link is the frame's.
 TEST_F(WebTouchTest, OnlyALinkTheFingerTappedIsLinkClicked) {
     std::string otherHost = "http://localhost:" + url("").substr(url("").rfind(':') + 1);
-    page("/framed", "<html><body style='margin:0'>"
-                    "<a href='/frame-next' style='display:block;width:300px;height:200px'>框</a></body></html>");
-    page("/busy", "<html><body style='margin:0'>"
-                  "<a id='tap' href='/tapped' style='position:absolute;left:0;top:100px;width:300px;height:60px;display:block'>点</a>"
-                  "<a id='hidden' href='/scripted'></a>"
-                  "<iframe src='" + otherHost + "/framed' style='position:absolute;left:0;top:300px;width:300px;"
-                  "height:200px;border:0'></iframe>"
-                  "<script>setTimeout(function(){location.href='/timed'},200)</script></body></html>");
-    delegate->allow = [](const std::string& u) {
-        return u.find("/busy") != std::string::npos || u.find("/framed") != std::string::npos;
-    };
+    page("/framed",
+         "<html><body style='margin:0'>"
+         "<a href='/frame-next' style='display:block;width:300px;height:200px'>框</a></body></html>");
+    page("/busy",
+         "<html><body style='margin:0'>"
+         "<a id='tap' href='/tapped' style='position:absolute;left:0;top:100px;width:300px;height:60px;display:block'>点</a>"
+         "<a id='hidden' href='/scripted'></a>"
+         "<iframe src='" +
+             otherHost +
+             "/framed' style='position:absolute;left:0;top:300px;width:300px;"
+             "height:200px;border:0'></iframe>"
+             "<script>setTimeout(function(){location.href='/timed'},200)</script></body></html>");
+    delegate->allow = [](const std::string& u) { return u.find("/busy") != std::string::npos || u.find("/framed") != std::string::npos; };
     auto askedFor = [&](const std::string& path) -> Ref<NSURLRequest> {
         for (const auto& r : delegate->asked)
             if (r->URL && r->URL->path() == path) return r;

@@ -159,8 +159,7 @@ std::shared_ptr<AccountRoutes> AccountRoutes::install(SandboxServer& server) {
         // The demo's free number stays free: registering it again starts a new account, so a tour
         // runs again on the same sandbox.
         if (mobile == kDemoNewMobile)
-            a.accounts_.erase(std::remove_if(a.accounts_.begin(), a.accounts_.end(),
-                                             [&](const Account& known) { return known.mobile == mobile; }),
+            a.accounts_.erase(std::remove_if(a.accounts_.begin(), a.accounts_.end(), [&](const Account& known) { return known.mobile == mobile; }),
                               a.accounts_.end());
         if (Account* known = a.byMobile(mobile)) return accountReply(1006, a.loginResult(*known), "该手机号已注册");
         Account& account = a.create(mobile);

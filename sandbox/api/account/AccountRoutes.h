@@ -75,7 +75,7 @@ private:
     mutable std::mutex mutex_;
     std::vector<Account> accounts_;
     std::map<std::pair<std::string, std::string>, std::string> codes_;  // (mobile, type) → code
-    std::map<std::pair<std::string, std::string>, int> requests_;        // per (mobile, auth token), since the last captcha
+    std::map<std::pair<std::string, std::string>, int> requests_;       // per (mobile, auth token), since the last captcha
     std::map<std::string, std::string> captchas_;                        // token → digits
     std::map<std::string, std::string> tokens_;                          // auth token → number
     std::vector<Login> logins_;

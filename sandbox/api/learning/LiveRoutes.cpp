@@ -107,8 +107,7 @@ json hallCourse(long offset, long index) {
             {"sub_name", sample.subject},
             {"arrangement", std::string(sample.teacher) + " · 共" + std::to_string(4 + index) + "节"},
             {"qid", "q-hall"},
-            {"button_url", button == "进入教室" ? std::string("{{base}}") + kClassroomQuery + number
-                                                : "{{base}}/pages/course-enrol.html?course=" + number}};
+            {"button_url", button == "进入教室" ? std::string("{{base}}") + kClassroomQuery + number : "{{base}}/pages/course-enrol.html?course=" + number}};
 }
 
 // The live channel's subjects: one category page each, found by the course search.

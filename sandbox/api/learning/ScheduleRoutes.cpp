@@ -165,7 +165,7 @@ json sampleCourses() {
 struct ScheduleRoutes::State {
     mutable std::mutex mutex;
     std::map<std::string, std::vector<json>> byUser;  // by owner
-    std::map<std::string, long long> present;          // the owner's "now", local seconds
+    std::map<std::string, long long> present;         // the owner's "now", local seconds
     Links links;
     long booked = 0;
 
@@ -364,9 +364,7 @@ std::string ScheduleRoutes::book(const std::string& token, const json& order, co
                 {"live_status", "0"},
                 {"course_type", order.value("course_type", "1")}};
     // In time order, as the timetable lists them.
-    auto at = std::find_if(lessons.begin(), lessons.end(), [&](const json& other) {
-        return other.value("start_time", "") > booked.value("start_time", "");
-    });
+    auto at = std::find_if(lessons.begin(), lessons.end(), [&](const json& other) { return other.value("start_time", "") > booked.value("start_time", ""); });
     lessons.insert(at, std::move(booked));
     return serial;
 }

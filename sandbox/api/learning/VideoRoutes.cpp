@@ -93,9 +93,7 @@ void installVideoRoutes(SandboxServer& server) {
                                   {"refer", outside.value("refer", "")},
                                   {"agent", outside.value("agent", "")}});
         }
-        return videoReply(1, {{"new_video", found->value("new_video", true)},
-                              {"title", found->value("title", "")},
-                              {"video_info", info}});
+        return videoReply(1, {{"new_video", found->value("new_video", true)}, {"title", found->value("title", "")}, {"video_info", info}});
     });
 
     // The outside video service's page: it answers only with the agent and referer the play

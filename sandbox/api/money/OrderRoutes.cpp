@@ -265,16 +265,12 @@ OrderRoutes::OrderRoutes(SandboxServer& server, bool withSamples) : state_(std::
         auto& history = state->lessons[purchase];
         for (long i = 0; i < lessons; ++i) {
             const long long shift = static_cast<long long>(i) * interval * 86400;
-            nlohmann::json lesson{{"serial_number", std::to_string(history.size() + 1)},
-                                  {"start_time", timeText(*start + shift)},
-                                  {"end_time", timeText(*end + shift)},
-                                  {"length", std::to_string(std::llround(each * 60))},
-                                  {"status", "wait_for_confirm"},
-                                  {"status_name", "待确认"}};
+            nlohmann::json lesson{
+                {"serial_number", std::to_string(history.size() + 1)}, {"start_time", timeText(*start + shift)}, {"end_time", timeText(*end + shift)},
+                {"length", std::to_string(std::llround(each * 60))},   {"status", "wait_for_confirm"},           {"status_name", "待确认"}};
             // The timetable shows the lesson under the number it gives it.
             if (state->links.lessonBooked)
-                if (auto serial = state->links.lessonBooked(r.field("auth_token"), *order, lesson); !serial.empty())
-                    lesson["serial_number"] = serial;
+                if (auto serial = state->links.lessonBooked(r.field("auth_token"), *order, lesson); !serial.empty()) lesson["serial_number"] = serial;
             history.push_back(std::move(lesson));
         }
         const double used = std::strtod(order->value("use_hours", "0").c_str(), nullptr) + each * static_cast<double>(lessons);
@@ -377,8 +373,7 @@ void OrderRoutes::addSample(nlohmann::json order) {
     state_->samples.push_back(std::move(order));
 }
 
-bool OrderRoutes::moveLesson(const std::string& purchase, const std::string& serial, const std::string& start,
-                             const std::string& end) {
+bool OrderRoutes::moveLesson(const std::string& purchase, const std::string& serial, const std::string& start, const std::string& end) {
     std::lock_guard lock(state_->mutex);
     for (auto& lesson : state_->lessons[purchase])
         if (lesson.value("serial_number", "") == serial) {

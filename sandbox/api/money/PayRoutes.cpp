@@ -152,13 +152,11 @@ PayRoutes::PayRoutes(SandboxServer& server) : state_(std::make_shared<State>()) 
             const std::string stamp = r.field("qvltime");
             const long sent = std::strtol(stamp.c_str(), &end, 10);
             const long now = long(NSDate::date().timeIntervalSince1970());
-            if (stamp.empty() || *end != '\0' || std::labs(now - sent) > kRequestWindow)
-                return payAnswer(kStaleRequest, nullptr, "请求已过期，请重试");
+            if (stamp.empty() || *end != '\0' || std::labs(now - sent) > kRequestWindow) return payAnswer(kStaleRequest, nullptr, "请求已过期，请重试");
             if (takenOnce(r.path.substr(std::string(kPrefix).size() + 1))) {
                 std::lock_guard lock(state->mutex);
                 std::erase_if(state->seenSignatures, [now](const auto& seen) { return std::labs(now - seen.second) > kRequestWindow; });
-                if (!state->seenSignatures.emplace(r.header("qvlsign"), sent).second)
-                    return payAnswer(kReplayedRequest, nullptr, "重复的请求");
+                if (!state->seenSignatures.emplace(r.header("qvlsign"), sent).second) return payAnswer(kReplayedRequest, nullptr, "重复的请求");
             }
             std::string appToken;
             if (needsLogin) {
@@ -176,8 +174,7 @@ PayRoutes::PayRoutes(SandboxServer& server) : state_(std::make_shared<State>()) 
             return payAnswer(2003000002, nullptr, "用户未登录");
         std::lock_guard lock(state->mutex);
         // The pay service asks the app's account service whose token it is.
-        if (!state->userOfAppToken || state->userOfAppToken(appToken).empty())
-            return payAnswer(2003000002, nullptr, "用户未登录");
+        if (!state->userOfAppToken || state->userOfAppToken(appToken).empty()) return payAnswer(2003000002, nullptr, "用户未登录");
         std::string token = "pay-" + md5Hex(appToken + std::to_string(state->payTokens.size())).substr(0, 16);
         state->payTokens[token] = appToken;
         return payAnswer(0, {{"token", token}, {"mobile", "13800138000"}, {"expire_time", state->expireSeconds}});
@@ -239,23 +236,26 @@ PayRoutes::PayRoutes(SandboxServer& server) : state_(std::make_shared<State>()) 
         nlohmann::json data;
         if (method == "weixinpay")
             data = {{"pay_type", method},
-                    {"query_weixin", {{"appid", "wx-sandbox"}, {"noncestr", md5Hex(trade).substr(0, 16)},
-                                      {"packageValue", "Sign=WXPay"}, {"partnerid", "1900000109"},
-                                      {"prepayid", "wx" + trade}, {"timestamp", "1766131200"},
-                                      {"sign", md5Hex("wx" + trade)}}}};
+                    {"query_weixin",
+                     {{"appid", "wx-sandbox"},
+                      {"noncestr", md5Hex(trade).substr(0, 16)},
+                      {"packageValue", "Sign=WXPay"},
+                      {"partnerid", "1900000109"},
+                      {"prepayid", "wx" + trade},
+                      {"timestamp", "1766131200"},
+                      {"sign", md5Hex("wx" + trade)}}}};
         else if (method == "alipay")
-            data = {{"pay_type", method}, {"query", "partner=\"2088\"&out_trade_no=\"" + trade + "\"&total_fee=\"" +
-                                                       r.field("money") + "\""}};
+            data = {{"pay_type", method}, {"query", "partner=\"2088\"&out_trade_no=\"" + trade + "\"&total_fee=\"" + r.field("money") + "\""}};
         else
-            data = {{"pay_type", method}, {"query_unionpay", "tn=" + trade},
+            data = {{"pay_type", method},
+                    {"query_unionpay", "tn=" + trade},
                     {"query_unionpays", {{"tn", "tn" + trade}, {"orderTime", "20261219080000"}, {"orderNumber", purchase}}}};
         return payAnswer(0, data);
     }));
     // The vendors' own services: the user's decision in the vendor's app reaches its server, which
     // tells the pay service (never through the client). Only a paid trade settles its order.
     for (const auto& [vendor, tradePrefix] : {std::pair{"wechat", "wx"}, std::pair{"alipay", ""}, std::pair{"unionpay", "tn"}})
-        server.route("POST", std::string(kVendorPrefix) + "/" + vendor + "/answer",
-                     [state, prefix = std::string(tradePrefix)](const SandboxRequest& r) {
+        server.route("POST", std::string(kVendorPrefix) + "/" + vendor + "/answer", [state, prefix = std::string(tradePrefix)](const SandboxRequest& r) {
             const std::string id = r.field("trade"), result = r.field("result");
             if (id.rfind(prefix, 0) != 0 || (result != "paid" && result != "cancel" && result != "fail"))
                 return SandboxReply{400, "text/plain", "bad answer", {}};
@@ -365,9 +365,8 @@ PayRoutes::PayRoutes(SandboxServer& server) : state_(std::make_shared<State>()) 
     server.route("POST", std::string(kPrefix) + "/pay/iosPayPurchaseReturn",
                  checked(true, [state](const SandboxRequest& r, const std::string& appToken) {
         auto receipt = NSData_initWithBase64EncodedString(r.field("receipt"));
-        auto contents = receipt ? StoreReceipt::verify(*receipt, StoreServiceRoutes::receiptKey(),
-                                                       Settings::shared()->string("bundle.identifier"))
-                                : std::nullopt;
+        auto contents =
+            receipt ? StoreReceipt::verify(*receipt, StoreServiceRoutes::receiptKey(), Settings::shared()->string("bundle.identifier")) : std::nullopt;
         if (!contents || contents->productId != r.field("product_id")) return payAnswer(2003000003, nullptr, "收据无效");
         long coins = 0;
         for (const auto& p : coinProducts())
@@ -415,8 +414,7 @@ double PayRoutes::coins(const std::string& appToken) const {
 }
 
 bool PayRoutes::takenOnce(const std::string& endpoint) {
-    static const std::set<std::string> kOnce{"auth/login", "pay/thirdPay", "pay/fastPay", "pay/keyPay", "pay/bankPay",
-                                             "pay/setPayPassword"};
+    static const std::set<std::string> kOnce{"auth/login", "pay/thirdPay", "pay/fastPay", "pay/keyPay", "pay/bankPay", "pay/setPayPassword"};
     return kOnce.count(endpoint) > 0;
 }
 

@@ -14,8 +14,7 @@ class OrderRoutes;
 namespace WalletRoutes {
 inline constexpr const char* kSamplePath = "/sandbox/wallet/sample";
 // `coinsOf` (the pay service's coins of an app token) replaces the sample's coin count.
-void install(SandboxServer& server, const OrderRoutes& orders,
-             std::function<double(const std::string& token)> coinsOf = nullptr);
+void install(SandboxServer& server, const OrderRoutes& orders, std::function<double(const std::string& token)> coinsOf = nullptr);
 // The coins the sample's account holds, which every user starts with.
 long openingCoins();
 }  // namespace WalletRoutes

@@ -64,9 +64,7 @@ void postLessonListSelecteToPlay(long index) {
                                                                 Json{{kLessonIndexKey, index}});
 }
 
-long lessonListSelecteToPlayIndex(const NSNotification& note) {
-    return note.userInfo.is_object() ? jsonLong(note.userInfo, kLessonIndexKey, -1) : -1L;
-}
+long lessonListSelecteToPlayIndex(const NSNotification& note) { return note.userInfo.is_object() ? jsonLong(note.userInfo, kLessonIndexKey, -1) : -1L; }
 
 VXPlayerViewController::VXPlayerViewController(unsigned long playerType) : screenType_(playerType) {}
 
@@ -715,8 +713,10 @@ void VXPlayerViewController::handleTapGesture(const Ref<UITapGestureRecognizer>&
 float VXPlayerViewController::adjustVolume(double verticalSpeed) {
     auto system = MPMusicPlayerController::applicationMusicPlayer();
     float volume = system->volume();
-    if (verticalSpeed >= 0) volume = volume - 0.1f <= 0 ? 0 : volume - 0.02f;
-    else volume = volume + 0.1f >= 1 ? 1 : volume + 0.02f;
+    if (verticalSpeed >= 0)
+        volume = volume - 0.1f <= 0 ? 0 : volume - 0.02f;
+    else
+        volume = volume + 0.1f >= 1 ? 1 : volume + 0.02f;
     system->setVolume(volume);
     return system->volume();
 }
@@ -739,8 +739,7 @@ void VXPlayerViewController::handlePanGesture(const Ref<UIPanGestureRecognizer>&
         case UIGestureRecognizerStateChanged: {
             if (!seekPan_) {
                 float volume = adjustVolume(velocity.y);
-                NSNotificationCenter::defaultCenter()->postNotificationName(kSYPlayControlVolumeChange, nullptr,
-                                                                            Json{{"volume", volume}});
+                NSNotificationCenter::defaultCenter()->postNotificationName(kSYPlayControlVolumeChange, nullptr, Json{{"volume", volume}});
                 pan->setTranslation(CGPointZero, view());
                 break;
             }

@@ -472,8 +472,8 @@ TEST_F(PayPageTest, OnlyTheVendorsPaidSettlesTheOrderOnTheServer) {
 // order's pay information again, and the button turns from 立即充值 to 立即支付.
 TEST_F(PayPageTest, CoinsBoughtFromThePayPageShowOnItAtOnce) {
     registerUser("42", "tok-42");
-    const std::string id = orders.add("tok-42", {{"status", "wait_for_pay"}, {"course_name", "新概念英语学币课"},
-                                                 {"pay_money", "18"}, {"is_xb_pay_course", true}, {"coin_money", "180"}});
+    const std::string id = orders.add(
+        "tok-42", {{"status", "wait_for_pay"}, {"course_name", "新概念英语学币课"}, {"pay_money", "18"}, {"is_xb_pay_course", true}, {"coin_money", "180"}});
     auto page = open(id);
     ASSERT_TRUE(page && page->payInfo);
     EXPECT_TRUE(findViewByText("学币余额  0.00学币    余额不足"));
@@ -500,10 +500,10 @@ TEST_F(PayPageTest, TwoPagesResultsGoToTheirOwnClosures) {
     registerUser("42", "tok-42");
     std::vector<std::string> heard;
     auto pageFor = [&](const std::string& name, const Ref<UINavigationController>& stack) {
-        auto page = VOVevUze::payViewControllerWithOrderId(
-            orderId, true, false, [&heard, name](long type, const Ref<VXPError>&, const std::optional<std::string>& action) {
-                heard.push_back(name + " " + std::to_string(type) + " " + action.value_or(""));
-            });
+        auto page = VOVevUze::payViewControllerWithOrderId(orderId, true, false,
+                                                           [&heard, name](long type, const Ref<VXPError>&, const std::optional<std::string>& action) {
+                                                               heard.push_back(name + " " + std::to_string(type) + " " + action.value_or(""));
+                                                           });
         stack->pushViewController(page, false);
         return page;
     };
@@ -511,10 +511,9 @@ TEST_F(PayPageTest, TwoPagesResultsGoToTheirOwnClosures) {
     auto other = make<UINavigationController>(make<UIViewController>());
     auto second = pageFor("second", other);
     ASSERT_TRUE(first && second);
-    VOVevUze::payWithOrderId(orderId, "4500", 0, true, nullptr,
-                             [&heard](long type, const Ref<VXPError>&, const std::optional<std::string>&) {
-                                 heard.push_back("direct " + std::to_string(type));
-                             });
+    VOVevUze::payWithOrderId(orderId, "4500", 0, true, nullptr, [&heard](long type, const Ref<VXPError>&, const std::optional<std::string>&) {
+        heard.push_back("direct " + std::to_string(type));
+    });
     navigation->pushViewController(make<UIViewController>(), false);
     VXPViewControllerManager::toPaySucViewWithResulModel(VXPPayResultModel::payResultWithVXPError(nullptr), navigation);
     VXPViewControllerManager::cancelPayWithNavi(other);
@@ -528,9 +527,8 @@ TEST_F(PayPageTest, AReplacedHandOverReportsTwoToTheFirstCaller) {
     AlipaySDK::setAppInstalled(false);
     std::vector<std::string> heard;
     auto caller = [&heard](const std::string& name) {
-        return [&heard, name](long code, const Ref<VXPError>& error) {
-            heard.push_back(name + " " + std::to_string(code) + (error ? " " + error->reason : ""));
-        };
+        return
+            [&heard, name](long code, const Ref<VXPError>& error) { heard.push_back(name + " " + std::to_string(code) + (error ? " " + error->reason : "")); };
     };
     manager->starVendorPay(make<VXPVendorPayAliModel>(), "P1", root, caller("first"));
     EXPECT_TRUE(heard.empty());

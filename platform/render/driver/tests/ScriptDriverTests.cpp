@@ -163,8 +163,7 @@ tap #next
 until "详情"
 screenshot c.png
 )")) << driver->error();
-    EXPECT_EQ(said, (std::vector<std::string>{"1 Start: the first screen 0", "shot a.png", "shot b.png",
-                                              "6 Detail: the second screen 2", "shot c.png"}));
+    EXPECT_EQ(said, (std::vector<std::string>{"1 Start: the first screen 0", "shot a.png", "shot b.png", "6 Detail: the second screen 2", "shot c.png"}));
 }
 
 // A screen that draws its own bar, whose back item runs the screen's own back action.
@@ -298,9 +297,7 @@ TEST_F(ScriptDriverTest, DismissClosesTheFrontMostPresentedScreenOnly) {
 class TurningScreen : public ColourScreen {
 public:
     TurningScreen() : ColourScreen(UIColor::blueColor(), "横屏", "") {}
-    UIInterfaceOrientationMask supportedInterfaceOrientations() const override {
-        return UIInterfaceOrientationMaskAllButUpsideDown;
-    }
+    UIInterfaceOrientationMask supportedInterfaceOrientations() const override { return UIInterfaceOrientationMaskAllButUpsideDown; }
 };
 
 struct PngSize {
@@ -309,8 +306,7 @@ struct PngSize {
 PngSize pngSize(const std::string& png) {
     cairo_surface_t* s = cairo_image_surface_create_from_png(png.c_str());
     PngSize out;
-    if (cairo_surface_status(s) == CAIRO_STATUS_SUCCESS)
-        out = {cairo_image_surface_get_width(s), cairo_image_surface_get_height(s)};
+    if (cairo_surface_status(s) == CAIRO_STATUS_SUCCESS) out = {cairo_image_surface_get_width(s), cairo_image_surface_get_height(s)};
     cairo_surface_destroy(s);
     return out;
 }

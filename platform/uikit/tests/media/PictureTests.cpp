@@ -185,8 +185,7 @@ Bytes gifOfPixelFrames(uint16_t canvas, int frames, bool moving) {
 
 TEST_F(PictureTest, AnimatedGIFFramesTogetherStayWithinThePixelBudget) {
     // 2048² is a quarter of the budget: four different frames fit, a fifth does not.
-    const Bytes four = gifOfPixelFrames(2048, 4, true), five = gifOfPixelFrames(2048, 5, true),
-                still = gifOfPixelFrames(2048, 40, false);
+    const Bytes four = gifOfPixelFrames(2048, 4, true), five = gifOfPixelFrames(2048, 5, true), still = gifOfPixelFrames(2048, 40, false);
     EXPECT_LT(five.size(), 120u);
     auto image = UIImage_GIF::animatedImageWithGIFData(four);
     ASSERT_NE(image, nullptr);
@@ -288,8 +287,12 @@ TEST_F(PictureTest, APictureClaimingMoreThanThePixelBudgetIsRefusedBeforeItsRast
         auto largest = largestAllocationDuring([&] { image = UIImage::imageWithData(c.data); });
         EXPECT_EQ(image != nullptr, c.decodes) << c.what;
         // Refused from the header: nothing near a raster of the budget was allocated.
-        if (largest && !c.decodes) { EXPECT_LT(*largest, size_t(1) << 20) << c.what; }
-        if (image) { EXPECT_EQ(image->size().width, 16) << c.what; }
+        if (largest && !c.decodes) {
+            EXPECT_LT(*largest, size_t(1) << 20) << c.what;
+        }
+        if (image) {
+            EXPECT_EQ(image->size().width, 16) << c.what;
+        }
     }
 }
 
@@ -302,8 +305,9 @@ TEST_F(PictureTest, PNGsOfEveryKindDecodeAsCairoDecodesThem) {
         {"palette", "-size 5x3 xc:blue -fill yellow -draw 'point 1,1' PNG8:"},
         {"palette with transparency", "-size 5x3 xc:none -fill red -draw 'point 2,1' PNG8:"},
         {"grey", "-size 5x3 gradient:white-black -colorspace Gray -define png:color-type=0 PNG:"},
-        {"grey with alpha", "-size 5x3 gradient:white-black -colorspace Gray -alpha set -channel A -evaluate set 50% "
-                            "-define png:color-type=4 PNG:"},
+        {"grey with alpha",
+         "-size 5x3 gradient:white-black -colorspace Gray -alpha set -channel A -evaluate set 50% "
+         "-define png:color-type=4 PNG:"},
         {"16-bit", "-size 5x3 gradient:lime-purple -depth 16 PNG48:"},
         {"interlaced", "-size 5x3 gradient:red-blue -interlace PNG PNG24:"},
     };
