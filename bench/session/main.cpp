@@ -3,6 +3,7 @@
 // against the sandbox; its resident memory after each loop and its peak. Goal: after the
 // second loop (caches filled, every screen's first use paid) it grows by less than 5 %.
 // Usage: bench_session [loops]   (needs an X display for the web pages; ./run bench starts Xvfb)
+#include <filesystem>
 #include <unistd.h>
 
 #include <algorithm>
@@ -35,8 +36,8 @@ int main(int argc, char** argv) {
     int status = pclose(run);
     bool complete = status == 0 && int(afterLoop.size()) == loops;
     if (complete) {
-        std::string cmd = "rm -rf '" + out + "'";
-        (void)std::system(cmd.c_str());
+        std::error_code ignored;
+        std::filesystem::remove_all(out, ignored);
     } else {
         std::fprintf(stderr, "bench_session: the run did not complete (status %d); its files are in %s\n", status, out.c_str());
     }
