@@ -188,21 +188,41 @@ ImageTable ImageTable::read(const std::string& tablePath, const std::string& pal
                 if (it == codepoints.end()) return fail(value + ": no such glyph in the icon font");
                 row.glyph = value;
                 row.codepoint = it->second;
-            } else if (key == "text" || key == "qr") {
+            } else if (key == "text" || key == "qr" || key == "label") {
                 if (value.empty()) return fail(key + " takes the words to draw");
-                (key == "text" ? row.text : row.qr) = value;
+                (key == "text" ? row.text : key == "qr" ? row.qr : row.label) = value;
+            } else if (key == "button") {
+                std::vector<double> v;
+                std::istringstream parts(value);
+                for (std::string part; std::getline(parts, part, ',');) {
+                    double d = 0;
+                    if (!number(part, &d)) return fail("button takes x,y,w,h in points, not " + value);
+                    v.push_back(d);
+                }
+                if (v.size() != 4) return fail("button takes x,y,w,h in points, not " + value);
+                std::array<double, 4> frame{v[0], v[1], v[2], v[3]};
+                if (frame[2] <= 0 || frame[3] <= 0 || frame[0] < 0 || frame[1] < 0 || frame[0] + frame[2] > row.width || frame[1] + frame[3] > row.height)
+                    return fail("button takes x,y,w,h inside the picture, not " + value);
+                row.button = frame;
+            } else if (key == "em" && value == "fit") {
+                row.fitInk = true;
             } else if (key == "radius" || key == "em" || key == "rotate") {
                 double v = 0;
                 if (!number(value, &v)) return fail(key + " takes a number, not " + value);
                 if (key == "radius") row.radius = v;
                 else if (key == "em") row.em = v;
                 else row.rotate = v;
-                if (key == "em" && (v <= 0 || v > 1)) return fail("em is a fraction above 0, at most 1");
+                if (key == "em" && (v <= 0 || v > 2)) return fail("em is a fraction above 0, at most 1 (2 for words)");
             } else {
                 return fail("unknown key " + key);
             }
         }
-        bool hasMark = !row.glyph.empty() || !row.text.empty() || !row.qr.empty();
+        if (row.button.has_value() != !row.label.empty()) return fail(row.name + ": a button takes its label, and a label its button");
+        if (row.button && row.fill.empty()) return fail(row.name + ": a button takes the fill's colour");
+        // Words may grow to half the shorter side (a small badge's word); a glyph or code fits its picture.
+        if (row.em > 1 && (row.text.empty() || !row.glyph.empty() || !row.qr.empty())) return fail("em is a fraction above 0, at most 1 (2 for words)");
+        if (row.fitInk && row.glyph.empty()) return fail(row.name + ": em=fit sizes a glyph");
+        bool hasMark = !row.glyph.empty() || !row.text.empty() || !row.qr.empty() || !row.label.empty();
         if (hasMark != hasGlyphColor) return fail(row.name + ": a glyph or text takes its colour, and a colour its glyph or text");
         if (!hasMark && row.fill.empty()) return fail(row.name + ": draws nothing");
         if ((row.shape == ImageRow::Shape::Round) != (row.radius > 0))

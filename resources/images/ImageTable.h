@@ -3,6 +3,7 @@
 // code loads, with its size in points and what it draws. The generator draws the rows; the
 // tests hold the code's names and the drawn files against them.
 
+#include <array>
 #include <map>
 #include <optional>
 #include <string>
@@ -26,9 +27,12 @@ struct ImageRow {
     char32_t codepoint = 0;
     ImageColor glyphColor;
     double em = 1;                    // glyph size as a fraction of the shorter side
+    bool fitInk = false;              // em=fit: the glyph's ink as large as the picture holds it
     double rotate = 0;                // degrees, clockwise
     std::string text;                 // words drawn centred (UTF-8); empty for none
     std::string qr;                   // a QR code of this text drawn centred, em × the shorter side
+    std::optional<std::array<double, 4>> button;  // x, y, w, h: a pill in the first fill colour
+    std::string label;                            // the pill's words, in the glyph colour
     int line = 0;                     // in the table
 };
 

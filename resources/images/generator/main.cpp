@@ -66,16 +66,34 @@ std::string utf8(char32_t c) {
     return s;
 }
 
-// The glyph, its ink centred in the image, em × the shorter side high; false when the icon
-// font does not have it (a fallback font would draw some other picture).
-bool drawGlyph(cairo_t* cr, const ImageRow& row) {
-    PangoLayout* layout = pango_cairo_create_layout(cr);
+void setIconSize(PangoLayout* layout, double size) {
     PangoFontDescription* font = pango_font_description_new();
     pango_font_description_set_family(font, kIconFamily);
-    pango_font_description_set_absolute_size(font, row.em * std::min(row.width, row.height) * PANGO_SCALE);
+    pango_font_description_set_absolute_size(font, size * PANGO_SCALE);
     pango_layout_set_font_description(layout, font);
     pango_font_description_free(font);
+}
+
+// The glyph, its ink centred in the image, em × the shorter side high (with em=fit, as large as
+// the picture holds its ink); false when the icon font does not have it (a fallback font would
+// draw some other picture).
+bool drawGlyph(cairo_t* cr, const ImageRow& row) {
+    PangoLayout* layout = pango_cairo_create_layout(cr);
     pango_layout_set_text(layout, utf8(row.codepoint).c_str(), -1);
+    double size = row.em * std::min(row.width, row.height);
+    if (row.fitInk) {
+        // The ink of the glyph at a trial size, turned as it will be drawn, scaled to the picture:
+        // a glyph's ink is a part of its em, which in a picture a few points high is a dot.
+        const double trial = 100;
+        setIconSize(layout, trial);
+        PangoRectangle ink;
+        pango_layout_get_extents(layout, &ink, nullptr);
+        double a = row.rotate * M_PI / 180, w = ink.width / double(PANGO_SCALE), h = ink.height / double(PANGO_SCALE);
+        double turnedW = std::abs(w * std::cos(a)) + std::abs(h * std::sin(a));
+        double turnedH = std::abs(w * std::sin(a)) + std::abs(h * std::cos(a));
+        if (turnedW > 0 && turnedH > 0) size = trial * std::min(row.width / turnedW, row.height / turnedH);
+    }
+    setIconSize(layout, size);
     bool known = pango_layout_get_unknown_glyphs_count(layout) == 0;
     // The font pango chose for the glyph must be the icon font itself.
     PangoLayoutLine* first = pango_layout_get_line_readonly(layout, 0);
@@ -124,6 +142,33 @@ void drawText(cairo_t* cr, const ImageRow& row) {
     g_object_unref(layout);
 }
 
+// The row's button: a pill filling its frame in the first fill colour, its label centred in the
+// CJK text face at two fifths of the frame's height, in the glyph colour.
+void drawButton(cairo_t* cr, const ImageRow& row) {
+    const auto& [x, y, w, h] = *row.button;
+    const double r = std::min(w, h) / 2;
+    cairo_new_sub_path(cr);
+    cairo_arc(cr, x + w - r, y + r, r, -M_PI / 2, M_PI / 2);
+    cairo_arc(cr, x + r, y + r, r, M_PI / 2, 3 * M_PI / 2);
+    cairo_close_path(cr);
+    setColor(cr, row.fill.at(0));
+    cairo_fill(cr);
+    PangoLayout* layout = pango_cairo_create_layout(cr);
+    PangoFontDescription* font = pango_font_description_from_string("Noto Sans CJK SC Bold");
+    pango_font_description_set_absolute_size(font, h * 0.4 * PANGO_SCALE);
+    pango_layout_set_font_description(layout, font);
+    pango_font_description_free(font);
+    pango_layout_set_width(layout, static_cast<int>(w * PANGO_SCALE));
+    pango_layout_set_alignment(layout, PANGO_ALIGN_CENTER);
+    pango_layout_set_text(layout, row.label.c_str(), -1);
+    PangoRectangle logical;
+    pango_layout_get_extents(layout, nullptr, &logical);
+    cairo_move_to(cr, x, y + (h - logical.height / double(PANGO_SCALE)) / 2);
+    setColor(cr, row.glyphColor);
+    pango_cairo_show_layout(cr, layout);
+    g_object_unref(layout);
+}
+
 // The row's QR code: its modules in the row's colour, the code em × the shorter side, centred
 // (the fill around it is the quiet zone a reader needs).
 bool drawQR(cairo_t* cr, const ImageRow& row) {
@@ -169,6 +214,7 @@ bool drawRow(const ImageRow& row, int scale, const std::filesystem::path& file, 
     }
     bool ok = row.glyph.empty() || drawGlyph(cr, row);
     if (ok && !row.text.empty()) drawText(cr, row);
+    if (ok && row.button) drawButton(cr, row);
     if (!ok) *error = row.name + ": the icon font \"" + kIconFamily + "\" does not draw " + row.glyph;
     if (ok && !row.qr.empty() && !(ok = drawQR(cr, row))) *error = row.name + ": no QR code holds " + row.qr;
     cairo_destroy(cr);

@@ -582,6 +582,56 @@ TEST_F(ImageFilesTest, ImagesAreTheColourTheirNamesSay) {
         EXPECT_TRUE(checked.count(name)) << name;
 }
 
+// Marks that must read at their size: a drop-down triangle of a few points is a triangle spanning
+// its picture, not a dot; the back-to-top disc carries its arrow; the intro page shows the enter
+// control its clear button lies over.
+TEST_F(ImageFilesTest, SmallMarksReadAtTheirSize) {
+    useScreen("375x667@2");
+    // Device pixels, ARGB.
+    auto pixel = [](const Ref<UIImage>& image, int x, int y) { return image->bitmap()->pixels[static_cast<size_t>(y) * image->bitmap()->width + x]; };
+    auto inked = [&](const Ref<UIImage>& image, int x, int y) { return (pixel(image, x, y) >> 24) > 0x80; };
+    struct Triangle {
+        const char* name;
+        bool down;
+    };
+    for (const Triangle& t : {Triangle{"ic_triangle_down_gray_n", true}, Triangle{"ic_triangle_up_orange_n", false}, Triangle{"ic_lightgray_down", true},
+                              Triangle{"ic_player_triangle_gray_n.png", true}}) {
+        SCOPED_TRACE(t.name);
+        auto image = UIImage::imageNamed(t.name);
+        const int w = image->bitmap()->width, h = image->bitmap()->height;
+        std::vector<int> widths;  // inked pixels of each inked row, top to bottom
+        int left = w, right = -1;
+        for (int y = 0; y < h; ++y) {
+            int n = 0;
+            for (int x = 0; x < w; ++x)
+                if (inked(image, x, y)) ++n, left = std::min(left, x), right = std::max(right, x);
+            if (n) widths.push_back(n);
+        }
+        ASSERT_GE(widths.size(), 2u);
+        EXPECT_GE(right - left + 1, w * 8 / 10) << "spans " << left << ".." << right << " of " << w;
+        EXPECT_GE(static_cast<int>(widths.size()), h * 6 / 10);
+        EXPECT_GT(t.down ? widths.front() : widths.back(), (t.down ? widths.back() : widths.front()) + 2);
+    }
+
+    auto top = UIImage::imageNamed("ic_top_black_n.png");
+    long white = 0;
+    for (uint32_t p : top->bitmap()->pixels) white += (p >> 24) == 0xFF && (p & 0xFFFFFF) == 0xFFFFFF;
+    EXPECT_GT(white, static_cast<long>(top->bitmap()->pixels.size()) / 50) << "the disc has no arrow";
+
+    // The enter control at (107.5, 575, 160, 44) points: orange over the page's pale bottom, with
+    // white words in it.
+    auto intro = UIImage::imageNamed("qi_1_iphone6");
+    auto rgb = [&](int x, int y) { return intro->pixelAt(x, y) & 0xFFFFFF; };  // points
+    const uint32_t pill = rgb(120, 597), page = rgb(60, 597);
+    EXPECT_GE(pill >> 16, 0xF0u) << std::hex << pill;
+    EXPECT_LE(pill & 0xFF, 0x40u) << std::hex << pill;
+    EXPECT_GE(page & 0xFF, 0xC0u) << std::hex << page;  // beside it the page is pale
+    long words = 0;
+    for (int y = 580; y < 614; ++y)
+        for (int x = 130; x < 245; ++x) words += rgb(x, y) == 0xFFFFFF;
+    EXPECT_GT(words, 100) << "the control has no words";
+}
+
 // --- The table's own faults are named by line, so the build stops with a clear message.
 
 TEST_F(ImageFilesTest, AFaultyRowStopsTheTableWithItsLine) {
@@ -600,6 +650,10 @@ TEST_F(ImageFilesTest, AFaultyRowStopsTheTableWithItsLine) {
         {"ic_a 24x24 fill=white em=2 glyph=home color=white", "em is a fraction"},
         {"../ic_a 24x24 fill=white", "stays inside the images folder"},
         {"ic_a.png 24x24 fill=white\nic_a 24x24 fill=black", "a second row for one file"},
+        {"ic_a 24x24 fill=white button=2,2,30,10 label=\"进\" color=white", "button takes x,y,w,h inside"},
+        {"ic_a 24x24 fill=white button=2,2,10 label=\"进\" color=white", "button takes x,y,w,h in points"},
+        {"ic_a 24x24 fill=white button=2,2,10,10 color=white", "a button takes its label"},
+        {"ic_a 24x24 fill=white em=fit text=\"进\" color=white", "em=fit sizes a glyph"},
     };
     for (const Case& c : cases) {
         std::string path = home() + "/images.txt";

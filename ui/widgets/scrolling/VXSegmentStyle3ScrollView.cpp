@@ -90,6 +90,9 @@ void VXSegmentStyle3ScrollView::setUpView() {
     strip->contentOffsetKVO.observe(self<NSObject>(), [weak](const CGPoint&, const CGPoint& offset) {
         if (auto me = weak.lock()) me->contentOffsetChanged(offset);
     });
+    // The fades start from the offset the strip rests at: at its left end nothing lies to the
+    // left, and an opaque left fade would whiten the first item's pill until the first scroll.
+    contentOffsetChanged(strip->contentOffset());
 }
 
 void VXSegmentStyle3ScrollView::contentOffsetChanged(CGPoint offset) {

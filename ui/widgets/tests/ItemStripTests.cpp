@@ -2,7 +2,9 @@
 #include <string>
 #include <vector>
 
+#include "platform/render/ViewRenderer.h"
 #include "platform/uikit/animation/CAAnimation.h"
+#include "platform/uikit/images/UIImage.h"
 #include "platform/uikit/events/UIPanGestureRecognizer.h"
 #include "platform/uikit/events/UITapGestureRecognizer.h"
 #include "ui/widgets/scrolling/VXMulItemsScrollView.h"
@@ -259,7 +261,8 @@ TEST_F(ItemStripTest, StyleThreeFadesFollowTheScrollPosition) {
     auto left = bar->leftGradientView(), right = bar->rightGradientView();
     EXPECT_EQ(right->frame(), CGRectMake(280, 0, 40, 40));
     EXPECT_FALSE(left->userInteractionEnabled);
-    EXPECT_DOUBLE_EQ(left->alpha(), 1);
+    EXPECT_DOUBLE_EQ(left->alpha(), 0);  // the strip rests at its left end
+    EXPECT_DOUBLE_EQ(right->alpha(), 1);
 
     s->setContentOffset(CGPointMake(20, 0));
     EXPECT_DOUBLE_EQ(left->alpha(), 0.5);
@@ -274,6 +277,26 @@ TEST_F(ItemStripTest, StyleThreeFadesFollowTheScrollPosition) {
     bar.reset();  // the bar goes away and stops observing
     EXPECT_EQ(s->contentOffsetKVO.observerCount(), 0u);
     s->setContentOffset(CGPointMake(0, 0));
+}
+
+// The bar as its owners build it, the first item selected before any scroll: its pill is
+// orange to its left end, not faded into white by the left edge's fade.
+TEST_F(ItemStripTest, StyleThreeBarShowsTheFirstPillWholeBeforeAnyScroll) {
+    auto bar = make<VXSegmentStyle3ScrollView>(CGRectMake(0, 0, 320, 40));
+    auto s = bar->scrollView();
+    s->setDataArray(std::vector<std::string>{"推荐", "今天", "明天", "数学", "英语", "物理", "化学", "钢琴"});
+    s->setSelectedIndex(0, false, false);
+    auto image = ViewRenderer::renderView(bar, 1);
+    ASSERT_TRUE(image);
+    const CGRect pill = s->convertRectFromView(s->markView()->frame(), s->contentView());
+    ASSERT_GT(pill.size.width, 30);
+    // Above the title, past the rounded end: where the fade was darkest over the pill.
+    const int y = static_cast<int>(pill.origin.y) + 2;
+    for (int x : {static_cast<int>(pill.origin.x) + 12, static_cast<int>(CGRectGetMaxX(pill)) - 12}) {
+        const uint32_t p = image->pixelAt(x, y);
+        EXPECT_GE((p >> 16) & 0xFF, 0xE0u) << x << std::hex << " " << p;
+        EXPECT_LE(p & 0xFF, 0x40u) << x << std::hex << " " << p;  // no white mixed in
+    }
 }
 
 TEST_F(ItemStripTest, ScrollContentViewLetsTheEdgeSwipeRunOnlyAtTheLeftEnd) {
