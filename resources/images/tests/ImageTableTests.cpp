@@ -618,6 +618,12 @@ TEST_F(ImageFilesTest, SmallMarksReadAtTheirSize) {
     for (uint32_t p : top->bitmap()->pixels) white += (p >> 24) == 0xFF && (p & 0xFFFFFF) == 0xFFFFFF;
     EXPECT_GT(white, static_cast<long>(top->bitmap()->pixels.size()) / 50) << "the disc has no arrow";
 
+    // The pay result's panel stretches this picture across the screen with no side caps: any
+    // detail across it (a rounded side, a border column) would smear into a blur.
+    auto panel = UIImage::imageNamed("bg_gift");
+    for (int y = 0; y < panel->bitmap()->height; ++y)
+        for (int x = 1; x < panel->bitmap()->width; ++x) ASSERT_EQ(pixel(panel, x, y), pixel(panel, 0, y)) << x << "," << y;
+
     // The enter control at (107.5, 575, 160, 44) points: orange over the page's pale bottom, with
     // white words in it.
     auto intro = UIImage::imageNamed("qi_1_iphone6");
