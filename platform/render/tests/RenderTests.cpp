@@ -158,6 +158,25 @@ TEST_F(RenderTest, ANinePartPictureKeepsItsCornersWhenItsCapsLeaveNoMiddle) {
     }
 }
 
+// A button at a fractional place (a row below a text of measured height): the seams between its
+// picture's nine parts fall inside device pixels, where two half-covered parts must still add up
+// to the picture's colour, not to a paler line across the button.
+TEST_F(RenderTest, ANinePartPictureAtAFractionalPlaceShowsNoSeams) {
+    UIGraphicsBeginImageContextWithOptions({16, 16}, false, 2);
+    UIGraphicsSetFillColor(UIColor::colorWithRed(1, 0.5, 0, 1));
+    UIGraphicsFillPath(UIBezierPath::bezierPathWithRoundedRect(CGRectMake(0, 0, 16, 16), 4));
+    auto picture = UIGraphicsGetImageFromCurrentImageContext()->resizableImageWithCapInsets({4, 4, 4, 4});
+    UIGraphicsEndImageContext();
+    auto root = box(CGRectMake(0, 0, 375, 120), UIColor::whiteColor());
+    auto button = make<UIButton>(CGRectMake(20.3, 37.3, 335, 50));
+    button->setBackgroundImage(picture, UIControlStateNormal);
+    root->addSubview(button);
+    auto image = ViewRenderer::renderView(root, 2);
+    // Every device pixel between the outer edges' rows and columns, down the middle and across it.
+    for (int py = 76; py < 174; ++py) EXPECT_TRUE(isColor(at(image, 180, py / 2.0), 255, 128, 0, 255, 4)) << py;
+    for (int px = 42; px < 710; ++px) EXPECT_TRUE(isColor(at(image, px / 2.0, 62), 255, 128, 0, 255, 4)) << px;
+}
+
 // A disabled button draws its pictures at half strength unless it has a disabled picture of its
 // own or does not adjust them; its title takes the disabled title colour.
 TEST_F(RenderTest, DisabledButtonsDrawTheirPicturesDimmedAndTheDisabledTitleColour) {

@@ -72,6 +72,20 @@ void paintImage(cairo_t* cr, const UIImage& image, cairo_surface_t* pixels, CGRe
                      dst.origin.x + dst.size.width};
     CGFloat yd[4] = {dst.origin.y, dst.origin.y + v.near / k, dst.origin.y + dst.size.height - v.far / k,
                      dst.origin.y + dst.size.height};
+    // The seams between parts lie on device pixels: a seam inside a pixel leaves it covered by
+    // two antialiased halves, which add up to less than the picture (a pale line across it).
+    // Caps that overlap in a smaller place keep their place.
+    auto onPixel = [cr](CGFloat x, CGFloat y, bool across) {
+        double dx = x, dy = y;
+        cairo_user_to_device(cr, &dx, &dy);
+        (across ? dx : dy) = std::round(across ? dx : dy);
+        cairo_device_to_user(cr, &dx, &dy);
+        return across ? dx : dy;
+    };
+    if (xd[1] <= xd[2])
+        for (int i : {1, 2}) xd[i] = onPixel(xd[i], yd[0], true);
+    if (yd[1] <= yd[2])
+        for (int i : {1, 2}) yd[i] = onPixel(xd[0], yd[i], false);
     for (int i = 0; i < 3; ++i)
         for (int j = 0; j < 3; ++j)
             paintImagePart(cr, pixels, {{xs[j], ys[i]}, {xs[j + 1] - xs[j], ys[i + 1] - ys[i]}},
