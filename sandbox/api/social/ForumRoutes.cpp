@@ -1,5 +1,6 @@
 #include "sandbox/api/social/ForumRoutes.h"
 
+#include "sandbox/SandboxRouteRow.h"
 #include "sandbox/api/account/WebRoutes.h"
 
 #include <fstream>
@@ -657,12 +658,7 @@ struct ForumRouteHandlers {
 };
 
 using ForumRouteHandler = SandboxReply (*)(ForumRoutes::State& state, const SandboxServer* s, const SandboxRequest& r);
-struct ForumRoute {
-    const char* method;
-    const char* path;
-    ForumRouteHandler handle;
-};
-const ForumRoute kForumRoutes[] = {
+const SandboxRouteRow<ForumRouteHandler> kForumRoutes[] = {
     {"POST", "/forum/groupList", &ForumRouteHandlers::groupList},
     {"POST", "/forum/hotThread", &ForumRouteHandlers::hotThread},
     {"POST", "/forum/threadBrowse", &ForumRouteHandlers::threadBrowse},
