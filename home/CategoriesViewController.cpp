@@ -121,6 +121,9 @@ void CategoriesViewController::showTree() {
     updateBannerView();
 }
 
+// The subject request is a method of its own, not the base screen's requestServer hook, which
+// this screen leaves alone.
+// NOLINTNEXTLINE(bugprone-virtual-near-miss)
 void CategoriesViewController::requestServer1() {
     Weak<CategoriesViewController> weak = self<CategoriesViewController>();
     APIClient::networkGetSubjectCategoriesWithSuccess(

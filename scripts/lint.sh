@@ -64,10 +64,11 @@ tidy_check() {
   # One translation unit a source file (no unity batches, no precompiled header), configured only:
   # clang-tidy needs each file's own command, not a build.
   if [ ! -f "$tree/compile_commands.json" ]; then
+    mkdir -p "$tree"
     cmake -S "$REPO" -B "$tree" -G Ninja -DCMAKE_BUILD_TYPE=Debug -DQUORVEL_SANITIZE=OFF -DQUORVEL_UNITY=OFF \
       -DCMAKE_DISABLE_PRECOMPILE_HEADERS=ON -DCMAKE_EXPORT_COMPILE_COMMANDS=ON \
-      -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++ >"$tree.configure.log" 2>&1 ||
-      { cat "$tree.configure.log" >&2; return 1; }
+      -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++ >"$tree/configure.log" 2>&1 ||
+      { cat "$tree/configure.log" >&2; return 1; }
   fi
   mapfile -t units < <(changed_sources | grep -E '\.(cpp|cc)$' |
     while read -r f; do grep -q "\"file\": \"$REPO/$f\"" "$tree/compile_commands.json" && echo "$f"; done)

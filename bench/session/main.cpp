@@ -7,6 +7,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <string>
@@ -42,7 +43,7 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "bench_session: the run did not complete (status %d); its files are in %s\n", status, out.c_str());
     }
     std::string list;
-    for (double mb : afterLoop) list += (list.empty() ? "" : ", ") + std::to_string(static_cast<long>(mb + 0.5));
+    for (double mb : afterLoop) list += (list.empty() ? "" : ", ") + std::to_string(std::lround(mb));
     double growth = afterLoop.size() >= 2 ? (afterLoop.back() - afterLoop[1]) / afterLoop[1] * 100 : 0;
     bench::row("session RSS after each loop (MB)", list.empty() ? "n/a" : list, "-", "-", "-");
     char grew[32] = "n/a";

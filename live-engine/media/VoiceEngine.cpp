@@ -151,7 +151,7 @@ public:
 
     // Decodes until one 10 ms frame of playout is there, concealing lost packets.
     void pull(std::vector<int16_t>& frame) {
-        const size_t need = size_t(kPlayoutRate / 100 * kPlayoutChannels);
+        const size_t need = static_cast<size_t>(kPlayoutRate) / 100 * kPlayoutChannels;
         const int64_t now = voiceNowMs();
         while (pcm.size() < need) {
             int missing = 0;
@@ -279,7 +279,7 @@ int VoiceEngine::SetMinimumPlayoutDelay(int channel, int ms) { WITH_CHANNEL(c->j
 int VoiceEngine::SetMaximumPlayoutDelay(int channel, int ms) { WITH_CHANNEL(c->jitter.setMaximumDelay(ms)) }
 int VoiceEngine::SetRtt(int channel, int ms) { WITH_CHANNEL(c->rttMs = ms) }
 int VoiceEngine::SetAudioSpecificConfig(int channel, const uint8_t* config, size_t length) {
-    WITH_CHANNEL(if (length <= 64 && (c->aacConfig.size() != length || memcmp(c->aacConfig.data(), config, length))) {
+    WITH_CHANNEL(if (length <= 64 && (c->aacConfig.size() != length || memcmp(c->aacConfig.data(), config, length) != 0)) {
         c->aacConfig.assign(config, config + length);
         c->decoders.erase(kRtpPayloadAac);
     })
@@ -352,7 +352,7 @@ int VoiceEngine::GetCurrentBufferMs(int channel) {
     std::lock_guard<std::mutex> lock(c->mutex);
     // Only whole 10 ms frames are ever pulled: a shorter remainder waits for the next packet
     // and is not sound that will be heard.
-    const size_t frame = size_t(kPlayoutRate / 100 * kPlayoutChannels);
+    const size_t frame = static_cast<size_t>(kPlayoutRate) / 100 * kPlayoutChannels;
     const int queued = int(c->pcm.size() / frame * 10);
     return c->jitter.currentBufferMs() + queued;
 }

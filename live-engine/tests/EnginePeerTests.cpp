@@ -460,7 +460,12 @@ private:
                 a.sin_family = AF_INET;
                 a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
                 a.sin_port = htons(serverPort_);
-                connect(server_, reinterpret_cast<sockaddr*>(&a), sizeof a);
+                if (connect(server_, reinterpret_cast<sockaddr*>(&a), sizeof a) != 0) {
+                    // No server behind the tunnel: the client's open fails with its connection.
+                    close(server_);
+                    server_ = -1;
+                    break;
+                }
                 reply(client, "session1\n");
             } else if (command == "send") {
                 sends++;

@@ -4,6 +4,7 @@
 #include <gtk/gtk.h>
 #include <gdk/gdkx.h>
 
+#include <cmath>
 #include <csignal>
 #include <cstdlib>
 
@@ -164,7 +165,7 @@ std::unique_ptr<DisplayWindow> DisplayWindow::open(double scale, std::string* er
     Impl* impl = self->impl_.get();
     impl->compositor = std::make_unique<DisplayCompositor>(*self);
     CGRect points = UIScreen::mainScreen()->bounds();
-    int width = static_cast<int>(points.size.width * scale + 0.5), height = static_cast<int>(points.size.height * scale + 0.5);
+    int width = static_cast<int>(std::lround(points.size.width * scale)), height = static_cast<int>(std::lround(points.size.height * scale));
 
     impl->window = gtk_window_new(GTK_WINDOW_TOPLEVEL);
     g_object_ref_sink(impl->window);

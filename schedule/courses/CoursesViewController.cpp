@@ -19,6 +19,7 @@
 #include "ui/base/hud/LoadFailedView.h"
 #include "ui/base/hud/NonResultView.h"
 #include "ui/base/refresh/UIScrollView+VXRefresh.h"
+#include "ui/widgets/categories/UIColor+VXCommon.h"
 
 using namespace UIColor_VXCommon;
 

@@ -7,12 +7,14 @@
 #include "platform/foundation/threads/Dispatch.h"
 #include "platform/foundation/NSNotificationCenter.h"
 #include "platform/uikit/controls/UIControl.h"
+#include "platform/uikit/controllers/UINavigationController.h"
 #include "platform/uikit/UIDevice.h"
 #include "platform/uikit/editing/UIKeyboard.h"
 #include "platform/uikit/UIScreen.h"
 #include "platform/uikit/events/UITouch.h"
 #include "ui/base/popups/EditingTextPopView.h"
 #include "ui/widgets/categories/UIColor+VXCommon.h"
+#include "video/cache/VXMyVideoCacheMoreContentView.h"
 
 namespace {
 constexpr double kSlide = 0.5, kFocusDelay = 0.25;

@@ -19,6 +19,7 @@
 #include "app/AppDelegate/AppDelegate.h"
 #include "app/AppDelegate/AppScreens.h"
 #include "app/Base/UserDefaultTool.h"
+#include "app/TabBar/MainTabBarViewController.h"
 #include "foundation/statistics/VXLogReportManager.h"
 #include "home/HomeViewController.h"
 #include "network/core/SignatureTool.h"

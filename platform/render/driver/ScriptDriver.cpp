@@ -14,6 +14,7 @@
 #include <filesystem>
 #include <iostream>
 #include <sstream>
+#include <string_view>
 
 #include "platform/foundation/coding/Json.h"
 #include "platform/foundation/time/NSDate.h"
@@ -415,101 +416,113 @@ bool ScriptDriver::run(const std::string& script) {
     return true;
 }
 
-bool ScriptDriver::runLine(const std::string& raw, long number) {
-    error_.clear();
-    std::string line = trim(raw);
-    if (line.empty() || line[0] == '#') return true;
-    size_t space = line.find_first_of(" \t");
-    std::string command = line.substr(0, space);
-    std::string arg = space == std::string::npos ? "" : trim(line.substr(space));
-    std::string text;
-    auto app = UIApplication::sharedApplication();
-    // What a command does on the main thread between its visits to the loop (a touch and the
-    // handlers it runs) is a turn of the client's, as a touch from the screen would be.
-    if (RunLoopStallRecord::enabled()) RunLoopStallRecord::setStep("line " + std::to_string(number) + ": " + line);
-    RunLoopStallRecord::EventScope commandTurn("driver " + command);
+// The commands: one small handler a command, looked up by the line's first word. Each reads its
+// argument and acts through the driver; a failing line leaves the driver's error and answers false.
+struct ScriptDriver::Commands {
+    struct Line {
+        long number;
+        const std::string& text;  // the whole line, as errors quote it
+        const std::string& command;
+        const std::string& arg;  // what follows the command, trimmed
+        const Ref<UIApplication>& app;
+    };
+    using Handler = bool (*)(ScriptDriver& d, const Line& l);
+    struct Row {
+        std::string_view name;
+        Handler run;
+    };
 
-    if (command == "tap") {
+    static bool fail(ScriptDriver& d, const Line& l, const std::string& why) { return d.fail(l.number, l.text, why); }
+
+    static bool tap(ScriptDriver& d, const Line& l) {
         // "tap x y": a finger at that point of the screen, on whatever the front-most window
         // shows there (a web page's link, say).
         double x = 0, y = 0;
         char rest = 0;
-        if (!arg.empty() && arg[0] != '#' && arg[0] != '"') {
-            if (std::sscanf(arg.c_str(), "%lf %lf %c", &x, &y, &rest) != 2 || !std::isfinite(x) || !std::isfinite(y))
-                return fail(number, line, "expected tap \"text\", tap #id or tap x y");
+        if (!l.arg.empty() && l.arg[0] != '#' && l.arg[0] != '"') {
+            if (std::sscanf(l.arg.c_str(), "%lf %lf %c", &x, &y, &rest) != 2 || !std::isfinite(x) || !std::isfinite(y))
+                return fail(d, l, "expected tap \"text\", tap #id or tap x y");
             auto windows = ViewInfo::windowsByLevel();
             for (auto w = windows.rbegin(); w != windows.rend(); ++w) {
                 (*w)->layoutIfNeeded();
                 if (!(*w)->hitTest((*w)->convertPointFromView({x, y}, nullptr), nullptr)) continue;
-                if (!tapAt(*w, {x, y})) break;
+                if (!d.tapAt(*w, {x, y})) break;
                 return true;
             }
-            return fail(number, line, "no shown view takes touches there");
+            return fail(d, l, "no shown view takes touches there");
         }
         Ref<UIView> view;
-        if (!arg.empty() && arg[0] == '#') {
-            if (arg.size() == 1) return fail(number, line, "no accessibility id after #");
-            view = findViewByAccessibilityId(arg.substr(1));
-            if (!view) return fail(number, line, "no shown view has accessibility id \"" + arg.substr(1) + "\"");
+        std::string text;
+        if (!l.arg.empty() && l.arg[0] == '#') {
+            if (l.arg.size() == 1) return fail(d, l, "no accessibility id after #");
+            view = findViewByAccessibilityId(l.arg.substr(1));
+            if (!view) return fail(d, l, "no shown view has accessibility id \"" + l.arg.substr(1) + "\"");
         } else {
-            if (!unquote(arg, &text)) return fail(number, line, "expected tap \"text\" or tap #id");
+            if (!unquote(l.arg, &text)) return fail(d, l, "expected tap \"text\" or tap #id");
             view = findViewByText(text);
-            if (!view && tapTabItem(text)) return true;
-            if (!view && tapMenuItem(text)) return true;
-            if (!view) return fail(number, line, "no shown view shows \"" + text + "\"");
+            if (!view && d.tapTabItem(text)) return true;
+            if (!view && d.tapMenuItem(text)) return true;
+            if (!view) return fail(d, l, "no shown view shows \"" + text + "\"");
         }
-        if (!tapView(view)) return fail(number, line, "the view is not in a window that takes touches");
+        if (!d.tapView(view)) return fail(d, l, "the view is not in a window that takes touches");
         return true;
     }
-    if (command == "drag") {
+
+    static bool drag(ScriptDriver& d, const Line& l) {
+        std::string text;
         std::string target;
-        if (!unquotePair(arg, &text, &target)) return fail(number, line, "expected drag \"text\" \"text\"");
+        if (!unquotePair(l.arg, &text, &target)) return fail(d, l, "expected drag \"text\" \"text\"");
         auto from = findViewByText(text);
-        if (!from) return fail(number, line, "no shown view shows \"" + text + "\"");
+        if (!from) return fail(d, l, "no shown view shows \"" + text + "\"");
         auto to = findViewByText(target);
-        if (!to) return fail(number, line, "no shown view shows \"" + target + "\"");
-        if (!pressAndDrag(from, to)) return fail(number, line, "the two views are not in one window that takes touches");
+        if (!to) return fail(d, l, "no shown view shows \"" + target + "\"");
+        if (!d.pressAndDrag(from, to)) return fail(d, l, "the two views are not in one window that takes touches");
         return true;
     }
-    if (command == "press") {
-        if (heldTouch_) return fail(number, line, "a finger already rests (release it first)");
-        if (!unquote(arg, &text)) return fail(number, line, "expected press \"text\"");
+
+    static bool press(ScriptDriver& d, const Line& l) {
+        std::string text;
+        if (d.heldTouch_) return fail(d, l, "a finger already rests (release it first)");
+        if (!unquote(l.arg, &text)) return fail(d, l, "expected press \"text\"");
         auto view = findViewByText(text);
-        if (!view) return fail(number, line, "no shown view shows \"" + text + "\"");
+        if (!view) return fail(d, l, "no shown view shows \"" + text + "\"");
         auto w = view->window();
-        if (!w) return fail(number, line, "the view is not in a window that takes touches");
+        if (!w) return fail(d, l, "the view is not in a window that takes touches");
         w->layoutIfNeeded();
         const CGRect b = view->bounds();
-        heldPoint_ = view->convertPointToView({CGRectGetMidX(b), CGRectGetMidY(b)}, nullptr);
+        d.heldPoint_ = view->convertPointToView({CGRectGetMidX(b), CGRectGetMidY(b)}, nullptr);
         auto touch = make<UITouch>();
         touch->phase = UITouchPhaseBegan;
         touch->timestamp = PlatformClock::now();
-        touch->setWindowLocation(heldPoint_);
-        heldTouch_ = touch;
-        heldWindow_ = w;
+        touch->setWindowLocation(d.heldPoint_);
+        d.heldTouch_ = touch;
+        d.heldWindow_ = w;
         w->sendEvent(eventWith(touch));
-        settle();
+        d.settle();
         return true;
     }
-    if (command == "release") {
-        if (!arg.empty()) return fail(number, line, "release takes no argument");
-        auto touch = std::static_pointer_cast<UITouch>(heldTouch_);
-        heldTouch_.reset();
-        auto w = heldWindow_.lock();
-        if (!touch) return fail(number, line, "no finger rests (press first)");
-        if (!w) return fail(number, line, "the window under the finger has gone");
+
+    static bool release(ScriptDriver& d, const Line& l) {
+        if (!l.arg.empty()) return fail(d, l, "release takes no argument");
+        auto touch = std::static_pointer_cast<UITouch>(d.heldTouch_);
+        d.heldTouch_.reset();
+        auto w = d.heldWindow_.lock();
+        if (!touch) return fail(d, l, "no finger rests (press first)");
+        if (!w) return fail(d, l, "the window under the finger has gone");
         touch->phase = UITouchPhaseEnded;
         touch->timestamp = PlatformClock::now();
-        touch->setWindowLocation(heldPoint_);
+        touch->setWindowLocation(d.heldPoint_);
         w->sendEvent(eventWith(touch));
-        settle();
+        d.settle();
         return true;
     }
-    if (command == "type") {
-        if (!unquote(arg, &text)) return fail(number, line, "expected type \"text\"");
+
+    static bool type(ScriptDriver& d, const Line& l) {
+        std::string text;
+        if (!unquote(l.arg, &text)) return fail(d, l, "expected type \"text\"");
         auto target = typingTarget();
         auto* input = target ? dynamic_cast<UITextInput*>(target.get()) : nullptr;
-        if (!input) return fail(number, line, "no text input is first responder (tap a field first)");
+        if (!input) return fail(d, l, "no text input is first responder (tap a field first)");
         // One character at a time, as the keyboard sends them.
         for (size_t i = 0; i < text.size();) {
             unsigned char c = text[i];
@@ -517,108 +530,116 @@ bool ScriptDriver::runLine(const std::string& raw, long number) {
             input->insertText(text.substr(i, n));
             i += n;
         }
-        settle();
+        d.settle();
         return true;
     }
-    if (command == "back") {
-        if (!arg.empty()) return fail(number, line, "back takes no argument");
+
+    static bool back(ScriptDriver& d, const Line& l) {
+        if (!l.arg.empty()) return fail(d, l, "back takes no argument");
         auto top = visibleController();
         auto nav = top ? top->navigationController() : nullptr;
         // A screen that draws its own bar shows its back button there: tapping it runs the
         // screen's own back action (a web page going back in its history, say).
         if (auto own = ownBackButton(top)) {
-            tapView(own);
-            settle();
-            pass(UIViewController::kTransitionDuration);
+            d.tapView(own);
+            d.settle();
+            d.pass(UIViewController::kTransitionDuration);
             return true;
         }
         auto item = nav ? top->navigationItem() : nullptr;
         auto backButton = nav && !nav->isNavigationBarHidden() ? nav->navigationBar()->backButton() : nullptr;
         // The bar's back button is tapped like a finger would; a custom left item standing in
         // for it is pressed.
-        if (backButton && backButton->window()) tapView(backButton);
+        if (backButton && backButton->window())
+            d.tapView(backButton);
         else if (item && item->leftBarButtonItem() && !item->leftItemsSupplementBackButton) item->leftBarButtonItem()->press();
         else if (nav && nav->viewControllers().size() > 1) nav->popViewControllerAnimated(true);
-        else return fail(number, line, "nothing to go back from (no navigation controller with a screen below)");
-        settle();
-        pass(UIViewController::kTransitionDuration);
+        else
+            return fail(d, l, "nothing to go back from (no navigation controller with a screen below)");
+        d.settle();
+        d.pass(UIViewController::kTransitionDuration);
         return true;
     }
-    if (command == "dismiss") {
-        if (!arg.empty()) return fail(number, line, "dismiss takes no argument");
+
+    static bool dismiss(ScriptDriver& d, const Line& l) {
+        if (!l.arg.empty()) return fail(d, l, "dismiss takes no argument");
         auto w = UIApplication::sharedApplication()->keyWindow();
         auto top = w ? w->topPresentedController() : nullptr;
         if (top && top->presentingViewController()) top->dismissViewControllerAnimated(true);
-        settle();
-        pass(UIViewController::kTransitionDuration);
+        d.settle();
+        d.pass(UIViewController::kTransitionDuration);
         return true;
     }
-    if (command == "pick") {
+
+    static bool pick(ScriptDriver& d, const Line& l) {
+        std::string text;
         // The multiple-photo picker takes several names on a line (`pick "a.jpg" "b.jpg"`) and
         // finishes when it holds as many as it allows or on `pick done`.
         auto several = MultiplePhotoPickerController::presentedPicker();
-        if (several && arg == "done") {
+        if (several && l.arg == "done") {
             several->finish();
-            settle();
-            pass(UIViewController::kTransitionDuration);
+            d.settle();
+            d.pass(UIViewController::kTransitionDuration);
             return true;
         }
         std::vector<std::string> names;
-        for (size_t at = 0; at < arg.size();) {
-            size_t close = arg.find('"', at + 1);
-            if (arg[at] != '"' || close == std::string::npos || !unquote(arg.substr(at, close - at + 1), &text))
-                return fail(number, line, "expected pick \"file.jpg\"");
+        for (size_t at = 0; at < l.arg.size();) {
+            size_t close = l.arg.find('"', at + 1);
+            if (l.arg[at] != '"' || close == std::string::npos || !unquote(l.arg.substr(at, close - at + 1), &text))
+                return fail(d, l, "expected pick \"file.jpg\"");
             names.push_back(text);
-            at = arg.find_first_not_of(' ', close + 1);
+            at = l.arg.find_first_not_of(' ', close + 1);
             if (at == std::string::npos) break;
         }
         auto picker = UIImagePickerController::presentedPicker();
-        if (!picker && !several) return fail(number, line, "no image picker is shown");
-        if (names.empty() || (!several && names.size() > 1)) return fail(number, line, "expected pick \"file.jpg\"");
+        if (!picker && !several) return fail(d, l, "no image picker is shown");
+        if (names.empty() || (!several && names.size() > 1)) return fail(d, l, "expected pick \"file.jpg\"");
         for (const auto& name : names) {
             // A bare name is a photo of the library's albums when one has it.
             std::string path = name, why;
             std::string inLibrary = PhotoLibraryFiles::folder() + "/" + PhotoLibraryFiles::kSavedPhotosAlbum + "/" + name;
             if (!name.empty() && name[0] != '/' && std::filesystem::is_regular_file(inLibrary)) path = inLibrary;
-            if (several ? !several->pickFile(path, &why) : !picker->pickFile(path, &why)) return fail(number, line, why);
+            if (several ? !several->pickFile(path, &why) : !picker->pickFile(path, &why)) return fail(d, l, why);
         }
-        settle();
-        pass(UIViewController::kTransitionDuration);
+        d.settle();
+        d.pass(UIViewController::kTransitionDuration);
         return true;
     }
-    if (command == "camera") {
-        if (!unquote(arg, &text) || text.empty()) return fail(number, line, "expected camera \"picture.png\"");
-        if (!AVCaptureDevice::showImageFile(text)) return fail(number, line, "\"" + text + "\" is no picture file");
-        settle();
+
+    static bool camera(ScriptDriver& d, const Line& l) {
+        std::string text;
+        if (!unquote(l.arg, &text) || text.empty()) return fail(d, l, "expected camera \"picture.png\"");
+        if (!AVCaptureDevice::showImageFile(text)) return fail(d, l, "\"" + text + "\" is no picture file");
+        d.settle();
         return true;
     }
-    if (command == "wait") {
+
+    static bool wait(ScriptDriver& d, const Line& l) {
         char* end = nullptr;
-        double seconds = std::strtod(arg.c_str(), &end);
-        if (arg.empty() || *end != '\0' || !(seconds >= 0) || seconds > 86400)
-            return fail(number, line, "expected wait <seconds>");
-        pass(seconds);
+        double seconds = std::strtod(l.arg.c_str(), &end);
+        if (l.arg.empty() || *end != '\0' || !(seconds >= 0) || seconds > 86400) return fail(d, l, "expected wait <seconds>");
+        d.pass(seconds);
         return true;
     }
-    if (command == "scroll") {
+
+    static bool scroll(ScriptDriver& d, const Line& l) {
         // "scroll #id y": that scroll view to an absolute offset; "scroll dy": the screen's list by dy.
-        if (!arg.empty() && arg[0] == '#') {
-            size_t gap = arg.find_first_of(" \t");
-            if (arg.size() < 2 || gap == std::string::npos) return fail(number, line, "expected scroll #id offset");
-            auto scroll = std::dynamic_pointer_cast<UIScrollView>(findViewByAccessibilityId(arg.substr(1, gap - 1)));
-            if (!scroll)
-                return fail(number, line, "no shown scroll view has accessibility id \"" + arg.substr(1, gap - 1) + "\"");
+        if (!l.arg.empty() && l.arg[0] == '#') {
+            size_t gap = l.arg.find_first_of(" \t");
+            if (l.arg.size() < 2 || gap == std::string::npos) return fail(d, l, "expected scroll #id offset");
+            auto scroll = std::dynamic_pointer_cast<UIScrollView>(findViewByAccessibilityId(l.arg.substr(1, gap - 1)));
+            if (!scroll) return fail(d, l, "no shown scroll view has accessibility id \"" + l.arg.substr(1, gap - 1) + "\"");
             char* end = nullptr;
-            std::string value = trim(arg.substr(gap));
+            std::string value = trim(l.arg.substr(gap));
             double y = std::strtod(value.c_str(), &end);
-            if (value.empty() || *end) return fail(number, line, "the offset is no number");
+            if (value.empty() || *end) return fail(d, l, "the offset is no number");
             scroll->setContentOffset({scroll->contentOffset().x, y});
-            settle();
+            d.settle();
             return true;
         }
         char* end = nullptr;
-        double dy = std::strtod(arg.c_str(), &end);
-        if (arg.empty() || *end != '\0' || !std::isfinite(dy)) return fail(number, line, "expected scroll <points>");
+        double dy = std::strtod(l.arg.c_str(), &end);
+        if (l.arg.empty() || *end != '\0' || !std::isfinite(dy)) return fail(d, l, "expected scroll <points>");
         // The largest shown scroll view that scrolls: the screen's list.
         Ref<UIScrollView> list;
         for (auto& v : shownViewsFrontFirst()) {
@@ -627,117 +648,132 @@ bool ScriptDriver::runLine(const std::string& raw, long number) {
             CGSize a = sv->bounds().size, b = list ? list->bounds().size : CGSize{0, 0};
             if (a.width * a.height > b.width * b.height) list = sv;
         }
-        if (!list) return fail(number, line, "no shown view scrolls");
+        if (!list) return fail(d, l, "no shown view scrolls");
         UIEdgeInsets inset = list->contentInset();
         double top = -inset.top;
         double bottom = std::max(top, list->contentSize().height - list->bounds().size.height + inset.bottom);
         double y = std::clamp(list->contentOffset().y + dy, top, bottom);
         list->setContentOffset({list->contentOffset().x, y});
-        settle();
+        d.settle();
         return true;
     }
-    if (command == "until") {
-        const bool byId = arg.size() > 1 && arg[0] == '#';
-        if (byId) text = arg.substr(1);
-        else if (!unquote(arg, &text)) return fail(number, line, "expected until \"text\" or until #id");
+
+    static bool until(ScriptDriver& d, const Line& l) {
+        std::string text;
+        const bool byId = l.arg.size() > 1 && l.arg[0] == '#';
+        if (byId)
+            text = l.arg.substr(1);
+        else if (!unquote(l.arg, &text))
+            return fail(d, l, "expected until \"text\" or until #id");
         auto shown = [&] { return byId ? findViewByAccessibilityId(text) : findViewByText(text); };
         double waited = 0;
-        settle();
+        d.settle();
         while (!shown()) {
-            if (waited >= untilLimit) {
+            if (waited >= d.untilLimit) {
                 char buf[32];
-                std::snprintf(buf, sizeof buf, "%g", untilLimit);
-                return fail(number, line, (byId ? arg : "\"" + text + "\"") + " not shown after " + buf + " s");
+                std::snprintf(buf, sizeof buf, "%g", d.untilLimit);
+                return fail(d, l, (byId ? l.arg : "\"" + text + "\"") + " not shown after " + buf + " s");
             }
-            pass(untilStep);
-            waited += untilStep;
+            d.pass(d.untilStep);
+            waited += d.untilStep;
         }
         return true;
     }
-    if (command == "screenshot") {
-        if (!safePngName(arg)) return fail(number, line, "expected screenshot <name>.png (a file name, no folders)");
-        if (!makeFolder(folder_)) return fail(number, line, "cannot make the folder " + folder_);
-        settle();
-        std::string path = folder_.empty() ? arg : folder_ + "/" + arg;
+
+    static bool screenshot(ScriptDriver& d, const Line& l) {
+        if (!safePngName(l.arg)) return fail(d, l, "expected screenshot <name>.png (a file name, no folders)");
+        if (!makeFolder(d.folder_)) return fail(d, l, "cannot make the folder " + d.folder_);
+        d.settle();
+        std::string path = d.folder_.empty() ? l.arg : d.folder_ + "/" + l.arg;
         auto before = CairoDrawing::placeholdersDrawn();
         // The picture and its file are the driver's, no work of the client's.
         RunLoopStallRecord::Pause harness;
-        if (!ViewRenderer::writePNG(ViewRenderer::renderScreen(), path)) return fail(number, line, "cannot write " + path);
+        if (!ViewRenderer::writePNG(ViewRenderer::renderScreen(), path)) return fail(d, l, "cannot write " + path);
         for (auto& [name, count] : CairoDrawing::placeholdersDrawn())
-            if (long added = count - before[name]; added > 0) placeholders_[name] += added;
-        screenshots_.push_back(path);
-        if (onScreenshot) onScreenshot(path);
+            if (long added = count - before[name]; added > 0) d.placeholders_[name] += added;
+        d.screenshots_.push_back(path);
+        if (d.onScreenshot) d.onScreenshot(path);
         return true;
     }
-    if (command == "dump") {
-        if (!arg.empty()) return fail(number, line, "dump takes no argument");
-        settle();
+
+    static bool dump(ScriptDriver& d, const Line& l) {
+        if (!l.arg.empty()) return fail(d, l, "dump takes no argument");
+        d.settle();
         RunLoopStallRecord::Pause harness;
-        lastDump_ = ScreenDump::dumpScreen();
-        if (output) output(lastDump_);
-        else std::cout << lastDump_ << std::flush;
+        d.lastDump_ = ScreenDump::dumpScreen();
+        if (d.output)
+            d.output(d.lastDump_);
+        else
+            std::cout << d.lastDump_ << std::flush;
         return true;
     }
-    if (command == "open") {
-        if (!unquote(arg, &text) || text.empty()) return fail(number, line, "expected open \"url\"");
-        bool handled = app->deliverOpenURL(text);
-        settle();
-        if (!handled) return fail(number, line, "the application did not handle the URL");
+
+    static bool open(ScriptDriver& d, const Line& l) {
+        std::string text;
+        if (!unquote(l.arg, &text) || text.empty()) return fail(d, l, "expected open \"url\"");
+        bool handled = l.app->deliverOpenURL(text);
+        d.settle();
+        if (!handled) return fail(d, l, "the application did not handle the URL");
         return true;
     }
-    if (command == "web" || command == "page" || command == "screen") {
-        if (!unquote(arg, &text) || text.empty()) return fail(number, line, "expected " + command + " \"text\"");
-        auto& hook = command == "web" ? openWebPage : command == "page" ? runPageScript : openScreen;
-        if (!hook) return fail(number, line, command == "screen" ? "the application opens no screens by name"
-                                                                 : "the application offers no web pages");
-        if (std::string why = hook(text); !why.empty()) return fail(number, line, why);
-        settle();
+
+    static bool pageOrScreen(ScriptDriver& d, const Line& l) {
+        std::string text;
+        if (!unquote(l.arg, &text) || text.empty()) return fail(d, l, "expected " + l.command + " \"text\"");
+        auto& hook = l.command == "web" ? d.openWebPage : l.command == "page" ? d.runPageScript : d.openScreen;
+        if (!hook) return fail(d, l, l.command == "screen" ? "the application opens no screens by name" : "the application offers no web pages");
+        if (std::string why = hook(text); !why.empty()) return fail(d, l, why);
+        d.settle();
         return true;
     }
-    if (command == "push") {
-        Json payload = Json::parse(arg, nullptr, false);
-        if (payload.is_discarded() || !payload.is_object()) return fail(number, line, "expected push {json object}");
-        app->receiveRemoteNotification(payload);
-        settle();
+
+    static bool push(ScriptDriver& d, const Line& l) {
+        Json payload = Json::parse(l.arg, nullptr, false);
+        if (payload.is_discarded() || !payload.is_object()) return fail(d, l, "expected push {json object}");
+        l.app->receiveRemoteNotification(payload);
+        d.settle();
         return true;
     }
-    if (command == "locate") {
-        if (arg == "fail") {
+
+    static bool locate(ScriptDriver& d, const Line& l) {
+        if (l.arg == "fail") {
             LocationDevice::shared()->failToLocate(kCLErrorLocationUnknown);
-            settle();
+            d.settle();
             return true;
         }
         double latitude = 0, longitude = 0;
         char rest = 0;
-        if (std::sscanf(arg.c_str(), "%lf %lf %c", &latitude, &longitude, &rest) != 2 ||
-            !CLLocationCoordinate2DIsValid({latitude, longitude}))
-            return fail(number, line, "expected locate <latitude> <longitude> or locate fail");
+        if (std::sscanf(l.arg.c_str(), "%lf %lf %c", &latitude, &longitude, &rest) != 2 || !CLLocationCoordinate2DIsValid({latitude, longitude}))
+            return fail(d, l, "expected locate <latitude> <longitude> or locate fail");
         LocationDevice::shared()->moveTo({latitude, longitude});
-        settle();
+        d.settle();
         return true;
     }
-    if (command == "call") {
-        if (arg != "incoming") return fail(number, line, "expected call incoming");
+
+    static bool call(ScriptDriver& d, const Line& l) {
+        if (l.arg != "incoming") return fail(d, l, "expected call incoming");
         CTCallCenter::deliverCallEvent(CTCallStateIncoming);
-        settle();
+        d.settle();
         return true;
     }
-    if (command == "share") {
+
+    static bool share(ScriptDriver& d, const Line& l) {
         static const std::pair<const char*, ShareResponseState> outcomes[] = {
             {"succeed", ShareResponseStateSuccess}, {"fail", ShareResponseStateFail}, {"cancel", ShareResponseStateCancel}};
         for (const auto& [word, state] : outcomes) {
-            if (arg != word) continue;
+            if (l.arg != word) continue;
             ShareSDK::shared()->deliverOutcome(state);
-            settle();
+            d.settle();
             return true;
         }
-        return fail(number, line, "expected share succeed, share fail or share cancel");
+        return fail(d, l, "expected share succeed, share fail or share cancel");
     }
-    if (command == "vendorpay") {
+
+    static bool vendorpay(ScriptDriver& d, const Line& l) {
         std::string vendor;
         std::optional<VendorPayOutcome> outcome;
-        if (!parseVendorPay(arg, &vendor, &outcome))
-            return fail(number, line,
+        if (!parseVendorPay(l.arg, &vendor, &outcome))
+            return fail(d, l,
                         "expected vendorpay wechat|alipay|unionpay paid|cancel|fail [code] [\"text\"]|lost|never|refuse "
                         "[after seconds]");
         if (vendor == "wechat") {
@@ -749,46 +785,100 @@ bool ScriptDriver::runLine(const std::string& raw, long number) {
             if (outcome) UPPayPlugin::shared()->deliverOutcome(*outcome);
             else UPPayPlugin::shared()->refuseNextStart();
         }
-        settle();
+        d.settle();
         return true;
     }
-    if (command == "wechat") {
-        auto state = WXApi::appStateFromWord(arg);
-        if (!state) return fail(number, line, "expected wechat absent, wechat old or wechat installed");
+
+    static bool wechat(ScriptDriver& d, const Line& l) {
+        auto state = WXApi::appStateFromWord(l.arg);
+        if (!state) return fail(d, l, "expected wechat absent, wechat old or wechat installed");
         WXApi::setAppState(*state);
         return true;
     }
-    if (command == "alipay") {
-        if (arg != "installed" && arg != "absent") return fail(number, line, "expected alipay installed or alipay absent");
-        AlipaySDK::setAppInstalled(arg == "installed");
+
+    static bool alipay(ScriptDriver& d, const Line& l) {
+        if (l.arg != "installed" && l.arg != "absent") return fail(d, l, "expected alipay installed or alipay absent");
+        AlipaySDK::setAppInstalled(l.arg == "installed");
         return true;
     }
-    if (command == "store") {
-        auto words = scriptWords(arg);
+
+    static bool store(ScriptDriver& d, const Line& l) {
+        auto words = scriptWords(l.arg);
         auto outcome = words.size() == 2 && words[0] == "next" ? StoreService::outcomeFromWord(words[1]) : std::nullopt;
-        if (!outcome)
-            return fail(number, line,
-                        "expected store next purchased|cancelled|invalid|notallowed|failed|deferred|interrupted");
+        if (!outcome) return fail(d, l, "expected store next purchased|cancelled|invalid|notallowed|failed|deferred|interrupted");
         StoreService::shared()->deliverOutcome(*outcome);
-        settle();
+        d.settle();
         return true;
     }
-    if (command == "background" || command == "foreground") {
-        if (!arg.empty()) return fail(number, line, command + " takes no argument");
-        if (command == "background") app->enterBackground();
-        else app->enterForeground();
-        settle();
+
+    static bool lifecycle(ScriptDriver& d, const Line& l) {
+        if (!l.arg.empty()) return fail(d, l, l.command + " takes no argument");
+        if (l.command == "background")
+            l.app->enterBackground();
+        else
+            l.app->enterForeground();
+        d.settle();
         return true;
     }
-    if (command == "rotate") {
-        if (!arg.empty()) return fail(number, line, "rotate takes no argument");
+
+    static bool rotate(ScriptDriver& d, const Line& l) {
+        if (!l.arg.empty()) return fail(d, l, "rotate takes no argument");
         auto device = UIDevice::currentDevice();
         bool portrait = device->orientation() != UIDeviceOrientationLandscapeLeft &&
                         device->orientation() != UIDeviceOrientationLandscapeRight;
         // The interface follows when the shown screen allows it.
         device->setOrientation(portrait ? UIDeviceOrientationLandscapeLeft : UIDeviceOrientationPortrait);
-        settle();
+        d.settle();
         return true;
     }
+
+    static constexpr Row kRows[] = {
+        {"tap", &tap},
+        {"drag", &drag},
+        {"press", &press},
+        {"release", &release},
+        {"type", &type},
+        {"back", &back},
+        {"dismiss", &dismiss},
+        {"pick", &pick},
+        {"camera", &camera},
+        {"wait", &wait},
+        {"scroll", &scroll},
+        {"until", &until},
+        {"screenshot", &screenshot},
+        {"dump", &dump},
+        {"open", &open},
+        {"web", &pageOrScreen},
+        {"page", &pageOrScreen},
+        {"screen", &pageOrScreen},
+        {"push", &push},
+        {"locate", &locate},
+        {"call", &call},
+        {"share", &share},
+        {"vendorpay", &vendorpay},
+        {"wechat", &wechat},
+        {"alipay", &alipay},
+        {"store", &store},
+        {"background", &lifecycle},
+        {"foreground", &lifecycle},
+        {"rotate", &rotate},
+    };
+    static_assert(std::size(kRows) == 29, "the driver knows its 29 commands");
+};
+
+bool ScriptDriver::runLine(const std::string& raw, long number) {
+    error_.clear();
+    const std::string line = trim(raw);
+    if (line.empty() || line[0] == '#') return true;
+    const size_t space = line.find_first_of(" \t");
+    const std::string command = line.substr(0, space);
+    const std::string arg = space == std::string::npos ? "" : trim(line.substr(space));
+    const auto app = UIApplication::sharedApplication();
+    // What a command does on the main thread between its visits to the loop (a touch and the
+    // handlers it runs) is a turn of the client's, as a touch from the screen would be.
+    if (RunLoopStallRecord::enabled()) RunLoopStallRecord::setStep("line " + std::to_string(number) + ": " + line);
+    RunLoopStallRecord::EventScope commandTurn("driver " + command);
+    for (const auto& row : Commands::kRows)
+        if (row.name == command) return row.run(*this, {number, line, command, arg, app});
     return fail(number, line, "unknown command \"" + command + "\"");
 }

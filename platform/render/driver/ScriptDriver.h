@@ -109,6 +109,8 @@ public:
     static Ref<UIView> findViewByAccessibilityId(const std::string& id);
 
 private:
+    // The commands' handlers, in one table of the source file.
+    struct Commands;
     bool fail(long line, const std::string& command, const std::string& why);
     void settle();
     void pass(double seconds);

@@ -138,12 +138,13 @@ std::string PayRoutes::expectedSignature(const SandboxRequest& r, const std::str
     return md5Hex(md5Hex("token=" + r.header("qvltoken") + ",values=" + joined) + "," + appKey);
 }
 
-PayRoutes::PayRoutes(SandboxServer& server) : state_(std::make_shared<State>()) {
-    auto state = state_;
-    // The store's receipt service, whose receipts the purchase returns below carry.
-    StoreServiceRoutes::install(server);
+// The pay service's routes, one handler a route. A signed route's handler is given the app token
+// its pay token stands for (none for the login, which comes before one).
+struct PayRoutes::Handlers {
+    using Signed = SandboxReply (*)(State& state, const SandboxServer* host, const SandboxRequest& r, const std::string& appToken);
+
     // Every pay request is signed; the ones past the login carry a pay token the service issued.
-    auto checked = [state](bool needsLogin, std::function<SandboxReply(const SandboxRequest&, const std::string&)> handler) {
+    static auto checked(const std::shared_ptr<State>& state, bool needsLogin, std::function<SandboxReply(const SandboxRequest&, const std::string&)> handler) {
         return [state, needsLogin, handler](const SandboxRequest& r) {
             if (r.header("qvlsign") != expectedSignature(r, Settings::shared()->string("pay.appKey")))
                 return payAnswer(kSignatureError, nullptr, "签名错误");
@@ -167,50 +168,52 @@ PayRoutes::PayRoutes(SandboxServer& server) : state_(std::make_shared<State>()) 
             }
             return handler(r, appToken);
         };
-    };
-    server.route("POST", std::string(kPrefix) + "/auth/login", checked(false, [state](const SandboxRequest& r, const std::string&) {
-        const std::string appToken = r.field("third_token");
-        if (appToken.empty() || r.header("qvlthird") != md5Hex(appToken))
-            return payAnswer(2003000002, nullptr, "用户未登录");
-        std::lock_guard lock(state->mutex);
-        // The pay service asks the app's account service whose token it is.
-        if (!state->userOfAppToken || state->userOfAppToken(appToken).empty()) return payAnswer(2003000002, nullptr, "用户未登录");
-        std::string token = "pay-" + md5Hex(appToken + std::to_string(state->payTokens.size())).substr(0, 16);
-        state->payTokens[token] = appToken;
-        return payAnswer(0, {{"token", token}, {"mobile", "13800138000"}, {"expire_time", state->expireSeconds}});
-    }));
-    server.route("POST", std::string(kPrefix) + "/order/studyCoin", checked(true, [](const SandboxRequest&, const std::string&) {
-        return payAnswer(0, {{"list", coinProducts()},
-                             {"info", "1. 学币可用于购买平台上的课程。\n2. 充值成功后不可退款，如有疑问请联系客服。"}});
-    }));
-    SandboxServer* host = &server;
+    }
+
+    // The marketplace's orders (a copy sharing their state), read under the lock.
+    static std::optional<OrderRoutes> ordersOf(State& state) {
+        std::lock_guard lock(state.mutex);
+        return state.orders;
+    }
+
     // The order of the request's purchase id, for the app user behind its pay token.
-    auto orderOf = [state](const SandboxRequest& r, const std::string& appToken) -> std::optional<nlohmann::json> {
-        std::optional<OrderRoutes> orders;
-        {
-            std::lock_guard lock(state->mutex);
-            orders = state->orders;
-        }
+    static std::optional<nlohmann::json> orderOf(State& state, const SandboxRequest& r, const std::string& appToken) {
+        const std::optional<OrderRoutes> orders = ordersOf(state);
         if (!orders || r.field("purchase_id").empty()) return std::nullopt;
         for (const auto& order : orders->orders(appToken))
             if (order.value("purchase_id", "") == r.field("purchase_id")) return order;
         return std::nullopt;
-    };
-    server.route("POST", std::string(kPrefix) + "/order/orderInfo",
-                 checked(true, [state, host, orderOf](const SandboxRequest& r, const std::string& appToken) {
-        auto order = orderOf(r, appToken);
+    }
+
+    static SandboxReply login(State& state, const SandboxServer*, const SandboxRequest& r, const std::string&) {
+        const std::string appToken = r.field("third_token");
+        if (appToken.empty() || r.header("qvlthird") != md5Hex(appToken)) return payAnswer(2003000002, nullptr, "用户未登录");
+        std::lock_guard lock(state.mutex);
+        // The pay service asks the app's account service whose token it is.
+        if (!state.userOfAppToken || state.userOfAppToken(appToken).empty()) return payAnswer(2003000002, nullptr, "用户未登录");
+        std::string token = "pay-" + md5Hex(appToken + std::to_string(state.payTokens.size())).substr(0, 16);
+        state.payTokens[token] = appToken;
+        return payAnswer(0, {{"token", token}, {"mobile", "13800138000"}, {"expire_time", state.expireSeconds}});
+    }
+
+    static SandboxReply studyCoin(State&, const SandboxServer*, const SandboxRequest&, const std::string&) {
+        return payAnswer(0, {{"list", coinProducts()}, {"info", "1. 学币可用于购买平台上的课程。\n2. 充值成功后不可退款，如有疑问请联系客服。"}});
+    }
+
+    static SandboxReply orderInfo(State& state, const SandboxServer* host, const SandboxRequest& r, const std::string& appToken) {
+        auto order = orderOf(state, r, appToken);
         if (!order) return payAnswer(2003000005, nullptr, "订单不存在");
         if (order->value("status", "") != "wait_for_pay") return payAnswer(2003000006, nullptr, "订单已支付或已关闭");
         long coins = 0;
         {
-            std::lock_guard lock(state->mutex);
-            coins = state->storeCoins(appToken);
+            std::lock_guard lock(state.mutex);
+            coins = state.storeCoins(appToken);
         }
-        return payAnswer(0, payInformation(*order, host->baseURL() + "/pictures/", state->cashier->additional(appToken, coins)));
-    }));
-    server.route("POST", std::string(kPrefix) + "/pay/thirdPay",
-                 checked(true, [state, orderOf](const SandboxRequest& r, const std::string& appToken) {
-        auto order = orderOf(r, appToken);
+        return payAnswer(0, payInformation(*order, host->baseURL() + "/pictures/", state.cashier->additional(appToken, coins)));
+    }
+
+    static SandboxReply thirdPay(State& state, const SandboxServer*, const SandboxRequest& r, const std::string& appToken) {
+        auto order = orderOf(state, r, appToken);
         if (!order) return payAnswer(2003000005, nullptr, "订单不存在");
         if (order->value("status", "") != "wait_for_pay") return payAnswer(2003000006, nullptr, "订单已支付或已关闭");
         const std::string method = r.field("pay_method"), purchase = r.field("purchase_id");
@@ -220,18 +223,18 @@ PayRoutes::PayRoutes(SandboxServer& server) : state_(std::make_shared<State>()) 
             std::optional<OrderRoutes> orders;
             long coins = 0;
             {
-                std::lock_guard lock(state->mutex);
-                orders = state->orders;
-                coins = state->storeCoins(appToken);
+                std::lock_guard lock(state.mutex);
+                orders = state.orders;
+                coins = state.storeCoins(appToken);
             }
-            return state->cashier->coinPay(r, appToken, *order, *orders, coins);
+            return state.cashier->coinPay(r, appToken, *order, *orders, coins);
         }
         // Each attempt is a trade of its own at the vendor, settled when the vendor says it was paid.
         std::string trade;
         {
-            std::lock_guard lock(state->mutex);
-            trade = purchase + "-" + std::to_string(state->nextTrade++);
-            state->trades[trade] = {appToken, purchase};
+            std::lock_guard lock(state.mutex);
+            trade = purchase + "-" + std::to_string(state.nextTrade++);
+            state.trades[trade] = {appToken, purchase};
         }
         nlohmann::json data;
         if (method == "weixinpay")
@@ -251,98 +254,81 @@ PayRoutes::PayRoutes(SandboxServer& server) : state_(std::make_shared<State>()) 
                     {"query_unionpay", "tn=" + trade},
                     {"query_unionpays", {{"tn", "tn" + trade}, {"orderTime", "20261219080000"}, {"orderNumber", purchase}}}};
         return payAnswer(0, data);
-    }));
+    }
+
     // The vendors' own services: the user's decision in the vendor's app reaches its server, which
     // tells the pay service (never through the client). Only a paid trade settles its order.
-    for (const auto& [vendor, tradePrefix] : {std::pair{"wechat", "wx"}, std::pair{"alipay", ""}, std::pair{"unionpay", "tn"}})
-        server.route("POST", std::string(kVendorPrefix) + "/" + vendor + "/answer", [state, prefix = std::string(tradePrefix)](const SandboxRequest& r) {
-            const std::string id = r.field("trade"), result = r.field("result");
-            if (id.rfind(prefix, 0) != 0 || (result != "paid" && result != "cancel" && result != "fail"))
-                return SandboxReply{400, "text/plain", "bad answer", {}};
-            std::optional<OrderRoutes> orders;
-            State::Trade trade;
-            {
-                std::lock_guard lock(state->mutex);
-                auto found = state->trades.find(id.substr(prefix.size()));
-                if (found == state->trades.end()) return SandboxReply{404, "text/plain", "no such trade", {}};
-                trade = found->second;
-                state->trades.erase(found);  // a trade is answered once
-                orders = state->orders;
-            }
-            if (result == "paid" && orders) orders->settleVendorPay(trade.appToken, trade.purchase);
-            return SandboxReply{200, "text/plain", "ok", {}};
-        });
-    server.route("POST", std::string(kPrefix) + "/order/getPurchase",
-                 checked(true, [state](const SandboxRequest& r, const std::string& appToken) {
+    static SandboxReply vendorAnswer(State& state, const std::string& prefix, const SandboxRequest& r) {
+        const std::string id = r.field("trade"), result = r.field("result");
+        if (id.rfind(prefix, 0) != 0 || (result != "paid" && result != "cancel" && result != "fail")) return SandboxReply{400, "text/plain", "bad answer", {}};
         std::optional<OrderRoutes> orders;
+        State::Trade trade;
         {
-            std::lock_guard lock(state->mutex);
-            orders = state->orders;
+            std::lock_guard lock(state.mutex);
+            auto found = state.trades.find(id.substr(prefix.size()));
+            if (found == state.trades.end()) return SandboxReply{404, "text/plain", "no such trade", {}};
+            trade = found->second;
+            state.trades.erase(found);  // a trade is answered once
+            orders = state.orders;
         }
+        if (result == "paid" && orders) orders->settleVendorPay(trade.appToken, trade.purchase);
+        return SandboxReply{200, "text/plain", "ok", {}};
+    }
+
+    static SandboxReply getPurchase(State& state, const SandboxServer*, const SandboxRequest& r, const std::string& appToken) {
+        const std::optional<OrderRoutes> orders = ordersOf(state);
         auto status = orders ? orders->payStatus(appToken, r.field("purchase_id")) : std::nullopt;
         if (!status) return payAnswer(2003000005, nullptr, "订单不存在");
         return payAnswer(0, {{"status", *status}});
-    }));
-    server.route("POST", std::string(kPrefix) + "/pay/unionReturn", checked(true, [state](const SandboxRequest& r, const std::string&) {
-        std::lock_guard lock(state->mutex);
-        state->unionReturns.push_back(r.field("orderNumber"));
+    }
+
+    static SandboxReply unionReturn(State& state, const SandboxServer*, const SandboxRequest& r, const std::string&) {
+        std::lock_guard lock(state.mutex);
+        state.unionReturns.push_back(r.field("orderNumber"));
         return payAnswer(0, nullptr);
-    }));
-    server.route("POST", std::string(kPrefix) + "/system/notice", checked(true, [state](const SandboxRequest&, const std::string&) {
-        std::lock_guard lock(state->mutex);
-        if (state->notice.empty()) return payAnswer(2003000007, nullptr, "暂无公告");
-        return payAnswer(0, {{"title", "支付公告"}, {"content", state->notice}, {"create_time", "2026-12-19 08:00:00"}, {"url", ""}});
-    }));
-    for (const char* cardPath : PayCashierRoutes::kCardPaths)
-        server.route("POST", std::string(kPrefix) + "/" + cardPath,
-                     checked(true, [state, host, orderOf, cardPath](const SandboxRequest& r, const std::string& appToken) {
-            auto order = orderOf(r, appToken);
-            if (!order) return payAnswer(2003000005, nullptr, "订单不存在");
-            if (order->value("status", "") != "wait_for_pay") return payAnswer(2003000006, nullptr, "订单已支付或已关闭");
-            std::optional<OrderRoutes> orders;
-            {
-                std::lock_guard lock(state->mutex);
-                orders = state->orders;
-            }
-            return state->cashier->cardPay(cardPath, r, appToken, payInformation(*order, host->baseURL() + "/pictures/", {}),
-                                           *orders);
-        }));
-    for (const char* cardPath : PayCashierRoutes::kNewCardPaths)
-        server.route("POST", std::string(kPrefix) + "/" + cardPath,
-                     checked(true, [state, orderOf, cardPath](const SandboxRequest& r, const std::string& appToken) {
-            auto order = orderOf(r, appToken);
-            if (!order) return payAnswer(2003000005, nullptr, "订单不存在");
-            if (order->value("status", "") != "wait_for_pay") return payAnswer(2003000006, nullptr, "订单已支付或已关闭");
-            std::optional<OrderRoutes> orders;
-            {
-                std::lock_guard lock(state->mutex);
-                orders = state->orders;
-            }
-            return state->cashier->newCardPay(cardPath, r, appToken, *orders);
-        }));
-    server.route("POST", std::string(kPrefix) + "/pay/posPay",
-                 checked(true, [orderOf](const SandboxRequest& r, const std::string& appToken) {
-        auto order = orderOf(r, appToken);
+    }
+
+    static SandboxReply notice(State& state, const SandboxServer*, const SandboxRequest&, const std::string&) {
+        std::lock_guard lock(state.mutex);
+        if (state.notice.empty()) return payAnswer(2003000007, nullptr, "暂无公告");
+        return payAnswer(0, {{"title", "支付公告"}, {"content", state.notice}, {"create_time", "2026-12-19 08:00:00"}, {"url", ""}});
+    }
+
+    static SandboxReply cardPay(State& state, const SandboxServer* host, const SandboxRequest& r, const std::string& appToken, const char* cardPath) {
+        auto order = orderOf(state, r, appToken);
+        if (!order) return payAnswer(2003000005, nullptr, "订单不存在");
+        if (order->value("status", "") != "wait_for_pay") return payAnswer(2003000006, nullptr, "订单已支付或已关闭");
+        auto orders = ordersOf(state);
+        return state.cashier->cardPay(cardPath, r, appToken, payInformation(*order, host->baseURL() + "/pictures/", {}), *orders);
+    }
+
+    static SandboxReply newCardPay(State& state, const SandboxRequest& r, const std::string& appToken, const char* cardPath) {
+        auto order = orderOf(state, r, appToken);
+        if (!order) return payAnswer(2003000005, nullptr, "订单不存在");
+        if (order->value("status", "") != "wait_for_pay") return payAnswer(2003000006, nullptr, "订单已支付或已关闭");
+        auto orders = ordersOf(state);
+        return state.cashier->newCardPay(cardPath, r, appToken, *orders);
+    }
+
+    static SandboxReply posPay(State& state, const SandboxServer*, const SandboxRequest& r, const std::string& appToken) {
+        auto order = orderOf(state, r, appToken);
         if (!order) return payAnswer(2003000005, nullptr, "订单不存在");
         if (order->value("status", "") != "wait_for_pay") return payAnswer(2003000006, nullptr, "订单已支付或已关闭");
         const nlohmann::json& user = order->contains("user") && (*order)["user"].is_object() ? (*order)["user"] : nlohmann::json::object();
         return payAnswer(0, {{"purchase_id", order->value("purchase_id", "")}, {"org_name", order->value("org_name", "")},
                              {"course_type", order->value("course_type", "")}, {"teacher_number", user.value("number", "")}});
-    }));
+    }
+
     // The barcode is a plain picture download: no signature, no login.
-    server.route("GET", std::string(kPrefix) + "/pay/posCode", [](const SandboxRequest& r) {
+    static SandboxReply posCode(const SandboxRequest& r) {
         auto png = PayBarcode::png(r.field("purchase_id"), std::atoi(r.field("w").c_str()), std::atoi(r.field("h").c_str()));
         if (!png) return SandboxReply{400, "text/plain", "bad barcode request", {}};
         return SandboxReply{200, "image/png", *png, {}};
-    });
+    }
+
     // A bound card's holder and bank, for binding it again: the user's cards as the orders list them.
-    server.route("POST", std::string(kPrefix) + "/pay/cardInfo",
-                 checked(true, [state, host](const SandboxRequest& r, const std::string& appToken) {
-        std::optional<OrderRoutes> orders;
-        {
-            std::lock_guard lock(state->mutex);
-            orders = state->orders;
-        }
+    static SandboxReply cardInfo(State& state, const SandboxServer* host, const SandboxRequest& r, const std::string& appToken) {
+        const std::optional<OrderRoutes> orders = ordersOf(state);
         const long id = std::atol(r.field("card_id").c_str());
         std::vector<nlohmann::json> waiting = orders ? orders->orders(appToken) : std::vector<nlohmann::json>{};
         waiting.push_back(nlohmann::json::object());  // the user's one card when no order lists its own
@@ -359,11 +345,9 @@ PayRoutes::PayRoutes(SandboxServer& server) : state_(std::make_shared<State>()) 
                                                     {"card_phone", "13800138000"}, {"card_type", type}}}});
             }
         return payAnswer(PayCashierRoutes::kParameterError, nullptr, "银行卡不存在");
-    }));
-    state->cashier = std::make_shared<PayCashierRoutes>(
-        server, kPrefix, [checked](PayCashierRoutes::Handler handler) { return SandboxHandler(checked(true, handler)); });
-    server.route("POST", std::string(kPrefix) + "/pay/iosPayPurchaseReturn",
-                 checked(true, [state](const SandboxRequest& r, const std::string& appToken) {
+    }
+
+    static SandboxReply iosPayPurchaseReturn(State& state, const SandboxServer*, const SandboxRequest& r, const std::string& appToken) {
         auto receipt = NSData_initWithBase64EncodedString(r.field("receipt"));
         auto contents =
             receipt ? StoreReceipt::verify(*receipt, StoreServiceRoutes::receiptKey(), Settings::shared()->string("bundle.identifier")) : std::nullopt;
@@ -371,15 +355,54 @@ PayRoutes::PayRoutes(SandboxServer& server) : state_(std::make_shared<State>()) 
         long coins = 0;
         for (const auto& p : coinProducts())
             if (p["product_id"] == contents->productId) coins = std::atol(p["coin_money"].get<std::string>().c_str());
-        std::lock_guard lock(state->mutex);
-        if (state->credits.count(contents->transactionId)) return payAnswer(kAlreadyCredited, nullptr, "该订单已充值");
+        std::lock_guard lock(state.mutex);
+        if (state.credits.count(contents->transactionId)) return payAnswer(kAlreadyCredited, nullptr, "该订单已充值");
         std::string user = r.field("user_id") + "-" + r.field("user_role");
-        state->credits[contents->transactionId] = user;
-        state->balances[user] += coins;
+        state.credits[contents->transactionId] = user;
+        state.balances[user] += coins;
         // The order pages read the balance by the app login the purchase came with.
-        if (!appToken.empty()) state->balances[appToken] += coins;
-        return payAnswer(0, {{"coin_balance", state->balances[user]}});
-    }));
+        if (!appToken.empty()) state.balances[appToken] += coins;
+        return payAnswer(0, {{"coin_balance", state.balances[user]}});
+    }
+};
+
+PayRoutes::PayRoutes(SandboxServer& server) : state_(std::make_shared<State>()) {
+    auto state = state_;
+    const SandboxServer* host = &server;
+    // The store's receipt service, whose receipts the purchase returns below carry.
+    StoreServiceRoutes::install(server);
+    auto on = [&server, state, host](const char* path, bool needsLogin, Handlers::Signed handle) {
+        server.route("POST", std::string(kPrefix) + path,
+                     Handlers::checked(state, needsLogin, [state, host, handle](const SandboxRequest& r, const std::string& appToken) {
+                         return handle(*state, host, r, appToken);
+                     }));
+    };
+    on("/auth/login", false, &Handlers::login);
+    on("/order/studyCoin", true, &Handlers::studyCoin);
+    on("/order/orderInfo", true, &Handlers::orderInfo);
+    on("/pay/thirdPay", true, &Handlers::thirdPay);
+    for (const auto& [vendor, tradePrefix] : {std::pair{"wechat", "wx"}, std::pair{"alipay", ""}, std::pair{"unionpay", "tn"}})
+        server.route("POST", std::string(kVendorPrefix) + "/" + vendor + "/answer",
+                     [state, prefix = std::string(tradePrefix)](const SandboxRequest& r) { return Handlers::vendorAnswer(*state, prefix, r); });
+    on("/order/getPurchase", true, &Handlers::getPurchase);
+    on("/pay/unionReturn", true, &Handlers::unionReturn);
+    on("/system/notice", true, &Handlers::notice);
+    for (const char* cardPath : PayCashierRoutes::kCardPaths)
+        server.route("POST", std::string(kPrefix) + "/" + cardPath,
+                     Handlers::checked(state, true, [state, host, cardPath](const SandboxRequest& r, const std::string& appToken) {
+                         return Handlers::cardPay(*state, host, r, appToken, cardPath);
+                     }));
+    for (const char* cardPath : PayCashierRoutes::kNewCardPaths)
+        server.route("POST", std::string(kPrefix) + "/" + cardPath,
+                     Handlers::checked(state, true, [state, cardPath](const SandboxRequest& r, const std::string& appToken) {
+                         return Handlers::newCardPay(*state, r, appToken, cardPath);
+                     }));
+    on("/pay/posPay", true, &Handlers::posPay);
+    server.route("GET", std::string(kPrefix) + "/pay/posCode", &Handlers::posCode);
+    on("/pay/cardInfo", true, &Handlers::cardInfo);
+    state->cashier = std::make_shared<PayCashierRoutes>(
+        server, kPrefix, [state](PayCashierRoutes::Handler handler) { return SandboxHandler(Handlers::checked(state, true, handler)); });
+    on("/pay/iosPayPurchaseReturn", true, &Handlers::iosPayPurchaseReturn);
 }
 
 PayCashierRoutes& PayRoutes::cashier() const { return *state_->cashier; }

@@ -68,5 +68,7 @@ private:
     // Whether a request to the endpoint is taken once only (it moves money or a login).
     static bool takenOnce(const std::string& endpoint);
     struct State;
+    // The routes' handlers, in the source file.
+    struct Handlers;
     std::shared_ptr<State> state_;
 };

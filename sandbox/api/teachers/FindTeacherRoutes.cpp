@@ -15,6 +15,7 @@
 
 #include "platform/foundation/time/PlatformClock.h"
 #include "sandbox/SandboxPictures.h"
+#include "sandbox/SandboxRouteRow.h"
 #include "sandbox/SandboxServer.h"
 
 namespace {
@@ -182,45 +183,41 @@ int intField(const SandboxRequest& r, const char* name, int fallback) {
     }
 }
 
-}  // namespace
-
-void installFindTeacherRoutes(SandboxServer& server) {
-    auto state = std::make_shared<State>();
-    SandboxServer* host = &server;
-
-    server.route("POST", "/seek_teacher/newOrder", [state](const SandboxRequest& r) {
+// The teacher-finding routes, one handler a route; the orders' state is locked where it is read.
+struct FindTeacherRouteHandlers {
+    static SandboxReply newOrder(State& state, const SandboxServer*, const SandboxRequest& r) {
         if (r.field("subject_id").empty() || r.field("subject_id") == "0") return findTeacherReply(0, json::object(), "请选择科目");
         Order order;
         for (const auto& [name, value] : r.fields) order.fields[name] = value;
-        std::lock_guard lock(state->mutex);
-        std::string number = "5201" + std::to_string(1000 + state->orders.size());
+        std::lock_guard lock(state.mutex);
+        std::string number = "5201" + std::to_string(1000 + state.orders.size());
         std::ostringstream when;
-        when << monthDayText(today()) << " 09:" << (10 + state->orders.size() % 50);
+        when << monthDayText(today()) << " 09:" << (10 + state.orders.size() % 50);
         order.created = when.str();
-        state->byNumber[number] = state->orders.size();
-        state->orders.push_back(std::move(order));
+        state.byNumber[number] = state.orders.size();
+        state.orders.push_back(std::move(order));
         return findTeacherReply(1, {{"status", 0}, {"order_number", number}});
-    });
+    }
 
-    server.route("POST", "/seek_teacher/orderList", [state, host](const SandboxRequest& r) {
+    static SandboxReply orderList(State& state, const SandboxServer* host, const SandboxRequest& r) {
         int page = std::max(1, intField(r, "page", 1));
-        std::lock_guard lock(state->mutex);
+        std::lock_guard lock(state.mutex);
         json list = json::array();
         std::vector<std::pair<std::string, const Order*>> newestFirst;
-        for (const auto& [number, index] : state->byNumber) newestFirst.emplace_back(number, &state->orders[index]);
+        for (const auto& [number, index] : state.byNumber) newestFirst.emplace_back(number, &state.orders[index]);
         std::sort(newestFirst.begin(), newestFirst.end(), [](auto& a, auto& b) { return a.first > b.first; });
         size_t from = size_t(page - 1) * kPageSize;
         for (size_t i = from; i < newestFirst.size() && i < from + kPageSize; ++i)
             list.push_back(orderJSON(*host, *newestFirst[i].second, newestFirst[i].first));
         bool more = newestFirst.size() > from + kPageSize;
         return findTeacherReply(1, {{"seek_order_list", list}, {"has_more", more}, {"next_cursor", page + 1}});
-    });
+    }
 
-    server.route("POST", "/seek_teacher/teacherList", [state, host](const SandboxRequest& r) {
-        std::lock_guard lock(state->mutex);
-        auto found = state->byNumber.find(r.field("order_number"));
-        if (found == state->byNumber.end()) return findTeacherReply(0, json::object(), "需求不存在");
-        Order& order = state->orders[found->second];
+    static SandboxReply teacherList(State& state, const SandboxServer* host, const SandboxRequest& r) {
+        std::lock_guard lock(state.mutex);
+        auto found = state.byNumber.find(r.field("order_number"));
+        if (found == state.byNumber.end()) return findTeacherReply(0, json::object(), "需求不存在");
+        Order& order = state.orders[found->second];
         ++order.polls;
         std::set<std::string> known;
         std::stringstream numbers(r.field("teacher_numbers"));
@@ -236,13 +233,11 @@ void installFindTeacherRoutes(SandboxServer& server) {
                          {"time", closed ? 0 : kPollMilliseconds},
                          {"seek_head", "正在为您推荐老师"},
                          {"seek_content", "已通知附近的" + subjectName(order.fields.value("subject_id", "")) + "老师"}});
-    });
+    }
 
-    server.route("POST", "/seek_teacher/confirmTeacher", [](const SandboxRequest&) {
-        return findTeacherReply(1, json::object(), "已选择该老师");
-    });
+    static SandboxReply confirmTeacher(State&, const SandboxServer*, const SandboxRequest&) { return findTeacherReply(1, json::object(), "已选择该老师"); }
 
-    server.route("POST", "/teacher/showPhotos", [host](const SandboxRequest&) {
+    static SandboxReply showPhotos(State&, const SandboxServer* host, const SandboxRequest&) {
         struct Photo {
             const char* id;
             const char* name;
@@ -258,9 +253,9 @@ void installFindTeacherRoutes(SandboxServer& server) {
             photos.push_back({{"id", p.id}, {"name", p.name}, {"img", SandboxPictures::url(*host, p.picture)},
                               {"create_time", "2016-09-01"}});
         return findTeacherReply(1, {{"photos", photos}});
-    });
+    }
 
-    server.route("POST", "/teacher/usableTime", [](const SandboxRequest& r) {
+    static SandboxReply usableTime(State&, const SandboxServer*, const SandboxRequest& r) {
         if (r.field("user_id").empty()) return findTeacherReply(0, json::object(), "缺少老师编号");
         // Weekday evenings on Monday and Wednesday, the weekend afternoons and all of Sunday.
         const json off{{"morning", false}, {"afternoon", false}, {"evening", false}};
@@ -272,9 +267,9 @@ void installFindTeacherRoutes(SandboxServer& server) {
                   {"saturday", {{"morning", true}, {"afternoon", true}, {"evening", false}}},
                   {"sunday", {{"morning", true}, {"afternoon", true}, {"evening", true}}}};
         return findTeacherReply(1, {{"usable_time", week}, {"leave_words", "工作日晚上和周末全天都可以上课，提前一天预约即可。"}});
-    });
+    }
 
-    server.route("POST", "/teacher/weekWork", [](const SandboxRequest& r) {
+    static SandboxReply weekWork(State&, const SandboxServer*, const SandboxRequest& r) {
         int week = 0;
         try {
             week = std::clamp(std::stoi(r.field("week")), 0, 7);
@@ -305,9 +300,9 @@ void installFindTeacherRoutes(SandboxServer& server) {
                          {"next_cursor", week + 1},
                          {"previous_cursor", week == 0 ? -1 : week - 1},
                          {"has_more", week < 7}});
-    });
+    }
 
-    server.route("POST", "/teacher/articlesList", [host](const SandboxRequest& r) {
+    static SandboxReply articlesList(State&, const SandboxServer* host, const SandboxRequest& r) {
         struct Article {
             const char* number;
             const char* headline;
@@ -347,10 +342,31 @@ void installFindTeacherRoutes(SandboxServer& server) {
         }
         const bool more = page * kArticlesPerPage < total;
         return findTeacherReply(1, {{"title", "王老师的文章"}, {"article_list", list}, {"has_more", more}, {"next_cursor", page + 1}});
-    });
+    }
 
-    server.route("POST", "/teacher/recommend", [](const SandboxRequest& r) {
+    static SandboxReply recommend(State&, const SandboxServer*, const SandboxRequest& r) {
         if (r.field("mobile").size() != 11) return findTeacherReply(0, json::object(), "请输入正确的手机号");
         return findTeacherReply(1, json::object(), "提交成功，课程顾问会尽快联系您");
-    });
+    }
+};
+
+using FindTeacherRouteHandler = SandboxReply (*)(State& state, const SandboxServer* host, const SandboxRequest& r);
+const SandboxRouteRow<FindTeacherRouteHandler> kFindTeacherRoutes[] = {
+    {"POST", "/seek_teacher/newOrder", &FindTeacherRouteHandlers::newOrder},
+    {"POST", "/seek_teacher/orderList", &FindTeacherRouteHandlers::orderList},
+    {"POST", "/seek_teacher/teacherList", &FindTeacherRouteHandlers::teacherList},
+    {"POST", "/seek_teacher/confirmTeacher", &FindTeacherRouteHandlers::confirmTeacher},
+    {"POST", "/teacher/showPhotos", &FindTeacherRouteHandlers::showPhotos},
+    {"POST", "/teacher/usableTime", &FindTeacherRouteHandlers::usableTime},
+    {"POST", "/teacher/weekWork", &FindTeacherRouteHandlers::weekWork},
+    {"POST", "/teacher/articlesList", &FindTeacherRouteHandlers::articlesList},
+    {"POST", "/teacher/recommend", &FindTeacherRouteHandlers::recommend},
+};
+}  // namespace
+
+void installFindTeacherRoutes(SandboxServer& server) {
+    auto state = std::make_shared<State>();
+    const SandboxServer* host = &server;
+    for (const auto& route : kFindTeacherRoutes)
+        server.route(route.method, route.path, [state, host, handle = route.handle](const SandboxRequest& r) { return handle(*state, host, r); });
 }
