@@ -28,6 +28,7 @@ void StudentCommentListViewController::viewDidLoad() {
     tableView_->setCanEnableLoadMore(false);
     tableView_->registerClass<StudentCommentManageTableViewCell>(StudentCommentManageTableViewCell::kReuseIdentifier);
     view()->addSubview(tableView_);
+    attachList(tableView_);
 }
 
 void StudentCommentListViewController::requestServer() {
@@ -35,7 +36,7 @@ void StudentCommentListViewController::requestServer() {
         emptyView_->removeFromSuperview();
         emptyView_.reset();
     }
-    if (next_cursor == 1) CustomProgressHUD::showInView(view());
+    if (isFirstPage()) CustomProgressHUD::showInView(view());
     APIClient::cancelWithObject(op);
     Weak<StudentCommentListViewController> weak = weakSelf<StudentCommentListViewController>();
     op = sendRequest(
@@ -52,8 +53,8 @@ void StudentCommentListViewController::requestServer() {
             auto me = weak.lock();
             if (!me) return;
             CustomProgressHUD::hideViewForView(me->view());
-            if (me->next_cursor > 1) footerEndRefreshing(me->tableView_);
-            me->next_cursor = 1;
+            if (!me->isFirstPage()) footerEndRefreshing(me->tableView_);
+            me->resetPaging();
             me->updateFailedTableView();
         });
 }
@@ -61,17 +62,16 @@ void StudentCommentListViewController::requestServer() {
 void StudentCommentListViewController::handleDataToUpdateView() {
     tableView_->scrollEnabled = true;
     updateHeaderView();
-    if (next_cursor == 1) {
+    if (isFirstPage()) {
         commentArr.clear();
         headerEndRefreshing(tableView_);
     } else {
         footerEndRefreshing(tableView_);
     }
-    next_cursor = jsonLong(resultDic, "next_cursor", next_cursor + 1);
-    has_more = jsonBool(resultDic, "has_more");
+    takeCursorPage(resultDic, cursor() + 1);
     auto page = CommentModel::initWithNSArrayDic(jsonArray(resultDic, "comment_list"));
     commentArr.insert(commentArr.end(), page.begin(), page.end());
-    tableView_->setCanEnableLoadMore(has_more);
+    showLoadMore();
     Weak<StudentCommentListViewController> weak = weakSelf<StudentCommentListViewController>();
     dispatch_async(dispatch_get_main_queue(), [weak] {
         auto me = weak.lock();
@@ -96,19 +96,9 @@ void StudentCommentListViewController::updateFailedTableView() {
     dispatch_async(dispatch_get_main_queue(), [weak] {
         auto me = weak.lock();
         if (!me) return;
-        if (auto failed = LoadFailedView::showFailedViewAddedTo(me->view(), me->tableView_->frame()))
-            failed->reloadBlock = [weak] {
-                if (auto list = weak.lock()) list->requestServer();
-            };
+        me->showFailedPanel(me->view(), me->tableView_->frame(), false);
     });
 }
-
-void StudentCommentListViewController::refreshViewDidStartRefreshing(const Ref<UIScrollView>&) {
-    next_cursor = 1;
-    requestServer();
-}
-
-void StudentCommentListViewController::refreshViewViewDidStartLoading(const Ref<UIScrollView>&) { requestServer(); }
 
 Ref<UITableViewCell> StudentCommentListViewController::tableView_cellForRowAtIndexPath(const Ref<UITableView>& table,
                                                                                        const NSIndexPath& indexPath) {
