@@ -48,6 +48,11 @@ void ListLoader::endRefreshing() const {
     UIScrollView_VXRefresh::footerEndRefreshing(view);
 }
 
+void ListLoader::failPage() {
+    if (!isFirstPage()) UIScrollView_VXRefresh::footerEndRefreshing(list_.lock());
+    resetPaging();
+}
+
 void ListLoader::endRefreshingThenReload(std::function<void()> then) {
     dispatch_async(dispatch_get_main_queue(), [owner = owner(), list = list_, then = std::move(then)] {
         auto screen = owner.lock();

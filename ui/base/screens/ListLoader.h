@@ -58,6 +58,9 @@ protected:
     void showLoadMore(bool on) const;
     // Ends the header's and the footer's refresh now.
     void endRefreshing() const;
+    // A page's request failed: a later page's footer load ends, and the next request asks for
+    // the first page again.
+    void failPage();
     // On the next turn of the run loop (the reply's handlers have run by then): ends both
     // refresh controls, reloads the list, then runs `then`; nothing when the screen has gone.
     void endRefreshingThenReload(std::function<void()> then = {});
