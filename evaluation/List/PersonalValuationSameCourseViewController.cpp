@@ -59,8 +59,7 @@ void PersonalValuationSameCourseViewController::requestServer() {
             auto me = weak.lock();
             if (!me) return;
             CustomProgressHUD::hideViewForView(me->view());
-            if (!me->isFirstPage()) footerEndRefreshing(me->tableView);
-            me->resetPaging();
+            me->failPage();
             me->updateFailedTableView();
         });
 }

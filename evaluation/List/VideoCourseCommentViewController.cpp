@@ -81,8 +81,7 @@ void VideoCourseCommentViewController::requestServer() {
             auto me = weak.lock();
             if (!me) return;
             CustomProgressHUD::hideViewForView(me->view());
-            if (!me->isFirstPage()) UIScrollView_VXRefresh::footerEndRefreshing(me->tableView());
-            me->resetPaging();
+            me->failPage();
             me->updateFailedTableView();
         });
 }

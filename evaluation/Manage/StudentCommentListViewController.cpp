@@ -53,8 +53,7 @@ void StudentCommentListViewController::requestServer() {
             auto me = weak.lock();
             if (!me) return;
             CustomProgressHUD::hideViewForView(me->view());
-            if (!me->isFirstPage()) footerEndRefreshing(me->tableView_);
-            me->resetPaging();
+            me->failPage();
             me->updateFailedTableView();
         });
 }
