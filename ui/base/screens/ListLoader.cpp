@@ -3,9 +3,19 @@
 #include "platform/foundation/coding/Json.h"
 #include "platform/foundation/threads/Dispatch.h"
 #include "ui/base/hud/LoadFailedView.h"
+#include "ui/base/hud/UIViewController+ListPage.h"
 #include "ui/base/refresh/UIRefreshCollectionView.h"
 #include "ui/base/refresh/UIRefreshTableView.h"
 #include "ui/base/refresh/UIScrollView+VXRefresh.h"
+
+void showListLoadError(const Ref<UIViewController>& page, ListLoadError error, const std::string& title, const std::string& subTitle,
+                       std::function<void()> reload) {
+    if (!page) return;
+    if (error == ListLoadErrorNoData)
+        UIViewController_ListPage::showNoDataViewInView(page, page->view(), title, subTitle, std::move(reload));
+    else if (error == ListLoadErrorFailed)
+        UIViewController_ListPage::showNetworkError(page);
+}
 
 void ListLoader::refreshViewDidStartRefreshing(const Ref<UIScrollView>&) {
     resetPaging();

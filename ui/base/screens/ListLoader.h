@@ -7,12 +7,14 @@
 // `cursor()`) and its cells.
 
 #include <functional>
+#include <string>
 
 #include "platform/foundation/coding/JsonFwd.h"
 #include "platform/uikit/CGGeometry.h"
 #include "ui/base/refresh/RefreshDelegate.h"
 
 class UIView;
+class UIViewController;
 
 // What a list's last load ended in, as the channel and live-day view models publish it.
 enum ListLoadError : unsigned long {
@@ -20,6 +22,11 @@ enum ListLoadError : unsigned long {
     ListLoadErrorFailed = 1,  // the request failed or was refused
     ListLoadErrorNoData = 2,  // it succeeded with nothing to show
 };
+
+// What a list's load error shows over its page: the no-data view with its two lines and its
+// reload, or the network failure tip; nothing for no error.
+void showListLoadError(const Ref<UIViewController>& page, ListLoadError error, const std::string& title, const std::string& subTitle,
+                       std::function<void()> reload);
 
 class ListLoader : public RefreshDelegate {
 public:
