@@ -56,11 +56,7 @@ void PersonalValuationSameCourseViewController::requestServer() {
             me->handleDataToUpdateView();
         },
         [weak](const Ref<NSError>&, const Ref<VXCNRequestParams>&) {
-            auto me = weak.lock();
-            if (!me) return;
-            CustomProgressHUD::hideViewForView(me->view());
-            me->failPage();
-            me->updateFailedTableView();
+            if (auto me = weak.lock()) me->showPageFailed(me->view());
         });
 }
 
@@ -76,15 +72,6 @@ void PersonalValuationSameCourseViewController::handleDataToUpdateView() {
     Weak<PersonalValuationSameCourseViewController> weak = weakSelf<PersonalValuationSameCourseViewController>();
     dispatch_async(dispatch_get_main_queue(), [weak] {
         if (auto me = weak.lock()) me->tableView->reloadData();
-    });
-}
-
-void PersonalValuationSameCourseViewController::updateFailedTableView() {
-    Weak<PersonalValuationSameCourseViewController> weak = weakSelf<PersonalValuationSameCourseViewController>();
-    dispatch_async(dispatch_get_main_queue(), [weak] {
-        auto me = weak.lock();
-        if (!me) return;
-        me->showFailedPanel(me->view(), me->tableView->frame(), false);
     });
 }
 

@@ -28,7 +28,6 @@ public:
     void viewDidLoad() override;
     void requestServer() override;
     void handleDataToUpdateView() override;
-    void updateFailedTableView();
     Ref<FlowButton> popButton();
     void setIsPopButton(bool offered);
     void popButtonAction();

@@ -50,11 +50,7 @@ void StudentCommentListViewController::requestServer() {
             me->handleDataToUpdateView();
         },
         [weak](const Ref<NSError>&, const Ref<VXCNRequestParams>&) {
-            auto me = weak.lock();
-            if (!me) return;
-            CustomProgressHUD::hideViewForView(me->view());
-            me->failPage();
-            me->updateFailedTableView();
+            if (auto me = weak.lock()) me->showPageFailed(me->view());
         });
 }
 
@@ -88,15 +84,6 @@ void StudentCommentListViewController::noCommentData() {
     if (emptyView_) emptyView_->removeFromSuperview();
     emptyView_ = NoRecordView::showRecordViewAddedTo(tableView_, CGRect{0, head, tableView_->bounds().size.width, contentHeight - head},
                                                      kNoCommentText);
-}
-
-void StudentCommentListViewController::updateFailedTableView() {
-    Weak<StudentCommentListViewController> weak = weakSelf<StudentCommentListViewController>();
-    dispatch_async(dispatch_get_main_queue(), [weak] {
-        auto me = weak.lock();
-        if (!me) return;
-        me->showFailedPanel(me->view(), me->tableView_->frame(), false);
-    });
 }
 
 Ref<UITableViewCell> StudentCommentListViewController::tableView_cellForRowAtIndexPath(const Ref<UITableView>& table,

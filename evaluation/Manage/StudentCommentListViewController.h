@@ -38,7 +38,6 @@ public:
     virtual void updateHeaderView() {}
     void handleDataToUpdateView() override;
     void noCommentData();
-    void updateFailedTableView();
     Ref<FlowButton> popButton();
     void popButtonAction();
 

@@ -2,6 +2,7 @@
 
 #include "platform/foundation/coding/Json.h"
 #include "platform/foundation/threads/Dispatch.h"
+#include "ui/base/hud/CustomProgressHUD.h"
 #include "ui/base/hud/LoadFailedView.h"
 #include "ui/base/hud/UIViewController+ListPage.h"
 #include "ui/base/refresh/UIRefreshCollectionView.h"
@@ -61,6 +62,17 @@ void ListLoader::endRefreshing() const {
 void ListLoader::failPage() {
     if (!isFirstPage()) UIScrollView_VXRefresh::footerEndRefreshing(list_.lock());
     resetPaging();
+}
+
+void ListLoader::showPageFailed(const Ref<UIView>& view) {
+    CustomProgressHUD::hideViewForView(view);
+    failPage();
+    dispatch_async(dispatch_get_main_queue(), [owner = owner(), loader = this, weakView = Weak<UIView>(view)] {
+        auto screen = owner.lock();
+        auto shown = weakView.lock();
+        auto list = loader->list_.lock();
+        if (screen && shown && list) loader->showFailedPanel(shown, list->frame(), false);
+    });
 }
 
 void ListLoader::endRefreshingThenReload(std::function<void()> then) {

@@ -68,6 +68,9 @@ protected:
     // A page's request failed: a later page's footer load ends, and the next request asks for
     // the first page again.
     void failPage();
+    // failPage as the comment lists show it: the loading HUD over `view` goes, and on the next
+    // turn the failed panel covers the list, its reload asking for the first page.
+    void showPageFailed(const Ref<UIView>& view);
     // On the next turn of the run loop (the reply's handlers have run by then): ends both
     // refresh controls, reloads the list, then runs `then`; nothing when the screen has gone.
     void endRefreshingThenReload(std::function<void()> then = {});
