@@ -66,7 +66,7 @@ void CouponListViewController::requestServer() {
 }
 
 void CouponListViewController::handleDataToUpdateView() {
-    if (takeCursorPage(resultDic)) couponArr.clear();
+    if (takeCursorPage(jsonLong(resultDic, "next_cursor"), jsonLong(resultDic, "has_more") != 0)) couponArr.clear();
     auto page = CouponModel::initWithNSArrayDic(jsonArray(resultDic, "coupon_list"));
     couponArr.insert(couponArr.end(), page.begin(), page.end());
     if (couponArr.empty()) NoRecordView::showRecordViewAddedTo(tableView, "ic_nocoupons.png", std::string(kEmptyText), nullptr);

@@ -88,7 +88,7 @@ void OrderListViewController::requestServer() {
 }
 
 void OrderListViewController::handleDataToUpdateView() {
-    if (takeCursorPage(resultDic)) orderArr.clear();
+    if (takeCursorPage(jsonLong(resultDic, "next_cursor"), jsonLong(resultDic, "has_more") != 0)) orderArr.clear();
     auto page = OrderModel::initWithNSArrayDic(jsonArray(resultDic, "order_list"));
     orderArr.insert(orderArr.end(), page.begin(), page.end());
     if (!orderArr.empty()) {

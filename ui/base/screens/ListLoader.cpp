@@ -30,9 +30,13 @@ void ListLoader::startRefreshView() {
 }
 
 bool ListLoader::takeCursorPage(const Json& result, long missingCursor) {
+    return takeCursorPage(jsonLong(result, "next_cursor", missingCursor), jsonBool(result, "has_more"));
+}
+
+bool ListLoader::takeCursorPage(long nextCursor, bool hasMore) {
     const bool first = isFirstPage();
-    hasMore_ = jsonBool(result, "has_more");
-    cursor_ = jsonLong(result, "next_cursor", missingCursor);
+    hasMore_ = hasMore;
+    cursor_ = nextCursor;
     return first;
 }
 

@@ -51,6 +51,8 @@ public:
     // names none) and whether there is more. True when it was the first page, whose items
     // replace what the screen held.
     bool takeCursorPage(const Json& result, long missingCursor = 0);
+    // The same with the two values read by the screen (some read "has_more" as a number).
+    bool takeCursorPage(long nextCursor, bool hasMore);
     // A page-numbered page arrived: the next request asks for the page after it.
     bool takeNumberedPage(bool hasMore);
 
