@@ -26,6 +26,7 @@ void LiveCourseListPage::buildTableView() {
     tableView->setCanEnableRefresh(style_.refreshes);
     tableView->setCanEnableLoadMore(true);
     view()->addSubview(tableView);
+    attachList(tableView);
 }
 
 Ref<FlowButton> LiveCourseListPage::popButton() {
@@ -42,7 +43,7 @@ void LiveCourseListPage::popButtonAction(const Ref<NSObject>&) { FlowButton::scr
 
 void LiveCourseListPage::requestServer() {
     LoadFailedView::hideFailedViewForView(view());
-    if (next_cursor == 1) {
+    if (isFirstPage()) {
         if (style_.loadingAboveView) CustomProgressHUD::showAboveView(view());
         else CustomProgressHUD::showInView(view());
     }
@@ -63,15 +64,13 @@ void LiveCourseListPage::hideLoading() {
 
 void LiveCourseListPage::handleReply(const Ref<Response>& reply) {
     hideLoading();
-    if (!reply || reply->code != 1) return;
+    if (!reply || reply->code != ResponseCodeSuccess) return;
     resultDic = reply->result;
     handleDataToUpdateView();
 }
 
 void LiveCourseListPage::handleDataToUpdateView() {
-    if (next_cursor == 1) dataArray.clear();
-    const long more = jsonLong(resultDic, "has_more");
-    next_cursor = jsonLong(resultDic, "next_cursor", 1);
+    if (takeCursorPage(jsonLong(resultDic, "next_cursor", 1), jsonLong(resultDic, "has_more") != 0)) dataArray.clear();
     takeReplyFields(resultDic);
     auto page = ClassCourseListModel::initWithNSArrayDic(jsonArray(resultDic, style_.listKey));
     if (style_.skipsListedCourses) {
@@ -80,20 +79,13 @@ void LiveCourseListPage::handleDataToUpdateView() {
         for (const auto& course : page)
             if (course) dataArray.push_back(course);
     }
-    tableView->setCanEnableLoadMore(more != 0);
-    auto weak = weakSelf<LiveCourseListPage>();
-    dispatch_async(dispatch_get_main_queue(), [weak] {
-        auto page = weak.lock();
-        if (!page) return;
-        page->endIndicators();
-        page->tableView->reloadData();
-    });
+    showLoadMore();
+    endRefreshingThenReload();
 }
 
 void LiveCourseListPage::handleFailure() {
     hideLoading();
-    if (next_cursor > 1) UIScrollView_VXRefresh::footerEndRefreshing(tableView);
-    next_cursor = 1;
+    failPage();
     updateFailedTableView();
 }
 
@@ -104,27 +96,14 @@ void LiveCourseListPage::updateFailedTableView() {
         auto page = weak.lock();
         if (!page) return;
         page->tableView->reloadData();
-        page->endIndicators();
-        auto failed = LoadFailedView::showFailedViewAddedTo(page->view(), page->tableView->frame());
-        if (failed)
-            failed->reloadBlock = [weak] {
-                if (auto p = weak.lock()) p->requestServer();
-            };
+        page->endRefreshing();
+        page->showFailedPanel(page->view(), page->tableView->frame(), false);
     });
 }
 
-void LiveCourseListPage::endIndicators() {
-    UIScrollView_VXRefresh::footerEndRefreshing(tableView);
-    UIScrollView_VXRefresh::headerEndRefreshing(tableView);
+void LiveCourseListPage::refreshViewDidStartRefreshing(const Ref<UIScrollView>& view) {
+    if (style_.refreshes) ListLoader::refreshViewDidStartRefreshing(view);
 }
-
-void LiveCourseListPage::refreshViewDidStartRefreshing(const Ref<UIScrollView>&) {
-    if (!style_.refreshes) return;
-    next_cursor = 1;
-    requestServer();
-}
-
-void LiveCourseListPage::refreshViewViewDidStartLoading(const Ref<UIScrollView>&) { requestServer(); }
 
 // --- the list
 

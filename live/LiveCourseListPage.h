@@ -1,6 +1,6 @@
 #pragma once
 // What the live-course list pages share: a table of course cards paged by a cursor (1 is the
-// first page), the loading indicator on a first page, the failed view with its reload button,
+// first page, through the list loader), the loading indicator on a first page, the failed view with its reload button,
 // load-more and pull-down, an optional back-to-top button, and the cancelling of the request in
 // flight when the page goes. Each page sends its own request, reads its list and makes its cards.
 
@@ -13,16 +13,13 @@
 #include "network/api/APIClient.h"
 #include "platform/uikit/scrolling/UITableView.h"
 #include "platform/uikit/controllers/UIViewController.h"
-#include "ui/base/refresh/RefreshDelegate.h"
+#include "ui/base/screens/ListLoader.h"
 
 class FlowButton;
 class Response;
 class UIRefreshTableView;
 
-class LiveCourseListPage : public UIViewController,
-                           public UITableViewDataSource,
-                           public UITableViewDelegate,
-                           public RefreshDelegate {
+class LiveCourseListPage : public UIViewController, public UITableViewDataSource, public UITableViewDelegate, public ListLoader {
 public:
     ~LiveCourseListPage() override;
 
@@ -32,10 +29,9 @@ public:
     Ref<UIRefreshTableView> tableView;
     std::vector<Ref<ClassCourseListModel>> dataArray;
     Json resultDic;
-    int64_t next_cursor = 1;
     Weak<VXCNNetRequestOperation> requestListOperation;
 
-    void requestServer();
+    void requestServer() override;
     // Applies resultDic: a first page replaces the rows, a later one is appended.
     void handleDataToUpdateView();
     void updateFailedTableView();
@@ -47,7 +43,6 @@ public:
                                                              const NSIndexPath& indexPath) override;
     void scrollViewDidScroll(const Ref<UIScrollView>& scrollView) override;
     void refreshViewDidStartRefreshing(const Ref<UIScrollView>& view) override;
-    void refreshViewViewDidStartLoading(const Ref<UIScrollView>& view) override;
 
     // The back-to-top button, made on first use, on pages that have one.
     Ref<FlowButton> popButton();
@@ -84,7 +79,6 @@ private:
     void hideLoading();
     void handleReply(const Ref<Response>& reply);
     void handleFailure();
-    void endIndicators();
     ListStyle style_;
     Ref<FlowButton> popButton_;
 };

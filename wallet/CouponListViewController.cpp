@@ -8,11 +8,8 @@
 #include "ui/base/hud/HUDView.h"
 #include "ui/base/hud/LoadFailedView.h"
 #include "ui/base/hud/NoRecordView.h"
-#include "ui/base/refresh/UIScrollView+VXRefresh.h"
 #include "wallet/CouponTableViewCell.h"
 #include "wallet/MyCouponViewController.h"
-
-using namespace UIScrollView_VXRefresh;
 
 namespace {
 constexpr CGFloat kCouponFooterHeight = 10;
@@ -33,6 +30,7 @@ void CouponListViewController::viewDidLoad() {
     tableView->setCanEnableLoadMore(false);
     tableView->registerClass<CouponTableViewCell>(CouponTableViewCell::kIdentifier);
     view()->addSubview(tableView);
+    attachList(tableView);
 }
 
 // A page loads from its first page when it first comes on screen; later it keeps what it has.
@@ -40,17 +38,6 @@ void CouponListViewController::viewWillAppear(bool animated) {
     BaseViewController::viewWillAppear(animated);
     if (resultDic.empty()) refreshViewDidStartRefreshing(tableView);
 }
-
-void CouponListViewController::startRefreshView() {
-    if (tableView) headerBeginRefreshing(tableView);
-}
-
-void CouponListViewController::refreshViewDidStartRefreshing(const Ref<UIScrollView>&) {
-    next_cursor = 1;
-    requestServer();
-}
-
-void CouponListViewController::refreshViewViewDidStartLoading(const Ref<UIScrollView>&) { requestServer(); }
 
 void CouponListViewController::requestServer() {
     if (!isViewLoaded()) return;
@@ -60,14 +47,13 @@ void CouponListViewController::requestServer() {
     if (resultDic.empty()) CustomProgressHUD::showInView(view());
     Weak<CouponListViewController> weak = weakSelf<CouponListViewController>();
     APIClient::networkAccount_AccountRecordListWithStatus(
-        std::to_string(type), std::to_string(next_cursor),
+        std::to_string(type), std::to_string(cursor()),
         [weak](const Ref<Response>& response, const Json&, const Ref<VXCNRequestParams>&) {
             auto me = weak.lock();
             if (!me) return;
             CustomProgressHUD::hideViewForView(me->view());
             if (response->code != ResponseCodeSuccess) {
-                headerEndRefreshing(me->tableView);
-                footerEndRefreshing(me->tableView);
+                me->endRefreshing();
                 HUDView::showMessage(response->message, nullptr);
                 return;
             }
@@ -80,23 +66,14 @@ void CouponListViewController::requestServer() {
 }
 
 void CouponListViewController::handleDataToUpdateView() {
-    if (next_cursor == 1) couponArr.clear();
-    const bool hasMore = jsonLong(resultDic, "has_more") != 0;
-    next_cursor = static_cast<unsigned long>(jsonLong(resultDic, "next_cursor"));
+    if (takeCursorPage(jsonLong(resultDic, "next_cursor"), jsonLong(resultDic, "has_more") != 0)) couponArr.clear();
     auto page = CouponModel::initWithNSArrayDic(jsonArray(resultDic, "coupon_list"));
     couponArr.insert(couponArr.end(), page.begin(), page.end());
     if (couponArr.empty()) NoRecordView::showRecordViewAddedTo(tableView, "ic_nocoupons.png", std::string(kEmptyText), nullptr);
-    tableView->setCanEnableLoadMore(hasMore);
+    showLoadMore();
     const Json count = jsonObject(resultDic, "count");
-    Weak<CouponListViewController> weak = weakSelf<CouponListViewController>();
-    dispatch_async(dispatch_get_main_queue(), [weak, count] {
-        auto me = weak.lock();
-        if (!me) return;
-        footerEndRefreshing(me->tableView);
-        headerEndRefreshing(me->tableView);
-        me->tableView->reloadData();
-        if (auto parent = me->parentVC.lock())
-            dispatch_async(dispatch_get_main_queue(), [parent, count] { parent->updateSegmentView(count); });
+    endRefreshingThenReload([parent = parentVC, count] {
+        if (auto coupons = parent.lock()) dispatch_async(dispatch_get_main_queue(), [coupons, count] { coupons->updateSegmentView(count); });
     });
 }
 
@@ -105,13 +82,8 @@ void CouponListViewController::showFailed() {
     CustomProgressHUD::hideViewForView(view());
     couponArr.clear();
     tableView->reloadData();
-    footerEndRefreshing(tableView);
-    headerEndRefreshing(tableView);
-    Weak<CouponListViewController> weak = weakSelf<CouponListViewController>();
-    if (auto failed = LoadFailedView::showFailedViewAddedTo(view(), tableView->frame()))
-        failed->reloadBlock = [weak] {
-            if (auto list = weak.lock()) list->requestServer();
-        };
+    endRefreshing();
+    showFailedPanel(view(), tableView->frame(), false);
 }
 
 long CouponListViewController::tableView_numberOfRowsInSection(const Ref<UITableView>&, long) {

@@ -6,16 +6,13 @@
 
 #include "network/api/APIClient.h"
 #include "ui/base/screens/BaseViewController.h"
-#include "ui/base/refresh/RefreshDelegate.h"
 #include "ui/base/refresh/UIRefreshTableView.h"
+#include "ui/base/screens/ListLoader.h"
 #include "wallet/CouponModel.h"
 
 class MyCouponViewController;
 
-class CouponListViewController : public BaseViewController,
-                                 public UITableViewDataSource,
-                                 public UITableViewDelegate,
-                                 public RefreshDelegate {
+class CouponListViewController : public BaseViewController, public UITableViewDataSource, public UITableViewDelegate, public ListLoader {
 public:
     static constexpr const char* kEmptyText = "目前没有优惠券哦~";
     ~CouponListViewController() override;
@@ -23,17 +20,12 @@ public:
     long type = 0;
     std::vector<Ref<CouponModel>> couponArr;
     Json resultDic = Json::object();  // the last accepted reply's result; empty until then
-    unsigned long next_cursor = 1;
     Ref<UIRefreshTableView> tableView;
     Weak<MyCouponViewController> parentVC;
 
     void viewDidLoad() override;
     void viewWillAppear(bool animated) override;
-    void startRefreshView();
     void requestServer() override;
-
-    void refreshViewDidStartRefreshing(const Ref<UIScrollView>& view) override;
-    void refreshViewViewDidStartLoading(const Ref<UIScrollView>& view) override;
 
     long tableView_numberOfRowsInSection(const Ref<UITableView>& tableView, long section) override;
     Ref<UITableViewCell> tableView_cellForRowAtIndexPath(const Ref<UITableView>& tableView,

@@ -67,6 +67,6 @@ void CourseDetailCommentViewController::selectTeacherAction(const Ref<NSObject>&
     if (index < 0 || static_cast<size_t>(index) >= teachersList.size()) return;
     teacherNumber = jsonAsText(jsonValue(teachersList[static_cast<size_t>(index)], "number"));
     isNeedUpdateTagView = true;
-    next_cursor = 1;
+    resetPaging();
     requestServer();
 }

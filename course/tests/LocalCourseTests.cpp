@@ -97,7 +97,7 @@ TEST_F(LocalCourseTest, LoadMoreAppendsOnlyNewCoursesAndAFailureEmptiesTheList) 
     settle("/live/recommend", 1);
     EXPECT_EQ(numbers(list->dataArray), (std::vector<std::string>{"L1", "L2"}));
     EXPECT_TRUE(list->tableView->canEnableLoadMore());
-    EXPECT_EQ(list->next_cursor, 2);
+    EXPECT_EQ(list->cursor(), 2);
 
     server.routeJSON("POST", "/live/recommend", R"({"code": 1, "message": "", "result": {"has_more": 0, "next_cursor": 3,
         "live_recommend_course_list": [{"number": "L2", "name": "二"}, {"number": "L3", "name": "三"}]}})");
@@ -119,7 +119,7 @@ TEST_F(LocalCourseTest, LoadMoreAppendsOnlyNewCoursesAndAFailureEmptiesTheList) 
     list->refreshViewViewDidStartLoading(list->tableView);
     settle("/live/recommend", 3);
     EXPECT_TRUE(list->dataArray.empty());
-    EXPECT_EQ(list->next_cursor, 1);
+    EXPECT_EQ(list->cursor(), 1);
     auto failed = LoadFailedView::allHUDsForView(list->view());
     ASSERT_EQ(failed.size(), 1u);
     ASSERT_TRUE(failed[0]->reloadBlock);

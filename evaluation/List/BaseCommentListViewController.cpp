@@ -64,27 +64,23 @@ void BaseCommentListViewController::requestComments(const Json& commentType, con
                                                     const Json& courseNumber) {
     LoadFailedView::hideFailedViewForView(view());
     CustomProgressHUD::hideViewForView(view());
-    if (next_cursor == 1) CustomProgressHUD::showInView(view());
+    if (isFirstPage()) CustomProgressHUD::showInView(view());
     APIClient::cancelWithObject(op);
     Weak<BaseCommentListViewController> weak = weakSelf<BaseCommentListViewController>();
     op = APIClient::networkGetTeacherCommentsWithComment_type(
-        commentType, teacherNumber, commentTagValue ? Json(*commentTagValue) : Json(), courseNumber, Json(next_cursor),
+        commentType, teacherNumber, commentTagValue ? Json(*commentTagValue) : Json(), courseNumber, Json(cursor()),
         [weak](const Ref<Response>& response, const Json&, const Ref<VXCNRequestParams>&) {
             auto me = weak.lock();
             if (!me) return;
             CustomProgressHUD::hideViewForView(me->view());
-            if (response->code != ResponseCodeSuccess) {
-                headerEndRefreshing(me->tableView_);
-                footerEndRefreshing(me->tableView_);
-                return;
-            }
+            if (response->code != ResponseCodeSuccess) return me->endRefreshing();
             me->setResultDic(response->result);
         },
         [weak](const Ref<NSError>&, const Ref<VXCNRequestParams>&) {
             auto me = weak.lock();
             if (!me) return;
             CustomProgressHUD::hideViewForView(me->view());
-            if (me->next_cursor > 1) footerEndRefreshing(me->tableView_);
+            if (!me->isFirstPage()) footerEndRefreshing(me->tableView_);
             me->updateFailedTableView();
         });
 }
@@ -108,12 +104,13 @@ void BaseCommentListViewController::viewDidLoad() {
     tableView_->setCanEnableLoadMore(false);
     tableView_->registerClass<BaseCommentListTableViewCell>(kCellId);
     view()->addSubview(tableView_);
+    attachList(tableView_);
 }
 
 void BaseCommentListViewController::viewWillAppear(bool animated) {
     BaseViewController::viewWillAppear(animated);
     if (!refreshTheVC || !isRequestWhenApper) return;
-    next_cursor = 1;
+    resetPaging();
     tableView_->setContentOffset({0, 0}, true);
     Weak<BaseCommentListViewController> weak = weakSelf<BaseCommentListViewController>();
     dispatch_after(dispatch_time(DISPATCH_TIME_NOW, static_cast<int64_t>(0.1 * NSEC_PER_SEC)), dispatch_get_main_queue(), [weak] {
@@ -196,7 +193,7 @@ void BaseCommentListViewController::tagBtnSelect(const Ref<UIButton>& button) {
     for (const auto& b : tagButtons) b->setSelected(false);
     button->setSelected(true);
     commentTagValue = jsonAsText(jsonValue(tags[static_cast<size_t>(selectTagIndex)], "value"));
-    next_cursor = 1;
+    resetPaging();
     resultDic_ = Json();
     commentList.clear();
     tableView_->reloadData();
@@ -208,17 +205,16 @@ void BaseCommentListViewController::setResultDic(const Json& result) {
     headerView->setHidden(false);
     tableView_->scrollEnabled = true;
     isShowLoading = true;
-    if (next_cursor == 1) commentList.clear();
-    if (next_cursor > 1) footerEndRefreshing(tableView_);
-    next_cursor = jsonLong(resultDic_, "next_cursor", next_cursor + 1);
-    has_more = jsonBool(resultDic_, "has_more");
+    if (isFirstPage()) commentList.clear();
+    if (!isFirstPage()) footerEndRefreshing(tableView_);
+    takeCursorPage(resultDic_, cursor() + 1);
     auto page = CommentModel::initWithNSArrayDic(jsonArray(resultDic_, "comment_list"));
     commentList.insert(commentList.end(), page.begin(), page.end());
     const Json& canComment = jsonArray(resultDic_, "can_comment_list");
     canCommentList = canComment.is_array() ? canComment : Json::array();
     const Json& types = jsonArray(jsonObject(resultDic_, "additional"), "comment_type");
     commentTypes = types.is_array() ? types : Json::array();
-    tableView_->setCanEnableLoadMore(has_more);
+    showLoadMore();
     Weak<BaseCommentListViewController> weak = weakSelf<BaseCommentListViewController>();
     dispatch_async(dispatch_get_main_queue(), [weak] {
         auto me = weak.lock();
@@ -246,25 +242,13 @@ void BaseCommentListViewController::updateFailedTableView() {
         auto me = weak.lock();
         if (!me) return;
         headerEndRefreshing(me->tableView_);
-        if (auto failed = LoadFailedView::showFailedViewAddedTo(me->view(), me->tableView_->frame())) {
-            failed->reloadBlock = [weak] {
-                auto list = weak.lock();
-                if (!list) return;
-                list->next_cursor = 1;
-                list->requestServer();
-            };
-        }
+        me->showFailedPanel(me->view(), me->tableView_->frame(), true);
     });
 }
 
-void BaseCommentListViewController::refreshViewDidStartRefreshing(const Ref<UIScrollView>&) {
-    next_cursor = 1;
-    requestServer();
-}
-
-void BaseCommentListViewController::refreshViewViewDidStartLoading(const Ref<UIScrollView>&) {
+void BaseCommentListViewController::refreshViewViewDidStartLoading(const Ref<UIScrollView>& view) {
     isNeedUpdateTagView = false;
-    requestServer();
+    ListLoader::refreshViewViewDidStartLoading(view);
 }
 
 long BaseCommentListViewController::tableView_numberOfRowsInSection(const Ref<UITableView>&, long) {
@@ -295,7 +279,7 @@ std::optional<CGFloat> BaseCommentListViewController::tableView_heightForHeaderI
 
 std::optional<CGFloat> BaseCommentListViewController::tableView_heightForFooterInSection(const Ref<UITableView>& table, long) {
     if (table != tableView_) return 0;
-    return !has_more && topButton_.offered() ? 40 : 10;
+    return !hasMore() && topButton_.offered() ? 40 : 10;
 }
 
 Ref<UIView> BaseCommentListViewController::tableView_viewForFooterInSection(const Ref<UITableView>&, long) {

@@ -16,22 +16,21 @@
 #include "platform/uikit/controls/UIButton.h"
 #include "platform/uikit/text/UILabel.h"
 #include "ui/base/screens/BaseViewController.h"
-#include "ui/base/refresh/RefreshDelegate.h"
 #include "ui/base/refresh/UIRefreshTableView.h"
+#include "ui/base/screens/ListLoader.h"
 
 class TeacherDetailSelectCommentPopupView;
 
 class BaseCommentListViewController : public BaseViewController,
                                       public UITableViewDataSource,
                                       public UITableViewDelegate,
-                                      public RefreshDelegate,
+                                      public ListLoader,
                                       public CommentTableViewCellDelegate {
 public:
     static constexpr long kFirstTagTag = 67334;
     static constexpr CGFloat kTagRowStep = 36;
     static constexpr const char* kNoCommentText = "暂无评价数据";
 
-    long next_cursor = 1;
     bool isNeedUpdateTagView = true, isRequestWhenApper = true, refreshTheVC = true, isShowLoading = true;
     std::string inWay = "老师评价页";
     std::optional<std::string> commentTagValue;  // the chosen tag's value; none until a tag is tapped
@@ -43,7 +42,6 @@ public:
     Ref<UIView> headerContentView;
     std::vector<Ref<UIButton>> tagButtons;
     long selectTagIndex = 0;
-    bool has_more = false;
     bool isPopButton() const { return topButton_.offered(); }
     void setIsPopButton(bool offered);
     const std::optional<std::string>& teacher_id() const { return teacher_id_; }
@@ -92,7 +90,6 @@ public:
     void openWriteCommmentWithModel(const Ref<CommentModel>& model) override;
     using CommentTableViewCellDelegate::openWriteCommmentWithModel;
 
-    void refreshViewDidStartRefreshing(const Ref<UIScrollView>& view) override;
     void refreshViewViewDidStartLoading(const Ref<UIScrollView>& view) override;
     long tableView_numberOfRowsInSection(const Ref<UITableView>& tableView, long section) override;
     Ref<UITableViewCell> tableView_cellForRowAtIndexPath(const Ref<UITableView>& tableView,

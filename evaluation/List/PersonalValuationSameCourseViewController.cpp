@@ -35,18 +35,18 @@ void PersonalValuationSameCourseViewController::viewDidLoad() {
     tableView->setCanEnableLoadMore(false);
     tableView->registerClass<PersonalValuationTableViewCell>(kSameCourseCellId);
     view()->addSubview(tableView);
+    attachList(tableView);
     requestServer();
 }
 
 void PersonalValuationSameCourseViewController::requestServer() {
     LoadFailedView::hideFailedViewForView(view());
-    if (next_cursor == 1) CustomProgressHUD::showInView(view());
+    if (isFirstPage()) CustomProgressHUD::showInView(view());
     APIClient::cancelWithObject(op);
     auto text = [](const std::optional<std::string>& t) { return t ? Json(*t) : Json(); };
     Weak<PersonalValuationSameCourseViewController> weak = weakSelf<PersonalValuationSameCourseViewController>();
     op = APIClient::networkMyGiveCommentListWithUser_id(
-        text(model ? model->user_id : std::nullopt), text(model ? model->course_number : std::nullopt),
-        model && model->anonymous ? 1 : 0, Json(next_cursor),
+        text(model ? model->user_id : std::nullopt), text(model ? model->course_number : std::nullopt), model && model->anonymous ? 1 : 0, Json(cursor()),
         [weak](const Ref<Response>& response, const Json&, const Ref<VXCNRequestParams>&) {
             auto me = weak.lock();
             if (!me) return;
@@ -56,39 +56,22 @@ void PersonalValuationSameCourseViewController::requestServer() {
             me->handleDataToUpdateView();
         },
         [weak](const Ref<NSError>&, const Ref<VXCNRequestParams>&) {
-            auto me = weak.lock();
-            if (!me) return;
-            CustomProgressHUD::hideViewForView(me->view());
-            if (me->next_cursor > 1) footerEndRefreshing(me->tableView);
-            me->next_cursor = 1;
-            me->updateFailedTableView();
+            if (auto me = weak.lock()) me->showPageFailed(me->view());
         });
 }
 
 void PersonalValuationSameCourseViewController::handleDataToUpdateView() {
     tableView->scrollEnabled = true;
-    if (next_cursor == 1) commentArr.clear();
+    if (isFirstPage())
+        commentArr.clear();
     else footerEndRefreshing(tableView);
-    next_cursor = jsonLong(resultDic, "next_cursor", next_cursor + 1);
-    has_more = jsonBool(resultDic, "has_more");
+    takeCursorPage(resultDic, cursor() + 1);
     auto page = CommentModel::initWithNSArrayDic(jsonArray(resultDic, "comment_list"));
     commentArr.insert(commentArr.end(), page.begin(), page.end());
-    tableView->setCanEnableLoadMore(has_more);
+    showLoadMore();
     Weak<PersonalValuationSameCourseViewController> weak = weakSelf<PersonalValuationSameCourseViewController>();
     dispatch_async(dispatch_get_main_queue(), [weak] {
         if (auto me = weak.lock()) me->tableView->reloadData();
-    });
-}
-
-void PersonalValuationSameCourseViewController::updateFailedTableView() {
-    Weak<PersonalValuationSameCourseViewController> weak = weakSelf<PersonalValuationSameCourseViewController>();
-    dispatch_async(dispatch_get_main_queue(), [weak] {
-        auto me = weak.lock();
-        if (!me) return;
-        if (auto failed = LoadFailedView::showFailedViewAddedTo(me->view(), me->tableView->frame()))
-            failed->reloadBlock = [weak] {
-                if (auto page = weak.lock()) page->requestServer();
-            };
     });
 }
 
@@ -111,13 +94,6 @@ void PersonalValuationSameCourseViewController::turnToStudentHomeViewWith(const 
     if (auto page = kBaseWebViewController.make(m->user->url, std::nullopt, false); page && navigationController())
         navigationController()->pushViewController(page, true);
 }
-
-void PersonalValuationSameCourseViewController::refreshViewDidStartRefreshing(const Ref<UIScrollView>&) {
-    next_cursor = 1;
-    requestServer();
-}
-
-void PersonalValuationSameCourseViewController::refreshViewViewDidStartLoading(const Ref<UIScrollView>&) { requestServer(); }
 
 long PersonalValuationSameCourseViewController::tableView_numberOfRowsInSection(const Ref<UITableView>&, long) {
     return static_cast<long>(commentArr.size());
@@ -147,5 +123,5 @@ std::optional<CGFloat> PersonalValuationSameCourseViewController::tableView_heig
 }
 
 std::optional<CGFloat> PersonalValuationSameCourseViewController::tableView_heightForFooterInSection(const Ref<UITableView>&, long) {
-    return !has_more && topButton.offered() ? 40 : 10;
+    return !hasMore() && topButton.offered() ? 40 : 10;
 }

@@ -7,21 +7,19 @@
 #include "evaluation/List/CommentPhotoSet.h"
 #include "network/api/APIClient.h"
 #include "ui/base/screens/BaseViewController.h"
-#include "ui/base/refresh/RefreshDelegate.h"
 #include "ui/base/refresh/UIRefreshTableView.h"
+#include "ui/base/screens/ListLoader.h"
 
 class PersonalValuationSameCourseViewController : public BaseViewController,
                                                   public UITableViewDataSource,
                                                   public UITableViewDelegate,
-                                                  public RefreshDelegate,
+                                                  public ListLoader,
                                                   public CommentTableViewCellDelegate {
 public:
     Ref<CommentModel> model;  // names the student, the course and the anonymous flag
     Ref<UIRefreshTableView> tableView;
-    long next_cursor = 1;
     Json resultDic;
     std::vector<Ref<CommentModel>> commentArr;
-    bool has_more = false;
     bool isPopButton() const { return topButton.offered(); }
     CommentPhotoSet photoSet;
     APIOperation op;
@@ -30,7 +28,6 @@ public:
     void viewDidLoad() override;
     void requestServer() override;
     void handleDataToUpdateView() override;
-    void updateFailedTableView();
     Ref<FlowButton> popButton();
     void setIsPopButton(bool offered);
     void popButtonAction();
@@ -39,8 +36,6 @@ public:
     void fixPhoto(const Ref<UIView>& card, const Json& photos, long index) override;
     void turnToStudentHomeViewWith(const Ref<UIView>& card, const Ref<CommentModel>& model) override;
 
-    void refreshViewDidStartRefreshing(const Ref<UIScrollView>& view) override;
-    void refreshViewViewDidStartLoading(const Ref<UIScrollView>& view) override;
     long tableView_numberOfRowsInSection(const Ref<UITableView>& tableView, long section) override;
     Ref<UITableViewCell> tableView_cellForRowAtIndexPath(const Ref<UITableView>& tableView,
                                                          const NSIndexPath& indexPath) override;

@@ -67,7 +67,7 @@ void TeacherCommentListChildViewController::commentTypeChange(const Ref<UIButton
     AnalyticsSDK::shared()->event("commentFilterClick");
     if (!sender || sender->tag == filtetSelectIndex + LineSegmentControl::kButtonTagBase) return;
     filtetSelectIndex = sender->tag - LineSegmentControl::kButtonTagBase;
-    next_cursor = 1;
+    resetPaging();
     requestServer();
 }
 

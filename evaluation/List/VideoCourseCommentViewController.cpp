@@ -63,11 +63,11 @@ void VideoCourseCommentViewController::requestServer() {
         noEvaluateView.reset();
     }
     LoadFailedView::hideFailedViewForView(view());
-    if (next_cursor == 1) CustomProgressHUD::showInView(view());
+    if (isFirstPage()) CustomProgressHUD::showInView(view());
     APIClient::cancelWithObject(op);
     Weak<VideoCourseCommentViewController> weak = weakSelf<VideoCourseCommentViewController>();
     op = APIClient::networkVideoCommentListWithCourseNumber(
-        videoNumber ? Json(*videoNumber) : Json(), commentTagValue ? Json(*commentTagValue) : Json(), Json(next_cursor),
+        videoNumber ? Json(*videoNumber) : Json(), commentTagValue ? Json(*commentTagValue) : Json(), Json(cursor()),
         [weak](const Ref<Response>& response, const Json&, const Ref<VXCNRequestParams>&) {
             auto me = weak.lock();
             if (!me) return;
@@ -81,8 +81,7 @@ void VideoCourseCommentViewController::requestServer() {
             auto me = weak.lock();
             if (!me) return;
             CustomProgressHUD::hideViewForView(me->view());
-            if (me->next_cursor > 1) UIScrollView_VXRefresh::footerEndRefreshing(me->tableView());
-            me->next_cursor = 1;
+            me->failPage();
             me->updateFailedTableView();
         });
 }

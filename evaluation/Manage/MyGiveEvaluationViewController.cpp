@@ -34,7 +34,7 @@ Ref<UILabel> giveLabel(CGRect frame, const Ref<UIColor>& colour) {
 
 void MyGiveEvaluationViewController::viewDidLoad() {
     StudentCommentListViewController::viewDidLoad();
-    next_cursor = 1;
+    resetPaging();
     setUpView();
     requestServer();
 }
@@ -113,7 +113,7 @@ Ref<UIView> MyGiveEvaluationViewController::headerView() {
 }
 
 APIOperation MyGiveEvaluationViewController::sendRequest(NetToolSuccess success, VXCNFailureHandler failure) {
-    return APIClient::networkMyGiveCommentListWithNext_cursor(Json(next_cursor), std::move(success), std::move(failure));
+    return APIClient::networkMyGiveCommentListWithNext_cursor(Json(cursor()), std::move(success), std::move(failure));
 }
 
 void MyGiveEvaluationViewController::handleDataToUpdateView() {

@@ -18,7 +18,7 @@ void ReceiveCommentListViewController::viewWillAppear(bool animated) {
 }
 
 APIOperation ReceiveCommentListViewController::sendRequest(NetToolSuccess success, VXCNFailureHandler failure) {
-    APIClient::networkGetMyCreditWithFacetype(0, Json(next_cursor), std::move(success), std::move(failure));
+    APIClient::networkGetMyCreditWithFacetype(0, Json(cursor()), std::move(success), std::move(failure));
     return nullptr;
 }
 

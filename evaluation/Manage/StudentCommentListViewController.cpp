@@ -28,6 +28,7 @@ void StudentCommentListViewController::viewDidLoad() {
     tableView_->setCanEnableLoadMore(false);
     tableView_->registerClass<StudentCommentManageTableViewCell>(StudentCommentManageTableViewCell::kReuseIdentifier);
     view()->addSubview(tableView_);
+    attachList(tableView_);
 }
 
 void StudentCommentListViewController::requestServer() {
@@ -35,7 +36,7 @@ void StudentCommentListViewController::requestServer() {
         emptyView_->removeFromSuperview();
         emptyView_.reset();
     }
-    if (next_cursor == 1) CustomProgressHUD::showInView(view());
+    if (isFirstPage()) CustomProgressHUD::showInView(view());
     APIClient::cancelWithObject(op);
     Weak<StudentCommentListViewController> weak = weakSelf<StudentCommentListViewController>();
     op = sendRequest(
@@ -49,29 +50,23 @@ void StudentCommentListViewController::requestServer() {
             me->handleDataToUpdateView();
         },
         [weak](const Ref<NSError>&, const Ref<VXCNRequestParams>&) {
-            auto me = weak.lock();
-            if (!me) return;
-            CustomProgressHUD::hideViewForView(me->view());
-            if (me->next_cursor > 1) footerEndRefreshing(me->tableView_);
-            me->next_cursor = 1;
-            me->updateFailedTableView();
+            if (auto me = weak.lock()) me->showPageFailed(me->view());
         });
 }
 
 void StudentCommentListViewController::handleDataToUpdateView() {
     tableView_->scrollEnabled = true;
     updateHeaderView();
-    if (next_cursor == 1) {
+    if (isFirstPage()) {
         commentArr.clear();
         headerEndRefreshing(tableView_);
     } else {
         footerEndRefreshing(tableView_);
     }
-    next_cursor = jsonLong(resultDic, "next_cursor", next_cursor + 1);
-    has_more = jsonBool(resultDic, "has_more");
+    takeCursorPage(resultDic, cursor() + 1);
     auto page = CommentModel::initWithNSArrayDic(jsonArray(resultDic, "comment_list"));
     commentArr.insert(commentArr.end(), page.begin(), page.end());
-    tableView_->setCanEnableLoadMore(has_more);
+    showLoadMore();
     Weak<StudentCommentListViewController> weak = weakSelf<StudentCommentListViewController>();
     dispatch_async(dispatch_get_main_queue(), [weak] {
         auto me = weak.lock();
@@ -90,25 +85,6 @@ void StudentCommentListViewController::noCommentData() {
     emptyView_ = NoRecordView::showRecordViewAddedTo(tableView_, CGRect{0, head, tableView_->bounds().size.width, contentHeight - head},
                                                      kNoCommentText);
 }
-
-void StudentCommentListViewController::updateFailedTableView() {
-    Weak<StudentCommentListViewController> weak = weakSelf<StudentCommentListViewController>();
-    dispatch_async(dispatch_get_main_queue(), [weak] {
-        auto me = weak.lock();
-        if (!me) return;
-        if (auto failed = LoadFailedView::showFailedViewAddedTo(me->view(), me->tableView_->frame()))
-            failed->reloadBlock = [weak] {
-                if (auto list = weak.lock()) list->requestServer();
-            };
-    });
-}
-
-void StudentCommentListViewController::refreshViewDidStartRefreshing(const Ref<UIScrollView>&) {
-    next_cursor = 1;
-    requestServer();
-}
-
-void StudentCommentListViewController::refreshViewViewDidStartLoading(const Ref<UIScrollView>&) { requestServer(); }
 
 Ref<UITableViewCell> StudentCommentListViewController::tableView_cellForRowAtIndexPath(const Ref<UITableView>& table,
                                                                                        const NSIndexPath& indexPath) {

@@ -1,6 +1,6 @@
 #pragma once
 // What the student's two evaluation lists (given, received) share: a table of item rows under a
-// header, paged by next_cursor (1 replaces the list, a failure goes back to 1), the loading HUD
+// header, paged by the cursor (1 replaces the list, a failure goes back to 1), the loading HUD
 // on the first page, the failed view with its reload, the empty state, the picture browser on a
 // tapped photo, the writer's page on a tapped avatar and the back-to-top button.
 
@@ -12,20 +12,18 @@
 #include "evaluation/List/CommentPhotoSet.h"
 #include "network/api/APIClient.h"
 #include "ui/base/screens/BaseViewController.h"
-#include "ui/base/refresh/RefreshDelegate.h"
 #include "ui/base/refresh/UIRefreshTableView.h"
+#include "ui/base/screens/ListLoader.h"
 
 class StudentCommentListViewController : public BaseViewController,
                                          public UITableViewDataSource,
                                          public UITableViewDelegate,
-                                         public RefreshDelegate,
+                                         public ListLoader,
                                          public CommentTableViewCellDelegate {
 public:
     static constexpr const char* kNoCommentText = "暂无评价数据";
     ~StudentCommentListViewController() override;
 
-    long next_cursor = 1;
-    bool has_more = false;
     Json resultDic;
     std::vector<Ref<CommentModel>> commentArr;
     CommentPhotoSet photoSet;
@@ -34,18 +32,15 @@ public:
     const Ref<UIRefreshTableView>& tableView() const { return tableView_; }
     void viewDidLoad() override;
     void requestServer() override;
-    // The list's own request for the page at next_cursor.
+    // The list's own request for the page at cursor().
     virtual APIOperation sendRequest(NetToolSuccess success, VXCNFailureHandler failure) = 0;
     // The header from resultDic.
     virtual void updateHeaderView() {}
     void handleDataToUpdateView() override;
     void noCommentData();
-    void updateFailedTableView();
     Ref<FlowButton> popButton();
     void popButtonAction();
 
-    void refreshViewDidStartRefreshing(const Ref<UIScrollView>&) override;
-    void refreshViewViewDidStartLoading(const Ref<UIScrollView>&) override;
     long tableView_numberOfRowsInSection(const Ref<UITableView>&, long) override { return long(commentArr.size()); }
     Ref<UITableViewCell> tableView_cellForRowAtIndexPath(const Ref<UITableView>& table, const NSIndexPath& indexPath) override;
     std::optional<CGFloat> tableView_heightForRowAtIndexPath(const Ref<UITableView>& table, const NSIndexPath& indexPath) override;

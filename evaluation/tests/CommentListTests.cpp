@@ -164,7 +164,7 @@ TEST_F(CommentListTest, theScoreHeaderAndTheFixedSegments) {
         if (!list) {
             show("880001");
         } else {
-            list->next_cursor = 1;
+            list->resetPaging();
             list->requestServer();
         }
         settle(++sent);

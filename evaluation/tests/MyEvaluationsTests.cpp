@@ -177,7 +177,7 @@ TEST_F(MyEvaluationsTest, theEditingScreenOnlyRaisesTheScoreAndChangesTheEvaluat
     EXPECT_EQ(nav->topViewController(), std::static_pointer_cast<UIViewController>(page));
     EXPECT_NE(findViewByText("陈老师讲题很有条理，孩子的奥数思路打开了不少，成绩也提高了。"), nullptr);
     // The server kept it: the list asked again shows the change.
-    given()->next_cursor = 1;
+    given()->resetPaging();
     given()->requestServer();
     settle();
     EXPECT_EQ(given()->commentArr[0]->comprehensive_score.value_or(""), "5");

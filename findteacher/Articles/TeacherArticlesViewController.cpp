@@ -28,7 +28,7 @@ bool hasThreeCovers(const Ref<NewsModel>& article) { return article && article->
 void TeacherArticlesViewController::viewDidLoad() {
     BaseViewController::viewDidLoad();
     articlesList.clear();
-    next_cursor = 1;
+    resetPaging();
     requestServer();
     const CGSize size = view()->bounds().size;
     tableView = make<UIRefreshTableView>(CGRectMake(0, kNavBarHeight, size.width, size.height - kNavBarHeight),
@@ -40,45 +40,36 @@ void TeacherArticlesViewController::viewDidLoad() {
     tableView->setCanEnableRefresh(false);
     tableView->setCanEnableLoadMore(false);
     view()->addSubview(tableView);
+    attachList(tableView);
 }
-
-void TeacherArticlesViewController::refreshViewDidStartRefreshing(const Ref<UIScrollView>&) {}
-
-void TeacherArticlesViewController::refreshViewViewDidStartLoading(const Ref<UIScrollView>&) { requestServer(); }
 
 void TeacherArticlesViewController::requestServer() {
     if (articlesList.empty()) CustomProgressHUD::showInView(view());
     Weak<TeacherArticlesViewController> weak = weakSelf<TeacherArticlesViewController>();
     APIClient::networkGetTeacherArticleWithTeacher_id(
-        teacherNum ? Json(*teacherNum) : Json(), Json(next_cursor),
+        teacherNum ? Json(*teacherNum) : Json(), Json(cursor()),
         [weak](const Ref<Response>& response, const Json&, const Ref<VXCNRequestParams>&) {
             auto me = weak.lock();
             if (!me) return;
             LoadFailedView::hideFailedViewForView(me->view());
             CustomProgressHUD::hideViewForView(me->view());
             if (me->tableView) UIScrollView_VXRefresh::footerEndRefreshing(me->tableView);
-            if (!response || response->code != 1 || !me->tableView) return;
+            if (!response || response->code != ResponseCodeSuccess || !me->tableView) return;
             const Json& result = response->result;
             me->setTitle(jsonString(result, "title"));
-            if (me->next_cursor == 1) me->articlesList.clear();
+            if (me->takeCursorPage(result)) me->articlesList.clear();
             for (auto& article : NewsModel::initWithNSArrayDic(jsonArray(result, "article_list")))
                 me->articlesList.push_back(article);
-            me->next_cursor = jsonLong(result, "next_cursor");
-            const bool hasMore = jsonBool(result, "has_more");
-            me->tableView->setCanEnableLoadMore(hasMore);
+            me->showLoadMore();
             me->tableView->reloadData();
-            if (!hasMore) me->setEndFooter();
+            if (!me->hasMore()) me->setEndFooter();
         },
         [weak](const Ref<NSError>&, const Ref<VXCNRequestParams>&) {
             auto me = weak.lock();
             if (!me) return;
             CustomProgressHUD::hideViewForView(me->view());
             if (me->tableView) UIScrollView_VXRefresh::footerEndRefreshing(me->tableView);
-            if (!me->articlesList.empty()) return;
-            if (auto failed = LoadFailedView::showFailedViewAddedTo(me->view(), me->view()->bounds()))
-                failed->reloadBlock = [weak] {
-                    if (auto again = weak.lock()) again->requestServer();
-                };
+            if (me->articlesList.empty()) me->showFailedPanel(me->view(), me->view()->bounds(), false);
         });
 }
 

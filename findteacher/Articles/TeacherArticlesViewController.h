@@ -9,20 +9,16 @@
 
 #include "home/Model/NewsModel.h"
 #include "ui/base/screens/BaseViewController.h"
-#include "ui/base/refresh/RefreshDelegate.h"
+#include "ui/base/screens/ListLoader.h"
 #include "ui/base/refresh/UIRefreshTableView.h"
 
-class TeacherArticlesViewController : public BaseViewController,
-                                      public UITableViewDataSource,
-                                      public UITableViewDelegate,
-                                      public RefreshDelegate {
+class TeacherArticlesViewController : public BaseViewController, public UITableViewDataSource, public UITableViewDelegate, public ListLoader {
 public:
     static constexpr const char* kFooterTitle = "进入学习头条，查看更多资讯";
 
     std::optional<std::string> teacherNum;
     void setTeacherNum(std::optional<std::string> number) { teacherNum = std::move(number); }
     std::vector<Ref<NewsModel>> articlesList;
-    int64_t next_cursor = 1;
     Ref<UIRefreshTableView> tableView;
     Ref<UIView> footerView;  // made once, when the last page has come
     Ref<UIButton> footerButton;
@@ -30,9 +26,6 @@ public:
     void viewDidLoad() override;
     void requestServer() override;
     void footerAction();
-
-    void refreshViewDidStartRefreshing(const Ref<UIScrollView>& view) override;
-    void refreshViewViewDidStartLoading(const Ref<UIScrollView>& view) override;
 
     long tableView_numberOfRowsInSection(const Ref<UITableView>& tableView, long section) override;
     Ref<UITableViewCell> tableView_cellForRowAtIndexPath(const Ref<UITableView>& tableView,

@@ -106,7 +106,7 @@ TEST_F(TeacherArticlesTest, AFirstPageFailureOffersAReloadAndALaterOneKeepsTheLi
     advance(1);
     EXPECT_EQ(page->articlesList.size(), 3u);
     EXPECT_TRUE(LoadFailedView::allHUDsForView(page->view()).empty());
-    EXPECT_EQ(page->next_cursor, 2) << "the same cursor is tried again";
+    EXPECT_EQ(page->cursor(), 2) << "the same cursor is tried again";
 }
 
 TEST_F(TeacherArticlesTest, ATeacherWithoutArticlesGetsOnlyTheFooter) {

@@ -20,7 +20,7 @@ LbsListViewController::~LbsListViewController() { APIClient::cancelWithObject(op
 void LbsListViewController::viewDidLoad() {
     BaseViewController::viewDidLoad();
     listArray.clear();
-    next_cursor = 1;
+    resetPaging();
     // The list lives inside the nearby-teachers screen, under its bar.
     if (customNavBar) customNavBar->setHidden(true);
     tableView = make<UIRefreshTableView>(view()->bounds(), UITableViewStylePlain);
@@ -33,18 +33,15 @@ void LbsListViewController::viewDidLoad() {
     tableView->registerClass<TeacherTableViewCell>(TeacherTableViewCell::kIdentifier);
     setHeaderHidden(tableView, true);
     view()->addSubview(tableView);
+    attachList(tableView);
 }
 
 void LbsListViewController::viewWillAppear(bool animated) {
     BaseViewController::viewWillAppear(animated);
-    next_cursor = 1;
-    requestServer();
+    reloadData();
 }
 
-void LbsListViewController::reloadData() {
-    next_cursor = 1;
-    requestServer();
-}
+void LbsListViewController::reloadData() { refreshViewDidStartRefreshing(tableView); }
 
 void LbsListViewController::requestServer() {
     if (!isViewLoaded()) return;
@@ -55,7 +52,7 @@ void LbsListViewController::requestServer() {
     APIClient::cancelWithObject(op);
     auto entry = parentVC.lock();
     const CLLocationCoordinate2D centre = entry ? entry->coordinate : CLLocationCoordinate2D{0, 0};
-    const long sent = next_cursor;
+    const long sent = cursor();
     Weak<LbsListViewController> weak = weakSelf<LbsListViewController>();
     op = LbsAroundTeacherRequest::send(
         entry, centre, filterDic ? *filterDic : Json::object(), false, sent,
@@ -83,16 +80,12 @@ void LbsListViewController::applyReply(const Ref<Response>& response, long sentC
     if (sentCursor == 1) listArray.clear();
     auto teachers = TeacherModel::initWithNSArrayDic(jsonArray(resultDic, "teacher_list"));
     listArray.insert(listArray.end(), teachers.begin(), teachers.end());
-    tableView->setCanEnableLoadMore(jsonBool(resultDic, "has_more"));
-    next_cursor = jsonLong(resultDic, "next_cursor");
+    takeCursorPage(resultDic);
+    showLoadMore();
     Weak<LbsListViewController> weak = weakSelf<LbsListViewController>();
-    dispatch_async(dispatch_get_main_queue(), [weak] {
+    endRefreshingThenReload([weak] {
         auto me = weak.lock();
-        if (!me) return;
-        footerEndRefreshing(me->tableView);
-        headerEndRefreshing(me->tableView);
-        me->tableView->reloadData();
-        if (me->next_cursor == 1 && me->listArray.size() > 1)
+        if (me && me->isFirstPage() && me->listArray.size() > 1)
             me->tableView->scrollToRowAtIndexPath(NSIndexPath::indexPathForRow(0, 0), UITableViewScrollPositionTop, false);
     });
 }
@@ -100,16 +93,8 @@ void LbsListViewController::applyReply(const Ref<Response>& response, long sentC
 void LbsListViewController::showFailed() {
     footerEndRefreshing(tableView);
     CustomProgressHUD::hideViewForView(view());
-    if (auto failed = LoadFailedView::showFailedViewAddedTo(view(), tableView->frame())) {
-        Weak<LbsListViewController> weak = weakSelf<LbsListViewController>();
-        failed->reloadBlock = [weak] {
-            if (auto me = weak.lock()) me->requestServer();
-        };
-    }
+    showFailedPanel(view(), tableView->frame(), false);
 }
-
-void LbsListViewController::refreshViewDidStartRefreshing(const Ref<UIScrollView>&) { reloadData(); }
-void LbsListViewController::refreshViewViewDidStartLoading(const Ref<UIScrollView>&) { requestServer(); }
 
 long LbsListViewController::tableView_numberOfRowsInSection(const Ref<UITableView>&, long) {
     return static_cast<long>(listArray.size());

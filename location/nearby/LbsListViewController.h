@@ -7,13 +7,10 @@
 
 #include "app/Base/Model/TeacherModel.h"
 #include "location/nearby/NearTeacherViewController.h"
-#include "ui/base/refresh/RefreshDelegate.h"
 #include "ui/base/refresh/UIRefreshTableView.h"
+#include "ui/base/screens/ListLoader.h"
 
-class LbsListViewController : public BaseViewController,
-                              public UITableViewDataSource,
-                              public UITableViewDelegate,
-                              public RefreshDelegate {
+class LbsListViewController : public BaseViewController, public UITableViewDataSource, public UITableViewDelegate, public ListLoader {
 public:
     static constexpr const char* kNoTeacherMessage = "哎呀,附近还没有老师入驻\n换个地址试试吧:)";
     ~LbsListViewController() override;
@@ -22,7 +19,6 @@ public:
     Ref<Json> filterDic = std::make_shared<Json>(Json::object());
     std::vector<Ref<TeacherModel>> listArray;
     Json resultDic;
-    long next_cursor = 1;
     APIOperation op;
     Ref<UIRefreshTableView> tableView;
 
@@ -31,8 +27,6 @@ public:
     void reloadData();
     void requestServer() override;
 
-    void refreshViewDidStartRefreshing(const Ref<UIScrollView>& view) override;
-    void refreshViewViewDidStartLoading(const Ref<UIScrollView>& view) override;
     long tableView_numberOfRowsInSection(const Ref<UITableView>& tableView, long section) override;
     Ref<UITableViewCell> tableView_cellForRowAtIndexPath(const Ref<UITableView>& tableView,
                                                          const NSIndexPath& indexPath) override;

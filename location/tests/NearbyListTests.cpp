@@ -103,7 +103,7 @@ TEST_F(NearbyListTest, FirstPageCarriesTheSearchStateAndNoFilterField) {
     EXPECT_EQ(screen->titleLabel->text(), "数学");
     EXPECT_EQ(screen->flipButton->title, "地图");
     EXPECT_EQ(screen->filterView->subjectButton()->secondLabel->text(), "数学");
-    EXPECT_EQ(screen->listVC->next_cursor, 2);
+    EXPECT_EQ(screen->listVC->cursor(), 2);
     EXPECT_TRUE(screen->listVC->tableView->canEnableLoadMore());
 }
 

@@ -27,7 +27,7 @@ const CreditTab kTabs[MyCreditViewController::kTabCount] = {
 void MyCreditViewController::viewDidLoad() {
     BaseViewController::viewDidLoad();
     setTitle("我的信用");
-    next_cursor_ = 1;
+    resetPaging();
     const CGSize size = view()->bounds().size;
     std::vector<std::string> titles;
     for (const auto& tab : kTabs) titles.emplace_back(tab.title);
@@ -55,6 +55,7 @@ void MyCreditViewController::viewDidLoad() {
     tableView->setCanEnableRefresh(false);
     tableView->setCanEnableLoadMore(false);
     view()->addSubview(tableView);
+    attachList(tableView);
     requestServer();
 }
 
@@ -71,18 +72,11 @@ void MyCreditViewController::updateSegment(const Json& counts) {
 // A tab other than the one last asked for restarts empty; the one already loaded stays.
 void MyCreditViewController::segmentIndexAction(long index) {
     if (index < 0 || index >= kTabCount || index == currentIndex_) return;
-    next_cursor_ = 1;
+    resetPaging();
     creditModels[size_t(index)].clear();
     tableView->reloadData();
     requestServer();
 }
-
-void MyCreditViewController::refreshViewDidStartRefreshing(const Ref<UIScrollView>&) {
-    next_cursor_ = 1;
-    requestServer();
-}
-
-void MyCreditViewController::refreshViewViewDidStartLoading(const Ref<UIScrollView>&) { requestServer(); }
 
 void MyCreditViewController::requestServer() {
     const long tab = segment->currentSelectIndex();
@@ -90,16 +84,16 @@ void MyCreditViewController::requestServer() {
     LoadFailedView::hideFailedViewForView(view());
     NoRecordView::hideRecordViewForView(tableView);
     tableView->scrollEnabled = true;
-    const long cursor = next_cursor_;
-    if (cursor == 1) CustomProgressHUD::showInView(view());
+    const long sent = cursor();
+    if (sent == 1) CustomProgressHUD::showInView(view());
     // The reply's closures keep the page until they have run.
     Ref<MyCreditViewController> me = self<MyCreditViewController>();
     APIClient::networkGetMyCreditWithFacetype(
-        tab, Json(cursor),
-        [me, tab, cursor](const Ref<Response>& response, const Json&, const Ref<VXCNRequestParams>&) {
-            if (cursor == 1) CustomProgressHUD::hideViewForView(me->view());
+        tab, Json(sent),
+        [me, tab, sent](const Ref<Response>& response, const Json&, const Ref<VXCNRequestParams>&) {
+            if (sent == 1) CustomProgressHUD::hideViewForView(me->view());
             // Another tab asked since: its own request brings its records.
-            if (tab != me->currentIndex_ || tab != me->segment->currentSelectIndex() || cursor != me->next_cursor_) return;
+            if (tab != me->currentIndex_ || tab != me->segment->currentSelectIndex() || sent != me->cursor()) return;
             if (!response || response->code != ResponseCodeSuccess) return;
             me->handleReply(tab, response->result);
         },
@@ -111,37 +105,29 @@ void MyCreditViewController::requestServer() {
 
 void MyCreditViewController::handleReply(long tab, const Json& result) {
     auto& list = creditModels[size_t(tab)];
-    if (next_cursor_ == 1) list.clear();
+    if (takeCursorPage(result)) list.clear();
     auto page = MyCreditModel::initWithResultArray(jsonValue(result, "comment_list"));
     list.insert(list.end(), page.begin(), page.end());
-    tableView->setCanEnableLoadMore(jsonBool(result, "has_more"));
-    next_cursor_ = jsonLong(result, "next_cursor");
+    showLoadMore();
     updateSegment(jsonValue(jsonValue(result, "additional"), "face_type"));
 
     Weak<MyCreditViewController> weak = weakSelf<MyCreditViewController>();
-    dispatch_async(dispatch_get_main_queue(), [weak] {
+    endRefreshingThenReload([weak] {
         auto me = weak.lock();
         if (!me) return;
-        UIScrollView_VXRefresh::footerEndRefreshing(me->tableView);
-        UIScrollView_VXRefresh::headerEndRefreshing(me->tableView);
-        me->tableView->reloadData();
         const auto& shown = me->shownList();
         if (shown.empty()) {
             me->tableView->scrollEnabled = false;
             NoRecordView::showRecordViewAddedTo(me->tableView, kEmptyText);
         }
-        if (me->next_cursor_ == 1 && shown.size() >= 2)
+        if (me->isFirstPage() && shown.size() >= 2)
             me->tableView->scrollToRowAtIndexPath(NSIndexPath::indexPathForRow(0, 0), UITableViewScrollPositionTop, false);
     });
 }
 
 void MyCreditViewController::showFailedView() {
     LoadFailedView::hideFailedViewForView(view());
-    Weak<MyCreditViewController> weak = weakSelf<MyCreditViewController>();
-    if (auto failed = LoadFailedView::showFailedViewAddedTo(view(), tableView->frame()))
-        failed->reloadBlock = [weak] {
-            if (auto me = weak.lock()) me->requestServer();
-        };
+    showFailedPanel(view(), tableView->frame(), false);
 }
 
 const std::vector<Ref<MyCreditModel>>& MyCreditViewController::shownList() const {

@@ -9,12 +9,10 @@
 #include "me/credit/MyCreditModel.h"
 #include "ui/base/screens/BaseViewController.h"
 #include "ui/base/refresh/UIRefreshTableView.h"
+#include "ui/base/screens/ListLoader.h"
 #include "ui/widgets/controls/CustomSegmentControl.h"
 
-class MyCreditViewController : public BaseViewController,
-                               public UITableViewDataSource,
-                               public UITableViewDelegate,
-                               public RefreshDelegate {
+class MyCreditViewController : public BaseViewController, public UITableViewDataSource, public UITableViewDelegate, public ListLoader {
 public:
     static constexpr long kTabCount = 4;
 
@@ -22,7 +20,6 @@ public:
     Ref<UIRefreshTableView> tableView;
     std::array<std::vector<Ref<MyCreditModel>>, kTabCount> creditModels;
 
-    long next_cursor() const { return next_cursor_; }
     long currentIndex() const { return currentIndex_; }
 
     void viewDidLoad() override;
@@ -32,8 +29,6 @@ public:
     void setSegmentControl_Title_num_index(const Ref<CustomSegmentControl>& control, const std::string& title, long num,
                                            long index);
 
-    void refreshViewDidStartRefreshing(const Ref<UIScrollView>& view) override;
-    void refreshViewViewDidStartLoading(const Ref<UIScrollView>& view) override;
     long tableView_numberOfRowsInSection(const Ref<UITableView>& tableView, long section) override;
     Ref<UITableViewCell> tableView_cellForRowAtIndexPath(const Ref<UITableView>& tableView, const NSIndexPath& indexPath) override;
     std::optional<CGFloat> tableView_heightForRowAtIndexPath(const Ref<UITableView>& tableView, const NSIndexPath& indexPath) override;
@@ -45,6 +40,5 @@ private:
     int styleForRow(long row) const;
     void handleReply(long tab, const Json& result);
     void showFailedView();
-    long next_cursor_ = 1;
     long currentIndex_ = 0;
 };

@@ -63,6 +63,7 @@ void MyIntegarelListViewController::viewDidLoad() {
     tableView->setCanEnableRefresh(false);
     tableView->setCanEnableLoadMore(false);
     view()->addSubview(tableView);
+    attachList(tableView);
     buildHeader();
     view()->sendSubviewToBack(tableView);
     buildOverlay();
@@ -126,29 +127,22 @@ void MyIntegarelListViewController::viewWillAppear(bool animated) {
     refreshViewDidStartRefreshing(tableView);
 }
 
-void MyIntegarelListViewController::refreshViewDidStartRefreshing(const Ref<UIScrollView>&) {
-    next_cursor_ = 1;
-    requestServer();
-}
-
-void MyIntegarelListViewController::refreshViewViewDidStartLoading(const Ref<UIScrollView>&) { requestServer(); }
-
 void MyIntegarelListViewController::requestServer() {
     LoadFailedView::hideFailedViewForView(view());
     CustomProgressHUD::hideViewForView(view());
     tableView->scrollEnabled = true;
     NoRecordView::hideRecordViewForView(tableView);
     if (resultDic.is_null() && !has_checkin) CustomProgressHUD::showInView(view());
-    const long cursor = next_cursor_;
+    const long sent = cursor();
     Weak<MyIntegarelListViewController> weak = weakSelf<MyIntegarelListViewController>();
     APIClient::networkIntegralListWithNext_cursor(
-        cursor,
-        [weak, cursor](const Ref<Response>& response, const Json&, const Ref<VXCNRequestParams>&) {
+        sent,
+        [weak, sent](const Ref<Response>& response, const Json&, const Ref<VXCNRequestParams>&) {
             auto me = weak.lock();
             if (!me) return;
             CustomProgressHUD::hideViewForView(me->view());
             // A page asked for before the list restarted would land in the wrong place.
-            if (!response || response->code != 1 || cursor != me->next_cursor_) return;
+            if (!response || response->code != ResponseCodeSuccess || sent != me->cursor()) return;
             me->handleList(response->result);
         },
         [weak](const Ref<NSError>&, const Ref<VXCNRequestParams>&) {
@@ -160,20 +154,15 @@ void MyIntegarelListViewController::showFailedView() {
     CustomProgressHUD::hideViewForView(view());
     UIScrollView_VXRefresh::footerEndRefreshing(tableView);
     LoadFailedView::hideFailedViewForView(view());
-    Weak<MyIntegarelListViewController> weak = weakSelf<MyIntegarelListViewController>();
-    if (auto failed = LoadFailedView::showFailedViewAddedTo(view(), tableView->frame()))
-        failed->reloadBlock = [weak] {
-            if (auto again = weak.lock()) again->requestServer();
-        };
+    showFailedPanel(view(), tableView->frame(), false);
 }
 
 void MyIntegarelListViewController::handleList(const Json& result) {
     resultDic = result;
-    if (next_cursor_ == 1) creditListArray.clear();
+    if (takeCursorPage(result)) creditListArray.clear();
     auto page = CreditIntegralModel::initWithNSArrayDic(jsonValue(result, "student_integral_list"));
     creditListArray.insert(creditListArray.end(), page.begin(), page.end());
-    tableView->setCanEnableLoadMore(jsonBool(result, "has_more"));
-    next_cursor_ = jsonLong(result, "next_cursor");
+    showLoadMore();
 
     const std::string total = jsonText(jsonValue(result, "student_integral_additional"), "total_integral") + "分";
     totalIntegralLabel->setAttributedText(styledText(total, UIFont::fontWithName("Helvetica-Bold", 40), 0, nullptr, 1,
@@ -184,13 +173,9 @@ void MyIntegarelListViewController::handleList(const Json& result) {
 
     const bool scrollToTop = page.size() >= 2;
     Weak<MyIntegarelListViewController> weak = weakSelf<MyIntegarelListViewController>();
-    dispatch_async(dispatch_get_main_queue(), [weak, scrollToTop] {
+    endRefreshingThenReload([weak, scrollToTop] {
         auto me = weak.lock();
-        if (!me) return;
-        UIScrollView_VXRefresh::footerEndRefreshing(me->tableView);
-        UIScrollView_VXRefresh::headerEndRefreshing(me->tableView);
-        me->tableView->reloadData();
-        if (me->next_cursor_ == 1 && scrollToTop && me->tableView->numberOfRowsInSection(0) > 0)
+        if (me && me->isFirstPage() && scrollToTop && me->tableView->numberOfRowsInSection(0) > 0)
             me->tableView->scrollToRowAtIndexPath(NSIndexPath::indexPathForRow(0, 0), UITableViewScrollPositionTop, false);
     });
 
@@ -235,7 +220,7 @@ void MyIntegarelListViewController::handleSignin(const Json& result) {
     showLabel->setFrame(frame);
     showLabel->setText(tips);
     playRewardAnimation();
-    next_cursor_ = 1;
+    resetPaging();
     requestServer();
 }
 

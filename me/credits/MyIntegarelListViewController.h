@@ -10,11 +10,9 @@
 #include "platform/uikit/text/UILabel.h"
 #include "ui/base/screens/BaseViewController.h"
 #include "ui/base/refresh/UIRefreshTableView.h"
+#include "ui/base/screens/ListLoader.h"
 
-class MyIntegarelListViewController : public BaseViewController,
-                                      public UITableViewDataSource,
-                                      public UITableViewDelegate,
-                                      public RefreshDelegate {
+class MyIntegarelListViewController : public BaseViewController, public UITableViewDataSource, public UITableViewDelegate, public ListLoader {
 public:
     bool showTheView = false;
     bool has_checkin = false;
@@ -31,16 +29,12 @@ public:
     Ref<UILabel> chickenLabel;
     Ref<UILabel> showLabel;
 
-    long next_cursor() const { return next_cursor_; }
-
     void viewDidLoad() override;
     void viewWillAppear(bool animated) override;
     void requestServer() override;
     void signIn();
     void hideAnimation();
 
-    void refreshViewDidStartRefreshing(const Ref<UIScrollView>& view) override;
-    void refreshViewViewDidStartLoading(const Ref<UIScrollView>& view) override;
     long tableView_numberOfRowsInSection(const Ref<UITableView>& tableView, long section) override;
     Ref<UITableViewCell> tableView_cellForRowAtIndexPath(const Ref<UITableView>& tableView, const NSIndexPath& indexPath) override;
     std::optional<CGFloat> tableView_heightForRowAtIndexPath(const Ref<UITableView>&, const NSIndexPath&) override { return 50; }
@@ -54,5 +48,4 @@ private:
     void handleSignin(const Json& result);
     void showFailedView();
     void playRewardAnimation();
-    long next_cursor_ = 1;
 };

@@ -80,6 +80,7 @@ void MyCollectionViewController::buildLists() {
     tableView->setCanEnableRefresh(false);
     tableView->setCanEnableLoadMore(false);
     view()->addSubview(tableView);
+    attachList(tableView);
 
     headerTableView = make<UITableView>(CGRect{10, kListY, size.width - 20, kRowHeight}, UITableViewStylePlain);
     headerTableView->setHidden(true);
@@ -99,29 +100,21 @@ void MyCollectionViewController::viewWillAppear(bool animated) {
     refreshViewDidStartRefreshing(tableView);
 }
 
-void MyCollectionViewController::refreshViewDidStartRefreshing(const Ref<UIScrollView>&) {
-    next_cursor = 1;
-    requestServer();
-}
-
-void MyCollectionViewController::refreshViewViewDidStartLoading(const Ref<UIScrollView>&) { requestServer(); }
-
 void MyCollectionViewController::requestServer() {
     LoadFailedView::hideFailedViewForView(view());
     CustomProgressHUD::hideViewForView(view());
-    if (next_cursor == 1) CustomProgressHUD::showInView(view());
+    if (isFirstPage()) CustomProgressHUD::showInView(view());
     tableView->scrollEnabled = true;
     NoRecordView::hideRecordViewForView(tableView);
     NoRecordView::hideRecordViewForView(view());
-    const long cursor = next_cursor;
     Weak<MyCollectionViewController> weak = weakSelf<MyCollectionViewController>();
     APIClient::networkPostStudentCenterGetNewFavoriteListWithNext_Cursor(
-        std::to_string(cursor), type && !type->empty() ? Json(*type) : Json(),
+        std::to_string(cursor()), type && !type->empty() ? Json(*type) : Json(),
         [weak](const Ref<Response>& response, const Json&, const Ref<VXCNRequestParams>&) {
             auto me = weak.lock();
             if (!me) return;
             CustomProgressHUD::hideViewForView(me->view());
-            if (response && response->code == 1) {
+            if (response && response->code == ResponseCodeSuccess) {
                 me->resultDic = response->result;
                 me->handleDataToUpdateView();
             } else {
@@ -133,15 +126,12 @@ void MyCollectionViewController::requestServer() {
             if (!me) return;
             CustomProgressHUD::hideViewForView(me->view());
             UIScrollView_VXRefresh::footerEndRefreshing(me->tableView);
-            if (auto failed = LoadFailedView::showFailedViewAddedTo(me->view(), me->tableView->frame()))
-                failed->reloadBlock = [weak] {
-                    if (auto again = weak.lock()) again->requestServer();
-                };
+            me->showFailedPanel(me->view(), me->tableView->frame(), false);
         });
 }
 
 void MyCollectionViewController::handleDataToUpdateView() {
-    const bool firstPage = next_cursor == 1;
+    const bool firstPage = takeCursorPage(resultDic);
     if (firstPage) favList.clear();
     typeArray.clear(), typeIndexArray.clear();
     for (const Json& kind : jsonArray(resultDic, "favorite_type_list")) {
@@ -152,18 +142,13 @@ void MyCollectionViewController::handleDataToUpdateView() {
     favList.insert(favList.end(), page.begin(), page.end());
     collectionCellDataSource->favList = favList;
     typeCellDataSource->typeArray = typeArray;
-    next_cursor = jsonLong(resultDic, "next_cursor");
-    tableView->setCanEnableLoadMore(jsonBool(resultDic, "has_more"));
+    showLoadMore();
 
     const bool scrollToTop = firstPage && page.size() >= 2;
     Weak<MyCollectionViewController> weak = weakSelf<MyCollectionViewController>();
-    dispatch_async(dispatch_get_main_queue(), [weak, scrollToTop] {
+    endRefreshingThenReload([weak, scrollToTop] {
         auto me = weak.lock();
-        if (!me) return;
-        UIScrollView_VXRefresh::footerEndRefreshing(me->tableView);
-        UIScrollView_VXRefresh::headerEndRefreshing(me->tableView);
-        me->tableView->reloadData();
-        if (scrollToTop && me->tableView->numberOfRowsInSection(0) > 0)
+        if (me && scrollToTop && me->tableView->numberOfRowsInSection(0) > 0)
             me->tableView->scrollToRowAtIndexPath(NSIndexPath::indexPathForRow(0, 0), UITableViewScrollPositionTop, false);
     });
 
@@ -210,7 +195,7 @@ void MyCollectionViewController::selectedTheRow(long row) {
         type.reset();
         headerLabel->setText(kAllKinds);
     }
-    next_cursor = 1;
+    resetPaging();
     requestServer();
 }
 

@@ -12,6 +12,7 @@
 #include "me/favourites/MyCollectionTableViewCellDataSource.h"
 #include "me/favourites/MyCollectionTableViewCellDelegate.h"
 #include "platform/uikit/controls/UIButton.h"
+#include "ui/base/screens/ListLoader.h"
 #include "platform/uikit/images/UIImageView.h"
 #include "platform/uikit/text/UILabel.h"
 #include "ui/base/screens/BaseViewController.h"
@@ -21,9 +22,8 @@ class MyCollectionViewController : public BaseViewController,
                                    public MyCollectionCellDataSourceDelegate,
                                    public MyCollectionCellDelegates,
                                    public CollectionTypeCellDelegates,
-                                   public RefreshDelegate {
+                                   public ListLoader {
 public:
-    long next_cursor = 1;
     std::optional<std::string> type;
     std::vector<Ref<MyCollectionTeachersModel>> favList;
     std::vector<std::string> typeArray;
@@ -55,8 +55,6 @@ public:
     void selectedTheCellWithRow(long row) override;
     void selectedTheRow(long row) override;
     void setSelectedCell(const NSIndexPath& indexPath) override;
-    void refreshViewDidStartRefreshing(const Ref<UIScrollView>& view) override;
-    void refreshViewViewDidStartLoading(const Ref<UIScrollView>& view) override;
 
 private:
     void buildFilterBar();

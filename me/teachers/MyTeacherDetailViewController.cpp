@@ -55,6 +55,7 @@ void MyTeacherDetailViewController::setUpView() {
         Weak<RefreshDelegate>(std::static_pointer_cast<RefreshDelegate>(self<MyTeacherDetailViewController>())));
     tableView->setCanEnableRefresh(true);
     tableView->setCanEnableLoadMore(false);
+    attachList(tableView);
     tableView->setHidden(true);
     view()->addSubview(tableView);
     buildHeader();
@@ -120,28 +121,26 @@ void MyTeacherDetailViewController::viewDidAppear(bool animated) {
     }
 }
 
-void MyTeacherDetailViewController::refreshViewDidStartRefreshing(const Ref<UIScrollView>&) {
+void MyTeacherDetailViewController::refreshViewDidStartRefreshing(const Ref<UIScrollView>& view) {
     headerRefreshing = true;
-    next_cursor = 1;
-    requestServer();
+    ListLoader::refreshViewDidStartRefreshing(view);
 }
 
-void MyTeacherDetailViewController::refreshViewViewDidStartLoading(const Ref<UIScrollView>&) {
+void MyTeacherDetailViewController::refreshViewViewDidStartLoading(const Ref<UIScrollView>& view) {
     headerRefreshing = true;
-    requestServer();
+    ListLoader::refreshViewViewDidStartLoading(view);
 }
 
 void MyTeacherDetailViewController::endRefreshing() {
     headerRefreshing = false;
-    UIScrollView_VXRefresh::footerEndRefreshing(tableView);
-    UIScrollView_VXRefresh::headerEndRefreshing(tableView);
+    ListLoader::endRefreshing();
 }
 
 void MyTeacherDetailViewController::requestServer() {
     NoRecordView::hideRecordViewForView(tableView);
     if (!resultDic) CustomProgressHUD::showInView(view());
     tableView->scrollEnabled = true;
-    const int64_t sentCursor = next_cursor;
+    const int64_t sentCursor = cursor();
     const uint64_t serial = ++requestSerial_;
     Weak<MyTeacherDetailViewController> weak = weakSelf<MyTeacherDetailViewController>();
     APIClient::networkOrder_myTeacherDetailWithTeacher_num(
@@ -152,7 +151,7 @@ void MyTeacherDetailViewController::requestServer() {
             // A newer request is out: this reply is stale and goes.
             if (serial != me->requestSerial_) return;
             CustomProgressHUD::hideViewForView(me->view());
-            if (!response || response->code != 1) return me->endRefreshing();
+            if (!response || response->code != ResponseCodeSuccess) return me->endRefreshing();
             LoadFailedView::hideFailedViewForView(me->view());
             me->resultDic = response->result;
             me->user = UserModel::initWithDic(jsonObject(response->result, "user"));
@@ -170,18 +169,14 @@ void MyTeacherDetailViewController::requestServer() {
                 if (!page) return;
                 page->tableView->reloadData();
                 page->endRefreshing();
-                if (auto failed = LoadFailedView::showFailedViewAddedTo(page->view(), page->tableView->frame()))
-                    failed->reloadBlock = [weak] {
-                        if (auto again = weak.lock()) again->requestServer();
-                    };
+                page->showFailedPanel(page->view(), page->tableView->frame(), false);
             });
         });
 }
 
 void MyTeacherDetailViewController::handleDataToUpdateView(const Json& result, int64_t sentCursor) {
     if (sentCursor == 1) dataArray.clear();
-    const long hasMore = jsonLong(result, "has_more");
-    next_cursor = jsonLong(result, "next_cursor");
+    takeCursorPage(jsonLong(result, "next_cursor"), jsonLong(result, "has_more") != 0);
     for (const auto& order : MyTeacherDetailModel::initWithNSArrayDic(jsonArray(result, "order_detail_list")))
         dataArray.push_back(order);
     if (dataArray.empty()) {
@@ -191,7 +186,7 @@ void MyTeacherDetailViewController::handleDataToUpdateView(const Json& result, i
     } else {
         NoRecordView::hideRecordViewForView(tableView);
     }
-    tableView->setCanEnableLoadMore(hasMore != 0);
+    showLoadMore();
     Weak<MyTeacherDetailViewController> weak = weakSelf<MyTeacherDetailViewController>();
     dispatch_async(dispatch_get_main_queue(), [weak] {
         auto me = weak.lock();

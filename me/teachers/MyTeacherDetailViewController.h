@@ -14,11 +14,11 @@
 #include "platform/uikit/images/UIImageView.h"
 #include "platform/uikit/controls/UISwitch.h"
 #include "ui/base/screens/BaseViewController.h"
-#include "ui/base/refresh/RefreshDelegate.h"
+#include "ui/base/screens/ListLoader.h"
 #include "ui/base/refresh/UIRefreshTableView.h"
 
 class MyTeacherDetailViewController : public BaseViewController,
-                                      public RefreshDelegate,
+                                      public ListLoader,
                                       public myTeacherOrderDelegate,
                                       public UITableViewDelegate,
                                       public UITableViewDataSource {
@@ -32,7 +32,6 @@ public:
     std::optional<Json> resultDic;
     Ref<UserModel> user;
     std::vector<Ref<MyTeacherDetailModel>> dataArray;
-    int64_t next_cursor = 1;
     bool headerRefreshing = false;
     bool shouldRefresh = true;
     double offsetY = 0;

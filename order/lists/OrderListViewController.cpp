@@ -17,9 +17,6 @@
 #include "ui/base/hud/HUDView.h"
 #include "ui/base/hud/LoadFailedView.h"
 #include "ui/base/popups/SuccessAndErrorPopView.h"
-#include "ui/base/refresh/UIScrollView+VXRefresh.h"
-
-using namespace UIScrollView_VXRefresh;
 
 namespace {
 
@@ -55,6 +52,7 @@ void OrderListViewController::viewDidLoad() {
     tableView->setCanEnableLoadMore(false);
     tableView->registerClass<NewOrderTableViewCell>(NewOrderTableViewCell::kIdentifier);
     view()->addSubview(tableView);
+    attachList(tableView);
 }
 
 void OrderListViewController::viewWillAppear(bool animated) {
@@ -62,17 +60,6 @@ void OrderListViewController::viewWillAppear(bool animated) {
     if (resultDic.is_null()) refreshViewDidStartRefreshing(tableView);
     else startRefreshView();
 }
-
-void OrderListViewController::startRefreshView() {
-    if (tableView) headerBeginRefreshing(tableView);
-}
-
-void OrderListViewController::refreshViewDidStartRefreshing(const Ref<UIScrollView>&) {
-    next_cursor_ = 1;
-    requestServer();
-}
-
-void OrderListViewController::refreshViewViewDidStartLoading(const Ref<UIScrollView>&) { requestServer(); }
 
 void OrderListViewController::requestServer() {
     if (!isViewLoaded()) return;
@@ -83,16 +70,14 @@ void OrderListViewController::requestServer() {
     // Weak: the list keeps the handle, and the handle keeps these closures.
     Weak<OrderListViewController> weak = weakSelf<OrderListViewController>();
     op = APIClient::networkOrderListWithStatus(
-        type_, next_cursor_,
+        type_, cursor(),
         [weak](const Ref<Response>& response, const Json&, const Ref<VXCNRequestParams>&) {
             auto me = weak.lock();
             if (!me) return;
             CustomProgressHUD::hideViewForView(me->view());
             if (response->code != ResponseCodeSuccess) {
                 HUDView::showMessage(response->message, me->view());
-                headerEndRefreshing(me->tableView);
-                footerEndRefreshing(me->tableView);
-                return;
+                return me->endRefreshing();
             }
             me->resultDic = response->result.is_object() ? response->result : Json::object();
             me->handleDataToUpdateView();
@@ -103,9 +88,7 @@ void OrderListViewController::requestServer() {
 }
 
 void OrderListViewController::handleDataToUpdateView() {
-    if (next_cursor_ == 1) orderArr.clear();
-    const bool hasMore = jsonLong(resultDic, "has_more") != 0;
-    next_cursor_ = jsonLong(resultDic, "next_cursor");
+    if (takeCursorPage(jsonLong(resultDic, "next_cursor"), jsonLong(resultDic, "has_more") != 0)) orderArr.clear();
     auto page = OrderModel::initWithNSArrayDic(jsonArray(resultDic, "order_list"));
     orderArr.insert(orderArr.end(), page.begin(), page.end());
     if (!orderArr.empty()) {
@@ -121,17 +104,10 @@ void OrderListViewController::handleDataToUpdateView() {
             UITargetAction::make(self<OrderListViewController>(), &OrderListViewController::recommandAction));
         emptyView->showWithY(kEmptyViewTop, tableView);
     }
-    tableView->setCanEnableLoadMore(hasMore);
+    showLoadMore();
     const Json additional = resultDic.contains("additional") ? resultDic["additional"] : Json();
-    Weak<OrderListViewController> weak = weakSelf<OrderListViewController>();
-    dispatch_async(dispatch_get_main_queue(), [weak, additional] {
-        auto me = weak.lock();
-        if (!me) return;
-        footerEndRefreshing(me->tableView);
-        headerEndRefreshing(me->tableView);
-        me->tableView->reloadData();
-        if (auto parent = me->parentVC.lock())
-            dispatch_async(dispatch_get_main_queue(), [parent, additional] { parent->updateSegmentView(additional); });
+    endRefreshingThenReload([parent = parentVC, additional] {
+        if (auto orders = parent.lock()) dispatch_async(dispatch_get_main_queue(), [orders, additional] { orders->updateSegmentView(additional); });
     });
 }
 
@@ -139,20 +115,8 @@ void OrderListViewController::showFailed() {
     CustomProgressHUD::hideViewForView(view());
     orderArr.clear();
     Weak<OrderListViewController> weak = weakSelf<OrderListViewController>();
-    dispatch_async(dispatch_get_main_queue(), [weak] {
-        auto me = weak.lock();
-        if (!me) return;
-        me->tableView->reloadData();
-        footerEndRefreshing(me->tableView);
-        headerEndRefreshing(me->tableView);
-        if (auto failed = LoadFailedView::showFailedViewAddedTo(me->view(), me->tableView->frame())) {
-            failed->reloadBlock = [weak] {
-                auto list = weak.lock();
-                if (!list) return;
-                list->next_cursor_ = 1;
-                list->requestServer();
-            };
-        }
+    endRefreshingThenReload([weak] {
+        if (auto me = weak.lock()) me->showFailedPanel(me->view(), me->tableView->frame(), true);
     });
 }
 

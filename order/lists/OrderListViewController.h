@@ -10,22 +10,22 @@
 #include "order/lists/NonOrderView.h"
 #include "order/OrderModel.h"
 #include "ui/base/screens/BaseViewController.h"
-#include "ui/base/refresh/RefreshDelegate.h"
 #include "ui/base/refresh/UIRefreshTableView.h"
+#include "ui/base/screens/ListLoader.h"
 
 class MyOrdersViewController;
 
 class OrderListViewController : public BaseViewController,
                                 public UITableViewDataSource,
                                 public UITableViewDelegate,
-                                public RefreshDelegate,
+                                public ListLoader,
                                 public NewOrderTableViewCellDelegate {
 public:
     ~OrderListViewController() override;
 
     long type() const { return type_; }
     void setType(long type) { type_ = type; }
-    long nextCursor() const { return next_cursor_; }
+    long nextCursor() const { return cursor(); }
 
     std::vector<Ref<OrderModel>> orderArr;
     Json resultDic;  // the "result" of the last successful reply; null until then
@@ -36,11 +36,8 @@ public:
 
     void viewDidLoad() override;
     void viewWillAppear(bool animated) override;
-    void startRefreshView();
     void requestServer() override;
 
-    void refreshViewDidStartRefreshing(const Ref<UIScrollView>& view) override;
-    void refreshViewViewDidStartLoading(const Ref<UIScrollView>& view) override;
     void orderTableViewCell_selectedData(const Ref<NewOrderTableViewCell>& cell, const Ref<OrderModel>& data) override;
 
     long tableView_numberOfRowsInSection(const Ref<UITableView>& tableView, long section) override;
@@ -63,5 +60,4 @@ private:
     Ref<UINavigationController> ordersNavigation();
 
     long type_ = 1;
-    long next_cursor_ = 1;
 };

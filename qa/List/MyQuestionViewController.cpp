@@ -45,7 +45,7 @@ void MyQuestionViewController::viewDidLoad() {
     thumbs.clear();
     isRefresh = true;
     pressedCell = nullptr;
-    next_cursor = 1;
+    resetPaging();
     setTitle("我的提问");
     setUpView();
     setTheView();
@@ -57,6 +57,7 @@ void MyQuestionViewController::setUpView() {
     tableView = make<UIRefreshTableView>(CGRect{{0, y}, {size.width, size.height - y - kAskBarHeight}});
     tableView->setCanEnableLoadMore(false);
     tableView->setCanEnableRefresh(true);
+    attachList(tableView);
     tableView->separatorStyle = UITableViewCellSeparatorStyleNone;
     tableView->setBackgroundColor(qaColor(0xF6F6F6));
     tableView->setDataSource(Weak<UITableViewDataSource>(weakSelf<MyQuestionViewController>()));
@@ -206,15 +207,13 @@ void MyQuestionViewController::viewDidAppear(bool animated) {
 
 // --- loading
 
-void MyQuestionViewController::reloadFirstPage() {
-    next_cursor = 1;
+void MyQuestionViewController::reloadFirstPage() { refreshViewDidStartRefreshing(tableView); }
+
+// A first-page load replaces whatever load was out.
+void MyQuestionViewController::refreshViewDidStartRefreshing(const Ref<UIScrollView>& view) {
     ++loadSerial_;
-    requestServer();
+    ListLoader::refreshViewDidStartRefreshing(view);
 }
-
-void MyQuestionViewController::refreshViewDidStartRefreshing(const Ref<UIScrollView>&) { reloadFirstPage(); }
-
-void MyQuestionViewController::refreshViewViewDidStartLoading(const Ref<UIScrollView>&) { requestServer(); }
 
 void MyQuestionViewController::requestServer() {
     if (questionList.empty()) CustomProgressHUD::showInView(view());
@@ -222,7 +221,7 @@ void MyQuestionViewController::requestServer() {
     NoQuestionRecordView::hideRecordViewForView(tableView);
     tableView->scrollEnabled = true;
     auto me = self<MyQuestionViewController>();
-    int64_t sentCursor = next_cursor;
+    int64_t sentCursor = cursor();
     uint64_t serial = loadSerial_;
     APIClient::networkMyQuestionListWithPage(
         long(sentCursor),
@@ -230,22 +229,17 @@ void MyQuestionViewController::requestServer() {
             CustomProgressHUD::hideViewForView(me->view());
             // A reply to a load that a newer first-page load has replaced is dropped.
             if (serial != me->loadSerial_) return;
-            if (!reply || reply->code != 1) return;
+            if (!reply || reply->code != ResponseCodeSuccess) return;
             me->resultDic = reply->result;
             me->applyReply(reply->result, sentCursor);
         },
         [me](const Ref<NSError>&, const Ref<VXCNRequestParams>&) {
             CustomProgressHUD::hideViewForView(me->view());
-            Weak<MyQuestionViewController> weak = me;
-            if (auto failed = LoadFailedView::showFailedViewAddedTo(me->view(), me->view()->bounds())) {
-                failed->reloadBlock = [weak] {
-                    if (auto again = weak.lock()) again->requestServer();
-                };
-            }
+            me->showFailedPanel(me->view(), me->view()->bounds(), false);
         });
 }
 
-void MyQuestionViewController::handleDataToUpdateView() { applyReply(resultDic, next_cursor); }
+void MyQuestionViewController::handleDataToUpdateView() { applyReply(resultDic, cursor()); }
 
 void MyQuestionViewController::applyReply(const Json& result, int64_t sentCursor) {
     if (sentCursor == 1) {
@@ -255,10 +249,9 @@ void MyQuestionViewController::applyReply(const Json& result, int64_t sentCursor
     } else {
         UIScrollView_VXRefresh::footerEndRefreshing(tableView);
     }
-    next_cursor = jsonLong(result, "next_cursor");
-    long hasMore = jsonLong(result, "has_more");
+    takeCursorPage(jsonLong(result, "next_cursor"), jsonLong(result, "has_more") != 0);
     for (auto& q : QuestionModel::initWithNSArrayDic(jsonArray(result, "question_list"))) questionList.push_back(q);
-    tableView->setCanEnableLoadMore(hasMore != 0);
+    showLoadMore();
     Weak<MyQuestionViewController> weak = weakSelf<MyQuestionViewController>();
     dispatch_async(dispatch_get_main_queue(), [weak] {
         auto me = weak.lock();

@@ -13,7 +13,7 @@
 #include "media/PictureBrowser/VXPictueBrowser.h"
 #include "qa/List/MyQuestionTableViewCell.h"
 #include "ui/base/screens/BaseViewController.h"
-#include "ui/base/refresh/RefreshDelegate.h"
+#include "ui/base/screens/ListLoader.h"
 
 class UIRefreshTableView;
 
@@ -21,7 +21,7 @@ class MyQuestionViewController : public BaseViewController,
                                  public UITableViewDataSource,
                                  public UITableViewDelegate,
                                  public MyQuestionTableViewCellDelegate,
-                                 public RefreshDelegate,
+                                 public ListLoader,
                                  public VXPictureBrowserDelegate {
 public:
     // --- set by the opener
@@ -33,7 +33,6 @@ public:
     Ref<UIRefreshTableView> tableView;
     Ref<UIButton> questionButton;
     std::vector<Ref<QuestionModel>> questionList;
-    int64_t next_cursor = 1;
     Json resultDic;
     bool isRefresh = true;
     Ref<MyQuestionTableViewCell> pressedCell;
@@ -64,7 +63,6 @@ public:
     void tableView_didSelectRowAtIndexPath(const Ref<UITableView>& tableView, const NSIndexPath& indexPath) override;
     void questionImagePressed(const Ref<MyQuestionTableViewCell>& cell) override;
     void refreshViewDidStartRefreshing(const Ref<UIScrollView>& view) override;
-    void refreshViewViewDidStartLoading(const Ref<UIScrollView>& view) override;
     std::optional<unsigned long> numberOfPhotosInPhotoBrowser(const Ref<VXPictueBrowser>&) override;
     Ref<VXPicture> photoBrowser_photoAtIndex(const Ref<VXPictueBrowser>&, unsigned long index) override;
     Ref<VXPicture> photoBrowser_thumbPhotoAtIndex(const Ref<VXPictueBrowser>&, unsigned long index) override;

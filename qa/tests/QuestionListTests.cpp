@@ -98,7 +98,7 @@ TEST_F(QuestionListTest, CardHeightsFollowThePhotoOrTheText) {
 TEST_F(QuestionListTest, PagesLoadOnScrollAndEveryAppearanceReloadsButTheOneAfterTheBrowser) {
     auto list = openList();
     ASSERT_EQ(list->questionList.size(), 5u);
-    EXPECT_EQ(list->next_cursor, 2);
+    EXPECT_EQ(list->cursor(), 2);
     EXPECT_TRUE(list->tableView->canEnableLoadMore());
     list->refreshViewViewDidStartLoading(list->tableView);
     ASSERT_TRUE(runUntil([&] { return list->questionList.size() == 6; }));
@@ -170,7 +170,7 @@ TEST_F(QuestionListTest, AReplyToASupersededLoadIsDropped) {
     runUntilIdle();
     ASSERT_EQ(list->questionList.size(), 1u);
     EXPECT_EQ(list->questionList[0]->content, std::optional<std::string>("新的第一页"));
-    EXPECT_EQ(list->next_cursor, 2);
+    EXPECT_EQ(list->cursor(), 2);
     EXPECT_FALSE(list->tableView->canEnableLoadMore());
 }
 

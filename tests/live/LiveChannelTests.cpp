@@ -178,7 +178,7 @@ TEST_F(LiveChannelTest, TheDailyPagePagesByPriceWithTheServersBeginTimeAndRecove
     server.setFault("POST", "/live/liveDaily", broken);
     daily->refreshViewViewDidStartLoading(daily->tableView);
     settle();
-    EXPECT_EQ(daily->next_cursor, 1);
+    EXPECT_EQ(daily->cursor(), 1);
     EXPECT_EQ(daily->courseList.size(), static_cast<size_t>(LiveRoutes::kDailyPage));
     auto failed = LoadFailedView::allHUDsForView(daily->view());
     ASSERT_EQ(failed.size(), 1u);

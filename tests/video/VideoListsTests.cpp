@@ -176,7 +176,7 @@ TEST_F(VideoListsTest, ACategoryListsItsCoursesPageByPageAndAFailureClearsTheLis
     list->refreshViewViewDidStartLoading(list->tableView);
     ASSERT_TRUE(runUntil([&] { return !LoadFailedView::allHUDsForView(list->view()).empty(); }, 60));
     EXPECT_TRUE(list->dataArray.empty());
-    EXPECT_EQ(list->next_cursor, 1);
+    EXPECT_EQ(list->cursor(), 1);
     server.clearFaults();
     auto failed = LoadFailedView::allHUDsForView(list->view()).front();
     failed->reloadBtnPressed(nullptr);

@@ -25,14 +25,16 @@
 #include "video/course/VideoCourseModels.h"
 #include "video/player/PKMoviePlayerController.h"
 
-namespace {
-constexpr CGFloat kLessonEditInset = 52, kLessonPictureWidth = 100, kLessonPictureHeight = 64;
-constexpr CGFloat kLessonCapacityHeight = 18, kLessonBarHeight = 44;
-constexpr double kLessonEditAnimation = 0.4, kLessonLeaveDelay = 0.5, kLessonPlayDelay = 0.5;
+struct VXCacheFinishCell::Layout {
+    static constexpr CGFloat editInset = 52, pictureWidth = 100, pictureHeight = 64;
+};
 
-void lessonAfter(double seconds, std::function<void()> block) {
-    dispatch_after(dispatch_time(DISPATCH_TIME_NOW, int64_t(seconds * 1e9)), dispatch_get_main_queue(), std::move(block));
-}
+struct VXCacheFinishViewController::Layout {
+    static constexpr CGFloat moreHeaderHeight = 51, smallestSectionHeight = 0.01;
+    static constexpr double leaveDelay = 0.5, playDelay = 0.5;
+};
+
+namespace {
 long long asLongLong(const std::optional<std::string>& text) {
     if (!text) return 0;
     try {
@@ -86,9 +88,9 @@ void VXCacheFinishCell::setEditing(bool editing, bool) {
 void VXCacheFinishCell::layoutSubviews() {
     UITableViewCell::layoutSubviews();
     CGSize size = contentView()->bounds().size;
-    CGFloat offset = isEdit_ ? kLessonEditInset : 0;
-    selectDeleteBtn->setFrame(CGRectMake(offset - kLessonEditInset, (size.height - 83) / 2, kLessonEditInset, 83));
-    avaImageView->setFrame(CGRectMake(offset + 10, 10, kLessonPictureWidth, kLessonPictureHeight));
+    CGFloat offset = isEdit_ ? Layout::editInset : 0;
+    selectDeleteBtn->setFrame(CGRectMake(offset - Layout::editInset, (size.height - 83) / 2, Layout::editInset, 83));
+    avaImageView->setFrame(CGRectMake(offset + 10, 10, Layout::pictureWidth, Layout::pictureHeight));
     CGFloat titleWidth = size.width - 135;
     CGSize fits = titleLabel->sizeThatFits(CGSizeMake(titleWidth, 42));
     titleLabel->setFrame(CGRectMake(offset + 120, 9, titleWidth, std::min<CGFloat>(fits.height, 42)));
@@ -98,8 +100,7 @@ void VXCacheFinishCell::layoutSubviews() {
     auto info = data_ && data_->task ? data_->task->lessonInfo() : nullptr;
     if (!info) return;
     std::optional<std::string> url;
-    if (info->lessonImageUrl && !info->lessonImageUrl->empty())
-        url = VXCacheSizedImageUrl(*info->lessonImageUrl, kLessonPictureWidth, kLessonPictureHeight);
+    if (info->lessonImageUrl && !info->lessonImageUrl->empty()) url = VXCacheSizedImageUrl(*info->lessonImageUrl, Layout::pictureWidth, Layout::pictureHeight);
     if (url && url != loadedImageUrl_) avaImageView->setImageWithURL(NSURL::URLWithString(*url));
     loadedImageUrl_ = url;
     titleLabel->setText(info->lessonName.value_or(""));
@@ -119,40 +120,13 @@ void VXCacheFinishViewController::viewDidLoad() {
     BaseViewController::viewDidLoad();
     isEdit = false;
     auto me = self<VXCacheFinishViewController>();
-    rightButton = UIButton::buttonWithType(UIButtonTypeCustom);
-    rightButton->setFrame(CGRectMake(0, 0, 40, 30));
-    rightButton->setTitle("编辑", UIControlStateNormal);
-    rightButton->setTitle("完成", UIControlStateSelected);
-    rightButton->titleLabel()->setFont(UIFont::systemFontOfSize(15));
-    rightButton->setTitleColor(UIColor_VXCommon::vx_orange(), UIControlStateNormal);
-    rightButton->setTitleColor(UIColor_VXCommon::vx_orange(), UIControlStateSelected);
-    rightButton->addTarget(me, &VXCacheFinishViewController::rightBarClick, UIControlEventTouchUpInside);
-    addRightBarButtonItem(make<UIBarButtonItem>(std::static_pointer_cast<UIView>(rightButton)));
+    setUpEditPage();
     auto center = NSNotificationCenter::defaultCenter();
-    center->addObserver(me, &VXCacheFinishViewController::selectAllNotification, kVXPlayHistoryDeleteViewSelectAllNotification);
-    center->addObserver(me, &VXCacheFinishViewController::unSelectAllNotification, kVXPlayHistoryDeleteViewUnSelectAllNotificaiton);
     center->addObserver(me, &VXCacheFinishViewController::applicationWillEnterForegroundNotification,
                         UIApplicationWillEnterForegroundNotification);
     center->addObserver(me, &VXCacheFinishViewController::applicationDidEnterBackgroundNotification,
                         UIApplicationDidEnterBackgroundNotification);
     center->addObserver(me, &VXCacheFinishViewController::selectedVideoLesson, kLessonListSelecteToPlayNotification);
-
-    CGSize size = view()->bounds().size;
-    tableView = make<UITableView>(CGRectMake(0, kNavBarHeight, size.width, size.height - kNavBarHeight - kLessonCapacityHeight),
-                                  UITableViewStyleGrouped);
-    tableView->setBackgroundColor(UIColor_VXCommon::vx_grey_100());
-    tableView->separatorStyle = UITableViewCellSeparatorStyleNone;
-    tableView->setDataSource(std::static_pointer_cast<UITableViewDataSource>(me));
-    tableView->setDelegate(std::static_pointer_cast<UITableViewDelegate>(me));
-    view()->addSubview(tableView);
-    systemSpaceView = make<SystemCapacityView>(CGRectMake(0, size.height - kLessonCapacityHeight, size.width, kLessonCapacityHeight));
-    view()->addSubview(systemSpaceView);
-    systemSpaceView->update();
-    deleteView = make<VXPlayHistoryDeleteView>(CGRectMake(0, size.height, size.width, kLessonBarHeight));
-    deleteView->delegate = std::static_pointer_cast<VXPlayHistoryDeleteViewDelegate>(me);
-    deleteView->layer()->borderWidth = 0.5;
-    deleteView->layer()->borderColor = UIColor_VXCommon::vx_grey_200();
-    view()->addSubview(deleteView);
 
     if (item) {
         setTitle(item->courseName.value_or(""));
@@ -178,38 +152,6 @@ void VXCacheFinishViewController::viewWillDisappear(bool animated) {
 
 // --- edit mode and selection
 
-void VXCacheFinishViewController::rightBarClick() {
-    isEdit = !isEdit;
-    rightButton->setSelected(isEdit);
-    updateUIWithEdit(isEdit);
-    tableView->reloadData();
-}
-
-void VXCacheFinishViewController::updateUIWithEdit(bool edit) {
-    CGSize size = view()->bounds().size;
-    Weak<VXCacheFinishViewController> weak = self<VXCacheFinishViewController>();
-    if (edit) {
-        systemSpaceView->setAlpha(0);
-        UIView::animateWithDuration(kLessonEditAnimation, [this, size] {
-            deleteView->setFrame(CGRectMake(0, size.height - kLessonBarHeight, size.width, kLessonBarHeight));
-        }, [weak, size](bool) {
-            if (auto me = weak.lock())
-                me->tableView->setFrame(CGRectMake(0, kNavBarHeight, size.width, size.height - kNavBarHeight - kLessonBarHeight));
-        });
-        return;
-    }
-    tableView->setFrame(CGRectMake(0, kNavBarHeight, size.width, size.height - kNavBarHeight - kLessonCapacityHeight));
-    UIView::animateWithDuration(kLessonEditAnimation, [this, size] {
-        systemSpaceView->setAlpha(1);
-        deleteView->setFrame(CGRectMake(0, size.height, size.width, kLessonBarHeight));
-    });
-}
-
-std::optional<UITableViewCellEditingStyle> VXCacheFinishViewController::tableView_editingStyleForRowAtIndexPath(const Ref<UITableView>&,
-                                                                                                                 const NSIndexPath&) {
-    return isEdit ? UITableViewCellEditingStyleNone : UITableViewCellEditingStyleDelete;
-}
-
 Ref<UITableViewCell> VXCacheFinishViewController::tableView_cellForRowAtIndexPath(const Ref<UITableView>& table,
                                                                                   const NSIndexPath& indexPath) {
     auto cell = std::dynamic_pointer_cast<VXCacheFinishCell>(table->dequeueReusableCellWithIdentifier("lesson"));
@@ -219,25 +161,19 @@ Ref<UITableViewCell> VXCacheFinishViewController::tableView_cellForRowAtIndexPat
     return cell;
 }
 
-namespace {
-constexpr CGFloat kMoreHeaderHeight = 51, kSmallestSectionHeight = 0.01;
-}
-
 std::optional<CGFloat> VXCacheFinishViewController::tableView_heightForHeaderInSection(const Ref<UITableView>&, long) {
-    return !isEdit && !dataList.empty() ? kMoreHeaderHeight : kSmallestSectionHeight;
+    return !isEdit && !dataList.empty() ? Layout::moreHeaderHeight : Layout::smallestSectionHeight;
 }
 
-std::optional<CGFloat> VXCacheFinishViewController::tableView_heightForFooterInSection(const Ref<UITableView>&, long) {
-    return kSmallestSectionHeight;
-}
+std::optional<CGFloat> VXCacheFinishViewController::tableView_heightForFooterInSection(const Ref<UITableView>&, long) { return Layout::smallestSectionHeight; }
 
 Ref<UIView> VXCacheFinishViewController::tableView_viewForHeaderInSection(const Ref<UITableView>& table, long) {
     if (isEdit || dataList.empty()) return nullptr;
     CGFloat w = table->bounds().size.width;
-    auto header = make<UIView>(CGRectMake(0, 0, w, kMoreHeaderHeight));
+    auto header = make<UIView>(CGRectMake(0, 0, w, Layout::moreHeaderHeight));
     header->setBackgroundColor(UIColor::whiteColor());
     auto more = UIButton::buttonWithType(UIButtonTypeCustom);
-    more->setFrame(CGRectMake(15, 0, w - 30, kMoreHeaderHeight));
+    more->setFrame(CGRectMake(15, 0, w - 30, Layout::moreHeaderHeight));
     more->setTitle(std::string("缓存更多节数"), UIControlStateNormal);
     more->setImage(UIImage::imageNamed("icon_hc_addmore.png"), UIControlStateNormal);
     more->titleLabel()->setFont(UIFont::systemFontOfSize(14));
@@ -245,7 +181,7 @@ Ref<UIView> VXCacheFinishViewController::tableView_viewForHeaderInSection(const 
     more->contentHorizontalAlignment = UIControlContentHorizontalAlignmentLeft;
     more->addTarget(self<VXCacheFinishViewController>(), &VXCacheFinishViewController::cacheMoreClassBtn, UIControlEventTouchUpInside);
     header->addSubview(more);
-    auto line = make<UIView>(CGRectMake(0, kMoreHeaderHeight - 0.5, w, 0.5));
+    auto line = make<UIView>(CGRectMake(0, Layout::moreHeaderHeight - 0.5, w, 0.5));
     line->setBackgroundColor(UIColor_VXCommon::vx_grey_200());
     header->addSubview(line);
     return header;
@@ -261,30 +197,9 @@ void VXCacheFinishViewController::cacheMoreClassBtn(const Ref<NSObject>&) {
     presentViewController(make<UINavigationController>(chooser), true, nullptr);
 }
 
-bool VXCacheFinishViewController::deleteViewIsSelectAll() const {
-    return std::all_of(dataList.begin(), dataList.end(), [](const auto& m) { return m->isSelect; });
-}
-
 void VXCacheFinishViewController::tableView_didSelectRowAtIndexPath(const Ref<UITableView>&, const NSIndexPath& indexPath) {
     if (size_t(indexPath.row) >= dataList.size()) return;
-    if (isEdit) {
-        auto model = dataList[size_t(indexPath.row)];
-        model->isSelect = !model->isSelect;
-        if (model->isSelect) {
-            deleteArray.push_back(model);
-            deleteIndexPathArray.push_back(indexPath);
-        } else {
-            auto at = std::find(deleteArray.begin(), deleteArray.end(), model) - deleteArray.begin();
-            if (size_t(at) < deleteArray.size()) {
-                deleteArray.erase(deleteArray.begin() + at);
-                deleteIndexPathArray.erase(deleteIndexPathArray.begin() + at);
-            }
-        }
-        deleteView->setSelectedLessonCount(int64_t(deleteArray.size()));
-        tableView->reloadRowsAtIndexPaths({indexPath}, UITableViewRowAnimationNone);
-        deleteView->setIsSelectAll(deleteViewIsSelectAll());
-        return;
-    }
+    if (isEdit) return toggleSelection(indexPath);
     if (UserDefaultTool::shareInstance()->isAnonymous()) {
         loginAction(nullptr);
         return;
@@ -293,27 +208,6 @@ void VXCacheFinishViewController::tableView_didSelectRowAtIndexPath(const Ref<UI
     showVideoWithIndex(indexPath.row);
     setPlayHitoryWithTask(task);
     setPlayerWithTask(task);
-}
-
-// Marking runs here, on the main thread, so it never overlaps the lists' other use.
-void VXCacheFinishViewController::selectAllNotification(const NSNotification&) {
-    deleteView->setSelectedLessonCount(int64_t(dataList.size()));
-    deleteArray.clear();
-    deleteIndexPathArray.clear();
-    for (size_t i = 0; i < dataList.size(); ++i) {
-        dataList[i]->isSelect = true;
-        deleteArray.push_back(dataList[i]);
-        deleteIndexPathArray.push_back(NSIndexPath::indexPathForRow(long(i), 0));
-    }
-    tableView->reloadData();
-}
-
-void VXCacheFinishViewController::unSelectAllNotification(const NSNotification&) {
-    deleteView->setSelectedLessonCount(0);
-    deleteArray.clear();
-    deleteIndexPathArray.clear();
-    for (auto& m : dataList) m->isSelect = false;
-    tableView->reloadData();
 }
 
 // --- deletion
@@ -330,7 +224,7 @@ void VXCacheFinishViewController::leaveWhenEmpty() {
     if (!dataList.empty()) return;
     tableView->setHidden(true);
     Weak<VXCacheFinishViewController> weak = self<VXCacheFinishViewController>();
-    lessonAfter(kLessonLeaveDelay, [weak] {
+    runAfter(Layout::leaveDelay, [weak] {
         if (auto me = weak.lock()) me->backAction(nullptr);
     });
 }
@@ -366,12 +260,7 @@ void VXCacheFinishViewController::tableView_commitEditingStyle_forRowAtIndexPath
     systemSpaceView->update();
     auto model = dataList[size_t(indexPath.row)];
     VXPDownloadManager::sharedManager()->removeDownloadTask(model->task);
-    auto at = std::find(deleteArray.begin(), deleteArray.end(), model) - deleteArray.begin();
-    if (size_t(at) < deleteArray.size()) {
-        deleteArray.erase(deleteArray.begin() + at);
-        deleteIndexPathArray.erase(deleteIndexPathArray.begin() + at);
-        deleteView->setSelectedLessonCount(int64_t(deleteArray.size()));
-    }
+    if (dropFromSelection(model)) deleteView->setSelectedLessonCount(int64_t(deleteArray.size()));
     removeRowModel(model, UITableViewRowAnimationLeft);
     HUDView::showMessage("删除成功", view(), 1.0);
     leaveWhenEmpty();
@@ -467,7 +356,7 @@ void VXCacheFinishViewController::setPlayerWithTask(const Ref<VXPDownloadTask>& 
     }
     playerVC->setVideoModel(model, definition, playerVC->screenType());
     Weak<VXPlayerViewController> weakPlayer = playerVC;
-    lessonAfter(kLessonPlayDelay, [weakPlayer] {
+    runAfter(Layout::playDelay, [weakPlayer] {
         if (auto player = weakPlayer.lock()) player->playOrPause();
     });
 }

@@ -6,15 +6,13 @@
 
 #include <vector>
 
-#include "platform/uikit/scrolling/UITableView.h"
-#include "ui/base/screens/BaseViewController.h"
-#include "video/cache/VXCacheBars.h"
-#include "video/cache/VXCacheRows.h"
+#include "video/cache/VXCacheEditViewController.h"
 
 class VXPlayerViewController;
 
 class VXCacheFinishCell : public UITableViewCell {
 public:
+    struct Layout;
     using UITableViewCell::UITableViewCell;
     void didInit() override;
     void layoutSubviews() override;
@@ -37,38 +35,24 @@ private:
 // The size text of a finished lesson ("%.0fM" of the size in millions of bytes).
 std::string VXCacheLessonSizeText(uint64_t bytes);
 
-class VXCacheFinishViewController : public BaseViewController,
-                                    public UITableViewDataSource,
-                                    public UITableViewDelegate,
-                                    public VXPlayHistoryDeleteViewDelegate {
+class VXCacheFinishViewController : public VXCacheEditViewController {
 public:
+    struct Layout;
     static constexpr CGFloat kRowHeight = 83;
     ~VXCacheFinishViewController() override;
     void viewDidLoad() override;
     void viewDidAppear(bool animated) override;
     void viewWillDisappear(bool animated) override;
-    void requestServer() override {}
 
     Ref<VXPDownloadCourseItem> item;
     void setItem(const Ref<VXPDownloadCourseItem>& i) { item = i; }
-    std::vector<Ref<VXCachingModel>> dataList, deleteArray;
-    std::vector<NSIndexPath> deleteIndexPathArray;
     std::vector<Ref<VXPDownloadTask>> playerTaskList;
     Ref<VXPlayerViewController> playerVC;
-    bool isEdit = false, isEnterBackgroudPasue = false;
-    Ref<UITableView> tableView;
-    Ref<SystemCapacityView> systemSpaceView;
-    Ref<VXPlayHistoryDeleteView> deleteView;
-    Ref<UIButton> rightButton;
+    bool isEnterBackgroudPasue = false;
 
-    void rightBarClick();
-
-    long tableView_numberOfRowsInSection(const Ref<UITableView>&, long) override { return long(dataList.size()); }
     Ref<UITableViewCell> tableView_cellForRowAtIndexPath(const Ref<UITableView>&, const NSIndexPath&) override;
     std::optional<CGFloat> tableView_heightForRowAtIndexPath(const Ref<UITableView>&, const NSIndexPath&) override { return kRowHeight; }
     void tableView_didSelectRowAtIndexPath(const Ref<UITableView>&, const NSIndexPath&) override;
-    std::optional<UITableViewCellEditingStyle> tableView_editingStyleForRowAtIndexPath(const Ref<UITableView>&,
-                                                                                       const NSIndexPath&) override;
     void tableView_commitEditingStyle_forRowAtIndexPath(const Ref<UITableView>&, UITableViewCellEditingStyle,
                                                         const NSIndexPath&) override;
     void VXPlayHistoryDeleteViewDelete(const Ref<VXPlayHistoryDeleteView>&) override;
@@ -84,14 +68,10 @@ public:
     void setPlayerWithTask(const Ref<VXPDownloadTask>& task);
 
 private:
-    void updateUIWithEdit(bool edit);
-    void selectAllNotification(const NSNotification&);
-    void unSelectAllNotification(const NSNotification&);
     void selectedVideoLesson(const NSNotification&);
     void applicationDidEnterBackgroundNotification(const NSNotification&);
     void applicationWillEnterForegroundNotification(const NSNotification&);
     void removeRowModel(const Ref<VXCachingModel>& model, UITableViewRowAnimation animation);
     void leaveWhenEmpty();
-    bool deleteViewIsSelectAll() const;
     double initialPlaybackTime_ = 0;
 };

@@ -22,14 +22,15 @@
 #include "ui/widgets/categories/UIView+Basic.h"
 #include "video/VideoPlayer/Views/VXProgressWidgets.h"
 
+struct VXCachingTableViewCell::Layout {
+    static constexpr CGFloat editInset = 52;
+};
+
+struct VXCachingViewController::Layout {
+    static constexpr double leaveDelay = 0.7;
+};
+
 namespace {
-constexpr CGFloat kCachingInset = 52, kCachingCapacity = 18, kCachingBar = 44;
-constexpr double kCachingSlide = 0.4, kCachingLeave = 0.7;
-
-void cachingAfter(double seconds, std::function<void()> block) {
-    dispatch_after(dispatch_time(DISPATCH_TIME_NOW, int64_t(seconds * 1e9)), dispatch_get_main_queue(), std::move(block));
-}
-
 struct StateLook {
     const char* title;
     const char* image;
@@ -100,8 +101,8 @@ void VXCachingTableViewCell::setEditing(bool editing, bool) {
 void VXCachingTableViewCell::layoutSubviews() {
     UITableViewCell::layoutSubviews();
     CGSize size = contentView()->bounds().size;
-    CGFloat e = isEdit_ ? kCachingInset : 0;
-    selectDeleteBtn->setFrame(CGRectMake(e - kCachingInset, (size.height - 83) / 2, kCachingInset, 83));
+    CGFloat e = isEdit_ ? Layout::editInset : 0;
+    selectDeleteBtn->setFrame(CGRectMake(e - Layout::editInset, (size.height - 83) / 2, Layout::editInset, 83));
     line->setFrame(CGRectMake(0, size.height - 1, size.width, 0.5));
     CGRect thumb = CGRectMake(e + 10, 10, 100, 64);
     avaImageView->setFrame(thumb);
@@ -262,36 +263,9 @@ void VXCachingViewController::viewDidLoad() {
     isEdit = false;
     setTitle("正在缓存");
     auto me = self<VXCachingViewController>();
-    rightButton = UIButton::buttonWithType(UIButtonTypeCustom);
-    rightButton->setFrame(CGRectMake(0, 0, 40, 30));
-    rightButton->setTitle("编辑", UIControlStateNormal);
-    rightButton->setTitle("完成", UIControlStateSelected);
-    rightButton->titleLabel()->setFont(UIFont::systemFontOfSize(15));
-    rightButton->setTitleColor(UIColor_VXCommon::vx_orange(), UIControlStateNormal);
-    rightButton->setTitleColor(UIColor_VXCommon::vx_orange(), UIControlStateSelected);
-    rightButton->addTarget(me, &VXCachingViewController::rightBarClick, UIControlEventTouchUpInside);
-    addRightBarButtonItem(make<UIBarButtonItem>(std::static_pointer_cast<UIView>(rightButton)));
-    auto center = NSNotificationCenter::defaultCenter();
-    center->addObserver(me, &VXCachingViewController::selectAllNotification, kVXPlayHistoryDeleteViewSelectAllNotification);
-    center->addObserver(me, &VXCachingViewController::unSelectAllNotification, kVXPlayHistoryDeleteViewUnSelectAllNotificaiton);
-    center->addObserver(me, &VXCachingViewController::networkingReachabilityDidChange, QVLNetworkingReachabilityDidChangeNotification);
-
-    CGSize size = view()->bounds().size;
-    tableView = make<UITableView>(CGRectMake(0, kNavBarHeight, size.width, size.height - kNavBarHeight - kCachingCapacity),
-                                  UITableViewStyleGrouped);
-    tableView->setBackgroundColor(UIColor_VXCommon::vx_grey_100());
-    tableView->separatorStyle = UITableViewCellSeparatorStyleNone;
-    tableView->setDataSource(std::static_pointer_cast<UITableViewDataSource>(me));
-    tableView->setDelegate(std::static_pointer_cast<UITableViewDelegate>(me));
-    view()->addSubview(tableView);
-    systemSpaceView = make<SystemCapacityView>(CGRectMake(0, size.height - kCachingCapacity, size.width, kCachingCapacity));
-    view()->addSubview(systemSpaceView);
-    systemSpaceView->update();
-    deleteView = make<VXPlayHistoryDeleteView>(CGRectMake(0, size.height, size.width, kCachingBar));
-    deleteView->delegate = std::static_pointer_cast<VXPlayHistoryDeleteViewDelegate>(me);
-    deleteView->layer()->borderWidth = 0.5;
-    deleteView->layer()->borderColor = UIColor_VXCommon::vx_grey_200();
-    view()->addSubview(deleteView);
+    setUpEditPage();
+    NSNotificationCenter::defaultCenter()->addObserver(me, &VXCachingViewController::networkingReachabilityDidChange,
+                                                       QVLNetworkingReachabilityDidChangeNotification);
     setUpDataSource();
     VXPDownloadManager::sharedManager()->addObserver(std::static_pointer_cast<VXPDownloadManagerObserver>(me));
 }
@@ -366,85 +340,13 @@ Ref<UITableViewCell> VXCachingViewController::tableView_cellForRowAtIndexPath(co
     return cell;
 }
 
-std::optional<UITableViewCellEditingStyle> VXCachingViewController::tableView_editingStyleForRowAtIndexPath(const Ref<UITableView>&,
-                                                                                                             const NSIndexPath&) {
-    return isEdit ? UITableViewCellEditingStyleNone : UITableViewCellEditingStyleDelete;
-}
-
-// --- edit mode and selection
-
-void VXCachingViewController::rightBarClick() {
-    isEdit = !isEdit;
-    rightButton->setSelected(isEdit);
-    updateUIWithEdit(isEdit);
-    tableView->reloadData();
-}
-
-void VXCachingViewController::updateUIWithEdit(bool edit) {
-    CGSize size = view()->bounds().size;
-    Weak<VXCachingViewController> weak = self<VXCachingViewController>();
-    if (edit) {
-        systemSpaceView->setAlpha(0);
-        UIView::animateWithDuration(kCachingSlide, [this, size] {
-            deleteView->setFrame(CGRectMake(0, size.height - kCachingBar, size.width, kCachingBar));
-        }, [weak, size](bool) {
-            if (auto me = weak.lock())
-                me->tableView->setFrame(CGRectMake(0, kNavBarHeight, size.width, size.height - kNavBarHeight - kCachingBar));
-        });
-        return;
-    }
-    tableView->setFrame(CGRectMake(0, kNavBarHeight, size.width, size.height - kNavBarHeight - kCachingCapacity));
-    UIView::animateWithDuration(kCachingSlide, [this, size] {
-        systemSpaceView->setAlpha(1);
-        deleteView->setFrame(CGRectMake(0, size.height, size.width, kCachingBar));
-    });
-}
-
 void VXCachingViewController::tableView_didSelectRowAtIndexPath(const Ref<UITableView>&, const NSIndexPath& indexPath) {
-    if (!isEdit || size_t(indexPath.row) >= dataList.size()) return;
-    auto model = dataList[size_t(indexPath.row)];
-    model->isSelect = !model->isSelect;
-    if (model->isSelect) {
-        deleteArray.push_back(model);
-        deleteIndexPathArray.push_back(indexPath);
-    } else {
-        dropFromSelection(model);
-    }
-    deleteView->setSelectedLessonCount(int64_t(deleteArray.size()));
-    tableView->reloadRowsAtIndexPaths({indexPath}, UITableViewRowAnimationNone);
-    deleteView->setIsSelectAll(std::all_of(dataList.begin(), dataList.end(), [](const auto& m) { return m->isSelect; }));
-}
-
-void VXCachingViewController::selectAllNotification(const NSNotification&) {
-    deleteView->setSelectedLessonCount(int64_t(dataList.size()));
-    deleteArray.clear();
-    deleteIndexPathArray.clear();
-    for (size_t i = 0; i < dataList.size(); ++i) {
-        dataList[i]->isSelect = true;
-        deleteArray.push_back(dataList[i]);
-        deleteIndexPathArray.push_back(NSIndexPath::indexPathForRow(long(i), 0));
-    }
-    tableView->reloadData();
-}
-
-void VXCachingViewController::unSelectAllNotification(const NSNotification&) {
-    deleteView->setSelectedLessonCount(0);
-    deleteArray.clear();
-    deleteIndexPathArray.clear();
-    for (auto& m : dataList) m->isSelect = false;
-    tableView->reloadData();
+    if (isEdit) toggleSelection(indexPath);
 }
 
 void VXCachingViewController::networkingReachabilityDidChange(const NSNotification&) { tableView->reloadData(); }
 
 // --- deletion
-
-void VXCachingViewController::dropFromSelection(const Ref<VXCachingModel>& model) {
-    auto at = std::find(deleteArray.begin(), deleteArray.end(), model) - deleteArray.begin();
-    if (size_t(at) >= deleteArray.size()) return;
-    deleteArray.erase(deleteArray.begin() + at);
-    deleteIndexPathArray.erase(deleteIndexPathArray.begin() + at);
-}
 
 // Removes the entry's row; the selection's rows follow the entries' new places.
 void VXCachingViewController::removeRow(const Ref<VXCachingModel>& model) {
@@ -462,7 +364,7 @@ void VXCachingViewController::removeRow(const Ref<VXCachingModel>& model) {
 void VXCachingViewController::leaveLater(bool hideList) {
     if (hideList) tableView->setHidden(true);
     Weak<VXCachingViewController> weak = self<VXCachingViewController>();
-    cachingAfter(kCachingLeave, [weak] {
+    runAfter(Layout::leaveDelay, [weak] {
         if (auto me = weak.lock()) me->backAction(nullptr);
     });
 }

@@ -6,10 +6,7 @@
 
 #include <vector>
 
-#include "platform/uikit/scrolling/UITableView.h"
-#include "ui/base/screens/BaseViewController.h"
-#include "video/cache/VXCacheBars.h"
-#include "video/cache/VXCacheRows.h"
+#include "video/cache/VXCacheEditViewController.h"
 
 class AsynImageView;
 class VXProgressView;
@@ -21,6 +18,7 @@ std::string VXCachingSizesText(uint64_t downloaded, uint64_t total);
 
 class VXCachingTableViewCell : public UITableViewCell {
 public:
+    struct Layout;
     using UITableViewCell::UITableViewCell;
     void didInit() override;
     void layoutSubviews() override;
@@ -51,39 +49,23 @@ private:
     bool isEdit_ = false;
 };
 
-class VXCachingViewController : public BaseViewController,
-                                public UITableViewDataSource,
-                                public UITableViewDelegate,
-                                public VXPlayHistoryDeleteViewDelegate,
-                                public VXPDownloadManagerObserver {
+class VXCachingViewController : public VXCacheEditViewController, public VXPDownloadManagerObserver {
 public:
+    struct Layout;
     static constexpr CGFloat kRowHeight = 83, kHeaderHeight = 51;
     ~VXCachingViewController() override;
     void viewDidLoad() override;
     void viewWillDisappear(bool animated) override;
-    void requestServer() override {}
-
-    bool isEdit = false;
-    Ref<UITableView> tableView;
-    Ref<SystemCapacityView> systemSpaceView;
-    Ref<VXPlayHistoryDeleteView> deleteView;
-    Ref<UIButton> rightButton;
-    std::vector<Ref<VXCachingModel>> dataList, deleteArray;
-    std::vector<NSIndexPath> deleteIndexPathArray;
 
     bool allPauseOrPlay() const;
-    void rightBarClick();
     void pauseAndPlayBtnClick(const Ref<UIButton>& button);
 
-    long tableView_numberOfRowsInSection(const Ref<UITableView>&, long) override { return long(dataList.size()); }
     Ref<UITableViewCell> tableView_cellForRowAtIndexPath(const Ref<UITableView>&, const NSIndexPath&) override;
     std::optional<CGFloat> tableView_heightForRowAtIndexPath(const Ref<UITableView>&, const NSIndexPath&) override { return kRowHeight; }
     std::optional<CGFloat> tableView_heightForHeaderInSection(const Ref<UITableView>&, long) override;
     std::optional<CGFloat> tableView_heightForFooterInSection(const Ref<UITableView>&, long) override { return 0.01; }
     Ref<UIView> tableView_viewForHeaderInSection(const Ref<UITableView>&, long) override;
     void tableView_didSelectRowAtIndexPath(const Ref<UITableView>&, const NSIndexPath&) override;
-    std::optional<UITableViewCellEditingStyle> tableView_editingStyleForRowAtIndexPath(const Ref<UITableView>&,
-                                                                                       const NSIndexPath&) override;
     void tableView_commitEditingStyle_forRowAtIndexPath(const Ref<UITableView>&, UITableViewCellEditingStyle,
                                                         const NSIndexPath&) override;
     void VXPlayHistoryDeleteViewDelete(const Ref<VXPlayHistoryDeleteView>&) override;
@@ -93,12 +75,8 @@ public:
 
 private:
     void setUpDataSource();
-    void updateUIWithEdit(bool edit);
-    void selectAllNotification(const NSNotification&);
-    void unSelectAllNotification(const NSNotification&);
     void networkingReachabilityDidChange(const NSNotification&);
     void deleteAlertView(std::function<void()> action);
-    void dropFromSelection(const Ref<VXCachingModel>& model);
     void removeRow(const Ref<VXCachingModel>& model);
     void leaveLater(bool hideList);
 };

@@ -16,6 +16,7 @@
 #include "ui/widgets/categories/UIColor+VXCommon.h"
 #include "video/channel/QVLVideoCourceViewModel.h"
 #include "video/channel/cells/QVLVideoChannelCells.h"
+#include "ui/base/screens/ListLoader.h"
 
 namespace {
 constexpr CGFloat kRankSegmentHeight = 40;
@@ -57,8 +58,8 @@ void QVLHotVideoCourseViewModel::loadData() {
             if (!me) return;
             me->requestOperation = nullptr;
             if (!reply || reply->code != 1) {
-                me->loadingError = 1;
-                if (!me->channelDataIsValid()) me->loadingError = 2;
+                me->loadingError = ListLoadErrorFailed;
+                if (!me->channelDataIsValid()) me->loadingError = ListLoadErrorNoData;
                 return;
             }
             const Json result = reply->result.is_object() ? reply->result : Json::object();
@@ -70,14 +71,14 @@ void QVLHotVideoCourseViewModel::loadData() {
             // The groups are filled first: the redraw this assignment causes reads them.
             me->courceItems = items;
             if (!items.empty()) me->extDescription = jsonText(result, "hot_video_tip");
-            if (items.empty()) me->loadingError = 2;
+            if (items.empty()) me->loadingError = ListLoadErrorNoData;
             NSLog("[{}] load data success!", me->className());
         },
         [weak](const Ref<NSError>&, const Ref<VXCNRequestParams>&) {
             auto me = weak.lock();
             if (!me) return;
             me->requestOperation = nullptr;
-            me->loadingError = 1;
+            me->loadingError = ListLoadErrorFailed;
             NSLog("[{}] load data error!", me->className());
         });
 }
@@ -143,9 +144,9 @@ void QVLHotVideoCourseListViewController::viewDidLoad() {
     };
     auto onError = [weak](unsigned long error) {
         auto page = weak.lock();
-        if (!page || (error != 1 && error != 2)) return;
+        if (!page || (error != ListLoadErrorFailed && error != ListLoadErrorNoData)) return;
         page->hideLoadingAndRefreshView();
-        if (error == 2) {
+        if (error == ListLoadErrorNoData) {
             NoRecordView::showRecordViewAddedTo(page->view(), "暂时没有视频课哦~");
             return;
         }

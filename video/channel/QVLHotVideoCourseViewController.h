@@ -22,7 +22,7 @@ public:
     ~QVLHotVideoCourseViewModel() override;
 
     unsigned long type = 1;
-    Observable<unsigned long> loadingError{0};  // 1 the load failed, 2 no courses held
+    Observable<unsigned long> loadingError{0};  // a ListLoadError: the load failed, or no courses held
     Observable<std::vector<Ref<QVLCourceItem>>> courceItems;
     Observable<std::string> extDescription;
     std::vector<Ref<QVLCourceItem>> topCourseItems, norCoursItems;

@@ -20,6 +20,7 @@
 #include "ui/base/categories/UINavigationBar+Appearance.h"
 #include "ui/base/hud/CustomProgressHUD.h"
 #include "ui/base/hud/UIViewController+ListPage.h"
+#include "ui/base/screens/ListLoader.h"
 #include "ui/base/refresh/PullToRefreshView.h"
 #include "ui/base/refresh/UIScrollView+PullToRefresh.h"
 #include "ui/widgets/categories/UIColor+VXCommon.h"
@@ -176,16 +177,11 @@ void QVLVideoChannelViewController::bindViewModel() {
     };
     auto onError = [weak](unsigned long error) {
         auto me = weak.lock();
-        if (!me) return;
-        if (error == 2) {
-            me->hideLoadingAndRefreshView();
-            UIViewController_ListPage::showNoDataViewInView(me, me->view(), "暂时没有视频课哦~", "去其他地方逛逛吧~:)", [weak] {
-                if (auto page = weak.lock()) page->reloadData();
-            });
-        } else if (error == 1) {
-            me->hideLoadingAndRefreshView();
-            UIViewController_ListPage::showNetworkError(me);
-        }
+        if (!me || (error != ListLoadErrorNoData && error != ListLoadErrorFailed)) return;
+        me->hideLoadingAndRefreshView();
+        showListLoadError(me, ListLoadError(error), "暂时没有视频课哦~", "去其他地方逛逛吧~:)", [weak] {
+            if (auto page = weak.lock()) page->reloadData();
+        });
     };
     // The current value at once, then every assignment; the page is held weakly.
     auto owner = std::static_pointer_cast<NSObject>(self<QVLVideoChannelViewController>());

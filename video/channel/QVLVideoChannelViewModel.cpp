@@ -12,6 +12,7 @@
 #include "platform/net/KeyValueCache.h"
 #include "video/channel/NSIndexPath+CommonChannel.h"
 #include "video/channel/QVLVideoCourceViewModel.h"
+#include "ui/base/screens/ListLoader.h"
 
 namespace {
 using namespace NSIndexPath_CommonChannel;
@@ -173,8 +174,8 @@ QVLChannelRowData QVLVideoChannelViewModel::cellDataForRowAtIndexPath(const NSIn
 }
 
 void QVLVideoChannelViewModel::failed() {
-    loadingError = 1;
-    if (!channelDataIsValid()) loadingError = 2;
+    loadingError = ListLoadErrorFailed;
+    if (!channelDataIsValid()) loadingError = ListLoadErrorNoData;
 }
 
 void QVLVideoChannelViewModel::loadData() {
@@ -202,7 +203,7 @@ void QVLVideoChannelViewModel::loadData() {
             }
             // A reply without valid content never replaces valid content already held.
             if (checkChannelDataIsValid(item)) me->channelData = item;
-            if (!me->channelDataIsValid()) me->loadingError = 2;
+            if (!me->channelDataIsValid()) me->loadingError = ListLoadErrorNoData;
             NSLog("[{}] load data success!", me->className());
         },
         [weak](const Ref<NSError>&, const Ref<VXCNRequestParams>&) {

@@ -22,7 +22,7 @@ public:
 
     // Observable: every assignment is announced, an unchanged value too.
     Observable<Ref<QVLVideoChannelItem>> channelData;
-    Observable<unsigned long> loadingError{0};  // 1 the last load failed, 2 no valid content held
+    Observable<unsigned long> loadingError{0};  // a ListLoadError: the last load failed, or no valid content held
     Ref<VXCNNetRequestOperation> requestOperation;
 
     // The cache key: the channel reply under the current API base.

@@ -33,7 +33,7 @@ void AllVideoCourseViewController::viewDidLoad() {
     view()->setBackgroundColor(pageGrey());
     setTitle("全部视频课");
     needRefresh = true;
-    next_cursor = 1;
+    resetPaging();
     if (inOrderMode()) requestServer();
     videoCourseArray.clear();
     const CGRect b = view()->bounds();
@@ -52,12 +52,13 @@ void AllVideoCourseViewController::viewDidLoad() {
     tableView->separatorStyle = UITableViewCellSeparatorStyleNone;
     tableView->setBackgroundColor(UIColor::clearColor());
     view()->addSubview(tableView);
+    attachList(tableView);
 }
 
 void AllVideoCourseViewController::viewWillAppear(bool animated) {
     BaseViewController::viewWillAppear(animated);
     if (inOrderMode()) return;
-    if (needRefresh) next_cursor = 1;
+    if (needRefresh) resetPaging();
     requestServer();
 }
 
@@ -69,7 +70,7 @@ void AllVideoCourseViewController::requestServer() {
     NoRecordView::hideRecordViewForView(view());
     auto weak = weakSelf<AllVideoCourseViewController>();
     APIClient::networkTeacherVideoCourseListWithNumber(
-        Json(teacherNumberValue(teacherNumber)), Json(next_cursor),
+        Json(teacherNumberValue(teacherNumber)), Json(cursor()),
         [weak](const Ref<Response>& reply, const Json&, const Ref<VXCNRequestParams>&) {
             if (auto page = weak.lock()) page->handleReply(reply);
         },
@@ -80,29 +81,24 @@ void AllVideoCourseViewController::requestServer() {
 
 void AllVideoCourseViewController::handleReply(const Ref<Response>& reply) {
     CustomProgressHUD::hideViewAboveView(view());
-    if (!reply || reply->code != 1) return;
+    if (!reply || reply->code != ResponseCodeSuccess) return;
     resultDic = reply->result;
     handleDataToUpdateView();
 }
 
 void AllVideoCourseViewController::handleDataToUpdateView() {
-    if (next_cursor == 1) videoCourseArray.clear();
+    if (takeCursorPage(resultDic, 1)) videoCourseArray.clear();
     const auto page = VideoCourseModel::initWithNSArrayDic(jsonArray(resultDic, "video_course_list"));
     // A later appearance asks for the last cursor again.
     appendUnlisted(videoCourseArray, page);
-    tableView->setCanEnableLoadMore(jsonBool(resultDic, "has_more"));
-    next_cursor = jsonLong(resultDic, "next_cursor", 1);
+    showLoadMore();
     tableView->reloadData();
     if (videoCourseArray.empty()) showNoRecordView();
-    const bool backToTop = next_cursor == 1 && page.size() > 1;
+    const bool backToTop = isFirstPage() && page.size() > 1;
     auto weak = weakSelf<AllVideoCourseViewController>();
-    dispatch_async(dispatch_get_main_queue(), [weak, backToTop] {
+    endRefreshingThenReload([weak, backToTop] {
         auto me = weak.lock();
-        if (!me) return;
-        UIScrollView_VXRefresh::footerEndRefreshing(me->tableView);
-        UIScrollView_VXRefresh::headerEndRefreshing(me->tableView);
-        if (backToTop) me->tableView->scrollToRowAtIndexPath(NSIndexPath::indexPathForRow(0, 0), UITableViewScrollPositionTop, false);
-        me->tableView->reloadData();
+        if (me && backToTop) me->tableView->scrollToRowAtIndexPath(NSIndexPath::indexPathForRow(0, 0), UITableViewScrollPositionTop, false);
     });
 }
 
@@ -110,21 +106,9 @@ void AllVideoCourseViewController::showNoRecordView() { NoRecordView::showRecord
 
 void AllVideoCourseViewController::handleFailure() {
     CustomProgressHUD::hideViewAboveView(view());
-    UIScrollView_VXRefresh::footerEndRefreshing(tableView);
-    UIScrollView_VXRefresh::headerEndRefreshing(tableView);
-    auto weak = weakSelf<AllVideoCourseViewController>();
-    if (auto failed = LoadFailedView::showFailedViewAddedTo(view(), tableView->frame()))
-        failed->reloadBlock = [weak] {
-            if (auto me = weak.lock()) me->requestServer();
-        };
+    endRefreshing();
+    showFailedPanel(view(), tableView->frame(), false);
 }
-
-void AllVideoCourseViewController::refreshViewDidStartRefreshing(const Ref<UIScrollView>&) {
-    next_cursor = 1;
-    requestServer();
-}
-
-void AllVideoCourseViewController::refreshViewViewDidStartLoading(const Ref<UIScrollView>&) { requestServer(); }
 
 // --- rows
 

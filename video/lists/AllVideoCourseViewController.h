@@ -14,7 +14,7 @@
 #include "platform/uikit/scrolling/UITableView.h"
 #include "teacher/View/courses/TeacherDetailsAllVideoCourseTableViewCell.h"
 #include "ui/base/screens/BaseViewController.h"
-#include "ui/base/refresh/RefreshDelegate.h"
+#include "ui/base/screens/ListLoader.h"
 
 class Response;
 class UIRefreshTableView;
@@ -23,7 +23,7 @@ class AllVideoCourseViewController : public BaseViewController,
                                      public TeacherDetailsAllVideoCourseDelegate,
                                      public UITableViewDataSource,
                                      public UITableViewDelegate,
-                                     public RefreshDelegate {
+                                     public ListLoader {
 public:
     static constexpr CGFloat kRowHeight = 135, kSegmentBar = 48;
     static constexpr const char* kOrderSource = "order";
@@ -43,7 +43,6 @@ public:
     Json resultDic;
     std::vector<Ref<VideoCourseModel>> videoCourseArray;
     Ref<UIRefreshTableView> tableView;
-    int64_t next_cursor = 1;
 
     bool inOrderMode() const { return fromOrder == kOrderSource; }
     void viewDidLoad() override;
@@ -52,10 +51,8 @@ public:
     void handleDataToUpdateView() override;
     void showNoRecordView();
 
-    void pushNext(const Ref<TeacherDetailsAllVideoCourseTableViewCell>& cell, const std::optional<std::string>& url,
-                  const std::optional<std::string>& type, const std::optional<std::string>& name) override;
-    void refreshViewDidStartRefreshing(const Ref<UIScrollView>& view) override;
-    void refreshViewViewDidStartLoading(const Ref<UIScrollView>& view) override;
+    void pushNext(const Ref<TeacherDetailsAllVideoCourseTableViewCell>& cell, const std::optional<std::string>& url, const std::optional<std::string>& type,
+                  const std::optional<std::string>& name) override;
 
     long tableView_numberOfRowsInSection(const Ref<UITableView>& tableView, long section) override;
     Ref<UITableViewCell> tableView_cellForRowAtIndexPath(const Ref<UITableView>& tableView,

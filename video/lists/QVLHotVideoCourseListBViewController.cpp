@@ -38,6 +38,6 @@ APIOperation QVLHotVideoCourseListBViewController::sendListRequest(Reply reply, 
 void QVLHotVideoCourseListBViewController::commentTypeChange(const Ref<UIButton>& sender) {
     if (!sender) return;
     hotType = static_cast<unsigned long>(sender->tag - 99);
-    next_cursor = 1;
+    resetPaging();
     requestServer();
 }

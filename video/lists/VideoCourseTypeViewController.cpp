@@ -10,7 +10,7 @@
 
 void VideoCourseTypeViewController::viewDidLoad() {
     VideoCourseRowsViewController::viewDidLoad();
-    next_cursor = 1;
+    resetPaging();
     requestServer();
     buildTableView();
     tableView->accessibilityIdentifier = "video.category-list";
@@ -24,7 +24,7 @@ APIOperation VideoCourseTypeViewController::sendListRequest(Reply reply, Failure
     if (type && type->ID) filter["subjectId"] = static_cast<long long>(std::llround(*type->ID));
     // Both coordinates are left out by the request when both are 0.
     return APIClient::networkSearchCourse3WithQ(
-        Json(""), filter, Json(next_cursor), Json(std::to_string(city ? city->city_id : 0)), Json(lng), Json(lat), Json(),
+        Json(""), filter, Json(cursor()), Json(std::to_string(city ? city->city_id : 0)), Json(lng), Json(lat), Json(),
         [reply](const Ref<Response>& r, const Json&, const Ref<VXCNRequestParams>&) { reply(r); },
         [failure](const Ref<NSError>&, const Ref<VXCNRequestParams>&) { failure(); });
 }

@@ -35,7 +35,7 @@ LiveCourseContentViewController::~LiveCourseContentViewController() {
 
 void LiveCourseContentViewController::viewDidLoad() {
     LiveCourseListPage::viewDidLoad();
-    next_cursor = 1;
+    resetPaging();
     priceType = "1";
     dataTime = type ? type->dateTime : std::nullopt;
     setUpView();
@@ -136,13 +136,13 @@ void LiveCourseContentViewController::commentTypeChange(const Ref<UIButton>& sen
     const auto& buttons = segmentControl->btnArray();
     for (size_t i = 0; i < buttons.size() && i < std::size(kPriceTabs); ++i)
         if (sender && buttons[i] == sender) priceType = kPriceTabs[i].priceType;
-    next_cursor = 1;
+    resetPaging();
     requestServerList();
 }
 
 APIOperation LiveCourseContentViewController::sendListRequest(Reply reply, Failure failure) {
     return APIClient::networkApi_liveCourseDaily(
-        optionalText(dataTime), Json(priceType), optionalText(firstRequetTime), Json(next_cursor),
+        optionalText(dataTime), Json(priceType), optionalText(firstRequetTime), Json(cursor()),
         [reply](const Ref<Response>& r, const Json&, const Ref<VXCNRequestParams>&) { reply(r); },
         [failure](const Ref<NSError>&, const Ref<VXCNRequestParams>&) { failure(); });
 }

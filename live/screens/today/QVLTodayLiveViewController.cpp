@@ -17,6 +17,7 @@
 #include "ui/base/categories/UINavigationBar+Appearance.h"
 #include "ui/base/hud/CustomProgressHUD.h"
 #include "ui/base/hud/UIViewController+ListPage.h"
+#include "ui/base/screens/ListLoader.h"
 #include "ui/base/refresh/PullToRefreshView.h"
 #include "ui/base/refresh/UIScrollView+PullToRefresh.h"
 #include "ui/base/refresh/UIScrollView+QFPullRefresh.h"
@@ -165,16 +166,11 @@ void QVLTodayLiveViewController::bindWithViewModel() {
     };
     auto onError = [weak](unsigned long error) {
         auto me = weak.lock();
-        if (!me) return;
-        if (error == 2) {
-            me->hideLoadingAndRefreshView();
-            UIViewController_ListPage::showNoDataViewInView(me, me->view(), "暂时没有直播课哦~", "去其他地方逛逛吧~:)", [weak] {
-                if (auto page = weak.lock()) page->reloadData();
-            });
-        } else if (error == 1) {
-            me->hideLoadingAndRefreshView();
-            UIViewController_ListPage::showNetworkError(me);
-        }
+        if (!me || (error != ListLoadErrorNoData && error != ListLoadErrorFailed)) return;
+        me->hideLoadingAndRefreshView();
+        showListLoadError(me, ListLoadError(error), "暂时没有直播课哦~", "去其他地方逛逛吧~:)", [weak] {
+            if (auto page = weak.lock()) page->reloadData();
+        });
     };
     auto onAllLoaded = [weak](bool loaded) {
         auto me = weak.lock();

@@ -7,6 +7,7 @@
 #include "platform/foundation/NSLog.h"
 #include "platform/uikit/scrolling/NSIndexPath.h"
 #include "video/channel/QVLVideoCourceViewModel.h"
+#include "ui/base/screens/ListLoader.h"
 
 namespace {
 // Seconds from 1970 to 2001-01-01 00:00 UTC, the reference date of the refresh time.
@@ -63,8 +64,8 @@ void QVLTodayLiveViewModel::reloadData(bool clear) {
 }
 
 void QVLTodayLiveViewModel::failed(bool networkFailure) {
-    loadingError = 1;
-    if (!channelDataIsValid()) loadingError = 2;
+    loadingError = ListLoadErrorFailed;
+    if (!channelDataIsValid()) loadingError = ListLoadErrorNoData;
     requestOperation = nullptr;
     if (networkFailure) NSLog("[{}] load data error!", className());
 }
@@ -89,7 +90,7 @@ void QVLTodayLiveViewModel::loadData() {
             me->nextCursor = column->nextCursor;
             me->beginTime = column->beginTime;
             me->allDataLoaded = !column->hasMore || column->courceItems.empty();
-            if (!me->channelDataIsValid()) me->loadingError = 2;
+            if (!me->channelDataIsValid()) me->loadingError = ListLoadErrorNoData;
             NSLog("[{}] load data success!", me->className());
             me->requestOperation = nullptr;
         },

@@ -17,7 +17,7 @@ public:
     ~QVLTodayLiveViewModel() override;
 
     unsigned long priceType = 0;
-    Observable<unsigned long> loadingError{0};  // 1 the last load failed, 2 nothing to show
+    Observable<unsigned long> loadingError{0};  // a ListLoadError: the last load failed, or nothing to show
     // Seconds since 1 January 2001 of the last load's start.
     double lastRefreshTime = 0;
     Ref<VXCNNetRequestOperation> requestOperation;
