@@ -17,11 +17,13 @@ void registerCourseScreens() {
         page->needShowTeacherList = teachers;
         return page;
     });
-    kClassCategoryViewController.registerMaker([](long type, long subject_id, bool onlyThird) -> Ref<UIViewController> {
+    kClassCategoryViewController.registerMaker(
+        [](long type, long subject_id, bool onlyThird, ScreenArgs::CategoryPickerFields fields) -> Ref<UIViewController> {
             auto picker = make<ClassCategoryViewController>();
             picker->type = type;
             picker->subject_id = subject_id;
             picker->isOnlySelectThirdCategory = onlyThird;
+            picker->delegate = fields.delegate;
             return picker;
         });
     kCourseDetailsViewController.registerMaker([](std::optional<std::string> number) -> Ref<UIViewController> {

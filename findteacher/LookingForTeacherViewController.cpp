@@ -447,12 +447,8 @@ void LookingForTeacherViewController::tableView_didSelectRowAtIndexPath(const Re
     auto current = [&] { return jsonText(dataArray[size_t(p.section)][size_t(p.row)], "subText"); };
     if (p.section == 0 && p.row == 0) {
         table->deselectRowAtIndexPath(p, false);
-        auto picker = make<ClassCategoryViewController>();
-        if (subjece_id != 0) picker->subject_id = subjece_id;
-        picker->delegate = weakSelf<LookingForTeacherViewController>();
-        picker->type = 2;
-        picker->isOnlySelectThirdCategory = true;
-        if (navigationController()) navigationController()->pushViewController(picker, true);
+        auto picker = kClassCategoryViewController.make(2, subjece_id, true, {.delegate = weakSelf<LookingForTeacherViewController>()});
+        if (picker && navigationController()) navigationController()->pushViewController(picker, true);
     } else if (p.section == 0 && p.row == 1) {
         std::vector<std::string> titles;
         for (const Sex& s : kSexes) titles.push_back(s.title);

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "course/picker/ClassCategoryViewController.h"
+#include "course/picker/ClassCategoryViewControllerDelegate.h"
 #include "findteacher/Voice/AudioPlayButton.h"
 #include "media/Voice/AudioView.h"
 #include "platform/media/AVAudioPlayer.h"

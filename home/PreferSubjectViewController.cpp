@@ -16,6 +16,7 @@
 #include "platform/uikit/controllers/UINavigationController.h"
 #include "platform/uikit/controllers/UITabBarController.h"
 #include "platform/uikit/UIWindow.h"
+#include "ui/base/ScreenKeys.h"
 #include "ui/base/hud/CustomProgressHUD.h"
 #include "ui/base/hud/HUDView.h"
 #include "ui/base/hud/LoadFailedView.h"
@@ -233,9 +234,8 @@ void PreferSubjectViewController::preferSelectedSubjectTableViewCell_didSelectAt
 
 void PreferSubjectViewController::addMorePreferAction(const Ref<NSObject>&) {
     AnalyticsSDK::shared()->event("addOtherInterestClick");
-    auto picker = make<ClassCategoryViewController>();
-    picker->delegate = self<PreferSubjectViewController>();
-    if (navigationController()) navigationController()->pushViewController(picker, true);
+    auto picker = kClassCategoryViewController.make(0, 0, false, {.delegate = weakSelf<PreferSubjectViewController>()});
+    if (picker && navigationController()) navigationController()->pushViewController(picker, true);
 }
 
 void PreferSubjectViewController::selectedCategory(const Ref<SubjectModel>& subject) {

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "course/picker/ClassCategoryViewController.h"
+#include "course/picker/ClassCategoryViewControllerDelegate.h"
 #include "home/Model/PreferSubjectSectionModel.h"
 #include "home/View/prefer/PreferSelectedSubjectTableViewCell.h"
 #include "home/View/prefer/PreferSubjectTableViewCell.h"

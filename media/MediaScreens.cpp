@@ -1,6 +1,8 @@
 #include "media/MediaScreens.h"
 
 #include "media/ImagePicker/MyImagePickerViewController.h"
+#include "media/PhotoEdit/EditPhotoViewController.h"
+#include "media/PhotoEdit/PECropViewController.h"
 #include "media/QRCode/ScanQRViewController.h"
 #include "media/PictureBrowser/VXPictueBrowser.h"
 #include "media/PictureBrowser/VXPicture.h"
@@ -43,14 +45,35 @@ void registerMediaScreens(std::function<void(const Json& entries)> cacheLaunchAd
             if (maxTime) screen->setMax_time(static_cast<int>(*maxTime));
             return screen;
         });
-    // A web page's pictures: the browser over their addresses, at the index the page gives.
-    kVXPictueBrowser.registerMaker([](std::vector<std::string> photos, std::vector<std::string> thumbs,
-                                      unsigned long index) -> Ref<UIViewController> {
-        auto list = std::make_shared<WebPagePictureList>(photos, thumbs);
-        auto browser = make<VXPictueBrowser>(Weak<VXPictureBrowserDelegate>(list));
-        browser->keptDelegate = list;
+    // A web page's pictures: the browser over their addresses, at the index the page gives; or
+    // over the opener's delegate, presented with its zoom over the opener.
+    kVXPictueBrowser.registerMaker([](std::vector<std::string> photos, std::vector<std::string> thumbs, unsigned long index,
+                                      ScreenArgs::PictureBrowserFields fields) -> Ref<UIViewController> {
+        Ref<VXPictueBrowser> browser;
+        if (!fields.delegate.expired()) {
+            browser = make<VXPictueBrowser>(fields.delegate);
+        } else {
+            auto list = std::make_shared<WebPagePictureList>(photos, thumbs);
+            browser = make<VXPictueBrowser>(Weak<VXPictureBrowserDelegate>(list));
+            browser->keptDelegate = list;
+        }
         browser->setCurrentPhotoIndex(index);
+        if (fields.presentIn) browser->presentInViewController(fields.presentIn, nullptr);
         return browser;
+    });
+    kPECropViewController.registerMaker([](Ref<UIImage> image, ScreenArgs::CropFields fields) -> Ref<UIViewController> {
+        auto crop = make<PECropViewController>();
+        crop->delegate = fields.delegate;
+        crop->setImage(image);
+        crop->toolbarHidden = fields.toolbarHidden;
+        if (fields.imageCropRect) crop->setImageCropRect(*fields.imageCropRect);
+        return crop;
+    });
+    kEditPhotoViewController.registerMaker([](Ref<UIImage> image, ScreenArgs::PhotoEditFields fields) -> Ref<UIViewController> {
+        auto editor = make<EditPhotoViewController>();
+        editor->setOriginImage(image);
+        editor->delegate = fields.delegate;
+        return editor;
     });
     kMyImagePickerViewController.registerMaker([]() -> Ref<UIViewController> { return make<MyImagePickerViewController>(); });
 }

@@ -2,6 +2,7 @@
 
 #include "order/buy/BuyOne2OneLessonViewController.h"
 #include "order/detail/CancelOrderPopView.h"
+#include "order/detail/OrderDetailsWebViewController.h"
 #include "order/lists/MyOrdersViewController.h"
 #include "platform/foundation/coding/Json.h"
 #include "ui/base/ScreenKeys.h"
@@ -13,6 +14,14 @@ void registerOrderScreens() {
         orders->setSegmentIndex(segmentIndex);
         orders->setType(type);
         return orders;
+    });
+    // A lesson's order page from the timetable, the live lessons and a teacher's orders.
+    kOrderDetailsWebViewController.registerMaker([](ScreenArgs::Text url, bool isHideBuy, std::string teacherNumber) -> Ref<UIViewController> {
+        auto page = make<OrderDetailsWebViewController>();
+        page->setUrl(url);
+        page->isHideBuy = isHideBuy;
+        page->teacherNumber = std::move(teacherNumber);
+        return page;
     });
     // The teacher page opens it for a one-to-one course without a detail address of its own.
     kBuyOne2OneLessonViewController.registerMaker([](Ref<TeacherDetailCourseListModel> group, long row) -> Ref<UIViewController> {

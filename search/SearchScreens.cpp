@@ -7,13 +7,16 @@
 #include "search/results/SearchViewController.h"
 
 void registerSearchScreens() {
-    // The openers push the entry themselves, onto their own stack, without animation.
-    kSearchTipViewController.registerMaker([](Ref<UINavigationController> root, unsigned long style) {
-            auto entry = make<SearchTipViewController>(root);
-            entry->setSearchStyle(style);
-            entry->statusBarStyle = UIApplication::sharedApplication()->statusBarStyle();
-            return std::static_pointer_cast<UIViewController>(entry);
-        });
+    // The openers push the entry themselves, onto their own stack, without animation, unless they
+    // ask it to show itself there.
+    kSearchTipViewController.registerMaker([](Ref<UINavigationController> root, unsigned long style, ScreenArgs::SearchEntryFields fields) {
+        auto entry = make<SearchTipViewController>(root);
+        entry->setSearchStyle(style);
+        entry->statusBarStyle = UIApplication::sharedApplication()->statusBarStyle();
+        if (fields.defaultFilterConditions) entry->setDefaultFilterConditions(*fields.defaultFilterConditions);
+        if (fields.showsItself) entry->show();
+        return std::static_pointer_cast<UIViewController>(entry);
+    });
     kSearchViewController.registerMaker(
         [](unsigned long style, ScreenArgs::Text keyword, ScreenArgs::Text source, Ref<SubjectModel> subject,
            Json conditions) {

@@ -19,10 +19,11 @@ void registerWalletScreens() {
         return wallet;
     });
     // The settings screens change the login password through mode 2.
-    kSetPasswordViewController.registerMaker([](long action, const ScreenArgs::Text& mobileNum) -> Ref<UIViewController> {
+    kSetPasswordViewController.registerMaker([](long action, const ScreenArgs::Text& mobileNum, ScreenArgs::SetPasswordFields fields) -> Ref<UIViewController> {
         auto screen = make<SetPasswordViewController>();
         screen->action = static_cast<int32_t>(action);
         screen->mobileNum = mobileNum.value_or("");
+        screen->delegate = fields.delegate;
         screen->hidesBottomBarWhenPushed = true;
         return screen;
     });

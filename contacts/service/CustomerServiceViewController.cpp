@@ -5,7 +5,6 @@
 
 #include "app/Base/NSDate+CategoryExt.h"
 #include "app/Base/UserDefaultTool.h"
-#include "chat/ChatViewController.h"
 #include "contacts/service/SEChatListBubbleView.h"
 #include "contacts/service/SEChatTimeCell.h"
 #include "contacts/service/SEChatViewCell.h"
@@ -188,11 +187,12 @@ void CustomerServiceViewController::openOnlineService(const Ref<SEKefuMessageMod
         auto nav = me ? me->navigationController() : nullptr;
         auto waiter = VXIMManager::shareInstance()->getCustomWaiter();
         if (!nav || !waiter) return;
-        auto chat = kChatViewController.makeAs<ChatViewController>(waiter->userId, waiter->userRole, 0);
+        // The picked question goes as the chat's first text, except for the online entry itself.
+        ScreenArgs::ChatFields fields;
+        if (entry && entry->type != 1 && entry->title && !entry->title->empty()) fields.textMessage = entry->title;
+        auto chat = kChatViewController.make(waiter->userId, waiter->userRole, 0, std::move(fields));
         if (!chat) return;
         chat->hidesBottomBarWhenPushed = true;
-        // The picked question goes as the chat's first text, except for the online entry itself.
-        if (entry && entry->type != 1 && entry->title && !entry->title->empty()) chat->textMessage = entry->title;
         nav->pushViewController(chat, true);
     };
     if (UserDefaultTool::shareInstance()->isAnonymous()) loginAction(open);

@@ -1,7 +1,7 @@
 #include "course/detail/CourseDetailCViewController.h"
 
-#include "evaluation/List/TeacherCommentListViewController.h"
 #include "platform/sdk/analytics/AnalyticsSDK.h"
+#include "ui/base/ScreenKeys.h"
 
 Ref<UIScrollView> CourseDetailCViewController::getScrollView() {
     if (!tableView) {
@@ -14,8 +14,8 @@ Ref<UIScrollView> CourseDetailCViewController::getScrollView() {
 }
 
 bool CourseDetailCViewController::courseDetailViewDidAppeared() {
-    if (view()->subviews().empty()) {
-        auto list = make<TeacherCommentListViewController>();
+    auto list = view()->subviews().empty() ? kTeacherCommentListViewController.make(std::nullopt) : nullptr;
+    if (list) {
         addChildViewController(list);
         view()->addSubview(list->view());
         list->didMoveToParentViewController(self<UIViewController>());

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "app/Base/Model/SubjectModel.h"
+#include "course/picker/ClassCategoryViewControllerDelegate.h"
 #include <memory>
 
 #include "platform/foundation/coding/JsonFwd.h"
@@ -16,12 +17,6 @@
 #include "ui/base/categories/UIResponder+Router.h"
 
 class ClassCategoryView;
-
-class ClassCategoryViewControllerDelegate {
-public:
-    virtual ~ClassCategoryViewControllerDelegate() = default;
-    virtual void selectedCategory(const Ref<SubjectModel>& subject) = 0;
-};
 
 class ClassCategoryViewController : public BaseViewController, public VXRouterEventHandling {
 public:

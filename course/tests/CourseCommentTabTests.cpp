@@ -7,6 +7,7 @@
 #include "course/detail/CourseDetailCommentTeacherViewController.h"
 #include "course/detail/CourseDetailCommentViewController.h"
 #include "course/CourseScreens.h"
+#include "evaluation/EvaluationScreens.h"
 #include "course/tests/CourseDetailFixture.h"
 #include "evaluation/List/TeacherCommentListViewController.h"
 #include "platform/net/HTTPClient.h"
@@ -97,6 +98,7 @@ TEST_F(CourseCommentTabTest, theFirstTeachersPageAsksOnceAndNothingWithoutTeache
 }
 
 TEST_F(CourseCommentTabTest, theEarlyPageEmbedsTheTeacherListOnce) {
+    registerEvaluationScreens();  // the teacher list it embeds
     auto tab = make<CourseDetailCViewController>();
     nav->pushViewController(tab, false);
     runUntilIdle();

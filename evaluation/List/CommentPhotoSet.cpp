@@ -4,6 +4,7 @@
 #include "platform/foundation/NSURL.h"
 #include "platform/uikit/UIScreen.h"
 #include "ui/widgets/AsynImageView.h"
+#include "ui/base/ScreenKeys.h"
 
 std::string CommentPhotoSet::fullAddress(const std::string& url) {
     auto screen = UIScreen::mainScreen();
@@ -29,10 +30,8 @@ void CommentPhotoSet::open(const Ref<UIView>& card, const Json& photoList, long 
             thumbs.push_back(VXPicture::photoWithURL(NSURL::URLWithString(thumbAddress(url))));
         }
     if (!presenter || photos.empty()) return;
-    auto browser = make<VXPictueBrowser>();
-    browser->delegate = std::shared_ptr<VXPictureBrowserDelegate>(presenter, this);
-    browser->setCurrentPhotoIndex(index < 0 ? 0 : static_cast<unsigned long>(index));
-    browser->presentInViewController(presenter, nullptr);
+    kVXPictueBrowser.make({}, {}, index < 0 ? 0 : static_cast<unsigned long>(index),
+                          {.delegate = std::shared_ptr<VXPictureBrowserDelegate>(presenter, this), .presentIn = presenter});
 }
 
 std::optional<unsigned long> CommentPhotoSet::numberOfPhotosInPhotoBrowser(const Ref<VXPictueBrowser>&) {

@@ -5,7 +5,7 @@
 
 #include <vector>
 
-#include "media/PictureBrowser/VXPictueBrowser.h"
+#include "media/PictureBrowser/VXPictureBrowserDelegate.h"
 #include "media/PictureBrowser/VXPicture.h"
 #include "platform/uikit/controllers/UIViewController.h"
 

@@ -4,6 +4,7 @@
 #include "platform/foundation/NSURL.h"
 #include "platform/uikit/alerts/UIAlertView.h"
 #include "platform/uikit/controllers/UINavigationController.h"
+#include "ui/base/ScreenKeys.h"
 
 void CommentPhotoForm::addPhotos() {
     view()->endEditing(true);
@@ -74,9 +75,7 @@ void CommentPhotoForm::browserPhotoOnTheView_andImage_andIndex(const Ref<VXPhoto
     browserPictureIndex = index;
     photos = {VXPicture::photoWithImage(image)};
     thumbs = {VXPicture::photoWithImage(image)};
-    auto browser = make<VXPictueBrowser>(weakSelf<VXPictureBrowserDelegate>());
-    browser->setCurrentPhotoIndex(0);
-    browser->presentInViewController(self<CommentPhotoForm>(), nullptr);
+    kVXPictueBrowser.make({}, {}, 0, {.delegate = weakSelf<CommentPhotoForm>(), .presentIn = self<CommentPhotoForm>()});
 }
 
 Ref<VXPicture> CommentPhotoForm::photoBrowser_photoAtIndex(const Ref<VXPictueBrowser>&, unsigned long index) {

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "evaluation/Photo/VXPhotoWall.h"
-#include "media/PictureBrowser/VXPictueBrowser.h"
+#include "media/PictureBrowser/VXPictureBrowserDelegate.h"
 #include "platform/uikit/alerts/UIActionSheet.h"
 #include "platform/uikit/controls/UIButton.h"
 #include "platform/uikit/images/UIImagePickerController.h"

@@ -9,6 +9,7 @@
 #include "course/picker/ClassCategoryViewController.h"
 #include "findteacher/ApplicantTeacherViewController.h"
 #include "findteacher/FindTeacherListViewController.h"
+#include "course/CourseScreens.h"
 #include "findteacher/FindTeacherScreens.h"
 #include "findteacher/LookingForTeacherViewController.h"
 #include "findteacher/Model/FindTeacherBaseInfoModel.h"
@@ -42,6 +43,7 @@ protected:
         FindTeacherTest::SetUp();
         UserDefaultTool::shareInstance()->fillInfoToken(std::string("token-1"), std::string("im-1"), false, Json::object());
         registerFindTeacherScreens();
+        registerCourseScreens();  // the subject picker the form opens
     }
     Ref<UINavigationController> showRoot() {
         root = make<UIViewController>();

@@ -202,15 +202,11 @@ void MySettingViewController::push(const Ref<UIViewController>& screen) {
     navigationController()->pushViewController(screen, true);
 }
 
-void MySettingViewController::gotoSetLoginPassword() {
-    auto screen = kSetPasswordViewController.make(2, mobileNum);
-    if (auto password = std::dynamic_pointer_cast<SetPasswordViewController>(screen))
-        password->delegate = weakSelf<MySettingViewController>();
-    push(screen);
-}
+void MySettingViewController::gotoSetLoginPassword() { push(kSetPasswordViewController.make(2, mobileNum, {.delegate = weakSelf<MySettingViewController>()})); }
 
+// The password screen reports from the stack this page pushed it on.
 void MySettingViewController::setPasswordSuccessWithAction(int32_t, const Ref<SetPasswordViewController>& reporter) {
-    if (auto nav = reporter ? reporter->navigationController() : nullptr) nav->popViewControllerAnimated(true);
+    if (auto nav = reporter ? navigationController() : nullptr) nav->popViewControllerAnimated(true);
 }
 
 void MySettingViewController::socialAccountBinding() {

@@ -11,7 +11,7 @@
 #include "platform/uikit/alerts/UIActionSheet.h"
 #include "platform/uikit/scrolling/UITableView.h"
 #include "ui/base/screens/BaseViewController.h"
-#include "wallet/password/SetPasswordViewController.h"
+#include "wallet/password/SetPasswordViewControllerDelegate.h"
 
 class HUDView;
 class UILabel;

@@ -6,6 +6,7 @@
 #include "platform/uikit/images/UIImageView.h"
 #include "platform/uikit/text/UILabel.h"
 #include "platform/uikit/controllers/UINavigationController.h"
+#include "ui/base/ScreenKeys.h"
 #include "ui/widgets/categories/UIImage+utils.h"
 #include "ui/widgets/categories/UIView+line.h"
 #include "wallet/VXPayTool.h"
@@ -63,18 +64,15 @@ void SecuritySettingViewController::viewDidLoad() {
 
 void SecuritySettingViewController::fixLoginbtnAction() {
     if (!navigationController()) return;
-    auto password = make<SetPasswordViewController>();
-    password->action = 2;
-    password->delegate = weakSelf<SecuritySettingViewController>();
-    password->mobileNum = mobileNum;
-    navigationController()->pushViewController(password, true);
+    auto password = kSetPasswordViewController.make(2, mobileNum, {.delegate = weakSelf<SecuritySettingViewController>()});
+    if (password) navigationController()->pushViewController(password, true);
 }
 
 void SecuritySettingViewController::fixpayCodebtnAction() {
     VXPayTool::shareInstance()->createSetPwdControllerWithTarget(self<SecuritySettingViewController>(), nullptr);
 }
 
+// The password screen reports from the stack this page pushed it on.
 void SecuritySettingViewController::setPasswordSuccessWithAction(int32_t, const Ref<SetPasswordViewController>& reporter) {
-    if (auto nav = reporter ? reporter->navigationController() : nullptr)
-        nav->popToViewController(self<SecuritySettingViewController>(), true);
+    if (auto nav = reporter ? navigationController() : nullptr) nav->popToViewController(self<SecuritySettingViewController>(), true);
 }

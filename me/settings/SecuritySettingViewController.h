@@ -7,7 +7,7 @@
 
 #include "platform/uikit/controls/UIButton.h"
 #include "ui/base/screens/BaseViewController.h"
-#include "wallet/password/SetPasswordViewController.h"
+#include "wallet/password/SetPasswordViewControllerDelegate.h"
 
 class SecuritySettingViewController : public BaseViewController, public SetPasswordViewControllerDelegate {
 public:

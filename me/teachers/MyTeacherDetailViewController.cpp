@@ -3,11 +3,9 @@
 #include <algorithm>
 
 #include "app/Base/UserDefaultTool.h"
-#include "chat/call/ThreeSideCallViewController.h"
 #include "network/api/APIClient+Map.h"
 #include "network/api/APIClient+Teacher.h"
 #include "network/core/Response.h"
-#include "order/detail/OrderDetailsWebViewController.h"
 #include "platform/foundation/threads/Dispatch.h"
 #include "platform/foundation/coding/Json.h"
 #include "platform/net/image/UIButton+WebCache.h"
@@ -361,11 +359,9 @@ void MyTeacherDetailViewController::scrollViewDidScroll(const Ref<UIScrollView>&
 
 void MyTeacherDetailViewController::myTeacherDetailOrderCell(const Ref<MyTeacherDetailCell>& cell) {
     if (!cell || !cell->data || !cell->data->order_detail_url) return;
-    auto page = make<OrderDetailsWebViewController>();
-    page->setUrl(*cell->data->order_detail_url);
-    page->isHideBuy = jsonAsBool(Json(cell->data->is_class.value_or("0"))).value_or(false);
-    page->teacherNumber = teacherText("number");
-    if (auto nav = navigationController()) nav->pushViewController(page, true);
+    auto page = kOrderDetailsWebViewController.make(*cell->data->order_detail_url, jsonAsBool(Json(cell->data->is_class.value_or("0"))).value_or(false),
+                                                    teacherText("number"));
+    if (auto nav = navigationController(); nav && page) nav->pushViewController(page, true);
 }
 
 void MyTeacherDetailViewController::myTeacherOrderCell_selectedData(const Ref<MyTeacherDetailCell>&,

@@ -3,16 +3,10 @@
 // delete; every change goes to the delegate at once. It dismisses itself on back and delete.
 
 #include "platform/uikit/alerts/UIActionSheet.h"
+#include "media/PhotoEdit/EditPhotoViewControllerDelegate.h"
 #include "platform/uikit/images/UIImageView.h"
 #include "platform/uikit/scrolling/UIScrollView.h"
 #include "ui/base/screens/BaseViewController.h"
-
-class EditPhotoViewControllerDelegate {
-public:
-    virtual ~EditPhotoViewControllerDelegate() = default;
-    // The new photo, or nil when it was deleted.
-    virtual void photoHasChanged(const Ref<UIImage>& image) = 0;
-};
 
 // Keeps content smaller than the view centred on that axis.
 class EditPhotoScrollView : public UIScrollView {

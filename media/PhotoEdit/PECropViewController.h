@@ -5,26 +5,10 @@
 #include <string>
 
 #include "media/PhotoEdit/PECropView.h"
+#include "media/PhotoEdit/PECropViewControllerDelegate.h"
 #include "platform/uikit/alerts/UIActionSheet.h"
 #include "platform/uikit/controls/UIButton.h"
 #include "platform/uikit/controllers/UIViewController.h"
-
-class PECropViewController;
-
-// Each operation answers whether the delegate takes it (false: not implemented).
-class PECropViewControllerDelegate {
-public:
-    virtual ~PECropViewControllerDelegate() = default;
-    virtual bool cropViewController_didFinishCroppingImage(const Ref<PECropViewController>&, const Ref<UIImage>&) {
-        return false;
-    }
-    virtual bool cropViewController_didFinishCroppingImage_transform_cropRect(const Ref<PECropViewController>&,
-                                                                              const Ref<UIImage>&, CGAffineTransform,
-                                                                              CGRect) {
-        return false;
-    }
-    virtual bool cropViewControllerDidCancel(const Ref<PECropViewController>&) { return false; }
-};
 
 class PECropViewController : public UIViewController, public UIActionSheetDelegate {
 public:

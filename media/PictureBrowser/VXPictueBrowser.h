@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "media/PictureBrowser/VXPictureZoomAnimator.h"
+#include "media/PictureBrowser/VXPictureBrowserDelegate.h"
 #include "media/PictureBrowser/VXZoomingScrollView.h"
 #include "platform/uikit/images/UIImageView.h"
 #include "platform/uikit/controllers/UIViewController.h"
@@ -20,25 +21,6 @@ class HUDView;
 class VXCaptionView;
 class VXPictueBrowser;
 class VXPicture;
-
-class VXPictureBrowserDelegate {
-public:
-    virtual ~VXPictureBrowserDelegate() = default;
-    // Not implemented (nullopt) counts as 0.
-    virtual std::optional<unsigned long> numberOfPhotosInPhotoBrowser(const Ref<VXPictueBrowser>&) { return std::nullopt; }
-    virtual Ref<VXPicture> photoBrowser_photoAtIndex(const Ref<VXPictueBrowser>&, unsigned long) { return nullptr; }
-    virtual Ref<VXPicture> photoBrowser_thumbPhotoAtIndex(const Ref<VXPictueBrowser>&, unsigned long) { return nullptr; }
-    virtual Ref<UIImageView> photoBrowser_thumbImageViewAtIndex(const Ref<VXPictueBrowser>&, unsigned long) {
-        return nullptr;
-    }
-    // Implemented (any answer, nil included) replaces the caption the picture would give.
-    virtual std::optional<Ref<VXCaptionView>> photoBrowser_captionViewForPhotoAtIndex(const Ref<VXPictueBrowser>&,
-                                                                                      unsigned long) {
-        return std::nullopt;
-    }
-    virtual void photoBrowser_didDisplayPhotoAtIndex(const Ref<VXPictueBrowser>&, unsigned long) {}
-    virtual void photoBrowserWillFinishModalPresentation(const Ref<VXPictueBrowser>&) {}
-};
 
 class VXPictueBrowser : public UIViewController,
                         public UIScrollViewDelegate,

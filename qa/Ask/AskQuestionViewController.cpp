@@ -11,6 +11,7 @@
 #include "platform/uikit/controllers/UINavigationController.h"
 #include "qa/List/MyQuestionViewController.h"
 #include "qa/QaUploadFile.h"
+#include "ui/base/ScreenKeys.h"
 #include "ui/base/screens/BaseNavigationController.h"
 #include "ui/base/hud/HUDView.h"
 #include "ui/widgets/categories/UIBarButtonItem+Badge.h"
@@ -156,12 +157,9 @@ CGRect AskQuestionViewController::centredSquare(CGSize size) {
 
 void AskQuestionViewController::openEditor(const Ref<UIImage>& image) {
     if (!image) return;
-    auto crop = make<PECropViewController>();
-    crop->delegate = weakSelf<AskQuestionViewController>();
-    crop->setImage(image);
-    crop->toolbarHidden = true;
-    crop->setImageCropRect(centredSquare(image->size()));
-    presentViewController(make<BaseNavigationController>(crop), true);
+    auto crop = kPECropViewController.make(
+        image, {.delegate = weakSelf<AskQuestionViewController>(), .imageCropRect = centredSquare(image->size()), .toolbarHidden = true});
+    if (crop) presentViewController(make<BaseNavigationController>(crop), true);
 }
 
 bool AskQuestionViewController::cropViewController_didFinishCroppingImage_transform_cropRect(
@@ -177,10 +175,8 @@ bool AskQuestionViewController::cropViewControllerDidCancel(const Ref<PECropView
 }
 
 void AskQuestionViewController::editPhoto() {
-    auto editor = make<EditPhotoViewController>();
-    editor->setOriginImage(askQuestionView->photo());
-    editor->delegate = weakSelf<AskQuestionViewController>();
-    presentViewController(editor, true);
+    auto editor = kEditPhotoViewController.make(askQuestionView->photo(), {.delegate = weakSelf<AskQuestionViewController>()});
+    if (editor) presentViewController(editor, true);
 }
 
 void AskQuestionViewController::photoHasChanged(const Ref<UIImage>& image) { askQuestionView->setPhoto(image); }

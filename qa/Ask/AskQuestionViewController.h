@@ -8,8 +8,8 @@
 #include <string>
 #include <vector>
 
-#include "media/PhotoEdit/EditPhotoViewController.h"
-#include "media/PhotoEdit/PECropViewController.h"
+#include "media/PhotoEdit/EditPhotoViewControllerDelegate.h"
+#include "media/PhotoEdit/PECropViewControllerDelegate.h"
 #include "platform/foundation/coding/Json.h"
 #include "platform/uikit/alerts/UIActionSheet.h"
 #include "platform/uikit/alerts/UIAlertView.h"

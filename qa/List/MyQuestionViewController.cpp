@@ -25,6 +25,7 @@
 #include "ui/widgets/categories/UIColor+VXCommon.h"
 #include "ui/widgets/categories/UIImage+utils.h"
 #include "ui/widgets/categories/UILabel+utils.h"
+#include "ui/base/ScreenKeys.h"
 
 using namespace UIColor_VXCommon;
 
@@ -311,9 +312,7 @@ void MyQuestionViewController::questionImagePressed(const Ref<MyQuestionTableVie
         photos.push_back(VXPicture::photoWithURL(NSURL::URLWithString(browserPicture(*url, "@0e_%ldw_%ldh_1c_0i_1o_90Q_1x.png", w, h))));
         thumbs.push_back(VXPicture::photoWithURL(NSURL::URLWithString(*url + "@1e_80w_80h_1c_0i_1o_90Q_2x.jpg")));
     }
-    auto browser = make<VXPictueBrowser>(Weak<VXPictureBrowserDelegate>(weakSelf<MyQuestionViewController>()));
-    browser->setCurrentPhotoIndex(0);
-    browser->presentInViewController(self<MyQuestionViewController>(), nullptr);
+    kVXPictueBrowser.make({}, {}, 0, {.delegate = weakSelf<MyQuestionViewController>(), .presentIn = self<MyQuestionViewController>()});
 }
 
 std::optional<unsigned long> MyQuestionViewController::numberOfPhotosInPhotoBrowser(const Ref<VXPictueBrowser>&) {

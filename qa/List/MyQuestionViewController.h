@@ -10,7 +10,7 @@
 
 #include "platform/foundation/coding/Json.h"
 #include "platform/uikit/scrolling/UITableView.h"
-#include "media/PictureBrowser/VXPictueBrowser.h"
+#include "media/PictureBrowser/VXPictureBrowserDelegate.h"
 #include "qa/List/MyQuestionTableViewCell.h"
 #include "ui/base/screens/BaseViewController.h"
 #include "ui/base/screens/ListLoader.h"

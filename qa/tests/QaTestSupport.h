@@ -15,6 +15,7 @@
 #include "platform/net/NetworkReachabilityManager.h"
 #include "platform/uikit/controllers/UINavigationController.h"
 #include "platform/uikit/testing/UIKitTest.h"
+#include "media/MediaScreens.h"
 #include "qa/QaScreens.h"
 #include "routing/RoutingScreens.h"
 #include "sandbox/api/learning/QaRoutes.h"
@@ -32,6 +33,7 @@ protected:
                                                         Json::object());
         registerRoutingScreens();
         registerQaScreens();
+        registerMediaScreens(nullptr);  // the picture browser, crop screen and photo editor it opens
         navigation = make<UINavigationController>(make<UIViewController>());
         showWindow(navigation);
     }

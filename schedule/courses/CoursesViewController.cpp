@@ -7,7 +7,7 @@
 #include "network/core/AppConfig.h"
 #include "network/core/NetTool.h"
 #include "network/core/Response.h"
-#include "order/detail/OrderDetailsWebViewController.h"
+#include "schedule/courses/ButtonAddress.h"
 #include "platform/uikit/alerts/UIAlertView.h"
 #include "platform/uikit/images/UIImage.h"
 #include "platform/uikit/controllers/UINavigationController.h"
@@ -52,17 +52,7 @@ long CoursesViewController::rowForCtype(unsigned long ctype) {
 unsigned long CoursesViewController::ctypeForRow(long row) { return row >= 0 && row < 4 ? kCtypeOfRow[row] : 0; }
 
 std::optional<std::pair<double, double>> CoursesViewController::coordinateOf(const std::optional<std::string>& address) {
-    if (!address) return std::nullopt;
-    const auto comma = address->find(',');
-    if (comma == std::string::npos) return std::nullopt;
-    const std::string lng = address->substr(0, comma), lat = address->substr(comma + 1);
-    char* end = nullptr;
-    const double longitude = std::strtod(lng.c_str(), &end);
-    if (end == lng.c_str()) return std::nullopt;
-    const double latitude = std::strtod(lat.c_str(), &end);
-    if (end == lat.c_str()) return std::nullopt;
-    if (longitude <= 0 || latitude <= 0) return std::nullopt;
-    return std::pair{latitude, longitude};
+    return buttonAddressCoordinate(address);
 }
 
 Ref<VXDropDownListView> CoursesViewController::filtPullDownMenu() {
@@ -282,11 +272,7 @@ void CoursesViewController::tableView_didSelectRowAtIndexPath(const Ref<UITableV
         push(kVideoCourseViewController.make(course->course_number));
         return;
     }
-    auto page = make<OrderDetailsWebViewController>();
-    page->setUrl(allowed(course->order_url));
-    page->isHideBuy = type == 2 || type == 4;
-    page->teacherNumber = course->teacher_user_number.value_or("");
-    push(page);
+    push(kOrderDetailsWebViewController.make(allowed(course->order_url), type == 2 || type == 4, course->teacher_user_number.value_or("")));
 }
 
 void CoursesViewController::coursesTableViewCell_actionWithdata(const Ref<CoursesTableViewCell>& cell, const Ref<ButtonModel>& b) {

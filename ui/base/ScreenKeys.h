@@ -18,17 +18,24 @@
 
 #include "platform/foundation/coding/JsonFwd.h"
 #include "platform/location/CLLocation.h"
+#include "platform/uikit/CGGeometry.h"
 #include "ui/base/ScreenKey.h"
 
+class ClassCategoryViewControllerDelegate;
+class EditPhotoViewControllerDelegate;
 class FilterItem;
 class LbsSelectAddressSaveDelegate;
+class PECropViewControllerDelegate;
+class SetPasswordViewControllerDelegate;
 class NearTeacherViewController;
 class SubjectModel;
 class TeacherBaseModel;
 class TeacherDetailCourseListModel;
 class TeacherModel;
 class UINavigationController;
+class UIImage;
 class UIView;
+class VXPictureBrowserDelegate;
 class VXChatInfo;
 class UserModel;
 
@@ -55,7 +62,52 @@ struct NewCommentProperties {
     std::function<void()> reloadWenViewBlock;
 };
 
+// The fields an opener may set on the screen it makes; an opener that sets none leaves them out.
+
+// The search entry: the opener's conditions for the search it opens, and whether the entry puts
+// itself on the opener's stack (show) instead of being pushed by the opener.
+struct SearchEntryFields {
+    std::shared_ptr<Json> defaultFilterConditions;  // nil: none
+    bool showsItself = false;
+};
+// The chat: the text it sends first.
+struct ChatFields {
+    Text textMessage;
+};
+// The subject picker: who hears the subject picked.
+struct CategoryPickerFields {
+    Weak<ClassCategoryViewControllerDelegate> delegate;
+};
+// The crop screen: who hears the crop, the first crop rectangle and whether its toolbar is hidden.
+struct CropFields {
+    Weak<PECropViewControllerDelegate> delegate;
+    std::optional<CGRect> imageCropRect;
+    bool toolbarHidden = false;
+};
+// The photo editor: who hears each change.
+struct PhotoEditFields {
+    Weak<EditPhotoViewControllerDelegate> delegate;
+};
+// The picture browser over a delegate that answers its pictures (the addresses are then not
+// used), presented over `presentIn` with its zoom from the picture tapped.
+struct PictureBrowserFields {
+    Weak<VXPictureBrowserDelegate> delegate;
+    Ref<UIViewController> presentIn;
+};
+// The password screen: who hears its outcome.
+struct SetPasswordFields {
+    Weak<SetPasswordViewControllerDelegate> delegate;
+};
+
 }  // namespace ScreenArgs
+
+template <> inline constexpr bool kOpenerFields<ScreenArgs::SearchEntryFields> = true;
+template <> inline constexpr bool kOpenerFields<ScreenArgs::ChatFields> = true;
+template <> inline constexpr bool kOpenerFields<ScreenArgs::SetPasswordFields> = true;
+template <> inline constexpr bool kOpenerFields<ScreenArgs::CategoryPickerFields> = true;
+template <> inline constexpr bool kOpenerFields<ScreenArgs::CropFields> = true;
+template <> inline constexpr bool kOpenerFields<ScreenArgs::PhotoEditFields> = true;
+template <> inline constexpr bool kOpenerFields<ScreenArgs::PictureBrowserFields> = true;
 
 // KEY(class name, owning folder, built, argument types...)
 // clang-format off
@@ -83,7 +135,7 @@ struct NewCommentProperties {
     KEY(personalCustomizationViewController, "app/Prefer", true, long) /* type */                                  \
     KEY(PreferIntroductionViewController, "app/Prefer", true)                                                      \
     /* search */                                                                                                   \
-    KEY(SearchTipViewController, "search", true, Ref<UINavigationController>, unsigned long) /* root, searchStyle */ \
+    KEY(SearchTipViewController, "search", true, Ref<UINavigationController>, unsigned long, ScreenArgs::SearchEntryFields) /* root, searchStyle */ \
     /* searchStyle, keyword, source, subjectModel, defaultFilterConditions (an object of texts, or null) */        \
     KEY(SearchViewController, "search", true, unsigned long, ScreenArgs::Text, ScreenArgs::Text, Ref<SubjectModel>, Json) \
     /* teachers */                                                                                                 \
@@ -101,11 +153,12 @@ struct NewCommentProperties {
     /* courses and orders */                                                                                       \
     KEY(CourseDetailsViewController, "course", true, ScreenArgs::Text) /* course_id */                             \
     KEY(CourseDetailCommentViewController, "course", true, Json, bool) /* courseNumber, needShowTeacherList */     \
-    KEY(ClassCategoryViewController, "course", true, long, long, bool) /* type, subject_id, isOnlySelectThirdCategory */ \
+    KEY(ClassCategoryViewController, "course", true, long, long, bool, ScreenArgs::CategoryPickerFields) /* type, subject_id, isOnlySelectThirdCategory */ \
     KEY(ClassCourseViewController, "course", true, ScreenArgs::Text, ScreenArgs::Text) /* teacher_number, teacher_name */ \
     KEY(ReserveClassCourseViewController, "course", true, Ref<TeacherModel>, bool) /* teacherModel, isTwoType */  \
     KEY(LocalCourseViewController, "course", true)                                                                 \
     KEY(MyOrdersViewController, "order", true, unsigned long, unsigned long) /* segmentIndex, type */              \
+    KEY(OrderDetailsWebViewController, "order", true, ScreenArgs::Text, bool, std::string) /* url, isHideBuy, teacherNumber */ \
     KEY(BuyOne2OneLessonViewController, "order", true, Ref<TeacherDetailCourseListModel>, long) /* group, row */   \
     KEY(ReserveCourseSelectDateViewController, "schedule", true, ScreenArgs::Text, long) /* purchase_id, state */    \
     /* location and maps */                                                                                        \
@@ -124,8 +177,10 @@ struct NewCommentProperties {
     /* media */                                                                                                    \
     KEY(ScanQRViewController, "media", true)                                                                       \
     KEY(MyImagePickerViewController, "media", true)                                                                \
+    KEY(PECropViewController, "media", true, Ref<UIImage>, ScreenArgs::CropFields) /* image */                    \
+    KEY(EditPhotoViewController, "media", true, Ref<UIImage>, ScreenArgs::PhotoEditFields) /* originImage */      \
     KEY(RecordAudioController, "media", true, std::optional<long>, ScreenArgs::Report) /* max_time, the upload's result */ \
-    KEY(VXPictueBrowser, "media", true, std::vector<std::string>, std::vector<std::string>, unsigned long) /* pictures, thumbnails, index */ \
+    KEY(VXPictueBrowser, "media", true, std::vector<std::string>, std::vector<std::string>, unsigned long, ScreenArgs::PictureBrowserFields) /* pictures, thumbnails, index */ \
     /* evaluations */                                                                                              \
     KEY(TeacherCommentListViewController, "evaluation", true, ScreenArgs::Text) /* teacher_id */                   \
     KEY(NewCommentViewController, "evaluation", true, ScreenArgs::NewCommentProperties)                            \
@@ -133,7 +188,7 @@ struct NewCommentProperties {
     KEY(VideoCourseCommentViewController, "evaluation", true, ScreenArgs::Text) /* videoNumber */              \
     /* chat and contacts: a groupId above 0 makes the group chat (initWithGroupId:), any other the */              \
     /* one-to-one chat (initWithUserId:userRole:) */                                                               \
-    KEY(ChatViewController, "chat", true, int64_t, int64_t, int64_t) /* userId, userRole, groupId */              \
+    KEY(ChatViewController, "chat", true, int64_t, int64_t, int64_t, ScreenArgs::ChatFields) /* userId, userRole, groupId */ \
     /* initWithName:avatarUrl:number:call_type:greenChannel:, then chatBlock */                                    \
     KEY(ThreeSideCallViewController, "chat", true, ScreenArgs::Text, ScreenArgs::Text, ScreenArgs::Text, unsigned long, bool, ScreenArgs::ChatWith) \
     KEY(MessageTableViewController, "contacts", true)                                                              \
@@ -167,7 +222,7 @@ struct NewCommentProperties {
     KEY(NotificationSettingViewController, "me", true)                                                             \
     KEY(SecuritySettingViewController, "me", true) /* the signed-in user's own: no screen of the client opens it */ \
     KEY(PrivacyViewController, "me", true)                                                                         \
-    KEY(SetPasswordViewController, "wallet", true, long, ScreenArgs::Text) /* action, mobileNum */                 \
+    KEY(SetPasswordViewController, "wallet", true, long, ScreenArgs::Text, ScreenArgs::SetPasswordFields) /* action, mobileNum */ \
     /* forum */                                                                                                    \
     KEY(MyBBSViewController, "forum", true, bool)                                                                  \
     KEY(MyAtAndFansNoScreenedViewController, "me", true, ScreenArgs::Text, ScreenArgs::Text, long) /* userNumber, userRole, type */ \

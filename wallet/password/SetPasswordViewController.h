@@ -10,24 +10,10 @@
 #include "platform/uikit/alerts/UIAlertView.h"
 #include "platform/uikit/images/UIImageView.h"
 #include "ui/base/screens/ScrollableBaseViewController.h"
+#include "wallet/password/SetPasswordViewControllerDelegate.h"
 
 class HUDView;
 class ResendCountdown;
-class SetPasswordViewController;
-
-class SetPasswordViewControllerDelegate {
-public:
-    virtual ~SetPasswordViewControllerDelegate() = default;
-    virtual void setPasswordSuccessWithAction(int32_t action, const Ref<SetPasswordViewController>& viewController) {
-        (void)action, (void)viewController;
-    }
-    virtual void setPasswordFailedWithAction(int32_t action, const Ref<SetPasswordViewController>& viewController) {
-        (void)action, (void)viewController;
-    }
-    virtual void setPasswordCancelWithAction(int32_t action, const Ref<SetPasswordViewController>& viewController) {
-        (void)action, (void)viewController;
-    }
-};
 
 class SetPasswordViewController : public ScrollableBaseViewController, public UIAlertViewDelegate {
 public:

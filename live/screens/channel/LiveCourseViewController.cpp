@@ -7,7 +7,7 @@
 #include "platform/uikit/UIApplication.h"
 #include "platform/uikit/bars/UIBarButtonItem.h"
 #include "platform/uikit/images/UIImage.h"
-#include "search/entry/SearchTipViewController.h"
+#include "ui/base/ScreenKeys.h"
 #include "ui/widgets/scrolling/VXSegmentStyle3ScrollView.h"
 
 namespace {
@@ -63,11 +63,7 @@ void LiveCourseViewController::setupSearchBtn() {
     addRightBarButtonItem(make<UIBarButtonItem>(button));
 }
 
-void LiveCourseViewController::search(const Ref<UIButton>&) {
-    auto entry = make<SearchTipViewController>(navigationController());
-    entry->setSearchStyle(0);
-    entry->show();
-}
+void LiveCourseViewController::search(const Ref<UIButton>&) { kSearchTipViewController.make(navigationController(), 0UL, {.showsItself = true}); }
 
 void LiveCourseViewController::requestServer() {
     auto weak = weakSelf<LiveCourseViewController>();

@@ -14,7 +14,6 @@
 #include "platform/uikit/controllers/UINavigationController.h"
 #include "platform/uikit/UIScreen.h"
 #include "routing/VXSURLScheme.h"
-#include "search/entry/SearchTipViewController.h"
 #include "ui/base/ScreenKeys.h"
 #include "ui/widgets/categories/UIColor+VXCommon.h"
 
@@ -123,10 +122,7 @@ void VXLiveHallViewController::backAction(const Ref<NSObject>&) {
 
 void VXLiveHallViewController::searchAction() {
     auto nav = navigationController();
-    auto search = kSearchTipViewController.makeAs<SearchTipViewController>(nav, 1UL);
-    if (!search) return;
-    search->setDefaultFilterConditions(Json{{"course_type", "3"}});
-    search->show();
+    kSearchTipViewController.make(nav, 1UL, {.defaultFilterConditions = std::make_shared<Json>(Json{{"course_type", "3"}}), .showsItself = true});
 }
 
 void VXLiveHallViewController::loadCurrentChildViewControllerData() {

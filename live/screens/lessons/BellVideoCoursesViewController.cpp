@@ -4,12 +4,11 @@
 
 #include "network/api/APIClient+Account.h"
 #include "network/core/Response.h"
-#include "order/detail/OrderDetailsWebViewController.h"
 #include "platform/sdk/alertview/CustomAlertView.h"
 #include "platform/uikit/text/UIFont.h"
 #include "platform/uikit/images/UIImage.h"
 #include "platform/uikit/controllers/UINavigationController.h"
-#include "schedule/courses/CoursesViewController.h"
+#include "schedule/courses/ButtonAddress.h"
 #include "ui/base/ScreenKeys.h"
 #include "ui/base/hud/CustomProgressHUD.h"
 #include "ui/base/hud/LoadFailedView.h"
@@ -119,11 +118,7 @@ void BellVideoCoursesViewController::tableView_didSelectRowAtIndexPath(const Ref
     table->deselectRowAtIndexPath(indexPath, true);
     const auto& course = dataSource[static_cast<size_t>(indexPath.row)];
     const long type = course->course_type ? std::strtol(course->course_type->c_str(), nullptr, 10) : 0;
-    auto page = make<OrderDetailsWebViewController>();
-    page->setUrl(course->order_url);
-    page->isHideBuy = type == 2 || type == 4;
-    page->teacherNumber = course->teacher_user_number.value_or("");
-    push(page);
+    push(kOrderDetailsWebViewController.make(course->order_url, type == 2 || type == 4, course->teacher_user_number.value_or("")));
 }
 
 void BellVideoCoursesViewController::coursesTableViewCell_actionWithdata(const Ref<CoursesTableViewCell>& cell,
@@ -174,7 +169,7 @@ void BellVideoCoursesViewController::gotoOnlineWebView(const Ref<ButtonModel>& b
 }
 
 void BellVideoCoursesViewController::gotoMap(const Ref<ButtonModel>& button) {
-    const auto at = CoursesViewController::coordinateOf(button->address);
+    const auto at = buttonAddressCoordinate(button->address);
     const CLLocationCoordinate2D coordinate{at ? at->first : 0, at ? at->second : 0};
     push(kVXMapViewController.make(coordinate, at ? std::string() : button->location.value_or(""), false));
 }

@@ -4,6 +4,12 @@
 #include "ui/base/ScreenKeys.h"
 #include "ui/base/testing/RecordingScreenMaker.h"
 
+// The fields an opener of this test's key may set.
+struct RegistryTestFields {
+    std::string firstText;
+};
+template <> inline constexpr bool kOpenerFields<RegistryTestFields> = true;
+
 namespace {
 
 class ScreenRegistryTest : public UIKitTest {};
@@ -13,6 +19,7 @@ constexpr ScreenKey<long, std::string> kRegistryTestPage{"RegistryTestPage", "ui
 constexpr ScreenKey<long> kRegistryTestPicker{"RegistryTestPicker", "ui/base", true};
 constexpr ScreenKey<> kRegistryTestEmpty{"RegistryTestEmpty", "ui/base", true};
 constexpr ScreenKey<> kRegistryTestUnbuilt{"RegistryTestUnbuilt", "ui/base", false};
+constexpr ScreenKey<long, RegistryTestFields> kRegistryTestFieldsPage{"RegistryTestFieldsPage", "ui/base", true};
 
 TEST_F(ScreenRegistryTest, MakesThroughTheKeyWithItsArguments) {
     RecordingScreenMaker page(kRegistryTestPage);
@@ -36,6 +43,23 @@ TEST_F(ScreenRegistryTest, TakesTellsTheExactArgumentTypes) {
     otherTypes.registerMaker([](int) { return make<UIViewController>(); });
     EXPECT_FALSE(kRegistryTestPicker.registered());
     EXPECT_FALSE(kRegistryTestPicker.make(1)) << "a maker of other types makes nothing";
+}
+
+TEST_F(ScreenRegistryTest, OpenersMayLeaveTheirFieldsOut) {
+    RecordingScreenMaker page(kRegistryTestFieldsPage);
+    EXPECT_TRUE(kRegistryTestFieldsPage.make(3));
+    EXPECT_TRUE(kRegistryTestFieldsPage.make(4, {.firstText = "hello"}));
+    ASSERT_EQ(page.calls().size(), 2u);
+    EXPECT_EQ(page.calls()[1], std::make_tuple(4L));
+    ASSERT_EQ(page.fields().size(), 2u);
+    EXPECT_EQ(page.fields()[0].firstText, "");
+    EXPECT_EQ(page.fields()[1].firstText, "hello");
+    // The driver's lists count the number alone: the key opens by number like a one-number key.
+    const auto info = ScreenKeyInfo::of(kRegistryTestFieldsPage);
+    EXPECT_FALSE(info.takesNothing);
+    ASSERT_TRUE(info.makeWithNumber);
+    EXPECT_TRUE(info.makeWithNumber(info, 5));
+    EXPECT_EQ(page.calls().back(), std::make_tuple(5L));
 }
 
 TEST_F(ScreenRegistryTest, MissingEmptyAndUnbuiltMakeNothing) {
