@@ -270,10 +270,10 @@ void BBSArticleContentView::measure(bool fromLayout) {
         if (fromLayout) {
             const std::string version = UIDevice::currentDevice()->systemVersion();
             if (version.rfind("8.", 0) == 0 || version.rfind("7.", 0) == 0 || version.rfind("6.", 0) == 0)
-                contentWebView->stringByEvaluatingJavaScriptFromString(fmt::format(
-                    "(function(){{var m=document.getElementsByTagName('meta');for(var i=0;i<m.length;i++){{"
-                    "if(m[i].name=='viewport'){{m[i].content=m[i].content.replace(/device-width/i,'{}');}}}}}})()",
-                    static_cast<int>(contentWebView->frame().size.width)));
+                contentWebView->stringByEvaluatingJavaScriptFromString(
+                    fmt::format("(function(){{var m=document.getElementsByTagName('meta');for(var i=0;i<m.length;i++){{"
+                                "if(m[i].name=='viewport'){{m[i].content=m[i].content.replace(/device-width/i,'{}');}}}}}})()",
+                                static_cast<int>(contentWebView->frame().size.width)));
         }
         const std::string answer = contentWebView->stringByEvaluatingJavaScriptFromString(measuringScript());
         measured = static_cast<double>(std::strtol(answer.c_str(), nullptr, 10));
