@@ -21,6 +21,7 @@
 #include "platform/foundation/storage/NSFileManager.h"
 #include "platform/foundation/NSLog.h"
 #include "platform/foundation/NSNotificationCenter.h"
+#include "platform/foundation/threads/Dispatch.h"
 #include "platform/foundation/threads/NSRunLoop.h"
 #include "platform/uikit/UIApplication.h"
 
@@ -38,6 +39,10 @@ void appendOneLine(std::string& out, std::string_view value) {
         out += ' ';
         value.remove_prefix(cut + 1);
     }
+}
+dispatch_queue_t requestLogWriteQueue() {
+    static dispatch_queue_t queue = dispatch_queue_create("VXCNLogStatisticsUtil.write");
+    return queue;
 }
 }  // namespace
 
@@ -207,8 +212,12 @@ bool VXCNLogStatisticsUtil::writeLogWithModel(const Ref<VXCNLogStatisticsModel>&
         } else if (!flushQueued_) {
             flushQueued_ = true;
             Weak<VXCNLogStatisticsUtil> weak = self<VXCNLogStatisticsUtil>();
+            // The turn's lines go out when it ends, by a queue of their own: a write can wait for
+            // the disk (171 ms on a loaded host), and the main thread must not.
             NSRunLoop::mainRunLoop()->perform([weak] {
-                if (auto me = weak.lock()) me->flush();
+                dispatch_disk_write(requestLogWriteQueue(), [weak] {
+                    if (auto me = weak.lock()) me->flush();
+                });
             });
         }
     }

@@ -255,20 +255,29 @@ const char* BBSArticleContentView::measuringScript() {
            "document.body.appendChild(line);}return line.offsetTop;})()";
 }
 
-void BBSArticleContentView::webViewDidFinishLoad(const Ref<UIWebView>&) { measure(false); }
+void BBSArticleContentView::webViewDidFinishLoad(const Ref<UIWebView>&) {
+    bodyLoaded_ = true;
+    measure(false);
+}
 
 void BBSArticleContentView::measure(bool fromLayout) {
     if (!contentWebView) return;
-    if (fromLayout) {
-        const std::string version = UIDevice::currentDevice()->systemVersion();
-        if (version.rfind("8.", 0) == 0 || version.rfind("7.", 0) == 0 || version.rfind("6.", 0) == 0)
-            contentWebView->stringByEvaluatingJavaScriptFromString(fmt::format(
-                "(function(){{var m=document.getElementsByTagName('meta');for(var i=0;i<m.length;i++){{"
-                "if(m[i].name=='viewport'){{m[i].content=m[i].content.replace(/device-width/i,'{}');}}}}}})()",
-                static_cast<int>(contentWebView->frame().size.width)));
+    // Before its page has loaded, the body's measure is its least height: there is no document
+    // of the page to ask, and the engine would answer only once the page's first document is up
+    // (a quarter of a second inside the opening's layout pass).
+    double measured = 0;
+    if (bodyLoaded_) {
+        if (fromLayout) {
+            const std::string version = UIDevice::currentDevice()->systemVersion();
+            if (version.rfind("8.", 0) == 0 || version.rfind("7.", 0) == 0 || version.rfind("6.", 0) == 0)
+                contentWebView->stringByEvaluatingJavaScriptFromString(
+                    fmt::format("(function(){{var m=document.getElementsByTagName('meta');for(var i=0;i<m.length;i++){{"
+                                "if(m[i].name=='viewport'){{m[i].content=m[i].content.replace(/device-width/i,'{}');}}}}}})()",
+                                static_cast<int>(contentWebView->frame().size.width)));
+        }
+        const std::string answer = contentWebView->stringByEvaluatingJavaScriptFromString(measuringScript());
+        measured = static_cast<double>(std::strtol(answer.c_str(), nullptr, 10));
     }
-    const std::string answer = contentWebView->stringByEvaluatingJavaScriptFromString(measuringScript());
-    const double measured = static_cast<double>(std::strtol(answer.c_str(), nullptr, 10));
     const double height = measured < kLeastWebViewHeight ? kLeastWebViewHeight : measured;
     if (height != webViewHeight) {
         webViewHeight = height;

@@ -81,4 +81,6 @@ private:
     void measure(bool fromLayout);
     void moderatorTap(int type, const Ref<UIButton>& button);
     bool isTeacher() const { return thread && thread->threadUserRole == 0; }
+    // Whether the body's page has finished a load: until then the view holds no document of it.
+    bool bodyLoaded_ = false;
 };

@@ -14,27 +14,35 @@
 #include "platform/foundation/coding/NSPropertyListSerialization.h"
 #include "platform/foundation/threads/Dispatch.h"
 #include "platform/foundation/threads/NSRunLoop.h"
-#include "platform/foundation/time/PlatformClock.h"
 #include "platform/foundation/storage/Settings.h"
 
 namespace {
 // A suite's file as its writes reach it: the latest text handed over and the generation the
 // file holds. Shared with the writes queued for it, which may outlive their store.
 struct DefaultsFile {
-    std::mutex mutex;
+    std::mutex mutex;    // the text and the generations; never held over the disk
+    std::mutex writing;  // one write of the file at a time
     std::string path;
     std::string latest;
     uint64_t handedOver = 0, written = 0;
     std::atomic<bool> ok{true};
 
     // Writes the latest text when the file does not hold it yet; an older write that comes
-    // after a newer one finds nothing to do.
+    // after a newer one finds nothing to do. A text handed over meanwhile waits for the next.
     void flush() {
-        std::lock_guard lock(mutex);
-        if (written >= handedOver) return;
-        written = handedOver;
-        ok = NSWriteFileAtomically(latest.data(), latest.size(), path);
+        std::lock_guard write(writing);
+        std::string text;
+        uint64_t generation = 0;
+        {
+            std::lock_guard lock(mutex);
+            if (written >= handedOver) return;
+            generation = handedOver;
+            text = latest;
+        }
+        ok = NSWriteFileAtomically(text.data(), text.size(), path);
         if (!ok) NSLog("NSUserDefaults: cannot write {}", path);
+        std::lock_guard lock(mutex);
+        written = generation;
     }
 };
 
@@ -67,18 +75,33 @@ struct NSUserDefaults::Store {
             if (!dirty) return;
             handOver();
         }
-        if (PlatformClock::isManual()) return file->flush();
-        dispatch_async(defaultsWriteQueue(), [file = file] { file->flush(); });
+        writeOffTheCaller();
     }
 
-    // What is not written yet, written now (synchronize, the last instance, exit).
-    bool writeNow() {
+    // synchronize(): what is not written yet (or failed last time) goes to the file, on the
+    // real clock by the write queue, as the platform's defaults hand their changes to a process
+    // of their own: a caller never waits for the disk (two waits for its fsync held a tap for
+    // half a second on a loaded host). Answers how the last write ended.
+    bool synchronize() {
+        {
+            std::lock_guard lock(mutex);
+            if (dirty || !file->ok) handOver();
+        }
+        writeOffTheCaller();
+        return file->ok;
+    }
+
+    // What is not written yet, written now on the calling thread (the last instance, exit).
+    void writeNow() {
         {
             std::lock_guard lock(mutex);
             if (dirty || !file->ok) handOver();
         }
         file->flush();
-        return file->ok;
+    }
+
+    void writeOffTheCaller() {
+        dispatch_disk_write(defaultsWriteQueue(), [file = file] { file->flush(); });
     }
 
     // Called with the mutex held: the values as the file's next text.
@@ -229,4 +252,4 @@ Json NSUserDefaults::dictionaryRepresentation() const {
     return all;
 }
 
-bool NSUserDefaults::synchronize() { return store_->writeNow(); }
+bool NSUserDefaults::synchronize() { return store_->synchronize(); }

@@ -2,11 +2,11 @@
 // Key-value defaults: the standard suite (named by the setting "bundle.identifier") and named
 // suites. Each suite is one JSON file, Library/Preferences/<suite>.json, rewritten atomically
 // at the end of the main loop's turn in which it changed (by a queue of its own on the real
-// clock, so the main thread does not wait for the disk; in the turn on the manual clock), and
-// at synchronize(), when its last instance goes and at exit, on the calling thread, with what
-// is still on its way: a crash loses at most the changes of its own turn. A new instance
-// reads it. Instances of one suite that live at the same time share one store. Safe to use
-// from any thread.
+// clock, so the main thread does not wait for the disk; in the turn on the manual clock), at
+// synchronize() (handed to that queue in the same way), and when its last instance goes and at
+// exit, on the calling thread, with what is still on its way: a crash loses at most the changes
+// of its own turn. A new instance reads it. Instances of one suite that live at the same time
+// share one store. Safe to use from any thread.
 //
 // Values are Json. Data and dates are kept in the tagged forms of NSPropertyListSerialization
 // ({"$data": Base64}, {"$date": seconds since 1970}).
@@ -50,7 +50,8 @@ public:
     void registerDefaults(const Json& defaults);
     // Registered defaults overlaid with the stored values.
     Json dictionaryRepresentation() const;
-    // Writes the changes not yet written; true when the write succeeded.
+    // Writes the changes not yet written (on the real clock without waiting for the disk);
+    // whether the last write that ended succeeded.
     bool synchronize();
 
     const std::string& suiteName() const { return suiteName_; }

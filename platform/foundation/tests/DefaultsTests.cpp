@@ -1,5 +1,6 @@
 #include <sys/stat.h>
 
+#include <chrono>
 #include <cstdlib>
 #include <filesystem>
 #include <functional>
@@ -157,17 +158,25 @@ TEST_F(DefaultsTest, SynchronizeTheLastInstanceAndExitWriteWhatIsPending) {
     EXPECT_EQ(fileOf("at-exit.json"), (Json{{"k", "written at exit"}}));
 }
 
-// On the real clock a turn's write waits for the disk on a queue of its own, not on the main
-// thread; synchronize() writes what is still on its way, and the file ends with the latest values.
-TEST_F(DefaultsTest, OnTheRealClockATurnsWriteLeavesTheMainThreadAndSynchronizeCatchesUp) {
+// On the real clock a turn's write and synchronize()'s wait for the disk on a queue of their
+// own, not on the caller's thread; the file catches up with the latest values, and the last
+// instance writes what is still on its way.
+TEST_F(DefaultsTest, OnTheRealClockWritesLeaveTheCallerAndTheFileCatchesUp) {
     PlatformClock::useReal();
     auto d = make<NSUserDefaults>("real-clock");
     for (int i = 1; i <= 5; ++i) {
         d->setInteger(i, "count");
         NSRunLoop::mainRunLoop()->runOnce(0);
     }
+    d->setInteger(55, "synchronized");
     EXPECT_TRUE(d->synchronize());
-    EXPECT_EQ(fileOf("real-clock.json")["count"], 5);
+    auto caughtUp = [&] {
+        Json file = fileOf("real-clock.json");
+        return file.is_object() && file["count"] == 5 && file["synchronized"] == 55;
+    };
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    while (!caughtUp() && std::chrono::steady_clock::now() < deadline) std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    EXPECT_TRUE(caughtUp()) << fileOf("real-clock.json").dump();
     // Older writes still queued find the file newer and leave it.
     d->setInteger(6, "count");
     NSRunLoop::mainRunLoop()->runOnce(0);

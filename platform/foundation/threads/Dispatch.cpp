@@ -151,6 +151,12 @@ void dispatch_async(const dispatch_queue_t& queue, dispatch_block_t block) {
     if (queue && block) queue->async(std::move(block));
 }
 
+void dispatch_disk_write(const dispatch_queue_t& queue, dispatch_block_t block) {
+    if (!block) return;
+    if (PlatformClock::isManual()) return block();
+    dispatch_async(queue, std::move(block));
+}
+
 void dispatch_sync(const dispatch_queue_t& queue, dispatch_block_t block) {
     if (queue && block) queue->sync(std::move(block));
 }

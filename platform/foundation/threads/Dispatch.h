@@ -52,6 +52,9 @@ dispatch_queue_t dispatch_queue_create(const char* label, DispatchQueueAttr attr
 const char* dispatch_queue_get_label(const dispatch_queue_t& queue);
 
 void dispatch_async(const dispatch_queue_t& queue, dispatch_block_t block);
+// Work that waits for the disk (a write, its fsync): on the real clock on `queue`, so the caller
+// does not wait; on the manual clock (tests) at once, so what a test reads next is there.
+void dispatch_disk_write(const dispatch_queue_t& queue, dispatch_block_t block);
 void dispatch_sync(const dispatch_queue_t& queue, dispatch_block_t block);
 dispatch_time_t dispatch_time(dispatch_time_t when, int64_t deltaNanoseconds);
 // Runs the block on the queue once the platform clock passes `when` (in every run-loop mode).
