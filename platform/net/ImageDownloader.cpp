@@ -79,10 +79,13 @@ Ref<ImageLoadOperation> ImageDownloader::loadImageWithURL(const std::string& url
     HTTPRequest request;
     request.url = url;
     request.timeout = downloadTimeout;
-    operation->task_ = queue_->start(request, [weak, finish, key, url, validator, memoryOnly](const HTTPResponse& r) {
+    // The reply is checked on a worker (the check decodes the picture); the rest runs on the
+    // main queue, as every completion does.
+    request.completionQueue = dispatch_get_global_queue(0, 0);
+    auto checked = [weak, finish, key, url, memoryOnly](const HTTPResponse& r, bool valid) {
         auto me = weak.lock();
         Ref<NSError> error = r.error;
-        if (!error && (r.statusCode < 200 || r.statusCode > 299 || r.body.empty() || (validator && !validator(r.body)))) {
+        if (!error && !valid) {
             error = NSError::errorWithDomain(NSURLErrorDomain, NSURLErrorBadServerResponse, "下载的图片无效");
             error->statusCode = r.statusCode;
         }
@@ -103,9 +106,21 @@ Ref<ImageLoadOperation> ImageDownloader::loadImageWithURL(const std::string& url
         }
         ImageCache::sharedImageCache()->storeImageData(r.body, key, !memoryOnly);
         finish(&r.body, nullptr, ImageCacheTypeNone);
-    }, nullptr, progress ? HTTPTask::ProgressHandler([operation, progress](const HTTPProgress& p) {
-        if (!operation->isCancelled()) progress(p.totalBytes, p.totalExpected);
-    }) : HTTPTask::ProgressHandler());
+    };
+    operation->task_ = queue_->start(
+        request,
+        [checked, validator](const HTTPResponse& r) {
+            bool valid = !r.error && r.statusCode >= 200 && r.statusCode <= 299 && !r.body.empty() && (!validator || validator(r.body));
+            auto reply = std::make_shared<HTTPResponse>(r);
+            dispatch_async(dispatch_get_main_queue(), [checked, reply, valid] { checked(*reply, valid); });
+        },
+        nullptr,
+        progress ? HTTPTask::ProgressHandler([operation, progress](const HTTPProgress& p) {
+            dispatch_async(dispatch_get_main_queue(), [operation, progress, p] {
+                if (!operation->isCancelled()) progress(p.totalBytes, p.totalExpected);
+            });
+        })
+                 : HTTPTask::ProgressHandler());
     return operation;
 }
 
