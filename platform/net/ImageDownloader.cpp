@@ -59,13 +59,15 @@ Ref<ImageLoadOperation> ImageDownloader::loadImageWithURL(const std::string& url
     Weak<ImageDownloader> weak = self<ImageDownloader>();
     auto validator = dataValidator;
     bool memoryOnly = options & ImageDownloaderCacheMemoryOnly;
-    // A picture among the app's own files is read off the main thread and cached as a download is.
+    // A picture among the app's own files is read and checked off the main thread and cached as a
+    // download is.
     if (auto fileURL = NSURL::URLWithString(url); fileURL && fileURL->isFileURL()) {
         std::string path = fileURL->path();
         dispatch_async(dispatch_get_global_queue(0, 0), [finish, path, key, validator, memoryOnly] {
             auto data = std::make_shared<std::optional<Bytes>>(NSDataWithContentsOfFile(path));
-            dispatch_async(dispatch_get_main_queue(), [finish, data, key, validator, memoryOnly] {
-                if (!*data || (*data)->empty() || (validator && !validator(**data))) {
+            bool valid = *data && !(*data)->empty() && (!validator || validator(**data, key));
+            dispatch_async(dispatch_get_main_queue(), [finish, data, key, valid, memoryOnly] {
+                if (!valid) {
                     finish(nullptr, NSError::errorWithDomain(NSURLErrorDomain, NSURLErrorFileDoesNotExist, "文件不存在。"),
                            ImageCacheTypeNone);
                     return;
@@ -109,8 +111,8 @@ Ref<ImageLoadOperation> ImageDownloader::loadImageWithURL(const std::string& url
     };
     operation->task_ = queue_->start(
         request,
-        [checked, validator](const HTTPResponse& r) {
-            bool valid = !r.error && r.statusCode >= 200 && r.statusCode <= 299 && !r.body.empty() && (!validator || validator(r.body));
+        [checked, validator, key](const HTTPResponse& r) {
+            bool valid = !r.error && r.statusCode >= 200 && r.statusCode <= 299 && !r.body.empty() && (!validator || validator(r.body, key));
             auto reply = std::make_shared<HTTPResponse>(r);
             dispatch_async(dispatch_get_main_queue(), [checked, reply, valid] { checked(*reply, valid); });
         },

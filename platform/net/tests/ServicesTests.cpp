@@ -287,7 +287,7 @@ TEST_F(ImageTest, DownloadsAreCheckedOffTheMainThreadAndAnsweredOnIt) {
     const auto mainThread = std::this_thread::get_id();
     std::atomic<int> checksOnMain{0}, checks{0};
     auto downloader = ImageDownloader::sharedDownloader();
-    downloader->dataValidator = [&](const Bytes& data) {
+    downloader->dataValidator = [&](const Bytes& data, const std::string&) {
         ++checks;
         if (std::this_thread::get_id() == mainThread) ++checksOnMain;
         return std::string(data.begin(), data.end()) == "GOOD";
