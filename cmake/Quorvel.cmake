@@ -170,18 +170,19 @@ function(quorvel_library name)
   quorvel_unity(${name} "${Q_NO_UNITY}")
 endfunction()
 
-# quorvel_module(name ENTRY symbol SOURCES ... [DEPS ...])
+# quorvel_module(name ENTRY symbol... SOURCES ... [DEPS ...])
 # A shared module the program opens on first use (platform/foundation/SharedModule.h), for code
-# that links a heavy library stack. It exports its entry function alone, so its copies of inline
+# that links a heavy library stack. It exports its entry functions alone, so its copies of inline
 # library code never replace the libraries' own, and links no library of ours: the program's
 # symbols are not visible to it, and a reference to one fails its link, not its first use (in
 # unsanitized trees: a sanitized module takes the sanitizers' runtime from the program).
 function(quorvel_module name)
-  cmake_parse_arguments(Q "" "ENTRY" "SOURCES;DEPS" ${ARGN})
+  cmake_parse_arguments(Q "" "" "ENTRY;SOURCES;DEPS" ${ARGN})
   add_library(${name} MODULE ${Q_SOURCES})
   target_link_libraries(${name} PRIVATE quorvel_options ${Q_DEPS})
   set(map ${CMAKE_CURRENT_BINARY_DIR}/${name}.map)
-  file(CONFIGURE OUTPUT ${map} CONTENT "{\n  global: ${Q_ENTRY};\n  local: *;\n};\n")
+  list(JOIN Q_ENTRY "; " entries)
+  file(CONFIGURE OUTPUT ${map} CONTENT "{\n  global: ${entries};\n  local: *;\n};\n")
   target_link_options(${name} PRIVATE -Wl,--version-script=${map})
   if(NOT QUORVEL_SANITIZE)
     target_link_options(${name} PRIVATE -Wl,-z,defs)

@@ -16,8 +16,10 @@ start_sandbox "$OUT/sandbox.log" >&2 || exit 1
 
 TOUR=$OUT/tour.txt
 {
-  # The fresh install's intro, the tabs, and the sign-in, as the demo tour walks them.
-  sed -n '1,38p;75,162p' "$ROOT/scripts/demo-tour.txt" | grep -v -E '^(screenshot|dump)'
+  # The fresh install's intro, the tabs, the web pages and the sign-in, as the demo tour walks
+  # them: found by the tour's section comments, so the tour may grow around them.
+  awk 'NR == 1 { on = 1 } /^# Routing:/ { on = 0 } /^# Web pages:/ { on = 1 } /^# Teacher detail:/ { on = 0 } on' \
+    "$ROOT/scripts/demo-tour.txt" | grep -v -E '^(screenshot|dump)'
   # The forum's first-use guide, once.
   printf '%s\n' 'tap "发现"' 'wait 0.5' 'tap "社区"' 'until "小学数学交流"' 'wait 1' 'tap 187 600' 'wait 0.5' \
     'tap 187 600' 'wait 0.5' 'back' 'wait 0.5' 'tap "首页"' 'wait 0.5'

@@ -59,13 +59,15 @@ Ref<ImageLoadOperation> ImageDownloader::loadImageWithURL(const std::string& url
     Weak<ImageDownloader> weak = self<ImageDownloader>();
     auto validator = dataValidator;
     bool memoryOnly = options & ImageDownloaderCacheMemoryOnly;
-    // A picture among the app's own files is read off the main thread and cached as a download is.
+    // A picture among the app's own files is read and checked off the main thread and cached as a
+    // download is.
     if (auto fileURL = NSURL::URLWithString(url); fileURL && fileURL->isFileURL()) {
         std::string path = fileURL->path();
         dispatch_async(dispatch_get_global_queue(0, 0), [finish, path, key, validator, memoryOnly] {
             auto data = std::make_shared<std::optional<Bytes>>(NSDataWithContentsOfFile(path));
-            dispatch_async(dispatch_get_main_queue(), [finish, data, key, validator, memoryOnly] {
-                if (!*data || (*data)->empty() || (validator && !validator(**data))) {
+            bool valid = *data && !(*data)->empty() && (!validator || validator(**data, key));
+            dispatch_async(dispatch_get_main_queue(), [finish, data, key, valid, memoryOnly] {
+                if (!valid) {
                     finish(nullptr, NSError::errorWithDomain(NSURLErrorDomain, NSURLErrorFileDoesNotExist, "文件不存在。"),
                            ImageCacheTypeNone);
                     return;
@@ -79,10 +81,13 @@ Ref<ImageLoadOperation> ImageDownloader::loadImageWithURL(const std::string& url
     HTTPRequest request;
     request.url = url;
     request.timeout = downloadTimeout;
-    operation->task_ = queue_->start(request, [weak, finish, key, url, validator, memoryOnly](const HTTPResponse& r) {
+    // The reply is checked on a worker (the check decodes the picture); the rest runs on the
+    // main queue, as every completion does.
+    request.completionQueue = dispatch_get_global_queue(0, 0);
+    auto checked = [weak, finish, key, url, memoryOnly](const HTTPResponse& r, bool valid) {
         auto me = weak.lock();
         Ref<NSError> error = r.error;
-        if (!error && (r.statusCode < 200 || r.statusCode > 299 || r.body.empty() || (validator && !validator(r.body)))) {
+        if (!error && !valid) {
             error = NSError::errorWithDomain(NSURLErrorDomain, NSURLErrorBadServerResponse, "下载的图片无效");
             error->statusCode = r.statusCode;
         }
@@ -103,9 +108,21 @@ Ref<ImageLoadOperation> ImageDownloader::loadImageWithURL(const std::string& url
         }
         ImageCache::sharedImageCache()->storeImageData(r.body, key, !memoryOnly);
         finish(&r.body, nullptr, ImageCacheTypeNone);
-    }, nullptr, progress ? HTTPTask::ProgressHandler([operation, progress](const HTTPProgress& p) {
-        if (!operation->isCancelled()) progress(p.totalBytes, p.totalExpected);
-    }) : HTTPTask::ProgressHandler());
+    };
+    operation->task_ = queue_->start(
+        request,
+        [checked, validator, key](const HTTPResponse& r) {
+            bool valid = !r.error && r.statusCode >= 200 && r.statusCode <= 299 && !r.body.empty() && (!validator || validator(r.body, key));
+            auto reply = std::make_shared<HTTPResponse>(r);
+            dispatch_async(dispatch_get_main_queue(), [checked, reply, valid] { checked(*reply, valid); });
+        },
+        nullptr,
+        progress ? HTTPTask::ProgressHandler([operation, progress](const HTTPProgress& p) {
+            dispatch_async(dispatch_get_main_queue(), [operation, progress, p] {
+                if (!operation->isCancelled()) progress(p.totalBytes, p.totalExpected);
+            });
+        })
+                 : HTTPTask::ProgressHandler());
     return operation;
 }
 

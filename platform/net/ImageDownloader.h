@@ -43,8 +43,9 @@ public:
                                              ImageLoadCompletion completion);
     // Fills the cache with these URLs in the background; nothing is reported.
     void prefetchURLs(const std::vector<std::string>& urls);
-    // Checks that downloaded data is an image before it is cached (the image layer sets it).
-    std::function<bool(const Bytes&)> dataValidator;
+    // Checks that downloaded data (to be cached under the key) is an image before it is cached
+    // (the image layer sets it); a download's check runs on a worker.
+    std::function<bool(const Bytes& data, const std::string& cacheKey)> dataValidator;
     bool hasFailed(const std::string& url) const;
     double downloadTimeout = 15;
 

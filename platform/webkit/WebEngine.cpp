@@ -67,12 +67,19 @@ WebEngine& WebEngine::shared() {
     return *engine;
 }
 
+web_engine::Engine* WebEngine::openModule() {
+    (void)kMainThreadKnownToTheEngine;
+    if (!engine_ && !moduleTried_) {
+        moduleTried_ = true;
+        engine_ = static_cast<web_engine::Engine*>(SharedModule::entry(modulePath(), web_engine::kEntry, &failure_));
+    }
+    return engine_;
+}
+
 bool WebEngine::start() {
     if (started_) return available_;
     started_ = true;
-    (void)kMainThreadKnownToTheEngine;
-    engine_ = static_cast<web_engine::Engine*>(SharedModule::entry(modulePath(), web_engine::kEntry, &failure_));
-    if (engine_ && engine_->start(&failure_)) {
+    if (openModule() && engine_->start(&failure_)) {
         available_ = true;
         engine_->observeCookies([this] { pullCookies(); });
         NSRunLoop::mainRunLoop()->addSource([this](double maxWait) { return poll(maxWait); });
@@ -131,20 +138,24 @@ void whenTheLoopIsIdle(std::function<void()> task) {
 void WebEngine::prepareWhenIdle() {
     if (started_ || preparing_ || PlatformClock::isManual()) return;
     preparing_ = true;
-    // Mapping and binding the engine's libraries is most of its opening and needs no particular
-    // thread: a worker takes it, once the launch is over. The start must run on the main
-    // thread: it waits for the loop to be idle again.
+    // Mapping and binding the engine's libraries (the graphics driver's among them) is most of
+    // its opening and needs no particular thread: a worker takes it, once the launch is over.
+    // The rest must run on the main thread, each step at an idle moment of its own: the
+    // toolkit's start, the engine's, then a first page.
     whenTheLoopIsIdle([] {
         if (WebEngine::shared().started_) return;
         std::thread([path = modulePath()] {
-            bool opened = SharedModule::preload(path, nullptr);
+            bool opened = SharedModule::preload(path, nullptr) && SharedModule::entry(path, web_engine::kGraphicsEntry, nullptr);
             NSRunLoop::mainRunLoop()->perform([opened] {
                 if (!opened) return;
-                // The start and the first page, each at an idle moment of its own: two shorter turns.
                 whenTheLoopIsIdle([] {
                     WebEngine& engine = WebEngine::shared();
-                    if (engine.started_ || !engine.start()) return;
-                    whenTheLoopIsIdle([] { WebEngine::shared().warmFirstPage(); });
+                    if (engine.started_ || !engine.openModule() || !engine.engine_->startToolkit(nullptr)) return;
+                    whenTheLoopIsIdle([] {
+                        WebEngine& engine = WebEngine::shared();
+                        if (engine.started_ || !engine.start()) return;
+                        whenTheLoopIsIdle([] { WebEngine::shared().warmFirstPage(); });
+                    });
                 });
             });
         }).detach();

@@ -1,5 +1,7 @@
+#include <atomic>
 #include <chrono>
 #include <filesystem>
+#include <thread>
 #include <sys/stat.h>
 #include "platform/foundation/NSNotificationCenter.h"
 #include "platform/net/HTTPJSONResponseSerializer.h"
@@ -275,6 +277,40 @@ TEST_F(ImageTest, DownloadProgressComesWithTheExpectedSizeAndCacheHitsReportNone
                                                           });
     ASSERT_TRUE(runUntil([&] { return done; }));
     EXPECT_TRUE(steps.empty());  // from memory
+}
+
+// The check of a download decodes the picture: it runs on a worker, and what the caller hears
+// (progress, completion) still comes on the main thread; data the check refuses is not cached.
+TEST_F(ImageTest, DownloadsAreCheckedOffTheMainThreadAndAnsweredOnIt) {
+    sandbox.route("GET", "/img/good.png", [](const SandboxRequest&) { return SandboxReply{200, "image/png", "GOOD", {}}; });
+    sandbox.route("GET", "/img/bad.png", [](const SandboxRequest&) { return SandboxReply{200, "image/png", "BAD", {}}; });
+    const auto mainThread = std::this_thread::get_id();
+    std::atomic<int> checksOnMain{0}, checks{0};
+    auto downloader = ImageDownloader::sharedDownloader();
+    downloader->dataValidator = [&](const Bytes& data, const std::string&) {
+        ++checks;
+        if (std::this_thread::get_id() == mainThread) ++checksOnMain;
+        return std::string(data.begin(), data.end()) == "GOOD";
+    };
+    bool answeredOffMain = false;
+    for (const char* path : {"/img/good.png", "/img/bad.png"}) {
+        bool done = false;
+        Ref<NSError> error;
+        downloader->loadImageWithURL(
+            url(path), 0, [&](int64_t, int64_t) { answeredOffMain |= std::this_thread::get_id() != mainThread; },
+            [&](const Bytes*, const Ref<NSError>& failure, ImageCacheType, const std::string&) {
+                answeredOffMain |= std::this_thread::get_id() != mainThread;
+                error = failure;
+                done = true;
+            });
+        ASSERT_TRUE(runUntil([&] { return done; })) << path;
+        EXPECT_EQ(error != nullptr, std::string(path) == "/img/bad.png") << path;
+    }
+    EXPECT_EQ(checks, 2);
+    EXPECT_EQ(checksOnMain, 0);
+    EXPECT_FALSE(answeredOffMain);
+    EXPECT_TRUE(ImageCache::sharedImageCache()->isCached(url("/img/good.png")));
+    EXPECT_FALSE(ImageCache::sharedImageCache()->isCached(url("/img/bad.png")));
 }
 
 TEST_F(ImageTest, FailedURLIsNotAskedAgainUnlessRetried) {

@@ -20,10 +20,11 @@ public:
 
     // Opens and starts the engine once; false (with failure()) when it cannot run here.
     bool start();
-    // Readies the engine off the critical path: its module opened on a worker, then, once the
-    // main loop has been idle for a moment, its start and a first page of its own, so the
-    // first page a user opens pays for neither. Real clock only (tests keep the engine closed
-    // until they use it). Nothing more once the engine started.
+    // Readies the engine off the critical path: its module and graphics libraries opened on a
+    // worker, then, each once the main loop has been idle for a moment, the toolkit's start, the
+    // engine's and a first page of its own, so the first page a user opens pays for none. Real
+    // clock only (tests keep the engine closed until they use it). Nothing more once the engine
+    // started.
     void prepareWhenIdle();
     // Runs `task` after the start (at once if it was tried already).
     void whenStarted(std::function<void()> task);
@@ -43,9 +44,12 @@ public:
     void pushCookies();
 
 private:
+    // The engine's table from its module, opened once (none, with failure(), when it cannot be).
+    web_engine::Engine* openModule();
     void pullCookies();
     void warmFirstPage();
 
+    bool moduleTried_ = false;
     bool started_ = false;
     bool preparing_ = false;
     // The engine's own first page, dropped once it loaded: the toolkit's and the engine's

@@ -6,8 +6,13 @@
 #include <gtk/gtk.h>
 #include <webkit2/webkit2.h>
 
+#include <dlfcn.h>
+#include <link.h>
+
 #include <cmath>
 #include <cstdlib>
+#include <cstring>
+#include <string>
 #include <vector>
 
 // The engine libraries' own start of the main thread (exported by its script engine library).
@@ -378,15 +383,26 @@ SoupCookie* soupCookie(const Cookie& c) {
 
 class ToolkitEngine : public Engine {
 public:
+    bool startToolkit(std::string* failure) override {
+        if (!toolkitTried_) {
+            toolkitTried_ = true;
+            const char* display = std::getenv("DISPLAY");
+            if (!display || !*display)
+                failure_ = "the web engine needs an X display and DISPLAY is not set (./run starts Xvfb)";
+            else if (!gtk_init_check(nullptr, nullptr))
+                failure_ = std::string("the web engine cannot open the X display ") + display;
+            else
+                // The display's settings and their theme, which the engine's first context reads.
+                toolkit_ = gtk_settings_get_default() != nullptr;
+        }
+        if (!toolkit_ && failure) *failure = failure_;
+        return toolkit_;
+    }
+
     bool start(std::string* failure) override {
         if (!started_) {
             started_ = true;
-            const char* display = std::getenv("DISPLAY");
-            if (!display || !*display) {
-                failure_ = "the web engine needs an X display and DISPLAY is not set (./run starts Xvfb)";
-            } else if (!gtk_init_check(nullptr, nullptr)) {
-                failure_ = std::string("the web engine cannot open the X display ") + display;
-            } else {
+            if (startToolkit(nullptr)) {
                 // Nothing is kept on disk: the shared cookie store is the one that persists.
                 context_ = webkit_web_context_new_ephemeral();
                 auto* manager = webkit_web_context_get_website_data_manager(context_);
@@ -495,6 +511,8 @@ private:
         if (engine->cookiesChanged_) engine->cookiesChanged_();
     }
 
+    bool toolkitTried_ = false;
+    bool toolkit_ = false;
     bool started_ = false;
     bool available_ = false;
     std::string failure_;
@@ -504,6 +522,57 @@ private:
     std::vector<GPollFD> fds_ = std::vector<GPollFD>(32);
 };
 }  // namespace
+
+namespace {
+// The GL vendor libraries the toolkit's dispatch names in its vendor files.
+std::vector<std::string> graphicsVendors() {
+    std::vector<std::string> vendors;
+    for (const char* folder : {"/etc/glvnd/egl_vendor.d", "/usr/share/glvnd/egl_vendor.d"}) {
+        GDir* dir = g_dir_open(folder, 0, nullptr);
+        if (!dir) continue;
+        while (const char* name = g_dir_read_name(dir)) {
+            gchar* path = g_build_filename(folder, name, nullptr);
+            gchar* text = nullptr;
+            if (g_str_has_suffix(name, ".json") && g_file_get_contents(path, &text, nullptr, nullptr)) {
+                // "library_path" : "libEGL_x.so.0": a plain value, read without a JSON library.
+                if (const char* key = std::strstr(text, "\"library_path\"")) {
+                    const char* open = std::strchr(key + 14, '"');
+                    const char* close = open ? std::strchr(open + 1, '"') : nullptr;
+                    if (close) vendors.emplace_back(open + 1, close);
+                }
+            }
+            g_free(text);
+            g_free(path);
+        }
+        g_dir_close(dir);
+    }
+    return vendors;
+}
+}  // namespace
+
+// The engine's first context opens the display's GL vendor library and, through it, the
+// driver (the software one on a virtual X server): the largest libraries of the engine's start,
+// whose mapping and binding need no particular thread. Mapped here, on a worker, the start on the
+// main thread finds them mapped. Kept open for the process, as the engine keeps them.
+extern "C" void* quorvel_web_engine_graphics() {
+    static void* done = [] {
+        for (const auto& vendor : graphicsVendors()) {
+            void* library = dlopen(vendor.c_str(), RTLD_NOW | RTLD_LOCAL);
+            if (!library) continue;
+            // The vendor's drivers share one file; the software one stands for all of them.
+            link_map* mapped = nullptr;
+            if (dlinfo(library, RTLD_DI_LINKMAP, &mapped) != 0 || !mapped || !mapped->l_name) continue;
+            const char* own = std::getenv("LIBGL_DRIVERS_PATH");
+            gchar* folder = own && *own ? g_strdup(own) : g_path_get_dirname(mapped->l_name);
+            gchar* driver = own && *own ? g_build_filename(folder, "swrast_dri.so", nullptr) : g_build_filename(folder, "dri", "swrast_dri.so", nullptr);
+            if (g_file_test(driver, G_FILE_TEST_EXISTS)) dlopen(driver, RTLD_NOW | RTLD_GLOBAL);
+            g_free(driver);
+            g_free(folder);
+        }
+        return reinterpret_cast<void*>(1);
+    }();
+    return done;
+}
 
 extern "C" void* quorvel_web_engine() {
     static Engine* engine = [] {

@@ -19,6 +19,9 @@ namespace web_engine {
 
 // The module's entry function: `void* quorvel_web_engine()`, the process's `Engine`.
 inline constexpr const char* kEntry = "quorvel_web_engine";
+// Maps the graphics libraries the engine's first start opens (the GL vendor's and its driver),
+// on any thread and before the entry; not null. The start then finds them mapped.
+inline constexpr const char* kGraphicsEntry = "quorvel_web_engine_graphics";
 
 enum class Navigation { linkClicked, formSubmitted, backForward, reload, formResubmitted, other };
 
@@ -134,6 +137,9 @@ public:
     // Starts the toolkit on the X display and the engine once; false, with why, when they cannot
     // run here.
     virtual bool start(std::string* failure) = 0;
+    // Only the toolkit's part of the start (which start does when it has not run): two shorter
+    // turns for a caller that can wait between them.
+    virtual bool startToolkit(std::string* failure) = 0;
     // Dispatches what is ready in the toolkit's main context, waiting at most `maxWait` real
     // seconds or until `wakeDescriptor` is readable; whether anything ran.
     virtual bool poll(double maxWait, int wakeDescriptor) = 0;

@@ -9,6 +9,7 @@
 #include <string>
 
 #include "platform/foundation/NSURL.h"
+#include "platform/foundation/time/PlatformClock.h"
 #include "platform/testing/ChildTest.h"
 #include "platform/webkit/testing/WebViewTest.h"
 
@@ -53,8 +54,23 @@ TEST_F(EngineModuleChild, MissingModule) {
     EXPECT_EQ(web->pageSnapshot(), nullptr);
 }
 
-TEST(EngineModule, TheEngineIsMappedWithTheFirstWebViewAndAMissingOneFailsItsLoadsWithTheReason) {
-    for (const char* child : {"EngineModuleChild.FirstWebView", "EngineModuleChild.MissingModule"})
+// The launch's warm-up, on the real clock as in the client: the engine, its graphics driver
+// and the engine's start come from idle turns alone, before any web view; the first one loads.
+TEST_F(EngineModuleChild, ReadiedWhenIdle) {
+    if (!std::getenv(kEngineModuleChild)) GTEST_SKIP() << "runs only as a child of EngineModule";
+    PlatformClock::useReal();
+    bool started = false;
+    UIWebView::whenEngineStarts([&] { started = true; });
+    UIWebView::prepareEngineWhenIdle();
+    ASSERT_TRUE(runUntil([&] { return started; }, 60));
+    for (const char* library : {"libwebkit2gtk-4.1.so", "libgtk-3.so", "_dri.so"}) EXPECT_TRUE(mapped(library)) << library << " is not mapped by the warm-up";
+    auto web = make<UIWebView>(CGRectMake(0, 0, 320, 240));
+    web->loadHTMLString("<html><head><title>after</title></head><body>x</body></html>", NSURL::URLWithString("http://localhost/"));
+    EXPECT_TRUE(runUntil([&] { return web->stringByEvaluatingJavaScriptFromString("document.title") == "after"; }, 30));
+}
+
+TEST(EngineModule, TheEngineIsMappedWithTheFirstWebViewOrReadiedWhenIdleAndAMissingOneFailsItsLoadsWithTheReason) {
+    for (const char* child : {"EngineModuleChild.FirstWebView", "EngineModuleChild.ReadiedWhenIdle", "EngineModuleChild.MissingModule"})
         EXPECT_EQ(runTestInChild(child, kEngineModuleChild, 120), 0) << child;
 }
 }  // namespace

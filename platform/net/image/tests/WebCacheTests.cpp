@@ -49,6 +49,29 @@ TEST_F(WebCacheTest, PlaceholderFirstThenTheImageWithItsCacheType) {
     EXPECT_EQ(sandbox.requests("/red.png").size(), 1u);
 }
 
+// A picture is decoded once: the download's check decodes it, and the views and cache readers
+// that show it later get that picture; it answers only for its bytes (the key's new bytes, or
+// none once the cache lost them).
+TEST_F(WebCacheTest, APictureIsDecodedOnceAndAnswersOnlyForItsBytes) {
+    auto view = make<UIImageView>();
+    bool done = false;
+    UIImageView_WebCache::setImageWithURL(view, url("/red.png"), nullptr, 0,
+                                          [&](const Ref<UIImage>&, const Ref<NSError>&, ImageCacheType, const std::string&) { done = true; });
+    ASSERT_TRUE(runUntil([&] { return done; }));
+    std::string key = ImageCache::cacheKeyForURL(url("/red.png"));
+    ASSERT_TRUE(view->image());
+    EXPECT_EQ(ImageCache_UIImage::imageFromMemoryCacheForKey(key), view->image());
+    ImageCache::sharedImageCache()->clearMemory();
+    EXPECT_EQ(ImageCache_UIImage::imageFromDiskCacheForKey(key), view->image());
+    ImageCache::sharedImageCache()->storeImageData(Bytes(blue.begin(), blue.end()), key, true);
+    auto replaced = ImageCache_UIImage::imageFromMemoryCacheForKey(key);
+    ASSERT_TRUE(replaced);
+    EXPECT_EQ(replaced->size().width, 8);
+    ImageCache::sharedImageCache()->removeImageForKey(key);
+    EXPECT_FALSE(ImageCache_UIImage::imageFromDiskCacheForKey(key));
+    EXPECT_FALSE(ImageCache_UIImage::imageFromMemoryCacheForKey(key));
+}
+
 TEST_F(WebCacheTest, LatestLoadOfTheViewWinsAndBadDataIsNotCached) {
     SandboxFault slow;
     slow.delaySeconds = 0.3;
