@@ -70,7 +70,6 @@ protected:
         runUntil([&] { return !page->title.empty() || !page->list.empty(); });
         return page;
     }
-    Ref<UIViewController> root;
     Ref<UINavigationController> navigation;
 };
 
