@@ -11,25 +11,17 @@
 #include "app/AppDelegate/AppDelegate.h"
 #include "app/Base/UserDefaultTool.h"
 #include "app/TabBar/MainTabBarViewController.h"
-#include "foundation/statistics/VXLogReportManager.h"
-#include "network/core/SignatureTool.h"
-#include "network/testing/SandboxEnvironment.h"
-#include "platform/foundation/threads/Dispatch.h"
+#include "network/testing/SandboxUIKitTest.h"
 #include "platform/foundation/storage/NSUserDefaults.h"
 #include "platform/net/HTTPClient.h"
-#include "platform/net/NetworkReachabilityManager.h"
 #include "platform/uikit/controllers/UINavigationController.h"
-#include "platform/uikit/testing/UIKitTest.h"
-#include "sandbox/api/SandboxAPI.h"
 
-class AppScenarioTest : public UIKitTest {
+class AppScenarioTest : public SandboxUIKitTest {
 protected:
     void SetUp() override {
-        UIKitTest::SetUp();
-        ASSERT_GT(server.start(), 0);
-        api = std::make_unique<SandboxAPI>(server, SignatureTool::applicationSigningKey());
-        useSandboxEnvironment(server);
-        NetworkReachabilityManager::sharedManager()->setStatus(NetworkReachabilityStatusReachableViaWiFi);
+        SandboxUIKitTest::SetUp();
+        if (HasFatalFailure()) return;
+        onWiFi();
         auto defaults = NSUserDefaults::standardUserDefaults();
         defaults->setBool(true, "springFirstLoginStr5.6.0");
         defaults->setBool(true, "HasShowPreferIntroduction");
@@ -38,15 +30,7 @@ protected:
         store->setIsUsedHelpHomePage(true);
         store->setHost(server.baseURL());
     }
-    void TearDown() override {
-        delegate.reset();
-        runUntilIdle();
-        dispatch_sync(VXLogReportManager::reportQueue(), [] {});
-        Singletons::resetAll();
-        dispatch_sync(VXLogReportManager::reportQueue(), [] {});
-        server.stop();
-        UIKitTest::TearDown();
-    }
+    void releaseScreens() override { delegate.reset(); }
     void launchApp() {
         delegate = make<AppDelegate>();
         ASSERT_TRUE(launch(delegate));
@@ -66,7 +50,5 @@ protected:
         return std::dynamic_pointer_cast<UINavigationController>(delegate->mainController->viewControllers()[index]);
     }
 
-    SandboxServer server;
-    std::unique_ptr<SandboxAPI> api;
     Ref<AppDelegate> delegate;
 };

@@ -13,28 +13,24 @@
 #include "app/Base/UserDefaultTool.h"
 #include "im/core/Service/VXIMManager.h"
 #include "im/core/Storage/IMDatabase.h"
-#include "network/core/SignatureTool.h"
-#include "network/testing/SandboxEnvironment.h"
+#include "network/testing/SandboxUIKitTest.h"
 #include "platform/foundation/threads/Dispatch.h"
 #include "platform/foundation/storage/Settings.h"
 #include "platform/sdk/objectstore/ObjectStore.h"
-#include "platform/uikit/testing/UIKitTest.h"
 #include "sandbox/SandboxPictures.h"
-#include "sandbox/api/SandboxAPI.h"
 #include "sandbox/im/IMSandboxService.h"
+#include "teacher/TeacherDetailsAViewController.h"
 #include "ui/base/screens/BaseNavigationController.h"
 #include "ui/base/screens/BaseViewController.h"
 
-class IMScreenTest : public UIKitTest {
+class IMScreenTest : public SandboxUIKitTest {
 protected:
     static constexpr long kStudent = 1001, kTeacher = 880001;
 
-    // `word` signs the IM logins; `draftStore` opens the object store as the launch does first.
+    // After SandboxUIKitTest::SetUp: `word` signs the IM logins; `draftStore` opens the object
+    // store as the launch does first.
     void setUpIM(const std::string& word, bool draftStore) {
-        ASSERT_GT(server.start(), 0);
-        api = std::make_unique<SandboxAPI>(server, SignatureTool::applicationSigningKey());
         SandboxPictures::serve(server);
-        useSandboxEnvironment(server);
         ASSERT_GT(imServer.start(), 0);
         ASSERT_GT(imServer.startWebSocket(), 0);
         Settings::shared()->set("im.loginTokenWord", word);
@@ -50,14 +46,9 @@ protected:
         }
         VXIMManager::shareInstance()->setDebugMode(0);
         ASSERT_TRUE(logIn());
-        root = make<BaseViewController>();
-        nav = make<BaseNavigationController>(std::static_pointer_cast<UIViewController>(root));
-        showWindow(nav);
+        showStack<BaseNavigationController, BaseViewController>();
     }
-    void TearDown() override {
-        while (nav && nav->viewControllers().size() > 1) nav->popViewControllerAnimated(false);
-        nav.reset();
-        root.reset();
+    void releaseScreens() override {
         runUntilIdle();
         VXIMManager::shareInstance()->logout();
         auto service = VXIMManager::shareInstance()->imService;
@@ -66,12 +57,11 @@ protected:
             q->waitUntilAllOperationsAreFinished();
         runUntilIdle();
         if (draftStore_) ObjectStore::shared()->cleanUp();
-        Singletons::resetAll();
+    }
+    void afterServerStopped() override {
         imServer.stop();
-        server.stop();
         im.reset();
         IMDatabase::closeAll();
-        UIKitTest::TearDown();
     }
 
     bool logIn() {
@@ -79,6 +69,15 @@ protected:
         auto manager = VXIMManager::shareInstance();
         manager->loginWithOauthToken("im-student", kStudent, "小明", "", 2);
         return runUntil([&] { return manager->imService->imEngine() && manager->imService->imEngine()->isEngineActive(); });
+    }
+    // 王老师's page pushed and, once its teacher has come, its 咨询 tapped, as the student taps them.
+    bool consultOnTeacherPage() {
+        auto page = make<TeacherDetailsAViewController>();
+        page->setTeacher_id(std::to_string(kTeacher));
+        nav->pushViewController(page, false);
+        if (!runUntil([&] { return page->teacherBaseModel != nullptr; })) return false;
+        runUntilIdle();
+        return tapText("咨询");
     }
     // Until the IM service's work and what it set off have landed: its queues first, then the
     // background reads its news started, then the main queue they post back to (in that order,
@@ -107,11 +106,8 @@ protected:
         return false;
     }
 
-    SandboxServer server, imServer;
-    std::unique_ptr<SandboxAPI> api;
+    SandboxServer imServer;
     std::unique_ptr<IMSandboxService> im;
-    Ref<BaseViewController> root;
-    Ref<BaseNavigationController> nav;
 
 private:
     bool draftStore_ = false;

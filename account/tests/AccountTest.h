@@ -11,19 +11,14 @@
 #include "account/AccountScreens.h"
 #include "account/signin/NewLoginViewController.h"
 #include "app/Base/UserDefaultTool.h"
-#include "foundation/statistics/VXLogReportManager.h"
 #include "network/core/NetTool.h"
 #include "network/core/NetToolHost.h"
-#include "network/core/SignatureTool.h"
-#include "platform/foundation/threads/Dispatch.h"
+#include "network/testing/SandboxUIKitTest.h"
 #include "platform/foundation/storage/NSUserDefaults.h"
 #include "platform/net/HTTPClient.h"
-#include "platform/net/NetworkReachabilityManager.h"
 #include "platform/uikit/controls/UIButton.h"
 #include "platform/uikit/editing/UITextField.h"
-#include "platform/uikit/testing/UIKitTest.h"
 #include "sandbox/api/account/AccountRoutes.h"
-#include "sandbox/api/SandboxAPI.h"
 #include "ui/base/screens/BaseNavigationController.h"
 #include "ui/base/screens/BaseViewController.h"
 
@@ -37,31 +32,21 @@ public:
     void showMessage(const std::string& text) override { toasts.push_back(text); }
 };
 
-class AccountTest : public UIKitTest {
+class AccountTest : public SandboxUIKitTest {
 protected:
     static constexpr const char* kAnonymousToken = "anon+/=&1";
 
     void SetUp() override {
-        UIKitTest::SetUp();
+        SandboxUIKitTest::SetUp();
+        if (HasFatalFailure()) return;
         useFixedAdvanceText();
-        ASSERT_GT(server.start(), 0);
-        api = std::make_unique<SandboxAPI>(server, SignatureTool::applicationSigningKey());
-        auto d = NSUserDefaults::standardUserDefaults();
-        d->setInteger(3, "TestSegment");
-        d->setString(server.baseURL(), "baseUrl");
-        d->setString(secureBase(), "securityBaseUrl");
+        NSUserDefaults::standardUserDefaults()->setString(secureBase(), "securityBaseUrl");
         NetTool::setHost(host);
-        NetworkReachabilityManager::sharedManager()->setStatus(NetworkReachabilityStatusReachableViaWiFi);
+        onWiFi();
         store()->fillInfoToken(kAnonymousToken, std::nullopt, true, Json());
         registerAccountScreens([this] { ++cleanRuns; });
         root = make<BaseViewController>();
         showWindow(root);
-    }
-    void TearDown() override {
-        dispatch_sync(VXLogReportManager::reportQueue(), [] {});
-        Singletons::resetAll();
-        server.stop();
-        UIKitTest::TearDown();
     }
 
     std::string secureBase() const { return "http://localhost:" + std::to_string(server.port()); }
@@ -102,27 +87,16 @@ protected:
         runUntilIdle();
         return ok;
     }
-    SandboxRequest last(const std::string& path) {
-        auto list = server.requests(path);
-        EXPECT_FALSE(list.empty()) << path;
-        return list.empty() ? SandboxRequest{} : list.back();
-    }
-    static bool has(const SandboxRequest& r, const std::string& name) {
-        for (auto& [k, v] : r.fields)
-            if (k == name) return true;
-        return false;
-    }
     // The host name a request was sent to.
     static std::string hostOf(const SandboxRequest& r) {
         std::string host = r.header("Host");
         return host.substr(0, host.find(':'));
     }
     bool presented() const { return !presentedControllers().empty(); }
+    // The shown screen: a base screen, as every presenter of the account pages is.
+    Ref<BaseViewController> presenter() const { return std::static_pointer_cast<BaseViewController>(root); }
 
-    SandboxServer server;
-    std::unique_ptr<SandboxAPI> api;
     std::shared_ptr<AccountRecordingHost> host = std::make_shared<AccountRecordingHost>();
-    Ref<BaseViewController> root;
     int dismissRuns = 0;
     int cleanRuns = 0;
 };

@@ -35,7 +35,7 @@ protected:
 };
 
 TEST_F(SignInTest, ThePresenterOpensTheRegisteredPageThroughTheBaseScreen) {
-    root->loginAction([this] { ++dismissRuns; });
+    presenter()->loginAction([this] { ++dismissRuns; });
     settle();
     ASSERT_EQ(visibleControllerClassName(), "NewLoginViewController");
     auto nav = visibleNavigationController();

@@ -4,35 +4,25 @@
 
 #include "chat/ChatScreens.h"
 #include "chat/call/ThreeSideCallViewController.h"
-#include "network/core/SignatureTool.h"
-#include "network/testing/SandboxEnvironment.h"
+#include "network/testing/SandboxUIKitTest.h"
 #include "platform/uikit/UIApplication.h"
-#include "platform/uikit/testing/UIKitTest.h"
-#include "sandbox/api/SandboxAPI.h"
 #include "ui/base/ScreenKeys.h"
 
 namespace {
 
 // The call-back page made through the chat library's registrations (those the app calls), presented
 // over a screen, against the sandbox's call service, which answers by the callee number.
-class CallBackTest : public UIKitTest {
+class CallBackTest : public SandboxUIKitTest {
 protected:
     void SetUp() override {
-        UIKitTest::SetUp();
-        ASSERT_GT(server.start(), 0);
-        api = std::make_unique<SandboxAPI>(server, SignatureTool::applicationSigningKey());
-        useSandboxEnvironment(server);
+        SandboxUIKitTest::SetUp();
+        if (HasFatalFailure()) return;
         registerChatScreens();
         root = make<UIViewController>();
         showWindow(root);
     }
-    void TearDown() override {
+    void releaseScreens() override {
         if (root->presentedViewController()) root->dismissViewControllerAnimated(false);
-        runUntilIdle();
-        root.reset();
-        Singletons::resetAll();
-        server.stop();
-        UIKitTest::TearDown();
     }
     Ref<ThreeSideCallViewController> present(const std::string& number, bool greenChannel = false) {
         auto screen = kThreeSideCallViewController.make(std::string("王老师"), std::nullopt, number, 0, greenChannel,
@@ -47,9 +37,6 @@ protected:
         return call;
     }
 
-    SandboxServer server;
-    std::unique_ptr<SandboxAPI> api;
-    Ref<UIViewController> root;
     std::vector<std::string> chats;
     size_t requestsBefore = 0;
 };

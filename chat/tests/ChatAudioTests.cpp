@@ -7,27 +7,13 @@
 #include "chat/audio/VXChatAudioPlayerHelper.h"
 #include "chat/files/VXChatFileCacheManager.h"
 #include "chat/model/IMMessage+ViewModel.h"
-#include "network/core/SignatureTool.h"
-#include "network/testing/SandboxEnvironment.h"
-#include "platform/testing/PlatformTest.h"
-#include "sandbox/api/SandboxAPI.h"
+#include "network/testing/SandboxTest.h"
 
 namespace {
 
 // Voice messages whose clips the sandbox serves (its teachers' introduction, a real MP3).
-class ChatAudioTest : public PlatformTest {
+class ChatAudioTest : public SandboxTest<> {
 protected:
-    void SetUp() override {
-        PlatformTest::SetUp();
-        ASSERT_GT(server.start(), 0);
-        api = std::make_unique<SandboxAPI>(server, SignatureTool::applicationSigningKey());
-        useSandboxEnvironment(server);
-    }
-    void TearDown() override {
-        Singletons::resetAll();
-        server.stop();
-        PlatformTest::TearDown();
-    }
     Ref<IMMessage> voice(long rowid, const std::string& url, const std::string& file = "") {
         auto m = make<IMMessage>();
         m->rowid = rowid;
@@ -39,8 +25,6 @@ protected:
         m->messageBody = body;
         return m;
     }
-    SandboxServer server;
-    std::unique_ptr<SandboxAPI> api;
 };
 
 TEST_F(ChatAudioTest, AClipIsFetchedOnceAndATruncatedOneAgain) {

@@ -7,9 +7,7 @@
 #include "course/picker/ClassCategoryTableViewCell.h"
 #include "course/picker/ClassCategoryView.h"
 #include "course/picker/ClassCategoryViewController.h"
-#include "foundation/statistics/VXLogReportManager.h"
 #include "network/testing/SandboxUIKitTest.h"
-#include "platform/foundation/threads/Dispatch.h"
 #include "platform/foundation/coding/Json.h"
 #include "platform/foundation/storage/NSUserDefaults.h"
 #include "platform/net/KeyValueCache.h"
@@ -47,7 +45,6 @@ protected:
         useFixedAdvanceText();
         answerTree(kTree);
     }
-    void releaseScreens() override { dispatch_sync(VXLogReportManager::reportQueue(), [] {}); }
     void answerTree(const std::string& tree) {
         for (const char* path : {"/subject/getAllList", "/seek_teacher/subjectList", "/teacher/courseSearchSubject"})
             server.routeJSON("POST", path, R"({"code":1,"message":"","result":{"subject_list":)" + tree + "}}");
@@ -90,7 +87,6 @@ protected:
     }
 
     std::shared_ptr<Chooser> chooser = std::make_shared<Chooser>();
-    Ref<UIViewController> root;
     Ref<UINavigationController> navigation;
 };
 

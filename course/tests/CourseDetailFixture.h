@@ -11,9 +11,7 @@
 #include "course/detail/CourseDetailViewModel.h"
 #include "course/detail/CourseDetailsBottomControl.h"
 #include "course/detail/CourseDetailsViewController.h"
-#include "foundation/statistics/VXLogReportManager.h"
 #include "network/testing/SandboxUIKitTest.h"
-#include "platform/foundation/threads/Dispatch.h"
 #include "platform/foundation/storage/NSUserDefaults.h"
 #include "ui/base/screens/BaseNavigationController.h"
 #include "ui/base/screens/BaseViewController.h"
@@ -41,16 +39,7 @@ protected:
             return std::static_pointer_cast<UIViewController>(make<CommentTab>());
         });
         kNewLoginViewController.registerMaker([] { return std::static_pointer_cast<UIViewController>(make<BaseViewController>()); });
-        root = make<BaseViewController>();
-        nav = make<BaseNavigationController>(std::static_pointer_cast<UIViewController>(root));
-        showWindow(nav);
-    }
-    void releaseScreens() override {
-        while (nav && nav->viewControllers().size() > 1) nav->popViewControllerAnimated(false);
-        nav.reset();
-        root.reset();
-        runUntilIdle();
-        dispatch_sync(VXLogReportManager::reportQueue(), [] {});
+        showStack<BaseNavigationController, BaseViewController>();
     }
     void logIn() {
         UserDefaultTool::shareInstance()->fillInfoToken("tok-c", "im-c", false, Json{{"number", "S1"}, {"mobile", "13800000000"}});
@@ -66,7 +55,5 @@ protected:
         return page;
     }
 
-    Ref<BaseViewController> root;
-    Ref<BaseNavigationController> nav;
     std::vector<bool> commentTeacherList;
 };

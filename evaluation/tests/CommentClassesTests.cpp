@@ -46,7 +46,6 @@ protected:
     size_t asked() { return server.requests("/comment/addTeacherCommentList").size(); }
 
     Ref<CommentClassesViewController> list;
-    Ref<BaseNavigationController> nav;
 };
 
 TEST_F(CommentClassesTest, anEvaluatedTeacherIsDisabledAndASentEvaluationFlipsTheOther) {

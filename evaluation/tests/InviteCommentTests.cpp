@@ -63,7 +63,6 @@ protected:
     }
 
     Ref<InviteCommentViewController> form;
-    Ref<BaseNavigationController> nav;
 };
 
 TEST_F(InviteCommentTest, eachMissingChoiceIsNamedInOrderAndAFullFormIsSent) {

@@ -59,7 +59,6 @@ protected:
         return cell ? cell->cellContentView : nullptr;
     }
 
-    Ref<BaseNavigationController> nav;
     Ref<StudentCommentManageViewController> page;
 };
 

@@ -78,7 +78,6 @@ protected:
         server.setFault("POST", "/storage/uploadImage", slow);
     }
 
-    Ref<BaseNavigationController> nav;
     Ref<VXPhotoWall> wall;
     std::shared_ptr<WallReports> reports = std::make_shared<WallReports>();
 };

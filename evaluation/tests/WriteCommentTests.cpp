@@ -62,8 +62,6 @@ protected:
         for (int i = 0; i < n; ++i) s += "好";
         return s;
     }
-
-    Ref<BaseNavigationController> nav;
 };
 
 TEST_F(WriteCommentTest, theFirstCommentableLessonIsChosenAndTheDropDownKeepsOthersOut) {

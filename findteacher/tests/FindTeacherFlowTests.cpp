@@ -72,7 +72,6 @@ protected:
         runUntil([&] { return !page->title.empty() || !page->list.empty(); });
         return page;
     }
-    Ref<UIViewController> root;
     Ref<UINavigationController> navigation;
 };
 

@@ -165,7 +165,6 @@ protected:
         advance(kSettled);
         return pop;
     }
-    Ref<UIViewController> root;
 };
 
 TEST_F(RecommandPopTest, ChecksRunInOrderAndTheFirstFailureIsTheOnlyMessage) {

@@ -42,7 +42,6 @@ protected:
         v->play_url = "https://m.quorvel.example/video/1";
         return v;
     }
-    Ref<UIViewController> root;
     Ref<TeacherPhotoView> slider;
     Ref<Recorder> recorder;
 };

@@ -49,7 +49,6 @@ protected:
         for (const auto& entry : fs::directory_iterator(album, ec)) n += entry.path().extension() == ".JPG";
         return n;
     }
-    Ref<UIViewController> root;
     Ref<CustomAlertView> alert;
 };
 

@@ -45,11 +45,7 @@ protected:
         ASSERT_TRUE(UIWebView::engineAvailable()) << "the web engine needs an X display (./run test starts Xvfb)";
         api->forum().setTokenUser(kThreadModeratorToken, "1001");
         api->forum().setTokenUser(kThreadReaderToken, "2002");
-        signIn(kThreadReaderToken);
-    }
-    void signIn(const char* token) {
-        host->user = make<BBSUser>();
-        host->commonFields = Json{{"auth_token", token}};
+        signInToForum(kThreadReaderToken);
     }
     void settle() {
         ASSERT_TRUE(runUntil([] { return HTTPClient::sharedClient()->activeCount() == 0; }));
@@ -221,7 +217,7 @@ TEST_F(ThreadActionsTest, TheModeratorBarFeaturesAndMutesForTheGroupsModeratorOn
     runUntilIdle();
     advance(3);
 
-    signIn(kThreadModeratorToken);
+    signInToForum(kThreadModeratorToken);
     page = openThread(5001);
     ASSERT_TRUE(page->isAdmin);
     body = page->firstView;

@@ -22,8 +22,7 @@ protected:
     void SetUp() override {
         ForumSandboxTest::SetUp();
         api->forumCommunity().setTokenUser(kMemberToken, "2002");
-        host->user = make<BBSUser>();
-        host->commonFields = Json{{"auth_token", kMemberToken}};
+        signInToForum(kMemberToken);
         NSUserDefaults::standardUserDefaults()->setBool(true, "BBSGuide_wasShown");
     }
     void settle() {

@@ -31,11 +31,7 @@ protected:
         ForumSandboxTest::SetUp();
         api->forum().setTokenUser(kModeratorToken, "1001");
         api->forum().setTokenUser(kReaderToken, "2002");
-        signIn(kReaderToken);
-    }
-    void signIn(const char* token) {
-        host->user = make<BBSUser>();
-        host->commonFields = Json{{"auth_token", token}};
+        signInToForum(kReaderToken);
     }
     void settle() {
         ASSERT_TRUE(runUntil([] { return HTTPClient::sharedClient()->activeCount() == 0; }));
@@ -350,7 +346,7 @@ TEST_F(ForumGroupSandboxTest, TheModeratorFeaturesPinsDeletesAndMutesFromTheRowM
     // A reader's forged operation is refused by the server.
     BBSGroupsAPI::threadOperteWithThreadId(5001, 1, Json::object(), nullptr, nullptr);
     settle();
-    signIn(kModeratorToken);
+    signInToForum(kModeratorToken);
     auto page = openGroup(11);
     auto tab = page->groupTabViewControllerOfPage(0);
     ASSERT_TRUE(tab && tab->isAdmain);
@@ -418,7 +414,7 @@ TEST_F(ForumGroupSandboxTest, TheModeratorFeaturesPinsDeletesAndMutesFromTheRowM
 // The thread page's floor menu mutes a floor's author in the thread's group through the form.
 TEST_F(ForumGroupSandboxTest, TheFloorMenuMutesTheAuthorInTheThreadsGroup) {
     ASSERT_TRUE(UIWebView::engineAvailable()) << "the web engine needs an X display";
-    signIn(kModeratorToken);
+    signInToForum(kModeratorToken);
     auto page = make<BBSArticleDetailsViewController>();
     page->threadId = 5001;
     pushThread(page);

@@ -12,13 +12,11 @@
 #include "forum/personal/BBSUserInfoCompletingView.h"
 #include "platform/uikit/editing/UIKeyboard.h"
 #include "forum/tests/ForumTestHost.h"
-#include "network/core/SignatureTool.h"
-#include "network/testing/SandboxEnvironment.h"
+#include "network/testing/SandboxUIKitTest.h"
 #include "platform/net/HTTPClient.h"
 #include "platform/uikit/drawing/UIGraphics.h"
 #include "platform/uikit/controllers/UINavigationController.h"
 #include "platform/uikit/testing/UIKitTest.h"
-#include "sandbox/api/SandboxAPI.h"
 
 namespace {
 
@@ -35,13 +33,11 @@ std::string completingPhotoFile(const std::string& folder) {
     return path;
 }
 
-class CompletingViewTest : public UIKitTest {
+class CompletingViewTest : public SandboxUIKitTest {
 protected:
     void SetUp() override {
-        UIKitTest::SetUp();
-        ASSERT_GT(server.start(), 0);
-        api = std::make_unique<SandboxAPI>(server, SignatureTool::applicationSigningKey());
-        useSandboxEnvironment(server);
+        SandboxUIKitTest::SetUp();
+        if (HasFatalFailure()) return;
         host->base = server.baseURL();
         host->user = make<BBSUser>();
         host->user->nickname = "小明";
@@ -51,20 +47,13 @@ protected:
         showWindow(navigation);
         runUntilIdle();
     }
-    void TearDown() override {
+    void releaseScreens() override {
         navigation.reset();
         screen.reset();
         runUntilIdle();
-        server.stop();
         BBSFramework::sharedInstance()->setUniqueDelegate(nullptr);
-        UIKitTest::TearDown();
     }
-    void settle() {
-        ASSERT_TRUE(runUntil([] { return HTTPClient::sharedClient()->activeCount() == 0; }));
-        runUntilIdle();
-    }
-    SandboxServer server;
-    std::unique_ptr<SandboxAPI> api;
+    void settle() { waitForRequests(); }
     std::shared_ptr<ForumTestHost> host = std::make_shared<ForumTestHost>();
     Ref<UIViewController> screen;
     Ref<UINavigationController> navigation;

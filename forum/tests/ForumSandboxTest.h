@@ -4,33 +4,32 @@
 
 #include <functional>
 #include <memory>
+#include <string>
 
 #include "forum/core/BBSFramework.h"
 #include "forum/tests/ForumTestHost.h"
 #include "forum/thread/details/BBSArticleContentView.h"
 #include "forum/thread/details/BBSArticleDetailsViewController.h"
-#include "network/core/SignatureTool.h"
-#include "network/testing/SandboxEnvironment.h"
+#include "network/testing/SandboxUIKitTest.h"
 #include "platform/uikit/controllers/UINavigationController.h"
-#include "platform/uikit/testing/UIKitTest.h"
-#include "sandbox/api/SandboxAPI.h"
 
-class ForumSandboxTest : public UIKitTest {
+class ForumSandboxTest : public SandboxUIKitTest {
 protected:
     void SetUp() override {
-        UIKitTest::SetUp();
-        ASSERT_GT(server.start(), 0);
-        api = std::make_unique<SandboxAPI>(server, SignatureTool::applicationSigningKey());
-        useSandboxEnvironment(server);
+        SandboxUIKitTest::SetUp();
+        if (HasFatalFailure()) return;
         host->base = server.baseURL();
         BBSFramework::sharedInstance()->setUniqueDelegate(host);
     }
-    void TearDown() override {
+    void releaseScreens() override {
         navigation.reset();
         runUntilIdle();
-        server.stop();
         BBSFramework::sharedInstance()->setUniqueDelegate(nullptr);
-        UIKitTest::TearDown();
+    }
+    // A forum user signed in with `token`: the host's common fields carry it to every request.
+    void signInToForum(const std::string& token) {
+        host->user = make<BBSUser>();
+        host->commonFields = Json{{"auth_token", token}};
     }
     // A page pushed on a new stack over a plain root, once its first load has ended.
     template <class Page> Ref<Page> pushLoaded(const Ref<Page>& page, const std::function<bool()>& loaded) {
@@ -59,8 +58,6 @@ protected:
         layout();
         return page;
     }
-    SandboxServer server;
-    std::unique_ptr<SandboxAPI> api;
     std::shared_ptr<ForumTestHost> host = std::make_shared<ForumTestHost>();
     Ref<UINavigationController> navigation;
 };

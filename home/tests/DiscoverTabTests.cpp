@@ -25,7 +25,6 @@ protected:
         layout();
         return page;
     }
-    Ref<BaseNavigationController> nav;
 };
 
 TEST_F(DiscoverTabTest, RowsFollowTheReplyAndOpeningTheHeadlinesStoresTheirTips) {

@@ -54,7 +54,6 @@ protected:
     }
 
     Ref<HomeViewController> page;
-    Ref<BaseNavigationController> nav;
 };
 
 TEST_F(HomePageTest, StartsFromTheShippedReplyThenShowsTheServersAndCachesIt) {

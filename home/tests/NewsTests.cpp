@@ -58,7 +58,6 @@ protected:
     }
 
     Ref<NewsCategoryViewController> list;
-    Ref<BaseNavigationController> nav;
 };
 
 TEST_F(NewsTest, AListReloadsFromTheFirstPageAtMostOnceInTwentyHoursAndCachesPerChannel) {

@@ -32,7 +32,6 @@ protected:
     size_t later() const { return server.requests("/recommend/coursePrefer").size(); }
 
     Ref<PreferCourseViewController> page;
-    Ref<BaseNavigationController> nav;
 };
 
 TEST_F(PreferCourseTest, FirstPageThenCursorPagesUntilTheEndOffersSearchAndTheBlueBar) {

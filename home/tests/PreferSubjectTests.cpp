@@ -48,7 +48,6 @@ protected:
         return server.requests("/student_center/setPrefer").back();
     }
     Ref<PreferSubjectViewController> page;
-    Ref<BaseNavigationController> nav;
     int saved = 0;
 };
 

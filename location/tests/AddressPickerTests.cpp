@@ -66,7 +66,6 @@ protected:
     }
 
     Ref<Picker> picker;
-    Ref<UINavigationController> nav;
     std::vector<Json> results;
 };
 

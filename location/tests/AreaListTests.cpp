@@ -36,7 +36,6 @@ protected:
     void pick(long row) { list->tableView_didSelectRowAtIndexPath(list->tableView, NSIndexPath(row, list->currentLocationListIndex)); }
 
     Ref<LocationListController> list;
-    Ref<BaseViewController> root;
     std::vector<Json> results;
 };
 

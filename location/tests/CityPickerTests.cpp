@@ -46,7 +46,6 @@ protected:
     }
 
     Ref<RecordingHome> home;
-    Ref<UINavigationController> nav;
     Ref<SelectCityViewController> picker;
 };
 

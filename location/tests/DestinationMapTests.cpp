@@ -22,7 +22,6 @@ protected:
     }
     bool resolved() { return runUntil([&] { return map->pin != nullptr; }); }
     Ref<VXMapViewController> map;
-    Ref<UINavigationController> nav;
 };
 
 TEST_F(DestinationMapTest, TheNavigationAppsAreOfferedInOrderWithEscapedQueryValues) {

@@ -57,8 +57,6 @@ protected:
     }
 
     Ref<LbsFilters> filters = make<LbsFilters>();
-    Ref<BaseViewController> root;
-    Ref<UINavigationController> nav;
 };
 
 TEST(FilterCrowdDisplay, TheGroupsTextCombinesSexAndIdentity) {

@@ -27,7 +27,6 @@ protected:
                runUntil([&] { return entry->locationLabel->text() != "定位中..."; });
     }
     Ref<NearTeacherViewController> entry;
-    Ref<UINavigationController> nav;
 };
 
 TEST_F(NearTeacherEntryTest, AFirstOpeningSendsTheZeroCentreAndTakesTheRepliesPlaceAndRoundedRadius) {

@@ -73,7 +73,6 @@ protected:
 
     std::string reply = teachers(3);
     Ref<NearTeacherViewController> entry;
-    Ref<UINavigationController> nav;
     Ref<LbsViewController> screen;
 };
 

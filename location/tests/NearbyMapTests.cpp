@@ -58,7 +58,6 @@ protected:
 
     Ref<NearTeacherViewController> entry;
     Ref<LbsMapViewController> map;
-    Ref<UINavigationController> nav;
 };
 
 TEST_F(NearbyMapTest, TheFirstShowAsksInMapModeWithTheSearchStateAndPinsTeachersFirst) {

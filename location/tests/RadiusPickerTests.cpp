@@ -25,7 +25,6 @@ protected:
         runUntilIdle();
     }
     Ref<LbsSelectAddressViewController> picker;
-    Ref<UINavigationController> nav;
     std::shared_ptr<Saved> saved = std::make_shared<Saved>();
 };
 

@@ -71,7 +71,6 @@ protected:
     }
     std::unique_ptr<RecordingScreenMaker<std::optional<std::string>, long>> page;
     Ref<NearTeacherViewController> entry;
-    Ref<UINavigationController> nav;
     Ref<LbsViewController> screen;
     Ref<LbsMapViewController> map;
     Ref<TeacherAnnotation> pin;

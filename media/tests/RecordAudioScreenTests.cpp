@@ -20,7 +20,6 @@ namespace {
 class RecordScreenTest : public SandboxUIKitTest {
 protected:
     std::shared_ptr<RecordingHost> host = std::make_shared<RecordingHost>();
-    Ref<UIViewController> root = make<UIViewController>();
     Ref<RecordAudioController> screen;
     std::vector<Json> sent;
 
@@ -29,6 +28,7 @@ protected:
         if (HasFatalFailure()) return;
         NetTool::setHost(host);
         PermissionProvider::forKind(PermissionKindMicrophone)->status = PlatformAuthorizationAuthorized;
+        root = make<UIViewController>();
         showWindow(root);
     }
     void releaseScreens() override {

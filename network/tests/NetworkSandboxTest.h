@@ -8,11 +8,8 @@
 
 #include "app/Base/UserDefaultTool.h"
 #include "network/core/NetTool.h"
-#include "network/core/SignatureTool.h"
-#include "network/testing/SandboxEnvironment.h"
+#include "network/testing/SandboxTest.h"
 #include "platform/foundation/storage/NSUserDefaults.h"
-#include "platform/testing/PlatformTest.h"
-#include "sandbox/api/SandboxAPI.h"
 
 class RecordingHost : public NetToolHost {
 public:
@@ -27,19 +24,12 @@ public:
     void showMessage(const std::string& text) override { toasts.push_back(text); }
 };
 
-class NetToolTest : public PlatformTest {
+class NetToolTest : public SandboxTest<> {
 protected:
     void SetUp() override {
-        PlatformTest::SetUp();
-        ASSERT_GT(server.start(), 0);
-        api = std::make_unique<SandboxAPI>(server, SignatureTool::applicationSigningKey());
-        useSandboxEnvironment(server);
+        SandboxTest::SetUp();
+        if (HasFatalFailure()) return;
         NetTool::setHost(host);
-    }
-    void TearDown() override {
-        Singletons::resetAll();
-        server.stop();
-        PlatformTest::TearDown();
     }
     Ref<UserDefaultTool> store() { return UserDefaultTool::shareInstance(); }
     std::string url(const std::string& path) { return server.baseURL() + path; }
@@ -55,18 +45,6 @@ protected:
         EXPECT_TRUE(runUntil([&] { return done; }));
         return reply;
     }
-    SandboxRequest last(const std::string& path) {
-        auto list = server.requests(path);
-        EXPECT_FALSE(list.empty()) << path;
-        return list.empty() ? SandboxRequest{} : list.back();
-    }
-    static bool has(const SandboxRequest& r, const std::string& name) {
-        for (auto& [k, v] : r.fields)
-            if (k == name) return true;
-        return false;
-    }
 
-    SandboxServer server;
-    std::unique_ptr<SandboxAPI> api;
     std::shared_ptr<RecordingHost> host = std::make_shared<RecordingHost>();
 };

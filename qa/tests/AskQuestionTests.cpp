@@ -114,9 +114,9 @@ TEST_F(AskQuestionTest, TheLoadedTreeEnablesThePickerAndShowsTheDotAndTheNumbers
     runUntilIdle();
     EXPECT_EQ(UIBarButtonItem_Badge::badgeValue(screen->myQuestionItem), std::optional<std::string>("0"));
     EXPECT_EQ(navigationStackClassNames().back(), "MyQuestionViewController");
-    navigation->popViewControllerAnimated(false);
+    nav->popViewControllerAnimated(false);
     runUntilIdle();
-    EXPECT_EQ(navigation->topViewController(), screen) << "the list opened from the button keeps the ask screen";
+    EXPECT_EQ(nav->topViewController(), screen) << "the list opened from the button keeps the ask screen";
 }
 
 TEST_F(AskQuestionTest, ThePickedSubjectIsRememberedAcrossScreensAndClampedToASmallerTree) {
@@ -169,7 +169,7 @@ TEST_F(AskQuestionTest, AQuestionWithoutAPhotoIsPostedWithoutAPicFieldAndHandsOv
     EXPECT_TRUE(server.requests("/storage/uploadImage").empty());
     ASSERT_TRUE(runUntil([&] { return navigationStackClassNames().back() == "MyQuestionViewController"; }));
     runUntilIdle();
-    auto list = cast<MyQuestionViewController>(navigation->topViewController());
+    auto list = cast<MyQuestionViewController>(nav->topViewController());
     ASSERT_TRUE(list);
     EXPECT_TRUE(list->showTheAnimationView);
     EXPECT_FALSE(list->animationView->isHidden());
@@ -196,7 +196,7 @@ TEST_F(AskQuestionTest, APhotoIsCroppedUploadedOnceAndItsIdPosted) {
     EXPECT_EQ(ask.field("content"), "") << "a photo alone is a question";
     EXPECT_EQ(ask.field("integral"), "0");
     ASSERT_TRUE(runUntil([&] { return navigationStackClassNames().back() == "MyQuestionViewController"; }));
-    auto list = cast<MyQuestionViewController>(navigation->topViewController());
+    auto list = cast<MyQuestionViewController>(nav->topViewController());
     EXPECT_FALSE(list->showTheAnimationView) << "no reward, no overlay";
     std::error_code ec;
     auto dir = std::filesystem::path(VXFileManagerTool::tmpDir()) / "qa-uploads";
@@ -236,12 +236,12 @@ TEST_F(AskQuestionTest, LeavingAlwaysAsksFirst) {
     EXPECT_EQ(shownAlerts().front()->message, "亲，提问还没提交，确定要放弃吗？");
     ASSERT_TRUE(pressAlertButton("取消"));
     runUntilIdle();
-    EXPECT_EQ(navigation->topViewController(), screen);
+    EXPECT_EQ(nav->topViewController(), screen);
     screen->backAction(nullptr);
     runUntilIdle();
     ASSERT_TRUE(pressAlertButton("确定"));
     runUntilIdle();
-    EXPECT_NE(navigation->topViewController(), screen);
+    EXPECT_NE(nav->topViewController(), screen);
 }
 
 }  // namespace

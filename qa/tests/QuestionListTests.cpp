@@ -108,12 +108,12 @@ TEST_F(QuestionListTest, PagesLoadOnScrollAndEveryAppearanceReloadsButTheOneAfte
     // Back from a question's page: the first page again.
     tapText("二次函数 y = x² − 4x + 3 在区间 [0, 3] 上的最大值和最小值怎么求？");
     runUntilIdle();
-    auto page = cast<QuestionWebViewController>(navigation->topViewController());
+    auto page = cast<QuestionWebViewController>(nav->topViewController());
     ASSERT_TRUE(page);
     EXPECT_EQ(page->name(), std::optional<std::string>("问题详情"));
     EXPECT_TRUE(page->isNeedAppearRefresh);
     size_t before = server.requests("/wenda/studentQuestionList").size();
-    navigation->popViewControllerAnimated(false);
+    nav->popViewControllerAnimated(false);
     ASSERT_TRUE(waitForRequests("/wenda/studentQuestionList", before + 1));
     ASSERT_TRUE(runUntil([&] { return list->questionList.size() == 5; }));
     EXPECT_EQ(server.requests("/wenda/studentQuestionList").back().field("next_cursor"), "1");
@@ -191,7 +191,7 @@ TEST_F(QuestionListTest, AnEmptyListOffersToAskAndTheAskBarPopsOrPushes) {
     // The ask screen lies right below: the bar goes back to it.
     tap(list->questionButton);
     runUntilIdle();
-    EXPECT_EQ(navigation->topViewController(), ask);
+    EXPECT_EQ(nav->topViewController(), ask);
 
     // Without the ask screen kept, the list drops it and the bar pushes a new one.
     auto dropping = make<MyQuestionViewController>();

@@ -10,50 +10,30 @@
 
 #include "app/Base/UserDefaultTool.h"
 #include "network/core/NetTool.h"
-#include "network/core/SignatureTool.h"
-#include "network/testing/SandboxEnvironment.h"
+#include "network/testing/SandboxUIKitTest.h"
 #include "platform/foundation/storage/NSUserDefaults.h"
 #include "platform/foundation/storage/Settings.h"
-#include "platform/uikit/testing/UIKitTest.h"
 #include "platform/webkit/UIWebView.h"
 #include "routing/BaseWebViewController.h"
-#include "sandbox/api/SandboxAPI.h"
 #include "ui/base/screens/BaseNavigationController.h"
 #include "ui/base/screens/BaseViewController.h"
 #include "ui/base/testing/RecordingScreenMaker.h"
 
-class WebPageTest : public UIKitTest {
+class WebPageTest : public SandboxUIKitTest {
 protected:
     void SetUp() override {
-        UIKitTest::SetUp();
-        ASSERT_GT(server.start(), 0);
-        api = std::make_unique<SandboxAPI>(server, SignatureTool::applicationSigningKey());
+        SandboxUIKitTest::SetUp();
+        if (HasFatalFailure()) return;
         std::ifstream script(Settings::resourcesPath() + "/web/page-bridge.js");
         ASSERT_TRUE(script);
         server.injectPageScript(std::string(std::istreambuf_iterator<char>(script), {}));
         ASSERT_TRUE(UIWebView::engineAvailable()) << "the web engine needs an X display (./run test starts Xvfb)";
-        useSandboxEnvironment(server);
         logIn();
-        root = make<BaseViewController>();
-        nav = make<BaseNavigationController>(std::static_pointer_cast<UIViewController>(root));
-        showWindow(nav);
-    }
-    void TearDown() override {
-        while (nav && nav->viewControllers().size() > 1) nav->popViewControllerAnimated(false);
-        nav.reset();
-        root.reset();
-        runUntilIdle();
-        Singletons::resetAll();
-        server.stop();
-        UIKitTest::TearDown();
+        showStack<BaseNavigationController, BaseViewController>();
     }
 
     void setEnvironment(long mode) { NSUserDefaults::standardUserDefaults()->setInteger(mode, "TestSegment"); }
-    void logIn(long accountType = 0) {
-        auto store = UserDefaultTool::shareInstance();
-        store->fillInfoToken("tok-web", "im-1", false, Json{{"number", "S1"}, {"display_name", "小明"}});
-        NSUserDefaults::standardUserDefaults()->setInteger(accountType, "accountType");
-    }
+    void logIn(long accountType = 0) { signIn("tok-web", "im-1", Json{{"number", "S1"}, {"display_name", "小明"}}, accountType); }
     void logOut(long accountType) {
         UserDefaultTool::shareInstance()->fillInfoToken("anon-1", "", true, Json());
         NSUserDefaults::standardUserDefaults()->setInteger(accountType, "accountType");
@@ -107,9 +87,4 @@ protected:
         auto until = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
         runUntil([&] { return std::chrono::steady_clock::now() >= until; }, seconds + 1);
     }
-
-    SandboxServer server;
-    std::unique_ptr<SandboxAPI> api;
-    Ref<BaseViewController> root;
-    Ref<BaseNavigationController> nav;
 };

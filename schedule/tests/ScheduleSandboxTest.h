@@ -6,32 +6,20 @@
 #include <string>
 
 #include "app/Base/UserDefaultTool.h"
-#include "network/core/SignatureTool.h"
-#include "network/testing/SandboxEnvironment.h"
+#include "network/testing/SandboxUIKitTest.h"
 #include "platform/net/HTTPClient.h"
-#include "platform/net/NetworkReachabilityManager.h"
-#include "platform/uikit/testing/UIKitTest.h"
-#include "sandbox/api/SandboxAPI.h"
 
-class ScheduleSandboxTest : public UIKitTest {
+class ScheduleSandboxTest : public SandboxUIKitTest {
 protected:
     // `settleStep`: how far the clock moves between the two rounds of settle().
     explicit ScheduleSandboxTest(std::string token, double settleStep)
         : token_(std::move(token)), settleStep_(settleStep) {}
     void SetUp() override {
-        UIKitTest::SetUp();
-        ASSERT_GT(server.start(), 0);
-        api = std::make_unique<SandboxAPI>(server, SignatureTool::applicationSigningKey());
-        useSandboxEnvironment(server);
-        NetworkReachabilityManager::sharedManager()->setStatus(NetworkReachabilityStatusReachableViaWiFi);
-        auto store = UserDefaultTool::shareInstance();
-        store->setHost(server.baseURL());
-        store->fillInfoToken(token_, "im-tok", false, Json{{"number", "1001"}, {"name", "小明"}});
-    }
-    void TearDown() override {
-        runUntilIdle();
-        server.stop();
-        UIKitTest::TearDown();
+        SandboxUIKitTest::SetUp();
+        if (HasFatalFailure()) return;
+        onWiFi();
+        UserDefaultTool::shareInstance()->setHost(server.baseURL());
+        signIn(token_, "im-tok", Json{{"number", "1001"}, {"name", "小明"}});
     }
     // Every request answered and what it started run, twice over.
     void settle() {
@@ -48,8 +36,6 @@ protected:
         store->setIsSchduleHasTeacherUsed(true);
         store->setIsSchduleHasLessonUsed(true);
     }
-    SandboxServer server;
-    std::unique_ptr<SandboxAPI> api;
 
 private:
     std::string token_;

@@ -31,7 +31,6 @@ protected:
     }
     Ref<SearchCourseBFilter> set = make<SearchCourseBFilter>();
     Ref<SearchHighFilterContentViewController> panel;
-    Ref<UINavigationController> nav;
 };
 
 TEST_F(CoursePickerPageTest, TheSubjectRowOpensThePageOfTheKeywordsSubjectsWhoseChoiceFillsTheRow) {

@@ -25,7 +25,6 @@ protected:
             return page->resultItems.size() == count;
         });
     }
-    Ref<UINavigationController> nav;
 };
 
 TEST_F(ResultPageTest, PagesToTheEndAndRanksRepeatEveryFifteen) {

@@ -7,36 +7,19 @@
 #include <string>
 
 #include "app/Base/UserDefaultTool.h"
-#include "network/core/SignatureTool.h"
-#include "network/testing/SandboxEnvironment.h"
-#include "platform/foundation/storage/NSUserDefaults.h"
-#include "platform/uikit/testing/UIKitTest.h"
-#include "sandbox/api/SandboxAPI.h"
+#include "network/testing/SandboxUIKitTest.h"
 #include "teacher/TeacherDetailTabViewController.h"
 #include "teacher/TeacherDetailsAViewController.h"
 #include "teacher/TeacherScreens.h"
 #include "ui/base/screens/BaseNavigationController.h"
 #include "ui/base/screens/BaseViewController.h"
 
-class TeacherTest : public UIKitTest {
+class TeacherTest : public SandboxUIKitTest {
 protected:
     void SetUp() override {
-        UIKitTest::SetUp();
-        ASSERT_GT(server.start(), 0);
-        api = std::make_unique<SandboxAPI>(server, SignatureTool::applicationSigningKey());
-        useSandboxEnvironment(server);
-        root = make<BaseViewController>();
-        nav = make<BaseNavigationController>(std::static_pointer_cast<UIViewController>(root));
-        showWindow(nav);
-    }
-    void TearDown() override {
-        while (nav && nav->viewControllers().size() > 1) nav->popViewControllerAnimated(false);
-        nav.reset();
-        root.reset();
-        runUntilIdle();
-        Singletons::resetAll();
-        server.stop();
-        UIKitTest::TearDown();
+        SandboxUIKitTest::SetUp();
+        if (HasFatalFailure()) return;
+        showStack<BaseNavigationController, BaseViewController>();
     }
 
     // Pushes the page for a teacher and waits until its tabs are placed (or it gave up).
@@ -55,12 +38,5 @@ protected:
             if (v->className() == "LoadFailedView") return v;
         return nullptr;
     }
-    static void scrollTo(const Ref<TeacherDetailsAViewController>& page, double y) {
-        page->currentViewController->getScrollView()->setContentOffset({0, y});
-    }
-
-    SandboxServer server;
-    std::unique_ptr<SandboxAPI> api;
-    Ref<BaseViewController> root;
-    Ref<BaseNavigationController> nav;
+    static void scrollTo(const Ref<TeacherDetailsAViewController>& page, double y) { page->currentViewController->getScrollView()->setContentOffset({0, y}); }
 };

@@ -30,7 +30,6 @@
 #include "sandbox/SandboxPictures.h"
 #include "sandbox/api/SandboxAPI.h"
 #include "sandbox/im/IMSandboxService.h"
-#include "teacher/TeacherDetailsAViewController.h"
 #include "tests/IMScreenTest.h"
 #include "ui/base/screens/BaseNavigationController.h"
 #include "ui/base/ScreenKeys.h"
@@ -40,18 +39,14 @@ namespace {
 class ChatScreenTest : public IMScreenTest {
 protected:
     void SetUp() override {
-        UIKitTest::SetUp();
+        SandboxUIKitTest::SetUp();
+        if (HasFatalFailure()) return;
         setUpIM("chat-word", false);
     }
 
     // 王老师's page, then its 咨询 button, as the student taps them.
     Ref<ChatViewController> consultFromTeacherPage() {
-        auto page = make<TeacherDetailsAViewController>();
-        page->setTeacher_id(std::string("880001"));
-        nav->pushViewController(page, false);
-        runUntil([&] { return page->teacherBaseModel != nullptr; });
-        runUntilIdle();
-        EXPECT_TRUE(tapText("咨询"));
+        EXPECT_TRUE(consultOnTeacherPage());
         runUntil([&] { return std::dynamic_pointer_cast<ChatViewController>(nav->topViewController()) != nullptr; });
         runUntilIdle();
         return std::dynamic_pointer_cast<ChatViewController>(nav->topViewController());
@@ -117,12 +112,7 @@ TEST_F(ChatScreenTest, ConsultGoesBackToTheTeachersOpenChat) {
     auto chat = consultFromTeacherPage();
     ASSERT_TRUE(chat);
     const size_t depth = nav->viewControllers().size();
-    auto page = make<TeacherDetailsAViewController>();
-    page->setTeacher_id(std::string("880001"));
-    nav->pushViewController(page, false);
-    ASSERT_TRUE(runUntil([&] { return page->teacherBaseModel != nullptr; }));
-    runUntilIdle();
-    ASSERT_TRUE(tapText("咨询"));
+    ASSERT_TRUE(consultOnTeacherPage());
     ASSERT_TRUE(runUntil([&] { return nav->topViewController() == chat; }));
     EXPECT_EQ(nav->viewControllers().size(), depth) << "no second chat, the page above it gone";
 }

@@ -23,7 +23,6 @@
 #include "platform/net/WebSocketClient.h"
 #include "platform/uikit/images/UIImage.h"
 #include "platform/uikit/testing/TextTyping.h"
-#include "teacher/TeacherDetailsAViewController.h"
 #include "tests/IMScreenTest.h"
 #include "ui/base/ScreenKeys.h"
 #include "ui/widgets/categories/UIButton+Badge.h"
@@ -110,7 +109,8 @@ private:
 class ChatTwoPartyTest : public IMScreenTest {
 protected:
     void SetUp() override {
-        UIKitTest::SetUp();
+        SandboxUIKitTest::SetUp();
+        if (HasFatalFailure()) return;
         setUpIM(kPeerWord, false);
     }
     void TearDown() override {
@@ -142,12 +142,7 @@ TEST_F(ChatTwoPartyTest, EveryMessageTypeGoesBothWaysBetweenTwoClients) {
 
     // The student opens the chat from the teacher's page and sends a text, a picture, a voice
     // clip and an emoji.
-    auto page = make<TeacherDetailsAViewController>();
-    page->setTeacher_id(std::string("880001"));
-    nav->pushViewController(page, false);
-    ASSERT_TRUE(runUntil([&] { return page->teacherBaseModel != nullptr; }));
-    runUntilIdle();
-    ASSERT_TRUE(tapText("咨询"));
+    ASSERT_TRUE(consultOnTeacherPage());
     ASSERT_TRUE(runUntil([&] { return std::dynamic_pointer_cast<ChatViewController>(nav->topViewController()) != nullptr; }));
     runUntilIdle();
     auto chat = std::dynamic_pointer_cast<ChatViewController>(nav->topViewController());

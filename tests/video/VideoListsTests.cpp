@@ -38,7 +38,6 @@ namespace {
 
 class VideoListsTest : public DownloadTest {
 protected:
-    Ref<UINavigationController> nav;
     void SetUp() override {
         DownloadTest::SetUp();
         SandboxPictures::serve(server);

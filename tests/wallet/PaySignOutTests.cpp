@@ -8,7 +8,7 @@
 #include "pay/sdk/cashier/VXPPayWrapper.h"
 #include "platform/foundation/storage/Keychain.h"
 #include "sandbox/api/SandboxHosts.h"
-#include "tests/me/MeScenarioTest.h"
+#include "me/tests/MeScenarioTest.h"
 #include "wallet/VXPayTool.h"
 
 namespace {

@@ -5,35 +5,27 @@
 #include <gtest/gtest.h>
 
 #include "app/Base/UserDefaultTool.h"
-#include "network/core/SignatureTool.h"
-#include "network/testing/SandboxEnvironment.h"
 #include "platform/net/KeyValueCache.h"
-#include "platform/testing/PlatformTest.h"
-#include "sandbox/api/SandboxAPI.h"
+#include "network/testing/SandboxTest.h"
 #include "video/channel/NSIndexPath+CommonChannel.h"
 #include "video/channel/QVLVideoChannelViewModel.h"
 #include "video/channel/QVLVideoCourceViewModel.h"
 
 namespace {
 
-class ChannelModelTest : public PlatformTest {
+class ChannelModelTest : public SandboxTest<> {
 protected:
-    SandboxServer server;
-    std::unique_ptr<SandboxAPI> api;
     Ref<QVLVideoChannelViewModel> model;
     std::vector<unsigned long> errors;  // every assignment of loadingError
     void SetUp() override {
-        PlatformTest::SetUp();
-        ASSERT_GT(server.start(), 0);
-        api = std::make_unique<SandboxAPI>(server, SignatureTool::applicationSigningKey());
-        useSandboxEnvironment(server);
+        SandboxTest::SetUp();
+        if (HasFatalFailure()) return;
         model = make<QVLVideoChannelViewModel>();
         model->loadingError.observe(model, [this](unsigned long, unsigned long now) { errors.push_back(now); });
     }
     void TearDown() override {
         model.reset();
-        server.stop();
-        PlatformTest::TearDown();
+        SandboxTest::TearDown();
     }
     long rows(long data) const { return model->numberOfRowsInSection(NSIndexPath_CommonChannel::numberOfSections(data) + 1); }
     bool loaded() { return runUntil([&] { return model->requestOperation == nullptr; }); }

@@ -26,7 +26,6 @@ namespace {
 
 class ChannelPageTest : public DownloadTest {
 protected:
-    Ref<UINavigationController> nav;
     Ref<QVLVideoChannelViewController> page;
     void TearDown() override {
         if (auto course = std::dynamic_pointer_cast<VideoCourseViewController>(nav ? nav->topViewController() : nullptr))

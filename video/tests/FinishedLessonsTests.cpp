@@ -22,7 +22,6 @@ namespace {
 
 class FinishedLessonsTest : public DownloadTest {
 protected:
-    Ref<UINavigationController> nav;
     Ref<VXCacheFinishViewController> lessonsPage;
 
     void downloadCourse() {

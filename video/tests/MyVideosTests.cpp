@@ -78,7 +78,6 @@ TEST(MyVideosRules, TheRecordRowSaysHowFarTheStudentGot) {
 
 class MyVideosTest : public DownloadTest {
 protected:
-    Ref<UINavigationController> nav;
     Ref<VXMyVideoClassViewController> host;
 
     void TearDown() override {
@@ -249,7 +248,6 @@ namespace {
 // The rankings as the channel's board opens them, by the router's link.
 class RankingsTest : public DownloadTest {
 protected:
-    Ref<UINavigationController> nav;
     void TearDown() override {
         nav.reset();
         DownloadTest::TearDown();

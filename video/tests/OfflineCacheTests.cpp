@@ -21,7 +21,6 @@ namespace {
 
 class OfflineCacheTest : public DownloadTest {
 protected:
-    Ref<UINavigationController> nav;
     Ref<VXMyVideoClassViewController> host;
 
     Ref<VXPDownloadTask> courseLesson(const std::string& section, int64_t course, uint64_t definition = 1) {

@@ -3,16 +3,13 @@
 #include <gtest/gtest.h>
 
 #include "app/Base/UserDefaultTool.h"
-#include "network/testing/SandboxEnvironment.h"
 #include "network/core/NetTool.h"
-#include "network/core/SignatureTool.h"
 #include "app/Base/AppNotifications.h"
 #include "platform/foundation/NSNotificationCenter.h"
 #include "platform/uikit/UIApplication.h"
 #include "platform/foundation/NSURL.h"
 #include "platform/foundation/storage/NSUserDefaults.h"
-#include "platform/testing/PlatformTest.h"
-#include "sandbox/api/SandboxAPI.h"
+#include "network/testing/SandboxTest.h"
 #include "video/VideoPlayHistoryManager.h"
 #include "video/VideoPlayer/ViewController/VideoPlayerModel.h"
 
@@ -55,20 +52,8 @@ TEST_F(PlayInfoTest, TheServersPlayInformationAndItsDefaultDefinition) {
     EXPECT_EQ(cloud->screenShotUrlString, "p");
 }
 
-class HistoryTest : public PlatformTest {
+class HistoryTest : public SandboxTest<> {
 protected:
-    SandboxServer server;
-    std::unique_ptr<SandboxAPI> api;
-    void SetUp() override {
-        PlatformTest::SetUp();
-        ASSERT_GT(server.start(), 0);
-        api = std::make_unique<SandboxAPI>(server, SignatureTool::applicationSigningKey());
-        useSandboxEnvironment(server);
-    }
-    void TearDown() override {
-        server.stop();
-        PlatformTest::TearDown();
-    }
     static Json stored(const char* key) { return NSUserDefaults::standardUserDefaults()->objectForKey(key); }
     static std::vector<std::string> courses(const Json& list) {
         std::vector<std::string> out;

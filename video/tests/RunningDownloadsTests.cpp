@@ -21,7 +21,6 @@ namespace {
 class RunningDownloadsTest : public DownloadTest {
 protected:
     Ref<VXMyVideoClassViewController> host;
-    Ref<UINavigationController> nav;
     // The offline cache tab, then its running downloads' summary row.
     Ref<VXCachingViewController> openRunningDownloads() {
         registerVideoScreens();

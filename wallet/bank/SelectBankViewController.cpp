@@ -5,6 +5,7 @@
 #include "platform/uikit/scrolling/UITableViewCell.h"
 #include "ui/base/hud/CustomProgressHUD.h"
 #include "ui/base/hud/LoadFailedView.h"
+#include "ui/base/hud/ScreenLoadReply.h"
 #include "wallet/common/WalletForm.h"
 
 using namespace WalletForm;
@@ -26,28 +27,19 @@ void SelectBankViewController::viewDidLoad() {
 void SelectBankViewController::loadBankList() {
     LoadFailedView::hideFailedViewForView(view());
     CustomProgressHUD::showInView(view());
-    Weak<SelectBankViewController> weak = weakSelf<SelectBankViewController>();
+    using Screen = SelectBankViewController;
     APIClient::networkGetBankListSuccess(
-        [weak](const Ref<Response>& response, const Json&, const Ref<VXCNRequestParams>&) {
-            auto me = weak.lock();
-            if (!me) return;
-            CustomProgressHUD::hideViewForView(me->view());
-            if (response->code != ResponseCodeSuccess) return;
-            const Json& banks = jsonValue(response->result, "bank_list");
-            me->bankList = banks.is_array() ? banks : Json::array();
-            me->tableView->separatorStyle = me->bankList.empty() ? UITableViewCellSeparatorStyleNone : UITableViewCellSeparatorStyleSingleLine;
-            me->tableView->reloadData();
-        },
-        [weak](const Ref<NSError>&, const Ref<VXCNRequestParams>&) {
-            auto me = weak.lock();
-            if (!me) return;
-            CustomProgressHUD::hideViewForView(me->view());
-            auto failed = LoadFailedView::showFailedViewAddedTo(me->view(), me->tableView->frame());
-            if (!failed) return;
-            failed->reloadBlock = [weak] {
-                if (auto page = weak.lock()) page->loadBankList();
-            };
-        });
+        ScreenLoadReply::reply(self<Screen>(),
+                               [](const Ref<Screen>& me, const Ref<Response>& response, const Json&, const Ref<VXCNRequestParams>&) {
+                                   if (response->code != ResponseCodeSuccess) return;
+                                   const Json& banks = jsonValue(response->result, "bank_list");
+                                   me->bankList = banks.is_array() ? banks : Json::array();
+                                   me->tableView->separatorStyle =
+                                       me->bankList.empty() ? UITableViewCellSeparatorStyleNone : UITableViewCellSeparatorStyleSingleLine;
+                                   me->tableView->reloadData();
+                               }),
+        ScreenLoadReply::failure<Screen>(
+            self<Screen>(), [](const Ref<Screen>& me) { return me->tableView->frame(); }, &Screen::loadBankList));
 }
 
 long SelectBankViewController::tableView_numberOfRowsInSection(const Ref<UITableView>&, long) { return static_cast<long>(bankList.size()); }

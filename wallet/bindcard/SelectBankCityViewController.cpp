@@ -6,6 +6,7 @@
 #include "platform/uikit/scrolling/UITableViewCell.h"
 #include "ui/base/hud/CustomProgressHUD.h"
 #include "ui/base/hud/LoadFailedView.h"
+#include "ui/base/hud/ScreenLoadReply.h"
 #include "wallet/common/WalletForm.h"
 
 using namespace WalletForm;
@@ -27,28 +28,18 @@ void SelectBankCityViewController::viewDidLoad() {
 void SelectBankCityViewController::loadProvinces() {
     LoadFailedView::hideFailedViewForView(view());
     CustomProgressHUD::showInView(view());
-    Weak<SelectBankCityViewController> weak = weakSelf<SelectBankCityViewController>();
+    using Screen = SelectBankCityViewController;
     APIClient::networkAreaGetProvinceAndCityListSuccess(
-        [weak](const Ref<Response>& response, const Json&, const Ref<VXCNRequestParams>&) {
-            auto me = weak.lock();
-            if (!me) return;
-            CustomProgressHUD::hideViewForView(me->view());
-            if (!response->result.is_object() || response->result.empty()) return;
-            me->provinceList = ProvinceModel::initWithNSArrayDic(jsonValue(response->result, "area_list"));
-            dispatch_async(dispatch_get_main_queue(), [weak] {
-                if (auto page = weak.lock()) page->tableView->reloadData();
-            });
-        },
-        [weak](const Ref<NSError>&, const Ref<VXCNRequestParams>&) {
-            auto me = weak.lock();
-            if (!me) return;
-            CustomProgressHUD::hideViewForView(me->view());
-            auto failed = LoadFailedView::showFailedViewAddedTo(me->view(), me->tableView->frame());
-            if (!failed) return;
-            failed->reloadBlock = [weak] {
-                if (auto page = weak.lock()) page->loadProvinces();
-            };
-        });
+        ScreenLoadReply::reply(self<Screen>(),
+                               [](const Ref<Screen>& me, const Ref<Response>& response, const Json&, const Ref<VXCNRequestParams>&) {
+                                   if (!response->result.is_object() || response->result.empty()) return;
+                                   me->provinceList = ProvinceModel::initWithNSArrayDic(jsonValue(response->result, "area_list"));
+                                   dispatch_async(dispatch_get_main_queue(), [weak = Weak<Screen>(me)] {
+                                       if (auto page = weak.lock()) page->tableView->reloadData();
+                                   });
+                               }),
+        ScreenLoadReply::failure<Screen>(
+            self<Screen>(), [](const Ref<Screen>& me) { return me->tableView->frame(); }, &Screen::loadProvinces));
 }
 
 bool SelectBankCityViewController::expanded(long section) const {

@@ -4,6 +4,7 @@
 #include "platform/uikit/controllers/UINavigationController.h"
 #include "ui/base/hud/CustomProgressHUD.h"
 #include "ui/base/hud/LoadFailedView.h"
+#include "ui/base/hud/ScreenLoadReply.h"
 #include "wallet/bindcard/BankListTableViewCell.h"
 #include "wallet/bindcard/BindingBankCardViewController.h"
 #include "wallet/common/WalletForm.h"
@@ -42,33 +43,23 @@ void SelectedAddBankCardViewController::viewWillAppear(bool animated) {
 void SelectedAddBankCardViewController::loadBanks() {
     LoadFailedView::hideFailedViewForView(view());
     CustomProgressHUD::showInView(view());
-    Weak<SelectedAddBankCardViewController> weak = weakSelf<SelectedAddBankCardViewController>();
+    using Screen = SelectedAddBankCardViewController;
     APIClient::networkAccountBankListWithSuccess(
-        [weak](const Ref<Response>& response, const Json&, const Ref<VXCNRequestParams>&) {
-            auto me = weak.lock();
-            if (!me) return;
-            CustomProgressHUD::hideViewForView(me->view());
-            if (response->code != ResponseCodeSuccess) return;
-            me->resultDic = response->result;
-            me->bankCardListArray = BankListModel::initWithNSArrayDic(jsonValue(response->result, "account_bank_list"));
-            const Json& additional = jsonObject(response->result, "account_bank_additional");
-            me->additionalDic = additional.is_object() ? additional : Json::object();
-            me->name = jsonText(me->additionalDic, "name");
-            me->is_pass_verify = jsonBool(me->additionalDic, "is_pass_verify");
-            me->id_number = jsonText(me->additionalDic, "id_number");
-            me->is_passport = jsonBool(me->additionalDic, "is_passport");
-            me->bankCardTableView->reloadData();
-        },
-        [weak](const Ref<NSError>&, const Ref<VXCNRequestParams>&) {
-            auto me = weak.lock();
-            if (!me) return;
-            CustomProgressHUD::hideViewForView(me->view());
-            auto failed = LoadFailedView::showFailedViewAddedTo(me->view(), me->bankCardTableView->frame());
-            if (!failed) return;
-            failed->reloadBlock = [weak] {
-                if (auto page = weak.lock()) page->loadBanks();
-            };
-        });
+        ScreenLoadReply::reply(self<Screen>(),
+                               [](const Ref<Screen>& me, const Ref<Response>& response, const Json&, const Ref<VXCNRequestParams>&) {
+                                   if (response->code != ResponseCodeSuccess) return;
+                                   me->resultDic = response->result;
+                                   me->bankCardListArray = BankListModel::initWithNSArrayDic(jsonValue(response->result, "account_bank_list"));
+                                   const Json& additional = jsonObject(response->result, "account_bank_additional");
+                                   me->additionalDic = additional.is_object() ? additional : Json::object();
+                                   me->name = jsonText(me->additionalDic, "name");
+                                   me->is_pass_verify = jsonBool(me->additionalDic, "is_pass_verify");
+                                   me->id_number = jsonText(me->additionalDic, "id_number");
+                                   me->is_passport = jsonBool(me->additionalDic, "is_passport");
+                                   me->bankCardTableView->reloadData();
+                               }),
+        ScreenLoadReply::failure<Screen>(
+            self<Screen>(), [](const Ref<Screen>& me) { return me->bankCardTableView->frame(); }, &Screen::loadBanks));
 }
 
 long SelectedAddBankCardViewController::tableView_numberOfRowsInSection(const Ref<UITableView>&, long) {

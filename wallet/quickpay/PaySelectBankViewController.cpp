@@ -5,6 +5,7 @@
 #include "platform/uikit/controllers/UINavigationController.h"
 #include "ui/base/hud/CustomProgressHUD.h"
 #include "ui/base/hud/LoadFailedView.h"
+#include "ui/base/hud/ScreenLoadReply.h"
 #include "wallet/common/WalletForm.h"
 #include "wallet/quickpay/AddBankCardViewController.h"
 
@@ -72,34 +73,24 @@ void PaySelectBankViewController::tabAction(const Ref<UIButton>& sender) {
 
 void PaySelectBankViewController::loadBanks() {
     CustomProgressHUD::showInView(view());
-    Weak<PaySelectBankViewController> weak = weakSelf<PaySelectBankViewController>();
+    using Screen = PaySelectBankViewController;
     APIClient::networkGetMotoPayBankListSuccess(
-        [weak](const Ref<Response>& response, const Json&, const Ref<VXCNRequestParams>&) {
-            auto me = weak.lock();
-            if (!me) return;
-            CustomProgressHUD::hideViewForView(me->view());
-            if (response->code != ResponseCodeSuccess) return;
-            LoadFailedView::hideFailedViewForView(me->view());
-            for (const auto& bank : bankCardInfoModel::initWithNSArrayDic(jsonValue(response->result, "deposit_list")))
-                me->bankCardDataArray.push_back(bank);
-            me->bankCardView->bankCardData = me->bankCardDataArray;
-            me->bankCardView->tableView->reloadData();
-            if (!me->creditCardView) return;
-            for (const auto& bank : bankCardInfoModel::initWithNSArrayDic(jsonValue(response->result, "credit_list")))
-                me->creditCardDataArray.push_back(bank);
-            me->creditCardView->creditCardData = me->creditCardDataArray;
-            me->creditCardView->tableView->reloadData();
-        },
-        [weak](const Ref<NSError>&, const Ref<VXCNRequestParams>&) {
-            auto me = weak.lock();
-            if (!me) return;
-            CustomProgressHUD::hideViewForView(me->view());
-            auto failed = LoadFailedView::showFailedViewAddedTo(me->view(), me->view()->bounds());
-            if (!failed) return;
-            failed->reloadBlock = [weak] {
-                if (auto page = weak.lock()) page->loadBanks();
-            };
-        });
+        ScreenLoadReply::reply(self<Screen>(),
+                               [](const Ref<Screen>& me, const Ref<Response>& response, const Json&, const Ref<VXCNRequestParams>&) {
+                                   if (response->code != ResponseCodeSuccess) return;
+                                   LoadFailedView::hideFailedViewForView(me->view());
+                                   for (const auto& bank : bankCardInfoModel::initWithNSArrayDic(jsonValue(response->result, "deposit_list")))
+                                       me->bankCardDataArray.push_back(bank);
+                                   me->bankCardView->bankCardData = me->bankCardDataArray;
+                                   me->bankCardView->tableView->reloadData();
+                                   if (!me->creditCardView) return;
+                                   for (const auto& bank : bankCardInfoModel::initWithNSArrayDic(jsonValue(response->result, "credit_list")))
+                                       me->creditCardDataArray.push_back(bank);
+                                   me->creditCardView->creditCardData = me->creditCardDataArray;
+                                   me->creditCardView->tableView->reloadData();
+                               }),
+        ScreenLoadReply::failure<Screen>(
+            self<Screen>(), [](const Ref<Screen>& me) { return me->view()->bounds(); }, &Screen::loadBanks));
 }
 
 void PaySelectBankViewController::selectBankCard(const Ref<bankCardInfoModel>& model) { openCardNumber(model, "D"); }

@@ -8,20 +8,14 @@
 #include <string>
 
 #include "app/Base/AppNotifications.h"
-#include "app/Base/UserDefaultTool.h"
-#include "network/core/SignatureTool.h"
-#include "network/testing/SandboxEnvironment.h"
+#include "network/testing/SandboxUIKitTest.h"
 #include "pay/sdk/testing/VendorReturnForwarder.h"
 #include "platform/foundation/NSNotificationCenter.h"
 #include "platform/foundation/NSURL.h"
-#include "platform/foundation/storage/NSUserDefaults.h"
 #include "platform/uikit/UIApplication.h"
-#include "platform/uikit/controllers/UINavigationController.h"
 #include "platform/uikit/editing/UITextField.h"
-#include "platform/uikit/testing/UIKitTest.h"
 #include "sandbox/api/money/OrderRoutes.h"
 #include "sandbox/api/money/PayRoutes.h"
-#include "sandbox/api/SandboxAPI.h"
 #include "sandbox/api/SandboxHosts.h"
 #include "sandbox/api/money/WalletRoutes.h"
 #include "ui/base/screens/BaseViewController.h"
@@ -34,36 +28,23 @@ inline bool sentField(const SandboxRequest& request, const std::string& name) {
     return false;
 }
 
-class WalletSandboxTest : public UIKitTest {
+class WalletSandboxTest : public SandboxUIKitTest {
 protected:
     static constexpr const char* kToken = "wallet-tok";
     void SetUp() override {
-        UIKitTest::SetUp();
-        ASSERT_GT(server.start(), 0);
-        api = std::make_unique<SandboxAPI>(server, SignatureTool::applicationSigningKey());
+        SandboxUIKitTest::SetUp();
+        if (HasFatalFailure()) return;
         orders = std::make_unique<OrderRoutes>(server, false);
         api->payRoutes().setOrders(*orders);
         // The student is signed in by hand: the pay service hears from the account service whose token it is.
         api->payRoutes().setAppAccounts([](const std::string& token) { return token == kToken ? std::string("S51") : std::string(); });
         WalletRoutes::install(server, *orders);
-        useSandboxEnvironment(server);
         SandboxHosts::pointSettingsAt(server.baseURL());
-        UserDefaultTool::shareInstance()->fillInfoToken(kToken, "im-wallet", false, Json{{"number", "S51"}});
-        NSUserDefaults::standardUserDefaults()->setInteger(0, "accountType");
+        signIn(kToken, "im-wallet", Json{{"number", "S51"}});
         UIApplication::sharedApplication()->adoptDelegate(make<VendorReturnForwarder>());
-        root = make<BaseViewController>();
-        nav = make<UINavigationController>(std::static_pointer_cast<UIViewController>(root));
-        showWindow(nav);
+        showStack<UINavigationController, BaseViewController>();
     }
-    void TearDown() override {
-        while (nav && nav->viewControllers().size() > 1) nav->popViewControllerAnimated(false);
-        nav.reset();
-        root.reset();
-        advance(3);
-        runUntilIdle();
-        server.stop();
-        UIKitTest::TearDown();
-    }
+    void releaseScreens() override { advance(3); }
     // An order of the signed-in student waiting for its payment.
     std::string addOrder(const Json& extra = Json::object()) {
         nlohmann::json order{{"status", "wait_for_pay"}, {"course_name", "初二数学一对一提高"}, {"pay_money", "1800"},
@@ -99,14 +80,7 @@ protected:
         });
     }
     // The signed-in student with a phone number, as the password and unbinding screens read it.
-    void signInWithMobile() {
-        UserDefaultTool::shareInstance()->fillInfoToken(kToken, "im-wallet", false,
-                                                        Json{{"number", "S51"}, {"mobile", "13800138000"}});
-    }
+    void signInWithMobile() { signIn(kToken, "im-wallet", Json{{"number", "S51"}, {"mobile", "13800138000"}}); }
 
-    SandboxServer server;
-    std::unique_ptr<SandboxAPI> api;
     std::unique_ptr<OrderRoutes> orders;
-    Ref<BaseViewController> root;
-    Ref<UINavigationController> nav;
 };

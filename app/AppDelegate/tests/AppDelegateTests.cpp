@@ -16,6 +16,7 @@
 #include "foundation/statistics/VXLogReportManager.h"
 #include "foundation/statistics/VXLogStat.h"
 #include "network/testing/SandboxEnvironment.h"
+#include "network/testing/SandboxUIKitTest.h"
 #include "platform/foundation/threads/Dispatch.h"
 #include "app/Base/UUIDHelper.h"
 #include "location/service/LocationServer.h"
@@ -96,28 +97,16 @@ const Json kPush = Json{{"s", "open"}, {"cc", "CT_9"}};
 const char* const kVersionSeenKey = "springFirstLoginStr5.6.0";
 
 // The client in the custom environment against the sandbox's API.
-class AppDelegateTest : public UIKitTest {
+class AppDelegateTest : public SandboxUIKitTest {
 protected:
     void SetUp() override {
-        UIKitTest::SetUp();
-        ASSERT_GT(server.start(), 0);
-        api = std::make_unique<SandboxAPI>(server, SignatureTool::applicationSigningKey());
+        SandboxUIKitTest::SetUp();
+        if (HasFatalFailure()) return;
         server.routeJSON("POST", "/student_center/syncConfig",
                          R"({"code":1,"message":"","result":{"show_app_grade":1,"start_page_list":[]}})");
-        useSandboxEnvironment(server);
-        NetworkReachabilityManager::sharedManager()->setStatus(NetworkReachabilityStatusReachableViaWiFi);
+        onWiFi();
     }
-    void TearDown() override {
-        delegate.reset();
-        drainStatistics();
-        Singletons::resetAll();
-        drainStatistics();
-        server.stop();
-        UIKitTest::TearDown();
-    }
-    // The statistics uploader's queue outlives the test otherwise, and its blocks would run
-    // while the process ends.
-    static void drainStatistics() { dispatch_sync(VXLogReportManager::reportQueue(), [] {}); }
+    void releaseScreens() override { delegate.reset(); }
     static Ref<NSUserDefaults> defaults() { return NSUserDefaults::standardUserDefaults(); }
     static Ref<UserDefaultTool> store() { return UserDefaultTool::shareInstance(); }
 
@@ -136,8 +125,6 @@ protected:
     }
     size_t syncRequests() const { return server.requests("/student_center/syncConfig").size(); }
 
-    SandboxServer server;
-    std::unique_ptr<SandboxAPI> api;
     Ref<ObservedAppDelegate> delegate;
 };
 

@@ -24,6 +24,7 @@
 #include "home/HomeViewController.h"
 #include "network/core/SignatureTool.h"
 #include "network/testing/SandboxEnvironment.h"
+#include "network/testing/SandboxUIKitTest.h"
 #include "platform/foundation/threads/Dispatch.h"
 #include "platform/foundation/NSLog.h"
 #include "platform/foundation/storage/NSUserDefaults.h"
@@ -98,27 +99,20 @@ std::string onTop(const Ref<AppDelegate>& delegate) {
     return std::to_string(tab) + ":" + name;
 }
 
-class ScreenCensusTest : public UIKitTest {
+class ScreenCensusTest : public SandboxUIKitTest {
 protected:
     void SetUp() override {
-        UIKitTest::SetUp();
-        ASSERT_GT(server.start(), 0);
-        api = std::make_unique<SandboxAPI>(server, SignatureTool::applicationSigningKey());
-        useSandboxEnvironment(server);
-        NetworkReachabilityManager::sharedManager()->setStatus(NetworkReachabilityStatusReachableViaWiFi);
+        SandboxUIKitTest::SetUp();
+        if (HasFatalFailure()) return;
+        onWiFi();
         // The client's custom environment has its web site at the base address too.
         NSUserDefaults::standardUserDefaults()->setString(server.baseURL(), "mobileUrl");
         logFile = (std::filesystem::temp_directory_path() / ("census-" + std::to_string(::getpid()) + ".log")).string();
     }
-    void TearDown() override {
+    void releaseScreens() override {
         NSLogSetFile("");
         std::filesystem::remove(logFile);
         delegate.reset();
-        dispatch_sync(VXLogReportManager::reportQueue(), [] {});
-        Singletons::resetAll();
-        dispatch_sync(VXLogReportManager::reportQueue(), [] {});
-        server.stop();
-        UIKitTest::TearDown();
     }
     // A returning user of this version, logged in, after the app's own launch.
     void launchLoggedIn() {
@@ -155,8 +149,6 @@ protected:
         advance(1);
     }
 
-    SandboxServer server;
-    std::unique_ptr<SandboxAPI> api;
     Ref<AppDelegate> delegate;
     std::string logFile;
 };

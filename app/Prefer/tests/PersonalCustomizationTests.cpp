@@ -11,6 +11,7 @@
 #include "home/HomeViewController.h"
 #include "network/core/SignatureTool.h"
 #include "network/testing/SandboxEnvironment.h"
+#include "network/testing/SandboxUIKitTest.h"
 #include "platform/foundation/threads/Dispatch.h"
 #include "platform/foundation/storage/NSUserDefaults.h"
 #include "platform/foundation/storage/Settings.h"
@@ -32,24 +33,18 @@ constexpr const char* kShownKey = "HasShowPreferIntroduction";
 // The picker over the root tab controller of an application delegate (not launched: only its
 // tabs are set up), against the sandbox's interest lists: for "初中生" eight school subjects,
 // 语文 101, 数学 102 … 化学 105 "common", then 钢琴 106 … 编程 108 "more".
-class PickerTest : public UIKitTest {
+class PickerTest : public SandboxUIKitTest {
 protected:
     void SetUp() override {
-        UIKitTest::SetUp();
-        ASSERT_GT(server.start(), 0);
-        api = std::make_unique<SandboxAPI>(server, SignatureTool::applicationSigningKey());
-        useSandboxEnvironment(server);
-        NetworkReachabilityManager::sharedManager()->setStatus(NetworkReachabilityStatusReachableViaWiFi);
+        SandboxUIKitTest::SetUp();
+        if (HasFatalFailure()) return;
+        onWiFi();
         delegate = make<AppDelegate>();
         UIApplication::sharedApplication()->adoptDelegate(delegate);
     }
-    void TearDown() override {
+    void releaseScreens() override {
         picker.reset();
         delegate.reset();
-        dispatch_sync(VXLogReportManager::reportQueue(), [] {});
-        Singletons::resetAll();
-        server.stop();
-        UIKitTest::TearDown();
     }
     static void useScreen(const char* profile) {
         Settings::shared()->set("device.screen", profile);
@@ -124,8 +119,6 @@ protected:
     }
     bool presented() const { return delegate->mainController->presentedViewController() != nullptr; }
 
-    SandboxServer server;
-    std::unique_ptr<SandboxAPI> api;
     Ref<AppDelegate> delegate;
     Ref<HomeViewController> home;
     Ref<personalCustomizationViewController> picker;

@@ -9,36 +9,27 @@
 #include "platform/foundation/NSNotificationCenter.h"
 #include "platform/foundation/storage/NSUserDefaults.h"
 #include "platform/foundation/storage/Settings.h"
-#include "foundation/statistics/VXLogReportManager.h"
+#include "network/testing/SandboxUIKitTest.h"
 #include "platform/render/ViewRenderer.h"
 #include "platform/uikit/UIScreen.h"
 #include "platform/uikit/testing/UIKitTest.h"
-#include "sandbox/api/SandboxAPI.h"
 #include "sandbox/api/SandboxHosts.h"
 
 namespace {
 // A returning user's launch against the sandbox with the demo's data.
-class TabBarLaunchTest : public UIKitTest {
+class TabBarLaunchTest : public SandboxUIKitTest {
 protected:
     void SetUp() override {
-        UIKitTest::SetUp();
-        api = std::make_unique<SandboxAPI>(server, Settings::shared()->string("network.signatureKey"));
+        SandboxUIKitTest::SetUp();
+        if (HasFatalFailure()) return;
         ASSERT_GT(server.loadRoutes(Settings::resourcesPath() + "/../sandbox/data/demo-routes.json"), 0);
-        ASSERT_NE(server.start(), 0);
         ASSERT_GT(SandboxHosts::pointSettingsAt(server.baseURL()), 0);
         auto defaults = NSUserDefaults::standardUserDefaults();
-        defaults->setInteger(3, "TestSegment");
-        for (const char* key : {"baseUrl", "securityBaseUrl", "mobileUrl"}) defaults->setObject(Json(server.baseURL()), key);
+        defaults->setString(server.baseURL(), "mobileUrl");
         auto version = NSBundle::mainBundle()->objectForInfoDictionaryKey("CFBundleShortVersionString");
         defaults->setBool(true, "springFirstLoginStr" + jsonAsText(version).value_or(""));
         defaults->setBool(true, "HasShowPreferIntroduction");
         UserDefaultTool::shareInstance()->setIsUsedHelpHomePage(true);  // the home page's guide seen
-    }
-    void TearDown() override {
-        // Statistics records are stored on their own queue: let it finish before the next test.
-        dispatch_sync(VXLogReportManager::reportQueue(), [] {});
-        UIKitTest::TearDown();
-        server.stop();
     }
 
     // The colour at a window point of the screen picture, read back from the PNG file (one
@@ -57,9 +48,6 @@ protected:
         }
         return true;
     }
-
-    SandboxServer server;
-    std::unique_ptr<SandboxAPI> api;
 };
 
 TEST_F(TabBarLaunchTest, LaunchEndsOnTheHomeTabUnderTheDrawnBar) {

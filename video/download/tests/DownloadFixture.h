@@ -8,15 +8,12 @@
 #include "app/Base/UserDefaultTool.h"
 #include "network/download/NBNetworkFilter.h"
 #include "network/download/QFNetworkConfig.h"
-#include "network/testing/SandboxEnvironment.h"
+#include "network/testing/SandboxUIKitTest.h"
 #include "platform/foundation/storage/NSPathUtilities.h"
 #include "platform/foundation/storage/NSUserDefaults.h"
 #include "platform/foundation/coding/NSPropertyListSerialization.h"
-#include "platform/net/NetworkReachabilityManager.h"
 #include "platform/uikit/testing/UIKitTest.h"
-#include "sandbox/api/SandboxAPI.h"
 #include "sandbox/api/account/WebRoutes.h"
-#include "network/core/SignatureTool.h"
 #include "video/download/VXPDownloadManager.h"
 
 struct DownloadRecorder : VXPDownloadManagerObserver {
@@ -36,34 +33,28 @@ struct DownloadRecorder : VXPDownloadManagerObserver {
     }
 };
 
-class DownloadTest : public UIKitTest {
+class DownloadTest : public SandboxUIKitTest {
 protected:
-    SandboxServer server;
-    std::unique_ptr<SandboxAPI> api;
     Ref<VXPDownloadManager> manager;
     std::shared_ptr<DownloadRecorder> recorder = std::make_shared<DownloadRecorder>();
 
 protected:
     void SetUp() override {
-        UIKitTest::SetUp();
-        ASSERT_GT(server.start(), 0);
-        api = std::make_unique<SandboxAPI>(server, SignatureTool::applicationSigningKey());
-        useSandboxEnvironment(server);
-        UserDefaultTool::shareInstance()->fillInfoToken("tok-video", "im-1", false, Json{{"number", "S1"}});
+        SandboxUIKitTest::SetUp();
+        if (HasFatalFailure()) return;
+        signIn("tok-video", "im-1", Json{{"number", "S1"}});
         NSUserDefaults::standardUserDefaults()->setBool(true, "firstShowDownLoad2");  // the course page's guide, seen
         QFNetworkConfig::sharedInstance()->baseUrl = server.baseURL();
         QFNetworkConfig::sharedInstance()->networkFilter = std::make_shared<NBNetworkFilter>();
-        NetworkReachabilityManager::sharedManager()->setStatus(NetworkReachabilityStatusReachableViaWiFi);
+        onWiFi();
         manager = VXPDownloadManager::sharedManager();
         manager->setAdapter(make<VXPDownloadManagerAdapter>());
         manager->addObserver(recorder);
     }
-    void TearDown() override {
+    void releaseScreens() override {
         VXPDiskHelper::setFreeDiskSpaceOverride(std::nullopt);
         for (auto& t : manager->downloadTasks()) t->cancel();
         manager.reset();
-        server.stop();
-        UIKitTest::TearDown();
     }
 
 public:

@@ -12,7 +12,7 @@
 #include "platform/foundation/NSNotificationCenter.h"
 #include "platform/net/KeyValueCache.h"
 #include "platform/sdk/analytics/AnalyticsSDK.h"
-#include "tests/me/MeScenarioTest.h"
+#include "me/tests/MeScenarioTest.h"
 #include "ui/widgets/categories/UIColor+VXCommon.h"
 
 namespace {

@@ -6,7 +6,7 @@
 #include "contacts/contact/LastestContactViewController.h"
 #include "contacts/contact/MyContactorsDetailViewController.h"
 #include "contacts/notice/MessageTableViewController.h"
-#include "tests/contacts/ContactsTestFixture.h"
+#include "contacts/tests/ContactsTestFixture.h"
 #include "platform/uikit/editing/UIKeyboard.h"
 #include "platform/uikit/testing/TextTyping.h"
 #include "sandbox/api/social/ContactsRoutes.h"

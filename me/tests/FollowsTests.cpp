@@ -8,7 +8,7 @@
 #include "network/core/AppConfig.h"
 #include "platform/uikit/images/UIImage.h"
 #include "routing/BaseWebViewController.h"
-#include "tests/me/MeScenarioTest.h"
+#include "me/tests/MeScenarioTest.h"
 #include "ui/base/ScreenKeys.h"
 
 namespace {

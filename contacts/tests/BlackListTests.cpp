@@ -7,7 +7,7 @@
 #include "contacts/contact/ContanctorBlackListTableViewCell.h"
 #include "contacts/contact/ContanctorBlackListViewController.h"
 #include "contacts/contact/MyContactorsDetailViewController.h"
-#include "tests/contacts/ContactsTestFixture.h"
+#include "contacts/tests/ContactsTestFixture.h"
 #include "ui/base/ScreenKeys.h"
 
 namespace {

@@ -16,7 +16,7 @@
 #include "platform/net/HTTPClient.h"
 #include "platform/uikit/controls/UIButton.h"
 #include "routing/BaseWebViewController.h"
-#include "tests/contacts/ContactsTestFixture.h"
+#include "contacts/tests/ContactsTestFixture.h"
 #include "ui/base/ScreenKeys.h"
 #include "ui/basewidgets/SwitchSettingTableViewCell.h"
 

@@ -8,7 +8,7 @@
 #include "contacts/UpdateView.h"
 #include "contacts/list/ChatListCell.h"
 #include "contacts/notice/MessageTableViewController.h"
-#include "tests/contacts/ContactsTestFixture.h"
+#include "contacts/tests/ContactsTestFixture.h"
 #include "sandbox/api/social/ContactsRoutes.h"
 #include "ui/base/ScreenKeys.h"
 

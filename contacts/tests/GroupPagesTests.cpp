@@ -21,7 +21,7 @@
 #include "contacts/group/pages/ReleaseAnnouncementViewController.h"
 #include "platform/uikit/events/UISwipeGestureRecognizer.h"
 #include "platform/uikit/testing/TextTyping.h"
-#include "tests/contacts/ContactsTestFixture.h"
+#include "contacts/tests/ContactsTestFixture.h"
 #include "ui/base/ScreenKeys.h"
 
 namespace {

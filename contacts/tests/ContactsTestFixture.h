@@ -16,7 +16,8 @@ protected:
     static constexpr long kSecretary = 100000100, kService = 100000110;
 
     void SetUp() override {
-        UIKitTest::SetUp();
+        SandboxUIKitTest::SetUp();
+        if (HasFatalFailure()) return;
         setUpIM("contacts-word", true);
     }
 

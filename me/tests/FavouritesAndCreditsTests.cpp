@@ -21,7 +21,7 @@
 #include "ui/base/ScreenKeys.h"
 #include "platform/uikit/text/NSAttributedString.h"
 #include "platform/uikit/drawing/UIColor.h"
-#include "tests/me/MeScenarioTest.h"
+#include "me/tests/MeScenarioTest.h"
 
 namespace {
 

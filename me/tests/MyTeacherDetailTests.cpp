@@ -5,7 +5,7 @@
 #include "me/teachers/MyTeacherDetailViewController.h"
 #include "me/teachers/MyTeacherViewController.h"
 #include "order/detail/OrderDetailsWebViewController.h"
-#include "tests/me/MeScenarioTest.h"
+#include "me/tests/MeScenarioTest.h"
 #include "ui/base/ScreenKeys.h"
 
 namespace {

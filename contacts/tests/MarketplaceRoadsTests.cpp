@@ -17,8 +17,7 @@
 #include "platform/uikit/testing/TextTyping.h"
 #include "sandbox/api/SandboxMarketplace.h"
 #include "sandbox/api/account/AccountRoutes.h"
-#include "teacher/TeacherDetailsAViewController.h"
-#include "tests/contacts/ContactsTestFixture.h"
+#include "contacts/tests/ContactsTestFixture.h"
 #include "ui/base/ScreenKeys.h"
 
 namespace {
@@ -123,12 +122,7 @@ TEST_F(MarketplaceRoadsTest, AVisitorsConsultOpensTheServiceChatAndReachesTheSer
     UIApplication::sharedApplication()->delegate = delegate;
     connectPageServices();
     // The teacher page's 咨询, then the prompt's 咨询客服, as a visitor taps them.
-    auto page = make<TeacherDetailsAViewController>();
-    page->setTeacher_id(std::string("880001"));
-    nav->pushViewController(page, false);
-    ASSERT_TRUE(runUntil([&] { return page->teacherBaseModel != nullptr; }));
-    runUntilIdle();
-    ASSERT_TRUE(tapText("咨询"));
+    ASSERT_TRUE(consultOnTeacherPage());
     ASSERT_TRUE(pressAlertButton("咨询客服") || tapText("咨询客服"));
     ASSERT_TRUE(runUntil([&] { return std::dynamic_pointer_cast<ChatViewController>(nav->topViewController()) != nullptr; }));
     runUntilIdle();

@@ -12,7 +12,7 @@
 #include "me/profile/MyProfileTableViewCell.h"
 #include "platform/uikit/drawing/UIGraphics.h"
 #include "platform/uikit/images/UIImagePickerController.h"
-#include "tests/me/MeScenarioTest.h"
+#include "me/tests/MeScenarioTest.h"
 
 namespace {
 

@@ -6,7 +6,7 @@
 #include "app/Base/AppNotifications.h"
 #include "me/settings/MySettingViewController.h"
 #include "platform/foundation/NSNotificationCenter.h"
-#include "tests/me/MeScenarioTest.h"
+#include "me/tests/MeScenarioTest.h"
 #include "wallet/password/SetPasswordViewController.h"
 #include "ui/basewidgets/MySettingTableViewCell.h"
 

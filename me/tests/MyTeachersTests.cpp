@@ -12,7 +12,7 @@
 #include "sandbox/api/teachers/MyTeacherRoutes.h"
 #include "app/Base/AppNotifications.h"
 #include "schedule/ScheduleNotifications.h"
-#include "tests/me/MeScenarioTest.h"
+#include "me/tests/MeScenarioTest.h"
 #include "ui/base/ScreenKeys.h"
 
 namespace {

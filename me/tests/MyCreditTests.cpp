@@ -11,7 +11,7 @@
 #include "platform/net/HTTPClient.h"
 #include "platform/uikit/UIScreen.h"
 #include "routing/VXSURLScheme.h"
-#include "tests/me/MeScenarioTest.h"
+#include "me/tests/MeScenarioTest.h"
 #include "ui/base/hud/NoRecordView.h"
 
 namespace {

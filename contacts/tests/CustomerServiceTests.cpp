@@ -9,7 +9,7 @@
 #include "contacts/service/SEChatListBubbleView.h"
 #include "contacts/service/SEChatViewCell.h"
 #include "platform/uikit/UIApplication.h"
-#include "tests/contacts/ContactsTestFixture.h"
+#include "contacts/tests/ContactsTestFixture.h"
 #include "ui/base/ScreenKeys.h"
 
 namespace {

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "contacts/notice/MessageTableViewController.h"
-#include "tests/contacts/ContactsTestFixture.h"
+#include "contacts/tests/ContactsTestFixture.h"
 #include "sandbox/api/social/ContactsRoutes.h"
 #include "ui/base/ScreenKeys.h"
 #include "ui/base/hud/LoadFailedView.h"

@@ -9,7 +9,7 @@
 #include "app/Base/UserDefaultTool.h"
 #include "me/settings/MySettingViewController.h"
 #include "me/settings/PrivacyViewController.h"
-#include "tests/me/MeScenarioTest.h"
+#include "me/tests/MeScenarioTest.h"
 #include "ui/base/BaseSwitchTableViewCell.h"
 
 namespace {

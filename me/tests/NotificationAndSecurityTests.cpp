@@ -10,7 +10,7 @@
 #include "me/NewMyprofileViewController.h"
 #include "me/settings/NotificationSettingViewController.h"
 #include "me/settings/SecuritySettingViewController.h"
-#include "tests/me/MeScenarioTest.h"
+#include "me/tests/MeScenarioTest.h"
 #include "ui/base/BaseSwitchTableViewCell.h"
 #include "ui/base/ScreenKeys.h"
 #include "wallet/password/SetPasswordViewController.h"
