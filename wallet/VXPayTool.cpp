@@ -4,7 +4,7 @@
 
 #include "app/Base/AppNotifications.h"
 #include "app/Base/UserDefaultTool.h"
-#include "foundation/foundation/NSString+VXCFVersion.h"
+#include "foundation/base/NSString+VXCFVersion.h"
 #include "network/api/APIClient+Contacts.h"
 #include "network/api/APIClient+Pay.h"
 #include "network/core/AppConfig.h"

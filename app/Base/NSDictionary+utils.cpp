@@ -1,6 +1,6 @@
 #include "app/Base/NSDictionary+utils.h"
 
-#include "foundation/foundation/NSDictionary+VXCF.h"
+#include "foundation/base/NSDictionary+VXCF.h"
 
 namespace NSDictionary_utils {
 

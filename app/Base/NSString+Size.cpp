@@ -1,6 +1,6 @@
 #include "app/Base/NSString+Size.h"
 
-#include "foundation/foundation/NSString+VXCFSize.h"
+#include "foundation/base/NSString+VXCFSize.h"
 #include "platform/uikit/text/NSString+Drawing.h"
 
 namespace NSString_Size {

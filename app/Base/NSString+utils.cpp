@@ -4,7 +4,7 @@
 #include <cfloat>
 #include <cmath>
 
-#include "foundation/foundation/NSString+VXCF.h"
+#include "foundation/base/NSString+VXCF.h"
 #include "platform/foundation/text/NSCharacterSet.h"
 #include "platform/foundation/text/NSRegularExpression.h"
 #include "platform/foundation/text/NSString.h"

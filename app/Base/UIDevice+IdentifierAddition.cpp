@@ -2,7 +2,7 @@
 
 #include "app/Base/CommonUtil.h"
 #include "app/Base/UUIDHelper.h"
-#include "foundation/foundation/UIDevice+VXCFIdentifier.h"
+#include "foundation/base/UIDevice+VXCFIdentifier.h"
 #include "platform/foundation/storage/Settings.h"
 
 namespace UIDevice_IdentifierAddition {

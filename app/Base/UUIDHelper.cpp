@@ -1,6 +1,6 @@
 #include "app/Base/UUIDHelper.h"
 
-#include "foundation/foundation/UIDevice+VXCFIdentifier.h"
+#include "foundation/base/UIDevice+VXCFIdentifier.h"
 #include "platform/foundation/NSUUID.h"
 #include "platform/uikit/UIDevice.h"
 

@@ -1,7 +1,7 @@
 #include "app/Tools/Brisca.h"
 
 #include "app/Tools/AppWindowHUDs.h"
-#include "foundation/foundation/NSString+VXCFVersion.h"
+#include "foundation/base/NSString+VXCFVersion.h"
 #include "platform/foundation/coding/JsonReader.h"
 #include "platform/foundation/storage/NSBundle.h"
 #include "platform/foundation/NSLog.h"

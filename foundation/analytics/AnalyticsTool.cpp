@@ -5,7 +5,7 @@
 
 #include "foundation/analytics/detail/UpdatePopupContainer.h"
 #include "foundation/common/UIColor+Util.h"
-#include "foundation/foundation/NSString+VXCFVersion.h"
+#include "foundation/base/NSString+VXCFVersion.h"
 #include "platform/foundation/storage/NSBundle.h"
 #include "platform/foundation/coding/NSPropertyListSerialization.h"
 #include "platform/foundation/storage/Settings.h"

@@ -8,7 +8,7 @@
 #include "foundation/statistics/VXLogReportManager.h"
 #include "foundation/statistics/detail/BundleVersion.h"
 #include "platform/foundation/time/NSDate.h"
-#include "foundation/foundation/UIDevice+VXCFIdentifier.h"
+#include "foundation/base/UIDevice+VXCFIdentifier.h"
 #include "platform/uikit/UIDevice.h"
 
 Ref<VXLogStat> VXLogStat::shareInstance() { return Singletons::shared<VXLogStat>(); }

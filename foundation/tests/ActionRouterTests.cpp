@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "foundation/common/VXAction.h"
-#include "foundation/foundation/VXCFAction.h"
+#include "foundation/base/VXCFAction.h"
 #include "platform/testing/PlatformTest.h"
 
 namespace {

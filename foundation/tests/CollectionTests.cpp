@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 
-#include "foundation/foundation/NSArray+VXCF.h"
-#include "foundation/foundation/NSDictionary+VXCF.h"
-#include "foundation/foundation/NSString+VXCF.h"
-#include "foundation/foundation/NSString+VXCFVersion.h"
+#include "foundation/base/NSArray+VXCF.h"
+#include "foundation/base/NSDictionary+VXCF.h"
+#include "foundation/base/NSString+VXCF.h"
+#include "foundation/base/NSString+VXCFVersion.h"
 
 namespace {
 using namespace NSArray_VXCF;
@@ -86,7 +86,7 @@ TEST(TextTests, UrlCodingEscapesReservedCharacters) {
 
 }  // namespace
 
-#include "foundation/foundation/NSString+VXCFMD5.h"
+#include "foundation/base/NSString+VXCFMD5.h"
 
 namespace {
 TEST(Digest, MD5OfTextUpToItsFirstNul) {

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "foundation/common/NSDate+Category.h"
-#include "foundation/foundation/NSDate+VXCF.h"
+#include "foundation/base/NSDate+VXCF.h"
 #include "platform/foundation/time/NSDateFormatter.h"
 #include "platform/foundation/storage/Settings.h"
 #include "platform/testing/PlatformTest.h"

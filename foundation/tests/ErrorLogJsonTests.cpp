@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 
-#include "foundation/foundation/VXCFError.h"
-#include "foundation/foundation/VXCFErrorConfig.h"
-#include "foundation/foundation/VXCFJSONUtils.h"
-#include "foundation/foundation/log/VXCFLog.h"
+#include "foundation/base/VXCFError.h"
+#include "foundation/base/VXCFErrorConfig.h"
+#include "foundation/base/VXCFJSONUtils.h"
+#include "foundation/base/log/VXCFLog.h"
 #include "platform/testing/PlatformTest.h"
 
 namespace {

@@ -1,6 +1,6 @@
 #include <cmath>
 
-#include "foundation/foundation/NSString+VXCFSize.h"
+#include "foundation/base/NSString+VXCFSize.h"
 #include "platform/uikit/text/UIFont.h"
 #include "platform/uikit/testing/UIKitTest.h"
 

@@ -2,7 +2,7 @@
 
 #include "foundation/common/VXCommonProxy.h"
 #include "foundation/common/VXTimer.h"
-#include "foundation/foundation/VXCFTimer.h"
+#include "foundation/base/VXCFTimer.h"
 #include "platform/testing/PlatformTest.h"
 
 namespace {

@@ -9,7 +9,7 @@
 
 #include <fmt/core.h>
 
-#include "foundation/foundation/UIDevice+VXCFIdentifier.h"
+#include "foundation/base/UIDevice+VXCFIdentifier.h"
 #include "foundation/permissions/JLMicrophonePermission.h"
 #include "platform/foundation/NSLog.h"
 #include "platform/foundation/storage/NSPathUtilities.h"

@@ -1,6 +1,6 @@
 #include "media/AudioLib/VXAudioPlayer.h"
 
-#include "foundation/foundation/VXCFTimer.h"
+#include "foundation/base/VXCFTimer.h"
 #include "platform/foundation/NSURL.h"
 #include "platform/media/AVAudioSession.h"
 

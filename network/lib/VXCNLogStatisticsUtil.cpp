@@ -11,9 +11,9 @@
 #include <filesystem>
 #include <string_view>
 
-#include "foundation/foundation/NSDate+VXCF.h"
-#include "foundation/foundation/UIDevice+VXCFIdentifier.h"
-#include "foundation/foundation/VXCFFileManagerTool.h"
+#include "foundation/base/NSDate+VXCF.h"
+#include "foundation/base/UIDevice+VXCFIdentifier.h"
+#include "foundation/base/VXCFFileManagerTool.h"
 #include "network/lib/VXCNNetworkUtil.h"
 #include "network/lib/VXCNUploadLogFilesManager.h"
 #include "platform/foundation/time/NSCalendar.h"

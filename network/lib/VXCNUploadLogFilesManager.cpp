@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <filesystem>
 
-#include "foundation/foundation/VXCFFileManagerTool.h"
+#include "foundation/base/VXCFFileManagerTool.h"
 #include "network/lib/VXCNLogStatisticsUtil.h"
 #include "network/lib/VXCNNetworkUtil.h"
 #include "platform/foundation/storage/NSFileManager.h"

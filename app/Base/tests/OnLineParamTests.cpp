@@ -6,7 +6,7 @@
 
 #include "app/Base/UUIDHelper.h"
 #include "app/Base/UserDefaultTool.h"
-#include "foundation/foundation/UIDevice+VXCFIdentifier.h"
+#include "foundation/base/UIDevice+VXCFIdentifier.h"
 #include "platform/foundation/storage/Keychain.h"
 #include "platform/foundation/storage/NSUserDefaults.h"
 #include "platform/foundation/storage/Settings.h"

@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "foundation/foundation/VXCFAction.h"
+#include "foundation/base/VXCFAction.h"
 
 class VXIMUrlSchema : public NSObject {
 public:

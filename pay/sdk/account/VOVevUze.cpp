@@ -3,7 +3,7 @@
 #include "pay/sdk/coin/VXPRechargeStudyCoinViewController.h"
 #include "pay/sdk/password/VXPPwdSettingViewController.h"
 
-#include "foundation/foundation/log/VXCFLog.h"
+#include "foundation/base/log/VXCFLog.h"
 #include "pay/sdk/account/VXPAPIUrlDeploy.h"
 #include "pay/sdk/account/VXPCustomData.h"
 #include "pay/sdk/apple/VXPApplePayManager.h"

@@ -1,6 +1,6 @@
 #include "pay/sdk/account/VXPAccountManager.h"
 
-#include "foundation/foundation/log/VXCFLog.h"
+#include "foundation/base/log/VXCFLog.h"
 #include "pay/sdk/account/VXPCustomData.h"
 #include "pay/sdk/utils/NSUserDefaults+vxp.h"
 #include "platform/foundation/time/NSDate.h"

@@ -4,7 +4,7 @@
 
 #include <cmath>
 
-#include "foundation/foundation/UIDevice+VXCFIdentifier.h"
+#include "foundation/base/UIDevice+VXCFIdentifier.h"
 #include "foundation/permissions/JLLocationPermission.h"
 #include "platform/foundation/time/NSDate.h"
 #include "platform/foundation/coding/Json.h"

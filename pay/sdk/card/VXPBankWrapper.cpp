@@ -1,6 +1,6 @@
 #include "pay/sdk/card/VXPBankWrapper.h"
 
-#include "foundation/foundation/log/VXCFLog.h"
+#include "foundation/base/log/VXCFLog.h"
 #include "pay/sdk/account/VXPAPIUrlDeploy.h"
 #include "pay/sdk/network/VXPAPIManager.h"
 

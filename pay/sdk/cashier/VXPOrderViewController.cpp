@@ -1,6 +1,6 @@
 #include "pay/sdk/cashier/VXPOrderViewController.h"
 
-#include "foundation/foundation/log/VXCFLog.h"
+#include "foundation/base/log/VXCFLog.h"
 #include "foundation/kit/categories/UIAlertView+VXCKBlock.h"
 #include "pay/sdk/account/VXPAccountManager.h"
 #include "pay/sdk/alert/VXPAlertViewController.h"

@@ -1,6 +1,6 @@
 #include "pay/sdk/cashier/VXPPayWrapper.h"
 
-#include "foundation/foundation/log/VXCFLog.h"
+#include "foundation/base/log/VXCFLog.h"
 #include "pay/sdk/account/VXPAPIUrlDeploy.h"
 #include "pay/sdk/account/VXPAccountManager.h"
 #include "pay/sdk/account/VXPCustomData.h"

@@ -1,7 +1,7 @@
 #include "pay/sdk/cashier/VXPServiceCallView.h"
 #include "pay/sdk/cashier/VXPSystemInvokeManager.h"
 
-#include "foundation/foundation/log/VXCFLog.h"
+#include "foundation/base/log/VXCFLog.h"
 #include "pay/sdk/ui/VXPUIApperance.h"
 #include "platform/foundation/storage/Settings.h"
 #include "platform/sdk/alertview/CustomAlertView.h"

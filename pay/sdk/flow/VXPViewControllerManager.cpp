@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "foundation/foundation/log/VXCFLog.h"
+#include "foundation/base/log/VXCFLog.h"
 #include "pay/sdk/alert/VXPAlertViewController.h"
 #include "pay/sdk/card/VXPBankPayViewController.h"
 #include "pay/sdk/coin/VXPRechargeStudyCoinViewController.h"

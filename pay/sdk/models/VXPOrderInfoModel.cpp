@@ -1,6 +1,6 @@
 #include "pay/sdk/models/VXPOrderInfoModel.h"
 
-#include "foundation/foundation/log/VXCFLog.h"
+#include "foundation/base/log/VXCFLog.h"
 
 VXPOrderInfoModel::VXPOrderInfoModel(std::string orderId, std::string appleProductId, std::string productName,
                                      std::string productPrice)

@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "foundation/foundation/log/VXCFLog.h"
+#include "foundation/base/log/VXCFLog.h"
 #include "network/lib/VXCNNetworkUtil.h"
 #include "pay/sdk/account/VXPAPIUrlDeploy.h"
 #include "pay/sdk/account/VXPAccountManager.h"

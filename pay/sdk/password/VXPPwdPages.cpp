@@ -1,4 +1,4 @@
-#include "foundation/foundation/log/VXCFLog.h"
+#include "foundation/base/log/VXCFLog.h"
 #include "pay/sdk/account/VXPAccountManager.h"
 #include "pay/sdk/alert/VXPAlertViewController.h"
 #include "pay/sdk/flow/VXPViewControllerManager.h"

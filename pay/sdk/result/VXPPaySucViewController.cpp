@@ -1,6 +1,6 @@
 #include "pay/sdk/result/VXPPaySucViewController.h"
 
-#include "foundation/foundation/log/VXCFLog.h"
+#include "foundation/base/log/VXCFLog.h"
 #include "pay/sdk/flow/VXPViewControllerManager.h"
 #include "pay/sdk/result/VXPPayResultPwdFooterView.h"
 #include "pay/sdk/table/VXPTableViewButtonFooterView.h"

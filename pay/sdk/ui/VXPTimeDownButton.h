@@ -4,7 +4,7 @@
 
 #include <cstdint>
 
-#include "foundation/foundation/VXCFTimer.h"
+#include "foundation/base/VXCFTimer.h"
 #include "platform/uikit/controls/UIButton.h"
 
 class VXPTimeDownButtonDelegate {

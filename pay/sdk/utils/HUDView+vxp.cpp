@@ -1,6 +1,6 @@
 #include "pay/sdk/utils/HUDView+vxp.h"
 
-#include "foundation/foundation/log/VXCFLog.h"
+#include "foundation/base/log/VXCFLog.h"
 #include "pay/sdk/utils/NSString+vxpUtils.h"
 #include "platform/foundation/threads/Dispatch.h"
 #include "platform/uikit/UIApplication.h"

@@ -1,6 +1,6 @@
 #include "pay/sdk/utils/NSUserDefaults+vxp.h"
 
-#include "foundation/foundation/log/VXCFLog.h"
+#include "foundation/base/log/VXCFLog.h"
 #include "pay/sdk/account/VXPCustomData.h"
 #include "platform/foundation/storage/Keychain.h"
 #include "platform/foundation/storage/NSUserDefaults.h"

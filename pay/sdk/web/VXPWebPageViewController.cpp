@@ -2,7 +2,7 @@
 
 #include <regex>
 
-#include "foundation/foundation/log/VXCFLog.h"
+#include "foundation/base/log/VXCFLog.h"
 #include "pay/sdk/ui/UIViewController+vxp.h"
 #include "platform/foundation/threads/NSRunLoop.h"
 #include "platform/uikit/drawing/UIColor.h"

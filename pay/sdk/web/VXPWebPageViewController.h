@@ -6,7 +6,7 @@
 #include <optional>
 #include <string>
 
-#include "foundation/foundation/VXCFTimer.h"
+#include "foundation/base/VXCFTimer.h"
 #include "pay/sdk/screens/VXPBaseViewController.h"
 #include "platform/uikit/controls/UIProgressView.h"
 #include "platform/webkit/UIWebView.h"

@@ -1,4 +1,4 @@
-#include "foundation/foundation/NSArray+VXCF.h"
+#include "foundation/base/NSArray+VXCF.h"
 
 namespace NSArray_VXCF {
 

@@ -1,4 +1,4 @@
-#include "foundation/foundation/NSDictionary+VXCF.h"
+#include "foundation/base/NSDictionary+VXCF.h"
 
 #include <cctype>
 #include <cerrno>

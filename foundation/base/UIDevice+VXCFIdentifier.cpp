@@ -1,4 +1,4 @@
-#include "foundation/foundation/UIDevice+VXCFIdentifier.h"
+#include "foundation/base/UIDevice+VXCFIdentifier.h"
 
 #include <fmt/format.h>
 #include <net/if.h>
@@ -12,7 +12,7 @@
 #include <mutex>
 #include <set>
 
-#include "foundation/foundation/NSString+VXCFMD5.h"
+#include "foundation/base/NSString+VXCFMD5.h"
 #include "platform/foundation/coding/Json.h"
 #include "platform/foundation/storage/Keychain.h"
 #include "platform/foundation/NSLog.h"

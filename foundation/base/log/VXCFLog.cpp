@@ -1,4 +1,4 @@
-#include "foundation/foundation/log/VXCFLog.h"
+#include "foundation/base/log/VXCFLog.h"
 
 #include <atomic>
 #include <cstdarg>

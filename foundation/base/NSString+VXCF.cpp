@@ -1,4 +1,4 @@
-#include "foundation/foundation/NSString+VXCF.h"
+#include "foundation/base/NSString+VXCF.h"
 
 #include "platform/foundation/text/NSCharacterSet.h"
 #include "platform/foundation/text/NSRegularExpression.h"

@@ -1,4 +1,4 @@
-#include "foundation/foundation/NSString+VXCFSize.h"
+#include "foundation/base/NSString+VXCFSize.h"
 
 #include <cmath>
 

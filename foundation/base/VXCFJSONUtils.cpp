@@ -1,4 +1,4 @@
-#include "foundation/foundation/VXCFJSONUtils.h"
+#include "foundation/base/VXCFJSONUtils.h"
 #include "platform/foundation/coding/JsonReader.h"
 
 std::optional<Bytes> VXCFJSONUtils::VXCF_jsonToData(const Json& object) {

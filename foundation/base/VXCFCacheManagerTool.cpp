@@ -1,6 +1,6 @@
-#include "foundation/foundation/VXCFCacheManagerTool.h"
+#include "foundation/base/VXCFCacheManagerTool.h"
 
-#include "foundation/foundation/VXCFFileManagerTool.h"
+#include "foundation/base/VXCFFileManagerTool.h"
 #include "platform/foundation/threads/Dispatch.h"
 #include "platform/foundation/storage/NSPathUtilities.h"
 

@@ -1,4 +1,4 @@
-#include "foundation/foundation/NSString+VXCFMD5.h"
+#include "foundation/base/NSString+VXCFMD5.h"
 
 #include <cstring>
 

@@ -1,8 +1,8 @@
-#include "foundation/foundation/VXCFError.h"
+#include "foundation/base/VXCFError.h"
 
 #include <cstdlib>
 
-#include "foundation/foundation/VXCFErrorConfig.h"
+#include "foundation/base/VXCFErrorConfig.h"
 
 Ref<VXCFErrorConfig> VXCFErrorConfig::sharedInstance() { return Singletons::shared<VXCFErrorConfig>(); }
 

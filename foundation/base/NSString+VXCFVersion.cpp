@@ -1,4 +1,4 @@
-#include "foundation/foundation/NSString+VXCFVersion.h"
+#include "foundation/base/NSString+VXCFVersion.h"
 
 #include <cstdlib>
 #include <vector>
