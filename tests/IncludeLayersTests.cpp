@@ -62,6 +62,38 @@ TEST_F(IncludeLayersFixture, RejectsRowsThatIncludeEachOtherRoundAbout) {
     EXPECT_EQ(found[0].what, "the rows form a cycle: me -> schedule -> order -> me");
 }
 
+TEST_F(IncludeLayersFixture, RejectsAnotherFoldersScreenHeaderOutsideItsKey) {
+    write("layers.txt",
+          "platform:\nui: platform\nsearch: ui platform\nlive: search ui platform\napp: *\nshared-screens: ui\n"
+          "waits-for-a-key: live/Waiting.cpp search/Entry.h\nwaits-for-a-key: live/Gone.cpp search/Entry.h\n");
+    write("platform/UIViewController.h", "#pragma once\nclass UIViewController : public UIResponder {};\n");
+    write("ui/BaseViewController.h", "#pragma once\nclass BaseViewController : public UIViewController {};\n");
+    // A screen through a shared base, its base list over two lines, beside a delegate of its own header.
+    write("search/Entry.h",
+          "#pragma once\nclass SearchTipViewController : public BaseViewController,\n"
+          "                                public SearchBarDelegate {\n};\n");
+    write("search/SearchBarDelegate.h", "#pragma once\nclass SearchBarDelegate {};\n");
+    write("search/Screens.cpp", "#include \"search/Entry.h\"\n");
+    write("live/Screens.cpp", "#include \"search/Entry.h\"\nvoid reg() { kSearchTipViewController.registerMaker(nullptr); }\n");
+    write("live/Hall.cpp",
+          "#include \"ui/BaseViewController.h\"\n#include \"search/SearchBarDelegate.h\"\n"
+          "#include \"search/Entry.h\"\n");
+    write("live/Page.h", "#pragma once\n#include \"search/Entry.h\"\nclass LivePage final : public SearchTipViewController {};\n");
+    write("live/Waiting.cpp", "#include \"search/Entry.h\"\n");
+    write("live/tests/HallTests.cpp", "#include \"search/Entry.h\"\n");
+    write("app/Tabs.cpp", "#include \"search/Entry.h\"\n");
+
+    // Allowed: its own folder, the key's registration, a screen derived from it, the waiting row,
+    // a test, the shell, a delegate's header and a shared base. Not: the hall's include, and a
+    // waiting row that waits for nothing.
+    const auto found = checkIncludeLayers(root(), root() / "layers.txt");
+    ASSERT_EQ(found.size(), 2u) << describe(found);
+    EXPECT_EQ(found[0].file, "live/Hall.cpp");
+    EXPECT_EQ(found[0].line, 3);
+    EXPECT_EQ(found[0].what, "includes the screen header search/Entry.h of search: open it by its key");
+    EXPECT_EQ(found[1].what, "no longer waiting for a key: live/Gone.cpp search/Entry.h");
+}
+
 TEST_F(IncludeLayersFixture, NamesASecondDefinitionOfAClassButNotOneInANamespace) {
     write("app/Model.h", "#pragma once\nclass CourseModel : public Base {\n};\nstruct Point {};\n");
     write("video/Model.h", "#pragma once\nnamespace detail {\nclass Point {};\n}  // namespace detail\n\n"
