@@ -27,7 +27,7 @@ using namespace UIColor_VXCommon;
 void FindTeacherListViewController::viewDidLoad() {
     BaseTableViewController::viewDidLoad();
     setTitle("帮我找老师");
-    next_cursor = 1;
+    resetPaging();
     list.clear();
     setUpView();
 }
@@ -48,14 +48,11 @@ void FindTeacherListViewController::setUpView() {
     tableView->registerClass<MyFindListTableViewCell>("Cell");
     Weak<FindTeacherListViewController> weak = weakSelf<FindTeacherListViewController>();
     UIScrollView_PullToRefresh::addPullToRefreshWithActionHandler(tableView, [weak] {
-        if (auto me = weak.lock()) {
-            me->next_cursor = 1;
-            me->requestServer();
-        }
+        if (auto me = weak.lock()) me->refreshViewDidStartRefreshing(me->tableView);
     });
     setShowsPullToRefresh(true);
     UIScrollView_VXRefresh::addFooterWithCallback(tableView, [weak] {
-        if (auto me = weak.lock()) me->requestServer();
+        if (auto me = weak.lock()) me->refreshViewViewDidStartLoading(me->tableView);
     });
     UIScrollView_VXRefresh::setFooterHidden(tableView, true);
 
@@ -87,8 +84,7 @@ void FindTeacherListViewController::setUpView() {
 
 void FindTeacherListViewController::viewWillAppear(bool animated) {
     BaseTableViewController::viewWillAppear(animated);
-    next_cursor = 1;
-    requestServer();
+    refreshViewDidStartRefreshing(tableView);
 }
 
 void FindTeacherListViewController::viewDidAppear(bool animated) {
@@ -115,31 +111,25 @@ void FindTeacherListViewController::requestServer() {
         UIScrollView_VXRefresh::footerEndRefreshing(me->tableView);
     };
     APIClient::networkFindTeacherMyListWithPage(
-        next_cursor,
+        cursor(),
         [weak, stopSpinners](const Ref<Response>& response, const Json&, const Ref<VXCNRequestParams>&) {
             auto me = weak.lock();
             if (!me) return;
             stopSpinners(me);
-            if (!response || response->code != 1) return;
-            if (me->next_cursor == 1) {
+            if (!response || response->code != ResponseCodeSuccess) return;
+            if (me->takeCursorPage(response->result)) {
                 me->tableView->setContentOffset({0, -60}, false);
                 me->list.clear();
             }
-            for (auto& m : FindTeacherOrderListModel::initWithNSArrayDic(jsonArray(response->result, "seek_order_list")))
-                me->list.push_back(m);
-            me->next_cursor = jsonLong(response->result, "next_cursor");
+            for (auto& m : FindTeacherOrderListModel::initWithNSArrayDic(jsonArray(response->result, "seek_order_list"))) me->list.push_back(m);
             me->handleDataToUpdateView();
-            UIScrollView_VXRefresh::setFooterHidden(me->tableView, !jsonBool(response->result, "has_more"));
+            UIScrollView_VXRefresh::setFooterHidden(me->tableView, !me->hasMore());
         },
         [weak, stopSpinners](const Ref<NSError>&, const Ref<VXCNRequestParams>&) {
             auto me = weak.lock();
             if (!me) return;
             stopSpinners(me);
-            if (auto failed = LoadFailedView::showFailedViewAddedTo(me->view(), me->view()->bounds())) {
-                failed->reloadBlock = [weak] {
-                    if (auto again = weak.lock()) again->requestServer();
-                };
-            }
+            me->showFailedPanel(me->view(), me->view()->bounds(), false);
         });
 }
 

@@ -10,17 +10,15 @@
 #include "findteacher/Cell/MyFindListTableViewCell.h"
 #include "ui/base/screens/BaseTableViewController.h"
 #include "ui/base/categories/UIResponder+Router.h"
+#include "ui/base/screens/ListLoader.h"
 
 class CustomAlertView;
 class FindTeacherOrderListModel;
 
-class FindTeacherListViewController : public BaseTableViewController,
-                                      public MyFindListTableViewCellDelegate,
-                                      public VXRouterEventHandling {
+class FindTeacherListViewController : public BaseTableViewController, public MyFindListTableViewCellDelegate, public VXRouterEventHandling, public ListLoader {
 public:
     static constexpr CGFloat kBottomBarHeight = 45;
 
-    int64_t next_cursor = 1;
     Ref<UIView> headView;
     Ref<UIViewController> lookingVC;
     std::vector<Ref<FindTeacherOrderListModel>> list;

@@ -90,7 +90,7 @@ void NewsCategoryViewController::viewDidLoad() {
     UIViewController::viewDidLoad();
     newsList.clear();
     banners.clear();
-    next_cursor = 1;
+    resetPaging();
     if (auto cached = getChannelCache(categoryID)) newsList = *cached;
     if (auto cached = getBannerCache(categoryID)) banners = *cached;
 
@@ -107,6 +107,7 @@ void NewsCategoryViewController::viewDidLoad() {
     tableView->backgroundView = nullptr;
     tableView->scrollsToTop = false;
     view()->addSubview(tableView);
+    attachList(tableView);
     setUpBannerView();
 }
 
@@ -151,7 +152,7 @@ void NewsCategoryViewController::viewDidDisappear(bool animated) {
 void NewsCategoryViewController::reloadData() {
     if (!isViewLoaded()) (void)view();
     if (refreshDate && NSDate::date().timeIntervalSinceDate(*refreshDate) < kReloadAfterSeconds) return;
-    next_cursor = 1;
+    resetPaging();
     if (!newsList.empty()) {
         UIScrollView_VXRefresh::headerBeginRefreshing(tableView);
         return;
@@ -160,31 +161,22 @@ void NewsCategoryViewController::reloadData() {
     requestServer();
 }
 
-void NewsCategoryViewController::refreshViewDidStartRefreshing(const Ref<UIScrollView>&) {
-    next_cursor = 1;
-    requestServer();
+void NewsCategoryViewController::refreshViewDidStartRefreshing(const Ref<UIScrollView>& view) {
+    ListLoader::refreshViewDidStartRefreshing(view);
     NSNotificationCenter::defaultCenter()->postNotificationName(kNewsPullRefreshBeginNotification);
 }
-
-void NewsCategoryViewController::refreshViewViewDidStartLoading(const Ref<UIScrollView>&) { requestServer(); }
 
 void NewsCategoryViewController::requestServer() {
     refreshDate = NSDate::date();
     LoadFailedView::hideFailedViewForView(view());
     auto me = self<NewsCategoryViewController>();  // the reply holds the list until it runs
     requestObj = APIClient::networkNewsIndexWithChannelId(
-        categoryID, next_cursor,
-        [me](const Ref<Response>& response, const Json&, const Ref<VXCNRequestParams>&) { me->handleReply(response); },
+        categoryID, cursor(), [me](const Ref<Response>& response, const Json&, const Ref<VXCNRequestParams>&) { me->handleReply(response); },
         [me](const Ref<NSError>&, const Ref<VXCNRequestParams>&) {
             me->requestObj = nullptr;
             NSNotificationCenter::defaultCenter()->postNotificationName(kNewsPullRefreshEndNotification);
             me->endLoading();
-            if (!me->newsList.empty()) return;
-            Weak<NewsCategoryViewController> weak = me;
-            if (auto failed = LoadFailedView::showFailedViewAddedTo(me->view(), me->view()->bounds()))
-                failed->reloadBlock = [weak] {
-                    if (auto list = weak.lock()) list->requestServer();
-                };
+            if (me->newsList.empty()) me->showFailedPanel(me->view(), me->view()->bounds(), false);
         });
 }
 
@@ -204,14 +196,16 @@ void NewsCategoryViewController::handleReply(const Ref<Response>& response) {
     endLoading();
     auto center = NSNotificationCenter::defaultCenter();
     center->postNotificationName(kNewsPullRefreshEndNotification);
-    if (!response || response->code != 1) {
+    if (!response || response->code != ResponseCodeSuccess) {
         // The end was told above: the page's tab strip needs only the one notice.
         HUDView::showMessage(response ? response->message : std::string(),
                              std::static_pointer_cast<UIView>(UIApplication::sharedApplication()->keyWindow()), 2.0);
         return;
     }
     const Json& result = response->result;
-    if (next_cursor == 1) {
+    const bool firstPage = takeCursorPage(static_cast<long>(jsonAsDouble(jsonValue(result, "next_cursor")).value_or(0)),
+                                          jsonAsBool(jsonValue(result, "has_more")).value_or(false));
+    if (firstPage) {
         newsList.clear();
         banners.clear();
     }
@@ -219,16 +213,14 @@ void NewsCategoryViewController::handleReply(const Ref<Response>& response) {
     // A later page without banners keeps the banner row: only a first page, or a page that
     // brings banners, replaces them.
     auto replyBanners = BannerModel::initWithNSArrayDic(jsonValue(result, "banner_list"));
-    if (next_cursor == 1 || !replyBanners.empty()) banners = std::move(replyBanners);
+    if (firstPage || !replyBanners.empty()) banners = std::move(replyBanners);
     bannerView->setData(banners);
-    has_more = jsonAsBool(jsonValue(result, "has_more")).value_or(false);
-    next_cursor = static_cast<long>(jsonAsDouble(jsonValue(result, "next_cursor")).value_or(0));
     setChannelCache(newsList, categoryID);
     setBannerCache(banners, categoryID);
-    tableView->setCanEnableLoadMore(has_more);
+    showLoadMore();
     tableView->reloadData();
     showTutorialIfNeeded();
-    if (!has_more) setUpFootView();
+    if (!hasMore()) setUpFootView();
 }
 
 // The first-run guide points at the add button of the pager until the user has tapped it away.
@@ -266,7 +258,7 @@ Ref<UITableViewCell> NewsCategoryViewController::tableView_cellForRowAtIndexPath
     }
     const size_t index = static_cast<size_t>(indexPath.row - offset);
     auto article = index < newsList.size() ? newsList[index] : nullptr;
-    const bool last = index + 1 == newsList.size() && !has_more;
+    const bool last = index + 1 == newsList.size() && !hasMore();
     if (article && article->coverCount() >= kImageRowCovers) {
         auto cell = std::dynamic_pointer_cast<ImageNewsTableViewCell>(table->dequeueReusableCellWithIdentifier(kImageCell));
         if (!cell) cell = make<ImageNewsTableViewCell>(UITableViewCellStyleDefault, std::string(kImageCell));

@@ -12,7 +12,7 @@
 #include "home/View/home/BannerView.h"
 #include "platform/foundation/time/NSDate.h"
 #include "platform/uikit/controllers/UIViewController.h"
-#include "ui/base/refresh/RefreshDelegate.h"
+#include "ui/base/screens/ListLoader.h"
 #include "ui/base/refresh/UIRefreshTableView.h"
 #include "home/HomeNotifications.h"
 
@@ -26,7 +26,7 @@ inline constexpr const char* kNewsTutorialKey = "NEWSTUTORIAL";
 class NewsCategoryViewController : public UIViewController,
                                    public UITableViewDataSource,
                                    public UITableViewDelegate,
-                                   public RefreshDelegate,
+                                   public ListLoader,
                                    public BannerViewDelegate {
 public:
     static constexpr double kReloadAfterSeconds = 72000;
@@ -44,11 +44,9 @@ public:
     Ref<BannerView> bannerView;
     Ref<VXCNNetRequestOperation> requestObj;
     std::optional<NSDate> refreshDate;
-    long next_cursor = 1;
-    bool has_more = false;
 
     void reloadData();
-    void requestServer();
+    void requestServer() override;
     void cancelServer();
     void gotoNewsDetailWith(const std::string& url);
     static void setChannelCache(const std::vector<Ref<NewsModel>>& list, const std::string& channelID);
@@ -72,7 +70,6 @@ public:
     void tableView_didSelectRowAtIndexPath(const Ref<UITableView>& tableView, const NSIndexPath& indexPath) override;
     void scrollViewDidScroll(const Ref<UIScrollView>& scrollView) override;
     void refreshViewDidStartRefreshing(const Ref<UIScrollView>& view) override;
-    void refreshViewViewDidStartLoading(const Ref<UIScrollView>& view) override;
     void bannerView_selectData(const Ref<BannerView>& view, const Ref<BannerModel>& data) override;
 
 private:

@@ -26,7 +26,7 @@
 #include "video/player/PKMoviePlayerController.h"
 
 struct VXCacheFinishCell::Layout {
-    static constexpr CGFloat editInset = 52, pictureWidth = 100, pictureHeight = 64;
+    static constexpr CGFloat pictureWidth = 100, pictureHeight = 64;
 };
 
 struct VXCacheFinishViewController::Layout {
@@ -51,45 +51,18 @@ std::string VXCacheLessonSizeText(uint64_t bytes) { return fmt::format("{:.0f}M"
 
 void VXCacheFinishCell::didInit() {
     UITableViewCell::didInit();
-    selectionStyle = UITableViewCellSelectionStyleNone;
-    setBackgroundColor(UIColor::whiteColor());
-    contentView()->setBackgroundColor(UIColor::whiteColor());
-    selectDeleteBtn = UIButton::buttonWithType(UIButtonTypeCustom);
-    selectDeleteBtn->setImage(UIImage::imageNamed("ic_check_nor_n.png"), UIControlStateNormal);
-    selectDeleteBtn->setImage(UIImage::imageNamed("ic_check_press_n.png"), UIControlStateSelected);
-    selectDeleteBtn->userInteractionEnabled = false;
-    avaImageView = make<AsynImageView>();
+    makeLessonViews();
     avaImageView->setBackgroundColor(UIColor_VXCommon::vx_grey_100());
     avaImageView->contentMode = UIViewContentModeScaleAspectFill;
     avaImageView->setClipsToBounds(true);
-    titleLabel = make<UILabel>();
-    titleLabel->setFont(UIFont::systemFontOfSize(14));
-    titleLabel->textColor = UIColor_VXCommon::vx_grey_600();
-    titleLabel->setNumberOfLines(0);
-    progressLabel = make<UILabel>();
-    progressLabel->setFont(UIFont::systemFontOfSize(10));
-    progressLabel->textColor = UIColor_VXCommon::vx_grey_400();
-    line = make<UIView>();
-    line->setBackgroundColor(UIColor_VXCommon::vx_grey_200());
     for (auto& v : std::initializer_list<Ref<UIView>>{selectDeleteBtn, avaImageView, titleLabel, progressLabel, line})
         contentView()->addSubview(v);
-}
-
-void VXCacheFinishCell::setData(const Ref<VXCachingModel>& data) {
-    data_ = data;
-    setNeedsLayout();
-}
-
-void VXCacheFinishCell::setEditing(bool editing, bool) {
-    isEdit_ = editing;
-    setNeedsLayout();
 }
 
 void VXCacheFinishCell::layoutSubviews() {
     UITableViewCell::layoutSubviews();
     CGSize size = contentView()->bounds().size;
-    CGFloat offset = isEdit_ ? Layout::editInset : 0;
-    selectDeleteBtn->setFrame(CGRectMake(offset - Layout::editInset, (size.height - 83) / 2, Layout::editInset, 83));
+    CGFloat offset = layoutCheckButton(size);
     avaImageView->setFrame(CGRectMake(offset + 10, 10, Layout::pictureWidth, Layout::pictureHeight));
     CGFloat titleWidth = size.width - 135;
     CGSize fits = titleLabel->sizeThatFits(CGSizeMake(titleWidth, 42));

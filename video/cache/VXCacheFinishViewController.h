@@ -7,29 +7,16 @@
 #include <vector>
 
 #include "video/cache/VXCacheEditViewController.h"
+#include "video/cache/VXCacheLessonCell.h"
 
 class VXPlayerViewController;
 
-class VXCacheFinishCell : public UITableViewCell {
+class VXCacheFinishCell : public VXCacheLessonCell {
 public:
     struct Layout;
-    using UITableViewCell::UITableViewCell;
+    using VXCacheLessonCell::VXCacheLessonCell;
     void didInit() override;
     void layoutSubviews() override;
-    const Ref<VXCachingModel>& data() const { return data_; }
-    void setData(const Ref<VXCachingModel>& data);
-    bool isEdit() const { return isEdit_; }
-    void setEditing(bool editing, bool animated) override;
-
-    Ref<AsynImageView> avaImageView;
-    Ref<UILabel> titleLabel, progressLabel;
-    Ref<UIView> line;
-    Ref<UIButton> selectDeleteBtn;
-
-private:
-    Ref<VXCachingModel> data_;
-    std::optional<std::string> loadedImageUrl_;
-    bool isEdit_ = false;
 };
 
 // The size text of a finished lesson ("%.0fM" of the size in millions of bytes).

@@ -22,10 +22,6 @@
 #include "ui/widgets/categories/UIView+Basic.h"
 #include "video/VideoPlayer/Views/VXProgressWidgets.h"
 
-struct VXCachingTableViewCell::Layout {
-    static constexpr CGFloat editInset = 52;
-};
-
 struct VXCachingViewController::Layout {
     static constexpr double leaveDelay = 0.7;
 };
@@ -51,14 +47,7 @@ std::string VXCachingSizesText(uint64_t downloaded, uint64_t total) {
 
 void VXCachingTableViewCell::didInit() {
     UITableViewCell::didInit();
-    selectionStyle = UITableViewCellSelectionStyleNone;
-    setBackgroundColor(UIColor::whiteColor());
-    contentView()->setBackgroundColor(UIColor::whiteColor());
-    selectDeleteBtn = UIButton::buttonWithType(UIButtonTypeCustom);
-    selectDeleteBtn->setImage(UIImage::imageNamed("ic_check_nor_n.png"), UIControlStateNormal);
-    selectDeleteBtn->setImage(UIImage::imageNamed("ic_check_press_n.png"), UIControlStateSelected);
-    selectDeleteBtn->userInteractionEnabled = false;
-    avaImageView = make<AsynImageView>();
+    makeLessonViews();
     avaImageView->setBackgroundColor(UIColor_VXCommon::vx_grey_300());
     avaImageView->userInteractionEnabled = true;
     stateBtnView = UIButton::buttonWithType(UIButtonTypeCustom);
@@ -67,42 +56,22 @@ void VXCachingTableViewCell::didInit() {
     stateBtnView->setTitleColor(UIColor::whiteColor(), UIControlStateNormal);
     stateBtnView->titleEdgeInsets = UIEdgeInsetsMake(0, 10, 0, 0);
     stateBtnView->addTarget(self<VXCachingTableViewCell>(), &VXCachingTableViewCell::stateBtnViewClick, UIControlEventTouchUpInside);
-    titleLabel = make<UILabel>();
-    titleLabel->setFont(UIFont::systemFontOfSize(14));
-    titleLabel->textColor = UIColor_VXCommon::vx_grey_600();
-    titleLabel->setNumberOfLines(0);
     progressView = make<VXProgressView>(CGRectZero);
     progressView->orangeView->setBackgroundColor(UIColor_VXCommon::vx_blue_200());
     progressView->setAlpha(1);
-    progressLabel = make<UILabel>();
-    progressLabel->setFont(UIFont::systemFontOfSize(10));
-    progressLabel->textColor = UIColor_VXCommon::vx_grey_400();
     downloadSpeedLabel = make<UILabel>();
     downloadSpeedLabel->setFont(UIFont::systemFontOfSize(10));
     downloadSpeedLabel->textColor = UIColor_VXCommon::vx_orange();
     downloadSpeedLabel->textAlignment = NSTextAlignmentRight;
-    line = make<UIView>();
-    line->setBackgroundColor(UIColor_VXCommon::vx_grey_200());
     for (auto& v : std::initializer_list<Ref<UIView>>{selectDeleteBtn, avaImageView, stateBtnView, titleLabel, progressView,
                                                       progressLabel, downloadSpeedLabel, line})
         contentView()->addSubview(v);
 }
 
-void VXCachingTableViewCell::setData(const Ref<VXCachingModel>& data) {
-    data_ = data;
-    setNeedsLayout();
-}
-
-void VXCachingTableViewCell::setEditing(bool editing, bool) {
-    isEdit_ = editing;
-    setNeedsLayout();
-}
-
 void VXCachingTableViewCell::layoutSubviews() {
     UITableViewCell::layoutSubviews();
     CGSize size = contentView()->bounds().size;
-    CGFloat e = isEdit_ ? Layout::editInset : 0;
-    selectDeleteBtn->setFrame(CGRectMake(e - Layout::editInset, (size.height - 83) / 2, Layout::editInset, 83));
+    CGFloat e = layoutCheckButton(size);
     line->setFrame(CGRectMake(0, size.height - 1, size.width, 0.5));
     CGRect thumb = CGRectMake(e + 10, 10, 100, 64);
     avaImageView->setFrame(thumb);

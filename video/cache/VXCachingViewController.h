@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "video/cache/VXCacheEditViewController.h"
+#include "video/cache/VXCacheLessonCell.h"
 
 class AsynImageView;
 class VXProgressView;
@@ -16,23 +17,16 @@ class VXProgressView;
 std::string VXCachingSpeedText(int64_t bytesPerSecond);
 std::string VXCachingSizesText(uint64_t downloaded, uint64_t total);
 
-class VXCachingTableViewCell : public UITableViewCell {
+class VXCachingTableViewCell : public VXCacheLessonCell {
 public:
-    struct Layout;
-    using UITableViewCell::UITableViewCell;
+    using VXCacheLessonCell::VXCacheLessonCell;
     void didInit() override;
     void layoutSubviews() override;
-    const Ref<VXCachingModel>& data() const { return data_; }
-    void setData(const Ref<VXCachingModel>& data);
-    bool isEdit() const { return isEdit_; }
-    void setEditing(bool editing, bool animated) override;
     std::function<void()> stateChangedBlock;
 
-    Ref<AsynImageView> avaImageView;
-    Ref<UIButton> stateBtnView, selectDeleteBtn;
-    Ref<UILabel> titleLabel, progressLabel, downloadSpeedLabel;
+    Ref<UIButton> stateBtnView;
+    Ref<UILabel> downloadSpeedLabel;
     Ref<VXProgressView> progressView;
-    Ref<UIView> line;
 
     void updateStateBtn();
     void judgeErrorCode();
@@ -43,10 +37,7 @@ private:
     struct ProgressHandler;
     struct StateHandler;
     void installTaskHandlers();
-    Ref<VXCachingModel> data_;
     Ref<VXPDownloadTask> handledTask_;
-    std::optional<std::string> loadedImageUrl_;
-    bool isEdit_ = false;
 };
 
 class VXCachingViewController : public VXCacheEditViewController, public VXPDownloadManagerObserver {

@@ -131,6 +131,7 @@ void VXVideoClassListViewController::viewDidLoad() {
     tableView->setDelegate(std::static_pointer_cast<UITableViewDelegate>(me));
     tableView->setRefreshDelegate(std::static_pointer_cast<RefreshDelegate>(me));
     view()->addSubview(tableView);
+    attachList(tableView);
 }
 
 void VXVideoClassListViewController::viewDidAppear(bool animated) {
@@ -155,18 +156,13 @@ void VXVideoClassListViewController::showLogin() {
     presentViewController(nav, true, nullptr);
 }
 
-void VXVideoClassListViewController::refreshViewDidStartRefreshing(const Ref<UIScrollView>&) {
-    next_cursor = 1;
-    requestServer();
-}
-
 void VXVideoClassListViewController::requestServer() {
     LoadFailedView::hideFailedViewForView(view());
     CustomProgressHUD::hideViewForView(view());
     if (resultDic.is_null()) CustomProgressHUD::showInView(view());
     Weak<VXVideoClassListViewController> weak = self<VXVideoClassListViewController>();
     APIClient::networkStudentVideoClassListWithNext_cursor(
-        Json(next_cursor),
+        Json(cursor()),
         [weak](const Ref<Response>& r, const Json&, const Ref<VXCNRequestParams>&) {
             auto me = weak.lock();
             if (!me) return;
@@ -188,16 +184,12 @@ void VXVideoClassListViewController::requestServer() {
 }
 
 void VXVideoClassListViewController::handleDataToUpdateView(const Json& result) {
-    bool firstPage = next_cursor == 1;
-    bool hasMore = jsonAsLong(jsonValue(result, "has_more")).value_or(0) != 0;
-    next_cursor = uint64_t(std::max(0L, jsonAsLong(jsonValue(result, "next_cursor")).value_or(long(next_cursor))));
+    const bool firstPage = takeCursorPage(std::max(0L, jsonAsLong(jsonValue(result, "next_cursor")).value_or(cursor())),
+                                          jsonAsLong(jsonValue(result, "has_more")).value_or(0) != 0);
     orderArr.append(VideoClassOrderModel::initWithNSArrayDic(jsonValue(result, "video_course_list")), firstPage);
     showEmptyState(orderArr.empty());
-    tableView->setCanEnableLoadMore(hasMore);
-    Weak<VXVideoClassListViewController> weak = self<VXVideoClassListViewController>();
-    dispatch_async(dispatch_get_main_queue(), [weak] {
-        if (auto me = weak.lock()) me->endRefreshing(), me->tableView->reloadData();
-    });
+    showLoadMore();
+    endRefreshingThenReload();
 }
 
 void VXVideoClassListViewController::showEmptyState(bool empty) {
@@ -236,11 +228,6 @@ std::optional<CGFloat> VXVideoClassListViewController::tableView_heightForHeader
     return orderArr.groups[0].empty() ? 5 : 10;
 }
 
-void VXVideoClassListViewController::endRefreshing() {
-    UIScrollView_VXRefresh::footerEndRefreshing(tableView);
-    UIScrollView_VXRefresh::headerEndRefreshing(tableView);
-}
-
 void VXVideoClassListViewController::updateFailedTableView() {
     orderArr.groups[0].clear(), orderArr.groups[1].clear();
     Weak<VXVideoClassListViewController> weak = self<VXVideoClassListViewController>();
@@ -249,12 +236,8 @@ void VXVideoClassListViewController::updateFailedTableView() {
         if (!me) return;
         me->tableView->reloadData();
         me->endRefreshing();
-        auto failed = LoadFailedView::showFailedViewAddedTo(me->view(), me->tableView->frame());
-        if (!failed) return;
         // A retry starts from the first page.
-        failed->reloadBlock = [weak] {
-            if (auto page = weak.lock()) page->next_cursor = 1, page->requestServer();
-        };
+        me->showFailedPanel(me->view(), me->tableView->frame(), true);
     });
 }
 

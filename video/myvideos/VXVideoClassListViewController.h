@@ -13,7 +13,7 @@
 #include "platform/uikit/scrolling/UITableViewCell.h"
 #include "platform/uikit/controllers/UIViewController.h"
 #include "ui/base/screens/BaseViewController.h"
-#include "ui/base/refresh/RefreshDelegate.h"
+#include "ui/base/screens/ListLoader.h"
 #include "ui/base/refresh/UIRefreshTableView.h"
 #include "ui/widgets/AsynImageView.h"
 
@@ -51,10 +51,7 @@ private:
     Ref<VideoClassOrderModel> model_;
 };
 
-class VXVideoClassListViewController : public UIViewController,
-                                       public UITableViewDataSource,
-                                       public UITableViewDelegate,
-                                       public RefreshDelegate {
+class VXVideoClassListViewController : public UIViewController, public UITableViewDataSource, public UITableViewDelegate, public ListLoader {
 public:
     ~VXVideoClassListViewController() override;
     void viewDidLoad() override;
@@ -62,15 +59,11 @@ public:
 
     // The page of its own rather than the tab; set before the view loads.
     bool standalone = false;
-    uint64_t next_cursor = 1;
     VideoClassOrderGroups orderArr;
     Json resultDic;  // the last reply's result; null until one came
     Ref<UIRefreshTableView> tableView;
 
-    void requestServer();
-
-    void refreshViewDidStartRefreshing(const Ref<UIScrollView>&) override;
-    void refreshViewViewDidStartLoading(const Ref<UIScrollView>&) override { requestServer(); }
+    void requestServer() override;
 
     long numberOfSectionsInTableView(const Ref<UITableView>&) override { return 2; }
     long tableView_numberOfRowsInSection(const Ref<UITableView>&, long section) override;
@@ -91,7 +84,6 @@ private:
     void showEmptyState(bool empty);
     void handleDataToUpdateView(const Json& result);
     void updateFailedTableView();
-    void endRefreshing();
     void showLogin();
 };
 

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "platform/uikit/UIScreen.h"
+#include "platform/uikit/events/UIGestureRecognizer.h"
 
 namespace {
 // A height counts as a value when it is that close to it.
