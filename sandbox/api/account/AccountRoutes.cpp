@@ -4,6 +4,8 @@
 
 #include <algorithm>
 
+#include "sandbox/SandboxRouteRow.h"
+
 namespace {
 
 using nlohmann::json;
@@ -106,25 +108,11 @@ std::string AccountRoutes::captchaPNG(const std::string& digits) {
     return png;
 }
 
-std::shared_ptr<AccountRoutes> AccountRoutes::install(SandboxServer& server) {
-    auto self = std::make_shared<AccountRoutes>();
-    self->accounts_ = {
-        {"1001", kDemoMobile, "小明", "abc123", {{"wechat", "wx-demo-openid"}}, kDemoProfile},
-        {"1002", "13900000000", "小红", "qwe456", {}, json::object()},
-    };
-    std::weak_ptr<AccountRoutes> weak = self;
-    auto on = [&server, weak](const char* method, const char* path,
-                              std::function<SandboxReply(AccountRoutes&, const SandboxRequest&)> handler) {
-        server.route(method, path, [weak, handler](const SandboxRequest& r) {
-            auto routes = weak.lock();
-            if (!routes) return refused(0, "服务不可用");
-            return handler(*routes, r);
-        });
-    };
+// The account routes, one handler a route; each locks the routes' state for what it reads and writes.
+struct AccountRoutes::Handlers {
+    static SandboxReply sendSmsCode(AccountRoutes& a, const SandboxRequest& r) { return a.sendSmsCode(r); }
 
-    on("POST", "/auth/sendSmsCode", [](AccountRoutes& a, const SandboxRequest& r) { return a.sendSmsCode(r); });
-
-    on("GET", "/captcha", [](AccountRoutes& a, const SandboxRequest& r) {
+    static SandboxReply captcha(AccountRoutes& a, const SandboxRequest& r) {
         std::lock_guard lock(a.mutex_);
         a.seed_ = a.seed_ * 1103515245 + 12345;
         std::string digits = std::to_string(1000 + (a.seed_ >> 8) % 9000);
@@ -133,26 +121,26 @@ std::shared_ptr<AccountRoutes> AccountRoutes::install(SandboxServer& server) {
         png.contentType = "image/png";
         png.body = captchaPNG(digits);
         return png;
-    });
+    }
 
-    on("POST", "/auth/login", [](AccountRoutes& a, const SandboxRequest& r) {
+    static SandboxReply login(AccountRoutes& a, const SandboxRequest& r) {
         std::lock_guard lock(a.mutex_);
         Account* account = a.byMobile(r.field("value"));
         if (!account || account->password.empty() || account->password != r.field("password"))
             return refused(0, "账号或密码错误");
         return accountReply(1, a.loginResult(*account), "登录成功");
-    });
+    }
 
-    on("POST", "/auth/loginBySMS", [](AccountRoutes& a, const SandboxRequest& r) {
+    static SandboxReply loginBySMS(AccountRoutes& a, const SandboxRequest& r) {
         std::lock_guard lock(a.mutex_);
         std::string mobile = r.field("mobile");
         if (!a.codeMatches(mobile, r.field("code"), {"login"})) return refused(0, "验证码错误");
         Account* account = a.byMobile(mobile);
         if (!account) return refused(0, "该手机号尚未注册");
         return accountReply(1, a.loginResult(*account), "登录成功");
-    });
+    }
 
-    on("POST", "/auth/signupStudent", [](AccountRoutes& a, const SandboxRequest& r) {
+    static SandboxReply signupStudent(AccountRoutes& a, const SandboxRequest& r) {
         std::lock_guard lock(a.mutex_);
         std::string mobile = r.field("mobile");
         if (!a.codeMatches(mobile, r.field("verifycode"), {"register", "login"})) return refused(0, "验证码错误");
@@ -165,16 +153,16 @@ std::shared_ptr<AccountRoutes> AccountRoutes::install(SandboxServer& server) {
         Account& account = a.create(mobile);
         account.password = r.field("password");
         return accountReply(1, a.loginResult(account), "注册成功");
-    });
+    }
 
-    on("POST", "/sns/login", [](AccountRoutes& a, const SandboxRequest& r) {
+    static SandboxReply snsLogin(AccountRoutes& a, const SandboxRequest& r) {
         std::lock_guard lock(a.mutex_);
         Account* account = a.bySns(r.field("sns_type"), r.field("openid"));
         if (!account) return refused(4002, "该账号尚未绑定手机号");
         return accountReply(1, a.loginResult(*account), "登录成功");
-    });
+    }
 
-    on("POST", "/sns/binding", [](AccountRoutes& a, const SandboxRequest& r) {
+    static SandboxReply snsBinding(AccountRoutes& a, const SandboxRequest& r) {
         std::lock_guard lock(a.mutex_);
         std::string mobile = r.field("mobile"), type = r.field("sns_type");
         if (!a.codeMatches(mobile, r.field("verifycode"), {"bind"})) return refused(0, "验证码错误");
@@ -185,9 +173,9 @@ std::shared_ptr<AccountRoutes> AccountRoutes::install(SandboxServer& server) {
             return refused(4003, "该手机号已绑定其他账号");
         account->sns[type] = r.field("openid");
         return accountReply(1, a.loginResult(*account), "绑定成功");
-    });
+    }
 
-    on("POST", "/sns/signup", [](AccountRoutes& a, const SandboxRequest& r) {
+    static SandboxReply snsSignup(AccountRoutes& a, const SandboxRequest& r) {
         std::lock_guard lock(a.mutex_);
         std::string mobile = r.field("mobile");
         if (!a.codeMatches(mobile, r.field("verifycode"), {"bind", "register"})) return refused(0, "验证码错误");
@@ -196,9 +184,9 @@ std::shared_ptr<AccountRoutes> AccountRoutes::install(SandboxServer& server) {
         account.password = r.field("password");
         account.sns[r.field("sns_type")] = r.field("openid");
         return accountReply(1, a.loginResult(account), "注册成功");
-    });
+    }
 
-    on("POST", "/user/setPasswordByMobile", [](AccountRoutes& a, const SandboxRequest& r) {
+    static SandboxReply setPasswordByMobile(AccountRoutes& a, const SandboxRequest& r) {
         std::lock_guard lock(a.mutex_);
         std::string mobile = r.field("mobile");
         if (!a.codeMatches(mobile, r.field("verify_code"), {"forget_password"})) return refused(0, "验证码错误");
@@ -206,9 +194,9 @@ std::shared_ptr<AccountRoutes> AccountRoutes::install(SandboxServer& server) {
         if (!account) return refused(0, "该手机号尚未注册");
         account->password = r.field("password");
         return accountReply(1, json::object(), "密码修改成功");
-    });
+    }
 
-    on("POST", "/student_center/useInviteCode", [](AccountRoutes& a, const SandboxRequest& r) {
+    static SandboxReply useInviteCode(AccountRoutes& a, const SandboxRequest& r) {
         std::lock_guard lock(a.mutex_);
         Account* account = a.byToken(r.field("auth_token"));
         if (!account) return refused(0, "请先登录");
@@ -217,11 +205,11 @@ std::shared_ptr<AccountRoutes> AccountRoutes::install(SandboxServer& server) {
         if (user.value("have_been_used_invite_code", false)) return refused(7001, "您已经使用过邀请码了");
         user["have_been_used_invite_code"] = true;
         return accountReply(1, json::object(), "邀请码使用成功");
-    });
+    }
 
     // The profile fields sent are kept (an avatar by its upload id); the reply is the whole user.
     // A nickname naming the staff is refused, so a refusal can be seen.
-    on("POST", "/student_center/updateInfo", [](AccountRoutes& a, const SandboxRequest& r) {
+    static SandboxReply updateInfo(AccountRoutes& a, const SandboxRequest& r) {
         std::lock_guard lock(a.mutex_);
         auto sent = [&r](const char* key) {
             return std::any_of(r.fields.begin(), r.fields.end(), [key](const auto& f) { return f.first == key; });
@@ -239,11 +227,11 @@ std::shared_ptr<AccountRoutes> AccountRoutes::install(SandboxServer& server) {
         json reply{{"number", account->number}, {"name", account->name}, {"mobile", account->mobile}, {"avatar_url", ""}};
         reply.update(user);
         return accountReply(1, json{{"user", reply}}, "保存成功");
-    });
+    }
 
     // The user settings sent ("0" or "1" each) are kept in the user's config, which later
     // sign-ins carry; any other value is refused.
-    on("POST", "/student_center/setConfig", [](AccountRoutes& a, const SandboxRequest& r) {
+    static SandboxReply setConfig(AccountRoutes& a, const SandboxRequest& r) {
         std::lock_guard lock(a.mutex_);
         Account* account = a.byToken(r.field("auth_token"));
         if (!account) return refused(0, "请先登录");
@@ -259,18 +247,17 @@ std::shared_ptr<AccountRoutes> AccountRoutes::install(SandboxServer& server) {
         if (!config.is_object()) config = json::object();
         config.update(changed);
         return accountReply(1, json::object(), "");
-    });
+    }
 
-    on("POST", "/resource/countryMobile", [](AccountRoutes&, const SandboxRequest&) {
-        return accountReply(1, json{{"list", kCountries}}, "");
-    });
+    static SandboxReply countryMobile(AccountRoutes&, const SandboxRequest&) { return accountReply(1, json{{"list", kCountries}}, ""); }
 
-    auto snsList = [](const Account& account) {
+    static json snsList(const Account& account) {
         json list = json::array();
         for (const auto& [type, openid] : account.sns) list.push_back({{"sns_type", type}, {"openid", openid}});
         return list;
-    };
-    on("POST", "/sns/addBind", [snsList](AccountRoutes& a, const SandboxRequest& r) {
+    }
+
+    static SandboxReply addBind(AccountRoutes& a, const SandboxRequest& r) {
         std::lock_guard lock(a.mutex_);
         Account* account = a.byToken(r.field("auth_token"));
         if (!account) return refused(0, "请先登录");
@@ -278,15 +265,17 @@ std::shared_ptr<AccountRoutes> AccountRoutes::install(SandboxServer& server) {
         if (Account* other = a.bySns(type, openid); other && other != account) return refused(0, "该账号已绑定其他用户");
         account->sns[type] = openid;
         return accountReply(1, json{{"sns_list", snsList(*account)}}, "绑定成功");
-    });
-    on("POST", "/sns/destroyBind", [snsList](AccountRoutes& a, const SandboxRequest& r) {
+    }
+
+    static SandboxReply destroyBind(AccountRoutes& a, const SandboxRequest& r) {
         std::lock_guard lock(a.mutex_);
         Account* account = a.byToken(r.field("auth_token"));
         if (!account) return refused(0, "请先登录");
         if (!account->sns.erase(r.field("sns_type"))) return refused(0, "尚未绑定该账号");
         return accountReply(1, json{{"sns_list", snsList(*account)}}, "解绑成功");
-    });
-    on("POST", "/student_center/info", [snsList](AccountRoutes& a, const SandboxRequest& r) {
+    }
+
+    static SandboxReply info(AccountRoutes& a, const SandboxRequest& r) {
         std::lock_guard lock(a.mutex_);
         Account* account = a.byToken(r.field("auth_token"));
         if (!account) return refused(0, "请先登录");
@@ -298,21 +287,60 @@ std::shared_ptr<AccountRoutes> AccountRoutes::install(SandboxServer& server) {
                     {"user", user}, {"sns_list", snsList(*account)}};
         result["order_tab"] = account->profile.value("order_tab", json{{"t3", {{"count", 0}}}});
         return accountReply(1, result, "");
-    });
+    }
 
     // The session's token stops answering; the client goes on with a fresh anonymous one.
-    on("POST", "/auth/logout", [](AccountRoutes& a, const SandboxRequest& r) {
+    static SandboxReply logout(AccountRoutes& a, const SandboxRequest& r) {
         std::lock_guard lock(a.mutex_);
         a.tokens_.erase(r.field("auth_token"));
         return accountReply(1, json{{"auth_token", "anonymous-" + std::to_string(++a.issued_)}}, "");
-    });
+    }
 
-    on("POST", "/stat/share", [](AccountRoutes& a, const SandboxRequest& r) {
+    static SandboxReply share(AccountRoutes& a, const SandboxRequest& r) {
         std::lock_guard lock(a.mutex_);
         a.shares_.push_back({{"url", r.field("url")}, {"share_channel", r.field("share_channel")},
                              {"user", a.tokens_.count(r.field("auth_token")) ? a.tokens_[r.field("auth_token")] : ""}});
         return accountReply(1, json::object(), "");
-    });
+    }
+
+    using Handler = SandboxReply (*)(AccountRoutes& a, const SandboxRequest& r);
+    static constexpr SandboxRouteRow<Handler> kRows[] = {
+        {"POST", "/auth/sendSmsCode", &sendSmsCode},
+        {"GET", "/captcha", &captcha},
+        {"POST", "/auth/login", &login},
+        {"POST", "/auth/loginBySMS", &loginBySMS},
+        {"POST", "/auth/signupStudent", &signupStudent},
+        {"POST", "/sns/login", &snsLogin},
+        {"POST", "/sns/binding", &snsBinding},
+        {"POST", "/sns/signup", &snsSignup},
+        {"POST", "/user/setPasswordByMobile", &setPasswordByMobile},
+        {"POST", "/student_center/useInviteCode", &useInviteCode},
+        {"POST", "/student_center/updateInfo", &updateInfo},
+        {"POST", "/student_center/setConfig", &setConfig},
+        {"POST", "/resource/countryMobile", &countryMobile},
+        {"POST", "/sns/addBind", &addBind},
+        {"POST", "/sns/destroyBind", &destroyBind},
+        {"POST", "/student_center/info", &info},
+        {"POST", "/auth/logout", &logout},
+        {"POST", "/stat/share", &share},
+    };
+};
+
+std::shared_ptr<AccountRoutes> AccountRoutes::install(SandboxServer& server) {
+    auto self = std::make_shared<AccountRoutes>();
+    self->accounts_ = {
+        {"1001", kDemoMobile, "小明", "abc123", {{"wechat", "wx-demo-openid"}}, kDemoProfile},
+        {"1002", "13900000000", "小红", "qwe456", {}, json::object()},
+    };
+    std::weak_ptr<AccountRoutes> weak = self;
+    auto on = [&server, weak](const char* method, const char* path, std::function<SandboxReply(AccountRoutes&, const SandboxRequest&)> handler) {
+        server.route(method, path, [weak, handler](const SandboxRequest& r) {
+            auto routes = weak.lock();
+            if (!routes) return refused(0, "服务不可用");
+            return handler(*routes, r);
+        });
+    };
+    for (const auto& route : Handlers::kRows) on(route.method, route.path, route.handle);
     return self;
 }
 

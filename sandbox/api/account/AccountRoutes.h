@@ -64,6 +64,8 @@ public:
     static std::string captchaPNG(const std::string& digits);
 
 private:
+    // The routes' handlers, in the source file.
+    struct Handlers;
     nlohmann::json loginResult(const Account& account);
     SandboxReply sendSmsCode(const SandboxRequest& r);
     bool codeMatches(const std::string& mobile, const std::string& code, std::initializer_list<const char*> types) const;

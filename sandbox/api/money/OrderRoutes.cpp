@@ -8,6 +8,8 @@
 #include <map>
 #include <mutex>
 
+#include "sandbox/SandboxRouteRow.h"
+
 struct OrderRoutes::State {
     mutable std::mutex mutex;
     bool withSamples = true;
@@ -135,20 +137,11 @@ std::string hoursText(double hours) {
 
 }  // namespace
 
-OrderRoutes::OrderRoutes(SandboxServer& server, bool withSamples) : state_(std::make_shared<State>()) {
-    state_->withSamples = withSamples;
-    // The sample orders are the body of the sample route in the routes file.
-    std::ifstream file(QUORVEL_SANDBOX_ORDER_DATA);
-    const auto routes = nlohmann::json::parse(file, nullptr, false);
-    if (routes.is_array())
-        for (const auto& route : routes)
-            if (route.value("path", "") == "/sandbox/orders/sample" && route.contains("body"))
-                state_->samples = route["body"].value("orders", nlohmann::json::array());
-
-    auto state = state_;
-    server.route("POST", "/order/studentOrderList3", [state](const SandboxRequest& r) {
-        std::lock_guard lock(state->mutex);
-        const auto& orders = state->ordersOf(r.field("auth_token"));
+// The order routes, one handler a route; each locks the state for what it reads and writes.
+struct OrderRoutes::Handlers {
+    static SandboxReply studentOrderList3(State& state, const SandboxRequest& r) {
+        std::lock_guard lock(state.mutex);
+        const auto& orders = state.ordersOf(r.field("auth_token"));
         const long type = orderNumber(r.field("status"), 1);
         const long page = std::max(1L, orderNumber(r.field("next_cursor"), 1));
         nlohmann::json listed = nlohmann::json::array();
@@ -168,10 +161,11 @@ OrderRoutes::OrderRoutes(SandboxServer& server, bool withSamples) : state_(std::
                               {"additional",
                                {{"t2", counts["pay_success"]}, {"t3", counts["wait_for_pay"]}, {"t4", counts["wait_for_comment"]}}}};
         return orderAnswer(1, result, "", r);
-    });
+    }
+
     // What the teacher's product page posts when the student buys.
-    server.route("POST", kCreatePath, [state](const SandboxRequest& r) {
-        std::lock_guard lock(state->mutex);
+    static SandboxReply create(State& state, const SandboxRequest& r) {
+        std::lock_guard lock(state.mutex);
         const std::string hours = r.field("hours").empty() ? "1" : r.field("hours");
         const std::string price = r.field("price").empty() ? "150" : r.field("price");
         const std::string total = std::to_string(orderNumber(hours, 1) * orderNumber(price, 150));
@@ -189,53 +183,57 @@ OrderRoutes::OrderRoutes(SandboxServer& server, bool withSamples) : state_(std::
                              {"pay_money", total},
                              {"course_tips", "购买后可随时约课"},
                              {"user", {{"number", r.field("teacher_number")}, {"name", r.field("teacher_name")}}}};
-        auto& orders = state->ordersOf(r.field("auth_token"));
-        auto made = State::withState(order, state->nextId());
+        auto& orders = state.ordersOf(r.field("auth_token"));
+        auto made = State::withState(order, state.nextId());
         orders.insert(orders.begin(), made);
-        if (state->links.orderMade) state->links.orderMade(r.field("auth_token"), made);
+        if (state.links.orderMade) state.links.orderMade(r.field("auth_token"), made);
         return orderAnswer(1, {{"purchase_id", made["purchase_id"]}}, "下单成功", r);
-    });
-    server.route("POST", kConfirmPath, [state](const SandboxRequest& r) {
-        std::lock_guard lock(state->mutex);
-        auto* order = state->find(r.field("auth_token"), r.field("purchase_id"));
+    }
+
+    static SandboxReply confirm(State& state, const SandboxRequest& r) {
+        std::lock_guard lock(state.mutex);
+        auto* order = state.find(r.field("auth_token"), r.field("purchase_id"));
         const std::string result = r.field("result").empty() ? "pay_success" : r.field("result");
         if (!order || (result != "pay_success" && result != "pay_failed"))
             return orderAnswer(0, nlohmann::json::object(), "订单不存在", r);
         State::settle(*order, result);
         return orderAnswer(1, nlohmann::json::object(), "", r);
-    });
-    server.route("POST", "/order/studentCancelOrder", [state](const SandboxRequest& r) {
-        std::lock_guard lock(state->mutex);
-        auto* order = state->find(r.field("auth_token"), r.field("purchase_id"));
+    }
+
+    static SandboxReply studentCancelOrder(State& state, const SandboxRequest& r) {
+        std::lock_guard lock(state.mutex);
+        auto* order = state.find(r.field("auth_token"), r.field("purchase_id"));
         const std::string status = order ? order->value("status", "") : "";
         if (status != "wait_for_pay" && status != "pay_success")
             return orderAnswer(0, nlohmann::json::object(), "该订单当前不能取消", r);
         const bool paid = status == "pay_success";
         if (paid) {
-            state->refunds.push_back(r.field("purchase_id"));
+            state.refunds.push_back(r.field("purchase_id"));
             (*order)["available_hours"] = "0";
         }
         (*order)["cancel_reason"] = r.field("reason");
         State::applyStatus(*order, "canceled");
         return orderAnswer(1, nlohmann::json::object(), paid ? "订单已取消，款项将退回" : "订单已取消", r);
-    });
-    server.route("POST", "/order/studentAppealOrder", [state](const SandboxRequest& r) {
-        std::lock_guard lock(state->mutex);
-        auto* order = state->find(r.field("auth_token"), r.field("purchase_id"));
+    }
+
+    static SandboxReply studentAppealOrder(State& state, const SandboxRequest& r) {
+        std::lock_guard lock(state.mutex);
+        auto* order = state.find(r.field("auth_token"), r.field("purchase_id"));
         if (!order || order->value("status", "") != "pay_success")
             return orderAnswer(0, nlohmann::json::object(), "该订单当前不能申诉", r);
         (*order)["appeal_reason"] = r.field("reason");
         (*order)["appeal_result_text"] = "经核实，老师已同意退还未上课时的费用，款项将退回至原支付渠道。";
         State::applyStatus(*order, "closed");
         return orderAnswer(1, nlohmann::json::object(), "申诉已提交", r);
-    });
-    server.route("POST", "/order/studentOrderDetail", [state](const SandboxRequest& r) {
-        std::lock_guard lock(state->mutex);
+    }
+
+    static SandboxReply studentOrderDetail(State& state, const SandboxRequest& r) {
+        std::lock_guard lock(state.mutex);
         const std::string purchase = r.field("purchase_id");
-        auto* order = state->find(r.field("auth_token"), purchase);
+        auto* order = state.find(r.field("auth_token"), purchase);
         if (!order) return orderAnswer(0, nlohmann::json::object(), "订单不存在", r);
         const long page = std::max(1L, orderNumber(r.field("next_cursor"), 1));
-        const auto& all = state->lessons[purchase];
+        const auto& all = state.lessons[purchase];
         nlohmann::json listed = nlohmann::json::array();
         for (size_t i = static_cast<size_t>((page - 1) * kPageSize); i < all.size() && listed.size() < kPageSize; ++i)
             listed.push_back(all[i]);
@@ -245,13 +243,14 @@ OrderRoutes::OrderRoutes(SandboxServer& server, bool withSamples) : state_(std::
                               {"has_more", more ? 1 : 0},
                               {"next_cursor", page + 1}};
         return orderAnswer(1, result, "", r);
-    });
+    }
+
     // Booking lessons against a paid order's hours: each lesson (the first and its repeats, `interval`
     // days apart) takes its length from the hours left; a booking beyond them is refused whole.
-    server.route("POST", "/lesson/setStudentReserveLesson", [state](const SandboxRequest& r) {
-        std::lock_guard lock(state->mutex);
+    static SandboxReply setStudentReserveLesson(State& state, const SandboxRequest& r) {
+        std::lock_guard lock(state.mutex);
         const std::string purchase = r.field("purchase_id");
-        auto* order = state->find(r.field("auth_token"), purchase);
+        auto* order = state.find(r.field("auth_token"), purchase);
         if (!order || order->value("status", "") != "pay_success")
             return orderAnswer(0, nlohmann::json::object(), "该订单当前不能约课", r);
         const auto start = seconds(r.field("start_time")), end = seconds(r.field("end_time"));
@@ -262,15 +261,15 @@ OrderRoutes::OrderRoutes(SandboxServer& server, bool withSamples) : state_(std::
         const double available = std::strtod(order->value("available_hours", "0").c_str(), nullptr);
         if (each * static_cast<double>(lessons) > available + 1e-9)
             return orderAnswer(0, nlohmann::json::object(), "剩余课时不足", r);
-        auto& history = state->lessons[purchase];
+        auto& history = state.lessons[purchase];
         for (long i = 0; i < lessons; ++i) {
             const long long shift = static_cast<long long>(i) * interval * 86400;
             nlohmann::json lesson{
                 {"serial_number", std::to_string(history.size() + 1)}, {"start_time", timeText(*start + shift)}, {"end_time", timeText(*end + shift)},
                 {"length", std::to_string(std::llround(each * 60))},   {"status", "wait_for_confirm"},           {"status_name", "待确认"}};
             // The timetable shows the lesson under the number it gives it.
-            if (state->links.lessonBooked)
-                if (auto serial = state->links.lessonBooked(r.field("auth_token"), *order, lesson); !serial.empty()) lesson["serial_number"] = serial;
+            if (state.links.lessonBooked)
+                if (auto serial = state.links.lessonBooked(r.field("auth_token"), *order, lesson); !serial.empty()) lesson["serial_number"] = serial;
             history.push_back(std::move(lesson));
         }
         const double used = std::strtod(order->value("use_hours", "0").c_str(), nullptr) + each * static_cast<double>(lessons);
@@ -278,20 +277,22 @@ OrderRoutes::OrderRoutes(SandboxServer& server, bool withSamples) : state_(std::
         (*order)["available_hours"] = hoursText(available - each * static_cast<double>(lessons));
         State::applyStatus(*order, "pay_success");
         return orderAnswer(1, nlohmann::json::object(), "约课成功，等待老师确认", r);
-    });
+    }
+
     // Lightning booking for a teacher: the sign is kept per user and teacher.
-    server.route("POST", "/lesson/qreserveLesson", [state](const SandboxRequest& r) {
-        std::lock_guard lock(state->mutex);
+    static SandboxReply qreserveLesson(State& state, const SandboxRequest& r) {
+        std::lock_guard lock(state.mutex);
         const std::string teacher = r.field("teacher_number");
         const std::string sign = r.field("qreserve_sign");
         if (teacher.empty() || (sign != "0" && sign != "1"))
             return orderAnswer(0, nlohmann::json::object(), "参数错误", r);
-        state->lightning[r.field("auth_token") + "/" + teacher] = sign == "1";
+        state.lightning[r.field("auth_token") + "/" + teacher] = sign == "1";
         return orderAnswer(1, nlohmann::json::object(), sign == "1" ? "已开启闪电约课" : "已关闭闪电约课", r);
-    });
-    server.route("POST", "/lesson/qreserveNotice2", [state](const SandboxRequest& r) {
-        std::lock_guard lock(state->mutex);
-        auto* order = state->find(r.field("auth_token"), r.field("purchase_id"));
+    }
+
+    static SandboxReply qreserveNotice2(State& state, const SandboxRequest& r) {
+        std::lock_guard lock(state.mutex);
+        auto* order = state.find(r.field("auth_token"), r.field("purchase_id"));
         if (order && order->value("status", "") == "pay_success")
             return orderAnswer(1, nlohmann::json::object(), "已提醒老师为您排课", r);
         nlohmann::json dialog{{"title", "暂时无法排课"},
@@ -299,7 +300,35 @@ OrderRoutes::OrderRoutes(SandboxServer& server, bool withSamples) : state_(std::
                               {"confirm_text", "去购买"},
                               {"confirm_url", ""}};
         return orderAnswer(0, {{"dialog", dialog}}, "暂时无法排课", r);
-    });
+    }
+
+    using Handler = SandboxReply (*)(State& state, const SandboxRequest& r);
+    static constexpr SandboxRouteRow<Handler> kRows[] = {
+        {"POST", "/order/studentOrderList3", &studentOrderList3},
+        {"POST", kCreatePath, &create},
+        {"POST", kConfirmPath, &confirm},
+        {"POST", "/order/studentCancelOrder", &studentCancelOrder},
+        {"POST", "/order/studentAppealOrder", &studentAppealOrder},
+        {"POST", "/order/studentOrderDetail", &studentOrderDetail},
+        {"POST", "/lesson/setStudentReserveLesson", &setStudentReserveLesson},
+        {"POST", "/lesson/qreserveLesson", &qreserveLesson},
+        {"POST", "/lesson/qreserveNotice2", &qreserveNotice2},
+    };
+};
+
+OrderRoutes::OrderRoutes(SandboxServer& server, bool withSamples) : state_(std::make_shared<State>()) {
+    state_->withSamples = withSamples;
+    // The sample orders are the body of the sample route in the routes file.
+    std::ifstream file(QUORVEL_SANDBOX_ORDER_DATA);
+    const auto routes = nlohmann::json::parse(file, nullptr, false);
+    if (routes.is_array())
+        for (const auto& route : routes)
+            if (route.value("path", "") == "/sandbox/orders/sample" && route.contains("body"))
+                state_->samples = route["body"].value("orders", nlohmann::json::array());
+
+    auto state = state_;
+    for (const auto& route : Handlers::kRows)
+        server.route(route.method, route.path, [state, handle = route.handle](const SandboxRequest& r) { return handle(*state, r); });
 }
 
 std::vector<nlohmann::json> OrderRoutes::orders(const std::string& token) const {

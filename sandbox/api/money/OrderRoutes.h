@@ -67,5 +67,7 @@ public:
 
 private:
     struct State;
+    // The routes' handlers, in the source file.
+    struct Handlers;
     std::shared_ptr<State> state_;
 };
