@@ -312,7 +312,10 @@ TEST_F(CourseDetailTest, TrialCheckThenBookingFieldsPerMode) {
 // The login page in the mode an action asks for, without its own set-up.
 class QuietLogin : public NewLoginViewController {
 public:
+    // Skipping the login page's own set-up is the point: only the base screen's steps run.
+    // NOLINTNEXTLINE(bugprone-parent-virtual-call)
     void viewDidLoad() override { UIViewController::viewDidLoad(); }
+    // NOLINTNEXTLINE(bugprone-parent-virtual-call)
     void viewWillAppear(bool animated) override { UIViewController::viewWillAppear(animated); }
 };
 

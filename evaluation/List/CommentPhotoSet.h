@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "media/PictureBrowser/VXPictureBrowserDelegate.h"
+#include "platform/foundation/coding/Json.h"
 #include "media/PictureBrowser/VXPicture.h"
 #include "platform/uikit/controllers/UIViewController.h"
 

@@ -3,6 +3,7 @@
 #include "evaluation/List/PersonalValuationTableViewCell.h"
 #include "network/api/APIClient+VideoCourse.h"
 #include "platform/foundation/threads/Dispatch.h"
+#include "platform/uikit/controllers/UINavigationController.h"
 #include "ui/base/ScreenKeys.h"
 #include "ui/base/hud/CustomProgressHUD.h"
 #include "ui/base/hud/HUDView.h"

@@ -2,6 +2,7 @@
 
 #include "evaluation/Manage/StudentCommentManageTableViewCell.h"
 #include "platform/foundation/threads/Dispatch.h"
+#include "platform/uikit/controllers/UINavigationController.h"
 #include "routing/VXSURLScheme.h"
 #include "ui/base/hud/CustomProgressHUD.h"
 #include "ui/base/hud/LoadFailedView.h"

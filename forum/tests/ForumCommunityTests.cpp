@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "forum/core/BBSViewController.h"
+#include "forum/groups/pages/BBSGroupTabsViewController.h"
 #include "forum/personal/BBSCommunityViewController.h"
 #include "forum/personal/BBSMessageSettings.h"
 #include "forum/tests/ForumSandboxTest.h"

@@ -24,8 +24,8 @@ protected:
     }
     bool levelShown(int index) {
         return runUntil([&] {
-            return list->currentLocationListIndex == index && list->hLocationList.size() == static_cast<size_t>(index + 1) &&
-                   server.requests("/area/getList").size() >= static_cast<size_t>(index + 1);
+            return list->currentLocationListIndex == index && list->hLocationList.size() == static_cast<size_t>(index) + 1 &&
+                   server.requests("/area/getList").size() >= static_cast<size_t>(index) + 1;
         });
     }
     std::string rowText(long row, long section) {

@@ -11,6 +11,7 @@
 #include "platform/foundation/NSURL.h"
 #include "platform/uikit/drawing/CALayer.h"
 #include "platform/uikit/UIApplication.h"
+#include "platform/uikit/alerts/UIAlertController.h"
 #include "platform/uikit/bars/UIBarButtonItem.h"
 #include "platform/uikit/UIDevice.h"
 #include "platform/uikit/controllers/UINavigationController.h"
