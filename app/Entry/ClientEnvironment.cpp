@@ -24,5 +24,8 @@ bool ClientEnvironment::apply() const {
         defaults->setObject(Json(securityBaseUrl.empty() ? baseUrl : securityBaseUrl), "securityBaseUrl");
         defaults->setObject(Json(mobileUrl.empty() ? baseUrl : mobileUrl), "mobileUrl");
     }
+    // Written before the loop starts, on this thread, so a folder that cannot be written is
+    // reported here rather than by a later write nobody waits for.
+    NSUserDefaults::synchronizeAll();
     return defaults->synchronize();
 }
