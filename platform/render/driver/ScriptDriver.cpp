@@ -685,11 +685,25 @@ bool ScriptDriver::runLine(const std::string& raw, long number) {
         if (!handled) return fail(number, line, "the application did not handle the URL");
         return true;
     }
-    if (command == "web" || command == "page" || command == "screen") {
+    if (command == "screen") {
+        // The name, then an optional JSON object of what a caller would hand the screen.
+        std::string arguments;
+        if (size_t brace = arg.find(" {"); !unquote(arg, &text) && brace != std::string::npos) {
+            arguments = trim(arg.substr(brace));
+            Json parsed = Json::parse(arguments, nullptr, false);
+            if (!unquote(trim(arg.substr(0, brace)), &text) || parsed.is_discarded() || !parsed.is_object())
+                return fail(number, line, "expected screen \"Name\" {json object}");
+        }
+        if (text.empty()) return fail(number, line, "expected screen \"Name\"");
+        if (!openScreen) return fail(number, line, "the application opens no screens by name");
+        if (std::string why = openScreen(text, arguments); !why.empty()) return fail(number, line, why);
+        settle();
+        return true;
+    }
+    if (command == "web" || command == "page") {
         if (!unquote(arg, &text) || text.empty()) return fail(number, line, "expected " + command + " \"text\"");
-        auto& hook = command == "web" ? openWebPage : command == "page" ? runPageScript : openScreen;
-        if (!hook) return fail(number, line, command == "screen" ? "the application opens no screens by name"
-                                                                 : "the application offers no web pages");
+        auto& hook = command == "web" ? openWebPage : runPageScript;
+        if (!hook) return fail(number, line, "the application offers no web pages");
         if (std::string why = hook(text); !why.empty()) return fail(number, line, why);
         settle();
         return true;
