@@ -4,6 +4,7 @@
 
 #include "sandbox/SandboxServer.h"
 #include "sandbox/api/account/AccountRoutes.h"
+#include "sandbox/api/teachers/FocusRoutes.h"
 #include "sandbox/im/IMSandboxData.h"
 #include "sandbox/im/IMSandboxService.h"
 
@@ -82,6 +83,11 @@ void SandboxMarketplace::joinIM(IMSandboxService& im, nlohmann::json sample, std
         for (const auto& [token, visitor] : visitors_) visitors.push_back(visitor);
     }
     for (const auto& visitor : visitors) im.addAccount({visitor.imToken, visitor.number, kStudentRole, kVisitorName, ""});
+    // The people of the follow lists: their rows show the name the IM service gives them.
+    for (const auto& person : focusPeople()) {
+        const long number = std::atol(person.number), role = std::atol(person.role);
+        if (!im.hasAccount(number, role)) im.addAccount({std::string("focus-") + person.number, number, role, person.name, ""});
+    }
 }
 
 void SandboxMarketplace::signedIn(const std::string& number, const std::string& authToken, const std::string& imToken, const std::string& name) {
