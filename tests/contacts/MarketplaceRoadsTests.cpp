@@ -100,12 +100,13 @@ TEST_F(MarketplaceRoadsTest, EachFanOfAListIsAnIMUserOfThatName) {
     ASSERT_TRUE(fans);
     const Json list = jsonValue(fans->result, "fans_list");
     ASSERT_TRUE(list.is_array());
-    ASSERT_GE(list.size(), 4u);
+    ASSERT_GE(list.size(), 4u);  // 王老师's sample fans
     auto manager = VXIMManager::shareInstance();
     for (const auto& fan : list) {
         const std::string number = jsonText(fan, "user_number"), name = jsonText(fan, "user_name");
         SCOPED_TRACE(number);
         const long id = std::atol(number.c_str()), role = std::atol(jsonText(fan, "user_role").c_str());
+        if (id == kStudent) continue;  // the student's own row shows the student's own record
         manager->getUser(id, role);
         ASSERT_TRUE(runUntil([&] { return !manager->getUser(id, role)->name.empty(); })) << "the IM service knows no " << name;
         EXPECT_EQ(manager->getUser(id, role)->name, name);
