@@ -25,6 +25,7 @@ bool boughtIn(const nlohmann::json& order) {
 
 std::shared_ptr<SandboxMarketplace> SandboxMarketplace::install(SandboxServer& server, AccountRoutes& accounts) {
     auto marketplace = std::make_shared<SandboxMarketplace>();
+    marketplace->accounts_ = &accounts;
     std::weak_ptr<SandboxMarketplace> weak = marketplace;
     // Called with the account routes' lock held: nothing here asks them back.
     accounts.onLogin = [weak](const AccountRoutes::Login& login) {
@@ -83,7 +84,12 @@ void SandboxMarketplace::joinIM(IMSandboxService& im, nlohmann::json sample, std
         for (const auto& [token, visitor] : visitors_) visitors.push_back(visitor);
     }
     for (const auto& visitor : visitors) im.addAccount({visitor.imToken, visitor.number, kStudentRole, kVisitorName, ""});
-    // The people of the follow lists: their rows show the name the IM service gives them.
+    // The people of the follow lists, students who have not signed in yet among them: their rows
+    // show the name the IM service gives them.
+    for (const auto& account : accounts_ ? accounts_->allAccounts() : std::vector<AccountRoutes::Account>()) {
+        const long number = std::atol(account.number.c_str());
+        if (number > 0 && !im.hasAccount(number, kStudentRole)) im.addAccount({"student-" + account.number, number, kStudentRole, account.name, ""});
+    }
     for (const auto& person : focusPeople()) {
         const long number = std::atol(person.number), role = std::atol(person.role);
         if (!im.hasAccount(number, role)) im.addAccount({std::string("focus-") + person.number, number, role, person.name, ""});
