@@ -470,8 +470,9 @@ void NewLoginViewController::thirdLogin() {
     struct Images {
         Ref<UIImage> normal, pressed;
     };
-    auto button = [&](Images images, CGFloat x, void (NewLoginViewController::*action)(const Ref<UIButton>&)) {
+    auto button = [&](Images images, CGFloat x, void (NewLoginViewController::*action)(const Ref<UIButton>&), const char* id) {
         auto b = UIButton::buttonWithType(UIButtonTypeCustom);
+        b->accessibilityIdentifier = id;
         b->setFrame(CGRectMake(x, 0, 36 * f, 36 * f));
         b->setBackgroundImage(images.normal, UIControlStateNormal);
         b->setBackgroundImage(images.pressed, UIControlStateHighlighted);
@@ -484,16 +485,18 @@ void NewLoginViewController::thirdLogin() {
     Images weibo{UIImage::imageNamed("ic_weibo_normal_n.png"), UIImage::imageNamed("ic_weibo_pressed_n.png")};
     if (isInstalledWX && isInstalledQQ) {
         CGFloat x0 = (W - 170 * f) / 2;
-        button(qq, x0, &NewLoginViewController::tencentLogin);
-        button(weixin, x0 + 67 * f, &NewLoginViewController::wechatLogin);
-        button(weibo, x0 + 134 * f, &NewLoginViewController::sinaLogin);
+        button(qq, x0, &NewLoginViewController::tencentLogin, "account.sns.qq");
+        button(weixin, x0 + 67 * f, &NewLoginViewController::wechatLogin, "account.sns.wechat");
+        button(weibo, x0 + 134 * f, &NewLoginViewController::sinaLogin, "account.sns.weibo");
     } else if (isInstalledQQ || isInstalledWX) {
         CGFloat x0 = (W - 108 * f) / 2;
-        if (isInstalledQQ) button(qq, x0, &NewLoginViewController::tencentLogin);
-        else button(weixin, x0, &NewLoginViewController::wechatLogin);
-        button(weibo, x0 + 60 * f, &NewLoginViewController::sinaLogin);
+        if (isInstalledQQ)
+            button(qq, x0, &NewLoginViewController::tencentLogin, "account.sns.qq");
+        else
+            button(weixin, x0, &NewLoginViewController::wechatLogin, "account.sns.wechat");
+        button(weibo, x0 + 60 * f, &NewLoginViewController::sinaLogin, "account.sns.weibo");
     } else {
-        button(weibo, (W - 36 * f) / 2, &NewLoginViewController::sinaLogin);
+        button(weibo, (W - 36 * f) / 2, &NewLoginViewController::sinaLogin, "account.sns.weibo");
     }
 }
 

@@ -29,6 +29,9 @@
 #include "platform/display/DisplayWindow.h"
 #include "platform/render/driver/ScriptDriver.h"
 #include "app/TabBar/MainTabBarViewController.h"
+#include "app/Base/Model/TeacherModel.h"
+#include "order/buy/ReserveLessonViewController.h"
+#include "search/filters/FilterItem.h"
 #include "network/core/AppConfig.h"
 #include "platform/uikit/text/TextMeasurer.h"
 #include "platform/uikit/controllers/UINavigationController.h"
@@ -202,16 +205,46 @@ static std::string openWebPageForScript(const std::string& address) {
     return "";
 }
 
+// Screens no screen of the client opens whose callers would hand them more than a number:
+// `screen "Name" {json}` makes them from the object, as such a caller would.
+static Ref<UIViewController> makeScreenWithArguments(const std::string& name, const Json& a) {
+    if (name == "TeacherSexFilterViewController") {
+        // The screen writes into its caller's dictionary and does not keep it: the script keeps it.
+        static std::shared_ptr<Json> filter;
+        filter = std::make_shared<Json>(a.value("filter", Json::object()));
+        return kTeacherSexFilterViewController.make(filter);
+    }
+    if (name == "TeacherTeachRangeViewController") {
+        auto item = FilterItem::itemWithName(jsonText(a, "name"), jsonText(a, "key"), std::string("不限"));
+        return kTeacherTeachRangeViewController.make(item);
+    }
+    if (name == "AllVideoCourseViewController") return kAllVideoCourseViewController.make(jsonText(a, "teacher_number"), jsonText(a, "from"), false);
+    // The buy-lessons page of a teacher record: its tabs are the keys of the record's courses.
+    if (name == "ReserveLessonViewController") {
+        auto page = make<ReserveLessonViewController>();
+        page->teacherModel = TeacherModel::initWithDic(a);
+        return page->teacherModel ? page : nullptr;
+    }
+    return nullptr;
+}
+
 // The script's `screen "Name"`: a screen whose key takes no arguments, pushed on the shown tab's
 // stack, or on the root stack when pages stand over the tabs there; `screen "Name 3"` makes one
-// whose key takes a single integer with that number.
-static std::string openScreenForScript(const std::string& text) {
+// whose key takes a single integer with that number; `screen "Name" {json}` one of the list above.
+static std::string openScreenForScript(const std::string& text, const std::string& arguments) {
     auto delegate = AppDelegate::sharedAppDelegate();
     auto tabs = delegate ? delegate->mainController : nullptr;
     auto nav = tabs ? std::dynamic_pointer_cast<UINavigationController>(tabs->selectedViewController()) : nullptr;
     if (auto root = delegate ? delegate->mainNavgationController : nullptr; root && root->viewControllers().size() > 1)
         nav = root;
     if (!nav) return "no tab with a navigation stack is shown";
+    if (!arguments.empty()) {
+        auto screen = makeScreenWithArguments(text, Json::parse(arguments, nullptr, false));
+        if (!screen) return "the screen " + text + " is not made from arguments";
+        screen->hidesBottomBarWhenPushed = true;
+        nav->pushViewController(screen, true);
+        return "";
+    }
     std::string name = text;
     std::optional<long> number;
     if (size_t blank = text.rfind(' '); blank != std::string::npos) {

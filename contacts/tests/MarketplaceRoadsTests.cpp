@@ -1,6 +1,7 @@
 // Roads across the marketplace's services that end in the IM screens: a visitor's consult opens
 // the service chat and the message reaches the service; the teacher a student buys from is the
-// student's teacher with the call row; signing in again brings the sample chats only once.
+// student's teacher with the call row; signing in again brings the sample chats only once; the
+// people of a follow list are IM users with the names the list gives them.
 
 #include <gtest/gtest.h>
 
@@ -87,6 +88,28 @@ TEST_F(MarketplaceRoadsTest, SigningInAgainBringsTheSampleChatsOnce) {
     EXPECT_EQ(sampleMessagesOf(kStudent), 1u) << "the history is not doubled";
     // The second sign-in's IM token is the student's.
     ASSERT_TRUE(imLogIn(second.imToken));
+}
+
+// A fans row shows the name of the person's IM record: every fan of 王老师 the follow graph lists
+// is known to the IM service, by the name the list gives.
+TEST_F(MarketplaceRoadsTest, EachFanOfAListIsAnIMUserOfThatName) {
+    const auto login = signIn();
+    ASSERT_TRUE(imLogIn(login.imToken));
+    auto fans = post("/focus/getFansList", Json{{"user_number", std::to_string(kTeacher)}, {"page", "1"}});
+    ASSERT_TRUE(fans);
+    const Json list = jsonValue(fans->result, "fans_list");
+    ASSERT_TRUE(list.is_array());
+    ASSERT_GE(list.size(), 4u);  // 王老师's sample fans
+    auto manager = VXIMManager::shareInstance();
+    for (const auto& fan : list) {
+        const std::string number = jsonText(fan, "user_number"), name = jsonText(fan, "user_name");
+        SCOPED_TRACE(number);
+        const long id = std::atol(number.c_str()), role = std::atol(jsonText(fan, "user_role").c_str());
+        if (id == kStudent) continue;  // the student's own row shows the student's own record
+        manager->getUser(id, role);
+        ASSERT_TRUE(runUntil([&] { return !manager->getUser(id, role)->name.empty(); })) << "the IM service knows no " << name;
+        EXPECT_EQ(manager->getUser(id, role)->name, name);
+    }
 }
 
 TEST_F(MarketplaceRoadsTest, TheTeacherAStudentBuysFromIsTheirTeacherWithTheCallRow) {

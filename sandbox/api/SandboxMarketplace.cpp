@@ -4,6 +4,7 @@
 
 #include "sandbox/SandboxServer.h"
 #include "sandbox/api/account/AccountRoutes.h"
+#include "sandbox/api/teachers/FocusRoutes.h"
 #include "sandbox/im/IMSandboxData.h"
 #include "sandbox/im/IMSandboxService.h"
 
@@ -24,6 +25,7 @@ bool boughtIn(const nlohmann::json& order) {
 
 std::shared_ptr<SandboxMarketplace> SandboxMarketplace::install(SandboxServer& server, AccountRoutes& accounts) {
     auto marketplace = std::make_shared<SandboxMarketplace>();
+    marketplace->accounts_ = &accounts;
     std::weak_ptr<SandboxMarketplace> weak = marketplace;
     // Called with the account routes' lock held: nothing here asks them back.
     accounts.onLogin = [weak](const AccountRoutes::Login& login) {
@@ -82,6 +84,16 @@ void SandboxMarketplace::joinIM(IMSandboxService& im, nlohmann::json sample, std
         for (const auto& [token, visitor] : visitors_) visitors.push_back(visitor);
     }
     for (const auto& visitor : visitors) im.addAccount({visitor.imToken, visitor.number, kStudentRole, kVisitorName, ""});
+    // The people of the follow lists, students who have not signed in yet among them: their rows
+    // show the name the IM service gives them.
+    for (const auto& account : accounts_ ? accounts_->allAccounts() : std::vector<AccountRoutes::Account>()) {
+        const long number = std::atol(account.number.c_str());
+        if (number > 0 && !im.hasAccount(number, kStudentRole)) im.addAccount({"student-" + account.number, number, kStudentRole, account.name, ""});
+    }
+    for (const auto& person : focusPeople()) {
+        const long number = std::atol(person.number), role = std::atol(person.role);
+        if (!im.hasAccount(number, role)) im.addAccount({std::string("focus-") + person.number, number, role, person.name, ""});
+    }
 }
 
 void SandboxMarketplace::signedIn(const std::string& number, const std::string& authToken, const std::string& imToken, const std::string& name) {

@@ -62,6 +62,7 @@ private:
     std::set<long> welcomed_;                      // students who got the sample chats
     std::set<long> teachers_;                      // teachers made IM accounts here
     IMSandboxService* im_ = nullptr;
+    const AccountRoutes* accounts_ = nullptr;  // the routes that installed this, which outlive it
     nlohmann::json sample_;
     std::string base_;
 };

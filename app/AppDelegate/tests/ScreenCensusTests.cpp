@@ -31,6 +31,7 @@
 #include "platform/foundation/storage/Settings.h"
 #include "platform/net/HTTPRequest.h"
 #include "platform/net/NetworkReachabilityManager.h"
+#include "platform/sdk/journal/SDKJournal.h"
 #include "platform/uikit/controllers/UINavigationController.h"
 #include "platform/uikit/controllers/UITabBarController.h"
 #include "platform/uikit/testing/UIKitTest.h"
@@ -41,6 +42,7 @@
 #include "routing/bridge/WebPageServices.h"
 #include "sandbox/api/SandboxAPI.h"
 #include "ui/base/ScreenKeys.h"
+#include "ui/base/screens/SegmentSwitchBaseViewController.h"
 
 namespace {
 
@@ -72,12 +74,10 @@ void expectOnlyUnbuiltMissing(const std::vector<std::pair<std::string, std::stri
 // What a person sees on top: the class of the front-most screen (presented over the key window,
 // else the top of its stacks and selected tab), prefixed by the selected tab's index, or the
 // class of a pop-up view standing over it.
-std::string onTop(const Ref<AppDelegate>& delegate) {
-    auto app = UIApplication::sharedApplication();
-    auto key = app->keyWindow();
-    for (const auto& window : app->windows())
-        if (window && window != key && !window->isHidden() && window->windowLevel > (key ? key->windowLevel : 0))
-            return "window:" + (window->rootViewController() ? window->rootViewController()->className() : window->className());
+// The front-most screen of the key window: its presented screen, else the top of its stacks and
+// selected tab.
+Ref<UIViewController> frontScreen() {
+    auto key = UIApplication::sharedApplication()->keyWindow();
     Ref<UIViewController> c = key ? key->topPresentedController() : nullptr;
     for (int depth = 0; c && depth < 8; ++depth) {
         if (auto nav = std::dynamic_pointer_cast<UINavigationController>(c); nav && nav->topViewController())
@@ -87,6 +87,16 @@ std::string onTop(const Ref<AppDelegate>& delegate) {
         else
             break;
     }
+    return c;
+}
+
+std::string onTop(const Ref<AppDelegate>& delegate) {
+    auto app = UIApplication::sharedApplication();
+    auto key = app->keyWindow();
+    for (const auto& window : app->windows())
+        if (window && window != key && !window->isHidden() && window->windowLevel > (key ? key->windowLevel : 0))
+            return "window:" + (window->rootViewController() ? window->rootViewController()->className() : window->className());
+    Ref<UIViewController> c = frontScreen();
     std::string name = c ? c->className() : "nothing";
     // A pop-up view added over the window's content.
     if (key && !key->subviews().empty()) {
@@ -302,6 +312,36 @@ TEST_F(ScreenCensusTest, EveryRouterActionLeavesItsScreenOnTop) {
     if (HasFailure()) std::cout << "what each action left on top:\n" << seen.str();
 }
 
+// The orders link while the schedule's timetable is on top, as a push (on the root stack), the
+// schedule itself and each of its pages bring it: the orders come on top every way.
+TEST_F(ScreenCensusTest, TheOrdersLinkOpensTheOrdersOverTheTimetable) {
+    launchLoggedIn();
+    const std::string link = "diziruzeziv://o.c?a=student_order_list&type=1";
+    for (int from : {-2, -1, 0, 1}) {
+        SCOPED_TRACE(from == -2 ? "a push" : from == -1 ? "the schedule" : "a page of the schedule");
+        VXSURLScheme::sendTotarget_handleWithUrl(delegate->mainNavgationController, "diziruzeziv://o.c?a=student_course");
+        advance(1);
+        ASSERT_EQ(onTop(delegate), "3:MyScheduleViewController");
+        ASSERT_TRUE(tapText("课表"));
+        advance(1);
+        auto tabs = delegate->mainController;
+        auto personal = std::dynamic_pointer_cast<UINavigationController>(tabs->viewControllers()[3]);
+        ASSERT_TRUE(personal);
+        auto schedule = std::dynamic_pointer_cast<SegmentSwitchBaseViewController>(personal->topViewController());
+        ASSERT_TRUE(schedule);
+        Ref<NSObject> target = from == -2   ? Ref<NSObject>(delegate->mainNavgationController)
+                               : from == -1 ? Ref<NSObject>(schedule)
+                                            : Ref<NSObject>(schedule->viewControllers().at(static_cast<size_t>(from)));
+        VXSURLScheme::sendTotarget_handleWithUrl(target, link);
+        advance(1);
+        EXPECT_NE(onTop(delegate).find("MyOrdersViewController"), std::string::npos) << onTop(delegate);
+        delegate->mainNavgationController->popToRootViewControllerAnimated(false);
+        personal->popToRootViewControllerAnimated(false);
+        tabs->setSelectedIndex(0);
+        advance(1);
+    }
+}
+
 TEST_F(ScreenCensusTest, EveryPageHandlerThatOpensAScreenOpensItOrOneNotBuiltYet) {
     launchLoggedIn();
     auto page = pushBlankPage();
@@ -353,6 +393,147 @@ TEST_F(ScreenCensusTest, EveryPageHandlerThatOpensAScreenOpensItOrOneNotBuiltYet
         if (nav->topViewController() != page) nav->popToViewController(page, false);
         advance(1);
     }
+}
+
+// Each of the page's handlers leaves what its row names: the screen, page or pop-up on top, or
+// what the page itself shows or hears back (the script events it is sent, its title, its bar's
+// items). A handler that does nothing leaves the page as it was, and only the rows that say so
+// may. Each runs on a fresh page over the home page.
+TEST_F(ScreenCensusTest, EveryPageHandlerLeavesWhatItsRowNames) {
+    launchLoggedIn();
+    const std::string base = server.baseURL();
+    struct Row {
+        const char* type;
+        Json payload;
+        const char* leaves;  // what `observe` reads afterwards
+    };
+    const Row rows[] = {
+        {"getAuthToken", Json::object(), "0:BaseWebViewController events:setAuthToken"},
+        {"getUserInfo", Json::object(), "0:BaseWebViewController events:setUserInfo"},
+        {"toTeacherDetail", {{"number", "T100234"}, {"teacher_detail_tab", 1}}, "0:TeacherDetailsAViewController"},
+        {"toNewWindow", {{"url", "about:blank"}, {"title", "子页"}}, "0:BaseWebViewController (another)"},
+        {"getVersionInfo", Json::object(), "0:BaseWebViewController events:setVersionInfo"},
+        {"toClassCourseMoreList", {{"teacher_number", "T100234"}, {"teacher_title", "王老师"}}, "0:ClassCourseViewController"},
+        {"toClassCourseDetail", {{"url", "about:blank"}}, "0:BaseWebViewController (another)"},
+        {"setPageTitle", {{"title", "页面标题"}}, "0:BaseWebViewController title:页面标题"},
+        {"getCheckLogin", Json::object(), "0:BaseWebViewController events:setCheckLogin"},
+        {"setShareInfo", {{"title", "分享"}, {"url", "about:blank"}}, "0:BaseWebViewController items:1"},
+        {"finish", {{"done", 1}}, "0:HomeViewController"},
+        {"toThirdPartyPayment", {{"purchase_id", "P1"}}, "0:VXPOrderViewController"},
+        {"OrderControlLesson", {{"purchase_id", "P1"}}, "0:ReserveCourseSelectDateViewController"},
+        {"OrderControlAgain", {{"teacher_id", "T100234"}}, "0:TeacherDetailsAViewController"},
+        {"OrderControlCancel", {{"purchase_id", "P1"}}, "window:VXViewRotateController"},
+        {"OrderAppeal", {{"purchase_id", "P1"}}, "window:VXViewRotateController"},
+        {"toAnswerDetailWindow",
+         {{"url", base + "/wenda/questionAnswer?number=Q1&teacher_id=T1"}, {"teacher_id", "T1"}, {"question_id", "Q1"}},
+         "0:AnswerDetailWebViewController"},
+        {"toPayResult", {{"purchase_id", "P880001A"}, {"pay_status", true}}, "0:NewPayResultViewController"},
+        {"toMakePhoneCall", {{"phone_number", "4006600000"}}, "0:BaseWebViewController loads:tel"},
+        {"IM", {{"c_id", "100234"}, {"c_role", "1"}}, "0:ChatViewController"},
+        {"aboutShareFriend", Json::object(), "0:ShareViewController"},
+        {"toMap", {{"lat", 39.98}, {"lng", 116.31}, {"address", "中关村"}}, "0:VXMapViewController"},
+        {"toViewImage", {{"url", base + "/pictures/avatar-1.png"}}, "0:VXPictueBrowser"},
+        {"toViewImages", {{"img_list", {base + "/pictures/avatar-1.png"}}, {"index", 0}}, "0:VXPictueBrowser"},
+        {"getAddress", {{"address", "中关村"}, {"lat", 39.98}, {"lng", 116.31}}, "0:SelectLocationCoordinateViewController"},
+        {"toVideoCourse", Json::object(), "0:MyVideoClassListViewController"},
+        {"toVideoCourseDetail", {{"number", 7}}, "0:VideoCourseViewController"},
+        {"setFavouriteInfo", {{"fav_status", 1}}, "0:BaseWebViewController items:1"},
+        {"getLocation", Json::object(), "0:BaseWebViewController events:setLocation"},
+        {"toOrderList", {{"type", 1}}, "0:MyOrdersViewController"},
+        {"toSetPayPassword", Json::object(), "window:UIWindow"},
+        {"toThreeSlideCall", {{"name", "A"}, {"avatar_url", ""}, {"number", "100234"}, {"to_role", 6}}, "0:ThreeSideCallViewController"},
+        {"toSeekTeacherHistory", Json::object(), "0:FindTeacherListViewController+CustomAlertView"},
+        {"toPay", {{"purchase_id", "P880001A"}, {"money", "10.00"}, {"type", 1}}, "0:BaseWebViewController sdk:wechat.registerApp"},
+        {"newOrderComment", {{"purchase_id", "P1"}, {"close_page", true}}, "0:NewCommentViewController"},
+        {"setTitleBar", {{"display", false}}, "0:BaseWebViewController bar hidden"},
+        {"goBack", {{"force", true}}, "0:HomeViewController"},
+        {"uploadAudio", {{"max_time", 30}}, "0:RecordAudioController"},
+        {"uploadImage", Json::object(), "window:UIWindow"},
+        {"toNews", {{"url", "about:blank"}}, "0:NewsDetailViewController"},
+        {"openFansPage", {{"user_number", "880001"}, {"user_role", 0}}, "0:MyAtAndFansNoScreenedViewController"},
+        {"openFocusPage", {{"user_number", "3001"}, {"user_role", 2}}, "0:MyAtAndFansNoScreenedViewController"},
+        {"updateApp", Json::object(), "unchanged"},  // the handler does nothing
+        {"toAnswerPage", Json::object(), "0:AskQuestionViewController"},
+        {"toQuestionDetail", {{"url", base + "/wenda/questionDetail?number=Q1"}}, "0:QuestionWebViewController"},
+        {"toClassCourse", {{"number", "C1"}}, "0:CourseDetailsViewController"},
+        {"getLoginInfo", Json::object(), "0:BaseWebViewController events:setUserInfo"},
+        {"doShare", {{"share_weixin", 1}, {"title", "分享"}, {"url", "about:blank"}}, "0:BaseWebViewController sdk:share.shareContent"},
+        {"toTeacherComments", {{"teacher_id", "T100234"}}, "0:TeacherCommentListViewController"},
+        {"doSharePanel", {{"shareInfo", {{"title", "分享"}, {"url", "about:blank"}}}}, "0:BaseWebViewController+CustomAlertView"},
+        {"anonymousIM", Json::object(), "unchanged"},  // only an anonymous user is asked
+        {"saveNumberToUserPhone", Json::object(), "window:UIWindow"},
+    };
+    static_assert(std::size(rows) == 52, "a row per handler of the page");
+    // What a person sees afterwards, and what the page was told: "<on top>[ events:a,b][ title:t][ items:n][ bar hidden]".
+    const auto app = UIApplication::sharedApplication();
+    size_t openedBefore = 0, journalBefore = 0;
+    const auto observe = [&](const Ref<BaseWebViewController>& page, size_t eventsBefore) {
+        std::string seen = onTop(delegate);
+        // Another page of the same class over this one.
+        if (auto front = frontScreen(); front && front != page && front->className() == page->className()) seen += " (another)";
+        std::string events;
+        for (size_t i = eventsBefore; i < page->sentScriptEvents().size(); ++i) events += (events.empty() ? "" : ",") + page->sentScriptEvents()[i].name;
+        if (!events.empty()) seen += " events:" + events;
+        if (page->titleLabel && !page->titleLabel->text().empty()) seen += " title:" + page->titleLabel->text();
+        if (!page->getRightBarButtonItems().empty()) seen += " items:" + std::to_string(page->getRightBarButtonItems().size());
+        if (page->customNavBar && page->customNavBar->isHidden()) seen += " bar hidden";
+        // Another app the handler opened (a call, a vendor's pay or share app), by its scheme.
+        for (size_t i = openedBefore; i < app->openedURLs().size(); ++i) seen += " opened:" + app->openedURLs()[i].substr(0, app->openedURLs()[i].find(':'));
+        // What the page itself was asked to load (a call goes through it), and what the outside
+        // SDKs were asked besides the statistics every screen sends.
+        if (page->webView && page->webView->request() && page->webView->request()->URL && page->webView->request()->URL->scheme() != "about")
+            seen += " loads:" + page->webView->request()->URL->scheme();
+        const auto& journal = SDKJournal::shared()->entries();
+        for (size_t i = journalBefore; i < journal.size(); ++i)
+            for (const char* asked : {"share.share", "wechat.", "alipay.", "unionpay.", "telephony."})
+                if (journal[i].rfind(asked, 0) == 0) seen += " sdk:" + journal[i];
+        return seen;
+    };
+    const auto run = [&](const char* type, const Json& payload, bool asNoOp) {
+        auto page = pushBlankPage();
+        EXPECT_TRUE(page && page->scriptBridge);
+        if (!page || !page->scriptBridge) return std::string();
+        if (asNoOp) {
+            page->scriptBridge->unregisterHandler(type);
+            page->scriptBridge->registerHandler(type, [](const Ref<UIWebView>&, const Json&) {});
+        }
+        openedBefore = app->openedURLs().size();
+        journalBefore = SDKJournal::shared()->entries().size();
+        const std::string untouched = observe(page, 0);
+        const size_t before = page->sentScriptEvents().size();
+        const Json message{{"type", type}, {"id", "1"}, {"payload", payload}};
+        page->scriptBridge->offerNavigation(std::string(WebScriptBridge::kScheme) + "://event?" + HTTPPercentEscape(message.dump()), nullptr);
+        advance(3);
+        // A screen that waits for its reply comes once the reply is in.
+        runUntil([&] { return observe(page, before) != untouched; }, asNoOp ? 1 : 3);
+        std::string seen = observe(page, before);
+        if (seen == untouched) seen = "unchanged";
+        // What stands in front is answered as a person would: its close or cancel button.
+        for (const char* close : {"关闭", "暂不设置", "取    消", "取消"})
+            if (findViewByText(close) && tapText(close)) advance(3);
+        // Screens pushed over the tab bar go too.
+        auto root = delegate->mainNavgationController;
+        if (auto top = root->topViewController(); top && top->presentedViewController()) top->dismissViewControllerAnimated(false);
+        root->popToRootViewControllerAnimated(false);
+        backHome();
+        if (delegate->mainController) delegate->mainController->setSelectedIndex(0);
+        for (const auto& window : UIApplication::sharedApplication()->windows())
+            if (window && window != UIApplication::sharedApplication()->keyWindow() && !window->isHidden()) window->setHidden(true);
+        while (!UIApplication::sharedApplication()->keyWindow()->subviews().empty() && onTop(delegate).find('+') != std::string::npos)
+            UIApplication::sharedApplication()->keyWindow()->subviews().back()->removeFromSuperview();
+        advance(1);
+        return seen;
+    };
+    std::ostringstream all;
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.type);
+        const std::string seen = run(row.type, row.payload, false);
+        all << "        {\"" << row.type << "\", ..., \"" << seen << "\"},\n";
+        EXPECT_EQ(seen, row.leaves);
+    }
+    if (HasFailure()) std::cout << "what each handler left:\n" << all.str();
+    // The same check over a handler made a no-op: the page stays as it was, which its row does not allow.
+    EXPECT_EQ(run("toOrderList", Json{{"type", 1}}, true), "unchanged");
 }
 
 // The order page's two pop-up handlers open their own pop-ups: cancel asks why the order is

@@ -717,11 +717,27 @@ struct ScriptDriver::Commands {
         return true;
     }
 
-    static bool pageOrScreen(ScriptDriver& d, const Line& l) {
+    // The name, then an optional JSON object of what a caller would hand the screen.
+    static bool screen(ScriptDriver& d, const Line& l) {
+        std::string text, arguments;
+        if (size_t brace = l.arg.find(" {"); !unquote(l.arg, &text) && brace != std::string::npos) {
+            arguments = trim(l.arg.substr(brace));
+            Json parsed = Json::parse(arguments, nullptr, false);
+            if (!unquote(trim(l.arg.substr(0, brace)), &text) || parsed.is_discarded() || !parsed.is_object())
+                return fail(d, l, "expected screen \"Name\" {json object}");
+        }
+        if (text.empty()) return fail(d, l, "expected screen \"Name\"");
+        if (!d.openScreen) return fail(d, l, "the application opens no screens by name");
+        if (std::string why = d.openScreen(text, arguments); !why.empty()) return fail(d, l, why);
+        d.settle();
+        return true;
+    }
+
+    static bool webOrPage(ScriptDriver& d, const Line& l) {
         std::string text;
         if (!unquote(l.arg, &text) || text.empty()) return fail(d, l, "expected " + l.command + " \"text\"");
-        auto& hook = l.command == "web" ? d.openWebPage : l.command == "page" ? d.runPageScript : d.openScreen;
-        if (!hook) return fail(d, l, l.command == "screen" ? "the application opens no screens by name" : "the application offers no web pages");
+        auto& hook = l.command == "web" ? d.openWebPage : d.runPageScript;
+        if (!hook) return fail(d, l, "the application offers no web pages");
         if (std::string why = hook(text); !why.empty()) return fail(d, l, why);
         d.settle();
         return true;
@@ -848,9 +864,9 @@ struct ScriptDriver::Commands {
         {"screenshot", &screenshot},
         {"dump", &dump},
         {"open", &open},
-        {"web", &pageOrScreen},
-        {"page", &pageOrScreen},
-        {"screen", &pageOrScreen},
+        {"web", &webOrPage},
+        {"page", &webOrPage},
+        {"screen", &screen},
         {"push", &push},
         {"locate", &locate},
         {"call", &call},

@@ -32,7 +32,8 @@
 //   dump                the screen as indented text, to `output`
 //   open "url"          the application is asked to open the URL
 //   screen "Name"       the application shows the screen it knows by that name (pushed on
-//                       the navigation stack shown)
+//                       the navigation stack shown); `screen "Name" {json}` hands it that
+//                       object as what its caller would give it
 //   push {json}         a remote notification with that payload arrives
 //   locate 39.9042 116.4074   the device is now at that latitude and longitude (running
 //                       location services hear it); `locate fail`: it cannot find its position
@@ -97,8 +98,10 @@ public:
     // a script in the page shown; each answers "" or why it could not. Unset: the commands fail.
     std::function<std::string(const std::string& address)> openWebPage;
     std::function<std::string(const std::string& script)> runPageScript;
-    // `screen "Name"`: the application shows a screen by name; "" or why not. Unset: it fails.
-    std::function<std::string(const std::string& name)> openScreen;
+    // `screen "Name"` or `screen "Name" {json}`: the application shows a screen by name, the
+    // object (its text, "" when none) standing for what a caller would hand it; "" or why not.
+    // Unset: it fails.
+    std::function<std::string(const std::string& name, const std::string& arguments)> openScreen;
     // The longest `until` waits, in clock seconds, and the step it looks in.
     double untilLimit = 10;
     double untilStep = 0.1;

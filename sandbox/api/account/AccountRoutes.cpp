@@ -442,6 +442,10 @@ std::optional<AccountRoutes::Account> AccountRoutes::account(const std::string& 
         if (a.mobile == mobile) return a;
     return std::nullopt;
 }
+std::vector<AccountRoutes::Account> AccountRoutes::allAccounts() const {
+    std::lock_guard lock(mutex_);
+    return accounts_;
+}
 std::string AccountRoutes::userOfToken(const std::string& token) const {
     std::lock_guard lock(mutex_);
     auto found = tokens_.find(token);

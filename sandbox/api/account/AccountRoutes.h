@@ -45,6 +45,8 @@ public:
     std::optional<std::string> issuedCode(const std::string& mobile, const std::string& type) const;
     std::optional<std::string> captchaText(const std::string& token) const;
     std::optional<Account> account(const std::string& mobile) const;
+    // Every account, signed in or not.
+    std::vector<Account> allAccounts() const;
     // The user a token was issued to ("" when none).
     std::string userOfToken(const std::string& authToken) const;
     std::vector<Login> logins() const;

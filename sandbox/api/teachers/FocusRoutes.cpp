@@ -11,12 +11,6 @@ namespace {
 
 using nlohmann::json;
 
-struct FocusPerson {
-    const char* number;
-    const char* role;
-    const char* name;
-};
-// The people the graph knows besides the students who sign in.
 constexpr FocusPerson kFocusPeople[] = {
     {"880001", "0", "王老师"}, {"880002", "0", "李老师"}, {"883203", "0", "陈建国"}, {"6001", "6", "启航教育"},
     {"3001", "2", "张同学"},  {"3002", "2", "刘同学"},  {"3003", "2", "赵同学"},
@@ -45,6 +39,8 @@ json person(const std::string& number) {
 }
 
 }  // namespace
+
+std::span<const FocusPerson> focusPeople() { return kFocusPeople; }
 
 void installFocusRoutes(SandboxServer& server, const std::shared_ptr<AccountRoutes>& accounts) {
     auto graph = std::make_shared<FocusGraph>();

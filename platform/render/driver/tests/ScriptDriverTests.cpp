@@ -710,14 +710,18 @@ TEST_F(ScriptDriverTest, ScreensByNameGoThroughTheApplicationsHook) {
     EXPECT_FALSE(driver->run("screen \"Any\""));
     EXPECT_EQ(driver->error(), "line 1: screen \"Any\": the application opens no screens by name");
     std::vector<std::string> shown;
-    driver->openScreen = [&](const std::string& name) -> std::string {
-        shown.push_back(name);
+    driver->openScreen = [&](const std::string& name, const std::string& arguments) -> std::string {
+        shown.push_back(arguments.empty() ? name : name + " " + arguments);
         return name == "Missing" ? "no such screen" : "";
     };
-    ASSERT_TRUE(driver->run("screen \"LiveList\"")) << driver->error();
-    EXPECT_EQ(shown, std::vector<std::string>{"LiveList"});
+    ASSERT_TRUE(driver->run("screen \"LiveList\"\nscreen \"Filter 2\" {\"sex\": \"1\"}")) << driver->error();
+    EXPECT_EQ(shown, (std::vector<std::string>{"LiveList", "Filter 2 {\"sex\": \"1\"}"}));
     EXPECT_FALSE(driver->run("screen \"Missing\""));
     EXPECT_EQ(driver->error(), "line 1: screen \"Missing\": no such screen");
+    // What follows the name must be one JSON object.
+    EXPECT_FALSE(driver->run("screen \"Filter\" {\"sex\": 1"));
+    EXPECT_EQ(driver->error(), "line 1: screen \"Filter\" {\"sex\": 1: expected screen \"Name\" {json object}");
+    EXPECT_EQ(shown.size(), 3u);
 }
 
 namespace {
