@@ -407,7 +407,7 @@ TEST_F(ClientWindowTest, AnEnvironmentThatCannotBeStoredEndsTheClientSayingSo) {
     // say so before it starts, not leave the failure to a write nobody waits for.
     std::filesystem::remove_all(home_ / "Library" / "Preferences");
     std::ofstream(home_ / "Library" / "Preferences") << "not a folder";
-    std::ofstream(home_ / "empty-script.txt");  // a client that wrongly starts ends at once
+    std::ofstream(home_ / "empty-script.txt") << "";  // a client that wrongly starts ends at once
     std::string output;
     int status = XSession::run(
         {QUORVEL_CLIENT, "--env", "custom", "--base-url", "http://127.0.0.1:9", "--home", home_.string(), "--script", (home_ / "empty-script.txt").string()},
