@@ -135,7 +135,7 @@ json sampleCourses() {
                     {"teacher_display_name", "张老师"},
                     {"teacher_avatar", "{{base}}/pictures/avatar/teacher-03.png"},
                     {"course_number", std::string("CN") + id},
-                    {"order_url", std::string("{{base}}/m/order/detail?purchase_id=") + id},
+                    {"order_url", std::string("{{base}}/pages/order.html?purchase_id=") + id},
                     {"buttons", buttons},
                     {"tips", tips}};
     };

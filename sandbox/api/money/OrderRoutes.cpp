@@ -72,7 +72,7 @@ struct OrderRoutes::State {
     static nlohmann::json withState(nlohmann::json order, const std::string& id) {
         if (!order.contains("purchase_id")) order["purchase_id"] = id;
         const std::string purchase = order["purchase_id"];
-        order["order_detail_url"] = "{{base}}/m/order/detail?purchase_id=" + purchase;
+        order["order_detail_url"] = "{{base}}/pages/order.html?purchase_id=" + purchase;
         applyStatus(order, order.value("status", "wait_for_pay"));
         return order;
     }
