@@ -122,8 +122,7 @@ json sampleCourses() {
         for (auto it = extra.begin(); it != extra.end(); ++it) b[it.key()] = it.value();
         return b;
     };
-    auto course = [](const char* id, const char* name, const char* type, int group, const char* tag, int learned, int total,
-                     json buttons, const char* tips) {
+    auto course = [](const char* id, const char* name, const char* type, int group, const char* tag, int learned, int total, json buttons, const char* tips) {
         return json{{"purchase_id", id},
                     {"course_name", name},
                     {"course_type", type},
