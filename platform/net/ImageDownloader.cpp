@@ -82,8 +82,11 @@ Ref<ImageLoadOperation> ImageDownloader::loadImageWithURL(const std::string& url
     request.url = url;
     request.timeout = downloadTimeout;
     // The reply is checked on a worker (the check decodes the picture); the rest runs on the
-    // main queue, as every completion does.
-    request.completionQueue = dispatch_get_global_queue(0, 0);
+    // main queue, as every completion does. The worker is a serial queue: a task's progress and
+    // its completion are delivered on its completion queue, and on a concurrent one they would
+    // race (the completion clears the progress handler another worker is calling).
+    static const auto checks = dispatch_queue_create("image.download.checks");
+    request.completionQueue = checks;
     auto checked = [weak, finish, key, url, memoryOnly](const HTTPResponse& r, bool valid) {
         auto me = weak.lock();
         Ref<NSError> error = r.error;
