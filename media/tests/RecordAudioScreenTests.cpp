@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <limits>
 
@@ -146,14 +147,18 @@ TEST_F(RecordScreenTest, ClosingWhileRecordingCancelsAndAMissingPermissionExplai
 
 TEST_F(RecordScreenTest, ALimitPastWhatTheDiskHoldsIsHeldToIt) {
     // 16-bit samples at the recorder's 8 kHz: what the temporary folder's free space holds.
-    auto fits = int64_t(std::filesystem::space(NSTemporaryDirectory()).available / 16000);
-    ASSERT_GT(fits, 60);
+    auto fitsNow = [] { return int64_t(std::filesystem::space(NSTemporaryDirectory()).available / 16000); };
+    const int64_t before = fitsNow();
+    ASSERT_GT(before, 60);
     EXPECT_EQ(open(60)->max_time(), 60);
     screen->dismiss();
     auto card = open(std::numeric_limits<int>::max());
-    EXPECT_LE(card->max_time(), fits);
-    EXPECT_GE(card->max_time(), fits * 9 / 10);  // the free space moves a little as others write
-    EXPECT_LE(card->audioRecorder()->duration, double(fits));
+    // Other processes write and delete meanwhile: the limit lies within what the folder held
+    // before and after the screen measured it.
+    const int64_t after = fitsNow();
+    EXPECT_LE(card->max_time(), std::max(before, after));
+    EXPECT_GE(card->max_time(), std::min(before, after) * 9 / 10);
+    EXPECT_LE(card->audioRecorder()->duration, double(std::max(before, after)));
 }
 
 TEST_F(RecordScreenTest, AWebPageOpensItByNameAndHearsTheResult) {
