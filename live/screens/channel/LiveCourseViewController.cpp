@@ -63,7 +63,9 @@ void LiveCourseViewController::setupSearchBtn() {
     addRightBarButtonItem(make<UIBarButtonItem>(button));
 }
 
-void LiveCourseViewController::search(const Ref<UIButton>&) { kSearchTipViewController.make(navigationController(), 0UL, {.showsItself = true}); }
+void LiveCourseViewController::search(const Ref<UIButton>&) {
+    kSearchTipViewController.make(navigationController(), 0UL, {.defaultFilterConditions = nullptr, .showsItself = true});
+}
 
 void LiveCourseViewController::requestServer() {
     auto weak = weakSelf<LiveCourseViewController>();
