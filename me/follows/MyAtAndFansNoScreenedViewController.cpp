@@ -19,7 +19,7 @@
 #include "ui/base/hud/HUDView.h"
 #include "ui/base/hud/LoadFailedView.h"
 #include "ui/base/hud/NoRecordView.h"
-#include "ui/base/refresh/UIScrollView+VXRefresh.h"
+#include "ui/base/hud/ScreenLoadReply.h"
 #include "ui/widgets/categories/UIColor+VXCommon.h"
 
 namespace {
@@ -41,35 +41,28 @@ bool MyAtAndFansNoScreenedViewController::isAcceptedNumber(const std::optional<s
 
 void MyAtAndFansNoScreenedViewController::viewDidLoad() {
     BaseTableViewController::viewDidLoad();
-    page = 1;
     listArray.clear();
     setTitle(type != 0 ? "Ta的粉丝" : "Ta的关注");
     tableView->separatorStyle = UITableViewCellSeparatorStyleNone;
-    Weak<MyAtAndFansNoScreenedViewController> weak = weakSelf<MyAtAndFansNoScreenedViewController>();
-    UIScrollView_VXRefresh::addHeaderWithCallback(tableView, [weak] {
-        if (auto me = weak.lock()) me->page = 1, me->requestServer();
-    });
-    UIScrollView_VXRefresh::addFooterWithCallback(tableView, [weak] {
-        if (auto me = weak.lock()) me->page += 1, me->requestServer();
-    });
-    UIScrollView_VXRefresh::setFooterHidden(tableView, true);
+    attachRefreshControls(tableView);
     requestServer();
 }
 
 void MyAtAndFansNoScreenedViewController::requestServer() {
     if (listArray.empty()) CustomProgressHUD::showInView(view());
-    Ref<MyAtAndFansNoScreenedViewController> me = self<MyAtAndFansNoScreenedViewController>();
-    auto success = [me](const Ref<Response>& response, const Json&, const Ref<VXCNRequestParams>&) {
-        CustomProgressHUD::hideViewForView(me->view());
-        if (response->code == 1) me->handleListReply(response->result);
-        else me->showFailedView();
+    using Screen = MyAtAndFansNoScreenedViewController;
+    auto success = ScreenLoadReply::reply(self<Screen>(), [](const Ref<Screen>& me, const Ref<Response>& response, const Json&, const Ref<VXCNRequestParams>&) {
+        if (response->code == 1)
+            me->handleListReply(response->result);
+        else
+            me->showFailedView();
         me->endRefreshing();
-    };
-    auto failure = [me](const Ref<NSError>&, const Ref<VXCNRequestParams>&) {
-        CustomProgressHUD::hideViewForView(me->view());
+    });
+    auto failure = ScreenLoadReply::reply(self<Screen>(), [](const Ref<Screen>& me, const Ref<NSError>&, const Ref<VXCNRequestParams>&) {
         me->showFailedView();
         me->endRefreshing();
-    };
+    });
+    const auto page = static_cast<int32_t>(cursor());
     if (type == 0) APIClient::netWorkGetFouceListWith(userNumber, userRole, page, success, failure);
     else APIClient::netWorkGetFansListWith(userNumber, userRole, page, success, failure);
 }
@@ -77,7 +70,8 @@ void MyAtAndFansNoScreenedViewController::requestServer() {
 void MyAtAndFansNoScreenedViewController::handleListReply(const Json& result) {
     LoadFailedView::hideFailedViewForView(view());
     auto people = MyAttentionAndFansModel::initWithNSArrayDic(jsonValue(result, type == 0 ? "focus_list" : "fans_list"));
-    UIScrollView_VXRefresh::setFooterHidden(tableView, jsonLong(result, "has_more") == 0);
+    const bool firstPage = takeNumberedPage(jsonLong(result, "has_more") != 0);
+    showLoadMore();
     if (jsonLong(result, "my_focus_type") == 3) {
         tableView->setTableFooterView(nullptr);
     } else {
@@ -88,9 +82,9 @@ void MyAtAndFansNoScreenedViewController::handleListReply(const Json& result) {
         footer->setText("相互关注后你可以看到更多");
         tableView->setTableFooterView(footer);
         // Only the first page, until the two follow each other.
-        UIScrollView_VXRefresh::setFooterHidden(tableView, true);
+        showLoadMore(false);
     }
-    if (page == 1) listArray.clear();
+    if (firstPage) listArray.clear();
     listArray.insert(listArray.end(), people.begin(), people.end());
     tableView->reloadData();
     if (!listArray.empty()) NoRecordView::hideRecordViewForView(view());
@@ -98,18 +92,10 @@ void MyAtAndFansNoScreenedViewController::handleListReply(const Json& result) {
         NoRecordView::showRecordViewAddedTo(view(), view()->frame(), "这里还没有其他人的痕迹");
 }
 
+// The failed view over the whole page; its reload asks for the page that failed.
 void MyAtAndFansNoScreenedViewController::showFailedView() {
     LoadFailedView::hideFailedViewForView(view());
-    auto failed = LoadFailedView::showFailedViewAddedTo(view(), CGRect{0, 0, view()->bounds().size.width, view()->bounds().size.height});
-    Weak<MyAtAndFansNoScreenedViewController> weak = weakSelf<MyAtAndFansNoScreenedViewController>();
-    failed->reloadBlock = [weak] {
-        if (auto me = weak.lock()) me->requestServer();
-    };
-}
-
-void MyAtAndFansNoScreenedViewController::endRefreshing() {
-    UIScrollView_VXRefresh::headerEndRefreshing(tableView);
-    UIScrollView_VXRefresh::footerEndRefreshing(tableView);
+    showFailedPanel(view(), CGRect{0, 0, view()->bounds().size.width, view()->bounds().size.height}, false);
 }
 
 // --- rows

@@ -10,8 +10,9 @@
 
 #include "app/Tools/MyAttentionAndFansModel.h"
 #include "ui/base/screens/BaseTableViewController.h"
+#include "ui/base/screens/ListLoader.h"
 
-class MyAtAndFansNoScreenedViewController : public BaseTableViewController {
+class MyAtAndFansNoScreenedViewController : public BaseTableViewController, public ListLoader {
 public:
     // --- set by the opener
     long type = 0;
@@ -19,7 +20,6 @@ public:
 
     // --- state
     std::vector<Ref<MyAttentionAndFansModel>> listArray;
-    int32_t page = 1;
 
     // Digits only: a page's values become request fields and path segments of the pages opened.
     static bool isAcceptedNumber(const std::optional<std::string>& value);
@@ -38,5 +38,4 @@ public:
 private:
     void handleListReply(const Json& result);
     void showFailedView();
-    void endRefreshing();
 };

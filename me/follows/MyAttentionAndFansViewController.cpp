@@ -12,7 +12,7 @@
 #include "ui/base/hud/HUDView.h"
 #include "ui/base/hud/LoadFailedView.h"
 #include "ui/base/hud/NoRecordView.h"
-#include "ui/base/refresh/UIScrollView+VXRefresh.h"
+#include "ui/base/hud/ScreenLoadReply.h"
 
 namespace {
 constexpr const char* kOwnFollowsCellId = "commonCell";
@@ -21,17 +21,9 @@ constexpr const char* kOwnFollowsCellId = "commonCell";
 void MyAttentionAndFansViewController::viewDidLoad() {
     BaseTableViewController::viewDidLoad();
     listArray.clear();
-    page = 1;
     setTitle("我的关注");
     tableView->separatorStyle = UITableViewCellSeparatorStyleNone;
-    Weak<MyAttentionAndFansViewController> weak = weakSelf<MyAttentionAndFansViewController>();
-    UIScrollView_VXRefresh::addHeaderWithCallback(tableView, [weak] {
-        if (auto me = weak.lock()) me->page = 1, me->requestServer();
-    });
-    UIScrollView_VXRefresh::addFooterWithCallback(tableView, [weak] {
-        if (auto me = weak.lock()) me->page += 1, me->requestServer();
-    });
-    UIScrollView_VXRefresh::setFooterHidden(tableView, true);
+    attachRefreshControls(tableView);
     requestServer();
 }
 
@@ -42,42 +34,39 @@ void MyAttentionAndFansViewController::viewWillAppear(bool animated) {
 
 void MyAttentionAndFansViewController::requestServer() {
     CustomProgressHUD::showInView(view());
-    Ref<MyAttentionAndFansViewController> me = self<MyAttentionAndFansViewController>();
+    using Screen = MyAttentionAndFansViewController;
     auto user = UserDefaultTool::shareInstance()->getUserInfoDic();
     APIClient::netWorkGetFouceListWith(
-        user ? user->number.value_or("") : "", "2", page,
-        [me](const Ref<Response>& response, const Json&, const Ref<VXCNRequestParams>&) {
-            CustomProgressHUD::hideViewForView(me->view());
-            if (response->code == 1) {
-                LoadFailedView::hideFailedViewForView(me->view());
-                UIScrollView_VXRefresh::setFooterHidden(me->tableView, !jsonBool(response->result, "has_more"));
-                if (me->page == 1) me->listArray.clear();
-                auto people = MyAttentionAndFansModel::initWithNSArrayDic(jsonValue(response->result, "focus_list"));
-                me->listArray.insert(me->listArray.end(), people.begin(), people.end());
-                me->tableView->reloadData();
-            }
-            UIScrollView_VXRefresh::headerEndRefreshing(me->tableView);
-            UIScrollView_VXRefresh::footerEndRefreshing(me->tableView);
-            if (!me->listArray.empty()) {
-                NoRecordView::hideRecordViewForView(me->view());
-                me->tableView->reloadData();
-            } else if (NoRecordView::allHUDsForView(me->view()).empty()) {
-                NoRecordView::showRecordViewAddedTo(me->view(), me->view()->frame(),
-                                                    me->selfType == 0 ? "空空如也，去关注一些人吧" : "空空如也，多找几个人关注你吧");
-            }
-        },
-        [me](const Ref<NSError>&, const Ref<VXCNRequestParams>&) {
-            CustomProgressHUD::hideViewForView(me->view());
-            LoadFailedView::hideFailedViewForView(me->view());
-            auto failed = LoadFailedView::showFailedViewAddedTo(
-                me->view(), CGRect{0, 0, me->view()->bounds().size.width, me->view()->bounds().size.height});
-            Weak<MyAttentionAndFansViewController> weak = me;
-            failed->reloadBlock = [weak] {
-                if (auto again = weak.lock()) again->requestServer();
-            };
-            UIScrollView_VXRefresh::headerEndRefreshing(me->tableView);
-            UIScrollView_VXRefresh::footerEndRefreshing(me->tableView);
-        });
+        user ? user->number.value_or("") : "", "2", static_cast<int32_t>(cursor()),
+        ScreenLoadReply::reply(self<Screen>(),
+                               [](const Ref<Screen>& me, const Ref<Response>& response, const Json&, const Ref<VXCNRequestParams>&) {
+                                   if (response->code == 1) me->handleListReply(response->result);
+                                   me->endRefreshing();
+                                   if (!me->listArray.empty()) {
+                                       NoRecordView::hideRecordViewForView(me->view());
+                                       me->tableView->reloadData();
+                                   } else if (NoRecordView::allHUDsForView(me->view()).empty()) {
+                                       NoRecordView::showRecordViewAddedTo(me->view(), me->view()->frame(),
+                                                                           me->selfType == 0 ? "空空如也，去关注一些人吧" : "空空如也，多找几个人关注你吧");
+                                   }
+                               }),
+        ScreenLoadReply::reply(self<Screen>(), [](const Ref<Screen>& me, const Ref<NSError>&, const Ref<VXCNRequestParams>&) { me->showFailedView(); }));
+}
+
+void MyAttentionAndFansViewController::handleListReply(const Json& result) {
+    LoadFailedView::hideFailedViewForView(view());
+    if (takeNumberedPage(jsonBool(result, "has_more"))) listArray.clear();
+    showLoadMore();
+    auto people = MyAttentionAndFansModel::initWithNSArrayDic(jsonValue(result, "focus_list"));
+    listArray.insert(listArray.end(), people.begin(), people.end());
+    tableView->reloadData();
+}
+
+// The failed view over the whole page; its reload asks for the page that failed.
+void MyAttentionAndFansViewController::showFailedView() {
+    LoadFailedView::hideFailedViewForView(view());
+    showFailedPanel(view(), CGRect{0, 0, view()->bounds().size.width, view()->bounds().size.height}, false);
+    endRefreshing();
 }
 
 long MyAttentionAndFansViewController::tableView_numberOfRowsInSection(const Ref<UITableView>&, long) {

@@ -7,12 +7,12 @@
 
 #include "app/Tools/MyAttentionAndFansModel.h"
 #include "ui/base/screens/BaseTableViewController.h"
+#include "ui/base/screens/ListLoader.h"
 
-class MyAttentionAndFansViewController : public BaseTableViewController {
+class MyAttentionAndFansViewController : public BaseTableViewController, public ListLoader {
 public:
     long selfType = 0;
     std::vector<Ref<MyAttentionAndFansModel>> listArray;
-    int32_t page = 1;
 
     void viewDidLoad() override;
     void viewWillAppear(bool animated) override;
@@ -29,5 +29,7 @@ public:
     void tableView_didSelectRowAtIndexPath(const Ref<UITableView>& tableView, const NSIndexPath& indexPath) override;
 
 private:
+    void handleListReply(const Json& result);
+    void showFailedView();
     void changeFocus(const Ref<MyAttentionAndFansModel>& model, bool follow);
 };

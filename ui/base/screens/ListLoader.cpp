@@ -49,12 +49,26 @@ bool ListLoader::takeNumberedPage(bool hasMore) {
 
 void ListLoader::attachList(const Ref<UIScrollView>& list) { list_ = list; }
 
+void ListLoader::attachRefreshControls(const Ref<UIScrollView>& list) {
+    attachList(list);
+    // The loader is part of its screen: alive while the screen is.
+    UIScrollView_VXRefresh::addHeaderWithCallback(list, [owner = owner(), loader = this] {
+        if (auto screen = owner.lock()) loader->refreshViewDidStartRefreshing(loader->list());
+    });
+    UIScrollView_VXRefresh::addFooterWithCallback(list, [owner = owner(), loader = this] {
+        if (auto screen = owner.lock()) loader->refreshViewViewDidStartLoading(loader->list());
+    });
+    UIScrollView_VXRefresh::setFooterHidden(list, true);
+}
+
 void ListLoader::showLoadMore(bool on) const {
     auto view = list_.lock();
     if (auto table = cast<UIRefreshTableView>(view))
         table->setCanEnableLoadMore(on);
     else if (auto collection = cast<UIRefreshCollectionView>(view))
         collection->setCanEnableLoadMore(on);
+    else
+        UIScrollView_VXRefresh::setFooterHidden(view, !on);
 }
 
 void ListLoader::endRefreshing() const {

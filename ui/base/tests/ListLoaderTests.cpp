@@ -1,6 +1,7 @@
-// The list loader on a real refresh table: the finger's pull and the footer's load ask for the
-// right pages, the last page turns the footer off, the refresh controls end and the table shows
-// the rows, and a failed load leaves the panel whose reload starts again from the first page.
+// The list loader on a real refresh table and on a plain one: the finger's pull and the footer's
+// load ask for the right pages, the last page turns the footer off, the refresh controls end and
+// the table shows the rows, and a failed load leaves the panel whose reload starts again from the
+// first page.
 
 #include <gtest/gtest.h>
 
@@ -23,21 +24,29 @@ namespace {
 
 // A list screen written on the loader: its server answers each cursor from a table, on a later
 // turn as the network would; a cursor with no row fails.
+// On a plain table, the header and footer come from the loader itself.
 class NamesScreen : public BaseViewController, public UITableViewDataSource, public ListLoader {
 public:
+    explicit NamesScreen(bool plainTable = false) : plainTable_(plainTable) {}
     std::map<long, Json> pages;
     std::vector<long> asked;
     std::vector<std::string> names;
-    Ref<UIRefreshTableView> table;
+    Ref<UITableView> table;
 
     void viewDidLoad() override {
         BaseViewController::viewDidLoad();
-        table = make<UIRefreshTableView>(view()->bounds());
+        if (plainTable_) {
+            table = make<UITableView>(view()->bounds());
+            attachRefreshControls(table);
+        } else {
+            auto refreshTable = make<UIRefreshTableView>(view()->bounds());
+            refreshTable->setRefreshDelegate(weakSelf<NamesScreen>());
+            refreshTable->setCanEnableRefresh(true);
+            table = refreshTable;
+            attachList(table);
+        }
         table->setDataSource(weakSelf<NamesScreen>());
-        table->setRefreshDelegate(weakSelf<NamesScreen>());
-        table->setCanEnableRefresh(true);
         view()->addSubview(table);
-        attachList(table);
     }
     void requestServer() override {
         LoadFailedView::hideFailedViewForView(view());
@@ -64,13 +73,16 @@ public:
         cell->textLabel()->setText(names[size_t(indexPath.row)]);
         return cell;
     }
+
+private:
+    bool plainTable_;
 };
 
-class ListLoaderTest : public ScreenTest {
+class ListLoaderTest : public ScreenTest, public testing::WithParamInterface<bool> {
 protected:
     void SetUp() override {
         ScreenTest::SetUp();
-        screen = make<NamesScreen>();
+        screen = make<NamesScreen>(GetParam());
         screen->pages[1] = Json{{"names", {"一", "二"}}, {"has_more", 1}, {"next_cursor", 2}};
         screen->pages[2] = Json{{"names", {"三"}}, {"has_more", 0}, {"next_cursor", 3}};
         showWindow(screen);
@@ -92,7 +104,8 @@ protected:
     Ref<NamesScreen> screen;
 };
 
-TEST_F(ListLoaderTest, PullAndFooterPageOnByTheCursorUntilTheLastPage) {
+TEST_P(ListLoaderTest, PullAndFooterPageOnByTheCursorUntilTheLastPage) {
+    EXPECT_TRUE(isFooterHidden(screen->table)) << "no footer before a page says there is more";
     pullToRefresh();
     EXPECT_EQ(screen->asked, (std::vector<long>{1}));
     settle();
@@ -108,7 +121,7 @@ TEST_F(ListLoaderTest, PullAndFooterPageOnByTheCursorUntilTheLastPage) {
     EXPECT_EQ(rows(), 3);
     EXPECT_FALSE(footer(screen->table)->isRefreshing());
     EXPECT_TRUE(isFooterHidden(screen->table)) << "the last page takes the footer away";
-    EXPECT_TRUE(isHasNoMoreData(screen->table));
+    if (!GetParam()) EXPECT_TRUE(isHasNoMoreData(screen->table));
 
     // A new pull starts again from the first page, whose rows replace the others.
     pullToRefresh();
@@ -118,7 +131,7 @@ TEST_F(ListLoaderTest, PullAndFooterPageOnByTheCursorUntilTheLastPage) {
     EXPECT_FALSE(isFooterHidden(screen->table));
 }
 
-TEST_F(ListLoaderTest, FailedLoadEndsTheControlsAndItsReloadAsksForTheFirstPage) {
+TEST_P(ListLoaderTest, FailedLoadEndsTheControlsAndItsReloadAsksForTheFirstPage) {
     screen->refreshViewDidStartRefreshing(screen->table);
     settle();
     screen->pages.erase(2);
@@ -134,5 +147,8 @@ TEST_F(ListLoaderTest, FailedLoadEndsTheControlsAndItsReloadAsksForTheFirstPage)
     EXPECT_FALSE(findViewOfClass<LoadFailedView>(screen->view()));
     EXPECT_EQ(rows(), 2);
 }
+
+INSTANTIATE_TEST_SUITE_P(RefreshTableAndPlainTable, ListLoaderTest, testing::Bool(),
+                         [](const testing::TestParamInfo<bool>& info) { return info.param ? "PlainTable" : "RefreshTable"; });
 
 }  // namespace
