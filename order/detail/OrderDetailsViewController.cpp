@@ -49,6 +49,7 @@ void OrderDetailsViewController::setUpView() {
     tableView->setCanEnableLoadMore(false);
     tableView->setCanEnableRefresh(false);
     view()->addSubview(tableView);
+    attachList(tableView);
     tableView->setTableHeaderView(headView);
 }
 
@@ -60,34 +61,33 @@ void OrderDetailsViewController::viewWillAppear(bool animated) {
     });
 }
 
-void OrderDetailsViewController::refreshViewViewDidStartLoading(const Ref<UIScrollView>&) { requestServer(); }
-
 void OrderDetailsViewController::requestServer() {
-    const uint64_t cursor = next_cursor;
+    const long sent = cursor();
     // Weak: a reply after the page has gone changes nothing.
     Weak<OrderDetailsViewController> weak = weakSelf<OrderDetailsViewController>();
     APIClient::networkOrderDetailWithPurchase_id(
-        purchase_id_ ? Json(*purchase_id_) : Json(), Json(cursor),
-        [weak, cursor](const Ref<Response>& response, const Json&, const Ref<VXCNRequestParams>&) {
+        purchase_id_ ? Json(*purchase_id_) : Json(), Json(sent),
+        [weak, sent](const Ref<Response>& response, const Json&, const Ref<VXCNRequestParams>&) {
             auto me = weak.lock();
             if (!me || response->code != ResponseCodeSuccess) return;
             me->resultDic = response->result.is_object() ? response->result : Json::object();
-            me->sentCursor_ = cursor;
+            // The page this reply answers, which a later request may have moved on from.
+            me->setCursor(sent);
             me->handleDataToUpdateView();
         },
         [](const Ref<NSError>&, const Ref<VXCNRequestParams>&) {});
 }
 
 void OrderDetailsViewController::handleDataToUpdateView() {
-    if (sentCursor_ == 1) lessonArr.clear();
-    else UIScrollView_VXRefresh::footerEndRefreshing(tableView);
-    const bool hasMore = jsonLong(resultDic, "has_more") != 0;
-    next_cursor = static_cast<uint64_t>(std::max(0L, jsonLong(resultDic, "next_cursor")));
+    if (takeCursorPage(std::max(0L, jsonLong(resultDic, "next_cursor")), jsonLong(resultDic, "has_more") != 0))
+        lessonArr.clear();
+    else
+        UIScrollView_VXRefresh::footerEndRefreshing(tableView);
     auto page = LessonModel::initWithNSArrayDic(jsonArray(resultDic, "lesson_list"));
     lessonArr.insert(lessonArr.end(), page.begin(), page.end());
     const Json detail = resultDic.contains("purchase_detail") ? resultDic["purchase_detail"] : Json();
     orderModel_ = detail.is_object() ? OrderModel::initWithDic(detail) : nullptr;
-    tableView->setCanEnableLoadMore(hasMore);
+    showLoadMore();
     Weak<OrderDetailsViewController> weak = weakSelf<OrderDetailsViewController>();
     dispatch_async(dispatch_get_main_queue(), [weak] {
         auto me = weak.lock();

@@ -3,7 +3,6 @@
 // lesson history below it, paged by cursor, and a call to the teacher. An opener sets
 // `purchase_id` (and may set `orderModel` so the head shows before the first reply) and pushes it.
 
-#include <cstdint>
 #include <optional>
 #include <string>
 #include <vector>
@@ -13,16 +12,12 @@
 #include "order/OrderModel.h"
 #include "platform/foundation/coding/Json.h"
 #include "ui/base/screens/BaseViewController.h"
-#include "ui/base/refresh/RefreshDelegate.h"
 #include "ui/base/refresh/UIRefreshTableView.h"
+#include "ui/base/screens/ListLoader.h"
 
-class OrderDetailsViewController : public BaseViewController,
-                                   public UITableViewDataSource,
-                                   public UITableViewDelegate,
-                                   public RefreshDelegate {
+class OrderDetailsViewController : public BaseViewController, public UITableViewDataSource, public UITableViewDelegate, public ListLoader {
 public:
     Ref<UIRefreshTableView> tableView;
-    uint64_t next_cursor = 1;
     Ref<OrderDetailsHeadView> headView;
     const std::optional<std::string>& purchase_id() const { return purchase_id_; }
     void setPurchase_id(const std::optional<std::string>& purchase) { purchase_id_ = purchase; }
@@ -45,8 +40,8 @@ public:
     void applyRefundAction() {}
     void reserveLessons() {}
 
+    // The history has no pull-down refresh; the footer loads the next page.
     void refreshViewDidStartRefreshing(const Ref<UIScrollView>&) override {}
-    void refreshViewViewDidStartLoading(const Ref<UIScrollView>& view) override;
 
     long tableView_numberOfRowsInSection(const Ref<UITableView>& tableView, long section) override;
     Ref<UITableViewCell> tableView_cellForRowAtIndexPath(const Ref<UITableView>& tableView,
@@ -57,5 +52,4 @@ public:
 private:
     std::optional<std::string> purchase_id_;
     Ref<OrderModel> orderModel_;
-    uint64_t sentCursor_ = 1;
 };

@@ -1,7 +1,5 @@
 #include "schedule/courses/CoursesViewController.h"
 
-#include <cstdlib>
-
 #include "platform/sdk/analytics/AnalyticsSDK.h"
 #include "network/api/APIClient+Course.h"
 #include "network/core/AppConfig.h"
@@ -18,7 +16,6 @@
 #include "ui/base/hud/CustomProgressHUD.h"
 #include "ui/base/hud/LoadFailedView.h"
 #include "ui/base/hud/NonResultView.h"
-#include "ui/base/refresh/UIScrollView+VXRefresh.h"
 #include "ui/widgets/categories/UIColor+VXCommon.h"
 
 using namespace UIColor_VXCommon;
@@ -98,28 +95,24 @@ void CoursesViewController::viewDidLoad() {
     tableView->setTableFooterView(make<UIView>(CGRectMake(0, 0, s.width, 5)));
     tableView->backgroundView = make<UIView>(tableView->bounds());
     tableView->registerClass<CoursesTableViewCell>(CoursesTableViewCell::kIdentifier);
-    Weak<CoursesViewController> weak = self<CoursesViewController>();
-    UIScrollView_VXRefresh::addHeaderWithCallback(tableView, [weak] {
-        auto me = weak.lock();
-        if (!me) return;
-        me->isRefresh = true;
-        me->next_cursor = 1;
-        UIScrollView_VXRefresh::setFooterHidden(me->tableView, true);
-        NonResultView::dissmissInView(me->tableView->backgroundView);
-        me->requestServer();
-    });
-    UIScrollView_VXRefresh::addFooterWithCallback(tableView, [weak] {
-        auto me = weak.lock();
-        if (!me) return;
-        me->isRefresh = true;
-        me->requestServer();
-    });
-    UIScrollView_VXRefresh::setFooterHidden(tableView, true);
+    attachRefreshControls(tableView);
+}
+
+void CoursesViewController::refreshViewDidStartRefreshing(const Ref<UIScrollView>& view) {
+    isRefresh = true;
+    showLoadMore(false);
+    NonResultView::dissmissInView(tableView->backgroundView);
+    ListLoader::refreshViewDidStartRefreshing(view);
+}
+
+void CoursesViewController::refreshViewViewDidStartLoading(const Ref<UIScrollView>& view) {
+    isRefresh = true;
+    ListLoader::refreshViewViewDidStartLoading(view);
 }
 
 void CoursesViewController::viewWillAppear(bool animated) {
     BaseTableViewController::viewWillAppear(animated);
-    next_cursor = 1;
+    resetPaging();
     if (appeared_) isRefresh = true;
     appeared_ = true;
     requestServer();
@@ -131,13 +124,12 @@ void CoursesViewController::requestServer() {
     if (op && !op->isCancelled()) op->cancel();
     Weak<CoursesViewController> weak = self<CoursesViewController>();
     op = APIClient::networkOrderStudentCourseWithCtype(
-        ctype, group, next_cursor,
+        ctype, group, cursor(),
         [weak](const Ref<Response>& response, const Json&, const Ref<VXCNRequestParams>&) {
             auto me = weak.lock();
             if (!me) return;
             LoadFailedView::hideFailedViewForView(me->view());
-            UIScrollView_VXRefresh::headerEndRefreshing(me->tableView);
-            UIScrollView_VXRefresh::footerEndRefreshing(me->tableView);
+            me->endRefreshing();
             CustomProgressHUD::hideViewAboveView(me->tableView);
             if (response->code == 1) me->handleDataToUpdateView(response->result);
         },
@@ -149,32 +141,21 @@ void CoursesViewController::requestServer() {
                 NetTool::handleAFHttpNetworkError(error);
             } else {
                 const CGSize s = me->view()->bounds().size;
-                if (auto failed = LoadFailedView::showFailedViewAddedTo(me->view(), CGRectMake(0, kFilterHeight, s.width, s.height))) {
-                    Weak<CoursesViewController> again = me;
-                    failed->reloadBlock = [again] {
-                        if (auto page = again.lock()) page->requestServer();
-                    };
-                }
+                me->showFailedPanel(me->view(), CGRectMake(0, kFilterHeight, s.width, s.height), false);
             }
-            UIScrollView_VXRefresh::headerEndRefreshing(me->tableView);
-            UIScrollView_VXRefresh::footerEndRefreshing(me->tableView);
+            me->endRefreshing();
         });
 }
 
 void CoursesViewController::handleDataToUpdateView(const Json& result) {
-    const bool firstPage = next_cursor == 1;
-    if (firstPage) dataSource.clear();
-    const Json cursor = jsonValue(result, "next_cursor");
-    if (cursor.is_number()) next_cursor = cursor.get<unsigned long>();
-    else if (cursor.is_string()) next_cursor = std::strtoul(cursor.get<std::string>().c_str(), nullptr, 10);
+    // The cursor stays where it was when the reply names none.
+    if (takeCursorPage(result, static_cast<long>(cursor()))) dataSource.clear();
     for (auto& course : StudentCourseModel::initWithNSArrayDic(jsonValue(result, "course_list"))) dataSource.push_back(course);
     if (dataSource.empty())
         NonResultView::showWithImage(UIImage::imageNamed("ic_emotion_faint_n"), "您还没有该类课程", tableView->backgroundView);
     else
         NonResultView::dissmissInView(tableView->backgroundView);
-    const Json more = jsonValue(result, "has_more");
-    const bool hasMore = more.is_boolean() ? more.get<bool>() : more.is_number() && more.get<double>() != 0;
-    UIScrollView_VXRefresh::setFooterHidden(tableView, !hasMore);
+    showLoadMore();
     showBarView(jsonValue(result, "top_banner"));
     tableView->reloadData();
 }
@@ -198,7 +179,7 @@ void CoursesViewController::showBarView(const Json& banner) {
         bar->contentLabel()->setText(text);
         return;
     }
-    const bool scroll = next_cursor <= 2;
+    const bool scroll = cursor() <= 2;
     const CGFloat height = bar->frame().size.height;
     bar->showContent(text, [table, height, scroll] {
         auto inset = table->contentInset();
@@ -226,8 +207,8 @@ bool CoursesViewController::vxDropDownListView_chooseAtSection_index(const Ref<V
 }
 
 void CoursesViewController::filterReload() {
-    next_cursor = 1;
-    UIScrollView_VXRefresh::setFooterHidden(tableView, true);
+    resetPaging();
+    showLoadMore(false);
     auto inset = tableView->contentInset();
     inset.top = 0;
     tableView->setContentInset(inset);

@@ -7,12 +7,11 @@
 #include "network/api/APIClient.h"
 #include "schedule/courses/CoursesTableViewCell.h"
 #include "ui/base/screens/BaseTableViewController.h"
+#include "ui/base/screens/ListLoader.h"
 #include "ui/base/popups/BarAnimatonControl.h"
 #include "ui/widgets/controls/VXDropDownListView.h"
 
-class CoursesViewController : public BaseTableViewController,
-                              public VXDropDownChooseDelegate,
-                              public CoursesTableViewCellDelegate {
+class CoursesViewController : public BaseTableViewController, public ListLoader, public VXDropDownChooseDelegate, public CoursesTableViewCellDelegate {
 public:
     ~CoursesViewController() override;
     void viewDidLoad() override;
@@ -20,7 +19,7 @@ public:
 
     Ref<VXDropDownListView> filtPullDownMenu();
     Ref<BarAnimatonControl> barAnimationControl();
-    unsigned long ctype = 0, group = 0, next_cursor = 1;
+    unsigned long ctype = 0, group = 0;
     bool isRefresh = false;
     std::vector<Ref<StudentCourseModel>> dataSource;
     APIOperation op;
@@ -33,6 +32,9 @@ public:
     static std::optional<std::pair<double, double>> coordinateOf(const std::optional<std::string>& address);
 
     void requestServer() override;
+    // A pull or the footer's load; neither shows the loading HUD.
+    void refreshViewDidStartRefreshing(const Ref<UIScrollView>& view) override;
+    void refreshViewViewDidStartLoading(const Ref<UIScrollView>& view) override;
     using BaseTableViewController::handleDataToUpdateView;
     void handleDataToUpdateView(const Json& result);
     void showBarView(const Json& banner);
