@@ -67,9 +67,8 @@ SearchResultViewController::PinImages SearchCourseViewController::pinImages() co
 APIOperation SearchCourseViewController::sendSearch(const Json& filterFields, const Json& city, double lng, double lat,
                                                     NetToolSuccess success, VXCNFailureHandler failure) {
     // The opener's conditions reach the request only through the filter set.
-    return APIClient::networkSearchCourse3WithQ(Json(keyword), filterFields, Json(next_cursor), city, Json(lng), Json(lat),
-                                                source ? Json(*source) : Json(), std::move(success),
-                                                std::move(failure));
+    return APIClient::networkSearchCourse3WithQ(Json(keyword), filterFields, Json(cursor()), city, Json(lng), Json(lat), source ? Json(*source) : Json(),
+                                                std::move(success), std::move(failure));
 }
 
 APIOperation SearchCourseViewController::sendSubjectOptions(const Json& city, double lng, double lat,
@@ -102,7 +101,7 @@ void SearchCourseViewController::askOptions() {
 }
 
 void SearchCourseViewController::beforeSend(const Json&, double, double) {
-    if (next_cursor == 1 && !courseFilter()->courseTypeFilterItem->value().isNone()) askOptions();
+    if (isFirstPage() && !courseFilter()->courseTypeFilterItem->value().isNone()) askOptions();
 }
 
 void SearchCourseViewController::afterReply(bool sentFirstPage) {
@@ -129,7 +128,7 @@ Ref<NSObject> SearchCourseViewController::modelForItem(const Json& item) const {
 }
 
 void SearchCourseViewController::handleDataToUpdateListView() {
-    const bool firstPage = next_cursor == 1;
+    const bool firstPage = isFirstPage();
     const Json& list = jsonArray(resultDic, listKey());
     const size_t count = list.is_array() ? list.size() : 0;
     if (firstPage) {
@@ -143,7 +142,7 @@ void SearchCourseViewController::handleDataToUpdateListView() {
     appendItems(list);
     finishListPage(count);
     // An empty first answer leaves the bar and the strip as they were.
-    if (!((next_cursor == 1 || next_cursor == 2) && count == 0)) {
+    if (!((cursor() == 1 || cursor() == 2) && count == 0)) {
         showFilterBar(true);
         filterCourseTypeView()->setHidden(false);
     }

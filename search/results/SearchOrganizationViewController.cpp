@@ -77,8 +77,7 @@ void SearchOrganizationViewController::tableView_didSelectRowAtIndexPath(const R
 APIOperation SearchOrganizationViewController::sendSearch(const Json& filterFields, const Json& city, double lng,
                                                           double lat, NetToolSuccess success,
                                                           VXCNFailureHandler failure) {
-    return APIClient::networkSearchOrgnizationWithQ(Json(keyword), filterFields, Json(next_cursor), city, Json(lng),
-                                                    Json(lat), source ? Json(*source) : Json(),
+    return APIClient::networkSearchOrgnizationWithQ(Json(keyword), filterFields, Json(cursor()), city, Json(lng), Json(lat), source ? Json(*source) : Json(),
                                                     defaultFilterConditions, std::move(success), std::move(failure));
 }
 

@@ -112,10 +112,7 @@ void SearchResultViewController::viewDidLoad() {
         bar->didMoveToParentViewController(self<UIViewController>());
         bar->view()->setHidden(true);
     }
-    UIScrollView_VXRefresh::addFooterWithTarget(std::static_pointer_cast<UIScrollView>(tableView),
-                                                self<SearchResultViewController>(),
-                                                &SearchResultViewController::requestServer);
-    UIScrollView_VXRefresh::setFooterHidden(tableView, true);
+    attachRefreshControls(tableView, false);
 }
 
 void SearchResultViewController::initContentInsert() {
@@ -139,11 +136,11 @@ std::string SearchResultViewController::rankOf(size_t index) { return std::to_st
 
 void SearchResultViewController::searchForKeyword(const std::string& word) {
     keyword = word;
-    next_cursor = 1;
+    resetPaging();
     resultDic = Json();
     clearResults();
     view();  // a page switched to just now may not have loaded yet
-    UIScrollView_VXRefresh::setFooterHidden(tableView, true);
+    showLoadMore(false);
     tableView->setTableHeaderView(make<UIView>(CGRect{0, 0, 0, 1}));
     tableView->reloadData();
     requestServer();
@@ -163,7 +160,7 @@ void SearchResultViewController::requestServer() {
     beforeSend(city, lng, lat);
     APIClient::cancelWithObject(op);
     Weak<SearchResultViewController> weak = weakSelf<SearchResultViewController>();
-    const bool firstPage = next_cursor == 1;
+    const bool firstPage = isFirstPage();
     op = sendSearch(
         fields, city, lng, lat,
         [weak, firstPage](const Ref<Response>& response, const Json&, const Ref<VXCNRequestParams>&) {
@@ -179,7 +176,7 @@ void SearchResultViewController::requestServer() {
 }
 
 void SearchResultViewController::beforeSend(const Json& city, double lng, double lat) {
-    if (next_cursor == 1) {
+    if (isFirstPage()) {
         requestServerForNearBy(city, lng, lat);
         requestServerForSubject(city, lng, lat);
     }
@@ -273,15 +270,15 @@ void SearchResultViewController::showEmptyState() {
 }
 
 void SearchResultViewController::handleDataToUpdateListView() {
-    const bool firstPage = next_cursor == 1;
+    const bool firstPage = isFirstPage();
     const Json& list = jsonArray(resultDic, listKey());
     const size_t count = list.is_array() ? list.size() : 0;
     if (firstPage) {
         clearResults();
         updateSearchFilterView();
         if (count == 0) {
-            UIScrollView_VXRefresh::footerEndRefreshing(tableView);
-            UIScrollView_VXRefresh::setFooterHidden(tableView, true);
+            endRefreshing();
+            showLoadMore(false);
             tableView->reloadData();
             showEmptyState();
             return;
@@ -293,14 +290,13 @@ void SearchResultViewController::handleDataToUpdateListView() {
 }
 
 void SearchResultViewController::finishListPage(size_t count) {
-    if (auto c = jsonAsLong(jsonValue(resultDic, "next_cursor"))) next_cursor = *c;
-    const bool hasMore = jsonBool(resultDic, "has_more");
-    UIScrollView_VXRefresh::footerEndRefreshing(tableView);
+    // A reply without a cursor leaves it as it was.
+    takeCursorPage(resultDic, cursor());
+    endRefreshing();
     tableView->reloadData();
-    UIScrollView_VXRefresh::setFooterHidden(tableView, !hasMore);
+    showLoadMore();
     // A fresh first page starts at its top.
-    if (next_cursor == 1 && count >= 2)
-        tableView->scrollToRowAtIndexPath(NSIndexPath::indexPathForRow(0, 0), UITableViewScrollPositionTop, false);
+    if (cursor() == 1 && count >= 2) tableView->scrollToRowAtIndexPath(NSIndexPath::indexPathForRow(0, 0), UITableViewScrollPositionTop, false);
 }
 
 std::vector<Ref<SearchAnnotation>> SearchResultViewController::pinsOfReply() const {
@@ -330,17 +326,18 @@ std::vector<Ref<SearchAnnotation>> SearchResultViewController::pinsOfReply() con
 }
 
 void SearchResultViewController::handleDataToUpdateMapView() {
-    if (next_cursor == 1) {
+    if (isFirstPage()) {
         updateSearchFilterView();
         showFilterBar(true);
     } else if (showsBarOnEveryMapPage()) {
         showFilterBar(true);
     }
     ensureMapContainerView();
+    // Each map page replaces the pins of the one before.
     mapView->setAnnotations(pinsOfReply());
-    if (auto c = jsonAsLong(jsonValue(resultDic, "next_cursor"))) next_cursor = *c;
-    toolBar->nextBtn->setEnabled(jsonBool(resultDic, "has_more"));
-    toolBar->preBtn->setEnabled(next_cursor != 2);
+    takeCursorPage(resultDic, cursor());
+    toolBar->nextBtn->setEnabled(hasMore());
+    toolBar->preBtn->setEnabled(cursor() != 2);
     const Json& bar = jsonValue(resultDic, "map_mode_bar");
     toolBar->setTitle(bar.is_object() ? jsonText(bar, "title") : jsonText(resultDic, "map_mode_bar"));
     CustomProgressHUD::hideViewForView(view());
@@ -364,16 +361,10 @@ void SearchResultViewController::updateSearchFilterView() {
 
 void SearchResultViewController::handleFailure() {
     CustomProgressHUD::hideViewForView(view());
-    UIScrollView_VXRefresh::footerEndRefreshing(tableView);
+    endRefreshing();
     // Only a first page in list mode gets the failed view; a later page retries from the footer.
-    if (next_cursor != 1 || viewMode == 1) return;
-    if (!LoadFailedView::allHUDsForView(listContainerView).empty()) return;
-    if (auto failed = LoadFailedView::showFailedViewAddedTo(listContainerView, tableView->frame())) {
-        Weak<SearchResultViewController> weak = weakSelf<SearchResultViewController>();
-        failed->reloadBlock = [weak] {
-            if (auto me = weak.lock()) me->requestServer();
-        };
-    }
+    if (!isFirstPage() || viewMode == 1) return;
+    showFailedPanel(listContainerView, tableView->frame(), false);
 }
 
 void SearchResultViewController::reset() {
@@ -456,7 +447,7 @@ Ref<UIView> SearchResultViewController::ensureMapContainerView() {
 }
 
 void SearchResultViewController::searchMapToolBarDidClickPreBtn(const Ref<SearchMapToolBar>&) {
-    next_cursor -= 2;
+    setCursor(cursor() - 2);
     requestServer();
 }
 

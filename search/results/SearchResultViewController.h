@@ -19,6 +19,7 @@
 #include "search/filterbar/FilterSet.h"
 #include "search/results/SearchContentViewControllerProtocol.h"
 #include "ui/base/screens/BaseViewController.h"
+#include "ui/base/screens/ListLoader.h"
 
 class SearchFilterButtonsViewController;
 class SearchTeacherModel;
@@ -27,6 +28,7 @@ class SearchResultViewController : public BaseViewController,
                                    public SearchContentViewControllerProtocol,
                                    public UITableViewDataSource,
                                    public UITableViewDelegate,
+                                   public ListLoader,
                                    public SearchMapViewDelegate,
                                    public SearchMapToolBarDelegate {
 public:
@@ -42,7 +44,6 @@ public:
     std::optional<std::string> source;
     Ref<SubjectModel> subjectModel;
     Json defaultFilterConditions;
-    int64_t next_cursor = 1;
     Json resultDic;  // null from a new search until its first reply
     Json resultItems = Json::array();
     // The model of each item, in the same order (the cards draw models).

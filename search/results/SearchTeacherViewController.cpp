@@ -13,9 +13,8 @@ void SearchTeacherViewController::didInit() {
 
 APIOperation SearchTeacherViewController::sendSearch(const Json& filterFields, const Json& city, double lng, double lat,
                                                      NetToolSuccess success, VXCNFailureHandler failure) {
-    return APIClient::networkSearchTeacherWithQ(Json(keyword), filterFields, Json(next_cursor), city, Json(lng),
-                                                Json(lat), source ? Json(*source) : Json(), defaultFilterConditions,
-                                                std::move(success), std::move(failure));
+    return APIClient::networkSearchTeacherWithQ(Json(keyword), filterFields, Json(cursor()), city, Json(lng), Json(lat), source ? Json(*source) : Json(),
+                                                defaultFilterConditions, std::move(success), std::move(failure));
 }
 
 APIOperation SearchTeacherViewController::sendSubjectOptions(const Json& city, double lng, double lat,

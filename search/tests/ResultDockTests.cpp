@@ -182,7 +182,7 @@ TEST_F(DockedPageTest, TheMapSwitchFlipsToPinsPagedByTheToolBarAndBack) {
     ASSERT_EQ(pins.size(), 13u);
     EXPECT_EQ(pins[0]->title(), " ");
     EXPECT_EQ(pins[10]->title(), "3");
-    EXPECT_EQ(page->next_cursor, 2);
+    EXPECT_EQ(page->cursor(), 2);
     EXPECT_FALSE(page->toolBar->preBtn->isEnabled());
     EXPECT_TRUE(page->toolBar->nextBtn->isEnabled());
     EXPECT_EQ(page->toolBar->title(), "地图模式");
@@ -192,7 +192,7 @@ TEST_F(DockedPageTest, TheMapSwitchFlipsToPinsPagedByTheToolBarAndBack) {
     EXPECT_EQ(last("/search/teacher2").field("next_cursor"), "2");
     ASSERT_TRUE(runUntil([&] {
         runUntilIdle();
-        return page->next_cursor == 3 && HTTPClient::sharedClient()->activeCount() == 0;
+        return page->cursor() == 3 && HTTPClient::sharedClient()->activeCount() == 0;
     }));
     EXPECT_TRUE(page->toolBar->preBtn->isEnabled());
     page->searchMapToolBarDidClickPreBtn(page->toolBar);

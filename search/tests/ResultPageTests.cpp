@@ -161,7 +161,7 @@ TEST_F(ResultPageTest, AFailedFirstPageShowsTheFailedViewALaterOneRetriesQuietly
     runUntilIdle();
     EXPECT_TRUE(LoadFailedView::allHUDsForView(page->listContainerView).empty());
     EXPECT_EQ(page->resultItems.size(), 10u);
-    EXPECT_EQ(page->next_cursor, 2);  // the same page is asked again from the footer
+    EXPECT_EQ(page->cursor(), 2);  // the same page is asked again from the footer
     page->requestServer();
     ASSERT_TRUE(loaded(page, 20));
     EXPECT_EQ(last("/search/teacher2").field("next_cursor"), "2");

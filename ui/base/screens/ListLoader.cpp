@@ -49,12 +49,13 @@ bool ListLoader::takeNumberedPage(bool hasMore) {
 
 void ListLoader::attachList(const Ref<UIScrollView>& list) { list_ = list; }
 
-void ListLoader::attachRefreshControls(const Ref<UIScrollView>& list) {
+void ListLoader::attachRefreshControls(const Ref<UIScrollView>& list, bool pullDown) {
     attachList(list);
     // The loader is part of its screen: alive while the screen is.
-    UIScrollView_VXRefresh::addHeaderWithCallback(list, [owner = owner(), loader = this] {
-        if (auto screen = owner.lock()) loader->refreshViewDidStartRefreshing(loader->list());
-    });
+    if (pullDown)
+        UIScrollView_VXRefresh::addHeaderWithCallback(list, [owner = owner(), loader = this] {
+            if (auto screen = owner.lock()) loader->refreshViewDidStartRefreshing(loader->list());
+        });
     UIScrollView_VXRefresh::addFooterWithCallback(list, [owner = owner(), loader = this] {
         if (auto screen = owner.lock()) loader->refreshViewViewDidStartLoading(loader->list());
     });

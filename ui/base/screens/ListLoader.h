@@ -60,10 +60,10 @@ protected:
     // The refresh table or collection view whose header, footer and load-more switch this
     // drives; held weakly, as the screen's view holds it.
     void attachList(const Ref<UIScrollView>& list);
-    // The same for a plain table that has no refresh switches: its pull-down header asks as
-    // `refreshViewDidStartRefreshing` does, its load-more footer as `refreshViewViewDidStartLoading`,
-    // and the footer stays hidden until a page says there is more.
-    void attachRefreshControls(const Ref<UIScrollView>& list);
+    // The same for a plain table that has no refresh switches: its pull-down header (unless
+    // `pullDown` is false) asks as `refreshViewDidStartRefreshing` does, its load-more footer as
+    // `refreshViewViewDidStartLoading`, and the footer stays hidden until a page says there is more.
+    void attachRefreshControls(const Ref<UIScrollView>& list, bool pullDown = true);
     Ref<UIScrollView> list() const { return list_.lock(); }
 
     // The load-more footer follows `hasMore()`: off at the last page (on a plain table, hidden).

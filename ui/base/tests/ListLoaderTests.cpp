@@ -27,7 +27,7 @@ namespace {
 // On a plain table, the header and footer come from the loader itself.
 class NamesScreen : public BaseViewController, public UITableViewDataSource, public ListLoader {
 public:
-    explicit NamesScreen(bool plainTable = false) : plainTable_(plainTable) {}
+    explicit NamesScreen(bool plainTable = false, bool pullDown = true) : plainTable_(plainTable), pullDown_(pullDown) {}
     std::map<long, Json> pages;
     std::vector<long> asked;
     std::vector<std::string> names;
@@ -37,7 +37,7 @@ public:
         BaseViewController::viewDidLoad();
         if (plainTable_) {
             table = make<UITableView>(view()->bounds());
-            attachRefreshControls(table);
+            attachRefreshControls(table, pullDown_);
         } else {
             auto refreshTable = make<UIRefreshTableView>(view()->bounds());
             refreshTable->setRefreshDelegate(weakSelf<NamesScreen>());
@@ -75,7 +75,7 @@ public:
     }
 
 private:
-    bool plainTable_;
+    bool plainTable_, pullDown_;
 };
 
 class ListLoaderTest : public ScreenTest, public testing::WithParamInterface<bool> {
@@ -146,6 +146,24 @@ TEST_P(ListLoaderTest, FailedLoadEndsTheControlsAndItsReloadAsksForTheFirstPage)
     EXPECT_EQ(screen->asked, (std::vector<long>{1, 2, 1}));
     EXPECT_FALSE(findViewOfClass<LoadFailedView>(screen->view()));
     EXPECT_EQ(rows(), 2);
+}
+
+using FooterOnlyListTest = ScreenTest;
+
+TEST_F(FooterOnlyListTest, AFooterOnlyPlainTableHasNoHeaderAndPagesFromItsFooter) {
+    auto screen = make<NamesScreen>(true, false);
+    screen->pages[1] = Json{{"names", {"一"}}, {"has_more", true}, {"next_cursor", 2}};
+    screen->pages[2] = Json{{"names", {"二"}}, {"has_more", false}, {"next_cursor", 3}};
+    showWindow(screen);
+    EXPECT_FALSE(header(screen->table));
+    screen->requestServer();
+    runUntilIdle();
+    ASSERT_FALSE(isFooterHidden(screen->table));
+    footerBeginRefreshing(screen->table);
+    runUntilIdle();
+    EXPECT_EQ(screen->asked, (std::vector<long>{1, 2}));
+    EXPECT_EQ(screen->names, (std::vector<std::string>{"一", "二"}));
+    EXPECT_TRUE(isFooterHidden(screen->table));
 }
 
 INSTANTIATE_TEST_SUITE_P(RefreshTableAndPlainTable, ListLoaderTest, testing::Bool(),
