@@ -20,6 +20,7 @@
 #include "ui/base/hud/CustomProgressHUD.h"
 #include "ui/base/hud/LoadFailedView.h"
 #include "ui/base/hud/NoRecordView.h"
+#include "ui/base/hud/ScreenLoadReply.h"
 #include "ui/base/refresh/UIScrollView+VXRefresh.h"
 #include "ui/widgets/categories/UIColor+VXCommon.h"
 
@@ -159,20 +160,19 @@ void SearchResultViewController::requestServer() {
         if (std::dynamic_pointer_cast<NoRecordView>(v)) v->removeFromSuperview();
     beforeSend(city, lng, lat);
     APIClient::cancelWithObject(op);
-    Weak<SearchResultViewController> weak = weakSelf<SearchResultViewController>();
+    using Screen = SearchResultViewController;
     const bool firstPage = isFirstPage();
     op = sendSearch(
         fields, city, lng, lat,
-        [weak, firstPage](const Ref<Response>& response, const Json&, const Ref<VXCNRequestParams>&) {
-            auto me = weak.lock();
-            if (!me) return;
-            if (response->code == ResponseCodeSuccess) me->handleReply(response->result);
-            else me->handleFailure();
-            me->afterReply(firstPage);
-        },
-        [weak](const Ref<NSError>&, const Ref<VXCNRequestParams>&) {
-            if (auto me = weak.lock()) me->handleFailure();
-        });
+        ScreenLoadReply::reply(self<Screen>(),
+                               [firstPage](const Ref<Screen>& me, const Ref<Response>& response, const Json&, const Ref<VXCNRequestParams>&) {
+                                   if (response->code == ResponseCodeSuccess)
+                                       me->handleReply(response->result);
+                                   else
+                                       me->handleFailure();
+                                   me->afterReply(firstPage);
+                               }),
+        ScreenLoadReply::reply(self<Screen>(), [](const Ref<Screen>& me, const Ref<NSError>&, const Ref<VXCNRequestParams>&) { me->handleFailure(); }));
 }
 
 void SearchResultViewController::beforeSend(const Json& city, double lng, double lat) {
