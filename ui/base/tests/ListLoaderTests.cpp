@@ -135,4 +135,20 @@ TEST_F(ListLoaderTest, FailedLoadEndsTheControlsAndItsReloadAsksForTheFirstPage)
     EXPECT_EQ(rows(), 2);
 }
 
+TEST_F(ListLoaderTest, ClearedPagingAsksForTheFirstPageWithNothingMoreKnown) {
+    pullToRefresh();
+    settle();
+    ASSERT_TRUE(screen->hasMore());
+    ASSERT_EQ(screen->cursor(), 2);
+
+    screen->clearPaging();
+    EXPECT_TRUE(screen->isFirstPage());
+    EXPECT_FALSE(screen->hasMore()) << "a cleared list knows of no further page until a reply says so";
+    screen->refreshViewViewDidStartLoading(screen->table);
+    settle();
+    EXPECT_EQ(screen->asked, (std::vector<long>{1, 1}));
+    EXPECT_EQ(rows(), 2) << "the first page's rows replace the others";
+    EXPECT_TRUE(screen->hasMore());
+}
+
 }  // namespace
