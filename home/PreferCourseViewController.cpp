@@ -40,7 +40,8 @@ constexpr const char* kOrangeBack = "ic_arrow_headline_back_orange_n";
 std::string textOf(const Json& d, const char* key) { return jsonAsText(jsonValue(d, key)).value_or(""); }
 }  // namespace
 
-PreferCourseViewController::PreferCourseViewController() { hidesBottomBarWhenPushed = true; }
+// The first page's request takes no cursor: the later pages count from 2.
+PreferCourseViewController::PreferCourseViewController() : ListLoader(2) { hidesBottomBarWhenPushed = true; }
 
 PreferCourseViewController::~PreferCourseViewController() {
     if (op_) op_->cancel();
@@ -156,11 +157,7 @@ void PreferCourseViewController::setInfiniteScrolling(bool on) {
 void PreferCourseViewController::showFailedView() {
     backBtn->setAlpha(0);
     if (customNavBar) customNavBar->setAlpha(1);
-    Weak<PreferCourseViewController> weak = self<PreferCourseViewController>();
-    if (auto failed = LoadFailedView::showFailedViewAddedTo(view(), view()->bounds()))
-        failed->reloadBlock = [weak] {
-            if (auto me = weak.lock()) me->requestServer();
-        };
+    showFailedPanel(view(), view()->bounds(), true);
 }
 
 std::string PreferCourseViewController::cityText() const {
@@ -177,7 +174,7 @@ void PreferCourseViewController::requestServer() {
     CustomProgressHUD::showInView(view());
     // Every first page starts the cursor again, whichever path asked for it: a cursor left by
     // an older list would skip the new list's second page.
-    nextPage = 2;
+    resetPaging();
     if (op_) op_->cancel();
     Weak<PreferCourseViewController> weak = self<PreferCourseViewController>();
     auto stopPull = [](const Ref<PreferCourseViewController>& me) {
@@ -278,7 +275,7 @@ void PreferCourseViewController::updateHeadViewData(const Json& rolePrefer) {
 void PreferCourseViewController::requestServerReloadList() {
     Weak<PreferCourseViewController> weak = self<PreferCourseViewController>();
     APIClient::networkGetPreferListWith(
-        cityText(), nextPage,
+        cityText(), cursor(),
         [weak](const Ref<Response>& response, const Json&, const Ref<VXCNRequestParams>&) {
             auto me = weak.lock();
             if (!me) return;
@@ -291,8 +288,9 @@ void PreferCourseViewController::requestServerReloadList() {
             for (auto& course : PreferCourseModel::initWithNSArrayDic(jsonValue(result, "course_prefer_list")))
                 me->courses.push_back(course);
             me->tableView->reloadData();
-            me->nextPage = static_cast<int32_t>(jsonAsDouble(jsonValue(result, "next_cursor")).value_or(0));
-            if (jsonAsBool(jsonValue(result, "has_more")).value_or(false)) return;
+            me->takeCursorPage(static_cast<int32_t>(jsonAsDouble(jsonValue(result, "next_cursor")).value_or(0)),
+                               jsonAsBool(jsonValue(result, "has_more")).value_or(false));
+            if (me->hasMore()) return;
             me->setInfiniteScrolling(false);
             auto more = make<UIButton>(CGRect{0, 0, me->tableView->bounds().size.width, 40});
             more->setBackgroundColor(UIColor::whiteColor());
