@@ -23,6 +23,7 @@
 #include "ui/base/hud/CustomProgressHUD.h"
 #include "ui/base/hud/HUDView.h"
 #include "ui/base/hud/LoadFailedView.h"
+#include "ui/base/hud/ScreenLoadReply.h"
 #include "ui/base/refresh/UIScrollView+PullToRefresh.h"
 #include "ui/base/refresh/UIScrollView+VXRefresh.h"
 #include "ui/widgets/categories/UIColor+VXCommon.h"
@@ -176,43 +177,38 @@ void PreferCourseViewController::requestServer() {
     // an older list would skip the new list's second page.
     resetPaging();
     if (op_) op_->cancel();
-    Weak<PreferCourseViewController> weak = self<PreferCourseViewController>();
-    auto stopPull = [](const Ref<PreferCourseViewController>& me) {
+    using Screen = PreferCourseViewController;
+    auto stopPull = [](const Ref<Screen>& me) {
         if (auto pull = UIScrollView_PullToRefresh::pullToRefreshView(me->tableView)) pull->stopAnimating();
     };
     op_ = APIClient::networkGetPreferCourseWithCity(
         cityText(), 0,
-        [weak, stopPull](const Ref<Response>& response, const Json&, const Ref<VXCNRequestParams>&) {
-            auto me = weak.lock();
-            if (!me) return;
+        ScreenLoadReply::reply(self<Screen>(),
+                               [stopPull](const Ref<Screen>& me, const Ref<Response>& response, const Json&, const Ref<VXCNRequestParams>&) {
+                                   me->op_ = nullptr;
+                                   stopPull(me);
+                                   me->headBackview->setHidden(false);
+                                   std::vector<Ref<PreferCourseModel>> list;
+                                   if (response && response->code == 1 && response->result.is_object()) {
+                                       const Json& result = response->result;
+                                       list = PreferCourseModel::initWithNSArrayDic(jsonValue(result, "course_prefer_list"));
+                                       me->loadBackground(textOf(result, "stu_role_bg"));
+                                       me->updateHeadViewData(jsonValue(result, "user_role_prefer"));
+                                   }
+                                   if (!list.empty()) {
+                                       me->courses = std::move(list);
+                                       me->showList();
+                                   } else {
+                                       me->headBackview->setHidden(true);
+                                       me->showFailedView();
+                                   }
+                                   me->setInfiniteScrolling(true);
+                               }),
+        ScreenLoadReply::reply(self<Screen>(), [stopPull](const Ref<Screen>& me, const Ref<NSError>&, const Ref<VXCNRequestParams>&) {
             me->op_ = nullptr;
-            CustomProgressHUD::hideViewForView(me->view());
-            stopPull(me);
-            me->headBackview->setHidden(false);
-            std::vector<Ref<PreferCourseModel>> list;
-            if (response && response->code == 1 && response->result.is_object()) {
-                const Json& result = response->result;
-                list = PreferCourseModel::initWithNSArrayDic(jsonValue(result, "course_prefer_list"));
-                me->loadBackground(textOf(result, "stu_role_bg"));
-                me->updateHeadViewData(jsonValue(result, "user_role_prefer"));
-            }
-            if (!list.empty()) {
-                me->courses = std::move(list);
-                me->showList();
-            } else {
-                me->headBackview->setHidden(true);
-                me->showFailedView();
-            }
-            me->setInfiniteScrolling(true);
-        },
-        [weak, stopPull](const Ref<NSError>&, const Ref<VXCNRequestParams>&) {
-            auto me = weak.lock();
-            if (!me) return;
-            me->op_ = nullptr;
-            CustomProgressHUD::hideViewForView(me->view());
             me->showFailedView();
             stopPull(me);
-        });
+        }));
 }
 
 void PreferCourseViewController::showList() {
