@@ -23,6 +23,7 @@
 #include "ui/base/hud/CustomProgressHUD.h"
 #include "ui/base/hud/HUDView.h"
 #include "ui/base/hud/LoadFailedView.h"
+#include "ui/base/hud/ScreenLoadReply.h"
 #include "ui/base/refresh/UIScrollView+PullToRefresh.h"
 #include "ui/base/refresh/UIScrollView+VXRefresh.h"
 #include "ui/widgets/categories/UIColor+VXCommon.h"
@@ -40,7 +41,8 @@ constexpr const char* kOrangeBack = "ic_arrow_headline_back_orange_n";
 std::string textOf(const Json& d, const char* key) { return jsonAsText(jsonValue(d, key)).value_or(""); }
 }  // namespace
 
-PreferCourseViewController::PreferCourseViewController() { hidesBottomBarWhenPushed = true; }
+// The first page's request takes no cursor: the later pages count from 2.
+PreferCourseViewController::PreferCourseViewController() : ListLoader(2) { hidesBottomBarWhenPushed = true; }
 
 PreferCourseViewController::~PreferCourseViewController() {
     if (op_) op_->cancel();
@@ -156,11 +158,7 @@ void PreferCourseViewController::setInfiniteScrolling(bool on) {
 void PreferCourseViewController::showFailedView() {
     backBtn->setAlpha(0);
     if (customNavBar) customNavBar->setAlpha(1);
-    Weak<PreferCourseViewController> weak = self<PreferCourseViewController>();
-    if (auto failed = LoadFailedView::showFailedViewAddedTo(view(), view()->bounds()))
-        failed->reloadBlock = [weak] {
-            if (auto me = weak.lock()) me->requestServer();
-        };
+    showFailedPanel(view(), view()->bounds(), true);
 }
 
 std::string PreferCourseViewController::cityText() const {
@@ -177,45 +175,40 @@ void PreferCourseViewController::requestServer() {
     CustomProgressHUD::showInView(view());
     // Every first page starts the cursor again, whichever path asked for it: a cursor left by
     // an older list would skip the new list's second page.
-    nextPage = 2;
+    resetPaging();
     if (op_) op_->cancel();
-    Weak<PreferCourseViewController> weak = self<PreferCourseViewController>();
-    auto stopPull = [](const Ref<PreferCourseViewController>& me) {
+    using Screen = PreferCourseViewController;
+    auto stopPull = [](const Ref<Screen>& me) {
         if (auto pull = UIScrollView_PullToRefresh::pullToRefreshView(me->tableView)) pull->stopAnimating();
     };
     op_ = APIClient::networkGetPreferCourseWithCity(
         cityText(), 0,
-        [weak, stopPull](const Ref<Response>& response, const Json&, const Ref<VXCNRequestParams>&) {
-            auto me = weak.lock();
-            if (!me) return;
+        ScreenLoadReply::reply(self<Screen>(),
+                               [stopPull](const Ref<Screen>& me, const Ref<Response>& response, const Json&, const Ref<VXCNRequestParams>&) {
+                                   me->op_ = nullptr;
+                                   stopPull(me);
+                                   me->headBackview->setHidden(false);
+                                   std::vector<Ref<PreferCourseModel>> list;
+                                   if (response && response->code == 1 && response->result.is_object()) {
+                                       const Json& result = response->result;
+                                       list = PreferCourseModel::initWithNSArrayDic(jsonValue(result, "course_prefer_list"));
+                                       me->loadBackground(textOf(result, "stu_role_bg"));
+                                       me->updateHeadViewData(jsonValue(result, "user_role_prefer"));
+                                   }
+                                   if (!list.empty()) {
+                                       me->courses = std::move(list);
+                                       me->showList();
+                                   } else {
+                                       me->headBackview->setHidden(true);
+                                       me->showFailedView();
+                                   }
+                                   me->setInfiniteScrolling(true);
+                               }),
+        ScreenLoadReply::reply(self<Screen>(), [stopPull](const Ref<Screen>& me, const Ref<NSError>&, const Ref<VXCNRequestParams>&) {
             me->op_ = nullptr;
-            CustomProgressHUD::hideViewForView(me->view());
-            stopPull(me);
-            me->headBackview->setHidden(false);
-            std::vector<Ref<PreferCourseModel>> list;
-            if (response && response->code == 1 && response->result.is_object()) {
-                const Json& result = response->result;
-                list = PreferCourseModel::initWithNSArrayDic(jsonValue(result, "course_prefer_list"));
-                me->loadBackground(textOf(result, "stu_role_bg"));
-                me->updateHeadViewData(jsonValue(result, "user_role_prefer"));
-            }
-            if (!list.empty()) {
-                me->courses = std::move(list);
-                me->showList();
-            } else {
-                me->headBackview->setHidden(true);
-                me->showFailedView();
-            }
-            me->setInfiniteScrolling(true);
-        },
-        [weak, stopPull](const Ref<NSError>&, const Ref<VXCNRequestParams>&) {
-            auto me = weak.lock();
-            if (!me) return;
-            me->op_ = nullptr;
-            CustomProgressHUD::hideViewForView(me->view());
             me->showFailedView();
             stopPull(me);
-        });
+        }));
 }
 
 void PreferCourseViewController::showList() {
@@ -278,7 +271,7 @@ void PreferCourseViewController::updateHeadViewData(const Json& rolePrefer) {
 void PreferCourseViewController::requestServerReloadList() {
     Weak<PreferCourseViewController> weak = self<PreferCourseViewController>();
     APIClient::networkGetPreferListWith(
-        cityText(), nextPage,
+        cityText(), cursor(),
         [weak](const Ref<Response>& response, const Json&, const Ref<VXCNRequestParams>&) {
             auto me = weak.lock();
             if (!me) return;
@@ -291,8 +284,9 @@ void PreferCourseViewController::requestServerReloadList() {
             for (auto& course : PreferCourseModel::initWithNSArrayDic(jsonValue(result, "course_prefer_list")))
                 me->courses.push_back(course);
             me->tableView->reloadData();
-            me->nextPage = static_cast<int32_t>(jsonAsDouble(jsonValue(result, "next_cursor")).value_or(0));
-            if (jsonAsBool(jsonValue(result, "has_more")).value_or(false)) return;
+            me->takeCursorPage(static_cast<int32_t>(jsonAsDouble(jsonValue(result, "next_cursor")).value_or(0)),
+                               jsonAsBool(jsonValue(result, "has_more")).value_or(false));
+            if (me->hasMore()) return;
             me->setInfiniteScrolling(false);
             auto more = make<UIButton>(CGRect{0, 0, me->tableView->bounds().size.width, 40});
             more->setBackgroundColor(UIColor::whiteColor());

@@ -3,9 +3,9 @@
 // the role's blurred picture, its name and the interest strip. The first page comes from
 // teacher/coursePrefer on every appearance, later pages from recommend/coursePrefer by cursor;
 // once the list runs out the footer offers the course search and, for users with fewer than
-// four interests, a blue bar offers to pick them again. Nothing is cached.
+// four interests, a blue bar offers to pick them again. Nothing is cached. The loader's cursor
+// is the later page asked next: 2 while only the first page is held.
 
-#include <cstdint>
 #include <vector>
 
 #include "home/Model/PreferCourseModel.h"
@@ -13,10 +13,11 @@
 #include "platform/uikit/images/UIImageView.h"
 #include "platform/uikit/text/UILabel.h"
 #include "ui/base/screens/BaseTableViewController.h"
+#include "ui/base/screens/ListLoader.h"
 
 class VXCNNetRequestOperation;
 
-class PreferCourseViewController : public BaseTableViewController {
+class PreferCourseViewController : public BaseTableViewController, public ListLoader {
 public:
     PreferCourseViewController();
     ~PreferCourseViewController() override;
@@ -29,7 +30,6 @@ public:
     static constexpr unsigned long kInterestTitleLimit = 18;
 
     std::vector<Ref<PreferCourseModel>> courses;
-    int32_t nextPage = 2;
     bool isCanShowBlueBtn = false;
     Ref<UIImageView> headBackview;
     Ref<UIButton> headImage;

@@ -15,7 +15,7 @@
 #include "ui/base/hud/HUDView.h"
 #include "ui/base/hud/LoadFailedView.h"
 #include "ui/base/hud/NoRecordView.h"
-#include "ui/base/refresh/UIScrollView+VXRefresh.h"
+#include "ui/base/hud/ScreenLoadReply.h"
 
 namespace {
 struct NoticeIcon {
@@ -66,6 +66,7 @@ void MessageTableViewController::viewDidLoad() {
     tableView->setCanEnableLoadMore(false);
     tableView->registerClass<MessageTableViewCell>(kCellIdentifier);
     view()->addSubview(tableView);
+    attachList(tableView);
 
     NSNotificationCenter::defaultCenter()->addObserver(self<MessageTableViewController>(),
                                                        &MessageTableViewController::handleLoginOutEvent,
@@ -93,54 +94,49 @@ void MessageTableViewController::getEaseModMessage() {
     if (!tableView) return;
     NoRecordView::hideRecordViewForView(tableView);
     if (messages.empty()) CustomProgressHUD::showInView(view());
-    Weak<MessageTableViewController> weak = weakSelf<MessageTableViewController>();
+    using Screen = MessageTableViewController;
+    Weak<Screen> weak = weakSelf<Screen>();
     APIClient::networkIMGetNotifyWitheid(
         Json(eid),
-        [weak](const Ref<Response>& reply, const Json&, const Ref<VXCNRequestParams>&) {
-            auto me = weak.lock();
-            if (!me) return;
-            CustomProgressHUD::hideViewForView(me->view());
-            LoadFailedView::hideFailedViewForView(me->view());
-            UIScrollView_VXRefresh::headerEndRefreshing(me->tableView);
-            UIScrollView_VXRefresh::footerEndRefreshing(me->tableView);
-            if (!reply || reply->code != ResponseCodeSuccess) {
-                HUDView::showMessage(reply ? reply->message : std::string(), me->view());
-                return;
-            }
-            const bool firstPage = std::strtol(me->eid.c_str(), nullptr, 10) == 0;
-            if (firstPage) me->messages.clear();
-            std::set<std::string> listed;
-            for (const auto& shown : me->messages) listed.insert(shown->msg_id.value_or(""));
-            // A later appearance asks again for the page after the last cursor: what is listed stays once.
-            for (auto& notice : NotifyModel::initWithNSArrayDic(jsonArray(reply->result, "notify_list")))
-                if (firstPage || !notice->msg_id || listed.insert(*notice->msg_id).second) me->messages.push_back(notice);
-            if (me->messages.empty()) NoRecordView::showRecordViewAddedTo(me->tableView, kNoMessageText);
-            me->tableView->setCanEnableLoadMore(jsonBool(reply->result, "has_more"));
-            me->tableView->reloadData();
-        },
+        ScreenLoadReply::reply(self<Screen>(),
+                               [](const Ref<Screen>& me, const Ref<Response>& reply, const Json&, const Ref<VXCNRequestParams>&) {
+                                   LoadFailedView::hideFailedViewForView(me->view());
+                                   me->endRefreshing();
+                                   if (!reply || reply->code != ResponseCodeSuccess) {
+                                       HUDView::showMessage(reply ? reply->message : std::string(), me->view());
+                                       return;
+                                   }
+                                   const bool firstPage = std::strtol(me->eid.c_str(), nullptr, 10) == 0;
+                                   if (firstPage) me->messages.clear();
+                                   std::set<std::string> listed;
+                                   for (const auto& shown : me->messages) listed.insert(shown->msg_id.value_or(""));
+                                   // A later appearance asks again for the page after the last cursor: what is listed stays once.
+                                   for (auto& notice : NotifyModel::initWithNSArrayDic(jsonArray(reply->result, "notify_list")))
+                                       if (firstPage || !notice->msg_id || listed.insert(*notice->msg_id).second) me->messages.push_back(notice);
+                                   if (me->messages.empty()) NoRecordView::showRecordViewAddedTo(me->tableView, kNoMessageText);
+                                   me->showLoadMore(jsonBool(reply->result, "has_more"));
+                                   me->tableView->reloadData();
+                               }),
         [weak](const Ref<NSError>&, const Ref<VXCNRequestParams>&) {
             auto me = weak.lock();
             if (!me) return;
-            UIScrollView_VXRefresh::headerEndRefreshing(me->tableView);
-            UIScrollView_VXRefresh::footerEndRefreshing(me->tableView);
+            me->endRefreshing();
             CustomProgressHUD::hideViewForView(me->view());
             const CGSize size = me->view()->bounds().size;
-            if (auto failed = LoadFailedView::showFailedViewAddedTo(me->view(), CGRect{0, 0, size.width, size.height}))
-                failed->reloadBlock = [weak] {
-                    if (auto again = weak.lock()) again->getEaseModMessage();
-                };
+            me->showFailedPanel(me->view(), CGRect{0, 0, size.width, size.height}, false);
         });
 }
 
-void MessageTableViewController::refreshViewDidStartRefreshing(const Ref<UIScrollView>&) {
+// The header asks for the first page again, the footer for the page after the notice shown last.
+void MessageTableViewController::refreshViewDidStartRefreshing(const Ref<UIScrollView>& view) {
     eid = "0";
     cellHeights.clear();
-    getEaseModMessage();
+    ListLoader::refreshViewDidStartRefreshing(view);
 }
 
-void MessageTableViewController::refreshViewViewDidStartLoading(const Ref<UIScrollView>&) {
+void MessageTableViewController::refreshViewViewDidStartLoading(const Ref<UIScrollView>& view) {
     if (!messages.empty()) eid = messages.back()->msg_id.value_or("0");
-    getEaseModMessage();
+    ListLoader::refreshViewViewDidStartLoading(view);
 }
 
 void MessageTableViewController::didReceiveNewMessages(const std::vector<Ref<IMMessage>>& received) {
@@ -148,9 +144,7 @@ void MessageTableViewController::didReceiveNewMessages(const std::vector<Ref<IMM
     if (!c) return;
     for (const auto& message : received) {
         if (!message || message->conversationId != c->rowid) continue;
-        eid = "0";
-        cellHeights.clear();
-        getEaseModMessage();
+        refreshViewDidStartRefreshing(tableView);
     }
 }
 

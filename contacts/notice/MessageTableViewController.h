@@ -1,7 +1,8 @@
 #pragma once
 // The message centre ("系统通知"): the server's notices page by page, each with an icon by its
 // type; a tap routes the notice's link. Tied to the IM system secretary: its conversation is
-// read while the page is open, and a message of the secretary reloads from the first page.
+// read while the page is open, and a message of the secretary reloads from the first page. The
+// list is paged by a message cursor: the id of the notice shown last ("0" for the first page).
 
 #include <map>
 #include <string>
@@ -13,13 +14,13 @@
 #include "im/core/Service/IMDelegates.h"
 #include "platform/foundation/NSNotificationCenter.h"
 #include "ui/base/screens/BaseViewController.h"
-#include "ui/base/refresh/RefreshDelegate.h"
 #include "ui/base/refresh/UIRefreshTableView.h"
+#include "ui/base/screens/ListLoader.h"
 
 class MessageTableViewController : public BaseViewController,
                                    public UITableViewDataSource,
                                    public UITableViewDelegate,
-                                   public RefreshDelegate,
+                                   public ListLoader,
                                    public IMReceiveNewMessageDelegate {
 public:
     static constexpr const char* kNoMessageText = "亲！暂时没有消息噢~";
@@ -42,6 +43,7 @@ public:
     void viewWillDisappear(bool animated) override;
 
     void getEaseModMessage();
+    void requestServer() override { getEaseModMessage(); }
     void fillInfo_atIndexPath(const Ref<MessageTableViewCell>& cell, const NSIndexPath& indexPath);
     void handleJumpToVC(const Ref<NotifyModel>& notice);
     void handleLoginOutEvent(const NSNotification& note);

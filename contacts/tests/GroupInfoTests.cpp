@@ -124,7 +124,7 @@ TEST_F(GroupInfoTest, TheStripOpensTheStudentsPageByPageAndARowOpensTheStudentsP
     ASSERT_TRUE(runUntil([&] { return list->personList.size() == 26u; }, 10));
     runUntilIdle();
     EXPECT_FALSE(list->tableView->canEnableLoadMore());
-    EXPECT_EQ(list->next_cursor, 2);
+    EXPECT_EQ(list->pagesTaken(), 2);
     // Pulled down: page 1 replaces the list.
     list->refreshViewDidStartRefreshing(list->tableView);
     ASSERT_TRUE(runUntil([&] { return list->personList.size() == 20u; }, 10));
@@ -162,7 +162,7 @@ TEST_F(GroupInfoTest, OtherRolesAddNoRowsAndAFailedPageKeepsTheList) {
     list->refreshViewViewDidStartLoading(list->tableView);
     ASSERT_TRUE(runUntil([&] { return findViewByText("群组不存在") != nullptr; }, 10));
     EXPECT_EQ(list->personList.size(), 20u);
-    EXPECT_EQ(list->next_cursor, 2) << "the next pull up asks for the failed page again";
+    EXPECT_EQ(list->pagesTaken(), 2) << "the next pull up asks for the failed page again";
 }
 
 TEST_F(GroupInfoTest, MemberPagesAskedByOthersLeaveTheListAlone) {
@@ -189,7 +189,7 @@ TEST_F(GroupInfoTest, MemberPagesAskedByOthersLeaveTheListAlone) {
         runUntilIdle();
         EXPECT_EQ(names(list), before) << ask.group << "/" << ask.role << "/" << ask.page;
     }
-    EXPECT_EQ(list->next_cursor, 1);
+    EXPECT_EQ(list->pagesTaken(), 1);
 }
 
 TEST_F(GroupInfoTest, AnUnknownGroupShowsTheServersReasonAndNoStrip) {

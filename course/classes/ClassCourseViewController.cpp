@@ -75,6 +75,7 @@ void ClassCourseViewController::setUpView() {
     historyClassView->classVC = me;
     for (const auto& table : {usableClassView->tableView(), historyClassView->tableView()})
         table->setRefreshDelegate(std::static_pointer_cast<RefreshDelegate>(me));
+    attachList(usableClassView->tableView());
     hideHistoryClassView(false);
 }
 
@@ -97,9 +98,9 @@ void ClassCourseViewController::stopIndicators() {
 
 void ClassCourseViewController::requestServerWithType(long type) {
     LoadFailedView::hideFailedViewForView(view());
-    if (nextCursor_ == 1) CustomProgressHUD::showAboveView(view());
+    if (isFirstPage()) CustomProgressHUD::showAboveView(view());
     auto weak = weakSelf<ClassCourseViewController>();
-    long cursor = nextCursor_;
+    const long cursor = this->cursor();
     APIClient::networkGetTeacherClassCourseWithTeacher_number(
         teacher_number ? Json(*teacher_number) : Json(), Json(type), Json(cursor),
         [weak, type, cursor](const Ref<Response>& reply, const Json&, const Ref<VXCNRequestParams>&) {
@@ -112,12 +113,9 @@ void ClassCourseViewController::requestServerWithType(long type) {
             // A failure of the other tab's list leaves this tab alone.
             if (type != page->activeKind()) return;
             page->stopIndicators();
+            // Its reload asks for the tab still shown: a tab change takes the failed view away.
             auto b = page->view()->bounds();
-            auto failed = LoadFailedView::showFailedViewAddedTo(page->view(), {0, kTabBarHeight, b.size.width, b.size.height});
-            if (failed)
-                failed->reloadBlock = [weak, type] {
-                    if (auto p = weak.lock()) p->requestServerWithType(type);
-                };
+            page->showFailedPanel(page->view(), {0, kTabBarHeight, b.size.width, b.size.height}, false);
         });
 }
 
@@ -131,12 +129,14 @@ void ClassCourseViewController::handleReply(long kind, long cursor, const Ref<Re
     auto rows = ClassCourseModel::initWithNSArrayDic(result.is_object() && result.contains("class_course_list")
                                                          ? result["class_course_list"]
                                                          : Json());
+    // Which page this was is the request's cursor: a pull meanwhile has moved the loader's.
     if (cursor == 1) dataArray.clear();
     dataArray.insert(dataArray.end(), rows.begin(), rows.end());
-    if (result.is_object() && result.contains("next_cursor"))
-        nextCursor_ = std::strtol(jsonAsText(result["next_cursor"]).value_or("1").c_str(), nullptr, 10);
-    bool more = result.is_object() && result.contains("has_more") && jsonAsBool(result["has_more"]).value_or(false);
-    usableClassView->tableView()->setCanEnableLoadMore(more);
+    const long next = result.is_object() && result.contains("next_cursor") ? std::strtol(jsonAsText(result["next_cursor"]).value_or("1").c_str(), nullptr, 10)
+                                                                           : this->cursor();
+    const bool more = result.is_object() && result.contains("has_more") && jsonAsBool(result["has_more"]).value_or(false);
+    takeCursorPage(next, more);
+    showLoadMore();
 
     auto tabView = kind == kUsable ? Ref<UIView>(usableClassView) : Ref<UIView>(historyClassView);
     NoRecordView::hideRecordViewForView(tabView);
@@ -175,22 +175,13 @@ void ClassCourseViewController::switchTo(long kind) {
     dataArray.clear();
     usableClassView->usableData.clear();
     historyClassView->usableData.clear();
-    nextCursor_ = 1;
+    resetPaging();
     requestServerWithType(kind);
     (kind == kUsable ? Ref<UITableView>(usableClassView->tableView()) : historyClassView->tableView())->reloadData();
 }
 
 void ClassCourseViewController::usableBtnPressed(const Ref<NSObject>&) { switchTo(kUsable); }
 void ClassCourseViewController::historyBtnPressed(const Ref<NSObject>&) { switchTo(kHistory); }
-
-void ClassCourseViewController::refreshViewDidStartRefreshing(const Ref<UIScrollView>&) {
-    nextCursor_ = 1;
-    requestServerWithType(activeKind());
-}
-
-void ClassCourseViewController::refreshViewViewDidStartLoading(const Ref<UIScrollView>&) {
-    requestServerWithType(activeKind());
-}
 
 // --- rows
 

@@ -1,7 +1,8 @@
 #pragma once
 // A teacher's class courses in two tabs, "可报班课" (list kind 1, paged) and "开班历史" (kind 2),
 // with empty and failed states; rows open a course's page, enrol or chat with the teacher,
-// after a login when nobody is signed in.
+// after a login when nobody is signed in. Both tabs page through one loader; the load-more
+// footer it drives is the open-class tab's.
 
 #include <optional>
 #include <string>
@@ -11,15 +12,13 @@
 #include "course/classes/ClassCourseTableCellProtocol.h"
 #include "platform/uikit/controls/UIButton.h"
 #include "ui/base/screens/BaseViewController.h"
-#include "ui/base/refresh/RefreshDelegate.h"
+#include "ui/base/screens/ListLoader.h"
 
 class HistoryClassView;
 class Response;
 class UsableClassView;
 
-class ClassCourseViewController : public BaseViewController,
-                                  public RefreshDelegate,
-                                  public ClassCourseTableCellProtocol {
+class ClassCourseViewController : public BaseViewController, public ListLoader, public ClassCourseTableCellProtocol {
 public:
     static constexpr double kTabBarHeight = 40;
     static constexpr double kHistoryScrollDelay = 0.3;
@@ -28,7 +27,6 @@ public:
     std::optional<std::string> teacher_number, teacher_name;
     long row = 0;
     std::vector<Ref<ClassCourseModel>> dataArray;
-    long nextCursor() const { return nextCursor_; }
     Ref<UIButton> usableBtn, historyBtn;
     Ref<UsableClassView> usableClassView;
     Ref<HistoryClassView> historyClassView;
@@ -39,12 +37,12 @@ public:
     void viewDidLoad() override;
     void setUpView() override;
     void requestServerWithType(long type);
+    // The visible tab's page `cursor()`.
+    void requestServer() override { requestServerWithType(activeKind()); }
     void usableBtnPressed(const Ref<NSObject>& sender);
     void historyBtnPressed(const Ref<NSObject>& sender);
     void hideHistoryClassView(bool hide);
 
-    void refreshViewDidStartRefreshing(const Ref<UIScrollView>& view) override;
-    void refreshViewViewDidStartLoading(const Ref<UIScrollView>& view) override;
     void classTableViewCellApplyBtnAction(const Ref<UITableViewCell>& cell) override;
     void classTableViewCellDetailBtnAction(const Ref<UITableViewCell>& cell) override;
     void logAction(std::function<void()> action) { loginAction(std::move(action)); }
@@ -59,5 +57,4 @@ private:
     void handleReply(long kind, long cursor, const Ref<Response>& reply);
     void stopIndicators();
     Ref<UIScrollView> activeTable() const;
-    long nextCursor_ = 1;
 };

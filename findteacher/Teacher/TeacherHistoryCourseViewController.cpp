@@ -18,7 +18,7 @@ void TeacherHistoryCourseViewController::viewDidLoad() {
     UIScrollView_VXRefresh::addFooterWithCallback(tableView, [weak] {
         auto me = weak.lock();
         if (!me) return;
-        me->requestCourseOfPage(static_cast<uint64_t>(me->currentPage + 1), [weak](bool, bool) {
+        me->requestCourseOfPage(static_cast<uint64_t>(me->cursor()), [weak](bool, bool) {
             if (auto again = weak.lock()) UIScrollView_VXRefresh::footerEndRefreshing(again->tableView);
         });
     });
@@ -30,15 +30,12 @@ void TeacherHistoryCourseViewController::requestServer() {
     LoadFailedView::hideFailedViewForView(view());
     CustomProgressHUD::showInView(view());
     Weak<TeacherHistoryCourseViewController> weak = weakSelf<TeacherHistoryCourseViewController>();
-    requestCourseOfPage(static_cast<uint64_t>(currentPage + 1), [weak](bool, bool transportFailed) {
+    requestCourseOfPage(static_cast<uint64_t>(cursor()), [weak](bool, bool transportFailed) {
         auto me = weak.lock();
         if (!me) return;
         CustomProgressHUD::hideViewForView(me->view());
         if (transportFailed) {
-            if (auto failed = LoadFailedView::showFailedViewAddedTo(me->view(), me->view()->bounds()))
-                failed->reloadBlock = [weak] {
-                    if (auto again = weak.lock()) again->requestServer();
-                };
+            me->showFailedPanel(me->view(), me->view()->bounds(), false);
         } else if (me->courses.empty()) {
             NoRecordView::showRecordViewAddedTo(me->view(), me->view()->bounds(), kEmptyText);
         }
@@ -56,7 +53,7 @@ void TeacherHistoryCourseViewController::requestCourseOfPage(uint64_t page, Fini
         [weak, page, done](const Ref<Response>& response, const Json&, const Ref<VXCNRequestParams>&) {
             auto me = weak.lock();
             if (!me) return;
-            if (static_cast<int64_t>(page) != me->currentPage + 1) return done(false, false);
+            if (static_cast<long>(page) != me->cursor()) return done(false, false);
             if (!response || response->code != 1 || !response->result.is_object()) {
                 UIScrollView_VXRefresh::removeFooter(me->tableView);
                 me->setBottomInset(kInset);
@@ -64,10 +61,9 @@ void TeacherHistoryCourseViewController::requestCourseOfPage(uint64_t page, Fini
             }
             for (auto& course : TeacherDetailCourseModel::initWithNSArrayDic(jsonArray(response->result, "history_course_list")))
                 me->courses.push_back(course);
-            me->currentPage += 1;
-            const bool hasMore = jsonBool(response->result, "has_more");
+            me->takeNumberedPage(jsonBool(response->result, "has_more"));
             me->tableView->reloadData();
-            if (hasMore) {
+            if (me->hasMore()) {
                 UIScrollView_VXRefresh::setFooterHidden(me->tableView, false);
             } else {
                 // Gone for good, and detached before its spinner settles, so the settling

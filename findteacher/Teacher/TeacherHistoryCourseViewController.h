@@ -1,6 +1,6 @@
 #pragma once
 // A teacher's past courses, page by page, each row the teacher detail's course row; a tap
-// routes the course's link. `courses` always holds exactly pages 1 … `currentPage`: a reply
+// routes the course's link. `courses` always holds exactly pages 1 … `pagesTaken()`: a reply
 // for a page already taken is dropped, so no course is listed twice.
 
 #include <cstdint>
@@ -11,8 +11,9 @@
 
 #include "teacher/Model/TeacherDetailCourseModel.h"
 #include "ui/base/screens/BaseTableViewController.h"
+#include "ui/base/screens/ListLoader.h"
 
-class TeacherHistoryCourseViewController : public BaseTableViewController {
+class TeacherHistoryCourseViewController : public BaseTableViewController, public ListLoader {
 public:
     // (succeeded, transport failed)
     using FinishBlock = std::function<void(bool, bool)>;
@@ -27,7 +28,6 @@ public:
     const std::optional<std::string>& teacher_id() const { return teacher_id_; }
     void setTeacher_id(std::optional<std::string> teacherId) { teacher_id_ = std::move(teacherId); }
     std::vector<Ref<TeacherDetailCourseModel>> courses;
-    int64_t currentPage = 0;
 
     void viewDidLoad() override;
     void requestServer() override;

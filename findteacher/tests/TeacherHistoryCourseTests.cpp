@@ -50,7 +50,7 @@ protected:
     // The first load has ended in a list, the empty state or the failed view.
     bool shown(const Ref<Page>& page) {
         return waitForRequests(kPath, 1) && runUntil([&] {
-                   return page->currentPage > 0 || !NoRecordView::allHUDsForView(page->view()).empty() ||
+                   return page->pagesTaken() > 0 || !NoRecordView::allHUDsForView(page->view()).empty() ||
                           !LoadFailedView::allHUDsForView(page->view()).empty();
                });
     }
@@ -110,7 +110,7 @@ TEST_F(TeacherHistoryCourseTest, FirstPageDecidesListFooterAndEmptyState) {
         auto page = open();
         ASSERT_TRUE(page);
         EXPECT_EQ(page->tableView->numberOfRowsInSection(0), static_cast<long>(c.rows));
-        EXPECT_EQ(page->currentPage, c.body["code"] == 1 && c.body["result"].is_object() ? 1 : 0);
+        EXPECT_EQ(page->pagesTaken(), c.body["code"] == 1 && c.body["result"].is_object() ? 1 : 0);
         auto footer = UIScrollView_VXRefresh::footer(page->tableView);
         EXPECT_EQ(footer && !footer->isHidden(), c.footerShown);
         auto empty = NoRecordView::allHUDsForView(page->view());
@@ -138,7 +138,7 @@ TEST_F(TeacherHistoryCourseTest, PagesFollowInOrderUntilTheLastOneAndTheFooterGo
     loadMore(page);
     EXPECT_EQ(cursors(), (std::vector<std::string>{"1", "2", "3"}));
     ASSERT_EQ(page->courses.size(), 12u);
-    EXPECT_EQ(page->currentPage, 3);
+    EXPECT_EQ(page->pagesTaken(), 3);
     auto numbers = courseNumbers(page);
     EXPECT_EQ(numbers.front(), "61001");
     EXPECT_EQ(numbers.back(), "610012");
@@ -155,10 +155,10 @@ TEST_F(TeacherHistoryCourseTest, TwoRequestsForOnePageListNoCourseTwice) {
     std::vector<std::pair<bool, bool>> finishes;
     page->requestCourseOfPage(1, [&](bool ok, bool transport) { finishes.emplace_back(ok, transport); });
     ASSERT_TRUE(waitForRequests(kPath, 2));
-    ASSERT_TRUE(runUntil([&] { return finishes.size() == 1 && page->currentPage == 1; }));
+    ASSERT_TRUE(runUntil([&] { return finishes.size() == 1 && page->pagesTaken() == 1; }));
     runUntilIdle();
     EXPECT_EQ(page->courses.size(), 5u);
-    EXPECT_EQ(page->currentPage, 1);
+    EXPECT_EQ(page->pagesTaken(), 1);
     EXPECT_EQ(page->tableView->numberOfRowsInSection(0), 5);
     auto numbers = courseNumbers(page);
     EXPECT_EQ(std::set<std::string>(numbers.begin(), numbers.end()).size(), 5u);
@@ -175,7 +175,7 @@ TEST_F(TeacherHistoryCourseTest, AFailedThirdPageKeepsTheFirstTwoAndIsAskedAgain
     server.setFault("POST", kPath, down);
     loadMore(page);
     EXPECT_EQ(page->courses.size(), 10u);
-    EXPECT_EQ(page->currentPage, 2);
+    EXPECT_EQ(page->pagesTaken(), 2);
     EXPECT_TRUE(LoadFailedView::allHUDsForView(page->view()).empty());
     auto footer = UIScrollView_VXRefresh::footer(page->tableView);
     ASSERT_TRUE(footer);
@@ -197,7 +197,7 @@ TEST_F(TeacherHistoryCourseTest, ATransportFailureOnTheFullLoadOffersAReload) {
     auto failed = LoadFailedView::allHUDsForView(page->view()).front();
     tap(failed->reloadButton());
     ASSERT_TRUE(waitForRequests(kPath, 2));
-    ASSERT_TRUE(runUntil([&] { return page->currentPage == 1; }));
+    ASSERT_TRUE(runUntil([&] { return page->pagesTaken() == 1; }));
     EXPECT_EQ(server.requests(kPath).at(1).field("next_cursor"), "1");
     EXPECT_TRUE(LoadFailedView::allHUDsForView(page->view()).empty());
     EXPECT_EQ(page->courses.size(), 5u);
@@ -207,7 +207,7 @@ TEST_F(TeacherHistoryCourseTest, ACourseWithoutALinkOpensNothing) {
     std::string body = reply(1, {{"history_course_list", {course(1), course(2, "")}}, {"has_more", false}}).dump();
     server.route("POST", kPath, [body](const SandboxRequest&) { return SandboxReply::json(body); });
     auto page = open();
-    ASSERT_TRUE(runUntil([&] { return page->currentPage == 1; }));
+    ASSERT_TRUE(runUntil([&] { return page->pagesTaken() == 1; }));
     size_t depth = navigation->viewControllers().size();
     for (long row = 0; row < 2; ++row) page->tableView_didSelectRowAtIndexPath(page->tableView, NSIndexPath::indexPathForRow(row, 0));
     runUntilIdle();

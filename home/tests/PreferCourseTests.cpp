@@ -60,7 +60,7 @@ TEST_F(PreferCourseTest, FirstPageThenCursorPagesUntilTheEndOffersSearchAndTheBl
     page->requestServerReloadList();
     ASSERT_TRUE(runUntil([&] { return later() == 1 && page->courses.size() == 9; }));
     EXPECT_EQ(server.requests("/recommend/coursePrefer").back().field("next_cursor"), "2");
-    EXPECT_EQ(page->nextPage, 3);
+    EXPECT_EQ(page->cursor(), 3);
     EXPECT_FALSE(page->infiniteScrollingEnabled());
     auto more = std::dynamic_pointer_cast<UIButton>(page->tableView->tableFooterView());
     ASSERT_TRUE(more);
@@ -136,11 +136,11 @@ TEST_F(PreferCourseTest, AnEmptyFirstPageShowsTheFailedViewAndItsReloadStartsThe
     show();
     ASSERT_TRUE(firstPageShown());
     page->requestServerReloadList();
-    ASSERT_TRUE(runUntil([&] { return page->nextPage == 3; }));
+    ASSERT_TRUE(runUntil([&] { return page->cursor() == 3; }));
 
     server.routeJSON("POST", "/teacher/coursePrefer", R"({"code":1,"message":"","result":{"course_prefer_list":[]}})");
     page->requestServer();
-    EXPECT_EQ(page->nextPage, 2) << "a first page always starts the cursor again";
+    EXPECT_EQ(page->cursor(), 2) << "a first page always starts the cursor again";
     ASSERT_TRUE(runUntil([&] { return !page->op(); }));
     auto failed = LoadFailedView::allHUDsForView(page->view());
     ASSERT_EQ(failed.size(), 1u);
@@ -155,7 +155,7 @@ TEST_F(PreferCourseTest, AnEmptyFirstPageShowsTheFailedViewAndItsReloadStartsThe
     ASSERT_TRUE(runUntil([&] { return later() == 2; }));
     runUntil([&] { return findViewByText("请稍后再试") != nullptr; }, 1);
     EXPECT_TRUE(findViewByText("请稍后再试"));
-    EXPECT_EQ(page->nextPage, 2);
+    EXPECT_EQ(page->cursor(), 2);
     EXPECT_EQ(page->courses.size(), 9u);
     EXPECT_TRUE(page->infiniteScrollingEnabled());
 

@@ -84,7 +84,7 @@ TEST_F(LiveHallTest, TheFirstDayLearnsTheServersDayThenListsAndPages) {
     settle();
     EXPECT_EQ(hallRequests().back().field("next_cursor"), "2");
     EXPECT_EQ(lastLabel("LiveZone_Loadmore"), "1");
-    EXPECT_FALSE(today->hasMore);
+    EXPECT_FALSE(today->hasMore());
     EXPECT_EQ(today->tableView_numberOfRowsInSection(today->tableView(), 0), LiveRoutes::kHallCoursesPerDay + 2);
 
     // Swiping to the third day loads it with the server's day plus two and records the display.
@@ -151,7 +151,7 @@ TEST_F(LiveHallTest, OneDayListRequestIsInFlightAtATimeAndAFailureFreesTheGate) 
     EXPECT_EQ(hallRequests().size(), afterFailure + 1);
     EXPECT_EQ(hallRequests().back().field("next_cursor"), "2");
     settle();
-    EXPECT_EQ(hall->viewControllers[2]->nextCursor, 1);
+    EXPECT_EQ(hall->viewControllers[2]->cursor(), 1);
 }
 
 TEST_F(LiveHallTest, TheCardsButtonsOpenTheirAddressesAndAVisitorSignsInFirst) {

@@ -8,13 +8,11 @@
 #include "im/core/Models/User.h"
 #include "im/core/Service/VXIMManager.h"
 #include "network/core/AppConfig.h"
-#include "platform/foundation/threads/Dispatch.h"
 #include "platform/uikit/controllers/UINavigationController.h"
 #include "ui/base/ScreenKeys.h"
 #include "ui/base/hud/CustomProgressHUD.h"
 #include "ui/base/hud/HUDView.h"
 #include "ui/base/hud/LoadFailedView.h"
-#include "ui/base/refresh/UIScrollView+VXRefresh.h"
 
 void ContactPersonsListViewController::viewDidLoad() {
     BaseViewController::viewDidLoad();
@@ -28,10 +26,11 @@ void ContactPersonsListViewController::viewDidLoad() {
     tableView->setCanEnableRefresh(true);
     tableView->setCanEnableLoadMore(false);
     view()->addSubview(tableView);
+    attachList(tableView);
 }
 
 void ContactPersonsListViewController::viewDidAppealedFistHangdle() {
-    if (needRefresh) next_cursor = 1;
+    if (needRefresh) resetPaging();
     requestServer();
 }
 
@@ -44,8 +43,8 @@ void ContactPersonsListViewController::requestServer() {
     tableView->scrollEnabled = true;
     auto manager = VXIMManager::shareInstance();
     manager->addGroupManagerDelegate(self<ContactPersonsListViewController>());
-    askedPage_ = next_cursor;
-    manager->getGroupMemberWithGroupId(groupNumber(), kStudentRole, static_cast<unsigned long>(next_cursor));
+    askedPage_ = cursor();
+    manager->getGroupMemberWithGroupId(groupNumber(), kStudentRole, static_cast<unsigned long>(cursor()));
 }
 
 void ContactPersonsListViewController::onGetGroupMemberResult_members_userRole_page_groupId(
@@ -55,35 +54,15 @@ void ContactPersonsListViewController::onGetGroupMemberResult_members_userRole_p
     if (error || !members) {
         HUDView::showMessage(NSError_VXIM::vxim_Reason(error), view());
         // The next pull up asks again for the page that failed.
-        if (next_cursor > 1) --next_cursor;
-        UIScrollView_VXRefresh::headerEndRefreshing(tableView);
-        UIScrollView_VXRefresh::footerEndRefreshing(tableView);
-        return;
+        return endRefreshing();
     }
     result = members;
     needRefresh = false;
-    if (next_cursor == 1) personList.clear();
+    if (takeNumberedPage(members->hasMore)) personList.clear();
     for (const auto& user : members->list)
         if (user && user->userRole == kStudentRole) personList.push_back(user);
-    tableView->setCanEnableLoadMore(members->hasMore);
-    Weak<ContactPersonsListViewController> weak = weakSelf<ContactPersonsListViewController>();
-    dispatch_async(dispatch_get_main_queue(), [weak] {
-        auto me = weak.lock();
-        if (!me) return;
-        UIScrollView_VXRefresh::footerEndRefreshing(me->tableView);
-        UIScrollView_VXRefresh::headerEndRefreshing(me->tableView);
-        me->tableView->reloadData();
-    });
-}
-
-void ContactPersonsListViewController::refreshViewDidStartRefreshing(const Ref<UIScrollView>&) {
-    next_cursor = 1;
-    requestServer();
-}
-
-void ContactPersonsListViewController::refreshViewViewDidStartLoading(const Ref<UIScrollView>&) {
-    ++next_cursor;
-    requestServer();
+    showLoadMore();
+    endRefreshingThenReload();
 }
 
 Ref<UITableViewCell> ContactPersonsListViewController::tableView_cellForRowAtIndexPath(const Ref<UITableView>& table,

@@ -7,8 +7,8 @@
 
 #include "im/core/Service/IMDelegates.h"
 #include "ui/base/screens/BaseViewController.h"
-#include "ui/base/refresh/RefreshDelegate.h"
 #include "ui/base/refresh/UIRefreshTableView.h"
+#include "ui/base/screens/ListLoader.h"
 
 class GroupMemberListData;
 class User;
@@ -16,14 +16,13 @@ class User;
 class ContactPersonsListViewController : public BaseViewController,
                                          public UITableViewDataSource,
                                          public UITableViewDelegate,
-                                         public RefreshDelegate,
+                                         public ListLoader,
                                          public IMGroupManagerResultDelegate {
 public:
     static constexpr const char* kCellIdentifier = "PersonTableViewCell";
     static constexpr long kStudentRole = 2;
 
     std::string imGroupId;
-    long next_cursor = 1;
     bool needRefresh = true;
     std::vector<Ref<User>> personList;
     Ref<GroupMemberListData> result;
@@ -33,8 +32,6 @@ public:
     void viewDidAppealedFistHangdle() override;
     void requestServer() override;
 
-    void refreshViewDidStartRefreshing(const Ref<UIScrollView>& view) override;
-    void refreshViewViewDidStartLoading(const Ref<UIScrollView>& view) override;
     void onGetGroupMemberResult_members_userRole_page_groupId(const Ref<NSError>& error, const Ref<GroupMemberListData>& members,
                                                               long userRole, long page, long groupId) override;
 

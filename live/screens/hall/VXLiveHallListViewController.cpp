@@ -43,6 +43,7 @@ Ref<UIRefreshTableView> VXLiveHallListViewController::tableView() {
     UIScrollView_VXRefresh::setFooterPullToRefreshText(tableView_, "向下滑动查看更多精彩课程");
     tableView_->registerClass<VXLiveHallCell>(kCellReuseIdentifier);
     tableView_->registerClass<UITableViewCell>(kNoMoreReuseIdentifier);
+    attachList(tableView_);
     return tableView_;
 }
 
@@ -66,9 +67,8 @@ void VXLiveHallListViewController::startLoadDataForceClear(bool force) {
     auto table = tableView();
     if (force) {
         dataArray_.clear();
-        nextCursor = 1;
-        hasMore = false;
-    } else if (!dataArray_.empty() && !hasMore) {
+        clearPaging();
+    } else if (!dataArray_.empty() && !hasMore()) {
         return;
     }
     const bool footer = !force && !dataArray_.empty();
@@ -82,15 +82,14 @@ void VXLiveHallListViewController::startLoadDataForceClear(bool force) {
     });
 }
 
-void VXLiveHallListViewController::refreshViewDidStartRefreshing(const Ref<UIScrollView>&) {
-    nextCursor = 1;
+void VXLiveHallListViewController::refreshViewDidStartRefreshing(const Ref<UIScrollView>& view) {
     setBeginTime(0);
-    requestServer();
+    ListLoader::refreshViewDidStartRefreshing(view);
     statistics("LiveZone_Refresh");
 }
 
-void VXLiveHallListViewController::refreshViewViewDidStartLoading(const Ref<UIScrollView>&) {
-    requestServer();
+void VXLiveHallListViewController::refreshViewViewDidStartLoading(const Ref<UIScrollView>& view) {
+    ListLoader::refreshViewViewDidStartLoading(view);
     statistics("LiveZone_Loadmore");
 }
 
@@ -106,7 +105,7 @@ void VXLiveHallListViewController::requestServer() {
             Json date;
             if (auto source = me->dataSource.lock()) date = source->VXLiveHallListViewControllerRequestDateStr(me);
             APIClient::networkRequestLiveHallWithDate(
-                date, Json(me->nextCursor), Json(me->beginTime()),
+                date, Json(me->cursor()), Json(me->beginTime()),
                 [me, semaphore](const Ref<Response>& response, const Json&, const Ref<VXCNRequestParams>&) {
                     if (response && response->code == 1) {
                         const Json& result = response->result;
@@ -126,20 +125,12 @@ void VXLiveHallListViewController::requestServer() {
     });
 }
 
-void VXLiveHallListViewController::showFailedView() {
-    auto failed = LoadFailedView::showFailedViewAddedTo(view(), tableView()->frame());
-    if (!failed) return;
-    Weak<VXLiveHallListViewController> weak = self<VXLiveHallListViewController>();
-    failed->reloadBlock = [weak] {
-        if (auto me = weak.lock()) me->requestServer();
-    };
-}
+void VXLiveHallListViewController::showFailedView() { showFailedPanel(view(), tableView()->frame(), false); }
 
 void VXLiveHallListViewController::handleNetworkFailure() {
     showFailedView();
-    nextCursor = 1;
+    clearPaging();
     setBeginTime(0);
-    hasMore = false;
     dataArray_.clear();
     endLoadingSetHasMore(true);
 }
@@ -161,9 +152,7 @@ void VXLiveHallListViewController::handleNetworkSuccessWithDict(const Json& day)
         requestServer();
         return;
     }
-    hasMore = jsonBool(day, "has_more");
-    if (nextCursor == 1) dataArray_.clear();
-    nextCursor = jsonLong(day, "next_cursor");
+    if (takeCursorPage(day)) dataArray_.clear();
     for (auto& course : VXLiveHallModel::initWithNSArrayDic(jsonValue(day, "list"))) dataArray_.push_back(course);
     if (!dataArray_.empty()) {
         VXLiveHallNoDataView::hideNoDataInView(view());
@@ -177,14 +166,8 @@ void VXLiveHallListViewController::handleNetworkSuccessWithDict(const Json& day)
 }
 
 void VXLiveHallListViewController::endLoadingSetHasMore(bool flag) {
-    auto me = self<VXLiveHallListViewController>();
-    dispatch_async(dispatch_get_main_queue(), [me, flag] {
-        auto table = me->tableView();
-        if (flag) table->setCanEnableLoadMore(me->hasMore);
-        UIScrollView_VXRefresh::headerEndRefreshing(table);
-        UIScrollView_VXRefresh::footerEndRefreshing(table);
-        table->reloadData();
-    });
+    if (flag) showLoadMore();
+    endRefreshingThenReload();
 }
 
 void VXLiveHallListViewController::VXLiveHallCell_gotoSchemeUrl_withKey(const Ref<VXLiveHallCell>&, const std::string& url,
@@ -201,7 +184,7 @@ void VXLiveHallListViewController::VXLiveHallCellShouldLogin_gotoSchemeUrl(const
 
 long VXLiveHallListViewController::tableView_numberOfRowsInSection(const Ref<UITableView>&, long) {
     const long n = static_cast<long>(dataArray_.size());
-    return n + 1 + (!hasMore && n > 0 ? 1 : 0);
+    return n + 1 + (!hasMore() && n > 0 ? 1 : 0);
 }
 
 Ref<UITableViewCell> VXLiveHallListViewController::tableView_cellForRowAtIndexPath(const Ref<UITableView>& table,

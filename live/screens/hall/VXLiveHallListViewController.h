@@ -12,8 +12,8 @@
 #include "live/screens/hall/VXLiveHallCell.h"
 #include "live/screens/hall/VXLiveHallModel.h"
 #include "platform/uikit/controllers/UIViewController.h"
-#include "ui/base/refresh/RefreshDelegate.h"
 #include "ui/base/refresh/UIRefreshTableView.h"
+#include "ui/base/screens/ListLoader.h"
 
 class VXLiveHallListViewController;
 
@@ -39,7 +39,7 @@ public:
 class VXLiveHallListViewController : public UIViewController,
                                      public UITableViewDataSource,
                                      public UITableViewDelegate,
-                                     public RefreshDelegate,
+                                     public ListLoader,
                                      public VXLiveHallCellDelegate {
 public:
     static constexpr CGFloat kSpacerRowHeight = 15;
@@ -51,8 +51,6 @@ public:
     Weak<VXLiveHallListViewControllerDataSource> dataSource;
     Weak<VXLiveHallListViewControllerDelegate> delegate;
     std::string bottomText, nodataText;
-    bool hasMore = false;
-    int64_t nextCursor = 1;
     int64_t beginTime() const { return beginTime_; }
     void setBeginTime(int64_t value);
 
@@ -63,7 +61,7 @@ public:
     void viewDidLoad() override;
     void startLoadDataForceClear(bool force);
     bool dataIsEmpty() const { return dataArray_.empty(); }
-    void requestServer();
+    void requestServer() override;
     void handleNetworkSuccessWithDict(const Json& day);
     void handleNetworkFailure();
     void endLoadingSetHasMore(bool flag);

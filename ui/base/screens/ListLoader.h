@@ -44,8 +44,15 @@ public:
     long cursor() const { return cursor_; }
     void setCursor(long cursor) { cursor_ = cursor; }
     bool isFirstPage() const { return cursor_ == firstCursor_; }
+    // A page-numbered list's count of the pages it holds (those taken since the first).
+    long pagesTaken() const { return cursor_ - firstCursor_; }
     bool hasMore() const { return hasMore_; }
     void resetPaging() { cursor_ = firstCursor_; }
+    // Back to the first page with nothing more known, as a list whose rows were dropped stands.
+    void clearPaging() {
+        resetPaging();
+        hasMore_ = false;
+    }
 
     // A cursor-paged reply's result arrived: the next cursor (`missingCursor` when the reply
     // names none) and whether there is more. True when it was the first page, whose items

@@ -32,6 +32,7 @@ public:
     std::vector<long> asked;
     std::vector<std::string> names;
     Ref<UITableView> table;
+    bool numbered = false;  // pages by number: the replies' cursors are not read
 
     void viewDidLoad() override {
         BaseViewController::viewDidLoad();
@@ -61,7 +62,8 @@ public:
                 me->endRefreshing();
                 return me->showFailedPanel(me->view(), me->view()->bounds(), true);
             }
-            if (me->takeCursorPage(*reply)) me->names.clear();
+            const bool more = jsonBool(*reply, "has_more");
+            if (me->numbered ? me->takeNumberedPage(more) : me->takeCursorPage(*reply)) me->names.clear();
             for (const auto& name : jsonArray(*reply, "names")) me->names.push_back(name.get<std::string>());
             me->showLoadMore();
             me->endRefreshingThenReload();
@@ -146,6 +148,38 @@ TEST_P(ListLoaderTest, FailedLoadEndsTheControlsAndItsReloadAsksForTheFirstPage)
     EXPECT_EQ(screen->asked, (std::vector<long>{1, 2, 1}));
     EXPECT_FALSE(findViewOfClass<LoadFailedView>(screen->view()));
     EXPECT_EQ(rows(), 2);
+}
+
+TEST_P(ListLoaderTest, NumberedPagesAskForTheNextNumberAndCountThePagesHeld) {
+    screen->numbered = true;
+    screen->pages[1]["next_cursor"] = 7;
+    pullToRefresh();
+    settle();
+    EXPECT_EQ(screen->cursor(), 2) << "the page after the one taken, whatever the reply names";
+    EXPECT_EQ(screen->pagesTaken(), 1);
+
+    footerBeginRefreshing(screen->table);
+    settle();
+    EXPECT_EQ(screen->asked, (std::vector<long>{1, 2}));
+    EXPECT_EQ(screen->pagesTaken(), 2);
+    EXPECT_EQ(rows(), 3);
+    EXPECT_TRUE(isFooterHidden(screen->table));
+}
+
+TEST_P(ListLoaderTest, ClearedPagingAsksForTheFirstPageWithNothingMoreKnown) {
+    pullToRefresh();
+    settle();
+    ASSERT_TRUE(screen->hasMore());
+    ASSERT_EQ(screen->cursor(), 2);
+
+    screen->clearPaging();
+    EXPECT_TRUE(screen->isFirstPage());
+    EXPECT_FALSE(screen->hasMore()) << "a cleared list knows of no further page until a reply says so";
+    screen->refreshViewViewDidStartLoading(screen->table);
+    settle();
+    EXPECT_EQ(screen->asked, (std::vector<long>{1, 1}));
+    EXPECT_EQ(rows(), 2) << "the first page's rows replace the others";
+    EXPECT_TRUE(screen->hasMore());
 }
 
 using FooterOnlyListTest = ScreenTest;
