@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <set>
 
 #include "home/Model/HomeThemeModel.h"
@@ -112,6 +113,49 @@ TEST_F(HomeViewTest, ABannerPausedSoonAfterADragStaysStillUntilAwake) {
     advance(0.2);
     advance(0.5);
     EXPECT_EQ(banner->scrollView()->contentOffset().x, 640);
+}
+
+// A reply with the same banners (new models, same pictures) keeps the pages' views, whose pictures
+// are not read and decoded again, and their taps report the new banners; a changed picture gets a
+// view of its own.
+TEST_F(HomeViewTest, BannerKeepsThePagesWhosePicturesAreUnchanged) {
+    auto banner = make<BannerView>(CGRect{0, 0, 320, 120});
+    auto cells = [&] {
+        std::vector<Ref<BannerCellView>> out;
+        for (auto& v : banner->scrollView()->subviews())
+            if (auto cell = std::dynamic_pointer_cast<BannerCellView>(v)) out.push_back(cell);
+        std::sort(out.begin(), out.end(), [](auto& a, auto& b) { return a->frame().origin.x < b->frame().origin.x; });
+        return out;
+    };
+    banner->setData(bannersNamed({"A", "B", "C"}));
+    auto before = cells();
+    ASSERT_EQ(before.size(), 5u);
+
+    auto again = bannersNamed({"A", "B", "C"});
+    again[1]->webUrl = "https://m.quorvel.com/b";
+    banner->setData(again);
+    auto same = cells();
+    ASSERT_EQ(same.size(), 5u);
+    for (size_t i = 0; i < 5; ++i) {
+        EXPECT_EQ(same[i], before[i]) << "page " << i;
+        EXPECT_EQ(same[i]->frame().origin.x, 320.0 * double(i));
+        EXPECT_EQ(same[i]->model, banner->dataArray()[i]) << "page " << i;
+    }
+    EXPECT_EQ(banner->currentPageIndex, 1);
+    EXPECT_EQ(banner->scrollView()->contentOffset().x, 320);
+
+    auto changed = bannersNamed({"A", "D", "C"});
+    banner->setData(changed);
+    auto after = cells();
+    ASSERT_EQ(after.size(), 5u);
+    EXPECT_EQ(after[1], before[1]);
+    EXPECT_NE(after[2], before[2]) << "B's picture became D's";
+    EXPECT_EQ(after[2]->model, changed[1]);
+    EXPECT_EQ(after[2]->frame().origin.x, 640);
+    EXPECT_FALSE(before[2]->superview());
+
+    banner->setData(bannersNamed({"A", "D"}));
+    EXPECT_EQ(cells().size(), 4u);
 }
 
 class RecordingCategoryDelegate : public NSObject, public HomeCategoryCellDelegate {

@@ -21,7 +21,14 @@ void CollectionItemCell::layoutSubviews() {
 }
 
 void CollectionItemCell::setMyCellMode(const Ref<CollectionItemCellMode>& mode) {
-    imageImage->setImage(mode && mode->asset ? mode->asset->thumbnail() : nullptr);
+    mode_ = mode;
+    auto source = thumbnails.lock();
+    if (!mode || !mode->asset || !source) return imageImage->setImage(nullptr);
+    Weak<CollectionItemCell> weak = weakSelf<CollectionItemCell>();
+    // A reused cell may show another photo by the time this one's thumbnail comes.
+    imageImage->setImage(source->thumbnailFor(mode->asset, [weak, mode](const Ref<UIImage>& image) {
+        if (auto me = weak.lock(); me && me->mode_ == mode) me->imageImage->setImage(image);
+    }));
 }
 
 CGFloat MyImagePickerViewController::itemSide() { return (UIScreen::mainScreen()->bounds().size.width - 40) / 4; }
@@ -90,7 +97,9 @@ void MyImagePickerViewController::backAction() { dismissViewControllerAnimated(t
 Ref<UICollectionViewCell> MyImagePickerViewController::collectionView_cellForItemAtIndexPath(const Ref<UICollectionView>& view,
                                                                                              const NSIndexPath& indexPath) {
     auto cell = std::dynamic_pointer_cast<CollectionItemCell>(view->dequeueReusableCellWithReuseIdentifier(kCellIdentifier, indexPath));
-    if (cell && size_t(indexPath.item) < modeArray.size()) cell->setMyCellMode(modeArray[size_t(indexPath.item)]);
+    if (!cell) return cell;
+    cell->thumbnails = thumbnails;
+    if (size_t(indexPath.item) < modeArray.size()) cell->setMyCellMode(modeArray[size_t(indexPath.item)]);
     return cell;
 }
 

@@ -1,10 +1,12 @@
 #pragma once
 // A single-photo picker over the photo library: a grid of every photo's thumbnail, four to a
 // row, titled "图片"; a tap hands that photo's entry to the delegate, which dismisses the
-// picker when it is done with it.
+// picker when it is done with it. The thumbnails are made off the main thread (PhotoThumbnails):
+// a cell shows grey until its photo's comes.
 
 #include <vector>
 
+#include "media/ImagePicker/PhotoThumbnails.h"
 #include "platform/media/ALAsset.h"
 #include "platform/media/ALAssetsLibrary.h"
 #include "platform/uikit/scrolling/UICollectionView.h"
@@ -26,8 +28,13 @@ public:
     using UICollectionViewCell::UICollectionViewCell;
     void didInit() override;
     void layoutSubviews() override;
+    // Shows the photo's thumbnail from `thumbnails` (grey until it is made).
     void setMyCellMode(const Ref<CollectionItemCellMode>& mode);
     Ref<UIImageView> imageImage;
+    Weak<PhotoThumbnails> thumbnails;
+
+private:
+    Ref<CollectionItemCellMode> mode_;
 };
 
 class MyImagePickerViewControllerDelegate {
@@ -44,6 +51,7 @@ public:
     Weak<MyImagePickerViewControllerDelegate> delegate;
     Ref<ALAssetsLibrary> alAssetsLibrary;
     std::vector<Ref<CollectionItemCellMode>> modeArray;
+    const Ref<PhotoThumbnails> thumbnails = make<PhotoThumbnails>();
     Ref<UICollectionView> collectionView();
 
     void viewDidLoad() override;

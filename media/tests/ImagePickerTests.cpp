@@ -61,6 +61,46 @@ TEST_F(ImagePickerTest, EveryPhotoOfTheNamedAlbumsIsListedAndEachTapPicksIt) {
     EXPECT_EQ(picks->picked[0], picks->picked[1]);
 }
 
+// Thumbnails come from a worker, not inside the grid's layout: a cell is grey until its photo's
+// comes, then shows it; the made ones are kept up to the bound, the least recently used going
+// first, and asks while one is being made wait for that one.
+TEST_F(ImagePickerTest, ThumbnailsComeFromAWorkerAndAreKeptUpToTheirBound) {
+    PermissionProvider::forKind(PermissionKindPhotos)->status = PlatformAuthorizationAuthorized;
+    for (const char* name : {"IMG_0001.png", "IMG_0002.png", "IMG_0003.png"}) addPhoto(PhotoLibraryFiles::kSavedPhotosAlbum, name);
+    auto picker = make<MyImagePickerViewController>();
+    showWindow(make<UINavigationController>(std::static_pointer_cast<UIViewController>(picker)));
+    ASSERT_TRUE(runUntil([&] { return picker->modeArray.size() == 3; }));
+    layout();
+    auto shown = [&] {
+        size_t n = 0;
+        for (auto& cell : picker->collectionView()->visibleCells())
+            if (auto item = std::dynamic_pointer_cast<CollectionItemCell>(cell); item && item->imageImage->image()) ++n;
+        return n;
+    };
+    ASSERT_TRUE(runUntil([&] { return shown() == 3; }));
+    for (auto& cell : picker->collectionView()->visibleCells())
+        EXPECT_EQ(std::dynamic_pointer_cast<CollectionItemCell>(cell)->imageImage->image()->size().width, 150);
+    EXPECT_EQ(picker->thumbnails->count(), 3u);
+
+    auto thumbnails = make<PhotoThumbnails>(2);
+    const auto& modes = picker->modeArray;
+    int ready = 0;
+    Ref<UIImage> first;
+    EXPECT_FALSE(thumbnails->thumbnailFor(modes[0]->asset, [&](const Ref<UIImage>& image) { ++ready, first = image; }));
+    EXPECT_FALSE(thumbnails->thumbnailFor(modes[0]->asset, [&](const Ref<UIImage>&) { ++ready; }));
+    ASSERT_TRUE(runUntil([&] { return ready == 2; }));
+    ASSERT_TRUE(first);
+    EXPECT_EQ(thumbnails->thumbnailFor(modes[0]->asset, nullptr), first) << "kept";
+    for (size_t i : {1u, 2u}) {
+        bool made = false;
+        thumbnails->thumbnailFor(modes[i]->asset, [&](const Ref<UIImage>&) { made = true; });
+        ASSERT_TRUE(runUntil([&] { return made; })) << i;
+    }
+    EXPECT_EQ(thumbnails->count(), 2u);
+    EXPECT_FALSE(thumbnails->thumbnailFor(modes[0]->asset, nullptr)) << "the least recently used went first";
+    EXPECT_TRUE(thumbnails->thumbnailFor(modes[2]->asset, nullptr));
+}
+
 TEST_F(ImagePickerTest, RefusedAccessLeavesAnEmptyGridWithoutAMessage) {
     PermissionProvider::forKind(PermissionKindPhotos)->status = PlatformAuthorizationDenied;
     addPhoto(PhotoLibraryFiles::kSavedPhotosAlbum, "IMG_0001.png");

@@ -140,25 +140,35 @@ void WebEngine::prepareWhenIdle() {
     preparing_ = true;
     // Mapping and binding the engine's libraries (the graphics driver's among them) is most of
     // its opening and needs no particular thread: a worker takes it, once the launch is over.
-    // The rest must run on the main thread, each step at an idle moment of its own: the
-    // toolkit's start, the engine's, then a first page.
+    // The rest must run on the main thread, each step at an idle moment of its own: the X
+    // display's opening, the toolkit's settings and theme, the engine's start, then a first page.
     whenTheLoopIsIdle([] {
         if (WebEngine::shared().started_) return;
         std::thread([path = modulePath()] {
             bool opened = SharedModule::preload(path, nullptr) && SharedModule::entry(path, web_engine::kGraphicsEntry, nullptr);
             NSRunLoop::mainRunLoop()->perform([opened] {
-                if (!opened) return;
-                whenTheLoopIsIdle([] {
-                    WebEngine& engine = WebEngine::shared();
-                    if (engine.started_ || !engine.openModule() || !engine.engine_->startToolkit(nullptr)) return;
-                    whenTheLoopIsIdle([] {
-                        WebEngine& engine = WebEngine::shared();
-                        if (engine.started_ || !engine.start()) return;
-                        whenTheLoopIsIdle([] { WebEngine::shared().warmFirstPage(); });
-                    });
-                });
+                if (opened) warmStep(0);
             });
         }).detach();
+    });
+}
+
+// The warm-up's main-thread steps after the libraries are mapped, each in an idle turn of its
+// own, the next once the loop is idle again; a page opened meanwhile starts the engine itself
+// and ends the warm-up.
+void WebEngine::warmStep(int step) {
+    whenTheLoopIsIdle([step] {
+        WebEngine& engine = WebEngine::shared();
+        if (engine.started_ || !engine.openModule()) return;
+        bool done = false;
+        switch (step) {
+            case 0: done = engine.engine_->openDisplay(nullptr); break;
+            case 1: done = engine.engine_->startToolkit(nullptr); break;
+            default:
+                if (engine.start()) whenTheLoopIsIdle([] { WebEngine::shared().warmFirstPage(); });
+                return;
+        }
+        if (done) warmStep(step + 1);
     });
 }
 

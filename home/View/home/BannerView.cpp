@@ -1,5 +1,6 @@
 #include "home/View/home/BannerView.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "platform/uikit/text/UIFont.h"
@@ -82,9 +83,11 @@ void BannerView::reloadData() {
     pageControl_->setNumberOfPages(static_cast<long>(data_.size()));
     pageControl_->setCurrentPage(0);
     scrollView_->setContentSize({w * pages, h});
-    const auto old = scrollView_->subviews();
-    for (auto& v : old)
-        if (std::dynamic_pointer_cast<BannerCellView>(v)) v->removeFromSuperview();
+    std::vector<Ref<BannerCellView>> old;
+    for (auto& v : scrollView_->subviews())
+        if (auto cell = std::dynamic_pointer_cast<BannerCellView>(v)) old.push_back(cell);
+    // By page: a kept cell stays where it was in the list of subviews, a new one goes last.
+    std::sort(old.begin(), old.end(), [](const auto& a, const auto& b) { return a->frame().origin.x < b->frame().origin.x; });
     if (isNeedTitle_) {
         scrollView_->setContentSize({w * pages, h - 30});
         scrollView_->setFrame({0, 0, w, h - 30});
@@ -102,14 +105,28 @@ void BannerView::reloadData() {
         titleStrip_->setHidden(true);
     }
     CGSize cellSize = scrollView_->bounds().size;
+    // A cell shows its banner's picture, read once when it is made: a page whose picture and size
+    // are those of the cell there before keeps that cell (with the new banner for its tap), so a
+    // reply with the same banners makes and decodes nothing again.
     for (long i = 0; i < pages; ++i) {
-        auto cell = make<BannerCellView>(CGRect{0, 0, cellSize.width, cellSize.height}, dataArray_[static_cast<size_t>(i)]);
-        cell->setDelegate(self<BannerView>());
+        const auto& banner = dataArray_[static_cast<size_t>(i)];
+        const size_t at = static_cast<size_t>(i);
+        Ref<BannerCellView> cell = at < old.size() ? old[at] : nullptr;
+        const CGSize size = cell ? cell->bounds().size : CGSize{};
+        if (cell && cell->model && cell->model->imgUrl == banner->imgUrl && size.width == cellSize.width && size.height == cellSize.height) {
+            old[at] = nullptr;
+            cell->model = banner;
+        } else {
+            cell = make<BannerCellView>(CGRect{0, 0, cellSize.width, cellSize.height}, banner);
+            cell->setDelegate(self<BannerView>());
+            scrollView_->addSubview(cell);
+        }
         CGRect f = cell->frame();
         f.origin.x = w * static_cast<CGFloat>(i);
         cell->setFrame(f);
-        scrollView_->addSubview(cell);
     }
+    for (auto& cell : old)
+        if (cell) cell->removeFromSuperview();
     if (pages > 1) initTimer();
 }
 

@@ -21,8 +21,9 @@ public:
     // Opens and starts the engine once; false (with failure()) when it cannot run here.
     bool start();
     // Readies the engine off the critical path: its module and graphics libraries opened on a
-    // worker, then, each once the main loop has been idle for a moment, the toolkit's start, the
-    // engine's and a first page of its own, so the first page a user opens pays for none. Real
+    // worker, then, each once the main loop has been idle for a moment, the X display's opening,
+    // the toolkit's settings, the engine's start and a first page of its own, so the first page a
+    // user opens pays for none. Real
     // clock only (tests keep the engine closed until they use it). Nothing more once the engine
     // started.
     void prepareWhenIdle();
@@ -47,6 +48,7 @@ private:
     // The engine's table from its module, opened once (none, with failure(), when it cannot be).
     web_engine::Engine* openModule();
     void pullCookies();
+    static void warmStep(int step);
     void warmFirstPage();
 
     bool moduleTried_ = false;

@@ -383,17 +383,26 @@ SoupCookie* soupCookie(const Cookie& c) {
 
 class ToolkitEngine : public Engine {
 public:
-    bool startToolkit(std::string* failure) override {
-        if (!toolkitTried_) {
-            toolkitTried_ = true;
+    bool openDisplay(std::string* failure) override {
+        if (!displayTried_) {
+            displayTried_ = true;
             const char* display = std::getenv("DISPLAY");
             if (!display || !*display)
                 failure_ = "the web engine needs an X display and DISPLAY is not set (./run starts Xvfb)";
             else if (!gtk_init_check(nullptr, nullptr))
                 failure_ = std::string("the web engine cannot open the X display ") + display;
             else
-                // The display's settings and their theme, which the engine's first context reads.
-                toolkit_ = gtk_settings_get_default() != nullptr;
+                display_ = true;
+        }
+        if (!display_ && failure) *failure = failure_;
+        return display_;
+    }
+
+    bool startToolkit(std::string* failure) override {
+        if (!toolkitTried_) {
+            toolkitTried_ = true;
+            // The display's settings and their theme, which the engine's first context reads.
+            toolkit_ = openDisplay(nullptr) && gtk_settings_get_default() != nullptr;
         }
         if (!toolkit_ && failure) *failure = failure_;
         return toolkit_;
@@ -511,6 +520,8 @@ private:
         if (engine->cookiesChanged_) engine->cookiesChanged_();
     }
 
+    bool displayTried_ = false;
+    bool display_ = false;
     bool toolkitTried_ = false;
     bool toolkit_ = false;
     bool started_ = false;

@@ -140,6 +140,9 @@ public:
     // Only the toolkit's part of the start (which start does when it has not run): two shorter
     // turns for a caller that can wait between them.
     virtual bool startToolkit(std::string* failure) = 0;
+    // Only the first part of the toolkit's start (which startToolkit does when it has not run):
+    // the X display's opening, without the settings and their theme.
+    virtual bool openDisplay(std::string* failure) = 0;
     // Dispatches what is ready in the toolkit's main context, waiting at most `maxWait` real
     // seconds or until `wakeDescriptor` is readable; whether anything ran.
     virtual bool poll(double maxWait, int wakeDescriptor) = 0;
