@@ -2,7 +2,7 @@
 #include "app/AppDelegate/AppDelegate.h"
 #include "app/Base/UserDefaultTool.h"
 #include "app/TabBar/MainTabBarViewController.h"
-#include "app/Tools/AppWindowHUDs.h"
+#include "ui/base/hud/AppWindowHUDs.h"
 #include "app/Tools/CacheManagerTool.h"
 #include "network/api/APIClient+Account.h"
 #include "im/core/Service/VXIMManager.h"
