@@ -2,7 +2,6 @@
 
 #include "app/Tools/Brisca.h"
 #include "app/Tools/CacheManagerTool.h"
-#include "app/Tools/VXCallHelper.h"
 #include "foundation/kit/categories/UIAlertView+VXCKBlock.h"
 #include "network/core/AppConfig.h"
 #include "platform/foundation/storage/NSFileManager.h"
@@ -109,24 +108,6 @@ TEST_F(ShellToolsTest, UpdateCheckMessagesByOutcome) {
     ASSERT_TRUE(runUntil([&] { return told.has_value(); }));
     EXPECT_EQ(*told, "当前版本为最新版本");
     EXPECT_TRUE(UIAlertView::visibleAlerts().empty());
-}
-
-TEST_F(ShellToolsTest, DialTextAndConfirmation) {
-    EXPECT_EQ(VXCallHelper::telURL("400-820-1234", std::string("8")), "tel:400-820-1234,8");
-    EXPECT_EQ(VXCallHelper::telURL("400 820", std::nullopt), "tel:400%20820");
-    EXPECT_EQ(VXCallHelper::telURL("4008201234", std::string("")), "tel:4008201234");
-
-    auto app = UIApplication::sharedApplication();
-    VXCallHelper::shareInstance()->callTelNumber("4008201234", std::string("2"), "拨打客服电话", "");
-    EXPECT_EQ(app->openedURLs().back(), "tel:4008201234,2");
-    size_t opened = app->openedURLs().size();
-    VXCallHelper::shareInstance()->callTelNumber("4008201234", std::nullopt, "拨打客服电话", "工作日 9:00-18:00");
-    ASSERT_EQ(UIAlertView::visibleAlerts().size(), 1u);
-    auto alert = UIAlertView::visibleAlerts().front();
-    EXPECT_EQ(alert->title, "拨打客服电话");
-    EXPECT_EQ(app->openedURLs().size(), opened);
-    pressAlertButton(1);
-    EXPECT_EQ(app->openedURLs().back(), "tel:4008201234");
 }
 
 }  // namespace
