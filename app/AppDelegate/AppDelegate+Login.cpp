@@ -3,7 +3,7 @@
 #include "app/Base/UserDefaultTool.h"
 #include "app/TabBar/MainTabBarViewController.h"
 #include "ui/base/hud/AppWindowHUDs.h"
-#include "app/Tools/CacheManagerTool.h"
+#include "network/cache/CacheManagerTool.h"
 #include "network/api/APIClient+Account.h"
 #include "im/core/Service/VXIMManager.h"
 #include "platform/foundation/threads/Dispatch.h"
