@@ -1,4 +1,4 @@
-#include "app/Tools/Brisca.h"
+#include "contacts/Brisca.h"
 
 #include "ui/base/hud/AppWindowHUDs.h"
 #include "foundation/base/NSString+VXCFVersion.h"

@@ -1,7 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "app/Tools/Brisca.h"
-#include "foundation/kit/categories/UIAlertView+VXCKBlock.h"
+#include "contacts/Brisca.h"
 #include "platform/foundation/storage/Settings.h"
 #include "platform/uikit/alerts/UIAlertView.h"
 #include "platform/uikit/UIApplication.h"
@@ -12,7 +11,7 @@
 
 namespace {
 
-class ShellToolsTest : public UIKitTest {
+class UpdateCheckTest : public UIKitTest {
 protected:
     void SetUp() override {
         UIKitTest::SetUp();
@@ -26,13 +25,12 @@ protected:
         UIKitTest::TearDown();
     }
     void storeAnswers(const std::string& version) {
-        server.routeJSON("GET", "/lookup",
-                         R"({"resultCount":1,"results":[{"version":")" + version + R"(","releaseNotes":"新功能"}]})");
+        server.routeJSON("GET", "/lookup", R"({"resultCount":1,"results":[{"version":")" + version + R"(","releaseNotes":"新功能"}]})");
     }
     SandboxServer server;
 };
 
-TEST_F(ShellToolsTest, UpdateCheckComparesVersionsNumerically) {
+TEST_F(UpdateCheckTest, UpdateCheckComparesVersionsNumerically) {
     // Build 5.6.0 against a store of 5.10: older, so the alert offers the update.
     storeAnswers("5.10");
     Brisca::checkVersion(true);
@@ -46,8 +44,12 @@ TEST_F(ShellToolsTest, UpdateCheckComparesVersionsNumerically) {
     EXPECT_EQ(UIApplication::sharedApplication()->openedURLs().back(), "https://itunes.apple.com/app/id1093256478");
 }
 
-TEST_F(ShellToolsTest, UpdateCheckMessagesByOutcome) {
-    struct Row { std::string reply; bool quiet; const char* shown; };
+TEST_F(UpdateCheckTest, UpdateCheckMessagesByOutcome) {
+    struct Row {
+        std::string reply;
+        bool quiet;
+        const char* shown;
+    };
     const Row rows[] = {
         {R"({"results":[{"version":"5.6.0"}]})", false, "当前版本是最新的"},
         {R"({"results":[]})", false, "暂无新版本"},
