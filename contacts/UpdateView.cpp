@@ -1,6 +1,6 @@
 #include "contacts/UpdateView.h"
 
-#include "app/Tools/Brisca.h"
+#include "contacts/Brisca.h"
 #include "platform/uikit/UIApplication.h"
 #include "platform/uikit/text/UIFont.h"
 #include "ui/widgets/categories/UIColor+VXCommon.h"

@@ -4,7 +4,7 @@
 #include <filesystem>
 #include <system_error>
 
-#include "app/Tools/CacheManagerTool.h"
+#include "network/cache/CacheManagerTool.h"
 #include "findteacher/LookingForTeacherViewController.h"
 #include "media/AudioLib/VXAudioBufferRecorder.h"
 #include "media/Voice/DXRecordView.h"

@@ -3,7 +3,7 @@
 #include <filesystem>
 
 #include "app/Base/Model/CityModel.h"
-#include "app/Tools/CacheManagerTool.h"
+#include "network/cache/CacheManagerTool.h"
 #include "app/Base/UserDefaultTool.h"
 #include "findteacher/Cell/LookingForTeacherCell.h"
 #include "findteacher/Recommend/RecommendFormSupport.h"

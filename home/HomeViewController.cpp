@@ -4,7 +4,7 @@
 
 #include "app/Base/AppNotifications.h"
 #include "app/Base/UserDefaultTool.h"
-#include "app/Tools/TutorialView.h"
+#include "ui/widgets/TutorialView.h"
 #include "foundation/common/UIAlertView+Block.h"
 #include "foundation/statistics/VXLogStat.h"
 #include "home/Model/HomeCache.h"

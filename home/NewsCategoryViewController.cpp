@@ -4,7 +4,7 @@
 
 #include "app/Base/CoreDataManager.h"
 #include "app/Base/NSString+utils.h"
-#include "app/Tools/TutorialView.h"
+#include "ui/widgets/TutorialView.h"
 #include "foundation/common/VXAction.h"
 #include "foundation/kit/categories/UIView+Basic.h"
 #include "home/Model/ModelJson.h"

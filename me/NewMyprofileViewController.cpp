@@ -3,7 +3,7 @@
 #include "app/Base/AppNotifications.h"
 #include "app/Base/Model/UserModel.h"
 #include "app/Base/UserDefaultTool.h"
-#include "app/Tools/CacheManagerTool.h"
+#include "network/cache/CacheManagerTool.h"
 #include "foundation/statistics/VXLogStat.h"
 #include "live/VXLiveCourseFloatView.h"
 #include "me/MeNotifications.h"

@@ -4,7 +4,7 @@
 #include <cmath>
 
 #include "account/share/ShareTool.h"
-#include "app/Tools/VXCallHelper.h"
+#include "foundation/kit/VXCallHelper.h"
 #include "foundation/statistics/VXLogStat.h"
 #include "network/api/APIClient+Map.h"
 #include "network/api/APIClient+Pay.h"

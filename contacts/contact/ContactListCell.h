@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "app/Tools/MyAttentionAndFansModel.h"
+#include "me/follows/MyAttentionAndFansModel.h"
 #include "im/core/Models/Group.h"
 #include "im/core/Models/User.h"
 #include "platform/uikit/images/UIImageView.h"

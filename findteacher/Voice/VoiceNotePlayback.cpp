@@ -3,7 +3,7 @@
 #include <cctype>
 #include <filesystem>
 
-#include "app/Tools/CacheManagerTool.h"
+#include "network/cache/CacheManagerTool.h"
 #include "findteacher/Voice/AudioPlayButton.h"
 #include "network/core/NetTool.h"
 #include "network/lib/VXCNNetRequestOperation.h"

@@ -4,7 +4,7 @@
 #include <memory>
 
 #include "app/Base/UserDefaultTool.h"
-#include "app/Tools/TutorialView.h"
+#include "ui/widgets/TutorialView.h"
 #include "foundation/common/VXAction.h"
 #include "foundation/statistics/VXLogReportManager.h"
 #include "home/HomeViewController.h"

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "app/Base/CoreDataManager.h"
-#include "app/Tools/TutorialView.h"
+#include "ui/widgets/TutorialView.h"
 #include "home/NewsCategoryViewController.h"
 #include "home/NewsEditChannelsViewController.h"
 #include "home/NewsViewController.h"

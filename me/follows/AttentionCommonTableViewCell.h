@@ -5,7 +5,7 @@
 
 #include <functional>
 
-#include "app/Tools/MyAttentionAndFansModel.h"
+#include "me/follows/MyAttentionAndFansModel.h"
 #include "platform/uikit/controls/UIButton.h"
 #include "platform/uikit/text/UILabel.h"
 #include "platform/uikit/scrolling/UITableViewCell.h"

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "app/Tools/MyAttentionAndFansModel.h"
+#include "me/follows/MyAttentionAndFansModel.h"
 #include "ui/base/screens/BaseTableViewController.h"
 #include "ui/base/screens/ListLoader.h"
 

@@ -5,7 +5,7 @@
 
 #include <vector>
 
-#include "app/Tools/MyAttentionAndFansModel.h"
+#include "me/follows/MyAttentionAndFansModel.h"
 #include "ui/base/screens/BaseTableViewController.h"
 #include "ui/base/screens/ListLoader.h"
 

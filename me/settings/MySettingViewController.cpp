@@ -4,7 +4,7 @@
 #include <cstdio>
 
 #include "app/Base/UserDefaultTool.h"
-#include "app/Tools/CacheManagerTool.h"
+#include "network/cache/CacheManagerTool.h"
 #include "network/api/APIClient+Account.h"
 #include "network/core/AppConfig.h"
 #include "network/core/NetTool.h"

@@ -5,7 +5,7 @@
 #include "account/signin/NonLoginView.h"
 #include "app/Base/AppNotifications.h"
 #include "app/Base/UserDefaultTool.h"
-#include "app/Tools/CacheManagerTool.h"
+#include "network/cache/CacheManagerTool.h"
 #include "network/api/APIClient+Teacher.h"
 #include "network/core/AppConfig.h"
 #include "network/core/Response.h"

@@ -3,7 +3,7 @@
 // rows and tiles are checked as drawn, with the real text measurer.
 
 #include "app/Base/AppNotifications.h"
-#include "app/Tools/CacheManagerTool.h"
+#include "network/cache/CacheManagerTool.h"
 #include "me/NewMyprofileViewController.h"
 #include "me/tab/MyProfileHeaderItemView.h"
 #include "me/tab/NewMyprofileHeadView.h"

@@ -3,7 +3,7 @@
 #include "account/signin/NonLoginView.h"
 #include "app/Base/AppNotifications.h"
 #include "app/Base/UserDefaultTool.h"
-#include "app/Tools/CacheManagerTool.h"
+#include "network/cache/CacheManagerTool.h"
 #include "platform/foundation/threads/Dispatch.h"
 #include "platform/foundation/NSNotificationCenter.h"
 #include "platform/uikit/bars/UIBarButtonItem.h"

@@ -4,7 +4,7 @@
 #include "video/course/VideoCourseViewController.h"
 
 #include "app/Base/UserDefaultTool.h"
-#include "app/Tools/TutorialView.h"
+#include "ui/widgets/TutorialView.h"
 #include "platform/uikit/images/UIImageView.h"
 #include "network/api/APIClient+Account.h"
 #include "network/api/APIClient+Course.h"

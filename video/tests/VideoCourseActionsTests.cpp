@@ -8,7 +8,7 @@
 #include <fstream>
 #include <iterator>
 
-#include "app/Tools/TutorialView.h"
+#include "ui/widgets/TutorialView.h"
 #include "platform/foundation/text/NSString.h"
 #include "platform/foundation/storage/NSUserDefaults.h"
 #include "platform/foundation/storage/Settings.h"

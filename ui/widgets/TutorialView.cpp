@@ -1,4 +1,4 @@
-#include "app/Tools/TutorialView.h"
+#include "ui/widgets/TutorialView.h"
 
 #include "platform/uikit/UIApplication.h"
 #include "platform/uikit/drawing/UIColor.h"

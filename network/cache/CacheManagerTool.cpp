@@ -1,4 +1,4 @@
-#include "app/Tools/CacheManagerTool.h"
+#include "network/cache/CacheManagerTool.h"
 
 #include "foundation/common/VXCacheManagerTool.h"
 #include "network/core/AppConfig.h"

@@ -1,4 +1,4 @@
-#include "app/Tools/AppWindowHUDs.h"
+#include "ui/base/hud/AppWindowHUDs.h"
 
 #include "platform/uikit/UIApplication.h"
 #include "platform/uikit/UIWindow.h"

@@ -1,4 +1,4 @@
-#include "app/Tools/MyAttentionAndFansModel.h"
+#include "me/follows/MyAttentionAndFansModel.h"
 
 #include "network/api/APIClient+Contacts.h"
 #include "network/core/Response.h"

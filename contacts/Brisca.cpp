@@ -1,6 +1,6 @@
-#include "app/Tools/Brisca.h"
+#include "contacts/Brisca.h"
 
-#include "app/Tools/AppWindowHUDs.h"
+#include "ui/base/hud/AppWindowHUDs.h"
 #include "foundation/base/NSString+VXCFVersion.h"
 #include "platform/foundation/coding/JsonReader.h"
 #include "platform/foundation/storage/NSBundle.h"

@@ -1,4 +1,4 @@
-#include "app/Tools/VXCallHelper.h"
+#include "foundation/kit/VXCallHelper.h"
 
 #include "foundation/kit/categories/UIAlertView+VXCKBlock.h"
 #include "platform/net/HTTPRequest.h"

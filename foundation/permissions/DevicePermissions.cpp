@@ -1,4 +1,4 @@
-#include "app/Tools/DevicePermissions.h"
+#include "foundation/permissions/DevicePermissions.h"
 
 void DevicePermissions::showCameraInfoWithDisable(Block, Block) {}
 
