@@ -70,6 +70,10 @@ struct SearchEntryFields {
     std::shared_ptr<Json> defaultFilterConditions;  // nil: none
     bool showsItself = false;
 };
+// The login screen: the mode it opens in (0 password, 1 code, others: no mode set-up).
+struct LoginFields {
+    int loginType = 0;
+};
 // The chat: the text it sends first.
 struct ChatFields {
     Text textMessage;
@@ -102,6 +106,7 @@ struct SetPasswordFields {
 }  // namespace ScreenArgs
 
 template <> inline constexpr bool kOpenerFields<ScreenArgs::SearchEntryFields> = true;
+template <> inline constexpr bool kOpenerFields<ScreenArgs::LoginFields> = true;
 template <> inline constexpr bool kOpenerFields<ScreenArgs::ChatFields> = true;
 template <> inline constexpr bool kOpenerFields<ScreenArgs::SetPasswordFields> = true;
 template <> inline constexpr bool kOpenerFields<ScreenArgs::CategoryPickerFields> = true;
@@ -120,7 +125,7 @@ template <> inline constexpr bool kOpenerFields<ScreenArgs::PictureBrowserFields
     KEY(AskQuestionViewController, "qa", true)                                                                     \
     KEY(MyQuestionViewController, "qa", true)                                                                      \
     /* account */                                                                                                  \
-    KEY(NewLoginViewController, "account", true)                                                                   \
+    KEY(NewLoginViewController, "account", true, ScreenArgs::LoginFields)                                          \
     KEY(NewInputPhoneNumberViewController, "account", true, Json) /* the social credential */                      \
     KEY(BindingThirdViewController, "account", true, std::shared_ptr<Json>) /* the opener's sns_list */            \
     KEY(ShareViewController, "account", true)                                                                      \
