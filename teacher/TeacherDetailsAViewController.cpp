@@ -640,9 +640,7 @@ void TeacherDetailsAViewController::teacherDetailBHeadViewAvtorTapAction(const R
     double side = std::trunc(UIScreen::mainScreen()->scale() * 80);
     photos = {VXPicture::photoWithURL(NSURL::URLWithString(avatar))};
     thumbs = {VXPicture::photoWithURL(NSURL::URLWithString(avatar + AsynImageView::aliyunSuffix(1, side, side)))};
-    browser = make<VXPictueBrowser>(std::dynamic_pointer_cast<VXPictureBrowserDelegate>(self<TeacherDetailsAViewController>()));
-    browser->setCurrentPhotoIndex(0);
-    browser->presentInViewController(self<UIViewController>(), nullptr);
+    browser = kVXPictueBrowser.make({}, {}, 0UL, {.delegate = weakSelf<TeacherDetailsAViewController>(), .presentIn = self<UIViewController>()});
 }
 
 std::optional<unsigned long> TeacherDetailsAViewController::numberOfPhotosInPhotoBrowser(const Ref<VXPictueBrowser>&) {
