@@ -25,7 +25,7 @@
 #include "teacher/Model/TeacherDetailHomeModel.h"
 #include "teacher/TeacherDetailTabs.h"
 #include "teacher/View/head/TeacherDetailsConsultationView.h"
-#include "chat/ChatViewController.h"
+#include "chat/OpenChat.h"
 #include "chat/model/VXChatInfo.h"
 #include "app/Base/UserDefaultTool.h"
 #include "foundation/statistics/VXLogStat.h"
@@ -518,7 +518,7 @@ void TeacherDetailsAViewController::contactBtnPressed() {
     if (!nav) return;
     // The chat with this teacher already open on the stack is the one to go back to.
     for (const auto& vc : nav->viewControllers())
-        if (auto open = std::dynamic_pointer_cast<ChatViewController>(vc); open && open->vxChatInfo && open->vxChatInfo->getContactId() == chatId) {
+        if (auto open = std::dynamic_pointer_cast<OpenChat>(vc); open && open->chatContactId() == chatId) {
             nav->popToViewController(vc, true);
             return;
         }
