@@ -26,6 +26,7 @@ class EditPhotoViewControllerDelegate;
 class FilterItem;
 class LbsSelectAddressSaveDelegate;
 class PECropViewControllerDelegate;
+class SearchFilterOptionModel;
 class SetPasswordViewControllerDelegate;
 class NearTeacherViewController;
 class SubjectModel;
@@ -74,6 +75,12 @@ struct SearchEntryFields {
 struct LoginFields {
     int loginType = 0;
 };
+// The single-choice list of a filter pop-up: the bar's item a choice writes into and who hears
+// the change. The list made gives its height in its preferredContentSize.
+struct OptionFilterFields {
+    Ref<FilterItem> filterItem;
+    std::function<void(const Ref<FilterItem>&)> didFilterChangeBlock;
+};
 // The chat: the text it sends first.
 struct ChatFields {
     Text textMessage;
@@ -107,6 +114,7 @@ struct SetPasswordFields {
 
 template <> inline constexpr bool kOpenerFields<ScreenArgs::SearchEntryFields> = true;
 template <> inline constexpr bool kOpenerFields<ScreenArgs::LoginFields> = true;
+template <> inline constexpr bool kOpenerFields<ScreenArgs::OptionFilterFields> = true;
 template <> inline constexpr bool kOpenerFields<ScreenArgs::ChatFields> = true;
 template <> inline constexpr bool kOpenerFields<ScreenArgs::SetPasswordFields> = true;
 template <> inline constexpr bool kOpenerFields<ScreenArgs::CategoryPickerFields> = true;
@@ -143,6 +151,7 @@ template <> inline constexpr bool kOpenerFields<ScreenArgs::PictureBrowserFields
     KEY(SearchTipViewController, "search", true, Ref<UINavigationController>, unsigned long, ScreenArgs::SearchEntryFields) /* root, searchStyle */ \
     /* searchStyle, keyword, source, subjectModel, defaultFilterConditions (an object of texts, or null) */        \
     KEY(SearchViewController, "search", true, unsigned long, ScreenArgs::Text, ScreenArgs::Text, Ref<SubjectModel>, Json) \
+    KEY(SearchOptionFilterContentViewController, "search", true, std::vector<Ref<SearchFilterOptionModel>>, ScreenArgs::OptionFilterFields) /* options */ \
     /* teachers */                                                                                                 \
     KEY(TeacherDetailsAViewController, "teacher", true, ScreenArgs::Text, long) /* teacher_id, segment */          \
     KEY(TeacherGraphicDetailsViewController, "teacher", true, Ref<TeacherBaseModel>, ScreenArgs::Text) /* teacher, url */ \
