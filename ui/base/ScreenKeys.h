@@ -81,6 +81,10 @@ struct OptionFilterFields {
     Ref<FilterItem> filterItem;
     std::function<void(const Ref<FilterItem>&)> didFilterChangeBlock;
 };
+// The video player a page embeds: whether it writes the play history.
+struct PlayerFields {
+    bool needVideoPlayHistory = true;
+};
 // The chat: the text it sends first.
 struct ChatFields {
     Text textMessage;
@@ -115,6 +119,7 @@ struct SetPasswordFields {
 template <> inline constexpr bool kOpenerFields<ScreenArgs::SearchEntryFields> = true;
 template <> inline constexpr bool kOpenerFields<ScreenArgs::LoginFields> = true;
 template <> inline constexpr bool kOpenerFields<ScreenArgs::OptionFilterFields> = true;
+template <> inline constexpr bool kOpenerFields<ScreenArgs::PlayerFields> = true;
 template <> inline constexpr bool kOpenerFields<ScreenArgs::ChatFields> = true;
 template <> inline constexpr bool kOpenerFields<ScreenArgs::SetPasswordFields> = true;
 template <> inline constexpr bool kOpenerFields<ScreenArgs::CategoryPickerFields> = true;
@@ -247,6 +252,7 @@ template <> inline constexpr bool kOpenerFields<ScreenArgs::PictureBrowserFields
     KEY(LiveCourseViewController, "live", true) /* the live channel: no screen opens it */                   \
     KEY(LivePlayBackViewController, "live", true, ScreenArgs::Text) /* initWithVideoCourseNum: */                 \
     KEY(VideoCourseViewController, "video", true, ScreenArgs::Text) /* initWithVideoCourseId: */                  \
+    KEY(VXPlayerViewController, "video", true, unsigned long, ScreenArgs::PlayerFields) /* the player a page embeds: playerType */ \
     KEY(QVLVideoChannelViewController, "video", true)                                                              \
     KEY(QVLHotVideoCourseViewController, "video", true, unsigned long) /* type */                                  \
     KEY(MyVideoClassListViewController, "video", true)                                                             \
