@@ -37,6 +37,7 @@ class UINavigationController;
 class UIImage;
 class UIView;
 class VXPictureBrowserDelegate;
+class VXPError;
 class VXChatInfo;
 class UserModel;
 
@@ -48,6 +49,8 @@ using Text = std::optional<std::string>;
 using Report = std::function<void(const Json&)>;
 // The number the free call-back screen hands back when the user chooses to chat instead.
 using ChatWith = std::function<void(const std::string&)>;
+// The pay library's result closure: type (0 paid, 1 failed, 2 cancelled), error, action.
+using PayResult = std::function<void(long type, const Ref<VXPError>& error, const std::optional<std::string>& action)>;
 // The schedule's first type and group index, when an opener gives them.
 using ScheduleStart = std::optional<std::pair<long, long>>;
 
@@ -242,6 +245,8 @@ template <> inline constexpr bool kOpenerFields<ScreenArgs::PictureBrowserFields
     KEY(SecuritySettingViewController, "me", true) /* the signed-in user's own: no screen of the client opens it */ \
     KEY(PrivacyViewController, "me", true)                                                                         \
     KEY(SetPasswordViewController, "wallet", true, long, ScreenArgs::Text, ScreenArgs::SetPasswordFields) /* action, mobileNum */ \
+    KEY(VXPOrderViewController, "pay", true, std::string, bool, bool, ScreenArgs::PayResult) /* orderId, notShowResultSuc, tryStudyCoin */ \
+    KEY(VXPPwdSettingViewController, "pay", true, ScreenArgs::PayResult) /* the set-pay-password page */          \
     /* forum */                                                                                                    \
     KEY(MyBBSViewController, "forum", true, bool)                                                                  \
     KEY(MyAtAndFansNoScreenedViewController, "me", true, ScreenArgs::Text, ScreenArgs::Text, long) /* userNumber, userRole, type */ \
