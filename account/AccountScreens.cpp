@@ -24,8 +24,10 @@ void registerAccountScreens(std::function<void()> cleanUserCacheData) {
                                                         const Ref<UIViewController>& screen) {
         ShareTool::shareContent(info, shareType, screen);
     };
-    kNewLoginViewController.registerMaker([] {
-        return std::static_pointer_cast<UIViewController>(make<NewLoginViewController>());
+    kNewLoginViewController.registerMaker([](ScreenArgs::LoginFields fields) {
+        auto page = make<NewLoginViewController>();
+        page->loginType = fields.loginType;
+        return std::static_pointer_cast<UIViewController>(page);
     });
     kNewInputPhoneNumberViewController.registerMaker([](Json credential) {
         auto page = make<NewInputPhoneNumberViewController>();

@@ -8,13 +8,14 @@
 #include <string>
 
 #include "chat/list/VXChatViewController.h"
+#include "chat/OpenChat.h"
 #include "chat/model/VXChatInfo.h"
 #include "im/core/Service/IMDelegates.h"
 #include "platform/foundation/NSNotificationCenter.h"
 #include "ui/base/screens/BaseViewController.h"
 #include "ui/base/popups/BarAnimatonControl.h"
 
-class ChatViewController : public BaseViewController, public IMUserInfoChangedDelegate {
+class ChatViewController : public BaseViewController, public IMUserInfoChangedDelegate, public OpenChat {
 public:
     static constexpr const char* kOrgForbidText = "对该老师的咨询统一由老师助理为您处理，点击此处去咨询";
     static constexpr const char* kForbidInputText = "前去咨询老师助理 >";
@@ -29,6 +30,7 @@ public:
     }
 
     const Ref<VXChatInfo> vxChatInfo;
+    int64_t chatContactId() const override { return vxChatInfo ? vxChatInfo->getContactId() : 0; }
     Ref<VXChatViewController> vxChatVC;
     std::optional<std::string> textMessage;
     Json permitchatDic;  // the forbidding permission reply's result; null otherwise

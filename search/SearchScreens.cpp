@@ -4,6 +4,7 @@
 #include "app/Base/Model/SubjectModel.h"
 #include "ui/base/ScreenKeys.h"
 #include "search/entry/SearchTipViewController.h"
+#include "search/panels/SearchOptionFilterContentViewController.h"
 #include "search/results/SearchViewController.h"
 
 void registerSearchScreens() {
@@ -28,4 +29,13 @@ void registerSearchScreens() {
             search->setDefaultFilterConditions(conditions);
             return std::static_pointer_cast<UIViewController>(search);
         });
+    // A filter pop-up's list in another folder's bar (the live channel's sort): its height, at most
+    // eight rows, is what the pop-up is sized to.
+    kSearchOptionFilterContentViewController.registerMaker([](std::vector<Ref<SearchFilterOptionModel>> options, ScreenArgs::OptionFilterFields fields) {
+        auto list = make<SearchOptionFilterContentViewController>(std::move(options));
+        list->setFilterItem(fields.filterItem);
+        list->setDidFilterChangeBlock(std::move(fields.didFilterChangeBlock));
+        list->preferredContentSize = {0, list->heightForContentView()};
+        return std::static_pointer_cast<UIViewController>(list);
+    });
 }

@@ -11,6 +11,7 @@
 #include "teacher/View/rows/FlowPhotoCollectionViewCell.h"
 #include "teacher/View/TeacherDetailViewKit.h"
 #include "teacher/View/rows/VX_Simple_BannerView.h"
+#include "ui/base/ScreenKeys.h"
 #include "ui/base/hud/LoadFailedView.h"
 #include "ui/base/refresh/UIRefreshCollectionView.h"
 #include "ui/widgets/AsynImageView.h"
@@ -137,9 +138,7 @@ long TeacherDetailAlbumViewController::browserIndexForItem(long row) const {
 }
 
 void TeacherDetailAlbumViewController::setBrowser(unsigned long index) {
-    browser = make<VXPictueBrowser>(std::dynamic_pointer_cast<VXPictureBrowserDelegate>(self<TeacherDetailAlbumViewController>()));
-    browser->setCurrentPhotoIndex(index);
-    browser->presentInViewController(self<UIViewController>(), nullptr);
+    browser = kVXPictueBrowser.make({}, {}, index, {.delegate = weakSelf<TeacherDetailAlbumViewController>(), .presentIn = self<UIViewController>()});
 }
 
 void TeacherDetailAlbumViewController::showBannerView() {

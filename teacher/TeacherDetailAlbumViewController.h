@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "media/PictureBrowser/VXPictueBrowser.h"
+#include "media/PictureBrowser/VXPictureBrowserDelegate.h"
 #include "platform/uikit/scrolling/UICollectionView.h"
 #include "teacher/TeacherDetailTabViewController.h"
 
@@ -45,8 +45,8 @@ public:
     long browserIndexForItem(long row) const;
     void setBrowser(unsigned long index);
     void showBannerView();
-    // The last browser opened.
-    Ref<VXPictueBrowser> browser;
+    // The last browser opened (by its key).
+    Ref<UIViewController> browser;
 
     long collectionView_numberOfItemsInSection(const Ref<UICollectionView>& view, long section) override;
     Ref<UICollectionViewCell> collectionView_cellForItemAtIndexPath(const Ref<UICollectionView>& view,

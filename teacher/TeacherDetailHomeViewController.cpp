@@ -15,6 +15,7 @@
 #include "routing/BaseWebViewController.h"
 #include "routing/VXSURLScheme.h"
 #include "teacher/Model/TeacherDetailHomeModel.h"
+#include "teacher/TeacherDetailArticleRows.h"
 #include "teacher/TeacherDetailsAViewController.h"
 #include "teacher/View/rows/CertificationView.h"
 #include "teacher/View/courses/TeacherCourseTableViewCell.h"
@@ -61,7 +62,7 @@ template <class Cell> Ref<Cell> dequeueHomeCell(const Ref<UITableView>& table, c
 
 // A plain row showing the article's title, while no news rows are plugged in.
 Ref<UITableViewCell> articleRow(const Ref<UITableView>& table, const Json& article) {
-    if (const auto& rows = TeacherDetailHomeViewController::articleRows; rows.cell) return rows.cell(table, article);
+    if (const auto& rows = TeacherDetailArticleRows::plugged; rows.cell) return rows.cell(table, article);
     auto cell = dequeueHomeCell<UITableViewCell>(table, "Cell");
     cell->textLabel()->setText(text(article, "headline").value_or(""));
     cell->textLabel()->setFont(UIFont::systemFontOfSize(15));
@@ -238,7 +239,7 @@ std::optional<CGFloat> TeacherDetailHomeViewController::tableView_heightForRowAt
     case kAlbum: return TeacherDetailAlbumTableViewCell::getAlbumCellHeight();
     case kArticles: {
         // Every article row is as high as the first one's.
-        const auto& rows = TeacherDetailHomeViewController::articleRows;
+        const auto& rows = TeacherDetailArticleRows::plugged;
         return rows.height ? rows.height(m->articles->list[0]) : 90;
     }
     case kComments: {

@@ -31,14 +31,6 @@ public:
     Ref<UIScrollView> getScrollView() override { return tableView(); }
     void viewDidLoad() override;
 
-    // The articles' news rows belong to the home library, which stands above this one; the
-    // teacher pages plug them in at start-up. Without them a plain title row stands in.
-    struct ArticleRows {
-        std::function<Ref<UITableViewCell>(const Ref<UITableView>& table, const Json& article)> cell;
-        std::function<CGFloat(const Json& article)> height;
-    };
-    static inline ArticleRows articleRows;
-
     enum Section : long {
         kBasic, kCourses, kCoupon, kIntro, kExperience, kCases, kAlbum, kWebDetail, kArticles, kComments, kCard, kCount
     };

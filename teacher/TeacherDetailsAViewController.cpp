@@ -25,7 +25,7 @@
 #include "teacher/Model/TeacherDetailHomeModel.h"
 #include "teacher/TeacherDetailTabs.h"
 #include "teacher/View/head/TeacherDetailsConsultationView.h"
-#include "chat/ChatViewController.h"
+#include "chat/OpenChat.h"
 #include "chat/model/VXChatInfo.h"
 #include "app/Base/UserDefaultTool.h"
 #include "foundation/statistics/VXLogStat.h"
@@ -518,7 +518,7 @@ void TeacherDetailsAViewController::contactBtnPressed() {
     if (!nav) return;
     // The chat with this teacher already open on the stack is the one to go back to.
     for (const auto& vc : nav->viewControllers())
-        if (auto open = std::dynamic_pointer_cast<ChatViewController>(vc); open && open->vxChatInfo && open->vxChatInfo->getContactId() == chatId) {
+        if (auto open = std::dynamic_pointer_cast<OpenChat>(vc); open && open->chatContactId() == chatId) {
             nav->popToViewController(vc, true);
             return;
         }
@@ -640,9 +640,7 @@ void TeacherDetailsAViewController::teacherDetailBHeadViewAvtorTapAction(const R
     double side = std::trunc(UIScreen::mainScreen()->scale() * 80);
     photos = {VXPicture::photoWithURL(NSURL::URLWithString(avatar))};
     thumbs = {VXPicture::photoWithURL(NSURL::URLWithString(avatar + AsynImageView::aliyunSuffix(1, side, side)))};
-    browser = make<VXPictueBrowser>(std::dynamic_pointer_cast<VXPictureBrowserDelegate>(self<TeacherDetailsAViewController>()));
-    browser->setCurrentPhotoIndex(0);
-    browser->presentInViewController(self<UIViewController>(), nullptr);
+    browser = kVXPictueBrowser.make({}, {}, 0UL, {.delegate = weakSelf<TeacherDetailsAViewController>(), .presentIn = self<UIViewController>()});
 }
 
 std::optional<unsigned long> TeacherDetailsAViewController::numberOfPhotosInPhotoBrowser(const Ref<VXPictueBrowser>&) {

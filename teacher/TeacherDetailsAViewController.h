@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "media/PictureBrowser/VXPictueBrowser.h"
 #include "evaluation/View/TeacherDetailSelectCommentPopupView.h"
+#include "media/PictureBrowser/VXPictureBrowserDelegate.h"
 #include "teacher/View/head/TeacherDetailBHeadView.h"
 #include "ui/base/screens/BaseViewController.h"
 #include "teacher/TeacherNotifications.h"
@@ -92,7 +92,7 @@ public:
     void teacherDetailBHeadViewOrgVIPAction(const Ref<TeacherDetailBHeadView>&) override;
     // The avatar in the picture browser.
     std::vector<Ref<VXPicture>> photos, thumbs;
-    Ref<VXPictueBrowser> browser;
+    Ref<UIViewController> browser;  // opened by its key
     std::optional<unsigned long> numberOfPhotosInPhotoBrowser(const Ref<VXPictueBrowser>&) override;
     Ref<VXPicture> photoBrowser_photoAtIndex(const Ref<VXPictueBrowser>&, unsigned long index) override;
     Ref<VXPicture> photoBrowser_thumbPhotoAtIndex(const Ref<VXPictueBrowser>&, unsigned long index) override;

@@ -2,6 +2,7 @@
 
 #include "ui/base/ScreenKeys.h"
 #include "video/NBDownloadTestViewController.h"
+#include "video/VideoPlayer/ViewController/VXPlayerViewController.h"
 #include "video/cache/CacheSettingViewController.h"
 #include "video/cache/VXMyVideoClassViewController.h"
 #include "video/channel/QVLHotVideoCourseViewController.h"
@@ -24,4 +25,10 @@ void registerVideoScreens() {
     kMyVideoClassListViewController.registerMaker([]() -> Ref<UIViewController> { return make<MyVideoClassListViewController>(); });
     kVideoCourseViewController.registerMaker(
         [](const ScreenArgs::Text& number) -> Ref<UIViewController> { return make<VideoCourseViewController>(number.value_or("")); });
+    // The player a page of another folder embeds (the live replays), through VXEmbeddedPlayer.
+    kVXPlayerViewController.registerMaker([](unsigned long type, ScreenArgs::PlayerFields fields) -> Ref<UIViewController> {
+        auto player = make<VXPlayerViewController>(type);
+        player->needVideoPlayHistory = fields.needVideoPlayHistory;
+        return player;
+    });
 }

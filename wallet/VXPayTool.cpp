@@ -10,9 +10,7 @@
 #include "network/core/AppConfig.h"
 #include "pay/sdk/account/VXPAccountManager.h"
 #include "pay/sdk/account/VXPCustomData.h"
-#include "pay/sdk/cashier/VXPOrderViewController.h"
 #include "pay/sdk/flow/VXPViewControllerManager.h"
-#include "pay/sdk/password/VXPPwdSettingViewController.h"
 #include "platform/foundation/NSNotificationCenter.h"
 #include "platform/foundation/storage/NSBundle.h"
 #include "platform/foundation/threads/Dispatch.h"
@@ -20,6 +18,7 @@
 #include "platform/uikit/UIApplication.h"
 #include "platform/uikit/controllers/UINavigationController.h"
 #include "platform/uikit/UIWindow.h"
+#include "ui/base/ScreenKeys.h"
 #include "ui/base/hud/HUDView.h"
 #include "wallet/NewPayResultViewController.h"
 
@@ -103,9 +102,8 @@ void VXPayTool::configEnvironment() {
 
 Ref<UIViewController> VXPayTool::getPayControllerWithOrderid(const std::string& orderid, PayCallBack callBack) {
     configEnvironment();
-    auto page = VOVevUze::payViewControllerWithOrderId(
-        orderid, true, true,
-        [orderid, callBack](long type, const Ref<VXPError>& error, const std::optional<std::string>& action) {
+    auto page =
+        kVXPOrderViewController.make(orderid, true, true, [orderid, callBack](long type, const Ref<VXPError>& error, const std::optional<std::string>& action) {
             if (!callBack) return;
             if (action != std::optional<std::string>("toResultSuc")) return callBack(type, error, action, std::nullopt);
             APIClient::networkPayCourseResultWithPurchase_id(
@@ -168,7 +166,7 @@ void VXPayTool::createPayControllerWithOrderid(const std::string& orderid, const
 
 Ref<UIViewController> VXPayTool::getSetPwdControllerWithCallBack(VOVevUzeResultBlock callBack) {
     configEnvironment();
-    auto page = VOVevUze::setPwdViewControllerWithCallback(std::move(callBack));
+    auto page = kVXPPwdSettingViewController.make(std::move(callBack));
     if (page) passwordVC = page;
     return page;
 }

@@ -103,14 +103,13 @@ void NonLoginView::dismissIn(const Ref<UIView>& view) { dismissAll(view); }
 
 void NonLoginView::dissmiss() { removeFromSuperview(); }
 
-void NonLoginView::present(const ScreenKey<>& screen) {
+void NonLoginView::present(const Ref<UIViewController>& made) {
     auto page = parent();
-    auto made = screen.make();
     if (!page || !made) return;
     auto nav = make<BaseNavigationController>(made);
     nav->setNavigationBarHidden(true, false);
     page->presentViewController(nav, true, [] {});
 }
 
-void NonLoginView::joinAction(const Ref<UIButton>&) { present(kNewRegisterViewController); }
-void NonLoginView::logAction(const Ref<UIButton>&) { present(kNewLoginViewController); }
+void NonLoginView::joinAction(const Ref<UIButton>&) { present(kNewRegisterViewController.make()); }
+void NonLoginView::logAction(const Ref<UIButton>&) { present(kNewLoginViewController.make()); }

@@ -31,7 +31,8 @@ public:
     void layoutSubviews() override;
 
 private:
-    void present(const ScreenKey<>& screen);
+    // Presents `made` (a screen made by its key) in a stack of its own over the parent.
+    void present(const Ref<UIViewController>& made);
     void fill(const std::string& content, const Ref<UIViewController>& parent, const Ref<UIView>& host);
     Weak<UIViewController> parent_;
 };

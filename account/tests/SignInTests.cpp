@@ -8,6 +8,7 @@
 #include "platform/sdk/analytics/AnalyticsSDK.h"
 #include "platform/uikit/controllers/UINavigationController.h"
 #include "routing/BaseWebViewController.h"
+#include "ui/base/ScreenKeys.h"
 
 namespace {
 
@@ -41,6 +42,25 @@ TEST_F(SignInTest, ThePresenterOpensTheRegisteredPageThroughTheBaseScreen) {
     auto nav = visibleNavigationController();
     ASSERT_TRUE(nav);
     EXPECT_TRUE(nav->isNavigationBarHidden());
+}
+
+TEST_F(SignInTest, ThePresentersModeOpensTheRegisteredPageInThatMode) {
+    const struct {
+        int loginType;
+        const char* title;
+    } cases[] = {{0, "账户密码登录"}, {1, "短信验证登录"}};
+    for (const auto& c : cases) {
+        presenter()->loginAction([] {}, ScreenArgs::LoginFields{.loginType = c.loginType});
+        settle();
+        auto nav = visibleNavigationController();
+        ASSERT_TRUE(nav) << c.loginType;
+        auto page = std::dynamic_pointer_cast<NewLoginViewController>(nav->viewControllers().front());
+        ASSERT_TRUE(page) << c.loginType;
+        EXPECT_EQ(page->loginType, c.loginType);
+        EXPECT_EQ(page->titleLabel->text(), c.title);
+        presenter()->dismissViewControllerAnimated(false, nullptr);
+        settle();
+    }
 }
 
 TEST_F(SignInTest, PasswordSignInStoresAnnouncesWhilePresentedThenDismissesAndRunsTheClosureOnce) {

@@ -19,6 +19,7 @@
 #include "me/MeScreens.h"
 #include "media/MediaScreens.h"
 #include "order/OrderScreens.h"
+#include "pay/sdk/PayScreens.h"
 #include "qa/QaScreens.h"
 #include "routing/RoutingScreens.h"
 #include "routing/VXSaveCallNumberHelper.h"
@@ -38,6 +39,7 @@ void registerAllScreens() {
     registerPreferScreens();
     registerCourseScreens();
     registerOrderScreens();
+    registerPayScreens();
     registerAccountScreens([] {
         if (auto me = AppDelegate::sharedAppDelegate()) me->cleanUserCacheData();
     });

@@ -2,7 +2,6 @@
 
 #include <cmath>
 
-#include "account/signin/NewLoginViewController.h"
 #include "app/Base/Model/OnLineParam.h"
 #include "app/Base/UserDefaultTool.h"
 #include "course/detail/CourseDetailAViewController.h"
@@ -388,9 +387,7 @@ void CourseDetailsViewController::shareAction(const Ref<NSObject>&) {
 // --- actions
 
 void CourseDetailsViewController::logActionWithLoginType(long loginType, std::function<void()> completion) {
-    loginAction(std::move(completion), [loginType](BaseViewController& screen) {
-        if (auto login = dynamic_cast<NewLoginViewController*>(&screen)) login->loginType = static_cast<int>(loginType);
-    });
+    loginAction(std::move(completion), ScreenArgs::LoginFields{.loginType = static_cast<int>(loginType)});
 }
 
 void CourseDetailsViewController::repeatAfterLogin(std::function<void()> action, long loginType) {

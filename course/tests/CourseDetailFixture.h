@@ -38,7 +38,7 @@ protected:
             commentTeacherList.push_back(teachers);
             return std::static_pointer_cast<UIViewController>(make<CommentTab>());
         });
-        kNewLoginViewController.registerMaker([] { return std::static_pointer_cast<UIViewController>(make<BaseViewController>()); });
+        kNewLoginViewController.registerMaker([](ScreenArgs::LoginFields) { return std::static_pointer_cast<UIViewController>(make<BaseViewController>()); });
         showStack<BaseNavigationController, BaseViewController>();
     }
     void logIn() {

@@ -320,7 +320,11 @@ public:
 };
 
 TEST_F(CourseDetailTest, AnonymousActionsOpenTheLoginInTheirMode) {
-    kNewLoginViewController.registerMaker([] { return std::static_pointer_cast<UIViewController>(make<QuietLogin>()); });
+    kNewLoginViewController.registerMaker([](ScreenArgs::LoginFields fields) {
+        auto login = make<QuietLogin>();
+        login->loginType = fields.loginType;
+        return std::static_pointer_cast<UIViewController>(login);
+    });
     auto page = open("C2001");
     struct Case {
         void (CourseDetailsViewController::*action)(const Ref<NSObject>&);

@@ -2,7 +2,7 @@
 
 #include "home/View/discover/ImageNewsTableViewCell.h"
 #include "home/View/discover/NewsTableViewCell.h"
-#include "teacher/TeacherDetailHomeViewController.h"
+#include "teacher/TeacherDetailArticleRows.h"
 
 namespace {
 
@@ -22,7 +22,7 @@ bool threeCovers(const Ref<NewsModel>& article) { return article && article->cov
 }  // namespace
 
 void registerTeacherArticleRows() {
-    TeacherDetailHomeViewController::articleRows = {
+    TeacherDetailArticleRows::plugged = {
         [](const Ref<UITableView>& table, const Json& entry) {
             auto article = NewsModel::initWithDic(entry);
             return threeCovers(article) ? newsRow<ImageNewsTableViewCell>(table, "ImageCell", article)

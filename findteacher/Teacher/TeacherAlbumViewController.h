@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "app/Base/Model/PhotoModel.h"
-#include "media/PictureBrowser/VXPictueBrowser.h"
+#include "media/PictureBrowser/VXPictureBrowserDelegate.h"
 #include "platform/uikit/scrolling/UICollectionView.h"
 #include "ui/base/screens/BaseViewController.h"
 
@@ -27,8 +27,8 @@ public:
     std::optional<std::string> teacherNum;
     std::vector<Ref<VXPicture>> photos, thumbs;
     void setTeacherNum(std::optional<std::string> number) { teacherNum = std::move(number); }
-    // The browser opened last.
-    Ref<VXPictueBrowser> browser;
+    // The browser opened last (by its key).
+    Ref<UIViewController> browser;
 
     // The picture service addresses the grid's photos are shown at (empty without a picture).
     static std::string fullPictureURL(const Ref<PhotoModel>& photo);

@@ -20,6 +20,7 @@
 #include "platform/uikit/controllers/UINavigationController.h"
 #include "platform/uikit/UIScreen.h"
 #include "teacher/View/rows/FlowPhotoCollectionViewCell.h"
+#include "ui/base/ScreenKeys.h"
 #include "ui/base/hud/CustomProgressHUD.h"
 #include "ui/base/hud/LoadFailedView.h"
 #include "ui/base/refresh/UIRefreshCollectionView.h"
@@ -127,9 +128,7 @@ void TeacherAlbumViewController::getPhotosAndThumbs() {
 }
 
 void TeacherAlbumViewController::setBrowser(unsigned long index) {
-    browser = make<VXPictueBrowser>(std::dynamic_pointer_cast<VXPictureBrowserDelegate>(self<TeacherAlbumViewController>()));
-    browser->setCurrentPhotoIndex(index);
-    browser->presentInViewController(self<UIViewController>(), nullptr);
+    browser = kVXPictueBrowser.make({}, {}, index, {.delegate = weakSelf<TeacherAlbumViewController>(), .presentIn = self<UIViewController>()});
 }
 
 long TeacherAlbumViewController::collectionView_numberOfItemsInSection(const Ref<UICollectionView>&, long) {

@@ -299,7 +299,7 @@ TEST_F(FindTeacherFlowTest, ChecksComeFirstAndAVoiceClipIsUploadedBeforeTheOneSu
 TEST_F(FindTeacherFlowTest, ALoggedOutTapResumesAfterTheLogin) {
     UserDefaultTool::shareInstance()->fillInfoToken(std::nullopt, std::nullopt, true, Json::object());
     Ref<BaseViewController> login;
-    kNewLoginViewController.registerMaker([&login]() -> Ref<UIViewController> {
+    kNewLoginViewController.registerMaker([&login](ScreenArgs::LoginFields) -> Ref<UIViewController> {
         login = make<BaseViewController>();
         return login;
     });

@@ -4,6 +4,8 @@
 #include "findteacher/Teacher/TeacherPhotoSectionView.h"
 #include "findteacher/Teacher/TeacherViewController.h"
 #include "findteacher/tests/FindTeacherTestSupport.h"
+#include "media/MediaScreens.h"
+#include "media/PictureBrowser/VXPictueBrowser.h"
 #include "media/PictureBrowser/VXPicture.h"
 #include "platform/foundation/NSURL.h"
 #include "platform/uikit/controllers/UINavigationController.h"
@@ -65,15 +67,18 @@ TEST_F(TeacherAlbumTest, ThreePhotosFillTheFirstRowAndTheThirdOpensTheBrowserOnI
     EXPECT_EQ(urlOf(page->photos[2]), c + "@0e_750w_1334h_1c_0i_1o_90Q_1x.png");
     EXPECT_EQ(urlOf(page->thumbs[2]), c + "@0e_160w_160h_1c_0i_1o_90Q_1x.png");
 
+    // The browser through the media library's own registration.
+    registerMediaScreens(nullptr);
     page->collectionView_didSelectItemAtIndexPath(grid, NSIndexPath::indexPathForItem(2, 0));
     runUntilIdle();
-    ASSERT_TRUE(page->browser);
-    EXPECT_EQ(page->browser->currentIndex(), 2u);
-    EXPECT_EQ(page->photoBrowser_photoAtIndex(page->browser, 2), page->photos[2]);
-    EXPECT_FALSE(page->photoBrowser_photoAtIndex(page->browser, 3));
-    EXPECT_FALSE(page->photoBrowser_thumbPhotoAtIndex(page->browser, 3));
-    EXPECT_EQ(page->numberOfPhotosInPhotoBrowser(page->browser), 3u);
-    page->photoBrowserDidFinishModalPresentation(page->browser);
+    auto browser = std::dynamic_pointer_cast<VXPictueBrowser>(page->browser);
+    ASSERT_TRUE(browser);
+    EXPECT_EQ(browser->currentIndex(), 2u);
+    EXPECT_EQ(page->photoBrowser_photoAtIndex(browser, 2), page->photos[2]);
+    EXPECT_FALSE(page->photoBrowser_photoAtIndex(browser, 3));
+    EXPECT_FALSE(page->photoBrowser_thumbPhotoAtIndex(browser, 3));
+    EXPECT_EQ(page->numberOfPhotosInPhotoBrowser(browser), 3u);
+    page->photoBrowserDidFinishModalPresentation(browser);
     advance(1);
 }
 

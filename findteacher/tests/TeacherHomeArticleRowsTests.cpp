@@ -7,6 +7,7 @@
 #include "home/View/discover/ImageNewsTableViewCell.h"
 #include "home/View/discover/NewsTableViewCell.h"
 #include "teacher/Model/TeacherDetailHomeModel.h"
+#include "teacher/TeacherDetailArticleRows.h"
 #include "teacher/TeacherDetailTabs.h"
 #include "teacher/tests/TeacherTest.h"
 
@@ -17,7 +18,7 @@ using Home = TeacherDetailHomeViewController;
 class TeacherHomeArticleRowsTest : public TeacherTest {
 protected:
     void TearDown() override {
-        Home::articleRows = {};
+        TeacherDetailArticleRows::plugged = {};
         TeacherTest::TearDown();
     }
     Ref<Home> homeTab() {

@@ -40,7 +40,7 @@ class BuyLessonTest : public UIKitTest {
 protected:
     void SetUp() override {
         UIKitTest::SetUp();
-        kNewLoginViewController.registerMaker([]() -> Ref<UIViewController> { return make<BaseViewController>(); });
+        kNewLoginViewController.registerMaker([](ScreenArgs::LoginFields) -> Ref<UIViewController> { return make<BaseViewController>(); });
         root = make<BaseViewController>();
         nav = make<UINavigationController>(std::static_pointer_cast<UIViewController>(root));
         showWindow(nav);

@@ -10,6 +10,7 @@
 #include "network/testing/ClientPost.h"
 #include "network/testing/SandboxUIKitTest.h"
 #include "platform/foundation/coding/Json.h"
+#include "pay/sdk/PayScreens.h"
 #include "wallet/VXPayTool.h"
 #include "sandbox/api/money/OrderRoutes.h"
 #include "sandbox/api/money/PayRoutes.h"
@@ -28,8 +29,9 @@ protected:
         api->payRoutes().setAppAccounts([user = user_](const std::string& token) { return token == user ? std::string("S9") : std::string(); });
         SandboxHosts::pointSettingsAt(server.baseURL());
         logIn();
-        // The pay library knows the signed-in student, as after the app's launch.
+        // The pay library knows the signed-in student and makes its pages, as after the app's launch.
         VXPayTool::shareInstance()->configEnvironment();
+        registerPayScreens();
         // A plain stack: the app's own navigation also returns to its root on a logout.
         showStack<UINavigationController, BaseViewController>();
     }

@@ -1,6 +1,7 @@
 // Paying an order hands it to the pay page on the opener's navigation stack.
 #include "wallet/VXPayTool.h"
 #include "app/Base/UserDefaultTool.h"
+#include "pay/sdk/PayScreens.h"
 #include "pay/sdk/account/VOVevUze.h"
 #include "pay/sdk/cashier/VXPOrderViewController.h"
 #include "platform/foundation/storage/Settings.h"
@@ -10,7 +11,14 @@
 
 namespace {
 
-class PayHandOverTest : public UIKitTest {};
+class PayHandOverTest : public UIKitTest {
+protected:
+    // The pay library's pages, as the app's launch registers them.
+    void SetUp() override {
+        UIKitTest::SetUp();
+        registerPayScreens();
+    }
+};
 
 TEST_F(PayHandOverTest, PushesThePayPageForTheOrderWithoutTheBottomBarAndTakesItAwayOnItsResult) {
     auto orders = make<UIViewController>();

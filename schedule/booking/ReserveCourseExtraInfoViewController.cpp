@@ -7,7 +7,6 @@
 #include "app/Base/AppNotifications.h"
 #include "app/Base/NSDate+CategoryExt.h"
 #include "me/MeNotifications.h"
-#include "me/NewMyprofileViewController.h"
 #include "network/api/APIClient+Course.h"
 #include "network/core/Response.h"
 #include "platform/foundation/threads/Dispatch.h"
@@ -37,6 +36,10 @@ Ref<UIImage> capped(const char* name) {
     return image ? image->stretchableImageWithLeftCapWidth(4, 4) : nullptr;
 }
 
+// The personal centre's root, known by its class name: the personal centre stands above the
+// schedule, which goes to it only through its notification.
+constexpr const char* kPersonalTabRootClassName = "NewMyprofileViewController";
+
 // The personal tab, when its first screen is the personal centre's root.
 bool hasPersonalTab() {
     auto window = WidgetKit::applicationWindow();
@@ -48,8 +51,8 @@ bool hasPersonalTab() {
         if (auto tabs = std::dynamic_pointer_cast<UITabBarController>(vc)) {
             for (auto& tab : tabs->viewControllers()) {
                 auto nav = std::dynamic_pointer_cast<UINavigationController>(tab);
-                if (nav && !nav->viewControllers().empty() &&
-                    std::dynamic_pointer_cast<NewMyprofileViewController>(nav->viewControllers().front()))
+                if (nav && !nav->viewControllers().empty() && nav->viewControllers().front() &&
+                    nav->viewControllers().front()->className() == kPersonalTabRootClassName)
                     return true;
             }
         }

@@ -65,6 +65,22 @@ protected:
 
 };
 
+// A teacher page opened above the chat with that teacher goes back to that chat on 咨询, and
+// opens no second one.
+TEST_F(ChatScreenTest, ConsultingAgainFromATeacherPageAboveItsChatGoesBackToIt) {
+    auto chat = consultFromTeacherPage();
+    ASSERT_TRUE(chat);
+    const auto depth = nav->viewControllers().size();
+    ASSERT_TRUE(consultOnTeacherPage());
+    ASSERT_TRUE(runUntil([&] { return nav->topViewController() == chat; }));
+    runUntilIdle();
+    EXPECT_EQ(nav->viewControllers().size(), depth);
+    const auto& stack = nav->viewControllers();
+    EXPECT_EQ(
+        std::count_if(stack.begin(), stack.end(), [](const Ref<UIViewController>& vc) { return std::dynamic_pointer_cast<ChatViewController>(vc) != nullptr; }),
+        1);
+}
+
 TEST_F(ChatScreenTest, TheTeacherPageConsultOpensTheChatThatSendsAndReceives) {
     auto chat = consultFromTeacherPage();
     ASSERT_TRUE(chat);

@@ -9,6 +9,7 @@
 #include "routing/VXSURLScheme.h"
 #include "ui/base/hud/LoadFailedView.h"
 #include "tests/live/LiveAppTest.h"
+#include "video/VideoPlayer/ViewController/VXPlayerViewController.h"
 #include "video/VideoPlayer/ViewController/VideoPlayerModel.h"
 #include "video/player/PKMoviePlayerController.h"
 
@@ -31,8 +32,12 @@ protected:
         return page;
     }
     std::vector<SandboxRequest> infoRequests() { return server.requests("/live/getLiveReplayInfo"); }
+    // The embedded player, the video library's own.
+    static Ref<VXPlayerViewController> player(const Ref<LivePlayBackViewController>& page) {
+        return std::dynamic_pointer_cast<VXPlayerViewController>(page->playerVC);
+    }
     static std::string playingMedia(const Ref<LivePlayBackViewController>& page) {
-        auto model = page->playerVC->videoModel();
+        auto model = player(page)->videoModel();
         return model ? VideoPlayerModel::text(model->vid) : std::string();
     }
     static bool playing(const Ref<LivePlayBackViewController>& page) {
@@ -51,7 +56,8 @@ TEST_F(LiveReplayTest, TheSchedulesReplayButtonListsTheReplaysAndATappedOnePlays
     EXPECT_EQ(page->liveCourseNum, "CNS-P2");
     EXPECT_EQ(server.requests("/live/getLiveReplay").back().field("course_number"), "CNS-P2");
     ASSERT_EQ(page->recordList.size(), 3u);
-    EXPECT_FALSE(page->playerVC->needVideoPlayHistory);
+    ASSERT_TRUE(player(page));
+    EXPECT_FALSE(player(page)->needVideoPlayHistory);
     EXPECT_TRUE(findViewByText("以下为老师上传且在有效期内的回放视频，共3节"));
     EXPECT_EQ(page->tableView()->tableHeaderView(), page->headerView());
 
@@ -81,8 +87,8 @@ TEST_F(LiveReplayTest, TheSchedulesReplayButtonListsTheReplaysAndATappedOnePlays
     ASSERT_TRUE(runUntil([&] { return playingMedia(page) == "RM-2102" && playing(page); }));
     EXPECT_EQ(infoRequests().back().field("media_id"), "RM-2102");
     EXPECT_EQ(infoRequests().back().field("course_number"), "CNS-P2");
-    EXPECT_EQ(VideoPlayerModel::text(page->playerVC->videoModel()->title), "03月09日 19:00-20:30");
-    EXPECT_EQ(page->playerVC->videoLessonList.size(), 3u);
+    EXPECT_EQ(VideoPlayerModel::text(player(page)->videoModel()->title), "03月09日 19:00-20:30");
+    EXPECT_EQ(player(page)->videoLessonList.size(), 3u);
     ASSERT_TRUE(page->playerVC->contentURL());
     EXPECT_NE(page->playerVC->contentURL()->absoluteString().find("/media/video/lesson-high.mp4"), std::string::npos);
 

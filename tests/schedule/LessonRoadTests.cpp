@@ -71,6 +71,10 @@ protected:
 TEST_F(LessonRoadTest, ALessonBookedInThreeStepsShowsOnTheTimetableAndItsChangedTimeMovesIt) {
     auto home = tabStack(0);
     ASSERT_TRUE(home);
+    // The personal tab, its root loaded as when it was shown once.
+    auto personal = tabStack(3);
+    ASSERT_TRUE(personal && !personal->viewControllers().empty());
+    personal->viewControllers().front()->view();
     // Booking against the purchase the timetable's lessons belong to, as the order list opens it.
     auto date = make<ReserveCourseSelectDateViewController>();
     date->purchase_id = std::string("S-P1");
@@ -92,6 +96,9 @@ TEST_F(LessonRoadTest, ALessonBookedInThreeStepsShowsOnTheTimetableAndItsChanged
     ASSERT_TRUE(tapText("确定"));
     advance(2);
     settle();
+    // Booked: the personal tab, found by its root, opens the student's schedule on its own stack.
+    ASSERT_TRUE(personal->topViewController());
+    EXPECT_EQ(personal->topViewController()->className(), "MyScheduleViewController");
 
     Json booked;
     for (const auto& lesson : timetableAround(saturday))

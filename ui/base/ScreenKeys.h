@@ -26,6 +26,7 @@ class EditPhotoViewControllerDelegate;
 class FilterItem;
 class LbsSelectAddressSaveDelegate;
 class PECropViewControllerDelegate;
+class SearchFilterOptionModel;
 class SetPasswordViewControllerDelegate;
 class NearTeacherViewController;
 class SubjectModel;
@@ -36,6 +37,7 @@ class UINavigationController;
 class UIImage;
 class UIView;
 class VXPictureBrowserDelegate;
+class VXPError;
 class VXChatInfo;
 class UserModel;
 
@@ -47,6 +49,8 @@ using Text = std::optional<std::string>;
 using Report = std::function<void(const Json&)>;
 // The number the free call-back screen hands back when the user chooses to chat instead.
 using ChatWith = std::function<void(const std::string&)>;
+// The pay library's result closure: type (0 paid, 1 failed, 2 cancelled), error, action.
+using PayResult = std::function<void(long type, const Ref<VXPError>& error, const std::optional<std::string>& action)>;
 // The schedule's first type and group index, when an opener gives them.
 using ScheduleStart = std::optional<std::pair<long, long>>;
 
@@ -69,6 +73,20 @@ struct NewCommentProperties {
 struct SearchEntryFields {
     std::shared_ptr<Json> defaultFilterConditions;  // nil: none
     bool showsItself = false;
+};
+// The login screen: the mode it opens in (0 password, 1 code, others: no mode set-up).
+struct LoginFields {
+    int loginType = 0;
+};
+// The single-choice list of a filter pop-up: the bar's item a choice writes into and who hears
+// the change. The list made gives its height in its preferredContentSize.
+struct OptionFilterFields {
+    Ref<FilterItem> filterItem;
+    std::function<void(const Ref<FilterItem>&)> didFilterChangeBlock;
+};
+// The video player a page embeds: whether it writes the play history.
+struct PlayerFields {
+    bool needVideoPlayHistory = true;
 };
 // The chat: the text it sends first.
 struct ChatFields {
@@ -102,6 +120,9 @@ struct SetPasswordFields {
 }  // namespace ScreenArgs
 
 template <> inline constexpr bool kOpenerFields<ScreenArgs::SearchEntryFields> = true;
+template <> inline constexpr bool kOpenerFields<ScreenArgs::LoginFields> = true;
+template <> inline constexpr bool kOpenerFields<ScreenArgs::OptionFilterFields> = true;
+template <> inline constexpr bool kOpenerFields<ScreenArgs::PlayerFields> = true;
 template <> inline constexpr bool kOpenerFields<ScreenArgs::ChatFields> = true;
 template <> inline constexpr bool kOpenerFields<ScreenArgs::SetPasswordFields> = true;
 template <> inline constexpr bool kOpenerFields<ScreenArgs::CategoryPickerFields> = true;
@@ -120,7 +141,7 @@ template <> inline constexpr bool kOpenerFields<ScreenArgs::PictureBrowserFields
     KEY(AskQuestionViewController, "qa", true)                                                                     \
     KEY(MyQuestionViewController, "qa", true)                                                                      \
     /* account */                                                                                                  \
-    KEY(NewLoginViewController, "account", true)                                                                   \
+    KEY(NewLoginViewController, "account", true, ScreenArgs::LoginFields)                                          \
     KEY(NewInputPhoneNumberViewController, "account", true, Json) /* the social credential */                      \
     KEY(BindingThirdViewController, "account", true, std::shared_ptr<Json>) /* the opener's sns_list */            \
     KEY(ShareViewController, "account", true)                                                                      \
@@ -138,6 +159,7 @@ template <> inline constexpr bool kOpenerFields<ScreenArgs::PictureBrowserFields
     KEY(SearchTipViewController, "search", true, Ref<UINavigationController>, unsigned long, ScreenArgs::SearchEntryFields) /* root, searchStyle */ \
     /* searchStyle, keyword, source, subjectModel, defaultFilterConditions (an object of texts, or null) */        \
     KEY(SearchViewController, "search", true, unsigned long, ScreenArgs::Text, ScreenArgs::Text, Ref<SubjectModel>, Json) \
+    KEY(SearchOptionFilterContentViewController, "search", true, std::vector<Ref<SearchFilterOptionModel>>, ScreenArgs::OptionFilterFields) /* options */ \
     /* teachers */                                                                                                 \
     KEY(TeacherDetailsAViewController, "teacher", true, ScreenArgs::Text, long) /* teacher_id, segment */          \
     KEY(TeacherGraphicDetailsViewController, "teacher", true, Ref<TeacherBaseModel>, ScreenArgs::Text) /* teacher, url */ \
@@ -223,6 +245,8 @@ template <> inline constexpr bool kOpenerFields<ScreenArgs::PictureBrowserFields
     KEY(SecuritySettingViewController, "me", true) /* the signed-in user's own: no screen of the client opens it */ \
     KEY(PrivacyViewController, "me", true)                                                                         \
     KEY(SetPasswordViewController, "wallet", true, long, ScreenArgs::Text, ScreenArgs::SetPasswordFields) /* action, mobileNum */ \
+    KEY(VXPOrderViewController, "pay", true, std::string, bool, bool, ScreenArgs::PayResult) /* orderId, notShowResultSuc, tryStudyCoin */ \
+    KEY(VXPPwdSettingViewController, "pay", true, ScreenArgs::PayResult) /* the set-pay-password page */          \
     /* forum */                                                                                                    \
     KEY(MyBBSViewController, "forum", true, bool)                                                                  \
     KEY(MyAtAndFansNoScreenedViewController, "me", true, ScreenArgs::Text, ScreenArgs::Text, long) /* userNumber, userRole, type */ \
@@ -233,6 +257,7 @@ template <> inline constexpr bool kOpenerFields<ScreenArgs::PictureBrowserFields
     KEY(LiveCourseViewController, "live", true) /* the live channel: no screen opens it */                   \
     KEY(LivePlayBackViewController, "live", true, ScreenArgs::Text) /* initWithVideoCourseNum: */                 \
     KEY(VideoCourseViewController, "video", true, ScreenArgs::Text) /* initWithVideoCourseId: */                  \
+    KEY(VXPlayerViewController, "video", true, unsigned long, ScreenArgs::PlayerFields) /* the player a page embeds: playerType */ \
     KEY(QVLVideoChannelViewController, "video", true)                                                              \
     KEY(QVLHotVideoCourseViewController, "video", true, unsigned long) /* type */                                  \
     KEY(MyVideoClassListViewController, "video", true)                                                             \

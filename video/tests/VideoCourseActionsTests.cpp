@@ -186,7 +186,7 @@ TEST_F(VideoCourseActionsTest, AnAnonymousBuyerBecomesAVisitorAndGoesOnToThePayP
 // The login screen is the account library's; a stand-in signs the user in and runs what the
 // page left for after the login.
 TEST_F(VideoCourseActionsTest, AnAnonymousJoinSignsInFirstThenJoinsOnTheFreshDetail) {
-    RecordingScreenMaker<> login(kNewLoginViewController);
+    RecordingScreenMaker login(kNewLoginViewController);
     signOut();
     open("705");
     ASSERT_TRUE(tap(page->joinBtn));

@@ -9,6 +9,7 @@
 
 #include "app/Base/AppNotifications.h"
 #include "network/testing/SandboxUIKitTest.h"
+#include "pay/sdk/PayScreens.h"
 #include "pay/sdk/testing/VendorReturnForwarder.h"
 #include "platform/foundation/NSNotificationCenter.h"
 #include "platform/foundation/NSURL.h"
@@ -42,6 +43,8 @@ protected:
         SandboxHosts::pointSettingsAt(server.baseURL());
         signIn(kToken, "im-wallet", Json{{"number", "S51"}});
         UIApplication::sharedApplication()->adoptDelegate(make<VendorReturnForwarder>());
+        // The pay library's pages, as the app's launch registers them.
+        registerPayScreens();
         showStack<UINavigationController, BaseViewController>();
     }
     void releaseScreens() override { advance(3); }

@@ -6,8 +6,8 @@
 #include "platform/uikit/images/UIImage.h"
 #include "platform/uikit/UIScreen.h"
 #include "search/filterbar/FilterButton.h"
-#include "search/panels/SearchOptionFilterContentViewController.h"
 #include "search/cards/SearchScale.h"
+#include "ui/base/ScreenKeys.h"
 #include "ui/widgets/categories/UIColor+VXCommon.h"
 #include "ui/widgets/categories/UIView+Borders.h"
 #include "ui/widgets/controls/VXMulSelectControl.h"
@@ -125,19 +125,20 @@ void LiveCourseFilterMinorView::sortBtnAction(const Ref<NSObject>&) {
     auto parent = header ? header->parentViewController() : nullptr;
     if (!parent) return;
     if (!sortPopupController) {
-        auto content = make<SearchOptionFilterContentViewController>(sortOptions);
-        if (auto f = filter.lock()) content->setFilterItem(f->sortFilterItem);
+        ScreenArgs::OptionFilterFields fields;
+        if (auto f = filter.lock()) fields.filterItem = f->sortFilterItem;
         auto weak = weakSelf<LiveCourseFilterMinorView>();
-        content->setDidFilterChangeBlock([weak](const Ref<FilterItem>& item) {
+        fields.didFilterChangeBlock = [weak](const Ref<FilterItem>& item) {
             auto bar = weak.lock();
             if (!bar) return;
             if (item) bar->sortFilterBtn()->setFilterTypeKindName(item->displayValue.value_or(""));
             bar->reportChange();
-        });
+        };
+        auto content = kSearchOptionFilterContentViewController.make(sortOptions, std::move(fields));
+        if (!content) return;
         sortPopupController = make<SearchFilterPopupController>(content);
         sortPopupController->delegate = weakSelf<LiveCourseFilterMinorView>();
-        sortPopupController->popupContentSize = {header->view()->frame().size.width,
-                                                 sortPopupHeight(content->heightForContentView())};
+        sortPopupController->popupContentSize = {header->view()->frame().size.width, sortPopupHeight(content->preferredContentSize.height)};
         parent->addChildViewController(content);
     }
     if (sortPopupController->isVisible()) return sortPopupController->dismissPopupAnimated(true);

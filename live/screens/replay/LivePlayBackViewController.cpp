@@ -15,12 +15,14 @@
 #include "platform/uikit/images/UIImage.h"
 #include "platform/uikit/controllers/UINavigationController.h"
 #include "platform/uikit/UIScreen.h"
+#include "ui/base/ScreenKeys.h"
 #include "ui/base/hud/CustomProgressHUD.h"
 #include "ui/base/hud/HUDView.h"
 #include "ui/base/hud/LoadFailedView.h"
 #include "ui/widgets/categories/UIColor+VXCommon.h"
 #include "video/course/VideoCourseModels.h"
 #include "video/player/PKMoviePlayerController.h"
+#include "video/VideoPlayer/VideoPlayerNotifications.h"
 #include "video/VideoPlayer/ViewController/VideoPlayerModel.h"
 
 using namespace UIColor_VXCommon;
@@ -34,8 +36,8 @@ CGFloat shortSide() {
     return std::min(size.width, size.height);
 }
 
-bool isPlaying(const Ref<VXPlayerViewController>& player) {
-    if (!player->playerControl) return false;
+bool isPlaying(const Ref<VXEmbeddedPlayer>& player) {
+    if (!player || !player->playerControl) return false;
     auto state = player->playerControl->playbackState();
     return state != PKMoviePlaybackStateStopped && state != PKMoviePlaybackStatePaused;
 }
@@ -51,8 +53,8 @@ LivePlayBackViewController::~LivePlayBackViewController() {
 
 void LivePlayBackViewController::didInit() {
     BaseViewController::didInit();
-    playerVC = make<VXPlayerViewController>(VXPlayerScreenTypeSmall);
-    playerVC->needVideoPlayHistory = false;
+    playerScreen_ = kVXPlayerViewController.make(VXPlayerScreenTypeSmall, {.needVideoPlayHistory = false});
+    playerVC = std::dynamic_pointer_cast<VXEmbeddedPlayer>(playerScreen_);
 }
 
 void LivePlayBackViewController::viewDidLoad() {
@@ -72,9 +74,11 @@ void LivePlayBackViewController::viewDidLoad() {
     auto strip = make<UIView>(CGRectMake(0, 0, shortSide(), kStatusStrip));
     strip->setBackgroundColor(UIColor::blackColor());
     view()->addSubview(strip);
-    addChildViewController(playerVC);
-    view()->addSubview(playerVC->view());
-    playerVC->didMoveToParentViewController(me);
+    if (playerScreen_) {
+        addChildViewController(playerScreen_);
+        view()->addSubview(playerScreen_->view());
+        playerScreen_->didMoveToParentViewController(me);
+    }
     view()->addSubview(backBtn());
     view()->addSubview(tableView());
     requestServer();
@@ -107,7 +111,7 @@ const Ref<UIButton>& LivePlayBackViewController::loadFailedBackBtn() {
 
 const Ref<UITableView>& LivePlayBackViewController::tableView() {
     if (!tableView_) {
-        const CGFloat top = CGRectGetMaxY(playerVC->view()->frame());
+        const CGFloat top = playerScreen_ ? CGRectGetMaxY(playerScreen_->view()->frame()) : 0;
         const CGRect page = view()->bounds();
         tableView_ = make<UITableView>(CGRectMake(0, top, page.size.width, page.size.height - top), UITableViewStylePlain);
         tableView_->separatorStyle = UITableViewCellSeparatorStyleNone;
@@ -194,7 +198,7 @@ void LivePlayBackViewController::showFailedView(std::function<void()> reload) {
 }
 
 void LivePlayBackViewController::handleDataToUpdateView() {
-    playerVC->setIsLocked(false);
+    if (playerVC) playerVC->setIsLocked(false);
     if (!recordList.empty()) {
         playableCountLabel()->setText(fmt::format("以下为老师上传且在有效期内的回放视频，共{}节", recordList.size()));
         tableView()->setTableHeaderView(headerView());
@@ -211,7 +215,7 @@ void LivePlayBackViewController::handleDataToUpdateView() {
         lesson->index = record->video_index;
         lessons.push_back(lesson);
     }
-    playerVC->loadViewWithVideoList(lessons, selectedIndex_, false);
+    if (playerVC) playerVC->loadViewWithVideoList(lessons, selectedIndex_, false);
     // A list that comes after the first appearance still readies the chosen lesson (its cover and
     // play button), without starting it.
     if (firstAppeared_ && !playInfoAsked_) getVideoPlayModel();
@@ -240,6 +244,7 @@ void LivePlayBackViewController::playVideoWithIndex(long index) {
 
 void LivePlayBackViewController::setPlayerVideoSetting() {
     autoPlay = true;
+    if (!playerVC) return;
     if (playerVC->contentURL()) playerVC->clearPlayer();
     if (playerVC->playerControl) playerVC->playerControl->setInitialPlaybackTime(0);
 }
@@ -278,8 +283,9 @@ void LivePlayBackViewController::getVideoPlayModel() {
                                      me->recordList[size_t(requested)] == record;
             if (!stillChosen) return;
             CustomProgressHUD::hideViewForView(me->view());
+            auto player = me->playerVC;
             if (r->code != ResponseCodeSuccess) {
-                me->playerVC->showScreenShotView();
+                if (player) player->showScreenShotView();
                 HUDView::showMessage(r->message, me->view(), 2.0);
                 return;
             }
@@ -287,8 +293,9 @@ void LivePlayBackViewController::getVideoPlayModel() {
             auto model = VideoPlayerModel::initWithPlayInfoDictionary(r->result);
             model->index = std::to_string(me->selectedIndex_);
             model->title = record->schedule_time ? Json(*record->schedule_time) : Json();
-            me->playerVC->setVideoModel(model, VideoDefinitionTypeNone, me->playerVC->screenType());
-            if (me->autoPlay && me->onTop()) me->playerVC->playOrPause();
+            if (!player) return;
+            player->setVideoModel(model, VideoDefinitionTypeNone, player->screenType());
+            if (me->autoPlay && me->onTop()) player->playOrPause();
         },
         [weak, requested](const Ref<NSError>&, const Ref<VXCNRequestParams>&) {
             auto me = weak.lock();
@@ -326,16 +333,17 @@ std::optional<CGFloat> LivePlayBackViewController::tableView_heightForRowAtIndex
 void LivePlayBackViewController::viewWillAppear(bool animated) {
     BaseViewController::viewWillAppear(animated);
     UIApplication::sharedApplication()->setStatusBarStyle(UIStatusBarStyleLightContent);
+    isAppear = true;
+    if (!playerVC) return;
     playerVC->setHideCollectionBtn(true);
     playerVC->setHideShareBtn(true);
-    isAppear = true;
     if (playerVC->screenType() == VXPlayerScreenTypeBig) playerVC->changePlayerType(VXPlayerScreenTypeSmall);
 }
 
 void LivePlayBackViewController::viewWillDisappear(bool animated) {
     BaseViewController::viewWillDisappear(animated);
     if (isPlaying(playerVC)) playerVC->playOrPause();
-    if (playerVC->screenType() == VXPlayerScreenTypeBig) playerVC->changePlayerType(VXPlayerScreenTypeSmall);
+    if (playerVC && playerVC->screenType() == VXPlayerScreenTypeBig) playerVC->changePlayerType(VXPlayerScreenTypeSmall);
     enablePopGest(true);
     UIApplication::sharedApplication()->setStatusBarStyle(UIStatusBarStyleDefault);
     isAppear = false;
@@ -344,11 +352,12 @@ void LivePlayBackViewController::viewWillDisappear(bool animated) {
 void LivePlayBackViewController::applicationDidEnterBackgroundNotification(const NSNotification&) {
     isEnterBackgroudPasue = isPlaying(playerVC);
     if (isEnterBackgroudPasue) playerVC->playOrPause();
-    if (playerVC->playerControl && playerVC->playerControl->playbackState() != PKMoviePlaybackStateStopped)
+    if (playerVC && playerVC->playerControl && playerVC->playerControl->playbackState() != PKMoviePlaybackStateStopped)
         playerVC->startEnterBackgroundTime = NSDate::date().timeIntervalSince1970();
 }
 
 void LivePlayBackViewController::applicationWillEnterForegroundNotification(const NSNotification&) {
+    if (!playerVC) return;
     if (isEnterBackgroudPasue && playerVC->playerControl &&
         playerVC->playerControl->playbackState() == PKMoviePlaybackStatePaused)
         playerVC->playOrPause();
@@ -359,7 +368,7 @@ void LivePlayBackViewController::applicationWillEnterForegroundNotification(cons
 }
 
 void LivePlayBackViewController::orientationChanged(const NSNotification&) {
-    if (playerVC->isLocked()) return;
+    if (!playerVC || playerVC->isLocked()) return;
     switch (UIDevice::currentDevice()->orientation()) {
         case UIDeviceOrientationLandscapeLeft:
         case UIDeviceOrientationLandscapeRight:
@@ -376,10 +385,10 @@ void LivePlayBackViewController::orientationChanged(const NSNotification&) {
     }
 }
 
-bool LivePlayBackViewController::shouldAutorotate() const { return !playerVC->isLocked(); }
+bool LivePlayBackViewController::shouldAutorotate() const { return !playerVC || !playerVC->isLocked(); }
 
 UIInterfaceOrientationMask LivePlayBackViewController::supportedInterfaceOrientations() const {
     if (!isAppear) return UIInterfaceOrientationMaskPortrait;
-    if (playerVC->isLocked()) return UIInterfaceOrientationMaskLandscape;
+    if (playerVC && playerVC->isLocked()) return UIInterfaceOrientationMaskLandscape;
     return UIInterfaceOrientationMaskPortrait | UIInterfaceOrientationMaskLandscape;
 }

@@ -14,7 +14,7 @@
 #include "platform/uikit/text/UILabel.h"
 #include "platform/uikit/scrolling/UITableView.h"
 #include "ui/base/screens/BaseViewController.h"
-#include "video/VideoPlayer/ViewController/VXPlayerViewController.h"
+#include "video/VideoPlayer/ViewController/VXEmbeddedPlayer.h"
 
 struct NSNotification;
 
@@ -32,7 +32,8 @@ public:
     std::optional<std::string> sku() const override { return liveCourseNum; }
 
     std::string liveCourseNum;
-    Ref<VXPlayerViewController> playerVC;
+    // The embedded player, made by its key; nil without its maker.
+    Ref<VXEmbeddedPlayer> playerVC;
     std::vector<Ref<LivePlayBackModel>> recordList;
     long selectedIndex() const { return selectedIndex_; }
     void setSelectedIndex(long index);
@@ -76,4 +77,5 @@ private:
     Ref<UIView> headerView_;
     Ref<UILabel> playableCountLabel_;
     Ref<UIButton> backBtn_, loadFailedBackBtn_;
+    Ref<UIViewController> playerScreen_;  // the player as the child screen it is
 };

@@ -253,13 +253,13 @@ void BaseViewController::canceTextEdit() {
     if (isViewLoaded()) view()->endEditing(true);
 }
 
-void BaseViewController::loginAction(std::function<void()> handler,
-                                     const std::function<void(BaseViewController&)>& configure) {
+void BaseViewController::loginAction(std::function<void()> handler) { loginAction(std::move(handler), {}); }
+
+void BaseViewController::loginAction(std::function<void()> handler, const ScreenArgs::LoginFields& fields) {
     // The login screen lives above this library (kNewLoginViewController, registered by the
     // account module); the screen made must run its dismissBlock after a login.
-    auto login = kNewLoginViewController.makeAs<BaseViewController>();
+    auto login = kNewLoginViewController.makeAs<BaseViewController>(fields);
     if (!login) return;
-    if (configure) configure(*login);
     login->dismissBlock = std::move(handler);
     auto nav = make<BaseNavigationController>(std::static_pointer_cast<UIViewController>(login));
     nav->setNavigationBarHidden(true, false);

@@ -16,6 +16,10 @@
 #include "platform/uikit/bars/UINavigationBar.h"
 #include "platform/uikit/controllers/UIViewController.h"
 
+namespace ScreenArgs {
+struct LoginFields;
+}  // namespace ScreenArgs
+
 class BaseViewController : public UIViewController, public UIGestureRecognizerDelegate {
 public:
     BaseViewController();
@@ -65,14 +69,14 @@ public:
     void closeAction(const Ref<NSObject>& sender);
     void canceTextEdit();
     // Presents the login screen in its own navigation controller; `handler` runs once the
-    // user has logged in.
-    // `configure` sets the login screen up before it shows (its mode, say).
-    void loginAction(std::function<void()> handler, const std::function<void(BaseViewController&)>& configure = nullptr);
+    // user has logged in. `fields` say how the login screen opens (its mode, say).
+    void loginAction(std::function<void()> handler);
+    void loginAction(std::function<void()> handler, const ScreenArgs::LoginFields& fields);
     bool isConstainTagOfObject(const std::vector<Ref<UIView>>& objects, long tag) const;
 
     // The login screen lives above this library: the account module registers its maker
-    // (no arguments) under this name in the screen registry; the screen made must run its
-    // dismissBlock after a login.
+    // (kNewLoginViewController) under this name in the screen registry; the screen made must
+    // run its dismissBlock after a login.
     static constexpr const char* kLoginScreenName = "NewLoginViewController";
 
     // --- hooks for subclasses

@@ -264,7 +264,7 @@ TEST_F(BaseScreenTest, PageViewsEndWithAccessTypeByHowTheScreenLeaves) {
 TEST_F(BaseScreenTest, LoginActionPresentsTheRegisteredLoginScreenInItsOwnStack) {
     auto home = make<HomeScreen>();
     showStack(home);
-    kNewLoginViewController.registerMaker(ScreenRegistry::Maker<>([] { return make<NewLoginViewController>(); }));
+    kNewLoginViewController.registerMaker([](ScreenArgs::LoginFields) -> Ref<UIViewController> { return make<NewLoginViewController>(); });
     int loggedIn = 0;
     home->loginAction([&] { ++loggedIn; });
     advance(1);

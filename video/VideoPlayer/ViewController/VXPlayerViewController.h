@@ -15,6 +15,7 @@
 #include "platform/uikit/scrolling/UITableView.h"
 #include "platform/uikit/scrolling/UITableViewCell.h"
 #include "platform/uikit/controllers/UIViewController.h"
+#include "video/VideoPlayer/ViewController/VXEmbeddedPlayer.h"
 #include "video/VideoPlayer/VideoPlayerNotifications.h"
 #include "video/VideoPlayer/Views/VXPlayerOverlays.h"
 #include "video/VideoPlayer/Views/VXScreenViews.h"
@@ -30,11 +31,6 @@ class VideoLessonModel;
 class VideoPlayerModel;
 struct NSNotification;
 
-// The lesson list's choice: the position travels in the user info (a notification's object
-// here is an object, not a number).
-void postLessonListSelecteToPlay(long index);
-long lessonListSelecteToPlayIndex(const NSNotification& note);  // -1 without one
-
 // What the player asks of the course page that embeds it.
 class VXPlayerCoursePage {
 public:
@@ -49,15 +45,14 @@ public:
     virtual Ref<VideoCourseModel> courseModel() const = 0;
 };
 
-enum VXPlayerScreenType : unsigned long { VXPlayerScreenTypeSmall = 0, VXPlayerScreenTypeBig = 1 };
-
 class VXPlayerViewController : public UIViewController,
                                public ScreenViewDelegate,
                                public DefinitionViewDelegate,
                                public VideoPlayerFailedViewDelegate,
                                public UIGestureRecognizerDelegate,
                                public UITableViewDataSource,
-                               public UITableViewDelegate {
+                               public UITableViewDelegate,
+                               public VXEmbeddedPlayer {
 public:
     explicit VXPlayerViewController(unsigned long playerType = VXPlayerScreenTypeSmall);
     ~VXPlayerViewController() override;
@@ -69,23 +64,22 @@ public:
     bool shouldAutorotate() const override { return true; }
     UIInterfaceOrientationMask supportedInterfaceOrientations() const override;
 
-    const Ref<NSURL>& contentURL() const { return contentURL_; }
+    const Ref<NSURL>& contentURL() const override { return contentURL_; }
     void setContentURL(const Ref<NSURL>& url);
     long selectedIndex = 0;
-    bool isLocked() const;
-    void setIsLocked(bool locked) { isLocked_ = locked; }
+    bool isLocked() const override;
+    void setIsLocked(bool locked) override { isLocked_ = locked; }
     bool needVideoPlayHistory = true;
-    void setHideShareBtn(bool hide);
-    void setHideCollectionBtn(bool hide);
+    void setHideShareBtn(bool hide) override;
+    void setHideCollectionBtn(bool hide) override;
     bool onlySupportBigScreenType = false;
     bool isLocalUrl() const { return isLocalUrl_; }
-    unsigned long screenType() const { return screenType_; }
+    unsigned long screenType() const override { return screenType_; }
     void setScreenType(unsigned long type);
     unsigned long definitionType = 0;
     Weak<VXPlayerCoursePage> videoCourseVC;
     const Ref<VideoPlayerModel>& videoModel() const { return videoModel_; }
     Ref<VideoLessonModel> selectedVideoLesson() const;
-    Ref<PKMoviePlayerController> playerControl;
     Ref<VideoPlayerPurchaseView> purchaseView;
     Ref<VideoPlayerFailedView> failedView;
     Ref<VXSmallScreenView> smalScreenView;
@@ -93,8 +87,6 @@ public:
     double startPlayTime = 0;
     double bufferTime = 0;
     long bufferCount = 0;
-    double startEnterBackgroundTime = 0;
-    double enterBackgroundTime = 0;
     const std::vector<std::string>& adUrlList() const { return adUrlList_; }
     bool isFirstPlay = false;
     bool isSeeking = false;
@@ -111,10 +103,10 @@ public:
     std::vector<Ref<VideoLessonModel>> videoLessonList;
     bool isDesc = false;
 
-    void setVideoModel(const Ref<VideoPlayerModel>& model, unsigned long definition, unsigned long screenType);
-    void loadViewWithVideoList(const std::vector<Ref<VideoLessonModel>>& lessons, long index, bool desc);
-    void clearPlayer();
-    void showScreenShotView();
+    void setVideoModel(const Ref<VideoPlayerModel>& model, unsigned long definition, unsigned long screenType) override;
+    void loadViewWithVideoList(const std::vector<Ref<VideoLessonModel>>& lessons, long index, bool desc) override;
+    void clearPlayer() override;
+    void showScreenShotView() override;
     void showBgView();
     void hidBgView();
 
