@@ -2,7 +2,6 @@
 
 #include <SQLiteCpp/SQLiteCpp.h>
 
-#include <cstdlib>
 #include <filesystem>
 
 #include "platform/foundation/NSLog.h"
@@ -11,14 +10,10 @@
 #include "platform/sdk/journal/SDKJournal.h"
 
 namespace {
-// One queue for the process, made with the first stack. What is queued when the process ends is
-// written first: the drain is registered when the queue is made.
+// One queue for the process, made with the first stack; what is queued when the process ends is
+// written first.
 const dispatch_queue_t& storeQueue() {
-    static const dispatch_queue_t* queue = [] {
-        auto* made = new dispatch_queue_t(dispatch_queue_create("ObjectStore"));
-        std::atexit([] { dispatch_sync(*queue, [] {}); });
-        return made;
-    }();
+    static const auto* queue = new dispatch_queue_t(dispatch_queue_create_lasting("ObjectStore"));
     return *queue;
 }
 }  // namespace
