@@ -68,9 +68,21 @@ void ObjectStore::cleanUp() {
 }
 
 void ObjectStore::perform(Work work) {
-    dispatch_async(storeQueue(), [this, work = std::move(work)] { work(db_.get()); });
+    dispatch_async(storeQueue(), [this, work = std::move(work)] {
+        std::lock_guard lock(using_);
+        work(db_.get());
+    });
 }
 
 void ObjectStore::performAndWait(const Work& work) {
-    dispatch_sync(storeQueue(), [this, &work] { work(db_.get()); });
+    // With nothing queued or running, the caller runs it at once: a screen's lookups (one a cell)
+    // cost no trip to the queue's thread, which a loaded host may be slow to wake.
+    if (storeQueue()->pendingBlockCount() == 0) {
+        std::lock_guard lock(using_);
+        return work(db_.get());
+    }
+    dispatch_sync(storeQueue(), [this, &work] {
+        std::lock_guard lock(using_);
+        work(db_.get());
+    });
 }

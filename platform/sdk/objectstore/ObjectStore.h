@@ -8,6 +8,7 @@
 
 #include <functional>
 #include <memory>
+#include <mutex>
 #include <optional>
 #include <string>
 
@@ -34,11 +35,13 @@ public:
 
     // Runs the work on the stack's queue after everything asked before it; returns at once.
     void perform(Work work);
-    // The same, returning once it ran (inline when called from the queue's own work).
+    // The same, returning once it ran (on the caller's thread when nothing is queued).
     void performAndWait(const Work& work);
     ~ObjectStore() override;
 
 private:
+    // Held by whatever uses the database, on the queue or on a caller's thread.
+    std::recursive_mutex using_;
     std::unique_ptr<SQLite::Database> db_;
     std::optional<std::string> path_;
 };
