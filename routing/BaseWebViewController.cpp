@@ -397,16 +397,16 @@ void BaseWebViewController::webViewDidFinishLoad(const Ref<UIWebView>& web) {
     if (webViewLoads != 0) return;
     if (auto pull = UIScrollView_PullToRefresh::pullToRefreshView(web->scrollView())) pull->stopAnimating();
     if (indicator) indicator->stopAnimating();
-    std::string shown = name_ ? *name_ : web->stringByEvaluatingJavaScriptFromString("document.title");
+    // The title and the page's two tags in one call into the page (each call waits for its process).
+    Json read =
+        jsonParse(web->stringByEvaluatingJavaScriptFromString("(function(){function m(n){var e=document.querySelector('meta[name=\"'+n+'\"]');"
+                                                              "return e?(e.getAttribute('content')||''):'';}"
+                                                              "return JSON.stringify({title:document.title,page:m('qvl-page'),sku:m('qvl-sku')});})()"));
+    std::string shown = name_ ? *name_ : jsonString(read, "title");
     setTitle(shown);
     lastTitle_ = shown;
-    auto meta = [&](const char* name) {
-        return web->stringByEvaluatingJavaScriptFromString(
-            std::string("(function(){var m=document.querySelector('meta[name=\"") + name +
-            "\"]');return m?(m.getAttribute('content')||''):'';})()");
-    };
-    page_type = meta("qvl-page");
-    sku = meta("qvl-sku");
+    page_type = jsonString(read, "page");
+    sku = jsonString(read, "sku");
     auto request = web->request();
     std::string address = request && request->URL ? request->URL->absoluteString() : "";
     VXLogStat::beginLogPageView(className(), page_type, sku, address);
