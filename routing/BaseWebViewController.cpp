@@ -343,12 +343,21 @@ bool BaseWebViewController::webView_shouldStartLoadWithRequest_navigationType(co
     // the message as its own: a frame of another site inside an allowed page cannot.
     // One parse decides and delivers, so a message cannot read one way to the check and
     // another to the bridge.
+    // The page's answer is awaited without holding the main thread; messages are delivered in
+    // the order they came.
     auto message = WebScriptBridge::parseMessage(address);
-    if (!web || !message || !isClaimedByPage(web, *message)) {
+    if (!web || !message) {
         NSLog("web page: a bridge message the page did not send was dropped");
         return false;
     }
-    if (scriptBridge) scriptBridge->deliver(*message, web);
+    Weak<BaseWebViewController> weak = self<BaseWebViewController>();
+    Weak<UIWebView> weakWeb = web;
+    askClaimedByPage(web, *message, [weak, weakWeb, message = *message](bool claimed) {
+        if (!claimed) return NSLog("web page: a bridge message the page did not send was dropped");
+        auto screen = weak.lock();
+        auto view = weakWeb.lock();
+        if (screen && view && screen->scriptBridge) screen->scriptBridge->deliver(message, view);
+    });
     return false;
 }
 
@@ -362,7 +371,7 @@ bool BaseWebViewController::isTrustedDocument(const std::string& sender) {
     return path.compare(0, root.size(), root) == 0 && path.find("/../") == std::string::npos;
 }
 
-bool BaseWebViewController::isClaimedByPage(const Ref<UIWebView>& web, const WebScriptBridge::Message& message) {
+void BaseWebViewController::askClaimedByPage(const Ref<UIWebView>& web, const WebScriptBridge::Message& message, std::function<void(bool)> done) {
     // An event by the page's id; an acknowledgement of the client's own event as the page
     // recorded it when it sent it. Other messages are dropped by the bridge anyway.
     Json id;
@@ -371,10 +380,10 @@ bool BaseWebViewController::isClaimedByPage(const Ref<UIWebView>& web, const Web
     else if (message.host == "callback")
         id = "callback" + message.path;
     else
-        return true;
-    if (!id.is_string()) return false;  // no object, or no id of the page's: nothing to deliver
-    return web->stringByEvaluatingJavaScriptFromString("!!(window.QuorvelBridge && QuorvelBridge._claim && QuorvelBridge._claim(" +
-                                                       id.dump() + "))") == "true";
+        return done(true);
+    if (!id.is_string()) return done(false);  // no object, or no id of the page's: nothing to deliver
+    web->evaluateJavaScript("!!(window.QuorvelBridge && QuorvelBridge._claim && QuorvelBridge._claim(" + id.dump() + "))",
+                            [done = std::move(done)](const std::string& answer) { done(answer == "true"); });
 }
 
 void BaseWebViewController::webViewDidStartLoad(const Ref<UIWebView>&) {
@@ -388,16 +397,16 @@ void BaseWebViewController::webViewDidFinishLoad(const Ref<UIWebView>& web) {
     if (webViewLoads != 0) return;
     if (auto pull = UIScrollView_PullToRefresh::pullToRefreshView(web->scrollView())) pull->stopAnimating();
     if (indicator) indicator->stopAnimating();
-    std::string shown = name_ ? *name_ : web->stringByEvaluatingJavaScriptFromString("document.title");
+    // The title and the page's two tags in one call into the page (each call waits for its process).
+    Json read =
+        jsonParse(web->stringByEvaluatingJavaScriptFromString("(function(){function m(n){var e=document.querySelector('meta[name=\"'+n+'\"]');"
+                                                              "return e?(e.getAttribute('content')||''):'';}"
+                                                              "return JSON.stringify({title:document.title,page:m('qvl-page'),sku:m('qvl-sku')});})()"));
+    std::string shown = name_ ? *name_ : jsonString(read, "title");
     setTitle(shown);
     lastTitle_ = shown;
-    auto meta = [&](const char* name) {
-        return web->stringByEvaluatingJavaScriptFromString(
-            std::string("(function(){var m=document.querySelector('meta[name=\"") + name +
-            "\"]');return m?(m.getAttribute('content')||''):'';})()");
-    };
-    page_type = meta("qvl-page");
-    sku = meta("qvl-sku");
+    page_type = jsonString(read, "page");
+    sku = jsonString(read, "sku");
     auto request = web->request();
     std::string address = request && request->URL ? request->URL->absoluteString() : "";
     VXLogStat::beginLogPageView(className(), page_type, sku, address);

@@ -170,7 +170,9 @@ protected:
     void scrollViewOffsetChanged(CGPoint offset);
 
 private:
-    static bool isClaimedByPage(const Ref<UIWebView>& web, const WebScriptBridge::Message& message);
+    // Asks the page whether it sent the message; `done` hears the answer on the main run loop,
+    // the answers in the order asked.
+    static void askClaimedByPage(const Ref<UIWebView>& web, const WebScriptBridge::Message& message, std::function<void(bool claimed)> done);
     void uploadImageFile(const std::string& path, const Weak<HUDView>& hud);
     void addShareButton();
     void setTitleAgain();

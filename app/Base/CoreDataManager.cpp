@@ -12,8 +12,8 @@ namespace {
 using Text = CoreDataManager::Text;
 
 // The store's database with the three entity tables in place; null when the store is closed.
-SQLite::Database* store() {
-    auto* db = ObjectStore::shared()->database();
+// On the store's queue only.
+SQLite::Database* withTables(SQLite::Database* db) {
     if (!db) return nullptr;
     db->exec(
         "CREATE TABLE IF NOT EXISTS ContactEntity (chatter TEXT, username TEXT, avatarurl TEXT, teachernumber TEXT,"
@@ -43,10 +43,11 @@ Text jsonText(const Json& record, const char* key) {
     return std::nullopt;
 }
 
-// Runs one write as its own saved batch; a failed save is logged, never reported.
-template <class F> void write(F&& body) {
+// Runs one write as its own saved batch, on the store's queue; a failed save is logged, never
+// reported.
+template <class F> void write(SQLite::Database* store, F&& body) {
     try {
-        auto* db = store();
+        auto* db = withTables(store);
         if (!db) return;
         SQLite::Transaction batch(*db);
         body(*db);
@@ -56,17 +57,64 @@ template <class F> void write(F&& body) {
     }
 }
 
+template <class Row, class Fill> std::vector<Row> select(SQLite::Database* store, const char* sql, const std::string& key, Fill fill) {
+    std::vector<Row> rows;
+    try {
+        auto* db = withTables(store);
+        if (!db) return rows;
+        SQLite::Statement st(*db, sql);
+        st.bind(1, key);
+        while (st.executeStep()) rows.push_back(fill(st));
+    } catch (const std::exception& e) {
+        NSLog("object store read failed: {}", e.what());
+    }
+    return rows;
+}
+
+// A lookup for the caller: it waits for the writes asked before it.
+template <class F> auto lookUp(F&& body) {
+    decltype(body(nullptr)) found;
+    ObjectStore::shared()->performAndWait([&](SQLite::Database* db) { found = body(db); });
+    return found;
+}
+
+// A write for the caller: queued, so it returns at once.
+void queue(std::function<void(SQLite::Database*)> body) { ObjectStore::shared()->perform(std::move(body)); }
+
+std::vector<ContactEntity> contactsOf(SQLite::Database* db, const std::string& chatter) {
+    return select<ContactEntity>(db, "SELECT chatter, username, avatarurl, teachernumber, user_role FROM ContactEntity WHERE chatter = ? ORDER BY rowid",
+                                 chatter, [](SQLite::Statement& st) {
+                                     return ContactEntity{st.getColumn(0).getString(), column(st, 1), column(st, 2), column(st, 3), st.getColumn(4).getInt64()};
+                                 });
+}
+
+std::vector<GroupEntity> groupsOf(SQLite::Database* db, const std::string& groupId) {
+    return select<GroupEntity>(db, "SELECT im_group_id, groupname, avatar_url, msg_status FROM GroupEntity WHERE im_group_id = ? ORDER BY rowid", groupId,
+                               [](SQLite::Statement& st) {
+                                   return GroupEntity{st.getColumn(0).getString(), column(st, 1), column(st, 2), column(st, 3)};
+                               });
+}
+
+std::vector<ArticleEntity> articlesOf(SQLite::Database* db, const std::string& articleId) {
+    return select<ArticleEntity>(db,
+                                 "SELECT article_id, article_title, article_url, article_img_url FROM ArticleEntity WHERE article_id = ?"
+                                 " ORDER BY rowid",
+                                 articleId, [](SQLite::Statement& st) {
+                                     return ArticleEntity{st.getColumn(0).getString(), column(st, 1), column(st, 2), column(st, 3)};
+                                 });
+}
+
 // Writes a contact: nothing when name, avatar and number are unchanged; else the found record
 // or a new one gets the values (an existing number kept when `keepMissingNumber` and the new
 // one is missing or "0").
-void putContact(const std::string& chatter, const Text& name, const Text& avatar, const Text& number, int64_t role,
+void putContact(SQLite::Database* store, const std::string& chatter, const Text& name, const Text& avatar, const Text& number, int64_t role,
                 bool keepMissingNumber) {
-    auto found = CoreDataManager::findContact(chatter);
+    auto found = contactsOf(store, chatter);
     if (!found.empty()) {
         const auto& c = found.front();
         if (c.username == name && c.avatarurl == avatar && c.teachernumber == number) return;
     }
-    write([&](SQLite::Database& db) {
+    write(store, [&](SQLite::Database& db) {
         if (found.empty()) {
             SQLite::Statement st(db, "INSERT INTO ContactEntity VALUES (?, ?, ?, ?, ?)");
             st.bind(1, chatter);
@@ -93,10 +141,10 @@ void putContact(const std::string& chatter, const Text& name, const Text& avatar
     });
 }
 
-void putGroup(const std::string& groupId, const Text& name, const Text& avatar, const Text& status) {
-    auto found = CoreDataManager::findGroup(groupId);
+void putGroup(SQLite::Database* store, const std::string& groupId, const Text& name, const Text& avatar, const Text& status) {
+    auto found = groupsOf(store, groupId);
     if (!found.empty() && found.front().groupname == name && found.front().avatar_url == avatar) return;
-    write([&](SQLite::Database& db) {
+    write(store, [&](SQLite::Database& db) {
         SQLite::Statement st(db, found.empty()
                                      ? "INSERT INTO GroupEntity (groupname, avatar_url, msg_status, im_group_id)"
                                        " VALUES (?, ?, ?, ?)"
@@ -110,26 +158,13 @@ void putGroup(const std::string& groupId, const Text& name, const Text& avatar, 
     });
 }
 
-template <class Row, class Fill> std::vector<Row> select(const char* sql, const std::string& key, Fill fill) {
-    std::vector<Row> rows;
-    try {
-        auto* db = store();
-        if (!db) return rows;
-        SQLite::Statement st(*db, sql);
-        st.bind(1, key);
-        while (st.executeStep()) rows.push_back(fill(st));
-    } catch (const std::exception& e) {
-        NSLog("object store read failed: {}", e.what());
-    }
-    return rows;
-}
-
 void removeFirst(const char* table, const char* keyColumn, const std::string& key) {
-    write([&](SQLite::Database& db) {
-        SQLite::Statement st(db, std::string("DELETE FROM ") + table + " WHERE rowid = (SELECT min(rowid) FROM " +
-                                     table + " WHERE " + keyColumn + " = ?)");
-        st.bind(1, key);
-        st.exec();
+    queue([table, keyColumn, key](SQLite::Database* store) {
+        write(store, [&](SQLite::Database& db) {
+            SQLite::Statement st(db, std::string("DELETE FROM ") + table + " WHERE rowid = (SELECT min(rowid) FROM " + table + " WHERE " + keyColumn + " = ?)");
+            st.bind(1, key);
+            st.exec();
+        });
     });
 }
 
@@ -137,21 +172,16 @@ void removeFirst(const char* table, const char* keyColumn, const std::string& ke
 
 void CoreDataManager::addContactWithChatter(const std::string& chatter, const Text& userName, const Text& avatarUrl,
                                             const Text& teacherNumber, const Text& userRole) {
-    putContact(chatter, userName, avatarUrl, teacherNumber, roleValue(userRole), false);
+    queue([=](SQLite::Database* db) { putContact(db, chatter, userName, avatarUrl, teacherNumber, roleValue(userRole), false); });
 }
 
 void CoreDataManager::updateContactWithChatter(const std::string& chatter, const Text& userName, const Text& avatarUrl,
                                                const Text& teacherNumber, const Text& userRole) {
-    putContact(chatter, userName, avatarUrl, teacherNumber, roleValue(userRole), true);
+    queue([=](SQLite::Database* db) { putContact(db, chatter, userName, avatarUrl, teacherNumber, roleValue(userRole), true); });
 }
 
 std::vector<ContactEntity> CoreDataManager::findContact(const std::string& chatter) {
-    return select<ContactEntity>(
-        "SELECT chatter, username, avatarurl, teachernumber, user_role FROM ContactEntity WHERE chatter = ? ORDER BY rowid",
-        chatter, [](SQLite::Statement& st) {
-            return ContactEntity{st.getColumn(0).getString(), column(st, 1), column(st, 2), column(st, 3),
-                                 st.getColumn(4).getInt64()};
-        });
+    return lookUp([&](SQLite::Database* db) { return contactsOf(db, chatter); });
 }
 
 bool CoreDataManager::isContainContact(const std::string& chatter) { return !findContact(chatter).empty(); }
@@ -159,63 +189,60 @@ void CoreDataManager::deleteContact(const std::string& chatter) { removeFirst("C
 
 void CoreDataManager::addContacts(const Json& contacts) {
     if (!contacts.is_array()) return;
-    for (const Json& record : contacts) {
-        if (!record.is_object()) continue;
-        auto chatter = jsonText(record, "im_user_name");
-        if (!chatter) continue;
-        putContact(*chatter, jsonText(record, "user_name"), jsonText(record, "avatar"), jsonText(record, "user_number"),
-                   roleValue(jsonText(record, "user_role")), true);
-    }
+    queue([contacts](SQLite::Database* db) {
+        for (const Json& record : contacts) {
+            if (!record.is_object()) continue;
+            auto chatter = jsonText(record, "im_user_name");
+            if (!chatter) continue;
+            putContact(db, *chatter, jsonText(record, "user_name"), jsonText(record, "avatar"), jsonText(record, "user_number"),
+                       roleValue(jsonText(record, "user_role")), true);
+        }
+    });
 }
 
 void CoreDataManager::addGroupWithIm_group_id(const std::string& groupId, const Text& groupname, const Text& avatarUrl,
                                               const Text& msgStatus) {
-    putGroup(groupId, groupname, avatarUrl, msgStatus);
+    queue([=](SQLite::Database* db) { putGroup(db, groupId, groupname, avatarUrl, msgStatus); });
 }
 void CoreDataManager::updateGroupWithIm_group_id(const std::string& groupId, const Text& groupname,
                                                  const Text& avatarUrl, const Text& msgStatus) {
-    putGroup(groupId, groupname, avatarUrl, msgStatus);
+    queue([=](SQLite::Database* db) { putGroup(db, groupId, groupname, avatarUrl, msgStatus); });
 }
 
 std::vector<GroupEntity> CoreDataManager::findGroup(const std::string& groupId) {
-    return select<GroupEntity>(
-        "SELECT im_group_id, groupname, avatar_url, msg_status FROM GroupEntity WHERE im_group_id = ? ORDER BY rowid",
-        groupId, [](SQLite::Statement& st) {
-            return GroupEntity{st.getColumn(0).getString(), column(st, 1), column(st, 2), column(st, 3)};
-        });
+    return lookUp([&](SQLite::Database* db) { return groupsOf(db, groupId); });
 }
 bool CoreDataManager::isContainGroup(const std::string& groupId) { return !findGroup(groupId).empty(); }
 void CoreDataManager::deleteGroup(const std::string& groupId) { removeFirst("GroupEntity", "im_group_id", groupId); }
 
 void CoreDataManager::addGroups(const Json& groups) {
     if (!groups.is_array()) return;
-    for (const Json& record : groups) {
-        if (!record.is_object()) continue;
-        auto id = jsonText(record, "im_group_id");
-        if (!id) continue;
-        putGroup(*id, jsonText(record, "groupname"), jsonText(record, "avatar_url"), jsonText(record, "msg_status"));
-    }
+    queue([groups](SQLite::Database* db) {
+        for (const Json& record : groups) {
+            if (!record.is_object()) continue;
+            auto id = jsonText(record, "im_group_id");
+            if (!id) continue;
+            putGroup(db, *id, jsonText(record, "groupname"), jsonText(record, "avatar_url"), jsonText(record, "msg_status"));
+        }
+    });
 }
 
 void CoreDataManager::addReadedArticleWithId(const std::string& articleId, const Text& title, const Text& url,
                                              const Text& imgUrl) {
-    if (isReadedArticle(articleId)) return;
-    write([&](SQLite::Database& db) {
-        SQLite::Statement st(db, "INSERT INTO ArticleEntity VALUES (?, ?, ?, ?)");
-        st.bind(1, articleId);
-        bind(st, 2, title);
-        bind(st, 3, url);
-        bind(st, 4, imgUrl);
-        st.exec();
+    queue([=](SQLite::Database* store) {
+        if (!articlesOf(store, articleId).empty()) return;
+        write(store, [&](SQLite::Database& db) {
+            SQLite::Statement st(db, "INSERT INTO ArticleEntity VALUES (?, ?, ?, ?)");
+            st.bind(1, articleId);
+            bind(st, 2, title);
+            bind(st, 3, url);
+            bind(st, 4, imgUrl);
+            st.exec();
+        });
     });
 }
 
 std::vector<ArticleEntity> CoreDataManager::findArticle(const std::string& articleId) {
-    return select<ArticleEntity>(
-        "SELECT article_id, article_title, article_url, article_img_url FROM ArticleEntity WHERE article_id = ?"
-        " ORDER BY rowid",
-        articleId, [](SQLite::Statement& st) {
-            return ArticleEntity{st.getColumn(0).getString(), column(st, 1), column(st, 2), column(st, 3)};
-        });
+    return lookUp([&](SQLite::Database* db) { return articlesOf(db, articleId); });
 }
 bool CoreDataManager::isReadedArticle(const std::string& articleId) { return !findArticle(articleId).empty(); }

@@ -1,7 +1,9 @@
 #pragma once
 // The client's records in the object store "ContactModel.sqlite": IM contacts and groups known
 // to the client and the news articles the user has read. Lookups find every record whose key
-// equals the text; the operations use the first one. Each write is saved before it returns.
+// equals the text; the operations use the first one. Each write is queued on the store's own
+// queue and saved there as a batch of its own, so a caller never waits for the disk; a lookup
+// asked after a write sees it.
 
 #include <cstdint>
 #include <optional>

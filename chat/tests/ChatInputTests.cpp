@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <SQLiteCpp/SQLiteCpp.h>
+
+#include <future>
+
 #include "chat/draft/VXChatDraft.h"
 #include "chat/files/VXChatFileCacheManager.h"
 #include "chat/input/VXChatInputBarViewController.h"
@@ -104,6 +108,35 @@ TEST_F(ChatInputTest, DraftsAreKeptPerPartnerRoleAndOwnerWithoutTheirOuterSpaces
     EXPECT_EQ(shown(880001, 0), "");
     EXPECT_FALSE(VXChatDraft::conversationDraftForUserId(880001, 0));
     EXPECT_TRUE(VXChatDraft::conversationDraftForUserId(880001, 6));
+}
+
+// Saves queue behind whatever the store is doing: a first save, its update and a deletion asked
+// before any has run keep to one row and end in the order asked.
+TEST_F(ChatInputTest, DraftSavesQueuedBeforeTheFirstLandsKeepToOneRowInTheirOrder) {
+    auto fresh = [](int64_t partner) {
+        auto draft = make<VXChatDraft>();
+        draft->userId = partner;
+        draft->ownerUserId = IMEnvironment::shareInstance()->owner()->userId;
+        draft->ownerUserRole = IMEnvironment::shareInstance()->owner()->userRole;
+        return draft;
+    };
+    auto kept = fresh(880001), dropped = fresh(880002);
+    ObjectStore::shared()->performAndWait([](SQLite::Database*) {});
+    std::promise<void> release;
+    std::shared_future<void> released = release.get_future().share();
+    ObjectStore::shared()->perform([released](SQLite::Database*) { released.wait(); });
+    kept->updateContent("第一稿");
+    kept->updateContent("第二稿");
+    dropped->updateContent("要删的");
+    dropped->deleteDraft();
+    release.set_value();
+    auto found = VXChatDraft::conversationDraftForUserId(880001, 0);
+    ASSERT_TRUE(found);
+    EXPECT_EQ(found->content, "第二稿");
+    EXPECT_FALSE(VXChatDraft::conversationDraftForUserId(880002, 0));
+    long rows = 0;
+    ObjectStore::shared()->performAndWait([&](SQLite::Database* db) { rows = db->execAndGet("SELECT COUNT(*) FROM VXChatDraft").getInt(); });
+    EXPECT_EQ(rows, 1);
 }
 
 TEST_F(ChatInputTest, EndingTheEditAndLeavingForTheBackgroundSaveTheDraft) {

@@ -12,6 +12,7 @@
 #include "platform/foundation/NSData.h"
 #include "platform/foundation/NSLog.h"
 #include "platform/foundation/storage/NSPathUtilities.h"
+#include "platform/foundation/threads/Dispatch.h"
 
 namespace fs = std::filesystem;
 
@@ -55,6 +56,13 @@ std::optional<HTTPURLParts> parseURL(const std::string& url) {
     return parts;
 }
 
+// The store's writes, in order, off the thread that changed it; what is queued when the process
+// ends is written first.
+const dispatch_queue_t& cookieWriteQueue() {
+    static const auto* queue = new dispatch_queue_t(dispatch_queue_create_lasting("NSHTTPCookieStorage.write"));
+    return *queue;
+}
+
 }  // namespace
 
 std::optional<HTTPURLParts> HTTPParseURL(const std::string& url) {
@@ -78,7 +86,10 @@ Ref<NSHTTPCookieStorage> NSHTTPCookieStorage::sharedHTTPCookieStorage() {
     return Singletons::shared<NSHTTPCookieStorage>();
 }
 
-void NSHTTPCookieStorage::didInit() { load(); }
+void NSHTTPCookieStorage::didInit() {
+    file_->path = storagePath();
+    load();
+}
 
 std::string NSHTTPCookieStorage::storagePath() {
     auto library = NSSearchPathForDirectoriesInDomains(NSLibraryDirectory, NSUserDomainMask, true);
@@ -164,12 +175,15 @@ void NSHTTPCookieStorage::save() const {
                         {"expires", c->expiresDate->timeIntervalSince1970()}, {"secure", c->isSecure},
                         {"httpOnly", c->isHTTPOnly}});
     }
-    std::error_code ec;
-    std::string path = storagePath();
-    fs::create_directories(fs::path(path).parent_path(), ec);
-    // The login token is among them: readable by this user only.
-    std::string text = list.dump();
-    if (!NSWriteFileAtomically(text.data(), text.size(), path, 0600)) NSLog("cookies: cannot write {}", path);
+    // The write waits for the disk (its fsync): on the real clock a queue of its own takes it,
+    // so a sign-in's or a page's cookies never hold the thread that set them. The newest text
+    // wins, whichever write runs last; the login token is among them: readable by this user only.
+    file_->handOver(list.dump());
+    dispatch_disk_write(cookieWriteQueue(), [file = file_] {
+        std::error_code ec;
+        fs::create_directories(fs::path(file->path).parent_path(), ec);
+        if (!file->flush()) NSLog("cookies: cannot write {}", file->path);
+    });
 }
 
 void NSHTTPCookieStorage::load() {

@@ -1,10 +1,13 @@
 #pragma once
 // The shared cookie store: cookies by (name, domain, path), matched to requests by domain,
 // path, scheme and expiry, persisted under Library/Cookies (session cookies are not kept
-// across launches). Safe to use from any thread; the HTTP client and web views both use it.
+// across launches; the file is written off the caller's thread on the real clock). Safe to use
+// from any thread; the HTTP client and web views both use it.
+#include <memory>
 #include <mutex>
 #include <string>
 #include <vector>
+#include "platform/foundation/storage/LatestTextFile.h"
 #include "platform/net/NSHTTPCookie.h"
 
 class NSHTTPCookieStorage : public NSObject {
@@ -34,6 +37,7 @@ private:
     void load();
     mutable std::mutex mutex_;
     std::vector<Ref<NSHTTPCookie>> cookies_;
+    std::shared_ptr<LatestTextFile> file_ = std::make_shared<LatestTextFile>();
 };
 
 // Parts of an absolute URL the network layer needs; none when it does not parse.

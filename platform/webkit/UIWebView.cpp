@@ -179,6 +179,9 @@ struct UIWebView::Impl : web_engine::PageEvents {
     bool snapshotting = false;
     // The load reported as started and not yet finished or failed.
     bool loadReported = false;
+    // Loads asked, and whether the last one waits for the engine to take the cookies.
+    unsigned long loadsAsked = 0;
+    bool loadWaiting = false;
     bool failedLoad = false;
     // Navigations let through and not yet started: one that starts as a resource other than
     // the main document is a frame's load.
@@ -471,6 +474,20 @@ void UIWebView::updateContentSize() {
     scrollView_->setNeedsLayout();
 }
 
+void UIWebView::loadAfterCookies(std::function<void(const Ref<UIWebView>&)> load) {
+    unsigned long ticket = ++impl_->loadsAsked;
+    impl_->loadWaiting = true;
+    Weak<UIWebView> weak = self<UIWebView>();
+    WebEngine::shared().pushCookies([weak, ticket, load = std::move(load)] {
+        auto web = weak.lock();
+        if (!web || web->impl_->loadsAsked != ticket) return;
+        web->impl_->loadWaiting = false;
+        if (!web->impl_->page) return;
+        web->impl_->applyUserAgent();
+        load(web);
+    });
+}
+
 void UIWebView::loadRequest(const Ref<NSURLRequest>& request) {
     impl_->lastRequest = request;
     if (!impl_->page) return impl_->failWithoutEngine();
@@ -479,11 +496,9 @@ void UIWebView::loadRequest(const Ref<NSURLRequest>& request) {
         NSLog("web view: a request without URL loads nothing");
         return;
     }
-    WebEngine::shared().pushCookies();
-    impl_->applyUserAgent();
     std::vector<std::pair<std::string, std::string>> headers(request->allHTTPHeaderFields.begin(),
                                                              request->allHTTPHeaderFields.end());
-    impl_->page->loadRequest(url, headers);
+    loadAfterCookies([url, headers](const Ref<UIWebView>& web) { web->impl_->page->loadRequest(url, headers); });
 }
 
 void UIWebView::setJavaScriptEnabled(bool enabled) {
@@ -494,14 +509,23 @@ void UIWebView::setJavaScriptEnabled(bool enabled) {
 void UIWebView::loadHTMLString(const std::string& string, const Ref<NSURL>& baseURL) {
     impl_->lastRequest = NSURLRequest::requestWithURL(baseURL);
     if (!impl_->page) return impl_->failWithoutEngine();
-    WebEngine::shared().pushCookies();
-    impl_->applyUserAgent();
-    impl_->page->loadHTML(string, baseURL ? baseURL->absoluteString() : "");
+    loadAfterCookies([string, base = baseURL ? baseURL->absoluteString() : ""](const Ref<UIWebView>& web) { web->impl_->page->loadHTML(string, base); });
 }
 
 std::string UIWebView::stringByEvaluatingJavaScriptFromString(const std::string& script) {
     Impl* impl = impl_.get();
     return impl->page ? evaluate(*impl->page, script, [impl] { return impl->held(); }) : "";
+}
+
+void UIWebView::evaluateJavaScript(const std::string& script, std::function<void(const std::string&)> done) {
+    if (!impl_->page) {
+        if (done) impl_->post([done = std::move(done)](const Ref<UIWebView>&) { done(""); });
+        return;
+    }
+    if (!done) return impl_->page->run(script);
+    impl_->page->evaluate(script, [owner = impl_->owner, done = std::move(done)](std::string text) {
+        postTo(owner, [done, text = std::move(text)](const Ref<UIWebView>&) { done(text); });
+    });
 }
 
 // A touch goes to the page in the engine's pixels: the view's points times the zoom.
@@ -568,19 +592,22 @@ void UIWebView::goBack() {
 
 void UIWebView::reload() {
     if (!impl_->page) return;
-    WebEngine::shared().pushCookies();
-    impl_->page->reload();
+    loadAfterCookies([](const Ref<UIWebView>& web) { web->impl_->page->reload(); });
 }
 
 void UIWebView::stopLoading() {
+    // A load still waiting for the cookies is dropped.
+    ++impl_->loadsAsked;
+    impl_->loadWaiting = false;
     if (impl_->page) impl_->page->stopLoading();
 }
 
-bool UIWebView::isLoading() const { return impl_->page && impl_->page->isLoading(); }
+bool UIWebView::isLoading() const { return impl_->page && (impl_->loadWaiting || impl_->page->isLoading()); }
 
 Ref<NSURLRequest> UIWebView::request() const {
-    std::string shown = pageURL();
     auto& last = impl_->lastRequest;
+    if (impl_->loadWaiting) return last;
+    std::string shown = pageURL();
     if (shown.empty() || (last && last->URL && last->URL->absoluteString() == shown)) return last;
     return NSURLRequest::requestWithURL(NSURL::URLWithString(shown));
 }

@@ -71,11 +71,17 @@ public:
     const Ref<UIScrollView>& scrollView() const { return scrollView_; }
 
     // The request's header fields go out with the main document. Cookies of the shared store
-    // and the user agent of the "UserAgent" user default go with every request.
+    // and the user agent of the "UserAgent" user default go with every request: a load starts
+    // once the engine has taken the store's cookies (without holding the main thread for it),
+    // and a newer load or a stop asked meanwhile takes its place.
     void loadRequest(const Ref<NSURLRequest>& request);
     void loadHTMLString(const std::string& string, const Ref<NSURL>& baseURL);
     // The result as text ("" for none, an error or no answer within the engine's time bound).
     std::string stringByEvaluatingJavaScriptFromString(const std::string& script);
+    // The same without waiting: the script runs in the page after every script asked before it,
+    // and `done` (may be empty) hears its result on the main run loop, in the order asked ("" when
+    // there is no page); a view gone by then hears nothing.
+    void evaluateJavaScript(const std::string& script, std::function<void(const std::string&)> done = nullptr);
 
     bool canGoBack() const;
     void goBack();
@@ -115,6 +121,9 @@ public:
     void touchesCancelled(const UITouchSet& touches, const Ref<UIEvent>& event) override;
 
 private:
+    // Runs `load` on the page once the engine holds the shared store's cookies (unless a newer
+    // load or a stop came first).
+    void loadAfterCookies(std::function<void(const Ref<UIWebView>&)> load);
     // The engine's window in pixels and its zoom for the view's bounds.
     std::tuple<int, int, double> engineSize() const;
     // Notes what a tap at a point of the view lands on in the main document, before the page hears of it.

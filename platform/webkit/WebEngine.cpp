@@ -1,5 +1,6 @@
 #include "platform/webkit/detail/WebEngine.h"
 
+#include <algorithm>
 #include <chrono>
 #include <cstdlib>
 #include <memory>
@@ -193,7 +194,15 @@ void WebEngine::whenStarted(std::function<void()> task) {
 }
 
 bool WebEngine::poll(double maxWait) {
-    return available_ && engine_->poll(maxWait, NSRunLoop::mainRunLoop()->wakeDescriptor());
+    if (!available_) return false;
+    // A load waiting for the jar is let go at its deadline, answered or not.
+    if (!cookieWaiters_.empty()) {
+        double left = std::chrono::duration<double>(cookieWaiters_.front().deadline - std::chrono::steady_clock::now()).count();
+        maxWait = std::max(0.0, std::min(maxWait, left));
+    }
+    bool ran = engine_->poll(maxWait, NSRunLoop::mainRunLoop()->wakeDescriptor());
+    if (!cookieWaiters_.empty()) releaseCookieWaiters();
+    return ran;
 }
 
 bool WebEngine::waitFor(const std::function<bool()>& done, double seconds) {
@@ -205,8 +214,8 @@ bool WebEngine::waitFor(const std::function<bool()>& done, double seconds) {
     return true;
 }
 
-void WebEngine::pushCookies() {
-    if (!available_) return;
+void WebEngine::pushCookies(std::function<void()> then) {
+    if (!available_) return then();
     ++generation_;
     std::map<std::string, std::string> wanted;
     std::vector<web_engine::Cookie> adds, deletes;
@@ -234,20 +243,37 @@ void WebEngine::pushCookies() {
                                              key.substr(first + 1, second - first - 1), key.substr(second + 1)});
     }
     mirror_ = wanted;
-    auto left = std::make_shared<int>(0);
-    auto done = [left](const std::string& error) {
-        if (!error.empty()) NSLog("web view: cookie update failed: {}", error);
-        --*left;
+    auto change = [this] {
+        unsigned long number = ++lastCookieChange_;
+        cookieChanges_.insert(number);
+        return [this, number](const std::string& error) {
+            if (!error.empty()) NSLog("web view: cookie update failed: {}", error);
+            cookieChanges_.erase(number);
+            releaseCookieWaiters();
+        };
     };
-    for (const auto& cookie : deletes) {
-        ++*left;
-        engine_->deleteCookie(cookie, done);
+    for (const auto& cookie : deletes) engine_->deleteCookie(cookie, change());
+    for (const auto& cookie : adds) engine_->addCookie(cookie, change());
+    if (cookieChanges_.empty() && cookieWaiters_.empty()) return then();
+    constexpr double kCookieAnswerSeconds = 5;
+    auto deadline =
+        std::chrono::steady_clock::now() + std::chrono::duration_cast<std::chrono::steady_clock::duration>(std::chrono::duration<double>(kCookieAnswerSeconds));
+    cookieWaiters_.push_back({lastCookieChange_, deadline, std::move(then)});
+    releaseCookieWaiters();
+}
+
+// Waiters go in the order they came, each once the changes asked before it are confirmed or its
+// time is up. They run as main-loop tasks, never inside the engine's dispatch.
+void WebEngine::releaseCookieWaiters() {
+    auto now = std::chrono::steady_clock::now();
+    while (!cookieWaiters_.empty()) {
+        auto& first = cookieWaiters_.front();
+        bool confirmed = cookieChanges_.empty() || *cookieChanges_.begin() > first.upTo;
+        if (!confirmed && now < first.deadline) return;
+        if (!confirmed) NSLog("web view: the engine did not confirm the cookies in time");
+        NSRunLoop::mainRunLoop()->perform(std::move(first.then));
+        cookieWaiters_.pop_front();
     }
-    for (const auto& cookie : adds) {
-        ++*left;
-        engine_->addCookie(cookie, done);
-    }
-    if (!waitFor([&] { return *left == 0; }, 5)) NSLog("web view: the engine did not confirm the cookies in time");
 }
 
 // Cookies that pages and servers set in the engine reach the shared store.

@@ -64,7 +64,8 @@ std::string WebScriptBridge::sendEvent(const std::string& type, const Json& payl
     if (!webView) return id;
     std::string body = payload.is_null() ? "{}" : payload.dump(2, ' ', false, Json::error_handler_t::replace);
     // The type goes in as a JSON string, so no text of it can end the call early.
-    webView->stringByEvaluatingJavaScriptFromString(std::string(kPageEventEntry) + "(" + Json(type).dump() + ", " + Json(id).dump() + ", " + body + ")");
+    // Sent without waiting for the page: its acknowledgement comes back as a message of its own.
+    webView->evaluateJavaScript(std::string(kPageEventEntry) + "(" + Json(type).dump() + ", " + Json(id).dump() + ", " + body + ")");
     return id;
 }
 
@@ -104,8 +105,7 @@ void WebScriptBridge::handleEvent(const Json& message, const Ref<UIWebView>& web
             if (*signalled) return;  // a handler signalling twice counts once
             *signalled = true;
             if (--*left > 0) return;
-            if (auto view = weakView.lock())
-                view->stringByEvaluatingJavaScriptFromString(std::string(kPageCallbackEntry) + "(" + Json(id).dump() + ")");
+            if (auto view = weakView.lock()) view->evaluateJavaScript(std::string(kPageCallbackEntry) + "(" + Json(id).dump() + ")");
         });
     }
 }

@@ -3,8 +3,12 @@
 #include <SQLiteCpp/SQLiteCpp.h>
 #include <sqlite3.h>
 
+#include <future>
+
 #include "app/Base/CoreDataManager.h"
 #include "app/Base/UserDefaultTool.h"
+#include "platform/foundation/NSData.h"
+#include "platform/foundation/NSLog.h"
 #include "platform/sdk/objectstore/ObjectStore.h"
 #include "platform/testing/PlatformTest.h"
 
@@ -20,7 +24,12 @@ protected:
         ObjectStore::shared()->cleanUp();
         PlatformTest::TearDown();
     }
-    int changes() { return sqlite3_total_changes(ObjectStore::shared()->database()->getHandle()); }
+    // Read on the store's queue, after the writes asked before.
+    int changes() {
+        int count = 0;
+        ObjectStore::shared()->performAndWait([&](SQLite::Database* db) { count = sqlite3_total_changes(db->getHandle()); });
+        return count;
+    }
 };
 
 TEST_F(CoreDataManagerTest, OwnContactIsWrittenOnlyWhenItChanges) {
@@ -89,6 +98,50 @@ TEST_F(CoreDataManagerTest, ReadArticlesAreKeptOnceAndClosedStoreIsHarmless) {
     ObjectStore::shared()->cleanUp();
     CoreDataManager::addContactWithChatter("u", std::nullopt, std::nullopt, std::nullopt, std::nullopt);
     EXPECT_FALSE(CoreDataManager::isContainContact("u"));
+}
+
+// The store's queue held by other work: a write returns before it reaches the file, and a
+// lookup asked after it waits for it and sees it, as the file then holds it.
+TEST_F(CoreDataManagerTest, AWriteQueuesWithoutWaitingAndALookupAskedAfterItSeesIt) {
+    std::string path = *ObjectStore::shared()->storePath();
+    ObjectStore::shared()->performAndWait([](SQLite::Database*) {});  // the store's own set-up done
+    std::promise<void> release;
+    std::shared_future<void> released = release.get_future().share();
+    ObjectStore::shared()->perform([released](SQLite::Database*) { released.wait(); });
+    CoreDataManager::addContactWithChatter("u9", std::string("小红"), std::nullopt, std::string("9"), std::string("0"));
+    CoreDataManager::addReadedArticleWithId("a9", std::string("新闻"), std::nullopt, std::nullopt);
+    auto rowsInFile = [&](const char* table) {
+        SQLite::Database file(path, SQLite::OPEN_READWRITE);
+        if (!file.tableExists(table)) return 0;
+        return file.execAndGet(std::string("SELECT COUNT(*) FROM ") + table).getInt();
+    };
+    EXPECT_EQ(rowsInFile("ContactEntity"), 0);  // the caller did not wait for the write
+    release.set_value();
+    auto found = CoreDataManager::findContact("u9");
+    ASSERT_EQ(found.size(), 1u);
+    EXPECT_EQ(found[0].username, "小红");
+    EXPECT_TRUE(CoreDataManager::isReadedArticle("a9"));
+    EXPECT_EQ(rowsInFile("ContactEntity"), 1);
+    EXPECT_EQ(rowsInFile("ArticleEntity"), 1);
+}
+
+// A save the database refuses is logged as before, leaves nothing half written, and the writes
+// queued after it still land.
+TEST_F(CoreDataManagerTest, AFailedQueuedSaveIsLoggedAndTheNextOnesStillLand) {
+    std::string logPath = home() + "/log.txt";
+    ASSERT_TRUE(NSLogSetFile(logPath));
+    CoreDataManager::addContactWithChatter("u1", std::string("小明"), std::nullopt, std::nullopt, std::nullopt);
+    ASSERT_TRUE(CoreDataManager::isContainContact("u1"));
+    ObjectStore::shared()->performAndWait(
+        [](SQLite::Database* db) { db->exec("CREATE TRIGGER refuse BEFORE INSERT ON ArticleEntity BEGIN SELECT RAISE(ABORT, 'refused'); END"); });
+    CoreDataManager::addReadedArticleWithId("a1", std::string("新闻"), std::nullopt, std::nullopt);
+    CoreDataManager::updateContactWithChatter("u1", std::string("小明2"), std::nullopt, std::nullopt, std::nullopt);
+    EXPECT_FALSE(CoreDataManager::isReadedArticle("a1"));
+    EXPECT_EQ(CoreDataManager::findContact("u1")[0].username, "小明2");
+    NSLogSetFile("");
+    auto log = NSStringWithContentsOfFile(logPath);
+    ASSERT_TRUE(log);
+    EXPECT_NE(log->find("object store save failed: refused"), std::string::npos) << *log;
 }
 
 }  // namespace

@@ -3,7 +3,9 @@
 #include <chrono>
 #include <cmath>
 #include <condition_variable>
+#include <cstdlib>
 #include <deque>
+#include <mutex>
 #include <thread>
 #include <vector>
 
@@ -143,6 +145,30 @@ dispatch_queue_t dispatch_get_global_queue(long, unsigned long) {
 
 dispatch_queue_t dispatch_queue_create(const char* label, DispatchQueueAttr attr) {
     return std::make_shared<WorkerQueue>(label ? label : "", attr == DISPATCH_QUEUE_CONCURRENT ? 4 : 1);
+}
+
+namespace {
+std::mutex lastingMutex;
+std::vector<dispatch_queue_t>& lastingQueues() {
+    static auto* queues = new std::vector<dispatch_queue_t>;  // never destroyed: the exit's drain reads it
+    return *queues;
+}
+}  // namespace
+
+dispatch_queue_t dispatch_queue_create_lasting(const char* label) {
+    static const bool drained = std::atexit([] {
+                                    std::vector<dispatch_queue_t> queues;
+                                    {
+                                        std::lock_guard lock(lastingMutex);
+                                        queues = lastingQueues();
+                                    }
+                                    for (auto& queue : queues) dispatch_sync(queue, [] {});
+                                }) == 0;
+    (void)drained;
+    auto queue = dispatch_queue_create(label);
+    std::lock_guard lock(lastingMutex);
+    lastingQueues().push_back(queue);
+    return queue;
 }
 
 const char* dispatch_queue_get_label(const dispatch_queue_t& queue) { return queue ? queue->label().c_str() : ""; }

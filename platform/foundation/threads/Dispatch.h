@@ -49,6 +49,9 @@ dispatch_queue_t dispatch_get_global_queue(long priority, unsigned long flags);
 // A serial queue runs its blocks one at a time, in order, on its own worker thread, which is
 // joined when the last reference goes (after the blocks already queued have run).
 dispatch_queue_t dispatch_queue_create(const char* label, DispatchQueueAttr attr = DISPATCH_QUEUE_SERIAL);
+// A serial queue kept for the whole process: what is queued on it when the process ends runs
+// first (the drain is registered when the first such queue is made).
+dispatch_queue_t dispatch_queue_create_lasting(const char* label);
 const char* dispatch_queue_get_label(const dispatch_queue_t& queue);
 
 void dispatch_async(const dispatch_queue_t& queue, dispatch_block_t block);

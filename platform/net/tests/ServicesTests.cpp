@@ -3,7 +3,9 @@
 #include <filesystem>
 #include <thread>
 #include <sys/stat.h>
+#include "platform/foundation/NSData.h"
 #include "platform/foundation/NSNotificationCenter.h"
+#include "platform/foundation/time/PlatformClock.h"
 #include "platform/net/HTTPJSONResponseSerializer.h"
 #include "platform/net/ImageDownloader.h"
 #include "platform/net/KeyValueCache.h"
@@ -114,6 +116,24 @@ TEST_F(PlatformTest, CookieStoreParsesExpiresPersistsAndReplaces) {
     EXPECT_EQ(NSHTTPCookieStorage::sharedHTTPCookieStorage()->cookieHeaderForURL("http://www.example.com/app/x"), "keep=new");
     advance(61);
     EXPECT_EQ(NSHTTPCookieStorage::sharedHTTPCookieStorage()->cookieHeaderForURL("http://example.com/"), "");
+}
+
+// On the real clock the store's file is written by a queue of its own, not by the thread that
+// set the cookies; writes that run late never put older cookies back: the file ends with the newest.
+TEST_F(PlatformTest, OnTheRealClockTheCookieFileCatchesUpWithTheNewestCookies) {
+    PlatformClock::useReal();
+    auto store = NSHTTPCookieStorage::sharedHTTPCookieStorage();
+    for (int i = 1; i <= 20; ++i) store->setCookiesFromHeaders({"n=" + std::to_string(i) + "; Max-Age=3600; Path=/"}, "http://example.com/");
+    auto caughtUp = [&] {
+        auto text = NSStringWithContentsOfFile(NSHTTPCookieStorage::storagePath());
+        return text && text->find("\"value\":\"20\"") != std::string::npos;
+    };
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    while (!caughtUp() && std::chrono::steady_clock::now() < deadline) std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    EXPECT_TRUE(caughtUp());
+    Singletons::resetAll();
+    EXPECT_EQ(NSHTTPCookieStorage::sharedHTTPCookieStorage()->cookieHeaderForURL("http://example.com/"), "n=20");
+    PlatformClock::useManual(kStartTime);
 }
 
 TEST_F(NetTest, WebSocketRoundTripWithTheSandbox) {

@@ -4,8 +4,11 @@
 // the engine's cookie jar kept in step with the shared cookie store. Only the web view's side
 // includes it.
 
+#include <chrono>
+#include <deque>
 #include <functional>
 #include <map>
+#include <set>
 #include <memory>
 #include <string>
 #include <vector>
@@ -41,8 +44,11 @@ public:
     // platform's answer is synchronous). Whether it held.
     bool waitFor(const std::function<bool()>& done, double seconds);
 
-    // Makes the engine's jar hold what the shared cookie store holds now (before loads).
-    void pushCookies();
+    // Makes the engine's jar hold what the shared cookie store holds now, then runs `then` (a
+    // load) on the main run loop once the engine confirmed every change asked so far, or at once
+    // when there is none; the engine's answers are awaited without holding the main thread, for
+    // at most a few seconds.
+    void pushCookies(std::function<void()> then);
 
 private:
     // The engine's table from its module, opened once (none, with failure(), when it cannot be).
@@ -68,6 +74,17 @@ private:
     bool pulling_ = false;
     bool pullAgain_ = false;
     unsigned long generation_ = 0;  // grows with every push: older reads are stale
+    // The jar's changes the engine has not confirmed yet, by number, and what waits for them:
+    // each waiter for the changes asked up to its own number.
+    struct CookieWaiter {
+        unsigned long upTo = 0;
+        std::chrono::steady_clock::time_point deadline;
+        std::function<void()> then;
+    };
+    void releaseCookieWaiters();
+    std::set<unsigned long> cookieChanges_;
+    unsigned long lastCookieChange_ = 0;
+    std::deque<CookieWaiter> cookieWaiters_;
 };
 
 }  // namespace webkit_detail

@@ -190,6 +190,67 @@ TEST_F(WebViewTest, CookiesOfTheSharedStoreReachThePageAndThePageSetsCookiesBack
     EXPECT_TRUE(runUntil([&] { return !holds("fromPage") && !holds("CITY_NAME"); }));
 }
 
+// A load waits for the engine to take the store's cookies on later turns of the loop, not in
+// the call: a cookie set just before it reaches its request, and a newer load or a stop asked
+// before the engine answered takes its place.
+TEST_F(WebViewTest, ALoadGoesOutOnceTheEngineHoldsTheCookiesAndANewerLoadOrAStopReplacesAWaitingOne) {
+    auto store = NSHTTPCookieStorage::sharedHTTPCookieStorage();
+    auto token = [&](const std::string& value) {
+        auto c = make<NSHTTPCookie>();
+        c->name = "AUTH_TOKEN";
+        c->value = value;
+        c->domain = "127.0.0.1";
+        c->expiresDate = NSDate::date().dateByAddingTimeInterval(3600);
+        store->setCookie(c);
+    };
+    page("/first", "<html><body>first</body></html>");
+    page("/second", "<html><body>second</body></html>");
+    page("/third", "<html><body>third</body></html>");
+    token("one");
+    load("/first");
+    EXPECT_TRUE(web->isLoading());
+    EXPECT_EQ(web->request()->URL->absoluteString(), url("/first"));
+    token("two");
+    load("/second");
+    ASSERT_TRUE(waitForLoadEnd(0));
+    EXPECT_EQ(delegate->events, (std::vector<std::string>{"start", "finish"}));
+    EXPECT_TRUE(server.requests("/first").empty());
+    ASSERT_TRUE(sawRequest(server, "/second"));
+    EXPECT_NE(server.requests("/second").back().header("Cookie").find("AUTH_TOKEN=two"), std::string::npos);
+
+    token("three");
+    load("/third");
+    web->stopLoading();
+    EXPECT_FALSE(web->isLoading());
+    runUntil([] { return false; }, 1);
+    EXPECT_TRUE(server.requests("/third").empty());
+    EXPECT_EQ(delegate->events.size(), 2u);
+    EXPECT_EQ(web->pageURL(), url("/second"));
+}
+
+// Scripts run without waiting, after the ones asked before them; each answer reaches the main
+// loop in the order asked, and a view that goes first hears nothing.
+TEST_F(WebViewTest, ScriptsAskedWithoutWaitingRunInOrderAndAnswerOnTheMainLoop) {
+    page("/count", "<html><body>count</body></html>");
+    ASSERT_TRUE(loadAndWait("/count"));
+    std::vector<std::string> answers;
+    web->evaluateJavaScript("window.n = 1");
+    web->evaluateJavaScript("n += 1; n", [&](const std::string& a) { answers.push_back(a); });
+    web->evaluateJavaScript("n *= 10; n", [&](const std::string& a) { answers.push_back(a); });
+    EXPECT_TRUE(answers.empty());  // nothing answers inside the call
+    EXPECT_EQ(js("n"), "20");
+    ASSERT_TRUE(runUntil([&] { return answers.size() == 2; }));
+    EXPECT_EQ(answers, (std::vector<std::string>{"2", "20"}));
+
+    bool heard = false;
+    auto gone = make<UIWebView>(CGRectMake(0, 0, 320, 480));
+    gone->loadHTMLString("<html><body>x</body></html>", NSURL::URLWithString(url("/")));
+    gone->evaluateJavaScript("1 + 1", [&](const std::string&) { heard = true; });
+    gone.reset();
+    runUntil([] { return false; }, 1);
+    EXPECT_FALSE(heard);
+}
+
 TEST_F(WebViewTest, TheUserAgentComesFromTheUserDefault) {
     web = make<UIWebView>(CGRectMake(0, 0, 320, 480));
     web->delegate = delegate;
