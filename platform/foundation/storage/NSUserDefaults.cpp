@@ -15,37 +15,9 @@
 #include "platform/foundation/threads/Dispatch.h"
 #include "platform/foundation/threads/NSRunLoop.h"
 #include "platform/foundation/storage/Settings.h"
+#include "platform/foundation/storage/WriteBehindFile.h"
 
 namespace {
-// A suite's file as its writes reach it: the latest text handed over and the generation the
-// file holds. Shared with the writes queued for it, which may outlive their store.
-struct DefaultsFile {
-    std::mutex mutex;    // the text and the generations; never held over the disk
-    std::mutex writing;  // one write of the file at a time
-    std::string path;
-    std::string latest;
-    uint64_t handedOver = 0, written = 0;
-    std::atomic<bool> ok{true};
-
-    // Writes the latest text when the file does not hold it yet; an older write that comes
-    // after a newer one finds nothing to do. A text handed over meanwhile waits for the next.
-    void flush() {
-        std::lock_guard write(writing);
-        std::string text;
-        uint64_t generation = 0;
-        {
-            std::lock_guard lock(mutex);
-            if (written >= handedOver) return;
-            generation = handedOver;
-            text = latest;
-        }
-        ok = NSWriteFileAtomically(text.data(), text.size(), path);
-        if (!ok) NSLog("NSUserDefaults: cannot write {}", path);
-        std::lock_guard lock(mutex);
-        written = generation;
-    }
-};
-
 // The writes at the end of a turn wait for the disk (its fsync took up to 400 ms on a loaded
 // host): on the real clock a queue of their own takes them off the main thread. The manual
 // clock (tests) writes them in the turn, so what a test reads after the turn is there.
@@ -60,7 +32,7 @@ struct NSUserDefaults::Store {
     Json values = Json::object();
     Json registered = Json::object();
     bool dirty = false;  // values the file does not hold yet
-    std::shared_ptr<DefaultsFile> file = std::make_shared<DefaultsFile>();
+    std::shared_ptr<WriteBehindFile> file = std::make_shared<WriteBehindFile>();
 
     ~Store() {
         std::lock_guard lock(mutex);
@@ -85,17 +57,17 @@ struct NSUserDefaults::Store {
     bool synchronize() {
         {
             std::lock_guard lock(mutex);
-            if (dirty || !file->ok) handOver();
+            if (dirty || !file->ok()) handOver();
         }
         writeOffTheCaller();
-        return file->ok;
+        return file->ok();
     }
 
     // What is not written yet, written now on the calling thread (the last instance, exit).
     void writeNow() {
         {
             std::lock_guard lock(mutex);
-            if (dirty || !file->ok) handOver();
+            if (dirty || !file->ok()) handOver();
         }
         file->flush();
     }
@@ -107,10 +79,7 @@ struct NSUserDefaults::Store {
     // Called with the mutex held: the values as the file's next text.
     void handOver() {
         dirty = false;
-        std::string text = values.dump(2);
-        std::lock_guard lock(file->mutex);
-        file->latest = std::move(text);
-        ++file->handedOver;
+        file->handOver(values.dump(2));
     }
 };
 
@@ -201,7 +170,7 @@ void NSUserDefaults::setObject(const Json& value, const std::string& key) {
     auto it = store_->values.find(key);
     // A call that changes nothing leaves the file alone: it already holds that value (the launch
     // clears a dozen keys that are mostly absent, and each write waits for the disk).
-    if (store_->file->ok) {
+    if (store_->file->ok()) {
         if (removing && it == store_->values.end()) return;
         if (!removing && it != store_->values.end() && sameStoredScalar(*it, value)) return;
     }

@@ -1,0 +1,42 @@
+#include "platform/foundation/storage/WriteBehindFile.h"
+
+#include <algorithm>
+#include <filesystem>
+
+#include "platform/foundation/NSData.h"
+#include "platform/foundation/NSLog.h"
+
+uint64_t WriteBehindFile::handOver(std::string text) {
+    std::lock_guard lock(mutex_);
+    latest_ = std::move(text);
+    return ++handedOver_;
+}
+
+void WriteBehindFile::flush() {
+    std::lock_guard write(writing_);
+    std::string text;
+    uint64_t generation = 0;
+    {
+        std::lock_guard lock(mutex_);
+        if (written_ >= handedOver_) return;
+        generation = handedOver_;
+        text = latest_;
+    }
+    std::error_code ec;
+    std::filesystem::create_directories(std::filesystem::path(path).parent_path(), ec);
+    const bool written = NSWriteFileAtomically(text.data(), text.size(), path);
+    if (!written) NSLog("cannot write {}", path);
+    std::lock_guard lock(mutex_);
+    failed_ = !written;
+    if (written) written_ = std::max(written_, generation);
+}
+
+bool WriteBehindFile::holds(uint64_t generation) {
+    std::lock_guard lock(mutex_);
+    return written_ >= generation;
+}
+
+bool WriteBehindFile::ok() {
+    std::lock_guard lock(mutex_);
+    return !failed_;
+}
