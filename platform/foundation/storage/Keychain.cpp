@@ -7,7 +7,6 @@
 #include <unistd.h>
 
 #include <algorithm>
-#include <cstdlib>
 #include <filesystem>
 #include <map>
 #include <unordered_map>
@@ -172,22 +171,6 @@ struct Answer {
 std::unordered_map<std::string, Answer> answers;
 constexpr size_t kMaxAnswers = 256;  // a client asks for a few dozen items
 
-// Every file written here, with its writes. Kept to the process's end, when what is still on its
-// way is written (guarded by keychainMutex).
-std::map<std::string, std::shared_ptr<WriteBehindFile>>& fileWrites() {
-    static auto* writes = new std::map<std::string, std::shared_ptr<WriteBehindFile>>;
-    return *writes;
-}
-
-void writeAllNow() {
-    std::vector<std::shared_ptr<WriteBehindFile>> all;
-    {
-        std::lock_guard lock(keychainMutex);
-        for (const auto& [path, write] : fileWrites()) all.push_back(write);
-    }
-    for (const auto& write : all) write->flush();
-}
-
 // A write waits for the disk (its fsync held the main thread for 100 ms and more on a loaded
 // host): on the real clock a queue of its own takes it off the caller. The manual clock (tests)
 // writes in the call, so what a test reads from the file next is there.
@@ -260,12 +243,7 @@ OSStatus save(const ItemFile& file) {
     std::string text = Json{{"items", items}}.dump(2);
     parsedFiles.erase(file.path);
     answers.clear();
-    auto& write = fileWrites()[file.path];
-    if (!write) {
-        write = std::make_shared<WriteBehindFile>(file.path);
-        static const bool atExit = std::atexit(writeAllNow) == 0;
-        (void)atExit;
-    }
+    auto write = WriteBehindFile::forPath(file.path);
     const uint64_t generation = write->handOver(std::move(text));
     pendingFiles.insert_or_assign(file.path, PendingFile{file, generation, write});
     dispatch_disk_write(keychainWriteQueue(), [write] { write->flush(); });

@@ -1,10 +1,41 @@
 #include "platform/foundation/storage/WriteBehindFile.h"
 
 #include <algorithm>
+#include <cstdlib>
 #include <filesystem>
+#include <map>
+#include <vector>
 
 #include "platform/foundation/NSData.h"
 #include "platform/foundation/NSLog.h"
+
+namespace {
+std::mutex writeBehindRegistryMutex;
+std::map<std::string, std::shared_ptr<WriteBehindFile>>& writeBehindRegistry() {
+    static auto* files = new std::map<std::string, std::shared_ptr<WriteBehindFile>>;
+    return *files;
+}
+
+void writeBehindAllNow() {
+    std::vector<std::shared_ptr<WriteBehindFile>> all;
+    {
+        std::lock_guard lock(writeBehindRegistryMutex);
+        for (const auto& [path, file] : writeBehindRegistry()) all.push_back(file);
+    }
+    for (const auto& file : all) file->flush();
+}
+}  // namespace
+
+std::shared_ptr<WriteBehindFile> WriteBehindFile::forPath(const std::string& path) {
+    std::lock_guard lock(writeBehindRegistryMutex);
+    auto& file = writeBehindRegistry()[path];
+    if (!file) {
+        file = std::make_shared<WriteBehindFile>(path);
+        static const bool atExit = std::atexit(writeBehindAllNow) == 0;
+        (void)atExit;
+    }
+    return file;
+}
 
 uint64_t WriteBehindFile::handOver(std::string text) {
     std::lock_guard lock(mutex_);
@@ -39,4 +70,10 @@ bool WriteBehindFile::holds(uint64_t generation) {
 bool WriteBehindFile::ok() {
     std::lock_guard lock(mutex_);
     return !failed_;
+}
+
+std::optional<std::string> WriteBehindFile::pendingText() {
+    std::lock_guard lock(mutex_);
+    if (written_ >= handedOver_) return std::nullopt;
+    return latest_;
 }

@@ -7,12 +7,17 @@
 #include <sys/types.h>
 
 #include <cstdint>
+#include <memory>
 #include <mutex>
+#include <optional>
 #include <string>
 
 class WriteBehindFile {
 public:
     explicit WriteBehindFile(std::string path = {}) : path(std::move(path)) {}
+    // The one write of `path` in this process, made on first use; what it still has on its way at
+    // the process's exit is written then.
+    static std::shared_ptr<WriteBehindFile> forPath(const std::string& path);
 
     std::string path;  // set before the first hand-over
 
@@ -24,6 +29,8 @@ public:
     bool holds(uint64_t generation);
     // Whether the last write reached the disk (true before the first).
     bool ok();
+    // The latest text while the file does not hold it yet: what a read in this process must see.
+    std::optional<std::string> pendingText();
 
 private:
     std::mutex mutex_;    // the text, the generations and the outcome; never held over the disk
