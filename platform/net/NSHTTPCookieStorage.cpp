@@ -3,18 +3,14 @@
 #include <algorithm>
 #include <array>
 #include <cctype>
-#include <filesystem>
 
 #include <curl/curl.h>
 
 #include "platform/foundation/coding/Json.h"
 #include "platform/foundation/coding/JsonReader.h"
 #include "platform/foundation/NSData.h"
-#include "platform/foundation/NSLog.h"
 #include "platform/foundation/storage/NSPathUtilities.h"
 #include "platform/foundation/threads/Dispatch.h"
-
-namespace fs = std::filesystem;
 
 namespace {
 
@@ -179,11 +175,7 @@ void NSHTTPCookieStorage::save() const {
     // so a sign-in's or a page's cookies never hold the thread that set them. The newest text
     // wins, whichever write runs last; the login token is among them: readable by this user only.
     file_->handOver(list.dump());
-    dispatch_disk_write(cookieWriteQueue(), [file = file_] {
-        std::error_code ec;
-        fs::create_directories(fs::path(file->path).parent_path(), ec);
-        if (!file->flush()) NSLog("cookies: cannot write {}", file->path);
-    });
+    dispatch_disk_write(cookieWriteQueue(), [file = file_] { file->flush(); });
 }
 
 void NSHTTPCookieStorage::load() {

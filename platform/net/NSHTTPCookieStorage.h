@@ -7,7 +7,7 @@
 #include <mutex>
 #include <string>
 #include <vector>
-#include "platform/foundation/storage/LatestTextFile.h"
+#include "platform/foundation/storage/WriteBehindFile.h"
 #include "platform/net/NSHTTPCookie.h"
 
 class NSHTTPCookieStorage : public NSObject {
@@ -37,7 +37,7 @@ private:
     void load();
     mutable std::mutex mutex_;
     std::vector<Ref<NSHTTPCookie>> cookies_;
-    std::shared_ptr<LatestTextFile> file_ = std::make_shared<LatestTextFile>();
+    std::shared_ptr<WriteBehindFile> file_ = std::make_shared<WriteBehindFile>();
 };
 
 // Parts of an absolute URL the network layer needs; none when it does not parse.

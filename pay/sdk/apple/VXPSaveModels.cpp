@@ -5,6 +5,8 @@
 #include "platform/foundation/NSData.h"
 #include "platform/foundation/storage/NSFileManager.h"
 #include "platform/foundation/storage/NSPathUtilities.h"
+#include "platform/foundation/storage/WriteBehindFile.h"
+#include "platform/foundation/threads/Dispatch.h"
 
 namespace {
 std::string storePath(const char* folder, const std::string& cacheKey) {
@@ -15,14 +17,27 @@ std::string storePath(const char* folder, const std::string& cacheKey) {
     return NSStringByAppendingPathComponent(dir, cacheKey);
 }
 
+// A change's write waits for the disk (the purchase's records held its store replies for a second
+// on a loaded host): on the real clock a queue of its own takes it off the main thread, in order.
+dispatch_queue_t storeWriteQueue() {
+    static dispatch_queue_t queue = dispatch_queue_create("VXPSaveModels.write");
+    return queue;
+}
+
+// A store made while its file is still on its way reads what was handed over, not the file.
 Json load(const std::string& path, bool object) {
-    auto text = NSStringWithContentsOfFile(path);
+    std::optional<std::string> text = WriteBehindFile::forPath(path)->pendingText();
+    if (!text) text = NSStringWithContentsOfFile(path);
     Json value = text ? Json::parse(*text, nullptr, false) : Json();
     if (object ? value.is_object() : value.is_array()) return value;
     return object ? Json::object() : Json::array();
 }
 
-void store(const std::string& path, const Json& value) { (void)NSStringWriteToFile(value.dump(), path, true); }
+void store(const std::string& path, const Json& value) {
+    auto write = WriteBehindFile::forPath(path);
+    write->handOver(value.dump());
+    dispatch_disk_write(storeWriteQueue(), [write] { write->flush(); });
+}
 }  // namespace
 
 VXPDictionarySaveModel::VXPDictionarySaveModel(std::string key) : cacheKey(std::move(key)) {}

@@ -2,7 +2,9 @@
 // The pay library's two small persistent stores: a dictionary (Documents/VXPDictionarySave/
 // <cacheKey>) and a list (Documents/VXPListSave/<cacheKey>) of JSON values. Every change
 // writes the whole store as one JSON file, replaced by write-then-rename; a missing or damaged
-// file reads as empty.
+// file reads as empty. On the real clock the write waits for the disk on a queue of its own, in
+// order; a store of the same key made meanwhile reads the change, and what is on its way at exit
+// is written then.
 
 #include <optional>
 #include <string>

@@ -20,6 +20,8 @@
 #include "platform/foundation/storage/NSPathUtilities.h"
 #include "platform/foundation/coding/NSPropertyListSerialization.h"
 #include "platform/foundation/storage/Settings.h"
+#include "platform/foundation/storage/WriteBehindFile.h"
+#include "platform/foundation/threads/Dispatch.h"
 
 namespace fs = std::filesystem;
 
@@ -169,10 +171,35 @@ struct Answer {
 std::unordered_map<std::string, Answer> answers;
 constexpr size_t kMaxAnswers = 256;  // a client asks for a few dozen items
 
+// A write waits for the disk (its fsync held the main thread for 100 ms and more on a loaded
+// host): on the real clock a queue of its own takes it off the caller. The manual clock (tests)
+// writes in the call, so what a test reads from the file next is there.
+dispatch_queue_t keychainWriteQueue() {
+    static dispatch_queue_t queue = dispatch_queue_create("Keychain.write");
+    return queue;
+}
+
+// The items of a file as this process last changed them, while the file does not hold them yet:
+// every call here reads these instead of the file, so a read after a change sees it (guarded by
+// keychainMutex).
+struct PendingFile {
+    ItemFile file;
+    uint64_t generation = 0;
+    std::shared_ptr<WriteBehindFile> write;
+};
+std::map<std::string, PendingFile> pendingFiles;
+
 // The parsed file for reading, without a copy of its items: valid until the next call here.
 // A missing file reads as empty; a damaged one is read again each time, so it is reported
 // until it is mended.
 OSStatus readCached(const std::string& path, const ItemFile** file) {
+    if (auto pending = pendingFiles.find(path); pending != pendingFiles.end()) {
+        if (!pending->second.write->holds(pending->second.generation)) {
+            *file = &pending->second.file;
+            return errSecSuccess;
+        }
+        pendingFiles.erase(pending);  // the file holds them now
+    }
     auto generation = folderWatch.generation(folderOf(path));
     auto it = parsedFiles.find(path);
     if (it != parsedFiles.end() && generation && it->second.checkedAt == generation) {
@@ -201,6 +228,10 @@ OSStatus loadCached(const std::string& path, ItemFile& file) {
     return status;
 }
 
+// Hands the file's new text to its write. Answers errSecIO when the file's last write did not
+// reach the disk: on the manual clock this one; on the real clock, whose caller does not wait for
+// its own, the one before. The items stay as changed in this process either way, and the next
+// change writes them all again.
 OSStatus save(const ItemFile& file) {
     Json items = Json::array();
     for (const auto& item : file.items) {
@@ -210,11 +241,13 @@ OSStatus save(const ItemFile& file) {
                          {"data", NSPropertyListSerialization::jsonFromData(item.data)}});
     }
     std::string text = Json{{"items", items}}.dump(2);
-    std::error_code ec;
-    fs::create_directories(fs::path(file.path).parent_path(), ec);
     parsedFiles.erase(file.path);
     answers.clear();
-    return NSWriteFileAtomically(text.data(), text.size(), file.path, 0600) ? errSecSuccess : errSecIO;
+    auto write = WriteBehindFile::forPath(file.path);
+    const uint64_t generation = write->handOver(std::move(text));
+    pendingFiles.insert_or_assign(file.path, PendingFile{file, generation, write});
+    dispatch_disk_write(keychainWriteQueue(), [write] { write->flush(); });
+    return write->ok() ? errSecSuccess : errSecIO;
 }
 
 // What one keychain call works with: a query compares the app's group with every item it looks
@@ -257,18 +290,15 @@ std::string fileForGroup(const std::string& group) {
     return places.sharedFolder + "/" + NSFileNameFromText(group) + ".json";
 }
 
-// The files a query may touch, in search order.
-std::vector<std::string> filesFor(const KeychainQuery& query) {
-    if (query.accessGroup) return {fileForGroup(*query.accessGroup)};
-    std::vector<std::string> files = {places.appFile};
-    const std::string& folder = places.sharedFolder;
+// The ".json" files the shared folder holds on the disk, sorted, after `files`.
+void listSharedFolder(const std::string& folder, std::vector<std::string>& files) {
     auto generation = folderWatch.generation(folder);
     auto cached = listedFolders.find(folder);
     if (cached == listedFolders.end() || !generation || cached->second.checkedAt != generation) {
         auto stamp = stampOf(folder);
         if (!stamp) {
             listedFolders.erase(folder);
-            return files;
+            return;
         }
         if (cached == listedFolders.end() || !(cached->second.stamp == *stamp)) {
             std::error_code ec;
@@ -282,6 +312,19 @@ std::vector<std::string> filesFor(const KeychainQuery& query) {
         cached->second.checkedAt = generation;
     }
     files.insert(files.end(), cached->second.files.begin(), cached->second.files.end());
+}
+
+// The files a query may touch, in search order.
+std::vector<std::string> filesFor(const KeychainQuery& query) {
+    if (query.accessGroup) return {fileForGroup(*query.accessGroup)};
+    std::vector<std::string> files = {places.appFile};
+    const std::string& folder = places.sharedFolder;
+    listSharedFolder(folder, files);
+    // A group's file made here that is still on its way to the folder.
+    const auto listed = static_cast<std::ptrdiff_t>(files.size());
+    for (const auto& [path, pending] : pendingFiles)
+        if (folderOf(path) == folder && std::find(files.begin() + 1, files.begin() + listed, path) == files.begin() + listed) files.push_back(path);
+    if (static_cast<std::ptrdiff_t>(files.size()) > listed) std::sort(files.begin() + 1, files.end());
     return files;
 }
 

@@ -8,6 +8,12 @@
 // are replaced by write-then-rename; every call sees the files as they are now (a file is
 // parsed again whenever it changed), so items survive a restart and other apps see them. Safe
 // to use from any thread.
+//
+// A change waits for the disk on a queue of its own on the real clock (in the call on the manual
+// clock of tests): until its file holds it, every call of this process sees the change, and what
+// is still on its way at exit is written then. errSecIO from a change: the file's last write did
+// not reach the disk (on the real clock an earlier change's); the items stay as changed here and
+// the next change writes them all again.
 
 #include <cstdint>
 #include <optional>

@@ -8,7 +8,6 @@
 #include <vector>
 
 #include "platform/foundation/NSData.h"
-#include "platform/foundation/storage/LatestTextFile.h"
 #include "platform/foundation/storage/NSFileManager.h"
 #include "platform/foundation/NSLog.h"
 #include "platform/foundation/storage/NSPathUtilities.h"
@@ -16,6 +15,7 @@
 #include "platform/foundation/threads/Dispatch.h"
 #include "platform/foundation/threads/NSRunLoop.h"
 #include "platform/foundation/storage/Settings.h"
+#include "platform/foundation/storage/WriteBehindFile.h"
 
 namespace {
 // The writes at the end of a turn wait for the disk (its fsync took up to 400 ms on a loaded
@@ -25,10 +25,6 @@ dispatch_queue_t defaultsWriteQueue() {
     static dispatch_queue_t queue = dispatch_queue_create("NSUserDefaults.write");
     return queue;
 }
-
-void flush(LatestTextFile& file) {
-    if (!file.flush()) NSLog("NSUserDefaults: cannot write {}", file.path);
-}
 }  // namespace
 
 struct NSUserDefaults::Store {
@@ -36,12 +32,12 @@ struct NSUserDefaults::Store {
     Json values = Json::object();
     Json registered = Json::object();
     bool dirty = false;  // values the file does not hold yet
-    std::shared_ptr<LatestTextFile> file = std::make_shared<LatestTextFile>();
+    std::shared_ptr<WriteBehindFile> file = std::make_shared<WriteBehindFile>();
 
     ~Store() {
         std::lock_guard lock(mutex);
         if (dirty) handOver();
-        flush(*file);
+        file->flush();
     }
 
     // The write a change posted to the main loop: off the main thread on the real clock.
@@ -73,11 +69,11 @@ struct NSUserDefaults::Store {
             std::lock_guard lock(mutex);
             if (dirty || !file->ok()) handOver();
         }
-        flush(*file);
+        file->flush();
     }
 
     void writeOffTheCaller() {
-        dispatch_disk_write(defaultsWriteQueue(), [file = file] { flush(*file); });
+        dispatch_disk_write(defaultsWriteQueue(), [file = file] { file->flush(); });
     }
 
     // Called with the mutex held: the values as the file's next text.

@@ -1,12 +1,19 @@
 #include <sys/stat.h>
 
+#include <chrono>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <functional>
+#include <thread>
 
 #include "platform/foundation/storage/Keychain.h"
 #include "platform/foundation/NSData.h"
+#include "platform/foundation/coding/NSPropertyListSerialization.h"
 #include "platform/foundation/storage/NSPathUtilities.h"
 #include "platform/foundation/storage/Settings.h"
+#include "platform/foundation/time/PlatformClock.h"
+#include "platform/testing/ChildTest.h"
 #include "platform/testing/PlatformTest.h"
 
 namespace {
@@ -23,6 +30,22 @@ protected:
         KeychainItem item;
         if (Keychain::shared()->copyMatching(q, &item) != errSecSuccess) return std::nullopt;
         return Keychain::text(item.data);
+    }
+    // The value the file itself holds for (service, account), as another process would read it.
+    static std::optional<std::string> inFile(const std::string& path, const std::string& service, const std::string& account) {
+        auto text = NSStringWithContentsOfFile(path);
+        Json root = text ? Json::parse(*text, nullptr, false) : Json();
+        if (!root.is_object() || !root["items"].is_array()) return std::nullopt;
+        for (const auto& entry : root["items"])
+            if (entry["service"] == service && entry["account"] == account)
+                if (auto data = NSPropertyListSerialization::dataFromJson(entry["data"])) return Keychain::text(*data);
+        return std::nullopt;
+    }
+    // Waits (in real time, bounded) for what another thread does to the disk.
+    static bool eventually(const std::function<bool()>& done) {
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+        while (!done() && std::chrono::steady_clock::now() < deadline) std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        return done();
     }
 };
 
@@ -196,6 +219,96 @@ TEST_F(KeychainTest, ADamagedFileIsReportedAndNeverOverwritten) {
     EXPECT_EQ(kc->copyMatching({"svc", "a", std::nullopt}, nullptr), errSecDecode);
     EXPECT_EQ(kc->addItem({"svc", "a", "", Keychain::bytes("v")}), errSecDecode);
     EXPECT_EQ(NSStringWithContentsOfFile(path), "{\"items\": [ {\"service\": ");
+}
+
+// On the real clock a change waits for the disk on a queue of its own, not in the caller: every
+// call after it sees it at once (a group's file that is not in the folder yet included), in the
+// order the changes were made, and the files catch up with the last of them.
+TEST_F(KeychainTest, OnTheRealClockAChangeLeavesTheCallerAndEveryLaterCallSeesIt) {
+    PlatformClock::useReal();
+    Settings::shared()->set("keychain.bundleSeedID", "SEED42");
+    auto kc = Keychain::shared();
+    const KeychainQuery token{"svc", "token", std::nullopt}, device{"family.service", "VXUUID", std::nullopt};
+    ASSERT_EQ(kc->addItem({"svc", "token", "", Keychain::bytes("v-0")}), errSecSuccess);
+    ASSERT_EQ(kc->addItem({"family.service", "VXUUID", "SEED42.family", Keychain::bytes("UUID-1")}), errSecSuccess);
+    EXPECT_EQ(read(device), "UUID-1");  // found without naming the group, its file on its way
+    EXPECT_EQ(kc->addItem({"svc", "token", "", Keychain::bytes("again")}), errSecDuplicateItem);
+    for (int i = 1; i <= 40; ++i) {
+        ASSERT_EQ(kc->updateItem(token, Keychain::bytes("v-" + std::to_string(i))), errSecSuccess);
+        ASSERT_EQ(read(token), "v-" + std::to_string(i));
+    }
+    ASSERT_EQ(kc->addItem({"svc", "gone", "", Keychain::bytes("x")}), errSecSuccess);
+    ASSERT_EQ(kc->deleteItem({"svc", "gone", std::nullopt}), errSecSuccess);
+    EXPECT_FALSE(read({"svc", "gone", std::nullopt}));
+
+    const std::string appFile = home() + "/Library/Keychain.json";
+    const std::string sharedFile = Keychain::sharedKeychainFolder() + "/SEED42.family.json";
+    EXPECT_TRUE(eventually([&] {
+        return inFile(appFile, "svc", "token") == "v-40" && !inFile(appFile, "svc", "gone") && inFile(sharedFile, "family.service", "VXUUID") == "UUID-1";
+    }));
+    EXPECT_EQ(mode(appFile), 0600u);
+    // Once the file holds the changes, it is read as any other: another process's write is seen.
+    std::string text = *NSStringWithContentsOfFile(appFile);
+    text.replace(text.find("di00MA=="), 8, "b3RoZXI=");  // "v-40" becomes "other"
+    std::ofstream(appFile + ".new") << text;
+    fs::rename(appFile + ".new", appFile);
+    EXPECT_EQ(read(token), "other");
+    PlatformClock::useManual(kStartTime);
+}
+
+// A change still on its way when the process ends is written at its exit.
+TEST_F(KeychainTest, AChangeOnItsWayIsWrittenAtExit) {
+    setenv("QUORVEL_KEYCHAIN_EXIT_HOME", home().c_str(), 1);
+    EXPECT_EQ(runTestInChild("KeychainChild.ExitsRightAfterAChange", "QUORVEL_KEYCHAIN_EXIT_CHILD"), 0);
+    unsetenv("QUORVEL_KEYCHAIN_EXIT_HOME");
+    EXPECT_EQ(inFile(home() + "/Library/Keychain.json", "svc", "at-exit"), "written");
+}
+
+// The child of the test above: a change on the real clock, then exit.
+TEST(KeychainChild, ExitsRightAfterAChange) {
+    const char* home = std::getenv("QUORVEL_KEYCHAIN_EXIT_HOME");
+    if (!std::getenv("QUORVEL_KEYCHAIN_EXIT_CHILD") || !home) GTEST_SKIP() << "runs only as a child of KeychainTest";
+    PlatformHome::setPath(home);
+    PlatformClock::useReal();
+    if (Keychain::shared()->addItem({"svc", "at-exit", "", Keychain::bytes("written")}) != errSecSuccess) std::exit(2);
+    std::exit(0);
+}
+
+// A write that cannot reach the disk is reported: on the manual clock by the change itself, on
+// the real clock by a later one. The process keeps the changed items, and the next change once
+// the disk takes writes again writes them all.
+TEST_F(KeychainTest, AWriteThatCannotReachTheDiskIsReportedAndMadeGoodByTheNextChange) {
+    for (bool real : {false, true}) {
+        SCOPED_TRACE(real ? "real clock" : "manual clock");
+        if (real) PlatformClock::useReal();
+        const std::string blocker = home() + (real ? "/blocker-real" : "/blocker-manual");
+        std::ofstream(blocker) << "a file where the shared folder's parent should be";
+        Settings::shared()->set("keychain.sharedAccessGroupFolder", blocker + "/SharedKeychain");
+        auto kc = Keychain::shared();
+        const KeychainQuery device{"family.service", "VXUUID", "SEED.family"};
+        const OSStatus added = kc->addItem({device.service, device.account, *device.accessGroup, Keychain::bytes("u-0")});
+        OSStatus status = added;
+        if (real) {
+            // The caller does not wait for its own write: a later change reports it.
+            for (int i = 1; status == errSecSuccess && i < 2000; ++i) {
+                status = kc->updateItem(device, Keychain::bytes("u-" + std::to_string(i)));
+                std::this_thread::sleep_for(std::chrono::milliseconds(5));
+            }
+        }
+        EXPECT_EQ(status, errSecIO);
+        EXPECT_TRUE(read(device));  // kept in this process
+
+        fs::remove(blocker);
+        // On the real clock this change may still hear of the failed write before it.
+        const OSStatus second = kc->addItem({device.service, "second", *device.accessGroup, Keychain::bytes("s")});
+        if (!real) EXPECT_EQ(second, errSecSuccess);
+        const std::string last = *read(device);
+        const std::string file = blocker + "/SharedKeychain/SEED.family.json";
+        EXPECT_TRUE(eventually([&] { return inFile(file, device.service, device.account) == last && inFile(file, device.service, "second") == "s"; }));
+        EXPECT_EQ(kc->updateItem(device, Keychain::bytes("after")), errSecSuccess);
+        EXPECT_TRUE(eventually([&] { return inFile(file, device.service, device.account) == "after"; }));
+        PlatformClock::useManual(kStartTime);
+    }
 }
 
 }  // namespace

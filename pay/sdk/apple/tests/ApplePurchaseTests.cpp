@@ -1,10 +1,15 @@
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <thread>
+
 #include "pay/sdk/account/VXPCustomData.h"
 #include "pay/sdk/apple/VXPApplePayManager.h"
+#include "pay/sdk/apple/VXPSaveModels.h"
 #include "pay/sdk/testing/PayServiceTest.h"
 #include "platform/foundation/NSData.h"
 #include "platform/foundation/storage/NSPathUtilities.h"
+#include "platform/foundation/time/PlatformClock.h"
 #include "platform/store/StoreReceipt.h"
 #include "platform/store/StoreService.h"
 #include "platform/net/HTTPClient.h"
@@ -190,6 +195,33 @@ TEST_F(ApplePurchaseTest, DamagedStoresReadAsEmpty) {
     restart();
     EXPECT_EQ(unsent(), 0u);
     EXPECT_EQ(manager()->applePayHistorys->count(), 0u);
+}
+
+// On the real clock a store's change waits for the disk off the caller, in order: a store of the
+// same key made at once sees every change, and the file catches up with the last.
+TEST_F(ApplePurchaseTest, OnTheRealClockAChangeLeavesTheCallerYetAStoreOfItsKeySeesIt) {
+    PlatformClock::useReal();
+    auto list = VXPListSaveModel::listSaveWithCacheKey("real-clock");
+    auto dictionary = VXPDictionarySaveModel::dictionarySaveWithCacheKey("real-clock");
+    for (int i = 0; i < 30; ++i) {
+        list->addObject(i);
+        dictionary->setObject(i, "last");
+        ASSERT_EQ(VXPListSaveModel::listSaveWithCacheKey("real-clock")->count(), size_t(i + 1));
+        ASSERT_EQ(VXPDictionarySaveModel::dictionarySaveWithCacheKey("real-clock")->objectForKey("last"), Json(i));
+    }
+    list->removeObject(0);
+    EXPECT_EQ(VXPListSaveModel::listSaveWithCacheKey("real-clock")->objectAtIndex(0), Json(1));
+    auto documents = NSSearchPathForDirectoriesInDomains(NSDocumentDirectory, NSUserDomainMask, true).front();
+    auto caughtUp = [&] {
+        auto listText = NSStringWithContentsOfFile(documents + "/VXPListSave/real-clock");
+        auto dictionaryText = NSStringWithContentsOfFile(documents + "/VXPDictionarySave/real-clock");
+        return listText && dictionaryText && Json::parse(*listText, nullptr, false).size() == 29 &&
+               Json::parse(*dictionaryText, nullptr, false) == Json{{"last", 29}};
+    };
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    while (!caughtUp() && std::chrono::steady_clock::now() < deadline) std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    EXPECT_TRUE(caughtUp());
+    PlatformClock::useManual(kStartTime);
 }
 
 }  // namespace
