@@ -1,5 +1,6 @@
 #include "platform/net/image/UIImageView+WebCache.h"
 
+#include "platform/foundation/threads/Dispatch.h"
 #include "platform/net/image/WebCacheSlots.h"
 
 #include <algorithm>
@@ -95,13 +96,16 @@ Ref<ImageDownloader> sharedDownloader() {
 }
 
 // The downloader's outcome as an image: data that does not decode is a failure.
-void deliver(const UIImageView_WebCache::Completed& completed, const Bytes* data, const Ref<NSError>& error,
-             ImageCacheType type, const std::string& url) {
-    Ref<UIImage> image = data ? picture(ImageCache::cacheKeyForURL(url), *data) : nullptr;
+void deliverImage(const UIImageView_WebCache::Completed& completed, const Ref<UIImage>& image, const Ref<NSError>& error, ImageCacheType type,
+                  const std::string& url) {
     Ref<NSError> failure = error;
     if (!image && !failure)
         failure = NSError::errorWithDomain(NSURLErrorDomain, NSURLErrorCannotDecodeContentData, "下载的图片无效");
     if (completed) completed(image, failure, type, url);
+}
+
+void deliver(const UIImageView_WebCache::Completed& completed, const Bytes* data, const Ref<NSError>& error, ImageCacheType type, const std::string& url) {
+    deliverImage(completed, data ? picture(ImageCache::cacheKeyForURL(url), *data) : nullptr, error, type, url);
 }
 
 }  // namespace
@@ -136,10 +140,24 @@ void loadImageWithURL(const Ref<ImageLoadSlot>& slot, const std::string& url, un
 }
 
 Ref<ImageLoadOperation> loadImageWithURL(const std::string& url, unsigned options, Completed completed) {
-    return sharedDownloader()->loadImageWithURL(
-        url, options, [completed](const Bytes* data, const Ref<NSError>& error, ImageCacheType type, const std::string& u) {
-            deliver(completed, data, error, type, u);
+    // A cached picture not decoded yet (or no longer) is decoded on a worker, so a large one does
+    // not hold the main thread; it comes back to the main queue unless the load was cancelled.
+    auto operation = std::make_shared<Weak<ImageLoadOperation>>();
+    auto started = sharedDownloader()->loadImageWithURL(
+        url, options, [completed, operation](const Bytes* data, const Ref<NSError>& error, ImageCacheType type, const std::string& u) {
+            std::string key = ImageCache::cacheKeyForURL(u);
+            if (!data || data->empty() || error || decodedPictures().find(key, *data)) return deliver(completed, data, error, type, u);
+            auto bytes = std::make_shared<Bytes>(*data);
+            dispatch_async(dispatch_get_global_queue(DISPATCH_QUEUE_PRIORITY_DEFAULT, 0), [=] {
+                auto image = std::make_shared<Ref<UIImage>>(picture(key, *bytes));
+                dispatch_async(dispatch_get_main_queue(), [=] {
+                    if (auto live = operation->lock(); live && live->isCancelled()) return;
+                    deliverImage(completed, *image, nullptr, type, u);
+                });
+            });
         });
+    *operation = started;
+    return started;
 }
 
 void cancelCurrentImageLoad(const Ref<UIImageView>& view) {

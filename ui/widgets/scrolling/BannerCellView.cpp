@@ -32,7 +32,9 @@ void BannerCellView::setupView() {
     imageView_ = make<AsynImageView>(CGRectMake(0, 0, b.size.width, b.size.height));
     imageView_->defaultImageView->contentMode = UIViewContentModeCenter;
     imageView_->defaultImageView->setBackgroundColor(UIColor_VXCommon::vx_grey_300());
-    imageView_->setImageWithURL(url, UIImage::imageNamed("ic_emotion_default_n"), false);
+    // Loaded off the main thread: a new page of a changing carousel would otherwise read and
+    // decode its picture in the turn that makes it.
+    imageView_->setImageWithURL(url, UIImage::imageNamed("ic_emotion_default_n"));
     imageView_->setBackgroundColor(UIColor::clearColor());
     imageView_->setContentMode(UIViewContentModeScaleAspectFill);
     imageView_->setClipsToBounds(true);

@@ -270,13 +270,40 @@ TEST_F(AsynImageViewTest, BannerCellsAskTheirPixelsOnTheScreenScaleTwice) {
         EXPECT_EQ(cell->imageView()->frame(), cell->bounds());
     }
 
-    // Async off: a picture already on disk shows as the cell is made.
+    // A picture already on disk shows once the loop runs, with no request.
     ImageCache::sharedImageCache()->clearMemory();
     std::string address = picture("red.png")->absoluteString();
     address.replace(0, 4, "Http");
+    resizer->clear();
     auto again = make<BannerCellView>(CGRectMake(0, 0, 100, 50), banner(address));
-    EXPECT_TRUE(again->imageView()->image());
+    ASSERT_TRUE(runUntil([&] { return again->imageView()->image() != nullptr; }));
     EXPECT_FALSE(again->imageView()->operation);
+    EXPECT_TRUE(resizer->asked().empty());
+}
+
+// A carousel's new page is made in the turn that shows it: a cached picture not decoded yet is
+// neither read nor decoded there, and shows once a worker has decoded it; a page whose load was
+// cancelled first shows none.
+TEST_F(AsynImageViewTest, BannerCellsDecodeCachedPicturesOffTheMainThread) {
+    auto cached = [&](const std::string& name, CGFloat side) {
+        std::string address = picture(name)->absoluteString();
+        auto url = BannerCellView::pictureURL(address, CGSize{320, 150});
+        ImageCache::sharedImageCache()->storeImageData(UIImagePNGRepresentation(UIImage::imageWithSize(CGSize{side, side}, 1, 0xFF0000FF)),
+                                                       ImageCache::cacheKeyForURL(url->absoluteString()), true);
+        return address;
+    };
+    std::string shown = cached("never-decoded.png", 30), dropped = cached("dropped.png", 20);
+    auto cell = make<BannerCellView>(CGRectMake(0, 0, 320, 150), banner(shown));
+    EXPECT_FALSE(cell->imageView()->image()) << "decoded in the turn that made the cell";
+    EXPECT_EQ(cell->imageView()->defaultImageView->image(), UIImage::imageNamed("ic_emotion_default_n"));
+    auto gone = make<BannerCellView>(CGRectMake(0, 0, 320, 150), banner(dropped));
+    gone->imageView()->cancelCurrentImageLoad();
+    ASSERT_TRUE(runUntil([&] { return cell->imageView()->image() != nullptr; }));
+    EXPECT_EQ(cell->imageView()->image()->size(), (CGSize{30, 30}));
+    EXPECT_FALSE(cell->imageView()->operation);
+    runUntil([] { return false; }, 0.3);
+    EXPECT_FALSE(gone->imageView()->image());
+    EXPECT_TRUE(resizer->asked().empty());
 }
 
 TEST_F(AsynImageViewTest, BannerCellsWithAPictureNameLoadTheAppsFileAndReportTaps) {
