@@ -15,12 +15,21 @@ using Text = CoreDataManager::Text;
 // On the store's queue only.
 SQLite::Database* withTables(SQLite::Database* db) {
     if (!db) return nullptr;
-    db->exec(
-        "CREATE TABLE IF NOT EXISTS ContactEntity (chatter TEXT, username TEXT, avatarurl TEXT, teachernumber TEXT,"
-        " user_role INTEGER);"
-        "CREATE TABLE IF NOT EXISTS GroupEntity (im_group_id TEXT, groupname TEXT, avatar_url TEXT, msg_status TEXT);"
-        "CREATE TABLE IF NOT EXISTS ArticleEntity (article_id TEXT, article_title TEXT, article_url TEXT,"
-        " article_img_url TEXT);");
+    // One save for the three tables: each its own would wait for the disk three times over, in
+    // the sign-in's turn that first stores the user.
+    db->exec("SAVEPOINT entities;");
+    try {
+        db->exec(
+            "CREATE TABLE IF NOT EXISTS ContactEntity (chatter TEXT, username TEXT, avatarurl TEXT, teachernumber TEXT,"
+            " user_role INTEGER);"
+            "CREATE TABLE IF NOT EXISTS GroupEntity (im_group_id TEXT, groupname TEXT, avatar_url TEXT, msg_status TEXT);"
+            "CREATE TABLE IF NOT EXISTS ArticleEntity (article_id TEXT, article_title TEXT, article_url TEXT,"
+            " article_img_url TEXT);"
+            "RELEASE entities;");
+    } catch (const std::exception&) {
+        db->exec("ROLLBACK TO entities; RELEASE entities;");
+        throw;
+    }
     return db;
 }
 

@@ -1,12 +1,15 @@
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <fstream>
+#include <thread>
 
 #include "app/Base/UUIDHelper.h"
 #include "app/Base/UserDefaultTool.h"
 #include "platform/foundation/storage/Keychain.h"
 #include "platform/foundation/storage/NSUserDefaults.h"
 #include "platform/foundation/storage/Settings.h"
+#include "platform/foundation/time/PlatformClock.h"
 #include "platform/testing/PlatformTest.h"
 
 namespace {
@@ -41,6 +44,33 @@ TEST_F(UserDefaultToolTest, TokensAreKeychainItemsAndEmptyRemoves) {
     EXPECT_EQ(jsonString(s->getHistoryAccounts(), "passwd"), "pw-secret");
     s->saveHistoryAccounts(Json());
     EXPECT_TRUE(s->getHistoryAccounts().is_null());
+}
+
+// On the real clock a sign-in's or sign-out's secrets leave the caller for a queue of their
+// own: reads answer the latest change at once, and the keychain ends with the last of a run of
+// changes, whatever order the writes run in.
+TEST_F(UserDefaultToolTest, OnTheRealClockSecretsAreReadAtOnceAndTheKeychainCatchesUp) {
+    auto inKeychain = [](const std::string& key) -> std::optional<std::string> {
+        KeychainItem item;
+        KeychainQuery query{Settings::shared()->string("bundle.identifier") + ".login", key, std::nullopt};
+        if (Keychain::shared()->copyMatching(query, &item) != errSecSuccess) return std::nullopt;
+        return Keychain::text(item.data);
+    };
+    PlatformClock::useReal();
+    auto s = store();
+    for (int i = 1; i <= 20; ++i) {
+        s->fillInfoToken("tok-" + std::to_string(i), "im-" + std::to_string(i), false, Json());
+        EXPECT_EQ(s->getAuth_token(), "tok-" + std::to_string(i));
+    }
+    s->fillInfoToken("anonymous-tok", std::nullopt, true, Json());
+    EXPECT_EQ(s->getAuth_token(), "anonymous-tok");
+    EXPECT_EQ(s->getIm_token(), std::nullopt);
+    auto caughtUp = [&] { return inKeychain("auth_token") == "anonymous-tok" && !inKeychain("im_token"); };
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    while (!caughtUp() && std::chrono::steady_clock::now() < deadline) std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    EXPECT_TRUE(caughtUp()) << inKeychain("auth_token").value_or("(none)");
+    EXPECT_EQ(s->getAuth_token(), "anonymous-tok");
+    PlatformClock::useManual(kStartTime);
 }
 
 TEST_F(UserDefaultToolTest, LoginFillsAndClear) {
