@@ -2,6 +2,7 @@
 
 #include "home/View/discover/ImageNewsTableViewCell.h"
 #include "home/View/discover/NewsTableViewCell.h"
+#include "platform/uikit/scrolling/UITableView.h"
 #include "teacher/TeacherDetailArticleRows.h"
 
 namespace {
